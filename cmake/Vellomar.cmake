@@ -1,0 +1,35 @@
+# Helpers shared by every layer's build file.
+
+# vellomar_library(<target> [DEPS <targets or libs>...] [PKG <pkg-config modules>...])
+# Builds every .cpp under the calling folder into one static library whose
+# headers are included from the project root ("Platform/UI/UIView.h").
+function(vellomar_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS;PKG" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  if(ARG_PKG)
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(${target}_PKG REQUIRED IMPORTED_TARGET ${ARG_PKG})
+    target_link_libraries(${target} PUBLIC PkgConfig::${target}_PKG)
+  endif()
+  if(ARG_DEPS)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  endif()
+endfunction()
+
+# vellomar_tests(<target> LABEL <label> [LIBS <targets>...] [PROPERTIES <ctest properties>...])
+# Builds every .cpp under the calling folder into one GoogleTest program and
+# registers its tests with CTest under the given label, so that
+# `ctest -L <label>` runs one layer.
+function(vellomar_tests target)
+  cmake_parse_arguments(ARG "" "LABEL" "LIBS;PROPERTIES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} TestSupport)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+    PROPERTIES LABELS "${ARG_LABEL}" ${ARG_PROPERTIES})
+endfunction()

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the dependencies and builds the project into a build folder.
+#   scripts/build.sh [--sanitize|--tsan] [cmake --build arguments...]
+# Prints nothing but the build's own output; the build folder is build/,
+# build-sanitize/ or build-tsan/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+if [ -f Tools/service/package-lock.json ]; then
+  (cd Tools/service && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+build=build
+args=(-DCMAKE_BUILD_TYPE=Debug)
+case "${1:-}" in
+  --sanitize) build=build-sanitize; args+=(-DVELLOMAR_SANITIZE=ON); shift ;;
+  --tsan) build=build-tsan; args+=(-DVELLOMAR_TSAN=ON); shift ;;
+esac
+
+cmake -S . -B "$build" -G Ninja "${args[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc)" "$@"

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs CTest for a build folder inside the current (private) D-Bus session.
+#   scripts/in-test-session.sh <build folder> [ctest arguments...]
+set -euo pipefail
+build=$1
+shift
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config"
+export XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/run"
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# A non-empty unlock password creates and unlocks a fresh "login" collection
+# without asking anyone.
+printf 'vellomar-tests' | gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null
+
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+# Calendar and date code must not depend on the machine's time zone: run
+# the Foundation tests again in two more zones, one on each side of UTC.
+if ctest --test-dir "$build" -N -L foundation | grep -q 'Total Tests: [1-9]'; then
+  for zone in America/New_York Australia/Sydney; do
+    TZ=$zone ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L foundation
+  done
+fi
