@@ -33,3 +33,7 @@ function(vellomar_tests target)
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     PROPERTIES LABELS "${ARG_LABEL}" ${ARG_PROPERTIES})
 endfunction()
+
+# Naming: a platform folder Platform/<Name> builds the library Platform<Name>
+# with tests Platform<Name>Tests; an app folder VellomarMobile/<Name> builds
+# Vellomar<Name> with tests Vellomar<Name>Tests; VellomarAPI builds VellomarAPI.

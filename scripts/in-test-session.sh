@@ -18,8 +18,8 @@ printf 'vellomar-tests' | gnome-keyring-daemon --unlock --components=secrets --d
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 # Calendar and date code must not depend on the machine's time zone: run
 # the Foundation tests again in two more zones, one on each side of UTC.
-if ctest --test-dir "$build" -N -L foundation | grep -q 'Total Tests: [1-9]'; then
+if ctest --test-dir "$build" -N -L timezone | grep -q 'Total Tests: [1-9]'; then
   for zone in America/New_York Australia/Sydney; do
-    TZ=$zone ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L foundation
+    TZ=$zone ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L timezone
   done
 fi
