@@ -37,3 +37,8 @@ endfunction()
 # Naming: a platform folder Platform/<Name> builds the library Platform<Name>
 # with tests Platform<Name>Tests; an app folder VellomarMobile/<Name> builds
 # Vellomar<Name> with tests Vellomar<Name>Tests; VellomarAPI builds VellomarAPI.
+
+# The local stand-in service's CTest fixture, for tests that talk to it.
+if(EXISTS "${CMAKE_CURRENT_LIST_DIR}/ServiceFixture.cmake")
+  include("${CMAKE_CURRENT_LIST_DIR}/ServiceFixture.cmake")
+endif()
