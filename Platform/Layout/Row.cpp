@@ -1,0 +1,104 @@
+#include "Platform/Layout/Row.h"
+
+#include <algorithm>
+
+namespace cassowary {
+
+namespace {
+
+bool byId(const Row::Cell& cell, Symbol symbol) {
+  return cell.symbol.id < symbol.id;
+}
+
+}  // namespace
+
+std::vector<Row::Cell>::iterator Row::find(Symbol symbol) {
+  return std::lower_bound(cells_.begin(), cells_.end(), symbol, byId);
+}
+
+double Row::coefficientFor(Symbol symbol) const {
+  auto it = std::lower_bound(cells_.begin(), cells_.end(), symbol, byId);
+  return it != cells_.end() && it->symbol == symbol ? it->coefficient : 0.0;
+}
+
+void Row::insert(Symbol symbol, double coefficient) {
+  auto it = find(symbol);
+  if (it != cells_.end() && it->symbol == symbol) {
+    it->coefficient += coefficient;
+    if (nearZero(it->coefficient)) cells_.erase(it);
+  } else if (!nearZero(coefficient)) {
+    cells_.insert(it, Cell{symbol, coefficient});
+  }
+}
+
+void Row::insert(const Row& other, double coefficient) {
+  constant_ += other.constant_ * coefficient;
+  if (other.cells_.empty()) return;
+
+  // Merge the two sorted cell lists in place, from the back, into storage grown at the end.
+  // The write position always stays ahead of the unread cells of this row.
+  const auto& theirs = other.cells_;
+  std::ptrdiff_t mine = static_cast<std::ptrdiff_t>(cells_.size()) - 1;
+  std::ptrdiff_t next = static_cast<std::ptrdiff_t>(theirs.size()) - 1;
+  cells_.resize(cells_.size() + theirs.size());
+  std::ptrdiff_t write = static_cast<std::ptrdiff_t>(cells_.size()) - 1;
+  while (next >= 0) {
+    const Cell& incoming = theirs[static_cast<std::size_t>(next)];
+    if (mine >= 0 && cells_[mine].symbol.id > incoming.symbol.id) {
+      cells_[write--] = cells_[mine--];
+    } else if (mine >= 0 && cells_[mine].symbol == incoming.symbol) {
+      cells_[write--] = {incoming.symbol,
+                         cells_[mine--].coefficient + incoming.coefficient * coefficient};
+      --next;
+    } else {
+      cells_[write--] = {incoming.symbol, incoming.coefficient * coefficient};
+      --next;
+    }
+  }
+  while (mine >= 0 && write > mine) cells_[write--] = cells_[mine--];
+
+  // Close the gap left by merged cells and drop cells that cancelled out.
+  const std::ptrdiff_t begin = mine >= 0 ? 0 : write + 1;
+  auto out = cells_.begin();
+  for (auto in = cells_.begin() + begin; in != cells_.end(); ++in) {
+    if (!nearZero(in->coefficient)) *out++ = *in;
+  }
+  cells_.erase(out, cells_.end());
+}
+
+void Row::remove(Symbol symbol) {
+  auto it = find(symbol);
+  if (it != cells_.end() && it->symbol == symbol) cells_.erase(it);
+}
+
+void Row::scale(double factor) {
+  constant_ *= factor;
+  for (Cell& cell : cells_) cell.coefficient *= factor;
+}
+
+void Row::reverseSign() {
+  scale(-1.0);
+}
+
+void Row::solveFor(Symbol symbol) {
+  auto it = find(symbol);
+  const double factor = -1.0 / it->coefficient;
+  cells_.erase(it);
+  scale(factor);
+}
+
+void Row::solveFor(Symbol basic, Symbol parametric) {
+  insert(basic, -1.0);
+  solveFor(parametric);
+}
+
+bool Row::substitute(Symbol symbol, const Row& row) {
+  auto it = find(symbol);
+  if (it == cells_.end() || !(it->symbol == symbol)) return false;
+  const double coefficient = it->coefficient;
+  cells_.erase(it);
+  insert(row, coefficient);
+  return true;
+}
+
+}  // namespace cassowary

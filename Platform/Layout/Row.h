@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The solver's tableau is written in symbols: the external variables plus the slack, error and
+// dummy symbols the solver introduces per constraint. This header is internal to the solver.
+namespace cassowary {
+
+inline constexpr double kEpsilon = 1.0e-8;
+
+inline bool nearZero(double value) {
+  return std::abs(value) < kEpsilon;
+}
+
+struct Symbol {
+  enum class Kind : std::uint8_t {
+    Invalid,
+    External,  // a Variable: unrestricted in sign
+    Slack,     // turns an inequality into an equation; >= 0
+    Error,     // how far a non-required constraint is violated; >= 0, in the objective
+    Dummy,     // marks a required equality; always 0, never enters the basis
+  };
+
+  std::uint32_t id = 0;
+  Kind kind = Kind::Invalid;
+
+  bool valid() const { return kind != Kind::Invalid; }
+  bool isExternal() const { return kind == Kind::External; }
+  bool isDummy() const { return kind == Kind::Dummy; }
+  // Slack and error symbols are the ones the simplex may pivot on freely.
+  bool isPivotable() const { return kind == Kind::Slack || kind == Kind::Error; }
+
+  friend bool operator==(Symbol lhs, Symbol rhs) { return lhs.id == rhs.id; }
+};
+
+struct SymbolHash {
+  std::size_t operator()(Symbol symbol) const { return symbol.id; }
+};
+
+// `constant + sum(coefficient * symbol)`, cells sorted by symbol id and never near zero.
+// In the tableau a row is the value of its basic symbol; while a row is being built it is an
+// expression that must equal 0.
+class Row {
+ public:
+  struct Cell {
+    Symbol symbol;
+    double coefficient;
+  };
+
+  Row() = default;
+  explicit Row(double constant) : constant_(constant) {}
+
+  double constant() const { return constant_; }
+  const std::vector<Cell>& cells() const { return cells_; }
+  double coefficientFor(Symbol symbol) const;
+  bool contains(Symbol symbol) const { return coefficientFor(symbol) != 0.0; }
+
+  // Adds to the constant and returns the new constant.
+  double add(double value) { return constant_ += value; }
+  void insert(Symbol symbol, double coefficient = 1.0);
+  void insert(const Row& other, double coefficient = 1.0);
+  void remove(Symbol symbol);
+  void reverseSign();
+
+  // For an expression equal to 0 that contains `symbol`: rewrites it as the value of `symbol`.
+  void solveFor(Symbol symbol);
+  // For the value of `basic` that contains `parametric`: rewrites it as the value of
+  // `parametric`, which then contains `basic`.
+  void solveFor(Symbol basic, Symbol parametric);
+  // Replaces `symbol` by `row`; returns whether `symbol` was present.
+  bool substitute(Symbol symbol, const Row& row);
+
+ private:
+  std::vector<Cell>::iterator find(Symbol symbol);
+  void scale(double factor);
+
+  double constant_ = 0.0;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace cassowary

@@ -1,0 +1,495 @@
+#include "Platform/Layout/Solver.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace cassowary {
+
+namespace {
+
+bool allDummies(const Row& row) {
+  return std::all_of(row.cells().begin(), row.cells().end(),
+                     [](const Row::Cell& cell) { return cell.symbol.isDummy(); });
+}
+
+Symbol anyPivotableSymbol(const Row& row) {
+  for (const Row::Cell& cell : row.cells()) {
+    if (cell.symbol.isPivotable()) return cell.symbol;
+  }
+  return {};
+}
+
+}  // namespace
+
+// Constraints
+
+void Solver::addConstraint(const Constraint& constraint) {
+  if (constraints_.contains(constraint.key())) throw DuplicateConstraint(constraint);
+
+  Tag tag;
+  Symbol newVariable;
+  Row row = createRow(constraint, tag, newVariable);
+  Symbol subject = chooseSubject(row, tag, newVariable);
+
+  if (!subject.valid() && allDummies(row)) {
+    // Only required equalities are left in the row: it either repeats what they say
+    // already, or contradicts them.
+    if (!nearZero(row.constant())) {
+      releaseVariables(constraint, false);
+      throw UnsatisfiableConstraint(constraint);
+    }
+    subject = tag.marker;
+  }
+
+  if (subject.valid()) {
+    row.solveFor(subject);
+    substitute(subject, row);
+    rows_.emplace(subject, std::move(row));
+  } else if (!addWithArtificialVariable(row)) {
+    releaseVariables(constraint, false);
+    throw UnsatisfiableConstraint(constraint);
+  }
+
+  constraints_.emplace(constraint.key(), ConstraintEntry{constraint, tag});
+  retainVariables(constraint);
+  optimize(objective_);
+  infeasibleRows_.clear();
+}
+
+void Solver::removeConstraint(const Constraint& constraint) {
+  auto entry = constraints_.find(constraint.key());
+  if (entry == constraints_.end()) throw UnknownConstraint(constraint);
+  const Tag tag = entry->second.tag;
+  constraints_.erase(entry);
+
+  removeConstraintEffects(constraint, tag);
+
+  // Dropping the marker's row drops the constraint; if the marker is parametric, pivot it
+  // into the basis first.
+  if (rows_.erase(tag.marker) == 0) {
+    if (const Symbol leaving = markerLeavingSymbol(tag.marker); leaving.valid()) {
+      auto node = rows_.extract(leaving);
+      node.mapped().solveFor(leaving, tag.marker);
+      substitute(tag.marker, node.mapped());
+    }
+  }
+
+  optimize(objective_);
+  infeasibleRows_.clear();
+  releaseVariables(constraint, true);
+}
+
+bool Solver::hasConstraint(const Constraint& constraint) const {
+  return constraints_.contains(constraint.key());
+}
+
+// Edit variables
+
+void Solver::addEditVariable(const Variable& variable, double strength) {
+  if (edits_.contains(variable.key())) throw DuplicateEditVariable(variable);
+  strength = strength::clip(strength);
+  if (strength >= strength::required) throw BadRequiredStrength(variable);
+
+  const double value = variable.value();
+  Constraint constraint(Expression(variable) - value, RelationalOperator::Equal, strength);
+  addConstraint(constraint);
+  const Tag tag = constraints_.at(constraint.key()).tag;
+  edits_.emplace(variable.key(), EditEntry{std::move(constraint), tag, value});
+}
+
+void Solver::removeEditVariable(const Variable& variable) {
+  auto edit = edits_.find(variable.key());
+  if (edit == edits_.end()) throw UnknownEditVariable(variable);
+  removeConstraint(edit->second.constraint);
+  edits_.erase(edit);
+}
+
+bool Solver::hasEditVariable(const Variable& variable) const {
+  return edits_.contains(variable.key());
+}
+
+void Solver::suggestValue(const Variable& variable, double value) {
+  auto edit = edits_.find(variable.key());
+  if (edit == edits_.end()) throw UnknownEditVariable(variable);
+
+  // The edit constraint is `variable - old - plus + minus == 0` with error symbols plus and
+  // minus. Moving `old` by delta is the same as moving plus by -delta (or minus by +delta), so
+  // the tableau only needs its constants adjusted, followed by a dual simplex pass.
+  const double delta = value - edit->second.value;
+  edit->second.value = value;
+  const Symbol plus = edit->second.tag.marker;
+  const Symbol minus = edit->second.tag.other;
+
+  if (auto row = rows_.find(plus); row != rows_.end()) {
+    if (row->second.add(-delta) < 0.0) infeasibleRows_.push_back(plus);
+  } else if (auto row = rows_.find(minus); row != rows_.end()) {
+    if (row->second.add(delta) < 0.0) infeasibleRows_.push_back(minus);
+  } else {
+    for (auto& [basic, basicRow] : rows_) {
+      const double coefficient = basicRow.coefficientFor(plus);
+      if (coefficient != 0.0 && basicRow.add(delta * coefficient) < 0.0 && !basic.isExternal()) {
+        infeasibleRows_.push_back(basic);
+      }
+    }
+  }
+  dualOptimize();
+}
+
+// Results
+
+void Solver::updateVariables() {
+  for (auto& [key, entry] : variables_) {
+    auto row = rows_.find(entry.symbol);
+    // Adding 0.0 turns a -0 into 0.
+    entry.variable.setValue((row == rows_.end() ? 0.0 : row->second.constant()) + 0.0);
+  }
+}
+
+void Solver::reset() {
+  constraints_.clear();
+  variables_.clear();
+  edits_.clear();
+  rows_.clear();
+  objective_.clear();
+  infeasibleRows_.clear();
+  lastSymbolId_ = 0;
+}
+
+// Building rows
+
+Symbol Solver::makeSymbol(Symbol::Kind kind) {
+  return Symbol{++lastSymbolId_, kind};
+}
+
+Symbol Solver::symbolFor(const Variable& variable, Symbol& created) {
+  auto entry = variables_.find(variable.key());
+  if (entry == variables_.end()) {
+    created = makeSymbol(Symbol::Kind::External);
+    entry = variables_.emplace(variable.key(), VariableEntry{variable, created, 0}).first;
+  }
+  return entry->second.symbol;
+}
+
+void Solver::retainVariables(const Constraint& constraint) {
+  for (const Term& term : constraint.expression().terms) {
+    ++variables_.at(term.variable.key()).uses;
+  }
+}
+
+void Solver::releaseVariables(const Constraint& constraint, bool retained) {
+  for (const Term& term : constraint.expression().terms) {
+    auto entry = variables_.find(term.variable.key());
+    if (entry == variables_.end()) continue;  // a repeated term already released it
+    if (retained) --entry->second.uses;
+    if (entry->second.uses == 0) {
+      rows_.erase(entry->second.symbol);
+      variables_.erase(entry);
+    }
+  }
+}
+
+Solver::Level& Solver::levelFor(double strength) {
+  auto level = std::find_if(objective_.begin(), objective_.end(),
+                            [&](const Level& candidate) { return candidate.strength <= strength; });
+  if (level != objective_.end() && level->strength == strength) return *level;
+  return *objective_.insert(level, Level{strength, Row(), 0});
+}
+
+// The constraint as a row equal to 0, written in parametric symbols, with a non-negative
+// constant:
+//   expression <= 0  ->  expression + slack (- error) == 0
+//   expression >= 0  ->  expression - slack (+ error) == 0
+//   expression == 0  ->  expression + dummy == 0, or expression - plus + minus == 0
+// Error symbols go into the objective level of the constraint's strength. `newVariable` is set
+// to a variable the solver meets for the first time, if any.
+Row Solver::createRow(const Constraint& constraint, Tag& tag, Symbol& newVariable) {
+  const Expression& expression = constraint.expression();
+  Row row(expression.constant);
+  for (const Term& term : expression.terms) {
+    const Symbol symbol = symbolFor(term.variable, newVariable);
+    if (auto basic = rows_.find(symbol); basic != rows_.end()) {
+      row.insert(basic->second, term.coefficient);
+    } else {
+      row.insert(symbol, term.coefficient);
+    }
+  }
+
+  const bool required = constraint.isRequired();
+  Level* level = required ? nullptr : &levelFor(constraint.strength());
+  switch (constraint.op()) {
+    case RelationalOperator::LessOrEqual:
+    case RelationalOperator::GreaterOrEqual: {
+      const double sign = constraint.op() == RelationalOperator::LessOrEqual ? 1.0 : -1.0;
+      tag.marker = makeSymbol(Symbol::Kind::Slack);
+      row.insert(tag.marker, sign);
+      if (level) {
+        tag.other = makeSymbol(Symbol::Kind::Error);
+        row.insert(tag.other, -sign);
+        level->row.insert(tag.other);
+      }
+      break;
+    }
+    case RelationalOperator::Equal:
+      if (level) {
+        tag.marker = makeSymbol(Symbol::Kind::Error);
+        tag.other = makeSymbol(Symbol::Kind::Error);
+        row.insert(tag.marker, -1.0);
+        row.insert(tag.other, 1.0);
+        level->row.insert(tag.marker);
+        level->row.insert(tag.other);
+      } else {
+        tag.marker = makeSymbol(Symbol::Kind::Dummy);
+        row.insert(tag.marker);
+      }
+      break;
+  }
+  if (level) ++level->constraints;
+
+  if (row.constant() < 0.0) row.reverseSign();
+  return row;
+}
+
+// The symbol to make basic for a new row: an external variable if there is one, else the
+// constraint's own slack or error symbol if solving for it keeps the row feasible. A variable
+// new to the tableau is the best pick: no other row mentions it, so substituting it is free,
+// where solving for a widely used variable would rewrite every row that uses it.
+Symbol Solver::chooseSubject(const Row& row, const Tag& tag, Symbol newVariable) {
+  if (newVariable.valid() && row.contains(newVariable)) return newVariable;
+  for (const Row::Cell& cell : row.cells()) {
+    if (cell.symbol.isExternal()) return cell.symbol;
+  }
+  for (const Symbol symbol : {tag.marker, tag.other}) {
+    if (symbol.isPivotable() && row.coefficientFor(symbol) < 0.0) return symbol;
+  }
+  return {};
+}
+
+// Adds `row` as the value of a new artificial symbol and minimises that symbol. The constraint
+// holds if it reaches 0; otherwise every row touched is put back as it was.
+bool Solver::addWithArtificialVariable(const Row& row) {
+  const Symbol artificial = makeSymbol(Symbol::Kind::Slack);
+  journal_.emplace();
+  journal_->objective = objective_;
+  journal_->infeasibleCount = infeasibleRows_.size();
+  remember(artificial);
+  rows_.emplace(artificial, row);
+
+  Objective objective{Level{strength::required, row, 1}};
+  {
+    struct Clear {
+      Objective*& pointer;
+      ~Clear() { pointer = nullptr; }
+    } clear{artificial_};
+    artificial_ = &objective;
+    optimize(objective);
+  }
+  if (!nearZero(objective.front().row.constant())) {
+    rollBack();
+    return false;
+  }
+  journal_.reset();
+
+  if (auto node = rows_.extract(artificial)) {
+    Row& basicRow = node.mapped();
+    if (!basicRow.cells().empty()) {
+      // A row of dummies only says 0 == 0; pivot on one of them to keep it.
+      Symbol entering = anyPivotableSymbol(basicRow);
+      if (!entering.valid()) entering = basicRow.cells().front().symbol;
+      basicRow.solveFor(artificial, entering);
+      substitute(entering, basicRow);
+      node.key() = entering;
+      rows_.insert(std::move(node));
+    }
+  }
+  for (auto& [basic, basicRow] : rows_) basicRow.remove(artificial);
+  for (Level& level : objective_) level.row.remove(artificial);
+  return true;
+}
+
+void Solver::removeConstraintEffects(const Constraint& constraint, const Tag& tag) {
+  if (constraint.isRequired()) return;
+  auto level = std::find_if(objective_.begin(), objective_.end(), [&](const Level& candidate) {
+    return candidate.strength == constraint.strength();
+  });
+  for (const Symbol symbol : {tag.marker, tag.other}) {
+    if (symbol.kind != Symbol::Kind::Error) continue;
+    if (auto basic = rows_.find(symbol); basic != rows_.end()) {
+      level->row.insert(basic->second, -1.0);
+    } else {
+      level->row.insert(symbol, -1.0);
+    }
+  }
+  if (--level->constraints == 0) objective_.erase(level);
+}
+
+// Simplex
+
+void Solver::substitute(Symbol symbol, const Row& row) {
+  for (auto& [basic, basicRow] : rows_) {
+    if (journal_ && basicRow.contains(symbol)) remember(basic);
+    if (basicRow.substitute(symbol, row) && !basic.isExternal() && basicRow.constant() < 0.0) {
+      infeasibleRows_.push_back(basic);
+    }
+  }
+  for (Level& level : objective_) level.row.substitute(symbol, row);
+  if (artificial_) {
+    for (Level& level : *artificial_) level.row.substitute(symbol, row);
+  }
+}
+
+void Solver::pivot(Symbol entering, Symbol leaving) {
+  remember(leaving);
+  remember(entering);
+  auto node = rows_.extract(leaving);
+  node.mapped().solveFor(leaving, entering);
+  substitute(entering, node.mapped());
+  node.key() = entering;
+  rows_.insert(std::move(node));
+}
+
+// Primal simplex. Bland's rule (lowest symbol id both entering and leaving) rules out cycling
+// through the many degenerate pivots layout constraints produce.
+void Solver::optimize(const Objective& objective) {
+  for (;;) {
+    const Symbol entering = enteringSymbol(objective);
+    if (!entering.valid()) return;
+    const Symbol leaving = leavingSymbol(entering);
+    if (!leaving.valid()) throw InternalSolverError("The objective is unbounded");
+    pivot(entering, leaving);
+  }
+}
+
+// Dual simplex: after suggestions moved some constants, brings the rows that went negative
+// back to feasibility while the objective stays optimal.
+void Solver::dualOptimize() {
+  while (!infeasibleRows_.empty()) {
+    const Symbol leaving = infeasibleRows_.back();
+    infeasibleRows_.pop_back();
+    auto row = rows_.find(leaving);
+    if (row == rows_.end() || row->second.constant() >= 0.0 || nearZero(row->second.constant())) {
+      continue;
+    }
+    const Symbol entering = dualEnteringSymbol(row->second);
+    if (!entering.valid()) throw InternalSolverError("Dual optimize failed");
+    pivot(entering, leaving);
+  }
+}
+
+// The lowest parametric symbol whose objective coefficient is negative at the strongest level
+// where it has one: increasing it lowers the error there, whatever it does further down.
+Symbol Solver::enteringSymbol(const Objective& objective) {
+  Symbol best;
+  for (std::size_t level = 0; level < objective.size(); ++level) {
+    for (const Row::Cell& cell : objective[level].row.cells()) {
+      if (best.valid() && cell.symbol.id >= best.id) break;
+      if (cell.coefficient >= 0.0 || cell.symbol.isDummy()) continue;
+      bool decidedAbove = false;
+      for (std::size_t stronger = 0; stronger < level && !decidedAbove; ++stronger) {
+        decidedAbove = objective[stronger].row.contains(cell.symbol);
+      }
+      if (!decidedAbove) {
+        best = cell.symbol;
+        break;
+      }
+    }
+  }
+  return best;
+}
+
+// Among the symbols that raise the infeasible `row`, the one whose objective coefficients over
+// its row coefficient are lexicographically smallest, so the objective stays optimal.
+Symbol Solver::dualEnteringSymbol(const Row& row) const {
+  const Row::Cell* best = nullptr;
+  auto cheaper = [&](const Row::Cell& candidate) {
+    for (const Level& level : objective_) {
+      const double ratio = level.row.coefficientFor(candidate.symbol) / candidate.coefficient;
+      const double bestRatio = level.row.coefficientFor(best->symbol) / best->coefficient;
+      if (ratio < bestRatio - kEpsilon) return true;
+      if (ratio > bestRatio + kEpsilon) return false;
+    }
+    return false;
+  };
+  for (const Row::Cell& cell : row.cells()) {
+    if (cell.coefficient <= 0.0 || cell.symbol.isDummy()) continue;
+    if (!best || cheaper(cell)) best = &cell;
+  }
+  return best ? best->symbol : Symbol{};
+}
+
+// Ratio test: the restricted row that first reaches 0 as `entering` grows.
+Symbol Solver::leavingSymbol(Symbol entering) const {
+  Symbol best;
+  double bestRatio = std::numeric_limits<double>::infinity();
+  for (const auto& [basic, row] : rows_) {
+    if (basic.isExternal()) continue;
+    const double coefficient = row.coefficientFor(entering);
+    if (coefficient >= 0.0) continue;
+    const double ratio = -row.constant() / coefficient;
+    if (ratio < bestRatio - kEpsilon || (ratio <= bestRatio + kEpsilon && basic.id < best.id)) {
+      best = basic;
+      bestRatio = ratio;
+    }
+  }
+  return best;
+}
+
+// The row to pivot a parametric marker into before dropping it. A row of dummies comes first:
+// pivoting through it keeps every basic dummy's row made of dummies, so it stays 0. Then the
+// restricted row that stays feasible, then any restricted row, then a variable's row.
+Symbol Solver::markerLeavingSymbol(Symbol marker) const {
+  Symbol dummy, negative, positive, external;
+  double negativeRatio = std::numeric_limits<double>::infinity();
+  double positiveRatio = negativeRatio;
+  auto lower = [](Symbol candidate, Symbol current) {
+    return !current.valid() || candidate.id < current.id;
+  };
+  for (const auto& [basic, row] : rows_) {
+    const double coefficient = row.coefficientFor(marker);
+    if (coefficient == 0.0) continue;
+    if (basic.isDummy()) {
+      if (lower(basic, dummy)) dummy = basic;
+    } else if (basic.isExternal()) {
+      if (lower(basic, external)) external = basic;
+    } else if (coefficient < 0.0) {
+      const double ratio = -row.constant() / coefficient;
+      if (ratio < negativeRatio || (ratio == negativeRatio && lower(basic, negative))) {
+        negative = basic;
+        negativeRatio = ratio;
+      }
+    } else {
+      const double ratio = row.constant() / coefficient;
+      if (ratio < positiveRatio || (ratio == positiveRatio && lower(basic, positive))) {
+        positive = basic;
+        positiveRatio = ratio;
+      }
+    }
+  }
+  for (const Symbol symbol : {dummy, negative, positive, external}) {
+    if (symbol.valid()) return symbol;
+  }
+  return {};
+}
+
+// Undo
+
+void Solver::remember(Symbol basic) {
+  if (!journal_ || !journal_->saved.insert(basic).second) return;
+  auto row = rows_.find(basic);
+  journal_->rows.emplace_back(basic,
+                              row == rows_.end() ? std::nullopt : std::optional<Row>(row->second));
+}
+
+void Solver::rollBack() {
+  for (auto& [basic, row] : journal_->rows) {
+    if (row) {
+      rows_.insert_or_assign(basic, std::move(*row));
+    } else {
+      rows_.erase(basic);
+    }
+  }
+  objective_ = std::move(journal_->objective);
+  infeasibleRows_.resize(journal_->infeasibleCount);
+  journal_.reset();
+}
+
+}  // namespace cassowary

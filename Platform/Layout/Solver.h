@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "Platform/Layout/Constraint.h"
+#include "Platform/Layout/Row.h"
+#include "Platform/Layout/SolverError.h"
+#include "Platform/Layout/Strength.h"
+#include "Platform/Layout/Variable.h"
+
+namespace cassowary {
+
+// An incremental Cassowary solver (Badros, Borning & Stuckey): a simplex tableau kept optimal
+// as constraints come and go, with a dual simplex step to follow edit-variable suggestions.
+//
+// Usage:
+//   solver.addConstraint(left == 0);
+//   solver.addConstraint(right >= left + 100);
+//   solver.addEditVariable(right, strength::strong);
+//   solver.suggestValue(right, 320);
+//   solver.updateVariables();  // left.value() == 0, right.value() == 320
+//
+// Constraints are immutable. To change a constraint's constant (or anything else about it),
+// remove it and add a replacement built the same way with the new constant; the solver keeps
+// its tableau, so this costs about as much as one addition. A value that changes continuously
+// and is only a preference (a window width, a drag position) is better held by an edit
+// variable: suggestValue() is the cheapest change the solver can make.
+//
+// Every failed call throws a SolverError subclass and leaves the solver exactly as it was.
+// Not thread-safe: use a solver from one thread at a time.
+class Solver {
+ public:
+  Solver() = default;
+  Solver(const Solver&) = delete;
+  Solver& operator=(const Solver&) = delete;
+  Solver(Solver&&) = default;
+  Solver& operator=(Solver&&) = default;
+
+  // Throws DuplicateConstraint, or UnsatisfiableConstraint when a required constraint cannot
+  // hold together with the required constraints already added.
+  void addConstraint(const Constraint& constraint);
+  // Throws UnknownConstraint.
+  void removeConstraint(const Constraint& constraint);
+  bool hasConstraint(const Constraint& constraint) const;
+
+  // Makes `variable` follow suggestValue() at `strength`; until the first suggestion it holds
+  // the value it has now. Throws DuplicateEditVariable, or BadRequiredStrength for `required`.
+  void addEditVariable(const Variable& variable, double strength);
+  // Throws UnknownEditVariable.
+  void removeEditVariable(const Variable& variable);
+  bool hasEditVariable(const Variable& variable) const;
+  // Throws UnknownEditVariable.
+  void suggestValue(const Variable& variable, double value);
+
+  // Writes the current solution into the variables the constraints use.
+  void updateVariables();
+
+  // Forgets every constraint and edit variable. Variables keep their values.
+  void reset();
+
+ private:
+  // The symbols a constraint added to the tableau: `marker` identifies its row, `other` is the
+  // second error symbol of a non-required equality.
+  struct Tag {
+    Symbol marker;
+    Symbol other;
+  };
+
+  struct ConstraintEntry {
+    Constraint constraint;
+    Tag tag;
+  };
+
+  struct VariableEntry {
+    Variable variable;
+    Symbol symbol;
+    int uses = 0;  // constraints mentioning the variable, once per term
+  };
+
+  struct EditEntry {
+    Constraint constraint;
+    Tag tag;
+    double value;
+  };
+
+  // One level of the objective: the summed errors of the constraints at one strength.
+  struct Level {
+    double strength;
+    Row row;
+    int constraints = 0;
+  };
+  // Strongest level first; compared lexicographically.
+  using Objective = std::vector<Level>;
+
+  // Rows replaced while adding a constraint that may still fail, so that failure can put them
+  // back untouched.
+  struct Journal {
+    std::vector<std::pair<Symbol, std::optional<Row>>> rows;
+    std::unordered_set<Symbol, SymbolHash> saved;
+    Objective objective;
+    std::size_t infeasibleCount = 0;
+  };
+
+  Symbol makeSymbol(Symbol::Kind kind);
+  Symbol symbolFor(const Variable& variable, Symbol& created);
+  void retainVariables(const Constraint& constraint);
+  void releaseVariables(const Constraint& constraint, bool retained);
+  Level& levelFor(double strength);
+
+  Row createRow(const Constraint& constraint, Tag& tag, Symbol& newVariable);
+  static Symbol chooseSubject(const Row& row, const Tag& tag, Symbol newVariable);
+  bool addWithArtificialVariable(const Row& row);
+  void removeConstraintEffects(const Constraint& constraint, const Tag& tag);
+
+  void substitute(Symbol symbol, const Row& row);
+  void pivot(Symbol entering, Symbol leaving);
+  void optimize(const Objective& objective);
+  void dualOptimize();
+  static Symbol enteringSymbol(const Objective& objective);
+  Symbol dualEnteringSymbol(const Row& row) const;
+  Symbol leavingSymbol(Symbol entering) const;
+  Symbol markerLeavingSymbol(Symbol marker) const;
+
+  void remember(Symbol basic);
+  void rollBack();
+
+  std::unordered_map<const void*, ConstraintEntry> constraints_;
+  std::unordered_map<const void*, VariableEntry> variables_;
+  std::unordered_map<const void*, EditEntry> edits_;
+  std::unordered_map<Symbol, Row, SymbolHash> rows_;
+  Objective objective_;
+  std::vector<Symbol> infeasibleRows_;
+  std::uint32_t lastSymbolId_ = 0;
+
+  // Only while a required constraint is added through an artificial variable.
+  Objective* artificial_ = nullptr;
+  std::optional<Journal> journal_;
+};
+
+}  // namespace cassowary
