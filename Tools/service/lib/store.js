@@ -1,0 +1,160 @@
+// The stand-in's records: loaded from the JSON files of sample-data/, with
+// relative dates resolved against "today" and "{base}" replaced by the
+// stand-in's own address. Task mutations change the records in memory for the
+// life of the process; reset() loads the files again.
+
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { resolveRelativeDate } from './dates.js';
+
+const SAMPLE_DATA_DIR = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'sample-data');
+
+const ADDRESS_TEXT_FIELDS = ['id', 'name', 'state', 'country', 'countryCode', 'city', 'postalCode', 'street', 'phone', 'fax', 'url'];
+const DOCUMENT_VERSIONS = new Set(['v1', 'v2', 'public']);
+
+function readJson(dir, name) {
+  return JSON.parse(fs.readFileSync(path.join(dir, `${name}.json`), 'utf8'));
+}
+
+/** Resolves "@…" dates and "{base}" in every text of a JSON value. */
+function materialise(value, today, base) {
+  if (typeof value === 'string') {
+    return resolveRelativeDate(value, today) ?? value.replaceAll('{base}', base);
+  }
+  if (Array.isArray(value)) return value.map((item) => materialise(item, today, base));
+  if (value && typeof value === 'object') {
+    return Object.fromEntries(Object.entries(value).map(([key, item]) => [key, materialise(item, today, base)]));
+  }
+  return value;
+}
+
+/** A complete address (every text field present) or null. */
+function completeAddress(address) {
+  if (!address) return null;
+  const full = Object.fromEntries(ADDRESS_TEXT_FIELDS.map((field) => [field, address[field] ?? '']));
+  full.lines =
+    address.lines ?? [full.street, [full.city, full.state, full.postalCode].filter(Boolean).join(' '), full.country].filter(Boolean);
+  return full;
+}
+
+function byId(records) {
+  return new Map(records.map((record) => [record.id, record]));
+}
+
+function extension(fileName) {
+  const dot = fileName.lastIndexOf('.');
+  return dot < 0 ? '' : fileName.slice(dot + 1).toLowerCase();
+}
+
+export class SampleStore {
+  /**
+   * @param {object} options
+   * @param {Date} options.today local midnight that relative dates count from
+   * @param {string} options.base the stand-in's origin, such as "https://127.0.0.1:8443"
+   * @param {string} [options.dataDir] folder of the JSON files
+   */
+  constructor({ today, base, dataDir = SAMPLE_DATA_DIR }) {
+    this.today = today;
+    this.base = base;
+    this.dataDir = dataDir;
+    this.reset();
+  }
+
+  /** Loads the sample data again, dropping every change made since. */
+  reset() {
+    const load = (name) => materialise(readJson(this.dataDir, name), this.today, this.base);
+    const organisation = load('organisation');
+    this.organisation = organisation;
+    this.workTypes = new Map(organisation.workTypes.map((workType) => [workType.name, workType]));
+    this.activities = byId(organisation.activities);
+    this.accounts = load('accounts');
+    this.users = byId(load('users'));
+    this.folders = byId(load('folders'));
+    this.companies = byId(load('companies'));
+    this.contacts = byId(load('contacts'));
+    this.candidates = byId(load('candidates'));
+    this.jobs = byId(load('jobs'));
+    const pipeline = load('pipeline');
+    this.applications = byId(pipeline.applications);
+    this.placements = byId(pipeline.placements);
+    this.opportunities = byId(pipeline.opportunities);
+    this.tasks = byId(load('tasks'));
+    this.interviews = byId(load('interviews'));
+    this.nextTaskId = Math.max(...this.tasks.keys()) + 1;
+
+    for (const records of [this.companies, this.contacts, this.candidates, this.jobs]) {
+      for (const record of records.values()) this.completeAddresses(record);
+    }
+    this.indexFiles();
+  }
+
+  completeAddresses(record) {
+    for (const field of ['address', 'workplaceAddress']) {
+      if (field in record) record[field] = completeAddress(record[field]);
+    }
+    if (Array.isArray(record.locations)) record.locations = record.locations.map(completeAddress);
+  }
+
+  /** Gives every attachment its URL and file type and indexes the files the stand-in serves. */
+  indexFiles() {
+    this.documents = new Map();
+    this.images = new Set();
+    const addDocuments = (owner) => {
+      for (const attachment of owner.attachments ?? []) {
+        if (!DOCUMENT_VERSIONS.has(attachment.version)) {
+          throw new Error(`Attachment ${attachment.id} has the unknown version "${attachment.version}"`);
+        }
+        const filePath = `/${attachment.version}/documents/${attachment.id}/${attachment.fileName}`;
+        attachment.fileType = extension(attachment.fileName);
+        attachment.fileUrl = `${this.base}/${attachment.version}/documents/${attachment.id}/${encodeURIComponent(attachment.fileName)}`;
+        this.documents.set(filePath, attachment);
+      }
+    };
+    for (const records of [this.companies, this.contacts, this.candidates, this.jobs]) {
+      for (const record of records.values()) addDocuments(record);
+    }
+    const addImage = (url) => {
+      if (!url || !url.startsWith(`${this.base}/`)) return;
+      const imagePath = url.slice(this.base.length);
+      this.images.add(imagePath);
+      const moved = movedImageTarget(imagePath);
+      if (moved) this.images.add(moved);
+    };
+    for (const records of [this.users, this.companies, this.contacts, this.candidates]) {
+      for (const record of records.values()) addImage(record.avatarUrl);
+    }
+  }
+
+  accountByUsername(username) {
+    const wanted = String(username).toLowerCase();
+    return this.accounts.find((account) => account.username.toLowerCase() === wanted) ?? null;
+  }
+
+  workType(name) {
+    return name ? this.workTypes.get(name) ?? null : null;
+  }
+
+  // ------------------------------------------------------------ tasks
+
+  addTask(task) {
+    const stored = { ...task, id: this.nextTaskId++ };
+    this.tasks.set(stored.id, stored);
+    return stored;
+  }
+
+  replaceTask(task) {
+    this.tasks.set(task.id, task);
+    return task;
+  }
+
+  deleteTask(id) {
+    return this.tasks.delete(id);
+  }
+}
+
+/** "/public/avatars/moved/x/1.png" → "/public/avatars/x/1.png"; null for other paths. */
+export function movedImageTarget(imagePath) {
+  const prefix = '/public/avatars/moved/';
+  return imagePath.startsWith(prefix) ? `/public/avatars/${imagePath.slice(prefix.length)}` : null;
+}
