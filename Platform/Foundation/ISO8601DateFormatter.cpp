@@ -1,0 +1,223 @@
+#include "Platform/Foundation/ISO8601DateFormatter.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Days since 1970-01-01 of a proleptic Gregorian date, and back
+// (H. Hinnant's algorithms).
+std::int64_t daysFromCivil(std::int64_t year, unsigned month, unsigned day) {
+  year -= month <= 2;
+  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const auto yearOfEra = static_cast<unsigned>(year - era * 400);
+  const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + static_cast<std::int64_t>(dayOfEra) - 719468;
+}
+
+struct Civil {
+  std::int64_t year;
+  unsigned month;
+  unsigned day;
+};
+
+Civil civilFromDays(std::int64_t days) {
+  days += 719468;
+  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+  const auto dayOfEra = static_cast<unsigned>(days - era * 146097);
+  const unsigned yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const unsigned mp = (5 * dayOfYear + 2) / 153;
+  const unsigned day = dayOfYear - (153 * mp + 2) / 5 + 1;
+  const unsigned month = mp < 10 ? mp + 3 : mp - 9;
+  return {static_cast<std::int64_t>(yearOfEra) + era * 400 + (month <= 2), month, day};
+}
+
+unsigned daysInMonth(std::int64_t year, unsigned month) {
+  static constexpr unsigned days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : days[month - 1];
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// Reads the text from left to right.
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+
+  bool atEnd() const { return position_ == text_.size(); }
+  bool peek(char c) const { return position_ < text_.size() && text_[position_] == c; }
+  bool take(char c) {
+    if (!peek(c)) return false;
+    ++position_;
+    return true;
+  }
+  std::optional<int> digits(std::size_t count) {
+    if (text_.size() - position_ < count) return std::nullopt;
+    int value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      char c = text_[position_ + i];
+      if (c < '0' || c > '9') return std::nullopt;
+      value = value * 10 + (c - '0');
+    }
+    position_ += count;
+    return value;
+  }
+  // One or more digits, as a fraction of one.
+  std::optional<double> fraction() {
+    std::size_t start = position_;
+    double value = 0;
+    double scale = 0.1;
+    while (position_ < text_.size() && text_[position_] >= '0' && text_[position_] <= '9') {
+      value += (text_[position_] - '0') * scale;
+      scale /= 10;
+      ++position_;
+    }
+    if (position_ == start) return std::nullopt;
+    return value;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t position_ = 0;
+};
+
+}  // namespace
+
+std::string ISO8601DateFormatter::string(Date date) const {
+  const Options& o = options_;
+  int offset = timeZone_.secondsFromGMT(date);
+  auto millis =
+      static_cast<std::int64_t>(std::llround((date.timeIntervalSince1970() + offset) * 1000.0));
+  std::int64_t days = floorDiv(millis, 86'400'000);
+  std::int64_t msOfDay = millis - days * 86'400'000;
+  Civil civil = civilFromDays(days);
+
+  bool hasDate = o.contains(Options::withYear) || o.contains(Options::withMonth) ||
+                 o.contains(Options::withDay);
+  bool hasTime = o.contains(Options::withTime);
+  std::string text;
+  char buffer[32];
+  if (hasDate) {
+    const char* dash = o.contains(Options::withDashSeparatorInDate) ? "-" : "";
+    std::snprintf(buffer, sizeof buffer, "%04lld%s%02u%s%02u", static_cast<long long>(civil.year),
+                  dash, civil.month, dash, civil.day);
+    text += buffer;
+  }
+  if (hasTime) {
+    if (hasDate) text += o.contains(Options::withSpaceBetweenDateAndTime) ? ' ' : 'T';
+    const char* colon = o.contains(Options::withColonSeparatorInTime) ? ":" : "";
+    auto seconds = msOfDay / 1000;
+    std::snprintf(buffer, sizeof buffer, "%02lld%s%02lld%s%02lld",
+                  static_cast<long long>(seconds / 3600), colon,
+                  static_cast<long long>(seconds / 60 % 60), colon,
+                  static_cast<long long>(seconds % 60));
+    text += buffer;
+    if (o.contains(Options::withFractionalSeconds)) {
+      std::snprintf(buffer, sizeof buffer, ".%03lld", static_cast<long long>(msOfDay % 1000));
+      text += buffer;
+    }
+  }
+  if (o.contains(Options::withTimeZone)) {
+    if (offset == 0) {
+      text += 'Z';
+    } else {
+      int minutes = std::abs(offset) / 60;
+      std::snprintf(buffer, sizeof buffer, "%c%02d%s%02d", offset < 0 ? '-' : '+', minutes / 60,
+                    o.contains(Options::withColonSeparatorInTimeZone) ? ":" : "", minutes % 60);
+      text += buffer;
+    }
+  }
+  return text;
+}
+
+std::optional<Date> ISO8601DateFormatter::date(std::string_view text) const {
+  const Options& o = options_;
+  Reader reader(text);
+  int year = 1970;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  double fraction = 0;
+  bool hasDate = o.contains(Options::withYear) || o.contains(Options::withMonth) ||
+                 o.contains(Options::withDay);
+  bool hasTime = o.contains(Options::withTime);
+  if (!hasDate && !hasTime) return std::nullopt;
+
+  if (hasDate) {
+    bool dash = o.contains(Options::withDashSeparatorInDate);
+    auto y = reader.digits(4);
+    if (!y || (dash && !reader.take('-'))) return std::nullopt;
+    auto m = reader.digits(2);
+    if (!m || (dash && !reader.take('-'))) return std::nullopt;
+    auto d = reader.digits(2);
+    if (!d) return std::nullopt;
+    year = *y;
+    month = *m;
+    day = *d;
+    if (month < 1 || month > 12 || day < 1 ||
+        static_cast<unsigned>(day) > daysInMonth(year, month)) {
+      return std::nullopt;
+    }
+  }
+  if (hasTime) {
+    if (hasDate) {
+      char separator = o.contains(Options::withSpaceBetweenDateAndTime) ? ' ' : 'T';
+      if (!reader.take(separator)) return std::nullopt;
+    }
+    bool colon = o.contains(Options::withColonSeparatorInTime);
+    auto h = reader.digits(2);
+    if (!h || (colon && !reader.take(':'))) return std::nullopt;
+    auto mi = reader.digits(2);
+    if (!mi || (colon && !reader.take(':'))) return std::nullopt;
+    auto s = reader.digits(2);
+    if (!s) return std::nullopt;
+    hour = *h;
+    minute = *mi;
+    second = *s;
+    if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    if (o.contains(Options::withFractionalSeconds)) {
+      if (!reader.take('.')) return std::nullopt;
+      auto f = reader.fraction();
+      if (!f) return std::nullopt;
+      fraction = *f;
+    }
+  }
+  std::optional<int> offset;
+  if (o.contains(Options::withTimeZone)) {
+    if (reader.take('Z')) {
+      offset = 0;
+    } else {
+      int sign = reader.take('+') ? 1 : (reader.take('-') ? -1 : 0);
+      if (sign == 0) return std::nullopt;
+      auto h = reader.digits(2);
+      if (!h) return std::nullopt;
+      int minutes = 0;
+      if (!reader.atEnd()) {
+        reader.take(':');
+        auto m = reader.digits(2);
+        if (!m) return std::nullopt;
+        minutes = *m;
+      }
+      if (*h > 18 || minutes > 59) return std::nullopt;
+      offset = sign * (*h * 3600 + minutes * 60);
+    }
+  }
+  if (!reader.atEnd()) return std::nullopt;
+
+  double local = static_cast<double>(daysFromCivil(year, month, day)) * 86400.0 + hour * 3600 +
+                 minute * 60 + second + fraction;
+  if (offset) return Date::fromTimeIntervalSince1970(local - *offset);
+  // No zone in the text: the wall-clock time in the formatter's zone.
+  Date guess = Date::fromTimeIntervalSince1970(local);
+  Date first = guess - timeZone_.secondsFromGMT(guess);
+  return guess - timeZone_.secondsFromGMT(first);
+}

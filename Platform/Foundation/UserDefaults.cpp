@@ -1,0 +1,178 @@
+#include "Platform/Foundation/UserDefaults.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "Platform/Foundation/Bundle.h"
+#include "Platform/Foundation/FileManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isValidSuiteName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+std::optional<double> numberOf(const JSON& value) {
+  if (value.is_number()) return value.get<double>();
+  if (value.is_boolean()) return value.get<bool>() ? 1.0 : 0.0;
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    char* end = nullptr;
+    double number = std::strtod(text.c_str(), &end);
+    if (!text.empty() && end == text.c_str() + text.size()) return number;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+UserDefaults::UserDefaults(std::string suiteName, fs::path path)
+    : suiteName_(std::move(suiteName)), path_(std::move(path)) {
+  load();
+}
+
+std::shared_ptr<UserDefaults> UserDefaults::standard() {
+  return withSuiteName(
+      Bundle::main()->bundleIdentifier().value_or(FileManager::applicationFolderName()));
+}
+
+std::shared_ptr<UserDefaults> UserDefaults::withSuiteName(std::string_view suiteName) {
+  if (!isValidSuiteName(suiteName)) return nullptr;
+  fs::path path;
+  try {
+    path = FileManager::applicationDataDirectory() / (std::string(suiteName) + ".json");
+  } catch (const fs::filesystem_error& error) {
+    std::cerr << "UserDefaults: " << error.what() << "\n";
+    return nullptr;
+  }
+  // One object per file, so that every handle sees every write at once.
+  static std::mutex registryMutex;
+  static std::map<fs::path, std::weak_ptr<UserDefaults>> registry;
+  std::lock_guard lock(registryMutex);
+  if (auto existing = registry[path].lock()) return existing;
+  auto defaults = std::make_shared<UserDefaults>(std::string(suiteName), path);
+  registry[path] = defaults;
+  return defaults;
+}
+
+void UserDefaults::load() {
+  std::ifstream input(path_, std::ios::binary);
+  if (!input) return;  // a suite never written
+  std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+  try {
+    JSON stored = JSON::parse(text);
+    if (!stored.is_object()) throw std::runtime_error("the file does not hold a JSON object");
+    for (auto& [key, value] : stored.items()) values_[key] = value;
+  } catch (const std::exception& error) {
+    // Keep the unreadable file for inspection; the suite starts empty.
+    fs::path kept = path_;
+    kept += ".corrupt";
+    std::error_code renameError;
+    fs::rename(path_, kept, renameError);
+    std::cerr << "UserDefaults: " << path_.string() << " is unreadable (" << error.what()
+              << "); kept as " << kept.string() << ", starting empty\n";
+    values_.clear();
+  }
+}
+
+void UserDefaults::save() {
+  JSON stored = JSON::object();
+  for (const auto& [key, value] : values_) stored[key] = value;
+  std::string text = stored.dump(2, ' ', false, JSON::error_handler_t::replace);
+  try {
+    FileManager::writeAtomically(
+        path_, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  } catch (const fs::filesystem_error& error) {
+    std::cerr << "UserDefaults: cannot save " << path_.string() << ": " << error.what() << "\n";
+  }
+}
+
+std::optional<JSON> UserDefaults::object(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  auto it = values_.find(std::string(key));
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::string> UserDefaults::string(std::string_view key) const {
+  auto value = object(key);
+  if (!value) return std::nullopt;
+  if (value->is_string()) return value->get<std::string>();
+  if (value->is_number()) return value->dump();
+  return std::nullopt;
+}
+
+bool UserDefaults::boolValue(std::string_view key) const {
+  auto value = object(key);
+  if (!value) return false;
+  if (value->is_string()) {
+    const auto& text = value->get_ref<const std::string&>();
+    return text == "YES" || text == "yes" || text == "true" || numberOf(*value).value_or(0) != 0;
+  }
+  return numberOf(*value).value_or(0) != 0;
+}
+
+std::int64_t UserDefaults::integer(std::string_view key) const {
+  auto value = object(key);
+  if (!value) return 0;
+  auto number = numberOf(*value);
+  if (!number || !std::isfinite(*number) || std::fabs(*number) > 9.2e18) return 0;
+  return static_cast<std::int64_t>(*number);
+}
+
+double UserDefaults::doubleValue(std::string_view key) const {
+  auto value = object(key);
+  return value ? numberOf(*value).value_or(0) : 0;
+}
+
+std::optional<Data> UserDefaults::data(std::string_view key) const {
+  auto value = object(key);
+  if (!value || !value->is_string()) return std::nullopt;
+  return Data::fromBase64(value->get<std::string>());
+}
+
+std::optional<std::vector<std::string>> UserDefaults::stringArray(std::string_view key) const {
+  auto value = object(key);
+  if (!value || !value->is_array()) return std::nullopt;
+  std::vector<std::string> texts;
+  for (const auto& element : *value) {
+    if (!element.is_string()) return std::nullopt;
+    texts.push_back(element.get<std::string>());
+  }
+  return texts;
+}
+
+std::map<std::string, JSON> UserDefaults::dictionaryRepresentation() const {
+  std::lock_guard lock(mutex_);
+  return values_;
+}
+
+void UserDefaults::set(const JSON& value, std::string_view key) {
+  std::lock_guard lock(mutex_);
+  if (value.is_null()) {
+    values_.erase(std::string(key));
+  } else {
+    values_[std::string(key)] = value;
+  }
+  save();
+}
+
+void UserDefaults::set(const Data& value, std::string_view key) {
+  set(JSON(value.base64EncodedString()), key);
+}
+
+void UserDefaults::removeObject(std::string_view key) {
+  std::lock_guard lock(mutex_);
+  if (values_.erase(std::string(key)) > 0) save();
+}
+
+void UserDefaults::removePersistentDomain() {
+  std::lock_guard lock(mutex_);
+  values_.clear();
+  save();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/Data.h"
+
+// A persistent key-value store, one JSON file per suite in the app's data
+// folder (FileManager::applicationDataDirectory(): $XDG_DATA_HOME/<app>/, or
+// ~/.local/share/<app>/), "<suite>.json". A reference type; every member is
+// thread-safe, and every handle of one suite in a process is the same object.
+//
+// Values are JSON values (texts, Booleans, numbers, lists and objects;
+// `Data` is kept as base64 text). Reads convert as the platform does: a
+// number read as a text gives its digits, "YES"/"true" or a non-zero number
+// read as a Boolean gives true. Every change is written through at once,
+// atomically (temporary file, flush, rename), so a crash mid-write leaves
+// the previous file whole. A file that cannot be read as a JSON object is
+// reported on standard error, kept beside the store as "<suite>.json.corrupt"
+// and the suite starts empty.
+class UserDefaults {
+ public:
+  // The app's own suite, named after the main bundle's identifier.
+  static std::shared_ptr<UserDefaults> standard();
+  // The suite of that name; nullptr for a name that cannot name a file (empty,
+  // "." or "..", or holding "/" or a NUL).
+  static std::shared_ptr<UserDefaults> withSuiteName(std::string_view suiteName);
+
+  const std::string& suiteName() const { return suiteName_; }
+  const std::filesystem::path& fileURLPath() const { return path_; }
+
+  // Reads: none (or false, 0) when the key is missing or holds another kind.
+  std::optional<JSON> object(std::string_view key) const;
+  std::optional<std::string> string(std::string_view key) const;
+  bool boolValue(std::string_view key) const;
+  std::int64_t integer(std::string_view key) const;
+  double doubleValue(std::string_view key) const;
+  std::optional<Data> data(std::string_view key) const;
+  std::optional<std::vector<std::string>> stringArray(std::string_view key) const;
+  // Every key and value of the suite.
+  std::map<std::string, JSON> dictionaryRepresentation() const;
+
+  // Writes: store the value under the key (replacing the old one; null
+  // removes it).
+  void set(const JSON& value, std::string_view key);
+  void set(std::string_view value, std::string_view key) { set(JSON(std::string(value)), key); }
+  void set(const char* value, std::string_view key) { set(std::string_view(value), key); }
+  void set(bool value, std::string_view key) { set(JSON(value), key); }
+  void set(std::int64_t value, std::string_view key) { set(JSON(value), key); }
+  void set(int value, std::string_view key) { set(JSON(value), key); }
+  void set(double value, std::string_view key) { set(JSON(value), key); }
+  void set(const Data& value, std::string_view key);
+  void removeObject(std::string_view key);
+  // Drops every key of the suite.
+  void removePersistentDomain();
+
+  // Writes are immediate; kept for code written against the platform.
+  bool synchronize() { return true; }
+
+  UserDefaults(std::string suiteName, std::filesystem::path path);
+
+ private:
+  void load();
+  void save();
+
+  std::string suiteName_;
+  std::filesystem::path path_;
+  mutable std::mutex mutex_;
+  std::map<std::string, JSON> values_;
+};

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <thread>
+
+#include "Platform/Foundation/Bundle.h"
+#include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/ProcessInfo.h"
+#include "Platform/Foundation/UserDefaults.h"
+#include "Tests/Platform/Foundation/FoundationTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeFile(const fs::path& path, std::string_view text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream input(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+}
+
+TEST(UserDefaultsTest, KeepsValuesAcrossHandlesAndRestarts) {
+  ScratchFolder data("XDG_DATA_HOME");
+  fs::path file;
+  {
+    auto defaults = UserDefaults::withSuiteName("VellomarMobile");
+    ASSERT_NE(defaults, nullptr);
+    EXPECT_EQ(UserDefaults::withSuiteName("VellomarMobile"), defaults);  // one object per suite
+    defaults->set(true, "isFirstRun");
+    defaults->set("\"[]\"", "recentAll");
+    defaults->set(std::int64_t{42}, "count");
+    defaults->set(JSON{{"viewOverdue", true}}, "taskFilter");
+    defaults->set(Data::fromString("bytes"), "blob");
+    file = defaults->fileURLPath();
+    EXPECT_EQ(file.parent_path().parent_path(), data.path());
+    EXPECT_EQ(file.filename(), "VellomarMobile.json");
+  }
+  // The handle is gone: a new one reads the file again.
+  auto reopened = UserDefaults::withSuiteName("VellomarMobile");
+  EXPECT_TRUE(reopened->boolValue("isFirstRun"));
+  EXPECT_EQ(reopened->string("recentAll"), "\"[]\"");
+  EXPECT_EQ(reopened->integer("count"), 42);
+  EXPECT_EQ(reopened->string("count"), "42");
+  EXPECT_EQ((*reopened->object("taskFilter"))["viewOverdue"], true);
+  EXPECT_EQ(reopened->data("blob"), Data::fromString("bytes"));
+
+  reopened->removeObject("isFirstRun");
+  EXPECT_FALSE(reopened->object("isFirstRun").has_value());
+  EXPECT_FALSE(reopened->boolValue("isFirstRun"));
+  EXPECT_FALSE(reopened->string("missing").has_value());
+  EXPECT_EQ(reopened->integer("missing"), 0);
+  EXPECT_EQ(readFile(file).find("isFirstRun"), std::string::npos);
+
+  // No temporary file is left behind, and only the user may read the store.
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(file.parent_path())) ++entries;
+  EXPECT_EQ(entries, 1u);
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 077, 0u);
+}
+
+TEST(UserDefaultsTest, ACorruptFileReadsAsEmptyAndIsKept) {
+  ScratchFolder data("XDG_DATA_HOME");
+  fs::path folder = FileManager::applicationDataDirectory();
+  writeFile(folder / "Broken.json", "{\"half\": ");
+  testing::internal::CaptureStderr();
+  auto defaults = UserDefaults::withSuiteName("Broken");
+  std::string report = testing::internal::GetCapturedStderr();
+  ASSERT_NE(defaults, nullptr);
+  EXPECT_TRUE(defaults->dictionaryRepresentation().empty());
+  EXPECT_NE(report.find("Broken.json"), std::string::npos);
+  EXPECT_EQ(readFile(folder / "Broken.json.corrupt"), "{\"half\": ");
+  defaults->set("fresh", "key");
+  EXPECT_EQ(UserDefaults::withSuiteName("Broken")->string("key"), "fresh");
+}
+
+TEST(UserDefaultsTest, RefusesSuiteNamesThatAreNotFileNames) {
+  ScratchFolder data("XDG_DATA_HOME");
+  for (const char* bad : {"", ".", "..", "../escape", "a/b"}) {
+    EXPECT_EQ(UserDefaults::withSuiteName(bad), nullptr) << bad;
+  }
+}
+
+TEST(FileManagerTest, WritesAtomicallyAndManagesFiles) {
+  ScratchFolder scratch;
+  auto manager = FileManager::defaultManager();
+  fs::path file = scratch.path() / "note.txt";
+  EXPECT_TRUE(manager->createFile(file.string(), Data::fromString("first")));
+  EXPECT_TRUE(manager->createFile(file.string(), Data::fromString("second")));
+  EXPECT_EQ(manager->contents(file.string()), Data::fromString("second"));
+  bool isDirectory = true;
+  EXPECT_TRUE(manager->fileExists(file.string(), isDirectory));
+  EXPECT_FALSE(isDirectory);
+  EXPECT_EQ(manager->attributesOfItem(file.string()).size, 6u);
+
+  URL url = URL::fileURLWithPath(file.string());
+  Data::fromString("third").write(url);
+  EXPECT_EQ(Data::contentsOf(url), Data::fromString("third"));
+  EXPECT_EQ(
+      manager->contentsOfDirectory(URL::fileURLWithPath(scratch.path().string(), true)).size(),
+      1u);  // no temporary files left
+
+  URL moved = URL::fileURLWithPath((scratch.path() / "moved.txt").string());
+  manager->moveItem(url, moved);
+  EXPECT_FALSE(manager->fileExists(file.string()));
+  manager->removeItem(moved);
+  EXPECT_FALSE(manager->fileExists(moved.path()));
+  EXPECT_THROW(manager->removeItem(moved), fs::filesystem_error);
+  EXPECT_THROW(Data::contentsOf(moved), fs::filesystem_error);
+  EXPECT_FALSE(manager->createFile((scratch.path() / "no" / "such" / "dir").string(), Data()));
+}
+
+TEST(FileManagerTest, TheTemporaryFolderIsPrivate) {
+  URL folder = FileManager::defaultManager()->temporaryDirectory();
+  EXPECT_TRUE(folder.hasDirectoryPath());
+  struct stat info {};
+  ASSERT_EQ(::lstat(folder.path().c_str(), &info), 0);
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(info.st_uid, ::geteuid());
+  EXPECT_EQ(NSTemporaryDirectory(), folder.path() + "/");
+}
+
+TEST(BundleTest, ReadsInfoResourcesAndStringTables) {
+  ScratchFolder scratch;
+  writeFile(scratch.path() / "Info.json",
+            R"({"CFBundleIdentifier":"com.example.app","CFBundleDisplayName":"Example",
+                "CFBundleShortVersionString":"2.1.0","CFBundleDevelopmentRegion":"en"})");
+  writeFile(scratch.path() / "PreviewCandidates.json", "[]");
+  writeFile(scratch.path() / "en.lproj" / "Localizable.strings",
+            "/* Greetings */\n"
+            "\"greeting\" = \"Hello, %@\";\n"
+            "// a line comment\n"
+            "\"quote\" = \"Say \\\"hi\\\"\\nnow \\U00E9\"; \"same-line\" = \"ok\";\n"
+            "this line is broken\n"
+            "\"after\" = \"still read\";\n");
+  // A language nobody prefers: its table is never read.
+  writeFile(scratch.path() / "zz.lproj" / "Other.strings", "\"greeting\" = \"Bonjour\";\n");
+  auto bundle = Bundle::atPath(scratch.path());
+  ASSERT_NE(bundle, nullptr);
+  EXPECT_EQ(bundle->bundleIdentifier(), "com.example.app");
+  EXPECT_EQ(bundle->infoString("CFBundleDisplayName"), "Example");
+  EXPECT_EQ(bundle->infoString("CFBundleShortVersionString"), "2.1.0");
+  EXPECT_FALSE(bundle->infoString("Missing").has_value());
+  EXPECT_EQ(bundle->url("PreviewCandidates", "json")->lastPathComponent(),
+            "PreviewCandidates.json");
+  EXPECT_FALSE(bundle->url("Missing", "json").has_value());
+  EXPECT_FALSE(bundle->url("../Info", "json").has_value());
+  EXPECT_EQ(bundle->localizations(), (std::vector<std::string>{"en", "zz"}));
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(bundle->localizedString("greeting"), "Hello, %@");
+  std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_NE(report.find("Localizable.strings:5"), std::string::npos) << report;
+  EXPECT_EQ(bundle->localizedString("quote"), "Say \"hi\"\nnow é");
+  EXPECT_EQ(bundle->localizedString("same-line"), "ok");
+  EXPECT_EQ(bundle->localizedString("after"), "still read");
+  EXPECT_EQ(bundle->localizedString("missing-key"), "missing-key");
+  EXPECT_EQ(bundle->localizedString("missing-key", "fallback"), "fallback");
+  EXPECT_EQ(bundle->localizedString("greeting", "", "Other"), "greeting");  // no English table
+
+  EXPECT_EQ(Bundle::atPath(scratch.path() / "absent"), nullptr);
+}
+
+TEST(BundleTest, TakesTheTableOfTheFirstPreferredLanguage) {
+  ScratchFolder scratch;
+  ScratchFolder language("LANGUAGE");
+  setenv("LANGUAGE", "de_AT:fr", 1);
+  writeFile(scratch.path() / "Info.json", R"({"CFBundleDevelopmentRegion":"en"})");
+  writeFile(scratch.path() / "en.lproj" / "Localizable.strings",
+            "\"title\" = \"Tasks\";\n\"only-en\" = \"English\";\n");
+  writeFile(scratch.path() / "fr.lproj" / "Localizable.strings", "\"title\" = \"Tâches\";\n");
+  writeFile(scratch.path() / "de.lproj" / "Localizable.strings", "\"title\" = \"Aufgaben\";\n");
+  auto bundle = Bundle::atPath(scratch.path());
+  EXPECT_EQ(bundle->preferredLocalizations().front(), "de");
+  EXPECT_EQ(bundle->localizedString("title"), "Aufgaben");
+  // A key the preferred table lacks comes from the next one that has it.
+  EXPECT_EQ(bundle->localizedString("only-en"), "English");
+}
+
+TEST(BundleTest, TheAppBundleNamesTheApp) {
+  auto bundle = Bundle::main();
+  EXPECT_TRUE(bundle->bundleIdentifier().has_value());
+  EXPECT_TRUE(bundle->infoString("CFBundleDisplayName").has_value());
+  EXPECT_TRUE(bundle->infoString("CFBundleShortVersionString").has_value());
+}
+
+TEST(ProcessInfoTest, DescribesTheSystem) {
+  auto info = ProcessInfo::processInfo();
+  EXPECT_FALSE(info->operatingSystemName().empty());
+  EXPECT_NE(info->operatingSystemVersionString().find("Linux"), std::string::npos);
+  EXPECT_GT(info->operatingSystemVersion().majorVersion, 2);
+  EXPECT_TRUE(info->isOperatingSystemAtLeast({2, 6, 0}));
+  EXPECT_FALSE(info->isOperatingSystemAtLeast({999, 0, 0}));
+  setenv("FOUNDATION_TEST_VALUE", "x=y", 1);
+  EXPECT_EQ(info->environment()["FOUNDATION_TEST_VALUE"], "x=y");
+  EXPECT_EQ(info->environmentValue("FOUNDATION_TEST_VALUE"), "x=y");
+  unsetenv("FOUNDATION_TEST_VALUE");
+  EXPECT_FALSE(info->processName().empty());
+  EXPECT_NE(info->globallyUniqueString(), info->globallyUniqueString());
+}
+
+}  // namespace

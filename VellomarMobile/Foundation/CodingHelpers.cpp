@@ -1,0 +1,7 @@
+#include "VellomarMobile/Foundation/CodingHelpers.h"
+
+JSONEncoder standardJSONEncoder() {
+  JSONEncoder encoder;
+  encoder.dateEncodingStrategy = DateEncodingStrategy::iso8601();
+  return encoder;
+}
