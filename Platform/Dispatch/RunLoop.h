@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Platform/Dispatch/DispatchTime.h"
+
+// The main thread's run loop. It runs the main queue's blocks and the timers.
+//
+// A turn: fire the timers that are due, then run the main-queue blocks that
+// were waiting when the turn began. A block submitted during a turn (also from
+// the main thread itself) runs in a later turn, never inline.
+//
+// The app calls `RunLoop::main().run()`; tests drive it turn by turn with
+// `runOneTurn()`, `runUntilIdle()`, or `runUntil(predicate)` when they wait for
+// background work that ends on the main queue. Only the main thread may drive
+// it (DispatchQueue::isMainThread()).
+class RunLoop {
+ public:
+  static RunLoop& main();
+
+  // One turn. Returns false when there was nothing to do (no due timer, no
+  // waiting block); it never waits.
+  bool runOneTurn();
+  // Turns until nothing is due right now. Timers due later do not count.
+  // Returns the number of turns that did something.
+  int runUntilIdle();
+  // Turns, sleeping while nothing is due, until `stop()` is called.
+  void run();
+  // Turns, sleeping while nothing is due, until the deadline.
+  void run(DispatchTime until);
+  // Turns, sleeping while nothing is due, until `done()` is true (checked
+  // after each turn) or the timeout ran out. Returns `done()`.
+  bool runUntil(const std::function<bool()>& done,
+                SchedulerStride timeout = SchedulerStride::seconds(10));
+  // Makes `run()` return after its current turn. Callable from any thread.
+  void stop();
+
+  // Drops every waiting block and timer (tests call it between tests).
+  void reset();
+  // Number of main-queue blocks waiting, and of scheduled timers.
+  std::size_t pendingBlockCount() const;
+  std::size_t scheduledTimerCount() const;
+
+  // Internal, used by DispatchQueue::main() and Timer.
+  void enqueue(std::function<void()> block);
+  void enqueueAt(DispatchTime deadline, std::function<void()> block);
+  void addTimer(const std::shared_ptr<class Timer>& timer);
+  void wakeUp();
+
+  RunLoop(const RunLoop&) = delete;
+  RunLoop& operator=(const RunLoop&) = delete;
+
+ private:
+  RunLoop();
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// A one-shot or repeating timer on the main run loop; its block runs on the
+// main thread. The run loop keeps a scheduled timer alive until it is
+// invalidated (or, for a one-shot timer, until it has fired).
+class Timer : public std::enable_shared_from_this<Timer> {
+ public:
+  using Block = std::function<void(Timer&)>;
+
+  // Creates a timer and schedules it on the main run loop; first fire after
+  // `interval` seconds, then every `interval` seconds when `repeats`.
+  static std::shared_ptr<Timer> scheduledTimer(TimeInterval interval, bool repeats, Block block);
+  // Creates a timer that is not yet scheduled (RunLoop::main().addTimer()).
+  static std::shared_ptr<Timer> make(TimeInterval interval, bool repeats, Block block);
+
+  // Stops the timer for good; callable from any thread, also from its block.
+  void invalidate();
+  bool isValid() const;
+  // Runs the block now (a one-shot timer is then invalidated).
+  void fire();
+
+  TimeInterval timeInterval() const { return interval_; }
+  bool repeats() const { return repeats_; }
+  DispatchTime fireDate() const;
+  void setFireDate(DispatchTime date);
+  TimeInterval tolerance = 0;
+
+  Timer(TimeInterval interval, bool repeats, Block block);
+
+ private:
+  friend class RunLoop;
+  struct State;
+  TimeInterval interval_;
+  bool repeats_;
+  std::shared_ptr<State> state_;
+};

@@ -1,0 +1,259 @@
+#include "Platform/Dispatch/DispatchQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "Platform/Dispatch/RunLoop.h"
+#include "Tests/Support/TestSupport.h"
+
+using testsupport::runMainLoopUntil;
+
+TEST(DispatchQueueTest, MainQueueAsyncFromMainThreadRunsOnALaterTurn) {
+  std::vector<int> order;
+  DispatchQueue::main().async([&] { order.push_back(1); });
+  order.push_back(0);
+  EXPECT_EQ(order, (std::vector<int>{0}));
+  EXPECT_TRUE(RunLoop::main().runOneTurn());
+  EXPECT_EQ(order, (std::vector<int>{0, 1}));
+}
+
+TEST(DispatchQueueTest, BlockPostedDuringATurnRunsOnTheNextTurn) {
+  std::vector<int> order;
+  DispatchQueue::main().async([&] {
+    order.push_back(1);
+    DispatchQueue::main().async([&] { order.push_back(2); });
+  });
+  RunLoop::main().runOneTurn();
+  EXPECT_EQ(order, (std::vector<int>{1}));
+  RunLoop::main().runOneTurn();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  EXPECT_FALSE(RunLoop::main().runOneTurn());
+}
+
+TEST(DispatchQueueTest, MainQueueBlocksRunOnTheMainThreadInOrder) {
+  std::vector<int> order;
+  bool onMain = true;
+  std::thread worker([&] {
+    for (int i = 0; i < 5; ++i) {
+      DispatchQueue::main().async([&, i] {
+        onMain = onMain && DispatchQueue::isMainThread() && DispatchQueue::current()->isMain();
+        order.push_back(i);
+      });
+    }
+  });
+  worker.join();
+  RunLoop::main().runUntilIdle();
+  EXPECT_TRUE(onMain);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(DispatchQueueTest, SerialQueueRunsBlocksOneAtATimeInOrderOffTheMainThread) {
+  DispatchQueue queue("Serial", DispatchQoS::userInitiated);
+  EXPECT_EQ(queue.label(), "Serial");
+  EXPECT_EQ(queue.qos(), DispatchQoS::userInitiated);
+  std::mutex mutex;
+  std::vector<int> order;
+  std::atomic<int> running{0};
+  std::atomic<bool> overlapped{false};
+  std::atomic<bool> onMain{false};
+  for (int i = 0; i < 50; ++i) {
+    queue.async([&, i] {
+      if (running.fetch_add(1) != 0) overlapped = true;
+      if (DispatchQueue::isMainThread()) onMain = true;
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+      {
+        std::lock_guard lock(mutex);
+        order.push_back(i);
+      }
+      running.fetch_sub(1);
+    });
+  }
+  queue.sync([] {});
+  EXPECT_FALSE(overlapped);
+  EXPECT_FALSE(onMain);
+  ASSERT_EQ(order.size(), 50u);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(order[i], i);
+}
+
+TEST(DispatchQueueTest, TwoSerialQueuesRunInParallel) {
+  DispatchQueue a("A");
+  DispatchQueue b("A");
+  std::atomic<bool> aStarted{false};
+  std::atomic<bool> bSawA{false};
+  DispatchSemaphore release(0);
+  a.async([&] {
+    aStarted = true;
+    release.wait();
+  });
+  b.async([&] {
+    for (int i = 0; i < 2000 && !aStarted; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    bSawA = aStarted.load();
+    release.signal();
+  });
+  b.sync([] {});
+  a.sync([] {});
+  EXPECT_TRUE(bSawA);
+}
+
+TEST(DispatchQueueTest, SyncReturnsTheBlocksValueAndRunsOnTheQueue) {
+  DispatchQueue queue("Sync");
+  auto onQueue =
+      queue.sync([&] { return DispatchQueue::current() && *DispatchQueue::current() == queue; });
+  EXPECT_TRUE(onQueue);
+  EXPECT_EQ(queue.sync([] { return 42; }), 42);
+}
+
+TEST(DispatchQueueTest, SyncPassesExceptionsToTheCaller) {
+  DispatchQueue queue("Throwing");
+  EXPECT_THROW(queue.sync([] { throw std::runtime_error("boom"); }), std::runtime_error);
+  EXPECT_EQ(queue.sync([] { return 1; }), 1);  // the queue goes on
+}
+
+TEST(DispatchQueueTest, ConcurrentQueueBarrierWaitsForReadersAndRunsAlone) {
+  DispatchQueue queue("Concurrent", DispatchQoS::defaultQoS, DispatchQueueAttributes::concurrent);
+  EXPECT_TRUE(queue.isConcurrent());
+  std::atomic<int> readers{0};
+  std::atomic<int> maxReaders{0};
+  std::atomic<bool> barrierOverlapped{false};
+  int value = 0;
+  DispatchGroup group;
+  for (int i = 0; i < 8; ++i) {
+    group.async(queue, [&] {
+      int now = ++readers;
+      int seen = maxReaders;
+      while (now > seen && !maxReaders.compare_exchange_weak(seen, now)) {
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      --readers;
+    });
+  }
+  queue.async(DispatchWorkItemFlags::barrier, [&] {
+    if (readers != 0) barrierOverlapped = true;
+    value = 1;
+  });
+  int read = queue.sync([&] { return value; });
+  EXPECT_EQ(read, 1);  // the read queued after the barrier sees its write
+  EXPECT_FALSE(barrierOverlapped);
+  EXPECT_TRUE(group.wait(SchedulerStride::seconds(5)));
+  EXPECT_GT(maxReaders.load(), 1);  // readers ran side by side
+}
+
+TEST(DispatchQueueTest, SyncBarrierExcludesReaders) {
+  DispatchQueue queue("Concurrent2", DispatchQoS::defaultQoS, DispatchQueueAttributes::concurrent);
+  std::atomic<int> inside{0};
+  std::atomic<bool> overlap{false};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 50; ++i) {
+        if ((i + t) % 5 == 0) {
+          queue.sync(DispatchWorkItemFlags::barrier, [&] {
+            if (inside.fetch_add(1) != 0) overlap = true;
+            inside.fetch_sub(1);
+          });
+        } else {
+          queue.sync([&] {
+            inside.fetch_add(1);
+            inside.fetch_sub(1);
+          });
+        }
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_FALSE(overlap);
+}
+
+TEST(DispatchQueueTest, AsyncAfterRunsAfterTheDeadline) {
+  DispatchQueue queue("Later");
+  auto start = DispatchTime::now();
+  std::atomic<std::int64_t> ranAt{0};
+  queue.asyncAfter(start + SchedulerStride::milliseconds(50),
+                   [&] { ranAt = DispatchTime::now().uptimeNanoseconds; });
+  ASSERT_TRUE(runMainLoopUntil([&] { return ranAt != 0; }));
+  EXPECT_GE(ranAt - start.uptimeNanoseconds, 50'000'000);
+}
+
+TEST(DispatchQueueTest, MainAsyncAfterRunsOnTheMainLoopAfterTheDeadline) {
+  bool ran = false;
+  auto start = DispatchTime::now();
+  DispatchQueue::main().asyncAfter(start + 0.03, [&] { ran = true; });
+  RunLoop::main().runUntilIdle();
+  EXPECT_FALSE(ran);
+  ASSERT_TRUE(runMainLoopUntil([&] { return ran; }));
+  EXPECT_GE((DispatchTime::now() - start).magnitude, 30'000'000);
+}
+
+TEST(DispatchQueueTest, CancelledWorkItemIsSkipped) {
+  DispatchQueue queue("Items");
+  std::atomic<int> runs{0};
+  DispatchWorkItem item([&] { ++runs; });
+  item.cancel();
+  EXPECT_TRUE(item.isCancelled());
+  queue.async(item);
+  item.wait();
+  EXPECT_EQ(runs, 0);
+
+  DispatchWorkItem live([&] { ++runs; });
+  bool notified = false;
+  live.notify(DispatchQueue::main(), [&] { notified = true; });
+  queue.async(live);
+  live.wait();
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(runMainLoopUntil([&] { return notified; }));
+}
+
+TEST(DispatchQueueTest, WorkItemCancelledBeforeItsDeadlineNeverRuns) {
+  bool ran = false;
+  DispatchWorkItem item([&] { ran = true; });
+  DispatchQueue::main().asyncAfter(DispatchTime::now() + 0.01, item);
+  item.cancel();
+  testsupport::runMainLoopFor(0.05);
+  EXPECT_FALSE(ran);
+}
+
+TEST(DispatchQueueTest, GroupNotifiesWhenAllLeft) {
+  DispatchGroup group;
+  std::atomic<int> done{0};
+  for (int i = 0; i < 4; ++i) group.async(DispatchQueue::global(), [&] { ++done; });
+  bool notified = false;
+  group.notify(DispatchQueue::main(), [&] { notified = true; });
+  ASSERT_TRUE(runMainLoopUntil([&] { return notified; }));
+  EXPECT_EQ(done, 4);
+}
+
+TEST(DispatchQueueTest, SemaphoreWaitTimesOut) {
+  DispatchSemaphore semaphore(0);
+  EXPECT_FALSE(semaphore.wait(SchedulerStride::milliseconds(10)));
+  semaphore.signal();
+  EXPECT_TRUE(semaphore.wait(SchedulerStride::milliseconds(10)));
+}
+
+TEST(DispatchQueueTest, GlobalQueueIsConcurrentAndOffMain) {
+  auto global = DispatchQueue::global(DispatchQoS::utility);
+  EXPECT_TRUE(global.isConcurrent());
+  EXPECT_EQ(global, DispatchQueue::global(DispatchQoS::utility));
+  std::atomic<bool> ran{false};
+  std::atomic<bool> onMain{true};
+  global.async([&] {
+    onMain = DispatchQueue::isMainThread();
+    ran = true;
+  });
+  ASSERT_TRUE(runMainLoopUntil([&] { return ran.load(); }));
+  EXPECT_FALSE(onMain);
+}
+
+TEST(DispatchQueueTest, StrideAndTimeArithmetic) {
+  EXPECT_EQ(SchedulerStride(0.3).magnitude, 300'000'000);
+  EXPECT_EQ(SchedulerStride::milliseconds(500), SchedulerStride(0.5));
+  auto t = DispatchTime::fromNanoseconds(10);
+  EXPECT_EQ((t + SchedulerStride::nanoseconds(5)).uptimeNanoseconds, 15);
+  EXPECT_EQ((t + SchedulerStride::nanoseconds(5)) - t, SchedulerStride::nanoseconds(5));
+  EXPECT_DOUBLE_EQ(SchedulerStride::seconds(3.5).timeInterval(), 3.5);
+}
