@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+
+#include "Platform/UI/CGGeometry.h"
+#include "Platform/UI/UIBezierPath.h"
+#include "Platform/UI/UIColor.h"
+
+// Which corners a layer's corner radius rounds (an option set).
+struct CACornerMask {
+  unsigned rawValue = 15;
+
+  static constexpr CACornerMask layerMinXMinYCorner() { return {1}; }  // top left
+  static constexpr CACornerMask layerMaxXMinYCorner() { return {2}; }  // top right
+  static constexpr CACornerMask layerMinXMaxYCorner() { return {4}; }  // bottom left
+  static constexpr CACornerMask layerMaxXMaxYCorner() { return {8}; }  // bottom right
+  static constexpr CACornerMask all() { return {15}; }
+
+  constexpr bool contains(CACornerMask o) const { return (rawValue & o.rawValue) == o.rawValue; }
+  constexpr CACornerMask operator|(CACornerMask o) const { return {rawValue | o.rawValue}; }
+  bool operator==(const CACornerMask&) const = default;
+};
+
+// The drawing properties of a view: background, corners, border and shadow.
+// Every view has one (UIView::layer()); the view's alpha, hidden flag and
+// clipping are its layer's opacity, hidden flag and masks-to-bounds.
+class CALayer {
+ public:
+  const std::optional<UIColor>& backgroundColor() const { return backgroundColor_; }
+  void setBackgroundColor(std::optional<UIColor> color) { backgroundColor_ = color; }
+
+  CGFloat cornerRadius() const { return cornerRadius_; }
+  void setCornerRadius(CGFloat radius) { cornerRadius_ = radius; }
+  CACornerMask maskedCorners() const { return maskedCorners_; }
+  void setMaskedCorners(CACornerMask corners) { maskedCorners_ = corners; }
+  bool masksToBounds() const { return masksToBounds_; }
+  void setMasksToBounds(bool masks) { masksToBounds_ = masks; }
+
+  // The border is drawn inside the bounds, above the content and sublayers.
+  const std::optional<UIColor>& borderColor() const { return borderColor_; }
+  void setBorderColor(std::optional<UIColor> color) { borderColor_ = color; }
+  CGFloat borderWidth() const { return borderWidth_; }
+  void setBorderWidth(CGFloat width) { borderWidth_ = width; }
+
+  // The shadow follows the shape of what the layer draws (or `shadowPath`),
+  // blurred by `shadowRadius`; it shows only with an opacity above 0.
+  const std::optional<UIColor>& shadowColor() const { return shadowColor_; }
+  void setShadowColor(std::optional<UIColor> color) { shadowColor_ = color; }
+  CGSize shadowOffset() const { return shadowOffset_; }
+  void setShadowOffset(CGSize offset) { shadowOffset_ = offset; }
+  CGFloat shadowRadius() const { return shadowRadius_; }
+  void setShadowRadius(CGFloat radius) { shadowRadius_ = radius; }
+  float shadowOpacity() const { return shadowOpacity_; }
+  void setShadowOpacity(float opacity) { shadowOpacity_ = opacity; }
+  const std::optional<UIBezierPath>& shadowPath() const { return shadowPath_; }
+  void setShadowPath(std::optional<UIBezierPath> path) { shadowPath_ = std::move(path); }
+
+  float opacity() const { return opacity_; }
+  void setOpacity(float opacity) { opacity_ = opacity; }
+  bool isHidden() const { return hidden_; }
+  void setHidden(bool hidden) { hidden_ = hidden; }
+
+  // The outline of `bounds` with the corner radius on the masked corners.
+  UIBezierPath outline(const CGRect& bounds) const;
+
+ private:
+  std::optional<UIColor> backgroundColor_;
+  CGFloat cornerRadius_ = 0;
+  CACornerMask maskedCorners_;
+  bool masksToBounds_ = false;
+  std::optional<UIColor> borderColor_ = UIColor::black();
+  CGFloat borderWidth_ = 0;
+  std::optional<UIColor> shadowColor_ = UIColor::black();
+  CGSize shadowOffset_{0, -3};
+  CGFloat shadowRadius_ = 3;
+  float shadowOpacity_ = 0;
+  std::optional<UIBezierPath> shadowPath_;
+  float opacity_ = 1;
+  bool hidden_ = false;
+};

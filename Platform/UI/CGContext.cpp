@@ -1,0 +1,189 @@
+#include "Platform/UI/CGContext.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Platform/UI/UIBezierPath.h"
+#include "Platform/UI/UIImage.h"
+
+namespace {
+
+thread_local std::vector<CGContext*> contextStack;
+
+}  // namespace
+
+CGContext* UIGraphicsGetCurrentContext() {
+  return contextStack.empty() ? nullptr : contextStack.back();
+}
+
+void UIGraphicsPushContext(CGContext& context) {
+  contextStack.push_back(&context);
+}
+
+void UIGraphicsPopContext() {
+  if (!contextStack.empty()) contextStack.pop_back();
+}
+
+CGContext::CGContext(cairo_t* cairo) : cairo_(cairo_reference(cairo)) {}
+
+CGContext::~CGContext() {
+  cairo_destroy(cairo_);
+}
+
+void CGContext::saveGState() {
+  cairo_save(cairo_);
+  saved_.push_back({fill_, stroke_, alpha_});
+}
+
+void CGContext::restoreGState() {
+  if (saved_.empty()) return;
+  cairo_restore(cairo_);
+  fill_ = saved_.back().fill;
+  stroke_ = saved_.back().stroke;
+  alpha_ = saved_.back().alpha;
+  saved_.pop_back();
+}
+
+void CGContext::translateBy(CGFloat x, CGFloat y) {
+  cairo_translate(cairo_, x, y);
+}
+void CGContext::scaleBy(CGFloat sx, CGFloat sy) {
+  cairo_scale(cairo_, sx, sy);
+}
+void CGContext::rotate(CGFloat angle) {
+  cairo_rotate(cairo_, angle);
+}
+
+void CGContext::concatenate(const CGAffineTransform& t) {
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+  cairo_transform(cairo_, &m);
+}
+
+CGAffineTransform CGContext::ctm() const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cairo_, &m);
+  return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+}
+
+void CGContext::setFillColor(const UIColor& color) {
+  fill_ = color;
+}
+void CGContext::setStrokeColor(const UIColor& color) {
+  stroke_ = color;
+}
+void CGContext::setLineWidth(CGFloat width) {
+  cairo_set_line_width(cairo_, width);
+}
+void CGContext::setAlpha(CGFloat alpha) {
+  alpha_ = std::clamp(alpha, 0.0, 1.0);
+}
+
+void CGContext::setSource(const UIColor& c) {
+  cairo_set_source_rgba(
+      cairo_, std::clamp(c.redComponent(), 0.0, 1.0), std::clamp(c.greenComponent(), 0.0, 1.0),
+      std::clamp(c.blueComponent(), 0.0, 1.0), std::clamp(c.alphaComponent(), 0.0, 1.0) * alpha_);
+}
+
+void CGContext::beginPath() {
+  cairo_new_path(cairo_);
+}
+void CGContext::move(CGPoint p) {
+  cairo_move_to(cairo_, p.x, p.y);
+}
+void CGContext::addLine(CGPoint p) {
+  cairo_line_to(cairo_, p.x, p.y);
+}
+
+void CGContext::addCurve(CGPoint p, CGPoint c1, CGPoint c2) {
+  cairo_curve_to(cairo_, c1.x, c1.y, c2.x, c2.y, p.x, p.y);
+}
+
+void CGContext::addArc(CGPoint center, CGFloat radius, CGFloat start, CGFloat end, bool clockwise) {
+  // On screen (y down) cairo's positive direction is clockwise.
+  if (clockwise) {
+    cairo_arc(cairo_, center.x, center.y, radius, start, end);
+  } else {
+    cairo_arc_negative(cairo_, center.x, center.y, radius, start, end);
+  }
+}
+
+void CGContext::addRect(const CGRect& r) {
+  cairo_rectangle(cairo_, r.origin.x, r.origin.y, r.size.width, r.size.height);
+}
+
+void CGContext::addEllipse(const CGRect& r) {
+  addPath(UIBezierPath::ovalIn(r));
+}
+
+void CGContext::addPath(const UIBezierPath& path) {
+  for (const UIBezierPath::Element& e : path.elements()) {
+    switch (e.kind) {
+      case UIBezierPath::Element::Kind::moveTo:
+        move(e.point);
+        break;
+      case UIBezierPath::Element::Kind::lineTo:
+        addLine(e.point);
+        break;
+      case UIBezierPath::Element::Kind::curveTo:
+        addCurve(e.point, e.control1, e.control2);
+        break;
+      case UIBezierPath::Element::Kind::close:
+        closePath();
+        break;
+    }
+  }
+}
+
+void CGContext::closePath() {
+  cairo_close_path(cairo_);
+}
+
+void CGContext::fillPath(bool evenOdd) {
+  cairo_set_fill_rule(cairo_, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  setSource(fill_);
+  cairo_fill(cairo_);
+}
+
+void CGContext::strokePath() {
+  setSource(stroke_);
+  cairo_stroke(cairo_);
+}
+
+void CGContext::clip(bool evenOdd) {
+  cairo_set_fill_rule(cairo_, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  cairo_clip(cairo_);
+}
+
+void CGContext::clip(const CGRect& rect) {
+  beginPath();
+  addRect(rect);
+  clip();
+}
+
+void CGContext::fill(const CGRect& rect) {
+  beginPath();
+  addRect(rect);
+  fillPath();
+}
+
+void CGContext::stroke(const CGRect& rect) {
+  beginPath();
+  addRect(rect);
+  strokePath();
+}
+
+void CGContext::clear(const CGRect& rect) {
+  cairo_save(cairo_);
+  cairo_set_operator(cairo_, CAIRO_OPERATOR_CLEAR);
+  cairo_rectangle(cairo_, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+  cairo_fill(cairo_);
+  cairo_restore(cairo_);
+}
+
+void CGContext::draw(const UIImage& image, const CGRect& rect) {
+  image.draw(*this, rect, fill_, alpha_);
+}

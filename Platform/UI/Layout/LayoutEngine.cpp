@@ -1,0 +1,567 @@
+#include "Platform/UI/Layout/LayoutEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_set>
+
+#include "Platform/Layout/Solver.h"
+#include "Platform/UI/UILayoutGuide.h"
+#include "Platform/UI/UIView.h"
+#include "Platform/UI/UIWindow.h"
+
+namespace cw = cassowary;
+
+namespace {
+
+using Attribute = NSLayoutAttribute;
+
+// The root's own size gives way only to required constraints, so a root view
+// whose constraints ask for another size lays its subviews out for that size.
+const double kRootSizeStrength = cw::strength::create(999.9, 0, 0);
+
+double strengthFor(UILayoutPriority priority) {
+  return priority.rawValue >= 1000 ? cw::strength::required
+                                   : cw::strength::fromLayoutPriority(priority.rawValue);
+}
+
+CGFloat cleaned(double value) {
+  return std::round(value * 1e6) / 1e6;
+}
+
+bool isEdgeOrCenter(Attribute a) {
+  return a != Attribute::width && a != Attribute::height && a != Attribute::firstBaseline &&
+         a != Attribute::lastBaseline && a != Attribute::notAnAttribute;
+}
+
+bool isBaseline(Attribute a) {
+  return a == Attribute::firstBaseline || a == Attribute::lastBaseline;
+}
+
+// The frame a view would have without its transform.
+CGRect untransformedFrame(const UIView& view) {
+  const CGSize size = view.bounds().size;
+  return {view.center().x - size.width / 2, view.center().y - size.height / 2, size.width,
+          size.height};
+}
+
+}  // namespace
+
+UIEdgeInsets insetsOutside(const CGRect& rect, const CGRect& safe) {
+  auto clampTo = [](CGFloat value, CGFloat limit) {
+    return std::clamp(value, 0.0, std::max(limit, 0.0));
+  };
+  return {clampTo(safe.minY() - rect.minY(), rect.size.height),
+          clampTo(safe.minX() - rect.minX(), rect.size.width),
+          clampTo(rect.maxY() - safe.maxY(), rect.size.height),
+          clampTo(rect.maxX() - safe.maxX(), rect.size.width)};
+}
+
+struct LayoutEngine::Impl {
+  struct Vars {
+    cw::Variable left, top, width, height;
+  };
+
+  struct ItemRecord {
+    std::shared_ptr<LayoutItem::Handle> handle;
+    Vars vars;
+    std::vector<cw::Constraint> own;
+    CGFloat widthHint = 0;
+    UIEdgeInsets insets;
+  };
+
+  struct ConstraintRecord {
+    std::shared_ptr<NSLayoutConstraint> constraint;
+    std::uint64_t order = 0;  // activation order: later constraints give way first
+    std::optional<cw::Constraint> added;
+    bool reported = false;
+  };
+
+  UIView& root;
+  bool fitting = false;
+  CGSize target;
+  UILayoutPriority horizontalFitting, verticalFitting;
+
+  cw::Solver solver;
+  std::unordered_map<const LayoutItem::Handle*, ItemRecord> items;
+  std::unordered_set<const LayoutItem::Handle*> dirtyItems;
+  std::unordered_map<const NSLayoutConstraint*, ConstraintRecord> constraints;
+  // Constraints to add at the next solve, in activation order.
+  std::map<std::uint64_t, const NSLayoutConstraint*> pending;
+  std::uint64_t nextOrder = 0;
+  int baselineConstraints = 0;
+
+  explicit Impl(UIView& rootView) : root(rootView) {}
+
+  // MARK: Items
+
+  bool inScope(const UIView& view) const {
+    if (&view == &root) return true;
+    return fitting ? view.isDescendant(root) : view.rootView() == &root;
+  }
+
+  ItemRecord* find(const LayoutItem& item) {
+    const auto it = items.find(item.layoutHandle().get());
+    return it == items.end() ? nullptr : &it->second;
+  }
+
+  ItemRecord& create(const LayoutItem& item) {
+    ItemRecord& record = items[item.layoutHandle().get()];
+    record.handle = item.layoutHandle();
+    dirtyItems.insert(record.handle.get());
+    return record;
+  }
+
+  ItemRecord* ensure(const LayoutItem& item) {
+    if (ItemRecord* existing = find(item)) return existing;
+    UIView* owner = item.owningView();
+    if (!owner || !inScope(*owner)) return nullptr;
+    if (owner != &item) {
+      if (!ensure(*owner)) return nullptr;
+    } else if (owner != &root && (!owner->superview() || !ensure(*owner->superview()))) {
+      return nullptr;
+    }
+    ItemRecord& record = create(item);
+    if (owner == &item) record.widthHint = owner->bounds().size.width;
+    return &record;
+  }
+
+  void markDirty(const LayoutItem& item) {
+    if (ItemRecord* record = find(item)) dirtyItems.insert(record->handle.get());
+  }
+
+  void markGuidesDirty(const UIView& view) {
+    for (const auto& guide : view.layoutGuides()) markDirty(*guide);
+  }
+
+  void removeOwn(ItemRecord& record) {
+    for (const cw::Constraint& c : record.own) {
+      if (solver.hasConstraint(c)) solver.removeConstraint(c);
+    }
+    record.own.clear();
+  }
+
+  void removeItem(const LayoutItem& item) {
+    const auto it = items.find(item.layoutHandle().get());
+    if (it == items.end()) return;
+    removeOwn(it->second);
+    dirtyItems.erase(it->first);
+    items.erase(it);
+  }
+
+  bool tryAdd(const cw::Constraint& c) {
+    try {
+      solver.addConstraint(c);
+      return true;
+    } catch (const cw::SolverError&) {
+      return false;
+    }
+  }
+
+  void addOwn(ItemRecord& record, const cw::Constraint& c, const LayoutItem& item,
+              const char* what) {
+    if (tryAdd(c)) {
+      record.own.push_back(c);
+    } else {
+      NSLayoutConstraint::report("Unable to satisfy the " + std::string(what) + " of " +
+                                 std::string(item.itemTypeName()) +
+                                 " together with its constraints; " + "leaving it out.");
+    }
+  }
+
+  UIEdgeInsets safeAreaInsets(const UIView& view) {
+    const auto* window = dynamic_cast<const UIWindow*>(&root);
+    if (fitting || !window) return {};
+    if (&view == window) return window->safeAreaInsets();
+    const ItemRecord* record = find(view);
+    if (!record) return {};
+    // The solved rectangle in window coordinates: layout space less the
+    // bounds origins (scroll offsets) of the ancestors.
+    CGRect rect{record->vars.left.value(), record->vars.top.value(), record->vars.width.value(),
+                record->vars.height.value()};
+    for (const UIView* a = view.superview(); a; a = a->superview()) {
+      rect = rect.offsetBy(-a->bounds().origin.x, -a->bounds().origin.y);
+    }
+    return insetsOutside(rect, window->safeAreaInsets().inset(window->bounds()));
+  }
+
+  UIEdgeInsets guideInsets(const UILayoutGuide& guide) {
+    const UIView& owner = *guide.owningView();
+    switch (guide.role()) {
+      case UILayoutGuide::Role::safeArea:
+        return safeAreaInsets(owner);
+      case UILayoutGuide::Role::layoutMargins:
+        return owner.insetsLayoutMarginsFromSafeArea()
+                   ? owner.layoutMargins() + safeAreaInsets(owner)
+                   : owner.layoutMargins();
+      default:
+        return {};
+    }
+  }
+
+  void rebuildOwn(ItemRecord& record) {
+    removeOwn(record);
+    LayoutItem* item = record.handle->item;
+    if (!item) return;
+    const Vars& v = record.vars;
+    auto* view = dynamic_cast<UIView*>(item);
+    if (!view) {
+      const auto& guide = static_cast<const UILayoutGuide&>(*item);
+      const ItemRecord* ownerRecord = find(*guide.owningView());
+      if (!ownerRecord) return;
+      const Vars& o = ownerRecord->vars;
+      if (guide.role() == UILayoutGuide::Role::custom) return;
+      if (guide.role() == UILayoutGuide::Role::scrollContent) {
+        addOwn(record, v.left == o.left, guide, "content origin");
+        addOwn(record, v.top == o.top, guide, "content origin");
+        return;
+      }
+      const UIEdgeInsets i = record.insets = guideInsets(guide);
+      addOwn(record, v.left == o.left + i.left, guide, "placement");
+      addOwn(record, v.top == o.top + i.top, guide, "placement");
+      addOwn(record, v.width == o.width - (i.left + i.right), guide, "placement");
+      addOwn(record, v.height == o.height - (i.top + i.bottom), guide, "placement");
+      return;
+    }
+    if (view == &root) {
+      addOwn(record, v.left == 0, *view, "origin");
+      addOwn(record, v.top == 0, *view, "origin");
+      if (fitting) {
+        if (target.width >= 0) {
+          addOwn(record, (v.width == target.width) | strengthFor(horizontalFitting), *view,
+                 "fitting width");
+        }
+        if (target.height >= 0) {
+          addOwn(record, (v.height == target.height) | strengthFor(verticalFitting), *view,
+                 "fitting height");
+        }
+      } else {
+        addOwn(record, (v.width == view->bounds().size.width) | kRootSizeStrength, *view, "size");
+        addOwn(record, (v.height == view->bounds().size.height) | kRootSizeStrength, *view, "size");
+      }
+      return;
+    }
+    if (view->translatesAutoresizingMaskIntoConstraints()) {
+      const ItemRecord* parent = find(*view->superview());
+      if (!parent) return;
+      const CGRect f = untransformedFrame(*view);
+      const char* what = "frame (it translates its autoresizing mask into constraints)";
+      addOwn(record, v.left == parent->vars.left + f.origin.x, *view, what);
+      addOwn(record, v.top == parent->vars.top + f.origin.y, *view, what);
+      addOwn(record, v.width == f.size.width, *view, what);
+      addOwn(record, v.height == f.size.height, *view, what);
+      return;
+    }
+    const CGSize size = view->hasIntrinsicHeightForWidth()
+                            ? view->intrinsicContentSizeForWidth(record.widthHint)
+                            : view->intrinsicContentSize();
+    using Axis = NSLayoutConstraint::Axis;
+    if (size.width >= 0) {
+      addOwn(record,
+             (v.width >= size.width) |
+                 strengthFor(view->contentCompressionResistancePriority(Axis::horizontal)),
+             *view, "intrinsic width");
+      addOwn(record,
+             (v.width <= size.width) | strengthFor(view->contentHuggingPriority(Axis::horizontal)),
+             *view, "intrinsic width");
+    }
+    if (size.height >= 0) {
+      addOwn(record,
+             (v.height >= size.height) |
+                 strengthFor(view->contentCompressionResistancePriority(Axis::vertical)),
+             *view, "intrinsic height");
+      addOwn(record,
+             (v.height <= size.height) | strengthFor(view->contentHuggingPriority(Axis::vertical)),
+             *view, "intrinsic height");
+    }
+  }
+
+  void processDirtyItems() {
+    while (!dirtyItems.empty()) {
+      const LayoutItem::Handle* handle = *dirtyItems.begin();
+      dirtyItems.erase(dirtyItems.begin());
+      const auto it = items.find(handle);
+      if (it != items.end()) rebuildOwn(it->second);
+    }
+  }
+
+  // MARK: Constraints
+
+  static LayoutItem* redirected(LayoutItem* item, Attribute attribute, const LayoutItem* other) {
+    if (!other || !isEdgeOrCenter(attribute)) return item;
+    auto* view = dynamic_cast<UIView*>(item);
+    UIView* otherView = other->owningView();
+    if (!view || !otherView) return item;
+    return view->edgeItemSeenFrom(*otherView);
+  }
+
+  cw::Expression expression(const ItemRecord& record, const LayoutItem& item, Attribute attribute) {
+    const Vars& v = record.vars;
+    switch (attribute) {
+      case Attribute::left:
+      case Attribute::leading:
+        return v.left;
+      case Attribute::right:
+      case Attribute::trailing:
+        return v.left + v.width;
+      case Attribute::top:
+        return v.top;
+      case Attribute::bottom:
+        return v.top + v.height;
+      case Attribute::centerX:
+        return v.left + 0.5 * v.width;
+      case Attribute::centerY:
+        return v.top + 0.5 * v.height;
+      case Attribute::width:
+        return v.width;
+      case Attribute::height:
+        return v.height;
+      case Attribute::firstBaseline:
+      case Attribute::lastBaseline: {
+        UIView::VerticalPosition position;
+        if (const auto* view = dynamic_cast<const UIView*>(&item)) {
+          position = attribute == Attribute::firstBaseline ? view->firstBaselinePosition()
+                                                           : view->lastBaselinePosition();
+        }
+        return v.top + position.heightFactor * v.height + position.offset;
+      }
+      case Attribute::notAnAttribute:
+        break;
+    }
+    return cw::Expression(0.0);
+  }
+
+  // The solver constraint, or none when an item is gone or out of scope.
+  std::optional<cw::Constraint> build(const NSLayoutConstraint& c) {
+    LayoutItem* first = c.firstItem();
+    LayoutItem* second = c.secondItem();
+    if (!first || (c.secondAnchor() && !second)) return std::nullopt;
+    LayoutItem* a = redirected(first, c.firstAttribute(), second);
+    LayoutItem* b = second ? redirected(second, c.secondAttribute(), first) : nullptr;
+    ItemRecord* ra = ensure(*a);
+    ItemRecord* rb = b ? ensure(*b) : nullptr;
+    if (!ra || (b && !rb)) return std::nullopt;
+    const cw::Expression lhs = expression(*ra, *a, c.firstAttribute());
+    cw::Expression rhs(c.constant());
+    if (b) rhs = expression(*rb, *b, c.secondAttribute()) * c.multiplier() + c.constant();
+    const double strength = strengthFor(c.priority());
+    switch (c.relation()) {
+      case NSLayoutRelation::lessThanOrEqual:
+        return (lhs <= rhs) | strength;
+      case NSLayoutRelation::greaterThanOrEqual:
+        return (lhs >= rhs) | strength;
+      case NSLayoutRelation::equal:
+        break;
+    }
+    return (lhs == rhs) | strength;
+  }
+
+  void removeFromSolver(ConstraintRecord& record) {
+    if (record.added && solver.hasConstraint(*record.added)) solver.removeConstraint(*record.added);
+    record.added.reset();
+  }
+
+  bool usesBaseline(const NSLayoutConstraint& c) {
+    return isBaseline(c.firstAttribute()) || isBaseline(c.secondAttribute());
+  }
+
+  void activated(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+    auto [it, inserted] = constraints.try_emplace(constraint.get());
+    if (!inserted) return;
+    it->second.constraint = constraint;
+    it->second.order = nextOrder++;
+    if (usesBaseline(*constraint)) ++baselineConstraints;
+    pending.emplace(it->second.order, constraint.get());
+  }
+
+  void deactivated(const NSLayoutConstraint& constraint) {
+    const auto it = constraints.find(&constraint);
+    if (it == constraints.end()) return;
+    removeFromSolver(it->second);
+    if (usesBaseline(constraint)) --baselineConstraints;
+    pending.erase(it->second.order);
+    constraints.erase(it);
+  }
+
+  void changed(const NSLayoutConstraint& constraint) {
+    const auto it = constraints.find(&constraint);
+    if (it == constraints.end()) return;
+    removeFromSolver(it->second);
+    pending.emplace(it->second.order, &constraint);
+  }
+
+  void sync() {
+    std::vector<ConstraintRecord*> queue;
+    for (const auto& [order, c] : pending) queue.push_back(&constraints.at(c));
+    pending.clear();
+    // Items first (with their own constraints), so that a contradiction is
+    // laid at the door of the constraint that brings it.
+    for (ConstraintRecord* record : queue) {
+      const NSLayoutConstraint& c = *record->constraint;
+      LayoutItem* first = c.firstItem();
+      LayoutItem* second = c.secondItem();
+      if (first) ensure(*redirected(first, c.firstAttribute(), second));
+      if (second) ensure(*redirected(second, c.secondAttribute(), first));
+    }
+    processDirtyItems();
+    for (ConstraintRecord* record : queue) {
+      std::optional<cw::Constraint> built = build(*record->constraint);
+      if (!built) continue;
+      if (tryAdd(*built)) {
+        record->added = *built;
+        record->reported = false;
+        continue;
+      }
+      // Left out; tried again at every solve until it fits.
+      pending.emplace(record->order, record->constraint.get());
+      if (!record->reported) {
+        record->reported = true;
+        NSLayoutConstraint::report("Unable to simultaneously satisfy constraints. Breaking " +
+                                   record->constraint->description() +
+                                   "; it contradicts the required constraints of its view tree.");
+      }
+    }
+    processDirtyItems();
+  }
+
+  // Re-reads what own constraints derive from the solution (safe-area insets,
+  // widths of multi-line text); true when something changed.
+  bool refreshDependents() {
+    bool changedAny = false;
+    for (auto& [handle, record] : items) {
+      LayoutItem* item = handle->item;
+      if (!item) continue;
+      if (auto* guide = dynamic_cast<UILayoutGuide*>(item)) {
+        if (guide->role() != UILayoutGuide::Role::safeArea &&
+            guide->role() != UILayoutGuide::Role::layoutMargins) {
+          continue;
+        }
+        if (!guide->owningView()) continue;
+        if (guideInsets(*guide) != record.insets) {
+          dirtyItems.insert(handle);
+          changedAny = true;
+        }
+        continue;
+      }
+      auto* view = static_cast<UIView*>(item);
+      if (view == &root || view->translatesAutoresizingMaskIntoConstraints() ||
+          !view->hasIntrinsicHeightForWidth()) {
+        continue;
+      }
+      const CGFloat width = cleaned(record.vars.width.value());
+      if (std::abs(width - record.widthHint) > 0.01) {
+        record.widthHint = width;
+        dirtyItems.insert(handle);
+        changedAny = true;
+      }
+    }
+    return changedAny;
+  }
+
+  void forEachView(UIView& view, const std::function<void(UIView&)>& visit) {
+    visit(view);
+    for (const auto& child : view.subviews()) forEachView(*child, visit);
+  }
+};
+
+LayoutEngine::LayoutEngine(UIView& root) : impl_(std::make_unique<Impl>(root)) {
+  subtreeAdded(root);
+}
+
+LayoutEngine::LayoutEngine(UIView& root, CGSize target, UILayoutPriority horizontal,
+                           UILayoutPriority vertical)
+    : impl_(std::make_unique<Impl>(root)) {
+  impl_->fitting = true;
+  impl_->target = target;
+  impl_->horizontalFitting = horizontal;
+  impl_->verticalFitting = vertical;
+  subtreeAdded(root);
+  impl_->ensure(root);
+}
+
+LayoutEngine::~LayoutEngine() = default;
+
+void LayoutEngine::constraintActivated(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+  impl_->activated(constraint);
+  needsSolve_ = true;
+}
+
+void LayoutEngine::constraintDeactivated(const NSLayoutConstraint& constraint) {
+  impl_->deactivated(constraint);
+  needsSolve_ = true;
+}
+
+void LayoutEngine::constraintChanged(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+  impl_->changed(*constraint);
+  needsSolve_ = true;
+}
+
+void LayoutEngine::subtreeAdded(UIView& view) {
+  impl_->forEachView(view, [this](UIView& v) {
+    for (const auto& c : v.constraints()) impl_->activated(c);
+  });
+  needsSolve_ = true;
+}
+
+void LayoutEngine::subtreeRemoved(UIView& view) {
+  impl_->forEachView(view, [this](UIView& v) {
+    for (const auto& c : v.constraints()) impl_->deactivated(*c);
+    for (const auto& guide : v.layoutGuides()) impl_->removeItem(*guide);
+    impl_->removeItem(v);
+  });
+  needsSolve_ = true;
+}
+
+void LayoutEngine::guideRemoved(const UILayoutGuide& guide) {
+  impl_->removeItem(guide);
+  needsSolve_ = true;
+}
+
+void LayoutEngine::viewChanged(const UIView& view) {
+  impl_->markDirty(view);
+  impl_->markGuidesDirty(view);
+  if (impl_->baselineConstraints > 0) {
+    for (auto& [c, record] : impl_->constraints) {
+      const bool involves = (c->firstItem() == &view && isBaseline(c->firstAttribute())) ||
+                            (c->secondItem() == &view && isBaseline(c->secondAttribute()));
+      if (involves) {
+        impl_->removeFromSolver(record);
+        impl_->pending.emplace(record.order, c);
+      }
+    }
+  }
+  needsSolve_ = true;
+}
+
+void LayoutEngine::safeAreaChanged() {
+  for (auto& [handle, record] : impl_->items) {
+    if (dynamic_cast<UILayoutGuide*>(handle->item)) impl_->dirtyItems.insert(handle);
+  }
+  needsSolve_ = true;
+}
+
+void LayoutEngine::solve() {
+  for (int round = 0; round < 8; ++round) {
+    impl_->sync();
+    impl_->solver.updateVariables();
+    if (!impl_->refreshDependents()) break;
+  }
+  needsSolve_ = false;
+}
+
+std::optional<CGRect> LayoutEngine::rect(const LayoutItem& item) {
+  if (needsSolve_) solve();
+  const Impl::ItemRecord* record = impl_->find(item);
+  if (!record) return std::nullopt;
+  return CGRect{cleaned(record->vars.left.value()), cleaned(record->vars.top.value()),
+                cleaned(record->vars.width.value()), cleaned(record->vars.height.value())};
+}
+
+std::optional<CGRect> LayoutEngine::frame(const UIView& view) {
+  const std::optional<CGRect> own = rect(view);
+  if (!own) return std::nullopt;
+  if (&view == &impl_->root || !view.superview()) return CGRect({0, 0}, own->size);
+  const std::optional<CGRect> parent = rect(*view.superview());
+  if (!parent) return std::nullopt;
+  return own->offsetBy(-parent->origin.x, -parent->origin.y);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/UI/CGGeometry.h"
+#include "Platform/UI/NSLayoutConstraint.h"
+#include "Platform/UI/UIGeometry.h"
+
+class UIView;
+class UILayoutGuide;
+
+// Solves the constraints of one view tree with an incremental Cassowary
+// solver. The tree's root view owns it (UIView::layoutEngine()).
+//
+// Every view and guide that a constraint mentions gets four variables in one
+// shared space (left, top, width, height; bounds origins and transforms left
+// out), and so do its superviews. Their own constraints tie them down: a view
+// that does not use constraints to its frame, a view that does to its
+// intrinsic size at its hugging and compression-resistance priorities, a
+// guide to its view's safe area, margins or frame. Changes are queued and
+// applied to the solver at the next solve, so constraints that contradict each
+// other only for a moment (a constraint activated before its view stops
+// translating its frame) do not count; a required constraint that still
+// contradicts the others then is reported once and left out until a later
+// solve can take it.
+class LayoutEngine {
+ public:
+  explicit LayoutEngine(UIView& root);
+  // For systemLayoutSizeFitting: the root's size is free, pulled towards
+  // `target` at the two priorities, and only the root's subtree counts.
+  LayoutEngine(UIView& root, CGSize target, UILayoutPriority horizontal, UILayoutPriority vertical);
+  ~LayoutEngine();
+  LayoutEngine(const LayoutEngine&) = delete;
+  LayoutEngine& operator=(const LayoutEngine&) = delete;
+
+  void constraintActivated(const std::shared_ptr<NSLayoutConstraint>& constraint);
+  void constraintDeactivated(const NSLayoutConstraint& constraint);
+  void constraintChanged(const std::shared_ptr<NSLayoutConstraint>& constraint);
+  // A subtree joined or left the tree.
+  void subtreeAdded(UIView& view);
+  void subtreeRemoved(UIView& view);
+  void guideRemoved(const UILayoutGuide& guide);
+  // Something a view's own constraints come from changed (frame of a view
+  // that does not use constraints, intrinsic size, margins, the flag).
+  void viewChanged(const UIView& view);
+  // The window's safe area changed.
+  void safeAreaChanged();
+
+  bool needsSolve() const { return needsSolve_; }
+  void solve();
+  // The item's rectangle in the tree's layout space; none when no
+  // constraint involves it. Solves first when changes are waiting.
+  std::optional<CGRect> rect(const LayoutItem& item);
+  // A view's frame in its superview as the constraints place it.
+  std::optional<CGRect> frame(const UIView& view);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+  bool needsSolve_ = true;
+};
+
+// The part of `rect` that lies outside `safeRect`, edge by edge.
+UIEdgeInsets insetsOutside(const CGRect& rect, const CGRect& safeRect);

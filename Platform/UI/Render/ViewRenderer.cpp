@@ -1,0 +1,325 @@
+#include "Platform/UI/Render/ViewRenderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <vector>
+
+#include "Platform/UI/CGContext.h"
+#include "Platform/UI/UIGraphicsImageRenderer.h"
+#include "Platform/UI/UIImage.h"
+#include "Platform/UI/UIScreen.h"
+#include "Platform/UI/UIView.h"
+
+namespace {
+
+void setColor(cairo_t* cr, const UIColor& c, CGFloat alpha = 1) {
+  cairo_set_source_rgba(
+      cr, std::clamp(c.redComponent(), 0.0, 1.0), std::clamp(c.greenComponent(), 0.0, 1.0),
+      std::clamp(c.blueComponent(), 0.0, 1.0), std::clamp(c.alphaComponent(), 0.0, 1.0) * alpha);
+}
+
+void addPath(CGContext& context, const UIBezierPath& path) {
+  context.beginPath();
+  context.addPath(path);
+}
+
+// Moves the context from a superview's bounds space into the subview's.
+void enterSubview(CGContext& context, const UIView& view) {
+  const CGRect b = view.bounds();
+  context.translateBy(view.center().x, view.center().y);
+  context.concatenate(view.transform());
+  context.translateBy(-b.origin.x - b.size.width / 2, -b.origin.y - b.size.height / 2);
+}
+
+// The box around the view and everything it draws, in its bounds space.
+CGRect drawnExtent(const UIView& view) {
+  CGRect extent = view.bounds();
+  if (view.layer().masksToBounds()) return extent;
+  for (const auto& child : view.subviews()) {
+    if (child->isHidden()) continue;
+    const CGRect inChild = drawnExtent(*child);
+    const CGRect b = child->bounds();
+    const CGAffineTransform toParent =
+        CGAffineTransform::makeTranslation(-b.origin.x - b.size.width / 2,
+                                           -b.origin.y - b.size.height / 2)
+            .concatenating(child->transform())
+            .concatenating(
+                CGAffineTransform::makeTranslation(child->center().x, child->center().y));
+    extent = extent.unionWith(toParent.apply(inChild));
+  }
+  return extent;
+}
+
+// Widths of three box blurs that together approximate a Gaussian of sigma.
+std::array<int, 3> boxSizes(double sigma) {
+  const double ideal = std::sqrt(12 * sigma * sigma / 3 + 1);
+  int lower = static_cast<int>(std::floor(ideal));
+  if (lower % 2 == 0) --lower;
+  const int upper = lower + 2;
+  const double m =
+      std::round((12 * sigma * sigma - 3 * lower * lower - 12 * lower - 9) / (-4 * lower - 4));
+  std::array<int, 3> sizes{};
+  for (int i = 0; i < 3; ++i) sizes[i] = i < m ? lower : upper;
+  return sizes;
+}
+
+void boxBlurPass(std::vector<float>& source, std::vector<float>& target, int width, int height,
+                 int radius, bool horizontal) {
+  const int lines = horizontal ? height : width;
+  const int length = horizontal ? width : height;
+  const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+  for (int line = 0; line < lines; ++line) {
+    auto at = [&](int i) -> float& {
+      const int clamped = std::clamp(i, 0, length - 1);
+      return horizontal ? source[static_cast<std::size_t>(line) * width + clamped]
+                        : source[static_cast<std::size_t>(clamped) * width + line];
+    };
+    float sum = 0;
+    for (int i = -radius; i <= radius; ++i) sum += (i < 0 || i >= length) ? 0 : at(i);
+    for (int i = 0; i < length; ++i) {
+      float& out = horizontal ? target[static_cast<std::size_t>(line) * width + i]
+                              : target[static_cast<std::size_t>(i) * width + line];
+      out = sum * scale;
+      const int add = i + radius + 1, drop = i - radius;
+      if (add < length) sum += at(add);
+      if (drop >= 0) sum -= at(drop);
+    }
+  }
+}
+
+void gaussianBlur(std::vector<float>& alpha, int width, int height, double sigma) {
+  if (sigma < 0.5) return;
+  std::vector<float> scratch(alpha.size());
+  for (int size : boxSizes(sigma)) {
+    const int radius = (size - 1) / 2;
+    boxBlurPass(alpha, scratch, width, height, radius, true);
+    boxBlurPass(scratch, alpha, width, height, radius, false);
+  }
+}
+
+void drawTree(const UIView& view, CGContext& context);
+
+// The view's own layers: background, content, subviews, border.
+void drawComposite(const UIView& view, CGContext& context) {
+  const CALayer& layer = view.layer();
+  const CGRect bounds = view.bounds();
+  const UIBezierPath outline = layer.outline(bounds);
+  if (layer.backgroundColor() && layer.backgroundColor()->alphaComponent() > 0) {
+    context.setFillColor(*layer.backgroundColor());
+    addPath(context, outline);
+    context.fillPath();
+  }
+  context.saveGState();
+  if (layer.masksToBounds()) {
+    addPath(context, outline);
+    context.clip();
+  }
+  context.saveGState();
+  struct CurrentContext {
+    explicit CurrentContext(CGContext& c) { UIGraphicsPushContext(c); }
+    ~CurrentContext() { UIGraphicsPopContext(); }
+  } current(context);
+  view.draw(context, bounds);
+  context.restoreGState();
+  for (const auto& child : view.subviews()) drawTree(*child, context);
+  context.restoreGState();
+  if (layer.borderWidth() > 0 && layer.borderColor() && layer.borderColor()->alphaComponent() > 0) {
+    const CGFloat inset = layer.borderWidth() / 2;
+    CALayer inner = layer;
+    inner.setCornerRadius(std::max(0.0, layer.cornerRadius() - inset));
+    context.saveGState();
+    context.setStrokeColor(*layer.borderColor());
+    context.setLineWidth(layer.borderWidth());
+    addPath(context, inner.outline(bounds.insetBy(inset, inset)));
+    context.strokePath();
+    context.restoreGState();
+  }
+}
+
+// Draws the composite with its shadow: the composite is drawn offscreen in
+// device pixels, its alpha blurred into the shadow, and both painted back.
+void drawWithShadow(const UIView& view, CGContext& context) {
+  cairo_t* cr = context.cairo();
+  const CALayer& layer = view.layer();
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  const double deviceScale = std::sqrt(std::abs(ctm.xx * ctm.yy - ctm.xy * ctm.yx));
+  const double sigma = layer.shadowRadius() * deviceScale;
+  double dx = layer.shadowOffset().width, dy = layer.shadowOffset().height;
+  cairo_user_to_device_distance(cr, &dx, &dy);
+  const double margin = std::ceil(3 * sigma) + 1;
+
+  // The device box of what is drawn, its shadow included, within the clip.
+  CGRect extent = drawnExtent(view);
+  if (layer.shadowPath()) extent = extent.unionWith(layer.shadowPath()->bounds());
+  double x0 = extent.minX(), y0 = extent.minY(), x1 = extent.maxX(), y1 = extent.maxY();
+  double corners[4][2] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+  double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
+  for (auto& c : corners) {
+    cairo_user_to_device(cr, &c[0], &c[1]);
+    minX = std::min(minX, c[0]);
+    minY = std::min(minY, c[1]);
+    maxX = std::max(maxX, c[0]);
+    maxY = std::max(maxY, c[1]);
+  }
+  double cx0, cy0, cx1, cy1;
+  cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+  cairo_user_to_device(cr, &cx0, &cy0);
+  cairo_user_to_device(cr, &cx1, &cy1);
+  const double clipMinX = std::min(cx0, cx1) - margin - std::abs(dx),
+               clipMaxX = std::max(cx0, cx1) + margin + std::abs(dx);
+  const double clipMinY = std::min(cy0, cy1) - margin - std::abs(dy),
+               clipMaxY = std::max(cy0, cy1) + margin + std::abs(dy);
+  const int left =
+      static_cast<int>(std::floor(std::max(std::min(minX, minX + dx) - margin, clipMinX)));
+  const int top =
+      static_cast<int>(std::floor(std::max(std::min(minY, minY + dy) - margin, clipMinY)));
+  const int right =
+      static_cast<int>(std::ceil(std::min(std::max(maxX, maxX + dx) + margin, clipMaxX)));
+  const int bottom =
+      static_cast<int>(std::ceil(std::min(std::max(maxY, maxY + dy) + margin, clipMaxY)));
+  const int width = right - left, height = bottom - top;
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+    drawComposite(view, context);
+    return;
+  }
+
+  cairo_surface_t* composite = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  {
+    cairo_t* offscreen = cairo_create(composite);
+    cairo_translate(offscreen, -left, -top);
+    cairo_transform(offscreen, &ctm);
+    CGContext offscreenContext(offscreen);
+    cairo_destroy(offscreen);
+    drawComposite(view, offscreenContext);
+  }
+  cairo_surface_flush(composite);
+
+  // The shadow's shape: the shadow path, or the alpha of what was drawn.
+  std::vector<float> alpha(static_cast<std::size_t>(width) * height, 0);
+  if (layer.shadowPath()) {
+    cairo_surface_t* shape = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    cairo_t* shapeContext = cairo_create(shape);
+    cairo_translate(shapeContext, -left, -top);
+    cairo_transform(shapeContext, &ctm);
+    CGContext pathContext(shapeContext);
+    cairo_destroy(shapeContext);
+    pathContext.setFillColor(UIColor::black());
+    addPath(pathContext, *layer.shadowPath());
+    pathContext.fillPath();
+    cairo_surface_flush(shape);
+    const int stride = cairo_image_surface_get_stride(shape);
+    const unsigned char* data = cairo_image_surface_get_data(shape);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x)
+        alpha[static_cast<std::size_t>(y) * width + x] = data[y * stride + x] / 255.0f;
+    }
+    cairo_surface_destroy(shape);
+  } else {
+    const int stride = cairo_image_surface_get_stride(composite);
+    const unsigned char* data = cairo_image_surface_get_data(composite);
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+      for (int x = 0; x < width; ++x)
+        alpha[static_cast<std::size_t>(y) * width + x] = (row[x] >> 24) / 255.0f;
+    }
+  }
+  gaussianBlur(alpha, width, height, sigma);
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  {
+    const int stride = cairo_image_surface_get_stride(mask);
+    unsigned char* data = cairo_image_surface_get_data(mask);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        data[y * stride + x] = static_cast<unsigned char>(std::lround(
+            std::clamp(alpha[static_cast<std::size_t>(y) * width + x], 0.0f, 1.0f) * 255));
+      }
+    }
+    cairo_surface_mark_dirty(mask);
+  }
+
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  setColor(cr, *layer.shadowColor(), layer.shadowOpacity());
+  cairo_mask_surface(cr, mask, left + dx, top + dy);
+  cairo_set_source_surface(cr, composite, left, top);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(mask);
+  cairo_surface_destroy(composite);
+}
+
+// Draws the view in its own bounds space: shadow, composite, alpha.
+void drawView(const UIView& view, CGContext& context) {
+  if (view.isHidden() || view.alpha() <= 0.001) return;
+  const CALayer& layer = view.layer();
+  const bool faded = view.alpha() < 1;
+  cairo_t* cr = context.cairo();
+  if (faded) cairo_push_group(cr);
+  const bool shadowed = layer.shadowOpacity() > 0 && layer.shadowColor() &&
+                        layer.shadowColor()->alphaComponent() > 0 && !layer.masksToBounds();
+  if (shadowed) {
+    drawWithShadow(view, context);
+  } else {
+    drawComposite(view, context);
+  }
+  if (faded) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, view.alpha());
+  }
+}
+
+void drawTree(const UIView& view, CGContext& context) {
+  if (view.isHidden() || view.alpha() <= 0.001) return;
+  context.saveGState();
+  enterSubview(context, view);
+  drawView(view, context);
+  context.restoreGState();
+}
+
+}  // namespace
+
+namespace ViewRenderer {
+
+void drawHierarchy(const UIView& view, CGContext& context) {
+  drawView(view, context);
+}
+
+std::shared_ptr<UIImage> image(UIView& view, CGFloat scale) {
+  view.layoutIfNeeded();
+  UIGraphicsImageRendererFormat format;
+  format.scale = scale > 0 ? scale : UIScreen::main().scale();
+  const CGRect bounds = view.bounds();
+  return UIGraphicsImageRenderer(bounds.size, format)
+      .image([&](UIGraphicsImageRendererContext& renderer) {
+        CGContext& context = renderer.cgContext();
+        context.translateBy(-bounds.origin.x, -bounds.origin.y);
+        drawHierarchy(view, context);
+      });
+}
+
+std::optional<Data> pngData(UIView& view, CGFloat scale) {
+  return image(view, scale)->pngData();
+}
+
+bool writePNG(UIView& view, const std::string& path, CGFloat scale, std::string* error) {
+  const std::optional<Data> data = pngData(view, scale);
+  if (!data) {
+    if (error) *error = "the image could not be encoded as PNG";
+    return false;
+  }
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(data->data()),
+             static_cast<std::streamsize>(data->count()));
+  if (!file) {
+    if (error) *error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ViewRenderer

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Foundation/Data.h"
+#include "Platform/UI/CGGeometry.h"
+
+class CGContext;
+class UIImage;
+class UIView;
+
+// Draws view trees: each view's shadow, background (with its corner radius),
+// own content (`UIView::draw`), subviews (clipped when it masks to bounds)
+// and border, at its alpha and transform. Hidden views and views with no
+// alpha are skipped.
+namespace ViewRenderer {
+
+// Lays the view's tree out, then draws the view's bounds into an image of
+// `scale` pixels per point (0: the main screen's scale).
+std::shared_ptr<UIImage> image(UIView& view, CGFloat scale = 0);
+std::optional<Data> pngData(UIView& view, CGFloat scale = 0);
+// Writes the PNG to a file; false (with the reason in `error`) on failure.
+bool writePNG(UIView& view, const std::string& path, CGFloat scale = 0,
+              std::string* error = nullptr);
+
+// Draws the view and its subviews into the context, whose user space is the
+// view's bounds coordinate space (nothing is laid out first).
+void drawHierarchy(const UIView& view, CGContext& context);
+
+}  // namespace ViewRenderer

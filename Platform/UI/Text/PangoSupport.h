@@ -1,0 +1,19 @@
+#pragma once
+
+#include <pango/pangocairo.h>
+
+#include "Platform/UI/UIFont.h"
+
+// Pango plumbing shared by fonts, text layout and drawing. Layout happens in
+// points at 72 dots per inch with hinting off, so measurements do not depend
+// on the scale text is later drawn at.
+namespace PangoSupport {
+
+// The calling thread's context for measuring.
+PangoContext* measuringContext();
+// A new description of the font; free with pango_font_description_free.
+PangoFontDescription* fontDescription(const UIFont& font);
+// True when fontconfig knows the family.
+bool hasFamily(const std::string& family);
+
+}  // namespace PangoSupport

@@ -1,0 +1,311 @@
+#include "Platform/UI/Text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Platform/UI/CGContext.h"
+#include "Platform/UI/Text/PangoSupport.h"
+
+namespace {
+
+using Key = NSAttributedString::Key;
+
+guint16 channel(CGFloat value) {
+  return static_cast<guint16>(std::lround(std::clamp(value, 0.0, 1.0) * 65535));
+}
+
+void insertColor(PangoAttrList* list, PangoAttribute* (*make)(guint16, guint16, guint16),
+                 PangoAttribute* (*makeAlpha)(guint16), const UIColor& color, guint start,
+                 guint end) {
+  auto add = [&](PangoAttribute* attribute) {
+    attribute->start_index = start;
+    attribute->end_index = end;
+    pango_attr_list_insert(list, attribute);
+  };
+  add(make(channel(color.redComponent()), channel(color.greenComponent()),
+           channel(color.blueComponent())));
+  if (makeAlpha) add(makeAlpha(channel(color.alphaComponent())));
+}
+
+PangoUnderline underlineFor(int rawValue) {
+  if (rawValue == 0) return PANGO_UNDERLINE_NONE;
+  if ((rawValue & 0xF) == NSUnderlineStyle::double_().rawValue) return PANGO_UNDERLINE_DOUBLE;
+  return PANGO_UNDERLINE_SINGLE;
+}
+
+// The attributed text as UTF-8 with a Pango attribute list; runs without a
+// font or colour take the style's.
+PangoLayout* makeLayout(const NSAttributedString& text, const TextLayout::Style& style,
+                        const NSParagraphStyle& paragraph, CGFloat width, bool wrap,
+                        PangoEllipsizeMode ellipsize) {
+  PangoLayout* layout = pango_layout_new(PangoSupport::measuringContext());
+  std::string utf8;
+  PangoAttrList* list = pango_attr_list_new();
+  text.enumerateAttributes(NSRange{0, text.length()}, [&](const NSAttributedString::Attributes& a,
+                                                          NSRange range, bool&) {
+    const auto start = static_cast<guint>(utf8.size());
+    utf8 += utf8FromUTF16(text.utf16().substr(static_cast<std::size_t>(range.location),
+                                              static_cast<std::size_t>(range.length)));
+    const auto end = static_cast<guint>(utf8.size());
+    auto add = [&](PangoAttribute* attribute) {
+      attribute->start_index = start;
+      attribute->end_index = end;
+      pango_attr_list_insert(list, attribute);
+    };
+    const UIFont* font = NSAttributedString::get<UIFont>(a, Key::font);
+    PangoFontDescription* description = PangoSupport::fontDescription(font ? *font : style.font);
+    add(pango_attr_font_desc_new(description));
+    pango_font_description_free(description);
+    const UIColor* color = NSAttributedString::get<UIColor>(a, Key::foregroundColor);
+    insertColor(list, pango_attr_foreground_new, pango_attr_foreground_alpha_new,
+                color ? *color : style.color, start, end);
+    if (const UIColor* background = NSAttributedString::get<UIColor>(a, Key::backgroundColor)) {
+      insertColor(list, pango_attr_background_new, pango_attr_background_alpha_new, *background,
+                  start, end);
+    }
+    if (const CGFloat* kern = NSAttributedString::get<CGFloat>(a, Key::kern)) {
+      add(pango_attr_letter_spacing_new(static_cast<int>(std::lround(*kern * PANGO_SCALE))));
+    }
+    if (const int* strike = NSAttributedString::get<int>(a, Key::strikethroughStyle);
+        strike && *strike) {
+      add(pango_attr_strikethrough_new(TRUE));
+      if (const UIColor* c = NSAttributedString::get<UIColor>(a, Key::strikethroughColor)) {
+        insertColor(list, pango_attr_strikethrough_color_new, nullptr, *c, start, end);
+      }
+    }
+    if (const int* underline = NSAttributedString::get<int>(a, Key::underlineStyle);
+        underline && *underline) {
+      add(pango_attr_underline_new(underlineFor(*underline)));
+      if (const UIColor* c = NSAttributedString::get<UIColor>(a, Key::underlineColor)) {
+        insertColor(list, pango_attr_underline_color_new, nullptr, *c, start, end);
+      }
+    }
+    if (const CGFloat* offset = NSAttributedString::get<CGFloat>(a, Key::baselineOffset)) {
+      add(pango_attr_rise_new(static_cast<int>(std::lround(*offset * PANGO_SCALE))));
+    }
+  });
+  // An empty text still has the height of one line of the style's font.
+  PangoFontDescription* description = PangoSupport::fontDescription(style.font);
+  pango_layout_set_font_description(layout, description);
+  pango_font_description_free(description);
+  pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+  pango_layout_set_attributes(layout, list);
+  pango_attr_list_unref(list);
+
+  switch (paragraph.alignment) {
+    case NSTextAlignment::center:
+      pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+      break;
+    case NSTextAlignment::right:
+      pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
+      break;
+    case NSTextAlignment::justified:
+      pango_layout_set_justify(layout, TRUE);
+      break;
+    default:
+      pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+      break;
+  }
+  pango_layout_set_spacing(layout,
+                           static_cast<int>(std::lround(paragraph.lineSpacing * PANGO_SCALE)));
+  if (paragraph.lineHeightMultiple > 0) {
+    pango_layout_set_line_spacing(layout, static_cast<float>(paragraph.lineHeightMultiple));
+  }
+  pango_layout_set_wrap(layout, paragraph.lineBreakMode == NSLineBreakMode::byCharWrapping
+                                    ? PANGO_WRAP_CHAR
+                                    : PANGO_WRAP_WORD_CHAR);
+  if (width > 0 && (wrap || ellipsize != PANGO_ELLIPSIZE_NONE)) {
+    pango_layout_set_width(layout, static_cast<int>(std::lround(width * PANGO_SCALE)));
+  }
+  pango_layout_set_ellipsize(layout, ellipsize);
+  return layout;
+}
+
+PangoRectangle logicalExtents(PangoLayout* layout) {
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  return logical;
+}
+
+bool isTruncating(NSLineBreakMode mode) {
+  return mode == NSLineBreakMode::byTruncatingHead || mode == NSLineBreakMode::byTruncatingTail ||
+         mode == NSLineBreakMode::byTruncatingMiddle;
+}
+
+PangoEllipsizeMode ellipsizeFor(NSLineBreakMode mode) {
+  switch (mode) {
+    case NSLineBreakMode::byTruncatingHead:
+      return PANGO_ELLIPSIZE_START;
+    case NSLineBreakMode::byTruncatingMiddle:
+      return PANGO_ELLIPSIZE_MIDDLE;
+    case NSLineBreakMode::byTruncatingTail:
+      return PANGO_ELLIPSIZE_END;
+    default:
+      return PANGO_ELLIPSIZE_NONE;
+  }
+}
+
+// The UTF-16 offset of a byte offset of the layout's UTF-8 text.
+std::int64_t utf16Offset(PangoLayout* layout, int byteIndex) {
+  const char* text = pango_layout_get_text(layout);
+  return static_cast<std::int64_t>(
+      utf16FromUTF8(std::string(text, static_cast<std::size_t>(byteIndex))).size());
+}
+
+// Drops one line break at the end, which would otherwise add an empty line.
+NSAttributedString withoutFinalBreak(NSAttributedString text) {
+  const std::u16string& units = text.utf16();
+  if (!units.empty() &&
+      (units.back() == u'\n' || units.back() == u'\r' || units.back() == u'\u2028')) {
+    text = text.attributedSubstring(NSRange{0, text.length() - 1});
+  }
+  return text;
+}
+
+}  // namespace
+
+struct TextLayout::Impl {
+  struct Piece {
+    PangoLayout* layout;
+    CGFloat y;
+    CGFloat width;
+    CGFloat height;
+    bool pangoAligns;  // the layout has a width, so Pango aligns its lines
+  };
+  std::vector<Piece> pieces;
+  NSTextAlignment alignment = NSTextAlignment::natural;
+  CGSize size;
+  int lines = 0;
+  bool truncated = false;
+
+  ~Impl() {
+    for (Piece& piece : pieces) g_object_unref(piece.layout);
+  }
+
+  void add(PangoLayout* layout, CGFloat spacing) {
+    const PangoRectangle logical = logicalExtents(layout);
+    const CGFloat y = pieces.empty() ? 0 : size.height + spacing;
+    pieces.push_back({layout, y, logical.width / double(PANGO_SCALE),
+                      logical.height / double(PANGO_SCALE), pango_layout_get_width(layout) > 0});
+    size.width = std::max(size.width, pieces.back().width);
+    size.height = y + pieces.back().height;
+    lines += pango_layout_get_line_count(layout);
+    truncated = truncated || pango_layout_is_ellipsized(layout);
+  }
+};
+
+TextLayout::TextLayout(const NSAttributedString& text, const Style& style)
+    : impl_(std::make_unique<Impl>()) {
+  NSParagraphStyle paragraph;
+  paragraph.alignment = style.alignment;
+  paragraph.lineBreakMode = style.lineBreakMode;
+  if (text.length() > 0) {
+    if (const auto* own =
+            NSAttributedString::get<NSParagraphStyle>(text.attributes(0), Key::paragraphStyle)) {
+      paragraph = *own;
+    }
+  }
+  impl_->alignment = paragraph.alignment;
+  const bool truncating = isTruncating(paragraph.lineBreakMode);
+  const int maxLines = std::max(style.numberOfLines, 0);
+  const bool singleLine =
+      maxLines == 1 && (truncating || paragraph.lineBreakMode == NSLineBreakMode::byClipping);
+  const bool wrap = style.width > 0 && !singleLine;
+
+  PangoLayout* full = makeLayout(text, style, paragraph, style.width, wrap, PANGO_ELLIPSIZE_NONE);
+  const int count = pango_layout_get_line_count(full);
+  if (maxLines == 0 || count <= maxLines) {
+    if (singleLine && truncating && style.width > 0 &&
+        logicalExtents(full).width > style.width * PANGO_SCALE) {
+      pango_layout_set_width(full, static_cast<int>(std::lround(style.width * PANGO_SCALE)));
+      pango_layout_set_ellipsize(full, ellipsizeFor(paragraph.lineBreakMode));
+    }
+    impl_->add(full, paragraph.lineSpacing);
+    return;
+  }
+
+  // More lines than allowed: the first lines as they wrap, then the last
+  // allowed line holding (truncating) the rest of the text or (otherwise)
+  // just its own characters.
+  const std::int64_t lastStart =
+      utf16Offset(full, pango_layout_get_line_readonly(full, maxLines - 1)->start_index);
+  const std::int64_t nextStart =
+      utf16Offset(full, pango_layout_get_line_readonly(full, maxLines)->start_index);
+  g_object_unref(full);
+  if (maxLines > 1) {
+    const NSAttributedString head =
+        withoutFinalBreak(text.attributedSubstring(NSRange{0, lastStart}));
+    impl_->add(makeLayout(head, style, paragraph, style.width, wrap, PANGO_ELLIPSIZE_NONE), 0);
+  }
+  if (truncating) {
+    NSMutableAttributedString rest(
+        text.attributedSubstring(NSRange{lastStart, text.length() - lastStart}));
+    const std::u16string units = rest.utf16();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      if (units[i] == u'\n' || units[i] == u'\r' || units[i] == u'\u2028' ||
+          units[i] == u'\u2029') {
+        rest.replaceCharacters(NSRange{static_cast<std::int64_t>(i), 1}, " ");
+      }
+    }
+    impl_->add(makeLayout(rest, style, paragraph, style.width, false,
+                          ellipsizeFor(paragraph.lineBreakMode)),
+               paragraph.lineSpacing);
+  } else {
+    const NSAttributedString line =
+        withoutFinalBreak(text.attributedSubstring(NSRange{lastStart, nextStart - lastStart}));
+    impl_->add(makeLayout(line, style, paragraph, style.width, wrap, PANGO_ELLIPSIZE_NONE),
+               paragraph.lineSpacing);
+  }
+  impl_->truncated = true;
+}
+
+TextLayout::~TextLayout() = default;
+TextLayout::TextLayout(TextLayout&&) noexcept = default;
+TextLayout& TextLayout::operator=(TextLayout&&) noexcept = default;
+
+CGSize TextLayout::size() const {
+  return impl_->size;
+}
+int TextLayout::lineCount() const {
+  return impl_->lines;
+}
+bool TextLayout::isTruncated() const {
+  return impl_->truncated;
+}
+
+CGFloat TextLayout::firstBaseline() const {
+  if (impl_->pieces.empty()) return 0;
+  return pango_layout_get_baseline(impl_->pieces.front().layout) / double(PANGO_SCALE);
+}
+
+CGFloat TextLayout::lastBaseline() const {
+  if (impl_->pieces.empty()) return 0;
+  const Impl::Piece& piece = impl_->pieces.back();
+  PangoLayoutIter* iter = pango_layout_get_iter(piece.layout);
+  while (pango_layout_iter_next_line(iter)) {
+  }
+  const CGFloat baseline = pango_layout_iter_get_baseline(iter) / double(PANGO_SCALE);
+  pango_layout_iter_free(iter);
+  return piece.y + baseline;
+}
+
+void TextLayout::draw(CGContext& context, const CGRect& rect) const {
+  cairo_t* cr = context.cairo();
+  CGFloat factor = 0;
+  if (impl_->alignment == NSTextAlignment::center) factor = 0.5;
+  if (impl_->alignment == NSTextAlignment::right) factor = 1;
+  for (const Impl::Piece& piece : impl_->pieces) {
+    CGFloat x = rect.origin.x;
+    if (piece.pangoAligns) {
+      // Pango aligned the lines inside the layout width; centre that width.
+      x += (rect.size.width - pango_layout_get_width(piece.layout) / double(PANGO_SCALE)) * factor;
+    } else {
+      x += (rect.size.width - piece.width) * factor;
+    }
+    cairo_save(cr);
+    cairo_move_to(cr, x, rect.origin.y + piece.y);
+    pango_cairo_show_layout(cr, piece.layout);
+    cairo_restore(cr);
+  }
+}

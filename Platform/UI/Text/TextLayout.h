@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/UI/CGGeometry.h"
+#include "Platform/UI/NSAttributedString.h"
+
+class CGContext;
+
+// Attributed text laid out with Pango: wrapped to a width, limited to a
+// number of lines and truncated as a label does it. Runs without a font or
+// colour take the style's; the paragraph style of the first character sets
+// alignment, line breaking and line spacing, else the style's apply.
+class TextLayout {
+ public:
+  struct Style {
+    UIFont font;
+    UIColor color = UIColor::black();
+    NSTextAlignment alignment = NSTextAlignment::natural;
+    NSLineBreakMode lineBreakMode = NSLineBreakMode::byTruncatingTail;
+    // 0: as many lines as the text needs.
+    int numberOfLines = 1;
+    // The width to wrap and truncate at; 0 or less: unbounded.
+    CGFloat width = 0;
+  };
+
+  TextLayout(const NSAttributedString& text, const Style& style);
+  ~TextLayout();
+  TextLayout(TextLayout&&) noexcept;
+  TextLayout& operator=(TextLayout&&) noexcept;
+
+  // The size of the lines shown (the widest line, the lines' total height).
+  CGSize size() const;
+  int lineCount() const;
+  // True when lines or characters of the text are left out.
+  bool isTruncated() const;
+  // Distance of the first and last line's baseline from the top.
+  CGFloat firstBaseline() const;
+  CGFloat lastBaseline() const;
+
+  // Draws the lines from the top of `rect`, aligned across its width.
+  void draw(CGContext& context, const CGRect& rect) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,301 @@
+#include "Platform/UI/UIImage.h"
+
+#include <cairo.h>
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "Platform/UI/AssetCatalog.h"
+#include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/SystemSymbols.h"
+
+namespace {
+
+struct ReadCursor {
+  const std::uint8_t* bytes;
+  std::size_t size;
+  std::size_t offset = 0;
+};
+
+cairo_status_t readChunk(void* closure, unsigned char* out, unsigned int length) {
+  auto* cursor = static_cast<ReadCursor*>(closure);
+  if (cursor->size - cursor->offset < length) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(out, cursor->bytes + cursor->offset, length);
+  cursor->offset += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+std::shared_ptr<UIImage::Bitmap> bitmapFromSurface(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  auto bitmap = std::make_shared<UIImage::Bitmap>();
+  bitmap->width = cairo_image_surface_get_width(surface);
+  bitmap->height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  bitmap->pixels.resize(static_cast<std::size_t>(bitmap->width) * bitmap->height);
+  for (int y = 0; y < bitmap->height; ++y) {
+    std::memcpy(&bitmap->pixels[static_cast<std::size_t>(y) * bitmap->width], data + y * stride,
+                static_cast<std::size_t>(bitmap->width) * 4);
+  }
+  return bitmap;
+}
+
+std::shared_ptr<UIImage::Bitmap> decodePNG(const std::uint8_t* bytes, std::size_t size) {
+  static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (size < 8 || std::memcmp(bytes, signature, 8) != 0) return nullptr;
+  ReadCursor cursor{bytes, size};
+  cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readChunk, &cursor);
+  std::shared_ptr<UIImage::Bitmap> bitmap;
+  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+    // Cairo decodes into ARGB32 or RGB24; draw into ARGB32 to have one format.
+    const int w = cairo_image_surface_get_width(surface),
+              h = cairo_image_surface_get_height(surface);
+    cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(argb);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    bitmap = bitmapFromSurface(argb);
+    cairo_surface_destroy(argb);
+  }
+  cairo_surface_destroy(surface);
+  return bitmap;
+}
+
+struct JPEGError {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+};
+
+void jpegErrorExit(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<JPEGError*>(info->err)->jump, 1);
+}
+
+void jpegSilence(j_common_ptr) {}
+
+// Decodes into `out`; false when the bytes are not a JPEG it can read. Kept
+// free of objects with destructors, since errors leave it by longjmp.
+bool decodeJPEGInto(const std::uint8_t* bytes, std::size_t size, UIImage::Bitmap* out) {
+  jpeg_decompress_struct info;
+  JPEGError error;
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = jpegErrorExit;
+  error.manager.output_message = jpegSilence;
+  if (setjmp(error.jump)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
+  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  info.out_color_space = JCS_EXT_BGRA;
+  jpeg_start_decompress(&info);
+  out->width = static_cast<int>(info.output_width);
+  out->height = static_cast<int>(info.output_height);
+  out->pixels.resize(static_cast<std::size_t>(out->width) * out->height);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = reinterpret_cast<JSAMPROW>(
+        &out->pixels[static_cast<std::size_t>(info.output_scanline) * out->width]);
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  for (std::uint32_t& p : out->pixels) p |= 0xFF000000u;
+  return true;
+}
+
+std::shared_ptr<UIImage::Bitmap> decodeJPEG(const std::uint8_t* bytes, std::size_t size) {
+  if (size < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8 || bytes[2] != 0xFF) return nullptr;
+  auto bitmap = std::make_shared<UIImage::Bitmap>();
+  if (!decodeJPEGInto(bytes, size, bitmap.get())) return nullptr;
+  return bitmap;
+}
+
+cairo_surface_t* surfaceFor(const UIImage::Bitmap& bitmap) {
+  return cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.pixels.data())),
+      CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4);
+}
+
+cairo_status_t appendChunk(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<Data*>(closure)->append(
+      std::string_view(reinterpret_cast<const char*>(data), length));
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+UIImage::UIImage(std::shared_ptr<const Bitmap> bitmap, CGFloat scale)
+    : bitmap_(std::move(bitmap)), scale_(scale > 0 ? scale : 1) {}
+
+UIImage::UIImage(std::shared_ptr<const Symbol> symbol) : symbol_(std::move(symbol)) {
+  name_ = symbol_->name;
+}
+
+std::shared_ptr<UIImage> UIImage::named(const std::string& name) {
+  return AssetCatalog::shared().image(name);
+}
+
+std::shared_ptr<UIImage> UIImage::systemNamed(const std::string& name) {
+  auto symbol = SystemSymbols::find(name);
+  if (!symbol) return nullptr;
+  return std::make_shared<UIImage>(std::move(symbol));
+}
+
+void UIImage::registerSymbol(const std::string& name, CGSize size, SymbolDrawer drawer) {
+  SystemSymbols::add(name, size, std::move(drawer));
+}
+
+std::shared_ptr<UIImage> UIImage::fromData(const Data& data, CGFloat scale) {
+  std::shared_ptr<Bitmap> bitmap = decodePNG(data.data(), data.count());
+  if (!bitmap) bitmap = decodeJPEG(data.data(), data.count());
+  if (!bitmap || bitmap->width == 0 || bitmap->height == 0) return nullptr;
+  return std::make_shared<UIImage>(std::move(bitmap), scale);
+}
+
+std::shared_ptr<UIImage> UIImage::fromFile(const std::string& path, CGFloat scale) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return nullptr;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                  std::istreambuf_iterator<char>());
+  auto image = fromData(Data(std::move(bytes)), scale);
+  if (image) {
+    const std::string filename = path.substr(path.find_last_of('/') + 1);
+    image->name_ = filename.substr(0, filename.find_last_of('.'));
+  }
+  return image;
+}
+
+std::shared_ptr<UIImage> UIImage::fromBitmap(Bitmap bitmap, CGFloat scale) {
+  if (bitmap.width <= 0 || bitmap.height <= 0 ||
+      bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height) {
+    return nullptr;
+  }
+  return std::make_shared<UIImage>(std::make_shared<const Bitmap>(std::move(bitmap)), scale);
+}
+
+CGSize UIImage::size() const {
+  if (symbol_) return symbol_->size;
+  return {bitmap_->width / scale_, bitmap_->height / scale_};
+}
+
+const std::string& UIImage::symbolName() const {
+  static const std::string none;
+  return symbol_ ? symbol_->name : none;
+}
+
+bool UIImage::drawsAsTemplate() const {
+  if (tint_) return false;
+  if (renderingMode_ == RenderingMode::alwaysTemplate) return true;
+  return renderingMode_ == RenderingMode::automatic && symbol_ != nullptr;
+}
+
+std::shared_ptr<UIImage> UIImage::withRenderingMode(RenderingMode mode) const {
+  auto copy = std::make_shared<UIImage>(*this);
+  copy->renderingMode_ = mode;
+  return copy;
+}
+
+std::shared_ptr<UIImage> UIImage::withTintColor(const UIColor& color) const {
+  auto copy = std::make_shared<UIImage>(*this);
+  copy->tint_ = color;
+  copy->renderingMode_ = RenderingMode::alwaysOriginal;
+  return copy;
+}
+
+void UIImage::draw(CGContext& context, const CGRect& rect, const UIColor& templateColor,
+                   CGFloat alpha) const {
+  const CGSize natural = size();
+  if (rect.isEmpty() || natural.width <= 0 || natural.height <= 0) return;
+  cairo_t* cr = context.cairo();
+  const std::optional<UIColor> fill = tint_               ? tint_
+                                      : drawsAsTemplate() ? std::optional(templateColor)
+                                                          : std::nullopt;
+  cairo_save(cr);
+  cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+  cairo_clip(cr);
+  if (symbol_) {
+    cairo_push_group(cr);
+    context.saveGState();
+    context.translateBy(rect.origin.x, rect.origin.y);
+    context.scaleBy(rect.size.width / natural.width, rect.size.height / natural.height);
+    context.setAlpha(1);
+    context.setFillColor(fill.value_or(UIColor::black()));
+    symbol_->draw(context, natural);
+    context.restoreGState();
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  } else {
+    cairo_surface_t* surface = surfaceFor(*bitmap_);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, bitmap_->width / rect.size.width,
+                            bitmap_->height / rect.size.height);
+    cairo_matrix_translate(&matrix, -rect.origin.x, -rect.origin.y);
+    cairo_pattern_set_matrix(pattern, &matrix);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    if (fill) {
+      const UIColor& c = *fill;
+      cairo_set_source_rgba(cr, std::clamp(c.redComponent(), 0.0, 1.0),
+                            std::clamp(c.greenComponent(), 0.0, 1.0),
+                            std::clamp(c.blueComponent(), 0.0, 1.0),
+                            std::clamp(c.alphaComponent(), 0.0, 1.0) * alpha);
+      cairo_mask(cr, pattern);
+    } else {
+      cairo_set_source(cr, pattern);
+      cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(surface);
+  }
+  cairo_restore(cr);
+}
+
+std::shared_ptr<const UIImage::Bitmap> UIImage::bitmap() const {
+  if (bitmap_ && !tint_) return bitmap_;
+  const CGSize natural = size();
+  const int w = std::max(1, static_cast<int>(std::ceil(natural.width * scale_)));
+  const int h = std::max(1, static_cast<int>(std::ceil(natural.height * scale_)));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  {
+    cairo_t* cr = cairo_create(surface);
+    CGContext context(cr);
+    cairo_destroy(cr);
+    draw(context, {0, 0, static_cast<CGFloat>(w), static_cast<CGFloat>(h)}, UIColor::black());
+  }
+  auto result = bitmapFromSurface(surface);
+  cairo_surface_destroy(surface);
+  return result;
+}
+
+UIImage::RGBA UIImage::pixel(int x, int y) const {
+  const auto b = bitmap();
+  if (x < 0 || y < 0 || x >= b->width || y >= b->height) return {};
+  const std::uint32_t p = b->pixels[static_cast<std::size_t>(y) * b->width + x];
+  const unsigned a = p >> 24;
+  auto channel = [a](unsigned premultiplied) {
+    return static_cast<std::uint8_t>(a == 0 ? 0
+                                            : std::min(255u, (premultiplied * 255 + a / 2) / a));
+  };
+  return {channel((p >> 16) & 0xFF), channel((p >> 8) & 0xFF), channel(p & 0xFF),
+          static_cast<std::uint8_t>(a)};
+}
+
+std::optional<Data> UIImage::pngData() const {
+  const auto b = bitmap();
+  cairo_surface_t* surface = surfaceFor(*b);
+  Data data;
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, appendChunk, &data);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) return std::nullopt;
+  return data;
+}

@@ -1,0 +1,228 @@
+#include "Platform/UI/UILabel.h"
+
+#include <cmath>
+
+#include "Platform/UI/CGContext.h"
+#include "Platform/UI/Text/TextLayout.h"
+
+namespace {
+
+using Key = NSAttributedString::Key;
+
+CGFloat ceilToPoint(CGFloat value) {
+  return std::ceil(value - 1e-6);
+}
+
+bool hasAttributes(const NSAttributedString& text) {
+  bool any = false;
+  text.enumerateAttributes(
+      NSRange{0, text.length()},
+      [&](const auto& attributes, NSRange, bool& stop) { any = stop = !attributes.empty(); });
+  return any;
+}
+
+}  // namespace
+
+UILabel::UILabel() {
+  setUserInteractionEnabled(false);
+}
+
+UILabel::UILabel(const CGRect& frame) : UIView(frame) {
+  setUserInteractionEnabled(false);
+}
+
+UILabel::~UILabel() = default;
+
+std::optional<std::string> UILabel::text() const {
+  if (!attributedText_) return std::nullopt;
+  return attributedText_->string();
+}
+
+void UILabel::setText(std::optional<std::string> text) {
+  if (text) {
+    attributedText_ = NSAttributedString(*text);
+  } else {
+    attributedText_.reset();
+  }
+  textChanged();
+}
+
+void UILabel::setAttributedText(std::optional<NSAttributedString> text) {
+  attributedText_ = std::move(text);
+  textChanged();
+}
+
+void UILabel::restyle(const std::function<void(NSMutableAttributedString&, NSRange)>& change) {
+  if (!attributedText_ || !hasAttributes(*attributedText_)) return;
+  NSMutableAttributedString styled(*attributedText_);
+  change(styled, NSRange{0, styled.length()});
+  attributedText_ = styled;
+}
+
+void UILabel::setFont(const UIFont& font) {
+  font_ = font;
+  restyle([&](NSMutableAttributedString& s, NSRange all) { s.addAttribute(Key::font, font, all); });
+  textChanged();
+}
+
+void UILabel::setTextColor(std::optional<UIColor> color) {
+  textColor_ = color.value_or(UIColor::black());
+  restyle([&](NSMutableAttributedString& s, NSRange all) {
+    s.addAttribute(Key::foregroundColor, textColor_, all);
+  });
+}
+
+void UILabel::setTextAlignment(NSTextAlignment alignment) {
+  textAlignment_ = alignment;
+  restyle([&](NSMutableAttributedString& s, NSRange all) {
+    const auto* current =
+        NSAttributedString::get<NSParagraphStyle>(s.attributes(0), Key::paragraphStyle);
+    NSParagraphStyle paragraph = current ? *current : NSParagraphStyle::defaultStyle();
+    paragraph.alignment = alignment;
+    s.addAttribute(Key::paragraphStyle, paragraph, all);
+  });
+  textChanged();
+}
+
+void UILabel::setLineBreakMode(NSLineBreakMode mode) {
+  lineBreakMode_ = mode;
+  restyle([&](NSMutableAttributedString& s, NSRange all) {
+    const auto* current =
+        NSAttributedString::get<NSParagraphStyle>(s.attributes(0), Key::paragraphStyle);
+    NSParagraphStyle paragraph = current ? *current : NSParagraphStyle::defaultStyle();
+    paragraph.lineBreakMode = mode;
+    s.addAttribute(Key::paragraphStyle, paragraph, all);
+  });
+  textChanged();
+}
+
+void UILabel::setNumberOfLines(int lines) {
+  numberOfLines_ = std::max(lines, 0);
+  textChanged();
+}
+
+void UILabel::setAdjustsFontSizeToFitWidth(bool adjusts) {
+  adjustsFontSizeToFitWidth_ = adjusts;
+}
+
+void UILabel::setPreferredMaxLayoutWidth(CGFloat width) {
+  preferredMaxLayoutWidth_ = width;
+  textChanged();
+}
+
+void UILabel::textChanged() {
+  measured_.reset();
+  invalidateIntrinsicContentSize();
+  setNeedsLayout();
+}
+
+TextLayout UILabel::layoutFor(const NSAttributedString& text, CGFloat width, int lines) const {
+  TextLayout::Style style;
+  style.font = font_;
+  style.color = textColor_;
+  style.alignment = textAlignment_;
+  style.lineBreakMode = lineBreakMode_;
+  style.numberOfLines = lines;
+  style.width = width;
+  return TextLayout(text, style);
+}
+
+CGSize UILabel::measure(CGFloat width) const {
+  if (!attributedText_ || attributedText_->length() == 0) return {0, 0};
+  if (measured_ && measured_->first == width) return measured_->second;
+  const CGSize size = layoutFor(*attributedText_, width, numberOfLines_).size();
+  const CGSize rounded{ceilToPoint(size.width), ceilToPoint(size.height)};
+  measured_ = std::make_pair(width, rounded);
+  return rounded;
+}
+
+std::optional<std::string> UILabel::accessibilityLabel() const {
+  if (auto label = UIView::accessibilityLabel()) return label;
+  return text();
+}
+
+CGSize UILabel::intrinsicContentSize() const {
+  if (numberOfLines_ == 1) return measure(0);
+  if (preferredMaxLayoutWidth_ > 0) return measure(preferredMaxLayoutWidth_);
+  return measure(bounds().size.width > 0 ? bounds().size.width : 0);
+}
+
+bool UILabel::hasIntrinsicHeightForWidth() const {
+  return numberOfLines_ != 1 && preferredMaxLayoutWidth_ <= 0;
+}
+
+CGSize UILabel::intrinsicContentSizeForWidth(CGFloat width) const {
+  if (!hasIntrinsicHeightForWidth()) return intrinsicContentSize();
+  return measure(width > 0 ? width : 0);
+}
+
+CGSize UILabel::sizeThatFits(CGSize size) const {
+  return measure(numberOfLines_ == 1 ? 0 : std::max(size.width, 0.0));
+}
+
+NSAttributedString UILabel::textForDrawing(CGFloat width) const {
+  const NSAttributedString& text = *attributedText_;
+  if (!adjustsFontSizeToFitWidth_ || minimumScaleFactor_ <= 0 || minimumScaleFactor_ >= 1 ||
+      width <= 0) {
+    return text;
+  }
+  const CGFloat natural = layoutFor(text, 0, 1).size().width;
+  if (natural <= width) return text;
+  const CGFloat factor = std::max(minimumScaleFactor_, width / natural);
+  NSMutableAttributedString scaled(text);
+  text.enumerateAttributes(
+      NSRange{0, text.length()}, [&](const auto& attributes, NSRange range, bool&) {
+        const UIFont* font = NSAttributedString::get<UIFont>(attributes, Key::font);
+        const UIFont& base = font ? *font : font_;
+        scaled.addAttribute(Key::font, base.withSize(base.pointSize() * factor), range);
+      });
+  return scaled;
+}
+
+bool UILabel::isTextTruncated() const {
+  if (!attributedText_ || attributedText_->length() == 0) return false;
+  const CGFloat width = bounds().size.width;
+  TextLayout layout = layoutFor(textForDrawing(width), width, numberOfLines_);
+  return layout.isTruncated() || layout.size().height > bounds().size.height + 0.5;
+}
+
+UIView::VerticalPosition UILabel::firstBaselinePosition() const {
+  if (!attributedText_ || attributedText_->length() == 0)
+    return {0.5, font_.ascender() - font_.lineHeight() / 2};
+  const TextLayout layout = layoutFor(*attributedText_, bounds().size.width, numberOfLines_);
+  return {0.5, layout.firstBaseline() - ceilToPoint(layout.size().height) / 2};
+}
+
+UIView::VerticalPosition UILabel::lastBaselinePosition() const {
+  if (!attributedText_ || attributedText_->length() == 0)
+    return {0.5, font_.ascender() - font_.lineHeight() / 2};
+  const TextLayout layout = layoutFor(*attributedText_, bounds().size.width, numberOfLines_);
+  return {0.5, layout.lastBaseline() - ceilToPoint(layout.size().height) / 2};
+}
+
+void UILabel::draw(CGContext& context, const CGRect& rect) const {
+  drawText(context, rect);
+}
+
+void UILabel::drawText(CGContext& context, const CGRect& rect) const {
+  if (!attributedText_ || attributedText_->length() == 0) return;
+  const NSAttributedString text = textForDrawing(rect.size.width);
+  int lines = numberOfLines_;
+  TextLayout layout = layoutFor(text, rect.size.width, lines);
+  // Only the lines that fit the height are shown, the last of them cut.
+  while (layout.size().height > rect.size.height + 0.5 && layout.lineCount() > 1) {
+    lines = layout.lineCount() - 1;
+    layout = layoutFor(text, rect.size.width, lines);
+  }
+  const CGFloat top = rect.origin.y + (rect.size.height - layout.size().height) / 2;
+  context.saveGState();
+  context.clip(rect);
+  layout.draw(context, {rect.origin.x, top, rect.size.width, layout.size().height});
+  context.restoreGState();
+}
+
+std::string UILabel::debugDescription() const {
+  std::string description = UIView::debugDescription();
+  if (const auto t = text()) description += " text=\"" + *t + "\"";
+  return description;
+}

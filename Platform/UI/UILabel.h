@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/UI/NSAttributedString.h"
+#include "Platform/UI/UIView.h"
+
+class TextLayout;
+
+// A read-only text: plain text in one font and colour, or attributed text
+// whose runs carry their own (runs without a font or colour use the label's).
+// The text is centred vertically, wrapped to the width unless
+// `numberOfLines` is 1, and cut to that many lines (0: no limit) as the line
+// break mode says. Its intrinsic size is the size of that text.
+class UILabel : public UIView {
+  UI_TYPE_NAME(UILabel)
+
+ public:
+  UILabel();
+  explicit UILabel(const CGRect& frame);
+  ~UILabel() override;
+
+  // The plain text (of the attributed text, when that was set).
+  std::optional<std::string> text() const;
+  void setText(std::optional<std::string> text);
+  // None when the label has no text.
+  const std::optional<NSAttributedString>& attributedText() const { return attributedText_; }
+  void setAttributedText(std::optional<NSAttributedString> text);
+
+  const UIFont& font() const { return font_; }
+  void setFont(const UIFont& font);
+  const UIColor& textColor() const { return textColor_; }
+  // None restores the default (black).
+  void setTextColor(std::optional<UIColor> color);
+  NSTextAlignment textAlignment() const { return textAlignment_; }
+  void setTextAlignment(NSTextAlignment alignment);
+  NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }
+  void setLineBreakMode(NSLineBreakMode mode);
+  int numberOfLines() const { return numberOfLines_; }
+  void setNumberOfLines(int lines);
+  bool adjustsFontSizeToFitWidth() const { return adjustsFontSizeToFitWidth_; }
+  void setAdjustsFontSizeToFitWidth(bool adjusts);
+  // The smallest share of the font size that fitting may shrink to.
+  CGFloat minimumScaleFactor() const { return minimumScaleFactor_; }
+  void setMinimumScaleFactor(CGFloat factor) { minimumScaleFactor_ = factor; }
+  // The width multi-line text wraps at for the intrinsic size (0: the
+  // label's width from layout).
+  CGFloat preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
+  void setPreferredMaxLayoutWidth(CGFloat width);
+
+  // Whether the text as drawn in the current bounds leaves something out.
+  bool isTextTruncated() const;
+
+  std::optional<std::string> accessibilityLabel() const override;
+  CGSize intrinsicContentSize() const override;
+  bool hasIntrinsicHeightForWidth() const override;
+  CGSize intrinsicContentSizeForWidth(CGFloat width) const override;
+  CGSize sizeThatFits(CGSize size) const override;
+  VerticalPosition firstBaselinePosition() const override;
+  VerticalPosition lastBaselinePosition() const override;
+
+  void draw(CGContext& context, const CGRect& rect) const override;
+  // Draws the text in `rect`; subclasses may inset it.
+  virtual void drawText(CGContext& context, const CGRect& rect) const;
+  std::string debugDescription() const override;
+
+ private:
+  TextLayout layoutFor(const NSAttributedString& text, CGFloat width, int lines) const;
+  // The text as drawn in `width`: fonts shrunk to fit when asked.
+  NSAttributedString textForDrawing(CGFloat width) const;
+  // The size of the text wrapped at `width` (0: unbounded), cached.
+  CGSize measure(CGFloat width) const;
+  // Applies a label-wide change to styled attributed text.
+  void restyle(const std::function<void(NSMutableAttributedString&, NSRange)>& change);
+  void textChanged();
+
+  std::optional<NSAttributedString> attributedText_;
+  UIFont font_ = UIFont::systemFont(UIFont::labelFontSize());
+  UIColor textColor_ = UIColor::black();
+  NSTextAlignment textAlignment_ = NSTextAlignment::natural;
+  NSLineBreakMode lineBreakMode_ = NSLineBreakMode::byTruncatingTail;
+  int numberOfLines_ = 1;
+  bool adjustsFontSizeToFitWidth_ = false;
+  CGFloat minimumScaleFactor_ = 0;
+  CGFloat preferredMaxLayoutWidth_ = 0;
+  // Measurements by wrap width, dropped when the text or its look changes.
+  mutable std::optional<std::pair<CGFloat, CGSize>> measured_;
+};

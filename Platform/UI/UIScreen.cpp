@@ -1,0 +1,6 @@
+#include "Platform/UI/UIScreen.h"
+
+UIScreen& UIScreen::main() {
+  static UIScreen screen;
+  return screen;
+}

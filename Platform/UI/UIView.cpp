@@ -1,0 +1,725 @@
+#include "Platform/UI/UIView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/UI/CGContext.h"
+#include "Platform/UI/Layout/LayoutEngine.h"
+#include "Platform/UI/UIWindow.h"
+
+namespace {
+
+// Layout passes per layoutIfNeeded before giving up on views that keep
+// asking for another (a layoutSubviews that always changes constraints).
+constexpr int kMaxLayoutPasses = 10;
+
+bool referencesSubtree(const NSLayoutConstraint& c, const UIView& subtreeRoot) {
+  auto inside = [&subtreeRoot](const LayoutItem* item) {
+    const UIView* owner = item ? item->owningView() : nullptr;
+    return owner && (owner == &subtreeRoot || owner->isDescendant(subtreeRoot));
+  };
+  return inside(c.firstItem()) || inside(c.secondItem());
+}
+
+void forEachInSubtree(UIView& view, const std::function<void(UIView&)>& visit) {
+  visit(view);
+  for (const auto& child : std::vector(view.subviews())) forEachInSubtree(*child, visit);
+}
+
+}  // namespace
+
+UIView::UIView() = default;
+
+UIView::UIView(const CGRect& frame) {
+  setFrame(frame);
+}
+
+UIView::~UIView() {
+  engine_.reset();
+  for (const auto& child : subviews_) child->superview_ = nullptr;
+  for (const auto& constraint : constraints_) constraint->container_ = nullptr;
+  for (auto* guide : {&safeAreaGuide_, &marginsGuide_}) {
+    if (*guide) (*guide)->owningView_ = nullptr;
+  }
+  for (const auto& guide : layoutGuides_) guide->owningView_ = nullptr;
+}
+
+// MARK: Geometry
+
+CGRect UIView::frame() const {
+  const CGRect local{-bounds_.size.width / 2, -bounds_.size.height / 2, bounds_.size.width,
+                     bounds_.size.height};
+  return transform_.apply(local).offsetBy(center_.x, center_.y);
+}
+
+void UIView::setFrame(const CGRect& frame) {
+  const CGRect f = frame.standardized();
+  const CGSize oldSize = bounds_.size;
+  center_ = {f.midX(), f.midY()};
+  bounds_.size = f.size;
+  boundsSizeChanged(oldSize);
+  if (translatesAutoresizingMask_ || !superview_) noteItemChange();
+}
+
+void UIView::setBounds(const CGRect& bounds) {
+  const CGSize oldSize = bounds_.size;
+  bounds_ = bounds;
+  boundsSizeChanged(oldSize);
+  if ((translatesAutoresizingMask_ || !superview_) && oldSize != bounds.size) noteItemChange();
+}
+
+void UIView::setCenter(CGPoint center) {
+  if (center == center_) return;
+  center_ = center;
+  if (translatesAutoresizingMask_) noteItemChange();
+}
+
+void UIView::setTransform(const CGAffineTransform& transform) {
+  transform_ = transform;
+}
+
+void UIView::applyLayoutFrame(const CGRect& frame) {
+  const CGSize oldSize = bounds_.size;
+  center_ = {frame.midX(), frame.midY()};
+  bounds_.size = frame.size;
+  boundsSizeChanged(oldSize);
+}
+
+void UIView::boundsSizeChanged(CGSize oldSize) {
+  if (oldSize == bounds_.size) return;
+  setNeedsLayout();
+  if (autoresizesSubviews_) resizeSubviews(oldSize);
+}
+
+void UIView::resizeSubviews(CGSize oldSize) {
+  const CGSize newSize = bounds_.size;
+  // Spreads a change of the superview's size over the flexible parts of one axis.
+  auto resize = [](CGFloat& origin, CGFloat& length, CGFloat delta, bool leading, bool flexible,
+                   bool trailing) {
+    const int parts = int(leading) + int(flexible) + int(trailing);
+    if (parts == 0 || delta == 0) return;
+    const CGFloat share = delta / parts;
+    if (leading) origin += share;
+    if (flexible) length += share;
+  };
+  for (const auto& child : subviews_) {
+    if (!child->translatesAutoresizingMask_ || child->autoresizingMask_.rawValue == 0) continue;
+    CGRect f = child->frame();
+    const AutoresizingMask m = child->autoresizingMask_;
+    resize(f.origin.x, f.size.width, newSize.width - oldSize.width,
+           m.contains(AutoresizingMask::flexibleLeftMargin()),
+           m.contains(AutoresizingMask::flexibleWidth()),
+           m.contains(AutoresizingMask::flexibleRightMargin()));
+    resize(f.origin.y, f.size.height, newSize.height - oldSize.height,
+           m.contains(AutoresizingMask::flexibleTopMargin()),
+           m.contains(AutoresizingMask::flexibleHeight()),
+           m.contains(AutoresizingMask::flexibleBottomMargin()));
+    child->setFrame(f);
+  }
+}
+
+CGPoint UIView::convertTo(CGPoint point, const UIView* view) const {
+  // Up to the root: into each superview's bounds coordinates.
+  CGPoint p = point;
+  for (const UIView* v = this; v; v = v->superview_) {
+    if (v == view) return p;
+    if (!v->superview_) break;
+    const CGPoint local{p.x - v->bounds_.origin.x - v->bounds_.size.width / 2,
+                        p.y - v->bounds_.origin.y - v->bounds_.size.height / 2};
+    p = v->transform_.apply(local) + v->center_;
+  }
+  return view ? view->convertFrom(p, nullptr) : p;
+}
+
+CGPoint UIView::convertFrom(CGPoint point, const UIView* view) const {
+  const CGPoint inRoot = view ? view->convertTo(point, nullptr) : point;
+  // Down from the root: apply each view's inverse placement, outermost first.
+  std::vector<const UIView*> chain;
+  for (const UIView* v = this; v && v->superview_; v = v->superview_) chain.push_back(v);
+  CGPoint p = inRoot;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const UIView* v = *it;
+    const CGPoint local = v->transform_.inverted().apply(p - v->center_);
+    p = {local.x + v->bounds_.origin.x + v->bounds_.size.width / 2,
+         local.y + v->bounds_.origin.y + v->bounds_.size.height / 2};
+  }
+  return p;
+}
+
+CGRect UIView::convertTo(const CGRect& rect, const UIView* view) const {
+  const CGPoint corners[4] = {convertTo(CGPoint{rect.minX(), rect.minY()}, view),
+                              convertTo(CGPoint{rect.maxX(), rect.minY()}, view),
+                              convertTo(CGPoint{rect.minX(), rect.maxY()}, view),
+                              convertTo(CGPoint{rect.maxX(), rect.maxY()}, view)};
+  CGRect box(corners[0], {0, 0});
+  for (const CGPoint& c : corners) box = box.unionWith(CGRect(c, {0, 0}));
+  return box;
+}
+
+CGRect UIView::convertFrom(const CGRect& rect, const UIView* view) const {
+  const CGPoint corners[4] = {convertFrom(CGPoint{rect.minX(), rect.minY()}, view),
+                              convertFrom(CGPoint{rect.maxX(), rect.minY()}, view),
+                              convertFrom(CGPoint{rect.minX(), rect.maxY()}, view),
+                              convertFrom(CGPoint{rect.maxX(), rect.maxY()}, view)};
+  CGRect box(corners[0], {0, 0});
+  for (const CGPoint& c : corners) box = box.unionWith(CGRect(c, {0, 0}));
+  return box;
+}
+
+// MARK: Hierarchy
+
+UIWindow* UIView::window() const {
+  return dynamic_cast<UIWindow*>(rootView());
+}
+
+UIView* UIView::rootView() const {
+  const UIView* v = this;
+  while (v->superview_) v = v->superview_;
+  return const_cast<UIView*>(v);
+}
+
+bool UIView::isDescendant(const UIView& view) const {
+  for (const UIView* v = this; v; v = v->superview_) {
+    if (v == &view) return true;
+  }
+  return false;
+}
+
+void UIView::addSubview(std::shared_ptr<UIView> view) {
+  if (!view) return;
+  if (view->superview_ == this) {
+    bringSubviewToFront(*view);
+    return;
+  }
+  attachSubview(std::move(view), subviews_.size());
+}
+
+void UIView::insertSubview(std::shared_ptr<UIView> view, std::size_t index) {
+  if (!view) return;
+  if (view->superview_ == this) view->detachFromSuperview(true);
+  attachSubview(std::move(view), std::min(index, subviews_.size()));
+}
+
+void UIView::insertSubviewAbove(std::shared_ptr<UIView> view, const UIView& sibling) {
+  if (!view || sibling.superview_ != this || view.get() == &sibling) return;
+  if (view->superview_ == this) view->detachFromSuperview(true);
+  const auto it = std::find_if(subviews_.begin(), subviews_.end(),
+                               [&](const auto& v) { return v.get() == &sibling; });
+  attachSubview(std::move(view), static_cast<std::size_t>(it - subviews_.begin()) + 1);
+}
+
+void UIView::insertSubviewBelow(std::shared_ptr<UIView> view, const UIView& sibling) {
+  if (!view || sibling.superview_ != this || view.get() == &sibling) return;
+  if (view->superview_ == this) view->detachFromSuperview(true);
+  const auto it = std::find_if(subviews_.begin(), subviews_.end(),
+                               [&](const auto& v) { return v.get() == &sibling; });
+  attachSubview(std::move(view), static_cast<std::size_t>(it - subviews_.begin()));
+}
+
+void UIView::bringSubviewToFront(const UIView& view) {
+  const auto it = std::find_if(subviews_.begin(), subviews_.end(),
+                               [&](const auto& v) { return v.get() == &view; });
+  if (it == subviews_.end()) return;
+  std::rotate(it, it + 1, subviews_.end());
+}
+
+void UIView::sendSubviewToBack(const UIView& view) {
+  const auto it = std::find_if(subviews_.begin(), subviews_.end(),
+                               [&](const auto& v) { return v.get() == &view; });
+  if (it == subviews_.end()) return;
+  std::rotate(subviews_.begin(), it, it + 1);
+}
+
+void UIView::exchangeSubviews(std::size_t index1, std::size_t index2) {
+  if (index1 >= subviews_.size() || index2 >= subviews_.size()) return;
+  std::swap(subviews_[index1], subviews_[index2]);
+}
+
+void UIView::attachSubview(std::shared_ptr<UIView> view, std::size_t index) {
+  if (view.get() == this || isDescendant(*view)) {
+    NSLayoutConstraint::report("Cannot add " + std::string(view->typeName()) + " as a subview of " +
+                               std::string(typeName()) + ": it would contain itself.");
+    return;
+  }
+  UIWindow* oldWindow = view->window();
+  UIWindow* newWindow = window();
+  view->willMoveToSuperview(this);
+  if (oldWindow != newWindow)
+    forEachInSubtree(*view, [&](UIView& v) { v.willMoveToWindow(newWindow); });
+  if (view->superview_) view->detachFromSuperview(true);
+  index = std::min(index, subviews_.size());
+  view->superview_ = this;
+  view->engine_.reset();
+  view->layoutScheduled_ = false;
+  subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
+  if (LayoutEngine* engine = rootView()->engine_.get()) engine->subtreeAdded(*view);
+  if (oldWindow != newWindow) view->moveToWindow(oldWindow, newWindow);
+  didAddSubview(view.get());
+  if (!view->tintColor_) view->notifyTintChange();
+  view->didMoveToSuperview();
+  setNeedsLayout();
+  noteLayoutChange();
+}
+
+void UIView::removeFromSuperview() {
+  if (!superview_) return;
+  const auto it = std::find_if(superview_->subviews_.begin(), superview_->subviews_.end(),
+                               [this](const auto& v) { return v.get() == this; });
+  const std::shared_ptr<UIView> keepAlive = *it;
+  UIWindow* oldWindow = window();
+  willMoveToSuperview(nullptr);
+  if (oldWindow) forEachInSubtree(*this, [](UIView& v) { v.willMoveToWindow(nullptr); });
+  detachFromSuperview(true);
+  if (oldWindow) moveToWindow(oldWindow, nullptr);
+  if (!tintColor_) notifyTintChange();
+  didMoveToSuperview();
+}
+
+void UIView::detachFromSuperview(bool notifyEngine) {
+  UIView* parent = superview_;
+  parent->willRemoveSubview(this);
+  // Constraints between this subtree and the rest of the tree end here.
+  for (UIView* a = parent; a; a = a->superview_) {
+    for (const auto& c : NSLayoutConstraints(a->constraints_)) {
+      if (referencesSubtree(*c, *this)) c->setActive(false);
+    }
+  }
+  if (notifyEngine) {
+    if (LayoutEngine* engine = rootView()->engine_.get()) engine->subtreeRemoved(*this);
+  }
+  const auto it = std::find_if(parent->subviews_.begin(), parent->subviews_.end(),
+                               [this](const auto& v) { return v.get() == this; });
+  parent->subviews_.erase(it);
+  superview_ = nullptr;
+  parent->setNeedsLayout();
+}
+
+void UIView::moveToWindow(UIWindow* oldWindow, UIWindow*) {
+  if (oldWindow) {
+    // A first responder leaving its window resigns.
+    UIResponder* first = oldWindow->firstResponder();
+    if (const auto* view = dynamic_cast<const UIView*>(first); view && view->isDescendant(*this)) {
+      oldWindow->firstResponder_.reset();
+    }
+  }
+  forEachInSubtree(*this, [](UIView& v) { v.didMoveToWindow(); });
+}
+
+UIView* UIView::viewWithTag(int tag) {
+  if (tag_ == tag) return this;
+  for (const auto& child : subviews_) {
+    if (UIView* found = child->viewWithTag(tag)) return found;
+  }
+  return nullptr;
+}
+
+void UIView::willMoveToSuperview(UIView*) {}
+void UIView::didMoveToSuperview() {}
+void UIView::willMoveToWindow(UIWindow*) {}
+void UIView::didMoveToWindow() {}
+void UIView::didAddSubview(UIView*) {}
+void UIView::willRemoveSubview(UIView*) {}
+void UIView::didChangeHiddenOfSubview(UIView&) {}
+void UIView::didInvalidateIntrinsicContentSizeOfSubview(UIView&) {}
+
+// MARK: Look
+
+void UIView::setBackgroundColor(std::optional<UIColor> color) {
+  backgroundColor_ = color;
+  layer_.setBackgroundColor(color);
+}
+
+void UIView::setAlpha(CGFloat alpha) {
+  layer_.setOpacity(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+}
+
+void UIView::setHidden(bool hidden) {
+  if (hidden == layer_.isHidden()) return;
+  layer_.setHidden(hidden);
+  if (superview_) superview_->didChangeHiddenOfSubview(*this);
+}
+
+void UIView::setContentMode(ContentMode mode) {
+  contentMode_ = mode;
+}
+
+UIColor UIView::tintColor() const {
+  for (const UIView* v = this; v; v = v->superview_) {
+    if (v->tintColor_) return *v->tintColor_;
+  }
+  return UIColor::systemBlue();
+}
+
+void UIView::setTintColor(std::optional<UIColor> color) {
+  tintColor_ = color;
+  notifyTintChange();
+}
+
+void UIView::notifyTintChange() {
+  tintColorDidChange();
+  for (const auto& child : subviews_) {
+    if (!child->tintColor_) child->notifyTintChange();
+  }
+}
+
+void UIView::tintColorDidChange() {}
+
+// MARK: Interaction
+
+UIView* UIView::hitTest(CGPoint point, const UIEvent* event) {
+  if (isHidden() || !userInteractionEnabled_ || alpha() < 0.01) return nullptr;
+  if (!pointInside(point, event)) return nullptr;
+  for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
+    const UIView& c = **it;
+    const CGPoint local = c.transform_.inverted().apply(point - c.center_);
+    const CGPoint inChild{local.x + c.bounds_.origin.x + c.bounds_.size.width / 2,
+                          local.y + c.bounds_.origin.y + c.bounds_.size.height / 2};
+    if (UIView* hit = (*it)->hitTest(inChild, event)) return hit;
+  }
+  return this;
+}
+
+bool UIView::pointInside(CGPoint point, const UIEvent*) const {
+  return bounds_.contains(point);
+}
+
+UIResponder* UIView::next() const {
+  if (nextResponderOverride_) return nextResponderOverride_;
+  return superview_;
+}
+
+bool UIView::becomeFirstResponder() {
+  UIWindow* w = window();
+  if (!w || !canBecomeFirstResponder()) return false;
+  UIResponder* current = w->firstResponder();
+  if (current == this) return true;
+  if (current && !current->resignFirstResponder()) return false;
+  w->firstResponder_ = weak_from_this();
+  return true;
+}
+
+bool UIView::resignFirstResponder() {
+  UIWindow* w = window();
+  if (!w || w->firstResponder() != this) return true;
+  if (!canResignFirstResponder()) return false;
+  w->firstResponder_.reset();
+  return true;
+}
+
+bool UIView::isFirstResponder() const {
+  const UIWindow* w = window();
+  return w && w->firstResponder() == this;
+}
+
+// MARK: Layout
+
+void UIView::layoutSubviews() {
+  LayoutEngine* engine = rootView()->engine_.get();
+  if (!engine) return;
+  for (const auto& child : subviews_) {
+    if (child->translatesAutoresizingMask_) continue;
+    if (const std::optional<CGRect> frame = engine->frame(*child)) child->applyLayoutFrame(*frame);
+  }
+}
+
+void UIView::setNeedsLayout() {
+  needsLayout_ = true;
+  noteLayoutChange();
+}
+
+void UIView::noteLayoutChange() {
+  UIView* root = rootView();
+  root->treeLayoutDirty_ = true;
+  if (root->layoutScheduled_ || root->inLayoutPass_ || !dynamic_cast<UIWindow*>(root)) return;
+  root->layoutScheduled_ = true;
+  DispatchQueue::main().async([weak = root->weak_from_this()] {
+    const auto object = weak.lock();
+    if (!object) return;
+    auto* window = static_cast<UIWindow*>(static_cast<UIResponder*>(object.get()));
+    if (!window->layoutScheduled_) return;
+    window->layoutScheduled_ = false;
+    window->layoutIfNeeded();
+  });
+}
+
+void UIView::noteItemChange() {
+  if (LayoutEngine* engine = rootView()->engine_.get()) engine->viewChanged(*this);
+  noteLayoutChange();
+}
+
+void UIView::layoutIfNeeded() {
+  UIView* root = rootView();
+  if (!root->inLayoutPass_) {
+    root->runLayoutPass();
+    return;
+  }
+  // Inside a layout pass (a layoutSubviews asking for its subtree now).
+  root->ensureEngine().solve();
+  layoutSubtree();
+}
+
+LayoutEngine& UIView::ensureEngine() {
+  if (!engine_) engine_ = std::make_unique<LayoutEngine>(*this);
+  return *engine_;
+}
+
+void UIView::runLayoutPass() {
+  inLayoutPass_ = true;
+  layoutScheduled_ = false;
+  for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
+    updateConstraintsIfNeeded();
+    treeLayoutDirty_ = false;
+    LayoutEngine& engine = ensureEngine();
+    engine.solve();
+    layoutSubtree();
+    if (!treeLayoutDirty_ && !engine.needsSolve()) break;
+    if (pass + 1 == kMaxLayoutPasses) {
+      NSLayoutConstraint::report("Layout of the tree of " + std::string(typeName()) +
+                                 " did not settle; a layoutSubviews keeps changing it.");
+    }
+  }
+  treeLayoutDirty_ = false;
+  inLayoutPass_ = false;
+}
+
+void UIView::layoutSubtree() {
+  bool childMoved = false;
+  if (LayoutEngine* engine = rootView()->engine_.get()) {
+    for (const auto& child : subviews_) {
+      if (child->translatesAutoresizingMask_) continue;
+      const std::optional<CGRect> frame = engine->frame(*child);
+      if (frame && (frame->size != child->bounds_.size ||
+                    CGPoint{frame->midX(), frame->midY()} != child->center_)) {
+        childMoved = true;
+        break;
+      }
+    }
+  }
+  if (needsLayout_ || childMoved) {
+    needsLayout_ = false;
+    layoutSubviews();
+  }
+  if (const UIWindow* w = window()) {
+    const UIEdgeInsets insets = safeAreaInsets();
+    if (insets != lastSafeAreaInsets_ && w != this) {
+      lastSafeAreaInsets_ = insets;
+      safeAreaInsetsDidChange();
+    }
+  }
+  for (const auto& child : std::vector(subviews_)) {
+    if (child->superview_ == this) child->layoutSubtree();
+  }
+}
+
+void UIView::updateConstraints() {}
+
+void UIView::setNeedsUpdateConstraints() {
+  needsUpdateConstraints_ = true;
+  noteLayoutChange();
+}
+
+void UIView::updateConstraintsIfNeeded() {
+  for (const auto& child : std::vector(subviews_)) child->updateConstraintsIfNeeded();
+  if (needsUpdateConstraints_) {
+    needsUpdateConstraints_ = false;
+    updateConstraints();
+  }
+}
+
+void UIView::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
+  if (translates == translatesAutoresizingMask_) return;
+  translatesAutoresizingMask_ = translates;
+  noteItemChange();
+}
+
+CGSize UIView::intrinsicContentSize() const {
+  return {noIntrinsicMetric, noIntrinsicMetric};
+}
+
+CGSize UIView::intrinsicContentSizeForWidth(CGFloat) const {
+  return intrinsicContentSize();
+}
+
+void UIView::invalidateIntrinsicContentSize() {
+  noteItemChange();
+  if (superview_) superview_->didInvalidateIntrinsicContentSizeOfSubview(*this);
+}
+
+CGSize UIView::sizeThatFits(CGSize) const {
+  return bounds_.size;
+}
+
+void UIView::sizeToFit() {
+  const CGSize size = sizeThatFits(bounds_.size);
+  const CGRect f = frame();
+  setFrame({f.origin, size});
+}
+
+UILayoutPriority UIView::contentHuggingPriority(NSLayoutConstraint::Axis axis) const {
+  return hugging_[static_cast<int>(axis)];
+}
+
+void UIView::setContentHuggingPriority(UILayoutPriority priority, NSLayoutConstraint::Axis axis) {
+  hugging_[static_cast<int>(axis)] = priority.rawValue;
+  noteItemChange();
+}
+
+UILayoutPriority UIView::contentCompressionResistancePriority(NSLayoutConstraint::Axis axis) const {
+  return compressionResistance_[static_cast<int>(axis)];
+}
+
+void UIView::setContentCompressionResistancePriority(UILayoutPriority priority,
+                                                     NSLayoutConstraint::Axis axis) {
+  compressionResistance_[static_cast<int>(axis)] = priority.rawValue;
+  noteItemChange();
+}
+
+CGSize UIView::systemLayoutSizeFitting(CGSize targetSize) {
+  return systemLayoutSizeFitting(targetSize, UILayoutPriority::fittingSizeLevel(),
+                                 UILayoutPriority::fittingSizeLevel());
+}
+
+CGSize UIView::systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority horizontalFitting,
+                                       UILayoutPriority verticalFitting) {
+  updateConstraintsIfNeeded();
+  LayoutEngine engine(*this, targetSize, horizontalFitting, verticalFitting);
+  const std::optional<CGRect> rect = engine.rect(*this);
+  return rect ? rect->size : CGSize{};
+}
+
+void UIView::installConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+  constraints_.push_back(constraint);
+  constraint->container_ = this;
+  if (LayoutEngine* engine = rootView()->engine_.get()) engine->constraintActivated(constraint);
+  noteLayoutChange();
+}
+
+void UIView::uninstallConstraint(NSLayoutConstraint& constraint) {
+  const auto it = std::find_if(constraints_.begin(), constraints_.end(),
+                               [&](const auto& c) { return c.get() == &constraint; });
+  if (it == constraints_.end()) return;
+  const std::shared_ptr<NSLayoutConstraint> keepAlive = *it;
+  constraints_.erase(it);
+  constraint.container_ = nullptr;
+  if (LayoutEngine* engine = rootView()->engine_.get()) engine->constraintDeactivated(constraint);
+  noteLayoutChange();
+}
+
+void UIView::addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+  if (!constraint || constraint->isActive()) return;
+  installConstraint(constraint);
+}
+
+void UIView::addConstraints(const NSLayoutConstraints& constraints) {
+  for (const auto& c : constraints) addConstraint(c);
+}
+
+void UIView::removeConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+  if (constraint && constraint->container_ == this) uninstallConstraint(*constraint);
+}
+
+void UIView::removeConstraints(const NSLayoutConstraints& constraints) {
+  for (const auto& c : constraints) removeConstraint(c);
+}
+
+void UIView::collectConstraints(NSLayoutConstraints& out) const {
+  for (const auto& c : constraints_) out.push_back(c);
+  for (const auto& child : subviews_) child->collectConstraints(out);
+}
+
+NSLayoutConstraints UIView::constraintsAffectingLayout() const {
+  NSLayoutConstraints all;
+  rootView()->collectConstraints(all);
+  NSLayoutConstraints result;
+  for (const auto& c : all) {
+    auto ties = [this](const LayoutItem* item) { return item && item->owningView() == this; };
+    if (ties(c->firstItem()) || ties(c->secondItem())) result.push_back(c);
+  }
+  return result;
+}
+
+void UIView::setLayoutMargins(const UIEdgeInsets& margins) {
+  if (margins == layoutMargins_) return;
+  layoutMargins_ = margins;
+  noteItemChange();
+  layoutMarginsDidChange();
+}
+
+void UIView::setInsetsLayoutMarginsFromSafeArea(bool insets) {
+  if (insets == insetsLayoutMarginsFromSafeArea_) return;
+  insetsLayoutMarginsFromSafeArea_ = insets;
+  noteItemChange();
+}
+
+UIEdgeInsets UIView::safeAreaInsets() const {
+  const UIWindow* w = window();
+  if (!w) return {};
+  if (w == this) return w->windowSafeAreaInsets();
+  return insetsOutside(convertTo(bounds_, w), w->windowSafeAreaInsets().inset(w->bounds()));
+}
+
+void UIView::safeAreaInsetsDidChange() {}
+void UIView::layoutMarginsDidChange() {}
+
+const std::shared_ptr<UILayoutGuide>& UIView::guide(std::shared_ptr<UILayoutGuide>& slot,
+                                                    UILayoutGuide::Role role) const {
+  if (!slot) {
+    slot = std::make_shared<UILayoutGuide>(role);
+    slot->owningView_ = const_cast<UIView*>(this);
+    const_cast<UIView*>(this)->layoutGuides_.push_back(slot);
+  }
+  return slot;
+}
+
+const std::shared_ptr<UILayoutGuide>& UIView::safeAreaLayoutGuide() const {
+  return guide(safeAreaGuide_, UILayoutGuide::Role::safeArea);
+}
+
+const std::shared_ptr<UILayoutGuide>& UIView::layoutMarginsGuide() const {
+  return guide(marginsGuide_, UILayoutGuide::Role::layoutMargins);
+}
+
+void UIView::addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide) {
+  if (!guide || guide->owningView_ == this) return;
+  if (guide->owningView_) guide->owningView_->removeLayoutGuide(*guide);
+  guide->owningView_ = this;
+  layoutGuides_.push_back(guide);
+}
+
+void UIView::removeLayoutGuide(const UILayoutGuide& guide) {
+  const auto it = std::find_if(layoutGuides_.begin(), layoutGuides_.end(),
+                               [&](const auto& g) { return g.get() == &guide; });
+  if (it == layoutGuides_.end() || guide.role() != UILayoutGuide::Role::custom) return;
+  for (UIView* a = this; a; a = a->superview_) {
+    for (const auto& c : NSLayoutConstraints(a->constraints_)) {
+      if (c->firstItem() == &guide || c->secondItem() == &guide) c->setActive(false);
+    }
+  }
+  if (LayoutEngine* engine = rootView()->engine_.get()) engine->guideRemoved(guide);
+  (*it)->owningView_ = nullptr;
+  layoutGuides_.erase(it);
+}
+
+LayoutItem* UIView::edgeItemSeenFrom(const UIView&) {
+  return this;
+}
+
+// MARK: Drawing and description
+
+void UIView::draw(CGContext&, const CGRect&) const {}
+
+std::string UIView::debugDescription() const {
+  const CGRect f = frame();
+  std::string text = std::string(typeName()) + " frame=" + f.description();
+  if (accessibilityIdentifier_) text += " id=\"" + *accessibilityIdentifier_ + "\"";
+  if (tag_ != 0) text += " tag=" + std::to_string(tag_);
+  if (isHidden()) text += " hidden";
+  if (alpha() < 1) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, " alpha=%g", alpha());
+    text += buffer;
+  }
+  return text;
+}

@@ -1,0 +1,384 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/UI/CALayer.h"
+#include "Platform/UI/CGAffineTransform.h"
+#include "Platform/UI/CGGeometry.h"
+#include "Platform/UI/LayoutItem.h"
+#include "Platform/UI/NSLayoutConstraint.h"
+#include "Platform/UI/UIColor.h"
+#include "Platform/UI/UIGeometry.h"
+#include "Platform/UI/UILayoutGuide.h"
+#include "Platform/UI/UIResponder.h"
+
+class CGContext;
+class LayoutEngine;
+class UIWindow;
+
+// A rectangle on screen with a subview tree: geometry, look, layout by
+// constraints, hit testing and drawing.
+//
+// Views are held by std::shared_ptr; a superview owns its subviews, and a
+// subview refers back to its superview without owning it (`superview()` and
+// `window()` are plain pointers, valid while the view is in that tree). Views
+// are used on the main thread only.
+//
+// Layout: constraints are solved for the whole tree of the topmost view;
+// `layoutIfNeeded()` brings every frame of the tree up to date, and
+// `setNeedsLayout()` (or any constraint change) in a window schedules that on
+// the main queue. Each view whose frame or constraints changed gets
+// `layoutSubviews()`, top-down; the base version places the subviews that
+// use constraints.
+class UIView : public UIResponder, public LayoutItem {
+  UI_TYPE_NAME(UIView)
+
+ public:
+  enum class ContentMode {
+    scaleToFill,
+    scaleAspectFit,
+    scaleAspectFill,
+    redraw,
+    center,
+    top,
+    bottom,
+    left,
+    right,
+    topLeft,
+    topRight,
+    bottomLeft,
+    bottomRight,
+  };
+
+  // Which parts of a view's frame follow its superview's size changes, for
+  // views that do not use constraints (an option set).
+  struct AutoresizingMask {
+    unsigned rawValue = 0;
+    static constexpr AutoresizingMask flexibleLeftMargin() { return {1}; }
+    static constexpr AutoresizingMask flexibleWidth() { return {2}; }
+    static constexpr AutoresizingMask flexibleRightMargin() { return {4}; }
+    static constexpr AutoresizingMask flexibleTopMargin() { return {8}; }
+    static constexpr AutoresizingMask flexibleHeight() { return {16}; }
+    static constexpr AutoresizingMask flexibleBottomMargin() { return {32}; }
+    constexpr bool contains(AutoresizingMask o) const {
+      return (rawValue & o.rawValue) == o.rawValue;
+    }
+    constexpr AutoresizingMask operator|(AutoresizingMask o) const {
+      return {rawValue | o.rawValue};
+    }
+    bool operator==(const AutoresizingMask&) const = default;
+  };
+
+  // An intrinsic size component the view does not have.
+  static constexpr CGFloat noIntrinsicMetric = -1;
+  // Targets of systemLayoutSizeFitting: as small or as large as possible.
+  static constexpr CGSize layoutFittingCompressedSize() { return {0, 0}; }
+  static constexpr CGSize layoutFittingExpandedSize() { return {1e6, 1e6}; }
+
+  UIView();
+  explicit UIView(const CGRect& frame);
+  ~UIView() override;
+
+  // MARK: Geometry
+
+  // The frame in the superview's coordinates: the box around the bounds as
+  // the transform places them around the centre.
+  CGRect frame() const;
+  virtual void setFrame(const CGRect& frame);
+  const CGRect& bounds() const { return bounds_; }
+  virtual void setBounds(const CGRect& bounds);
+  CGPoint center() const { return center_; }
+  virtual void setCenter(CGPoint center);
+  // Rotation and scale about the centre; layout ignores it.
+  const CGAffineTransform& transform() const { return transform_; }
+  virtual void setTransform(const CGAffineTransform& transform);
+
+  CGPoint convertTo(CGPoint point, const UIView* view) const;
+  CGPoint convertFrom(CGPoint point, const UIView* view) const;
+  CGRect convertTo(const CGRect& rect, const UIView* view) const;
+  CGRect convertFrom(const CGRect& rect, const UIView* view) const;
+
+  // MARK: Hierarchy
+
+  UIView* superview() const { return superview_; }
+  const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
+  // The window the view is in (the topmost view when that is a window).
+  UIWindow* window() const;
+  // The topmost view of the tree the view is in (the view itself without a superview).
+  UIView* rootView() const;
+
+  // Adds the view on top of the others (from its former superview, if any).
+  void addSubview(std::shared_ptr<UIView> view);
+  void insertSubview(std::shared_ptr<UIView> view, std::size_t index);
+  void insertSubviewAbove(std::shared_ptr<UIView> view, const UIView& sibling);
+  void insertSubviewBelow(std::shared_ptr<UIView> view, const UIView& sibling);
+  void bringSubviewToFront(const UIView& view);
+  void sendSubviewToBack(const UIView& view);
+  void exchangeSubviews(std::size_t index1, std::size_t index2);
+  // Leaves the superview; constraints between this subtree and the rest of
+  // the former tree are deactivated.
+  void removeFromSuperview();
+  bool isDescendant(const UIView& view) const;
+  // The first view with the tag, depth first, the receiver included.
+  UIView* viewWithTag(int tag);
+
+  // Hooks, called around changes of the hierarchy.
+  virtual void willMoveToSuperview(UIView* newSuperview);
+  virtual void didMoveToSuperview();
+  virtual void willMoveToWindow(UIWindow* newWindow);
+  virtual void didMoveToWindow();
+  virtual void didAddSubview(UIView* subview);
+  virtual void willRemoveSubview(UIView* subview);
+
+  // MARK: Look
+
+  // The view's own background colour (drawn through its layer).
+  const std::optional<UIColor>& backgroundColor() const { return backgroundColor_; }
+  virtual void setBackgroundColor(std::optional<UIColor> color);
+  CGFloat alpha() const { return layer_.opacity(); }
+  virtual void setAlpha(CGFloat alpha);
+  bool isHidden() const { return layer_.isHidden(); }
+  virtual void setHidden(bool hidden);
+  bool clipsToBounds() const { return layer_.masksToBounds(); }
+  void setClipsToBounds(bool clips) { layer_.setMasksToBounds(clips); }
+  ContentMode contentMode() const { return contentMode_; }
+  void setContentMode(ContentMode mode);
+
+  // The tint: the view's own, else its superview's, else the system blue.
+  UIColor tintColor() const;
+  // Sets the view's own tint (none: inherit again).
+  void setTintColor(std::optional<UIColor> color);
+  // Called when the tint the view shows changes (also through a superview).
+  virtual void tintColorDidChange();
+
+  CALayer& layer() { return layer_; }
+  const CALayer& layer() const { return layer_; }
+
+  // MARK: Identity and interaction
+
+  int tag() const { return tag_; }
+  void setTag(int tag) { tag_ = tag; }
+  const std::optional<std::string>& accessibilityIdentifier() const {
+    return accessibilityIdentifier_;
+  }
+  void setAccessibilityIdentifier(std::optional<std::string> identifier) {
+    accessibilityIdentifier_ = std::move(identifier);
+  }
+  // The text read out for the view: the one set, else what the view shows
+  // (a label's text, a button's title).
+  virtual std::optional<std::string> accessibilityLabel() const { return accessibilityLabel_; }
+  void setAccessibilityLabel(std::optional<std::string> label) {
+    accessibilityLabel_ = std::move(label);
+  }
+  bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+  void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+
+  // The deepest visible, interactive view that contains the point (in the
+  // receiver's coordinates), or null.
+  virtual UIView* hitTest(CGPoint point, const UIEvent* event);
+  virtual bool pointInside(CGPoint point, const UIEvent* event) const;
+
+  UIResponder* next() const override;
+  // The responder after this view instead of its superview: the view
+  // controller whose root view it is.
+  void setNextResponderOverride(UIResponder* responder) { nextResponderOverride_ = responder; }
+  bool becomeFirstResponder() override;
+  bool resignFirstResponder() override;
+  bool isFirstResponder() const override;
+
+  // MARK: Layout
+
+  virtual void layoutSubviews();
+  void setNeedsLayout();
+  bool needsLayout() const { return needsLayout_; }
+  // Solves the constraints of the view's tree and lays it out now.
+  void layoutIfNeeded();
+
+  virtual void updateConstraints();
+  void setNeedsUpdateConstraints();
+  bool needsUpdateConstraints() const { return needsUpdateConstraints_; }
+  // Runs updateConstraints() where it is due in the view's subtree.
+  void updateConstraintsIfNeeded();
+
+  bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
+  void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
+  AutoresizingMask autoresizingMask() const { return autoresizingMask_; }
+  void setAutoresizingMask(AutoresizingMask mask) { autoresizingMask_ = mask; }
+  bool autoresizesSubviews() const { return autoresizesSubviews_; }
+  void setAutoresizesSubviews(bool autoresizes) { autoresizesSubviews_ = autoresizes; }
+
+  // The size the content wants; noIntrinsicMetric where it has none.
+  virtual CGSize intrinsicContentSize() const;
+  void invalidateIntrinsicContentSize();
+  virtual CGSize sizeThatFits(CGSize size) const;
+  void sizeToFit();
+
+  UILayoutPriority contentHuggingPriority(NSLayoutConstraint::Axis axis) const;
+  void setContentHuggingPriority(UILayoutPriority priority, NSLayoutConstraint::Axis axis);
+  UILayoutPriority contentCompressionResistancePriority(NSLayoutConstraint::Axis axis) const;
+  void setContentCompressionResistancePriority(UILayoutPriority priority,
+                                               NSLayoutConstraint::Axis axis);
+
+  // The size the view's constraints give it, as near the target as the
+  // priorities allow (only constraints inside the view's subtree count).
+  CGSize systemLayoutSizeFitting(CGSize targetSize);
+  CGSize systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority horizontalFitting,
+                                 UILayoutPriority verticalFitting);
+
+  // Constraints held by this view (active ones whose items it contains).
+  const NSLayoutConstraints& constraints() const { return constraints_; }
+  void addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint);
+  void addConstraints(const NSLayoutConstraints& constraints);
+  void removeConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint);
+  void removeConstraints(const NSLayoutConstraints& constraints);
+  // Every active constraint that ties this view (held anywhere in its tree).
+  NSLayoutConstraints constraintsAffectingLayout() const;
+
+  const UIEdgeInsets& layoutMargins() const { return layoutMargins_; }
+  void setLayoutMargins(const UIEdgeInsets& margins);
+  NSDirectionalEdgeInsets directionalLayoutMargins() const {
+    return NSDirectionalEdgeInsets::from(layoutMargins_);
+  }
+  void setDirectionalLayoutMargins(const NSDirectionalEdgeInsets& margins) {
+    setLayoutMargins(margins.edgeInsets());
+  }
+  // Whether the margins guide also keeps clear of the safe area.
+  bool insetsLayoutMarginsFromSafeArea() const { return insetsLayoutMarginsFromSafeArea_; }
+  void setInsetsLayoutMarginsFromSafeArea(bool insets);
+  // The part of the view covered by the window's unsafe edges.
+  UIEdgeInsets safeAreaInsets() const;
+  virtual void safeAreaInsetsDidChange();
+  virtual void layoutMarginsDidChange();
+
+  const std::shared_ptr<UILayoutGuide>& safeAreaLayoutGuide() const;
+  const std::shared_ptr<UILayoutGuide>& layoutMarginsGuide() const;
+  void addLayoutGuide(const std::shared_ptr<UILayoutGuide>& guide);
+  void removeLayoutGuide(const UILayoutGuide& guide);
+  const std::vector<std::shared_ptr<UILayoutGuide>>& layoutGuides() const { return layoutGuides_; }
+
+  NSLayoutXAxisAnchor leadingAnchor() const { return {layoutHandle(), NSLayoutAttribute::leading}; }
+  NSLayoutXAxisAnchor trailingAnchor() const {
+    return {layoutHandle(), NSLayoutAttribute::trailing};
+  }
+  NSLayoutXAxisAnchor leftAnchor() const { return {layoutHandle(), NSLayoutAttribute::left}; }
+  NSLayoutXAxisAnchor rightAnchor() const { return {layoutHandle(), NSLayoutAttribute::right}; }
+  NSLayoutXAxisAnchor centerXAnchor() const { return {layoutHandle(), NSLayoutAttribute::centerX}; }
+  NSLayoutYAxisAnchor topAnchor() const { return {layoutHandle(), NSLayoutAttribute::top}; }
+  NSLayoutYAxisAnchor bottomAnchor() const { return {layoutHandle(), NSLayoutAttribute::bottom}; }
+  NSLayoutYAxisAnchor centerYAnchor() const { return {layoutHandle(), NSLayoutAttribute::centerY}; }
+  NSLayoutYAxisAnchor firstBaselineAnchor() const {
+    return {layoutHandle(), NSLayoutAttribute::firstBaseline};
+  }
+  NSLayoutYAxisAnchor lastBaselineAnchor() const {
+    return {layoutHandle(), NSLayoutAttribute::lastBaseline};
+  }
+  NSLayoutDimension widthAnchor() const { return {layoutHandle(), NSLayoutAttribute::width}; }
+  NSLayoutDimension heightAnchor() const { return {layoutHandle(), NSLayoutAttribute::height}; }
+
+  // Where the first and last baseline lie: heightFactor × height + offset
+  // below the top. A view without text has both at its bottom.
+  struct VerticalPosition {
+    CGFloat heightFactor = 1;
+    CGFloat offset = 0;
+  };
+  virtual VerticalPosition firstBaselinePosition() const { return {}; }
+  virtual VerticalPosition lastBaselinePosition() const { return {}; }
+
+  // The item that edge anchors of this view stand for when a constraint ties
+  // them to `descendant`; a scroll view answers its content guide.
+  virtual LayoutItem* edgeItemSeenFrom(const UIView& descendant);
+
+  // The height for a width, for views whose intrinsic height depends on
+  // their width (multi-line text): layout asks again once widths are known.
+  virtual bool hasIntrinsicHeightForWidth() const { return false; }
+  virtual CGSize intrinsicContentSizeForWidth(CGFloat width) const;
+
+  // MARK: Drawing
+
+  // Draws the view's own content into `rect` (its bounds) of the context,
+  // over the background and under the subviews. The base draws nothing.
+  virtual void draw(CGContext& context, const CGRect& rect) const;
+
+  // MARK: Identification
+
+  UIView* owningView() const override { return const_cast<UIView*>(this); }
+  std::string_view itemTypeName() const override { return typeName(); }
+  // A short description for tree dumps ("UILabel text=\"Hello\"").
+  virtual std::string debugDescription() const;
+
+  // The view's layout engine when it is the root of a laid-out tree.
+  LayoutEngine* layoutEngine() const { return engine_.get(); }
+
+ protected:
+  // Changes the frame from a layout result (no change notification to the engine).
+  void applyLayoutFrame(const CGRect& frame);
+  // Tell a superview that a subview was hidden or shown, or that its
+  // intrinsic size changed.
+  virtual void didChangeHiddenOfSubview(UIView& subview);
+  virtual void didInvalidateIntrinsicContentSizeOfSubview(UIView& subview);
+  // Adjusts subviews that do not use constraints after a size change.
+  void resizeSubviews(CGSize oldSize);
+
+ private:
+  friend class NSLayoutConstraint;
+  friend class LayoutEngine;
+  friend class UIWindow;
+
+  void attachSubview(std::shared_ptr<UIView> view, std::size_t index);
+  void detachFromSuperview(bool notifyEngine);
+  void moveToWindow(UIWindow* oldWindow, UIWindow* newWindow);
+  void installConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint);
+  void uninstallConstraint(NSLayoutConstraint& constraint);
+  void noteLayoutChange();
+  void noteItemChange();
+  void boundsSizeChanged(CGSize oldSize);
+  void notifyTintChange();
+  LayoutEngine& ensureEngine();
+  void runLayoutPass();
+  void layoutSubtree();
+  void collectConstraints(NSLayoutConstraints& out) const;
+  const std::shared_ptr<UILayoutGuide>& guide(std::shared_ptr<UILayoutGuide>& slot,
+                                              UILayoutGuide::Role role) const;
+
+  CGRect bounds_;
+  CGPoint center_;
+  CGAffineTransform transform_;
+  CALayer layer_;
+  std::optional<UIColor> backgroundColor_;
+  std::optional<UIColor> tintColor_;
+  ContentMode contentMode_ = ContentMode::scaleToFill;
+
+  UIView* superview_ = nullptr;
+  std::vector<std::shared_ptr<UIView>> subviews_;
+  UIResponder* nextResponderOverride_ = nullptr;
+
+  int tag_ = 0;
+  std::optional<std::string> accessibilityIdentifier_;
+  std::optional<std::string> accessibilityLabel_;
+  bool userInteractionEnabled_ = true;
+
+  bool needsLayout_ = true;
+  bool needsUpdateConstraints_ = false;
+  bool translatesAutoresizingMask_ = true;
+  bool autoresizesSubviews_ = true;
+  bool insetsLayoutMarginsFromSafeArea_ = true;
+  AutoresizingMask autoresizingMask_;
+  UIEdgeInsets layoutMargins_{8, 8, 8, 8};
+  UIEdgeInsets lastSafeAreaInsets_;
+  float hugging_[2] = {250, 250};
+  float compressionResistance_[2] = {750, 750};
+
+  NSLayoutConstraints constraints_;
+  mutable std::shared_ptr<UILayoutGuide> safeAreaGuide_;
+  mutable std::shared_ptr<UILayoutGuide> marginsGuide_;
+  std::vector<std::shared_ptr<UILayoutGuide>> layoutGuides_;
+
+  std::unique_ptr<LayoutEngine> engine_;
+  bool layoutScheduled_ = false;
+  bool inLayoutPass_ = false;
+  bool treeLayoutDirty_ = false;
+};

@@ -1,0 +1,199 @@
+// Controls: per-state content, actions and target-actions, touches, switch
+// and activity indicator, button layout.
+#include <gtest/gtest.h>
+
+#include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIActivityIndicatorView.h"
+#include "Platform/UI/UIButton.h"
+#include "Platform/UI/UIImage.h"
+#include "Platform/UI/UIImageView.h"
+#include "Platform/UI/UILabel.h"
+#include "Platform/UI/UISwitch.h"
+#include "Platform/UI/UIWindow.h"
+#include "Tests/Platform/UI/Printing.h"
+
+namespace {
+
+using State = UIControl::State;
+using Event = UIControl::Event;
+
+TEST(ButtonTest, ContentPerStateFallsBackToNormal) {
+  UIButton button;
+  button.setTitle("Save", State::normal());
+  button.setTitle("Saved", State::selected());
+  button.setTitleColor(UIColor::red(), State::normal());
+  button.setTitleColor(UIColor::gray(), State::disabled());
+  EXPECT_EQ(button.currentTitle(), "Save");
+  button.setHighlighted(true);
+  EXPECT_EQ(button.currentTitle(), "Save");  // no highlighted title of its own
+  button.setSelected(true);
+  EXPECT_EQ(button.currentTitle(), "Saved");  // selected and highlighted: the selected title
+  EXPECT_EQ(button.state(), State::highlighted() | State::selected());
+  EXPECT_EQ(button.titleLabel()->text(), "Saved");
+  button.setHighlighted(false);
+  button.setSelected(false);
+  button.setEnabled(false);
+  EXPECT_EQ(button.currentTitleColor(), UIColor::gray());
+  EXPECT_EQ(button.titleLabel()->textColor(), UIColor::gray());
+  EXPECT_EQ(button.accessibilityLabel(), "Save");
+
+  button.setTitle(std::nullopt, State::selected());
+  button.setSelected(true);
+  EXPECT_EQ(button.currentTitle(), "Save");
+  EXPECT_EQ(button.image(State::normal()), nullptr);
+}
+
+TEST(ButtonTest, SystemButtonTitleFollowsTheTint) {
+  auto button = std::make_shared<UIButton>(UIButton::ButtonType::system);
+  button->setTitle("Edit", State::normal());
+  EXPECT_EQ(button->currentTitleColor(), UIColor::systemBlue());
+  auto parent = std::make_shared<UIView>();
+  parent->setTintColor(UIColor::green());
+  parent->addSubview(button);
+  EXPECT_EQ(button->titleLabel()->textColor(), UIColor::green());
+}
+
+TEST(ButtonTest, ActionsTargetsAndEvents) {
+  std::vector<std::string> log;
+  UIButton button;
+  auto action = UIAction::make(
+      [&](UIAction& a) { log.push_back("action from " + std::string(a.sender()->typeName())); }, "",
+      nullptr, "save");
+  button.addAction(action, Event::touchUpInside());
+  // An action with the same identifier replaces the first.
+  button.addAction(
+      UIAction::make([&](UIAction&) { log.push_back("replacement"); }, "", nullptr, "save"),
+      Event::touchUpInside());
+  button.addAction(UIAction::make([&](UIAction&) { log.push_back("down"); }), Event::touchDown());
+
+  struct Target {
+    std::vector<std::string>* log;
+    void tapped(UIControl*) { log->push_back("target"); }
+  };
+  auto target = std::make_shared<Target>(Target{&log});
+  button.addTarget(target, &Target::tapped, Event::touchUpInside());
+
+  button.sendActions(Event::touchUpInside());
+  EXPECT_EQ(log, (std::vector<std::string>{"replacement", "target"}));
+  log.clear();
+  target.reset();  // targets are held weakly
+  button.sendActions(Event::touchUpInside() | Event::touchDown());
+  EXPECT_EQ(log, (std::vector<std::string>{"replacement", "down"}));
+  EXPECT_TRUE(button.allControlEvents().intersects(Event::touchDown()));
+  button.removeAction("save", Event::allEvents());
+  log.clear();
+  button.sendActions(Event::touchUpInside());
+  EXPECT_TRUE(log.empty());
+
+  int primary = 0;
+  auto made = UIButton::make(
+      UIButton::ButtonType::system,
+      UIAction::make([&](UIAction&) { ++primary; }, "Upload", UIImage::systemNamed("plus")));
+  EXPECT_EQ(made->currentTitle(), "Upload");
+  EXPECT_NE(made->currentImage(), nullptr);
+  made->sendActions(Event::primaryActionTriggered());
+  EXPECT_EQ(primary, 1);
+}
+
+TEST(ButtonTest, TouchesDecideBetweenInsideAndOutside) {
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 300, 300});
+  auto button = std::make_shared<UIButton>(CGRect{100, 100, 60, 40});
+  window->addSubview(button);
+  std::vector<std::string> log;
+  button->addAction(UIAction::make([&](UIAction&) { log.push_back("inside"); }),
+                    Event::touchUpInside());
+  button->addAction(UIAction::make([&](UIAction&) { log.push_back("outside"); }),
+                    Event::touchUpOutside());
+
+  EXPECT_EQ(UITesting::tap(*button), button);
+  EXPECT_FALSE(button->isHighlighted());
+  UITesting::drag(*window, {130, 120}, {290, 290});  // released far away
+  UITesting::drag(*window, {130, 120}, {180, 150});  // within the tracking slop
+  EXPECT_EQ(log, (std::vector<std::string>{"inside", "outside", "inside"}));
+}
+
+TEST(ButtonTest, DisabledButtonLetsTheTapThroughToTheViewBelow) {
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 300, 300});
+  auto card = std::make_shared<UIButton>(CGRect{0, 0, 300, 300});
+  auto button = std::make_shared<UIButton>(CGRect{100, 100, 60, 40});
+  window->addSubview(card);
+  card->addSubview(button);
+  int cardTaps = 0, buttonTaps = 0;
+  card->addAction(UIAction::make([&](UIAction&) { ++cardTaps; }), Event::touchUpInside());
+  button->addAction(UIAction::make([&](UIAction&) { ++buttonTaps; }), Event::touchUpInside());
+  button->setEnabled(false);
+  EXPECT_EQ(UITesting::tap(*button), card);
+  button->setEnabled(true);
+  EXPECT_EQ(UITesting::tap(*button), button);
+  EXPECT_EQ(cardTaps, 1);
+  EXPECT_EQ(buttonTaps, 1);
+}
+
+TEST(ButtonTest, ImageAndTitleArePlacedByInsetsAndAlignment) {
+  UIButton button;
+  button.setImage(UIImage::systemNamed("plus"), State::normal());  // 16 × 16
+  button.setTitle("Add", State::normal());
+  const CGSize title = button.titleLabel()->intrinsicContentSize();
+  // An 8-point gap between image and title: the content grows by it.
+  button.setContentEdgeInsets({0, 0, 0, 8});
+  button.setTitleEdgeInsets({0, 8, 0, -8});
+  EXPECT_EQ(button.intrinsicContentSize(),
+            CGSize(16 + title.width + 8, std::max(16.0, title.height)));
+  button.setFrame({{0, 0}, button.intrinsicContentSize()});
+  button.layoutIfNeeded();
+  EXPECT_EQ(button.imageView()->frame().origin.x, 0);
+  EXPECT_EQ(button.titleLabel()->frame().origin.x, 24);
+
+  button.setFrame({0, 0, 200, 40});
+  button.setContentHorizontalAlignment(UIControl::ContentHorizontalAlignment::right);
+  button.layoutIfNeeded();
+  EXPECT_EQ(button.titleLabel()->frame().maxX(), 200);
+  button.setContentVerticalAlignment(UIControl::ContentVerticalAlignment::top);
+  button.layoutIfNeeded();
+  EXPECT_EQ(button.imageView()->frame().minY(), 0);
+}
+
+TEST(SwitchTest, TapFlipsAndReportsSettingInCodeDoesNot) {
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 100, 100});
+  auto toggle = std::make_shared<UISwitch>();
+  window->addSubview(toggle);
+  std::vector<bool> reported;
+  toggle->addAction(UIAction::make([&](UIAction& a) {
+                      reported.push_back(static_cast<UISwitch*>(a.sender())->isOn());
+                    }),
+                    Event::valueChanged());
+  EXPECT_EQ(toggle->intrinsicContentSize(), CGSize(51, 31));
+  UITesting::tap(*toggle);
+  UITesting::tap(*toggle);
+  toggle->setOn(true);
+  EXPECT_EQ(reported, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(toggle->isOn());
+}
+
+TEST(ActivityIndicatorTest, HiddenWhileStopped) {
+  UIActivityIndicatorView spinner;
+  EXPECT_TRUE(spinner.isHidden());
+  spinner.startAnimating();
+  EXPECT_TRUE(spinner.isAnimating());
+  EXPECT_FALSE(spinner.isHidden());
+  spinner.stopAnimating();
+  EXPECT_TRUE(spinner.isHidden());
+  spinner.setHidesWhenStopped(false);
+  EXPECT_FALSE(spinner.isHidden());
+  EXPECT_EQ(UIActivityIndicatorView(UIActivityIndicatorView::Style::large).intrinsicContentSize(),
+            CGSize(37, 37));
+}
+
+TEST(ImageViewTest, IntrinsicSizeIsTheImages) {
+  UIImageView view;
+  EXPECT_EQ(view.intrinsicContentSize(),
+            CGSize(UIView::noIntrinsicMetric, UIView::noIntrinsicMetric));
+  view.setImage(UIImage::systemNamed("chevron.forward"));
+  EXPECT_EQ(view.intrinsicContentSize(), CGSize(10, 17));
+  view.setContentMode(UIView::ContentMode::scaleAspectFit);
+  EXPECT_EQ(view.imageRect({0, 0, 40, 17}), CGRect(15, 0, 10, 17));
+  view.setContentMode(UIView::ContentMode::scaleAspectFill);
+  EXPECT_EQ(view.imageRect({0, 0, 20, 17}), CGRect(0, -8.5, 20, 34));
+}
+
+}  // namespace

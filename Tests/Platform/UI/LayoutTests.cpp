@@ -1,0 +1,373 @@
+// Auto Layout: anchors, relations, priorities, intrinsic sizes, guides and
+// the layout pass.
+#include <gtest/gtest.h>
+
+#include "Tests/Platform/UI/Printing.h"
+
+#include "Platform/Dispatch/RunLoop.h"
+#include "Platform/UI/UILabel.h"
+#include "Platform/UI/UIWindow.h"
+
+namespace {
+
+// Collects layout diagnostics while a test runs.
+struct DiagnosticsCapture {
+  std::vector<std::string> messages;
+  DiagnosticsCapture() {
+    NSLayoutConstraint::setDiagnosticsHandler(
+        [this](const std::string& m) { messages.push_back(m); });
+  }
+  ~DiagnosticsCapture() { NSLayoutConstraint::setDiagnosticsHandler(nullptr); }
+};
+
+std::shared_ptr<UIView> constrainedView() {
+  auto view = std::make_shared<UIView>();
+  view->setTranslatesAutoresizingMaskIntoConstraints(false);
+  return view;
+}
+
+// A 300 × 200 root with one constrained child pinned to its top left corner.
+struct Fixture {
+  std::shared_ptr<UIView> root = std::make_shared<UIView>(CGRect{0, 0, 300, 200});
+  std::shared_ptr<UIView> box = constrainedView();
+  Fixture() {
+    root->addSubview(box);
+    NSLayoutConstraint::activate({box->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                  box->topAnchor().constraintEqualTo(root->topAnchor())});
+  }
+  CGRect layout() {
+    root->layoutIfNeeded();
+    return box->frame();
+  }
+};
+
+TEST(LayoutTest, PinsEdgesCentresAndDimensions) {
+  auto root = std::make_shared<UIView>(CGRect{0, 0, 300, 200});
+  auto a = constrainedView(), b = constrainedView();
+  root->addSubview(a);
+  root->addSubview(b);
+  NSLayoutConstraint::activate({
+      a->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10),
+      a->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -10),
+      a->topAnchor().constraintEqualTo(root->topAnchor(), 20),
+      a->heightAnchor().constraintEqualToConstant(40),
+      b->centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+      b->centerYAnchor().constraintEqualTo(root->centerYAnchor(), 30),
+      b->widthAnchor().constraintEqualTo(a->widthAnchor(), 0.5),
+      b->heightAnchor().constraintEqualTo(b->widthAnchor(), 0.25, 2),
+  });
+  root->layoutIfNeeded();
+  EXPECT_EQ(a->frame(), CGRect(10, 20, 280, 40));
+  EXPECT_EQ(b->frame(), CGRect(80, 111.5, 140, 37));
+}
+
+TEST(LayoutTest, PrioritiesAndInequalitiesDecide) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<NSLayoutRelation, float>> widths;  // relation to a constant, priority
+    std::vector<CGFloat> constants;
+    CGFloat expected;
+  };
+  using R = NSLayoutRelation;
+  const Case cases[] = {
+      {"weaker equality gives way to an upper bound",
+       {{R::equal, 250}, {R::lessThanOrEqual, 1000}},
+       {100, 80},
+       80},
+      {"lower bound raises it", {{R::equal, 250}, {R::greaterThanOrEqual, 1000}}, {100, 120}, 120},
+      {"a bound that holds changes nothing",
+       {{R::equal, 250}, {R::lessThanOrEqual, 1000}},
+       {100, 150},
+       100},
+      {"999 beats 750", {{R::equal, 750}, {R::equal, 999}}, {50, 70}, 70},
+      {"required beats 999", {{R::equal, 1000}, {R::equal, 999}}, {50, 70}, 50},
+      {"optional bound loses to required",
+       {{R::equal, 1000}, {R::lessThanOrEqual, 999}},
+       {90, 60},
+       90},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.box->heightAnchor().constraintEqualToConstant(10)->setActive(true);
+    for (std::size_t i = 0; i < c.widths.size(); ++i) {
+      auto constraint = NSLayoutConstraint::make(f.box->widthAnchor(), c.widths[i].first, nullptr,
+                                                 1, c.constants[i]);
+      constraint->setPriority(c.widths[i].second);
+      constraint->setActive(true);
+    }
+    EXPECT_EQ(f.layout().size.width, c.expected) << c.name;
+  }
+}
+
+TEST(LayoutTest, ConstantPriorityAndActivationChangeTheResult) {
+  Fixture f;
+  auto width = f.box->widthAnchor().constraintEqualToConstant(100);
+  auto narrow = f.box->widthAnchor().constraintEqualToConstant(40);
+  narrow->setPriority(250);
+  NSLayoutConstraint::activate(
+      {width, narrow, f.box->heightAnchor().constraintEqualToConstant(10)});
+  EXPECT_EQ(f.layout().size.width, 100);
+
+  width->setConstant(150);
+  EXPECT_EQ(f.layout().size.width, 150);
+
+  width->setPriority(200);
+  EXPECT_EQ(f.layout().size.width, 40);
+
+  NSLayoutConstraint::deactivate({narrow});
+  EXPECT_FALSE(narrow->isActive());
+  EXPECT_EQ(f.layout().size.width, 150);
+}
+
+TEST(LayoutTest, IntrinsicSizeHoldsByHuggingAndCompressionResistance) {
+  using Axis = NSLayoutConstraint::Axis;
+  auto labelIn = [](CGFloat width, float hugging, float resistance) {
+    auto root = std::make_shared<UIView>(CGRect{0, 0, 400, 100});
+    auto label = std::make_shared<UILabel>();
+    label->setText("Interview at nine");
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    label->setContentHuggingPriority(hugging, Axis::horizontal);
+    label->setContentCompressionResistancePriority(resistance, Axis::horizontal);
+    root->addSubview(label);
+    auto wanted = label->widthAnchor().constraintEqualToConstant(width);
+    wanted->setPriority(500);
+    NSLayoutConstraint::activate({label->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                  label->topAnchor().constraintEqualTo(root->topAnchor()), wanted});
+    root->layoutIfNeeded();
+    return std::make_pair(label->frame().size, label->intrinsicContentSize());
+  };
+  {
+    const auto [size, intrinsic] = labelIn(300, 750, 750);  // hugging beats the wider width
+    EXPECT_EQ(size, intrinsic);
+  }
+  {
+    const auto [size, intrinsic] = labelIn(300, 250, 750);  // the width beats hugging
+    EXPECT_EQ(size, CGSize(300, intrinsic.height));
+  }
+  {
+    const auto [size, intrinsic] = labelIn(20, 250, 750);  // resistance beats the narrower width
+    EXPECT_EQ(size, intrinsic);
+  }
+  {
+    const auto [size, intrinsic] = labelIn(20, 250, 250);  // the width beats resistance
+    EXPECT_EQ(size, CGSize(20, intrinsic.height));
+  }
+}
+
+TEST(LayoutTest, UnsatisfiableRequiredConstraintIsReportedWithItsIdentifierAndLeftOut) {
+  DiagnosticsCapture diagnostics;
+  Fixture f;
+  auto width = f.box->widthAnchor().constraintEqualToConstant(100);
+  auto conflicting = f.box->widthAnchor().constraintEqualToConstant(200);
+  conflicting->setIdentifier("Card-Box-Width");
+  NSLayoutConstraint::activate(
+      {width, conflicting, f.box->heightAnchor().constraintEqualToConstant(5)});
+  EXPECT_EQ(f.layout().size.width, 100);
+  ASSERT_EQ(diagnostics.messages.size(), 1u);
+  EXPECT_NE(diagnostics.messages[0].find("'Card-Box-Width'"), std::string::npos)
+      << diagnostics.messages[0];
+  // Reported once, and taken in as soon as it no longer contradicts.
+  f.layout();
+  EXPECT_EQ(diagnostics.messages.size(), 1u);
+  width->setActive(false);
+  EXPECT_EQ(f.layout().size.width, 200);
+}
+
+TEST(LayoutTest, ConstraintBetweenSeparateTreesIsReportedNotActivated) {
+  DiagnosticsCapture diagnostics;
+  auto a = constrainedView(), b = constrainedView();
+  auto c = a->widthAnchor().constraintEqualTo(b->widthAnchor());
+  c->setIdentifier("A-B-Width");
+  c->setActive(true);
+  EXPECT_FALSE(c->isActive());
+  ASSERT_EQ(diagnostics.messages.size(), 1u);
+  EXPECT_NE(diagnostics.messages[0].find("no common ancestor"), std::string::npos);
+}
+
+TEST(LayoutTest, ContradictionThatLastsOnlyUntilFrameTranslationStopsIsNotReported) {
+  DiagnosticsCapture diagnostics;
+  auto root = std::make_shared<UIView>(CGRect{0, 0, 300, 200});
+  auto box = std::make_shared<UIView>(CGRect{0, 0, 10, 10});
+  root->addSubview(box);
+  root->layoutIfNeeded();
+  // Activated while the box still translates its frame, switched off after.
+  NSLayoutConstraint::activate({box->widthAnchor().constraintEqualToConstant(50),
+                                box->heightAnchor().constraintEqualToConstant(60),
+                                box->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 5),
+                                box->topAnchor().constraintEqualTo(root->topAnchor(), 6)});
+  box->setTranslatesAutoresizingMaskIntoConstraints(false);
+  root->layoutIfNeeded();
+  EXPECT_EQ(box->frame(), CGRect(5, 6, 50, 60));
+  EXPECT_TRUE(diagnostics.messages.empty());
+}
+
+TEST(LayoutTest, RemovingASubviewDeactivatesConstraintsThatCrossTheCut) {
+  Fixture f;
+  auto inner = constrainedView();
+  f.box->addSubview(inner);
+  auto toRoot = inner->widthAnchor().constraintEqualTo(f.root->widthAnchor(), 0.5);
+  auto own = inner->heightAnchor().constraintEqualToConstant(5);
+  NSLayoutConstraint::activate({toRoot, own});
+  EXPECT_EQ(toRoot->container(), f.root.get());
+  EXPECT_EQ(own->container(), inner.get());
+  inner->removeFromSuperview();
+  EXPECT_FALSE(toRoot->isActive());
+  EXPECT_TRUE(own->isActive());
+}
+
+TEST(LayoutTest, ViewsWithoutConstraintsKeepTheirFramesAndAnchorOthers) {
+  auto root = std::make_shared<UIView>(CGRect{0, 0, 300, 300});
+  auto fixed = std::make_shared<UIView>(CGRect{40, 50, 100, 80});
+  auto follower = constrainedView();
+  root->addSubview(fixed);
+  root->addSubview(follower);
+  NSLayoutConstraint::activate({follower->topAnchor().constraintEqualTo(fixed->bottomAnchor(), 10),
+                                follower->leadingAnchor().constraintEqualTo(fixed->leadingAnchor()),
+                                follower->widthAnchor().constraintEqualTo(fixed->widthAnchor()),
+                                follower->heightAnchor().constraintEqualToConstant(20)});
+  root->layoutIfNeeded();
+  EXPECT_EQ(follower->frame(), CGRect(40, 140, 100, 20));
+  fixed->setFrame({0, 0, 60, 30});
+  root->layoutIfNeeded();
+  EXPECT_EQ(follower->frame(), CGRect(0, 40, 60, 20));
+}
+
+TEST(LayoutTest, SafeAreaAndMarginGuidesFollowTheWindow) {
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  window->setSafeAreaInsets({47, 0, 34, 0});
+  auto container = constrainedView();
+  auto content = constrainedView();
+  window->addSubview(container);
+  container->addSubview(content);
+  container->setLayoutMargins({10, 20, 10, 20});
+  NSLayoutConstraint::activate({
+      container->topAnchor().constraintEqualTo(window->topAnchor()),
+      container->leadingAnchor().constraintEqualTo(window->leadingAnchor()),
+      container->trailingAnchor().constraintEqualTo(window->trailingAnchor()),
+      container->heightAnchor().constraintEqualToConstant(200),
+      content->topAnchor().constraintEqualTo(container->layoutMarginsGuide()->topAnchor()),
+      content->leadingAnchor().constraintEqualTo(container->layoutMarginsGuide()->leadingAnchor()),
+      content->trailingAnchor().constraintEqualTo(
+          container->layoutMarginsGuide()->trailingAnchor()),
+      content->bottomAnchor().constraintEqualTo(container->layoutMarginsGuide()->bottomAnchor()),
+  });
+  window->layoutIfNeeded();
+  // The container runs under the status bar: its margins add the 47 points.
+  EXPECT_EQ(container->safeAreaInsets(), (UIEdgeInsets{47, 0, 0, 0}));
+  EXPECT_EQ(content->frame(), CGRect(20, 57, 350, 133));
+
+  container->setInsetsLayoutMarginsFromSafeArea(false);
+  window->layoutIfNeeded();
+  EXPECT_EQ(content->frame(), CGRect(20, 10, 350, 180));
+
+  window->setSafeAreaInsets({0, 0, 0, 0});
+  container->setInsetsLayoutMarginsFromSafeArea(true);
+  window->layoutIfNeeded();
+  EXPECT_EQ(content->frame(), CGRect(20, 10, 350, 180));
+}
+
+TEST(LayoutTest, MultiLineLabelGetsTheHeightOfItsWidth) {
+  auto root = std::make_shared<UIView>(CGRect{0, 0, 320, 600});
+  auto label = std::make_shared<UILabel>();
+  label->setTranslatesAutoresizingMaskIntoConstraints(false);
+  label->setNumberOfLines(0);
+  label->setText(
+      "A long note about the candidate that cannot fit on one line of a narrow card at all.");
+  root->addSubview(label);
+  auto width = label->widthAnchor().constraintEqualToConstant(300);
+  NSLayoutConstraint::activate({label->topAnchor().constraintEqualTo(root->topAnchor()),
+                                label->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                width});
+  root->layoutIfNeeded();
+  const CGFloat wide = label->frame().size.height;
+  EXPECT_EQ(wide, label->sizeThatFits({300, 0}).height);
+  width->setConstant(120);
+  root->layoutIfNeeded();
+  EXPECT_GT(label->frame().size.height, wide);
+  EXPECT_EQ(label->frame().size.height, label->sizeThatFits({120, 0}).height);
+}
+
+TEST(LayoutTest, SystemLayoutSizeFittingUsesOnlyTheSubtree) {
+  auto card = std::make_shared<UIView>();
+  auto label = std::make_shared<UILabel>();
+  label->setText("Open jobs");
+  label->setTranslatesAutoresizingMaskIntoConstraints(false);
+  card->addSubview(label);
+  NSLayoutConstraint::activate(
+      {label->topAnchor().constraintEqualTo(card->topAnchor(), 8),
+       label->bottomAnchor().constraintEqualTo(card->bottomAnchor(), -8),
+       label->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 16),
+       label->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16)});
+  const CGSize intrinsic = label->intrinsicContentSize();
+  EXPECT_EQ(card->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize()),
+            CGSize(intrinsic.width + 32, intrinsic.height + 16));
+  // A required width wins over the label's hugging; the height still fits.
+  EXPECT_EQ(card->systemLayoutSizeFitting({375, 0}, UILayoutPriority::required(),
+                                          UILayoutPriority::fittingSizeLevel()),
+            CGSize(375, intrinsic.height + 16));
+}
+
+// Records its layout passes.
+class CountingView : public UIView {
+  UI_TYPE_NAME(CountingView)
+
+ public:
+  int passes = 0;
+  CGSize lastSize;
+  void layoutSubviews() override {
+    UIView::layoutSubviews();
+    ++passes;
+    lastSize = bounds().size;
+  }
+};
+
+TEST(LayoutTest, WindowLaysOutOnTheMainQueueAfterAChange) {
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 200, 200});
+  auto view = std::make_shared<CountingView>();
+  view->setTranslatesAutoresizingMaskIntoConstraints(false);
+  window->addSubview(view);
+  auto width = view->widthAnchor().constraintEqualToConstant(50);
+  NSLayoutConstraint::activate({width, view->heightAnchor().constraintEqualToConstant(20),
+                                view->topAnchor().constraintEqualTo(window->topAnchor()),
+                                view->leadingAnchor().constraintEqualTo(window->leadingAnchor())});
+  EXPECT_EQ(view->passes, 0);
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(view->lastSize, CGSize(50, 20));
+  const int passes = view->passes;
+
+  width->setConstant(80);
+  EXPECT_EQ(view->lastSize, CGSize(50, 20));  // not before the main loop turns
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(view->lastSize, CGSize(80, 20));
+  EXPECT_EQ(view->passes, passes + 1);
+
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(view->passes, passes + 1);  // nothing changed, no pass
+}
+
+TEST(LayoutTest, BaselinesOfLabelsLineUp) {
+  auto root = std::make_shared<UIView>(CGRect{0, 0, 400, 100});
+  auto big = std::make_shared<UILabel>(), small = std::make_shared<UILabel>();
+  big->setText("28");
+  big->setFont(UIFont::systemFont(32));
+  small->setText("tasks");
+  small->setFont(UIFont::systemFont(12));
+  for (const auto& l : {big, small}) {
+    l->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(l);
+  }
+  NSLayoutConstraint::activate(
+      {big->topAnchor().constraintEqualTo(root->topAnchor(), 10),
+       big->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+       small->leadingAnchor().constraintEqualTo(big->trailingAnchor(), 4),
+       small->firstBaselineAnchor().constraintEqualTo(big->firstBaselineAnchor())});
+  root->layoutIfNeeded();
+  const CGFloat bigBaseline =
+      big->frame().minY() + big->frame().size.height / 2 + big->firstBaselinePosition().offset;
+  const CGFloat smallBaseline = small->frame().minY() + small->frame().size.height / 2 +
+                                small->firstBaselinePosition().offset;
+  EXPECT_NEAR(bigBaseline, smallBaseline, 0.01);
+  EXPECT_GT(small->frame().minY(), big->frame().minY());
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// Drawing view trees: corners, borders, clipping, alpha, transforms,
+// shadows, template tinting and button backgrounds.
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/UIButton.h"
+#include "Platform/UI/UIGraphicsImageRenderer.h"
+#include "Platform/UI/UIImage.h"
+#include "Platform/UI/UIImageView.h"
+#include "Platform/UI/UIVisualEffectView.h"
+#include "Tests/Platform/UI/Printing.h"
+
+namespace {
+
+constexpr UIImage::RGBA kWhite{255, 255, 255, 255};
+constexpr UIImage::RGBA kRed{255, 0, 0, 255};
+constexpr UIImage::RGBA kBlue{0, 0, 255, 255};
+
+std::shared_ptr<UIView> canvas(CGSize size = {100, 100}) {
+  auto view = std::make_shared<UIView>(CGRect{{0, 0}, size});
+  view->setBackgroundColor(UIColor::white());
+  return view;
+}
+
+std::shared_ptr<UIView> box(CGRect frame, const UIColor& color) {
+  auto view = std::make_shared<UIView>(frame);
+  view->setBackgroundColor(color);
+  return view;
+}
+
+TEST(RenderTest, CornerRadiusRoundsOnlyTheMaskedCorners) {
+  auto card = box({0, 0, 40, 40}, UIColor::red());
+  card->layer().setCornerRadius(10);
+  auto image = ViewRenderer::image(*card, 1);
+  EXPECT_EQ(image->pixel(0, 0).a, 0);
+  EXPECT_EQ(image->pixel(39, 39).a, 0);
+  EXPECT_EQ(image->pixel(20, 20), kRed);
+  EXPECT_EQ(image->pixel(0, 20), kRed);
+
+  card->layer().setMaskedCorners(CACornerMask::layerMinXMinYCorner() |
+                                 CACornerMask::layerMaxXMinYCorner());
+  image = ViewRenderer::image(*card, 1);
+  EXPECT_EQ(image->pixel(0, 0).a, 0);
+  EXPECT_EQ(image->pixel(0, 39), kRed);
+}
+
+TEST(RenderTest, BorderIsDrawnInsideOverTheSubviews) {
+  auto root = canvas();
+  auto card = box({10, 10, 80, 80}, UIColor::white());
+  card->layer().setBorderWidth(4);
+  card->layer().setBorderColor(UIColor::blue());
+  card->addSubview(box({0, 0, 80, 20}, UIColor::red()));
+  root->addSubview(card);
+  const auto image = ViewRenderer::image(*root, 1);
+  EXPECT_EQ(image->pixel(11, 50), kBlue);
+  EXPECT_EQ(image->pixel(11, 15), kBlue);  // over the red subview
+  EXPECT_EQ(image->pixel(50, 20), kRed);
+  EXPECT_EQ(image->pixel(50, 50), kWhite);
+  EXPECT_EQ(image->pixel(8, 50), kWhite);  // nothing outside
+}
+
+TEST(RenderTest, ClippingAlphaHiddenAndTransforms) {
+  auto root = canvas();
+  auto clipping = box({0, 0, 50, 50}, UIColor::white());
+  clipping->addSubview(box({25, 25, 50, 50}, UIColor::red()));
+  root->addSubview(clipping);
+  auto faded = box({60, 0, 40, 40}, UIColor::black());
+  faded->setAlpha(0.5);
+  root->addSubview(faded);
+  auto hidden = box({80, 80, 20, 20}, UIColor::black());
+  hidden->setHidden(true);
+  root->addSubview(hidden);
+  auto bar = box({0, 70, 40, 10}, UIColor::blue());  // centred at (20, 75)
+  bar->setTransform(CGAffineTransform::makeRotation(std::numbers::pi / 2));
+  root->addSubview(bar);
+
+  auto image = ViewRenderer::image(*root, 1);
+  EXPECT_EQ(image->pixel(90, 90), kWhite);  // hidden
+  EXPECT_EQ(image->pixel(70, 10), (UIImage::RGBA{127, 127, 127, 255}));
+  EXPECT_EQ(image->pixel(55, 55), kRed);   // not clipped yet
+  EXPECT_EQ(image->pixel(20, 60), kBlue);  // the turned bar stands upright
+  EXPECT_EQ(image->pixel(5, 75), kWhite);
+
+  clipping->setClipsToBounds(true);
+  image = ViewRenderer::image(*root, 1);
+  EXPECT_EQ(image->pixel(55, 55), kWhite);
+  EXPECT_EQ(image->pixel(45, 45), kRed);
+}
+
+TEST(RenderTest, ShadowFallsBelowAndMaskingToBoundsRemovesIt) {
+  auto root = canvas();
+  auto card = box({20, 20, 60, 40}, UIColor::white());
+  card->layer().setCornerRadius(8);
+  card->layer().setShadowColor(UIColor::black());
+  card->layer().setShadowOpacity(0.5f);
+  card->layer().setShadowRadius(3);
+  card->layer().setShadowOffset({0, 4});
+  root->addSubview(card);
+  auto image = ViewRenderer::image(*root, 1);
+  EXPECT_LT(image->pixel(50, 62).r, 200);   // under the card
+  EXPECT_GT(image->pixel(50, 17).r, 240);   // above it the shadow is faint
+  EXPECT_EQ(image->pixel(50, 40), kWhite);  // the card covers its own shadow
+  EXPECT_EQ(image->pixel(50, 95), kWhite);
+
+  // A container with no fill casts the shadow of what it holds.
+  card->setBackgroundColor(std::nullopt);
+  card->addSubview(box({20, 10, 20, 20}, UIColor::blue()));
+  image = ViewRenderer::image(*root, 1);
+  EXPECT_GT(image->pixel(30, 62).r, 250);
+  EXPECT_LT(image->pixel(50, 52).r, 220);
+
+  card->setClipsToBounds(true);
+  image = ViewRenderer::image(*root, 1);
+  EXPECT_EQ(image->pixel(50, 52), kWhite);
+}
+
+TEST(RenderTest, TemplateImagesTakeTheTint) {
+  UIImage::registerSymbol("render.square", {10, 10}, [](CGContext& c, CGSize s) {
+    c.fill({{0, 0}, s});
+  });
+  auto root = canvas({20, 10});
+  auto tinted = std::make_shared<UIImageView>(UIImage::systemNamed("render.square"));
+  tinted->setTintColor(UIColor::red());
+  auto original = std::make_shared<UIImageView>(
+      UIImage::systemNamed("render.square")
+          ->withRenderingMode(UIImage::RenderingMode::alwaysOriginal));
+  original->setFrame({10, 0, 10, 10});
+  root->addSubview(tinted);
+  root->addSubview(original);
+  const auto image = ViewRenderer::image(*root, 1);
+  EXPECT_EQ(image->pixel(5, 5), kRed);
+  EXPECT_EQ(image->pixel(15, 5), (UIImage::RGBA{0, 0, 0, 255}));
+}
+
+TEST(RenderTest, ButtonShowsTheBackgroundOfItsState) {
+  auto colour = [](const UIColor& c) {
+    return UIGraphicsImageRenderer({1, 1}).image([&](auto& context) {
+      context.cgContext().setFillColor(c);
+      context.fill(context.bounds());
+    });
+  };
+  auto button = std::make_shared<UIButton>(CGRect{0, 0, 30, 30});
+  button->setBackgroundImage(colour(UIColor::blue()), UIControl::State::normal());
+  button->setBackgroundImage(colour(UIColor::red()), UIControl::State::highlighted());
+  EXPECT_EQ(ViewRenderer::image(*button, 1)->pixel(15, 15), kBlue);
+  EXPECT_EQ(ViewRenderer::image(*button, 1)->pixel(0, 0), kBlue);  // stretched to the edges
+  button->setHighlighted(true);
+  EXPECT_EQ(ViewRenderer::image(*button, 1)->pixel(15, 15), kRed);
+}
+
+TEST(RenderTest, EffectViewTintsWhatIsBehindAndHoldsItsContent) {
+  auto root = canvas({40, 20});
+  root->setBackgroundColor(UIColor::black());
+  auto effect =
+      std::make_shared<UIVisualEffectView>(UIBlurEffect(UIBlurEffect::Style::systemMaterial));
+  root->addSubview(effect);
+  effect->setFrame({0, 0, 40, 20});
+  EXPECT_EQ(effect->contentView()->frame(), CGRect(0, 0, 40, 20));
+  effect->contentView()->addSubview(box({20, 0, 20, 20}, UIColor::red()));
+  const auto image = ViewRenderer::image(*root, 1);
+  EXPECT_GT(image->pixel(5, 5).r, 150);  // lighter than the black behind
+  EXPECT_EQ(image->pixel(30, 5), kRed);
+}
+
+TEST(RenderTest, ScaleMultipliesThePixels) {
+  auto root = canvas({10, 5});
+  const auto image = ViewRenderer::image(*root, 3);
+  EXPECT_EQ(image->size(), CGSize(10, 5));
+  EXPECT_EQ(image->bitmap()->width, 30);
+  EXPECT_EQ(image->bitmap()->height, 15);
+}
+
+}  // namespace

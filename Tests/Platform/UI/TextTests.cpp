@@ -1,0 +1,197 @@
+// Fonts, attributed text and labels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Platform/UI/NSAttributedString.h"
+#include "Platform/UI/UILabel.h"
+#include "Tests/Platform/UI/Printing.h"
+
+namespace {
+
+using Key = NSAttributedString::Key;
+
+TEST(FontTest, WeightsMapOntoTheFaceScale) {
+  const std::pair<UIFont::Weight, int> cases[] = {
+      {UIFont::Weight::ultraLight(), 100}, {UIFont::Weight::thin(), 200},
+      {UIFont::Weight::light(), 300},      {UIFont::Weight::regular(), 400},
+      {UIFont::Weight::medium(), 500},     {UIFont::Weight::semibold(), 600},
+      {UIFont::Weight::bold(), 700},       {UIFont::Weight::heavy(), 800},
+      {UIFont::Weight::black(), 900},
+  };
+  for (const auto& [weight, number] : cases)
+    EXPECT_EQ(weight.numericWeight(), number) << weight.rawValue;
+  EXPECT_TRUE(UIFont::boldSystemFont(12).isBold());
+  EXPECT_TRUE(UIFont::systemFont(12).withTraits(UIFont::Traits::italic()).isItalic());
+  EXPECT_EQ(UIFont::systemFont(12).familyName(), "Inter");
+  EXPECT_EQ(UIFont::named("No Such Family", 12), std::nullopt);
+}
+
+TEST(FontTest, MetricsScaleWithSize) {
+  const UIFont small = UIFont::systemFont(10), large = UIFont::systemFont(20);
+  EXPECT_GT(small.ascender(), 0);
+  EXPECT_LT(small.descender(), 0);
+  EXPECT_NEAR(large.lineHeight(), 2 * small.lineHeight(), 1e-6);
+  EXPECT_GT(large.lineHeight(), large.ascender() - large.descender() - 1e-6);
+  EXPECT_GT(large.capHeight(), 0);
+  EXPECT_LT(large.capHeight(), large.ascender());
+}
+
+NSMutableAttributedString styledText() {
+  NSMutableAttributedString text("Hello world");
+  text.addAttribute(Key::font, UIFont::boldSystemFont(17), NSRange{0, 5});
+  text.addAttribute(Key::foregroundColor, UIColor::red(), NSRange{6, 5});
+  return text;
+}
+
+TEST(AttributedStringTest, EnumeratesRunsAndMergesEqualNeighbours) {
+  NSMutableAttributedString text = styledText();
+  std::vector<NSRange> ranges;
+  text.enumerateAttributes(NSRange{0, text.length()},
+                           [&](const auto&, NSRange range, bool&) { ranges.push_back(range); });
+  EXPECT_EQ(ranges, (std::vector<NSRange>{{0, 5}, {5, 1}, {6, 5}}));
+
+  NSRange effective;
+  EXPECT_EQ(text.attribute(Key::foregroundColor, 3, &effective), nullptr);
+  EXPECT_EQ(effective, (NSRange{0, 6}));  // runs without a colour on both sides of the space
+
+  text.addAttribute(Key::kern, CGFloat(1), NSRange{0, 11});
+  text.removeAttribute(Key::font, NSRange{0, 11});
+  text.removeAttribute(Key::foregroundColor, NSRange{0, 11});
+  ranges.clear();
+  text.enumerateAttributes(NSRange{0, text.length()},
+                           [&](const auto&, NSRange range, bool&) { ranges.push_back(range); });
+  EXPECT_EQ(ranges, (std::vector<NSRange>{{0, 11}}));
+
+  // Enumeration stops when asked and clips to the range.
+  int calls = 0;
+  styledText().enumerateAttributes(NSRange{2, 6}, [&](const auto&, NSRange range, bool& stop) {
+    EXPECT_EQ(range, (NSRange{2, 3}));
+    ++calls;
+    stop = true;
+  });
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(AttributedStringTest, ReplacedCharactersTakeTheAttributesOfTheFirstReplacedOne) {
+  NSMutableAttributedString text = styledText();
+  text.replaceCharacters(NSRange{0, 11}, "Bye");
+  EXPECT_EQ(text.string(), "Bye");
+  EXPECT_EQ(*NSAttributedString::get<UIFont>(text.attributes(2), Key::font),
+            UIFont::boldSystemFont(17));
+
+  // An insertion takes the attributes of the character before it.
+  NSMutableAttributedString insert = styledText();
+  insert.replaceCharacters(NSRange{11, 0}, "!");
+  EXPECT_EQ(*NSAttributedString::get<UIColor>(insert.attributes(11), Key::foregroundColor),
+            UIColor::red());
+
+  NSMutableAttributedString empty;
+  empty.replaceCharacters(NSRange{0, 0}, "plain");
+  EXPECT_TRUE(empty.attributes(0).empty());
+
+  // Ranges past the end are clipped, never a crash.
+  NSMutableAttributedString clipped = styledText();
+  clipped.replaceCharacters(NSRange{9, 100}, "x");
+  EXPECT_EQ(clipped.string(), "Hello worx");
+  clipped.addAttribute(Key::kern, CGFloat(2), NSRange{50, 5});
+  EXPECT_EQ(clipped.attributedSubstring(NSRange{-3, 2}).length(), 0);
+}
+
+TEST(AttributedStringTest, RangesCountUTF16Units) {
+  NSMutableAttributedString text("a😀b");
+  EXPECT_EQ(text.length(), 4);
+  text.addAttribute(Key::foregroundColor, UIColor::blue(), NSRange{3, 1});
+  EXPECT_EQ(text.attributedSubstring(NSRange{1, 2}).string(), "😀");
+  EXPECT_NE(text.attribute(Key::foregroundColor, 3), nullptr);
+  EXPECT_EQ(text.string(), "a😀b");
+}
+
+TEST(AttributedStringTest, LinksAndParagraphStylesAreAttributes) {
+  NSMutableAttributedString text("Read more");
+  NSParagraphStyle paragraph;
+  paragraph.alignment = NSTextAlignment::center;
+  text.addAttribute(Key::paragraphStyle, paragraph, NSRange{0, 9});
+  text.addAttribute(Key::link, *URL::fromString("https://example.com/help"), NSRange{5, 4});
+  text.addAttribute(Key::underlineStyle, NSUnderlineStyle::single().rawValue, NSRange{5, 4});
+  EXPECT_EQ(NSAttributedString::get<URL>(text.attributes(6), Key::link)->absoluteString(),
+            "https://example.com/help");
+  EXPECT_EQ(
+      NSAttributedString::get<NSParagraphStyle>(text.attributes(0), Key::paragraphStyle)->alignment,
+      NSTextAlignment::center);
+  EXPECT_GT(text.size().width, 0);
+}
+
+std::shared_ptr<UILabel> label(const std::string& text, int lines) {
+  auto l = std::make_shared<UILabel>();
+  l->setText(text);
+  l->setNumberOfLines(lines);
+  return l;
+}
+
+const std::string kLong =
+    "Call the candidate back about the second interview and send the job description";
+
+TEST(LabelTest, IntrinsicSizeFollowsTextFontAndLines) {
+  auto empty = std::make_shared<UILabel>();
+  EXPECT_EQ(empty->intrinsicContentSize(), CGSize(0, 0));
+  EXPECT_EQ(empty->text(), std::nullopt);
+  EXPECT_EQ(empty->attributedText(), std::nullopt);
+
+  auto one = label("Tasks", 1);
+  auto longer = label("Tasks today", 1);
+  EXPECT_GT(longer->intrinsicContentSize().width, one->intrinsicContentSize().width);
+  EXPECT_EQ(one->intrinsicContentSize().height, std::ceil(one->font().lineHeight()));
+  one->setFont(UIFont::systemFont(34));
+  EXPECT_EQ(one->intrinsicContentSize().height, std::ceil(UIFont::systemFont(34).lineHeight()));
+
+  // Wrapping at a width: more lines, each within the width; a line limit cuts them.
+  auto wrapped = label(kLong, 0);
+  wrapped->setPreferredMaxLayoutWidth(150);
+  const CGSize unlimited = wrapped->intrinsicContentSize();
+  EXPECT_LE(unlimited.width, 150);
+  EXPECT_GT(unlimited.height, 3 * wrapped->font().lineHeight());
+  wrapped->setNumberOfLines(2);
+  EXPECT_EQ(wrapped->intrinsicContentSize().height, std::ceil(2 * wrapped->font().lineHeight()));
+}
+
+TEST(LabelTest, TruncationDependsOnWidthAndLines) {
+  auto l = label(kLong, 1);
+  l->setFrame({0, 0, 100, 30});
+  EXPECT_TRUE(l->isTextTruncated());
+  l->setFrame({0, 0, 1000, 30});
+  EXPECT_FALSE(l->isTextTruncated());
+  // About 650 points of text: two lines of 400.
+  l->setNumberOfLines(2);
+  l->setFrame({0, 0, 400, 200});
+  EXPECT_FALSE(l->isTextTruncated());
+  l->setNumberOfLines(1);
+  EXPECT_TRUE(l->isTextTruncated());
+  // Lines that do not fit the height are cut too.
+  l->setNumberOfLines(0);
+  l->setFrame({0, 0, 400, 25});
+  EXPECT_TRUE(l->isTextTruncated());
+}
+
+TEST(LabelTest, LabelWideSettingsRestyleAttributedTextButLeavePlainTextBare) {
+  auto styled = std::make_shared<UILabel>();
+  styled->setAttributedText(styledText());
+  styled->setFont(UIFont::systemFont(13));
+  styled->setTextAlignment(NSTextAlignment::right);
+  const auto& text = *styled->attributedText();
+  EXPECT_EQ(*NSAttributedString::get<UIFont>(text.attributes(0), Key::font),
+            UIFont::systemFont(13));
+  EXPECT_EQ(
+      NSAttributedString::get<NSParagraphStyle>(text.attributes(8), Key::paragraphStyle)->alignment,
+      NSTextAlignment::right);
+  // Colours of the runs stay.
+  EXPECT_EQ(*NSAttributedString::get<UIColor>(text.attributes(8), Key::foregroundColor),
+            UIColor::red());
+
+  auto plain = label("Plain", 1);
+  plain->setFont(UIFont::systemFont(13));
+  EXPECT_TRUE(plain->attributedText()->attributes(0).empty());
+  EXPECT_EQ(plain->accessibilityLabel(), "Plain");
+}
+
+}  // namespace
