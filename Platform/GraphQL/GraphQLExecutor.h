@@ -1,0 +1,47 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/GraphQL/SelectionSet.h"
+
+// A response that does not match the selections, with the response path of
+// the offending value ("userTasksByDateRange.items.0.id").
+class GraphQLExecutionError : public std::runtime_error {
+ public:
+  enum class Reason {
+    missingValue,     // a selected field is not in its object
+    nullValue,        // null in a non-null field or list element
+    couldNotConvert,  // a value of the wrong kind for its type
+  };
+
+  GraphQLExecutionError(Reason reason, std::vector<std::string> path,
+                        nlohmann::json value = nullptr, std::string typeName = {});
+
+  Reason reason() const { return reason_; }
+  const std::vector<std::string>& path() const { return path_; }
+  std::string pathString() const;
+  // For couldNotConvert: the value as received and the target type's name.
+  const nlohmann::json& value() const { return value_; }
+  const std::string& typeName() const { return typeName_; }
+
+ private:
+  Reason reason_;
+  std::vector<std::string> path_;
+  nlohmann::json value_;
+  std::string typeName_;
+};
+
+// The strict reading of response data against a selection set, done before
+// any view exists: every selected field must be present (nullable ones too),
+// null only where the type allows it, and every scalar must convert. The
+// result holds the selected fields only, with scalars as their readers kept
+// them; a mismatch anywhere throws GraphQLExecutionError and yields nothing.
+class GraphQLExecutor {
+ public:
+  static nlohmann::json execute(const SelectionSetSchema& selectionSet,
+                                const nlohmann::json& object);
+};

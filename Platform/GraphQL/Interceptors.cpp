@@ -1,0 +1,154 @@
+#include "Platform/GraphQL/Interceptors.h"
+
+#include "Platform/GraphQL/GraphQLExecutor.h"
+
+void MaxRetryInterceptor::interceptAsync(const std::shared_ptr<RequestChain>& chain,
+                                         const std::shared_ptr<HTTPRequest>& request,
+                                         const std::shared_ptr<HTTPResponse>& response,
+                                         const GraphQLResultCompletion& completion) {
+  if (hitCount_ > maxRetry_) {
+    chain->handleErrorAsync(
+        std::make_exception_ptr(RetryError("The request was retried more than " +
+                                           std::to_string(maxRetry_) + " times.")),
+        completion);
+    return;
+  }
+  ++hitCount_;
+  chain->proceedAsync(request, response, completion);
+}
+
+void CacheReadInterceptor::interceptAsync(const std::shared_ptr<RequestChain>& chain,
+                                          const std::shared_ptr<HTTPRequest>& request,
+                                          const std::shared_ptr<HTTPResponse>& response,
+                                          const GraphQLResultCompletion& completion) {
+  const AnyGraphQLOperation& operation = request->operation();
+  CachePolicy policy = request->cachePolicy();
+  bool reads = operation.operationType() == GraphQLOperationType::query &&
+               (policy == CachePolicy::returnCacheDataElseFetch ||
+                policy == CachePolicy::returnCacheDataAndFetch);
+  if (!reads) {
+    chain->proceedAsync(request, response, completion);
+    return;
+  }
+  auto data = store_->loadData(operation);
+  if (!data) {
+    chain->proceedAsync(request, response, completion);
+    return;
+  }
+  GraphQLResult<DataDict> cached;
+  cached.data = DataDict(std::move(*data));
+  cached.source = GraphQLResultSource::cache;
+  chain->returnValueAsync(cached, completion);
+  if (policy == CachePolicy::returnCacheDataAndFetch)
+    chain->proceedAsync(request, response, completion);
+}
+
+void NetworkFetchInterceptor::interceptAsync(const std::shared_ptr<RequestChain>& chain,
+                                             const std::shared_ptr<HTTPRequest>& request,
+                                             const std::shared_ptr<HTTPResponse>&,
+                                             const GraphQLResultCompletion& completion) {
+  // The load keeps the chain alive until it answers: callers need not keep
+  // the returned handle.
+  auto task = client_->sendRequest(
+      request->toURLRequest(),
+      [chain, request, completion](const Result<URLSessionClient::Response, Error>& result) {
+        if (chain->isCancelled()) return;
+        if (result.isFailure()) {
+          chain->handleErrorAsync(result.error(), completion);
+          return;
+        }
+        auto response = std::make_shared<HTTPResponse>();
+        response->rawData = result.value().first;
+        response->httpResponse = result.value().second;
+        chain->proceedAsync(request, response, completion);
+      });
+  std::lock_guard lock(mutex_);
+  currentTask_ = task;
+}
+
+void NetworkFetchInterceptor::cancel() {
+  std::shared_ptr<URLSessionTask> task;
+  {
+    std::lock_guard lock(mutex_);
+    task = std::move(currentTask_);
+  }
+  if (task) task->cancel();
+}
+
+ResponseCodeInterceptor::ResponseCodeError::ResponseCodeError(
+    std::shared_ptr<HTTPURLResponse> response, Data rawData)
+    : std::runtime_error("Received a " + std::to_string(response->statusCode()) +
+                         " response from the GraphQL endpoint"),
+      response_(std::move(response)),
+      rawData_(std::move(rawData)) {}
+
+void ResponseCodeInterceptor::interceptAsync(const std::shared_ptr<RequestChain>& chain,
+                                             const std::shared_ptr<HTTPRequest>& request,
+                                             const std::shared_ptr<HTTPResponse>& response,
+                                             const GraphQLResultCompletion& completion) {
+  if (!response || !response->httpResponse) {
+    chain->handleErrorAsync(std::make_exception_ptr(RequestChainError("No response to check.")),
+                            completion);
+    return;
+  }
+  int status = response->httpResponse->statusCode();
+  if (status < 200 || status >= 300) {
+    chain->handleErrorAsync(
+        std::make_exception_ptr(ResponseCodeError(response->httpResponse, response->rawData)),
+        completion);
+    return;
+  }
+  chain->proceedAsync(request, response, completion);
+}
+
+void JSONResponseParsingInterceptor::interceptAsync(const std::shared_ptr<RequestChain>& chain,
+                                                    const std::shared_ptr<HTTPRequest>& request,
+                                                    const std::shared_ptr<HTTPResponse>& response,
+                                                    const GraphQLResultCompletion& completion) {
+  if (!response) {
+    chain->handleErrorAsync(std::make_exception_ptr(RequestChainError("No response to parse.")),
+                            completion);
+    return;
+  }
+  const auto& bytes = response->rawData.vector();
+  nlohmann::json body = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+  if (body.is_discarded() || !body.is_object()) {
+    chain->handleErrorAsync(std::make_exception_ptr(JSONResponseParsingError(
+                                "The response body is not a JSON object.")),
+                            completion);
+    return;
+  }
+  GraphQLResult<DataDict> result;
+  result.source = GraphQLResultSource::server;
+  auto data = body.find("data");
+  if (data != body.end() && !data->is_null()) {
+    try {
+      result.data =
+          DataDict(GraphQLExecutor::execute(request->operation().responseSelectionSet(), *data));
+    } catch (const GraphQLExecutionError&) {
+      chain->handleErrorAsync(std::current_exception(), completion);
+      return;
+    }
+  }
+  auto errors = body.find("errors");
+  if (errors != body.end() && errors->is_array()) {
+    std::vector<GraphQLError> list;
+    for (const auto& entry : *errors) list.emplace_back(entry);
+    result.errors = std::move(list);
+  }
+  auto extensions = body.find("extensions");
+  if (extensions != body.end() && extensions->is_object()) result.extensions = *extensions;
+  response->parsedResponse = std::move(result);
+  chain->proceedAsync(request, response, completion);
+}
+
+void CacheWriteInterceptor::interceptAsync(const std::shared_ptr<RequestChain>& chain,
+                                           const std::shared_ptr<HTTPRequest>& request,
+                                           const std::shared_ptr<HTTPResponse>& response,
+                                           const GraphQLResultCompletion& completion) {
+  if (request->cachePolicy() != CachePolicy::fetchIgnoringCacheCompletely && response &&
+      response->parsedResponse && response->parsedResponse->data) {
+    store_->publish(response->parsedResponse->data->json(), request->operation());
+  }
+  chain->proceedAsync(request, response, completion);
+}

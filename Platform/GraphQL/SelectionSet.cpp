@@ -1,0 +1,116 @@
+#include "Platform/GraphQL/SelectionSet.h"
+
+#include <algorithm>
+
+DataDict::DataDict() {
+  static const auto empty = std::make_shared<const nlohmann::json>(nlohmann::json::object());
+  object_ = empty;
+}
+
+DataDict::DataDict(nlohmann::json object)
+    : object_(std::make_shared<const nlohmann::json>(std::move(object))) {}
+
+GraphQLOutputType GraphQLOutputType::scalar(std::string_view name, ScalarReader read) {
+  GraphQLOutputType type;
+  type.kind_ = Kind::scalar;
+  type.name_ = name;
+  type.read_ = read;
+  return type;
+}
+
+GraphQLOutputType GraphQLOutputType::enumeration(std::string_view name) {
+  GraphQLOutputType type;
+  type.kind_ = Kind::enumeration;
+  type.name_ = name;
+  return type;
+}
+
+GraphQLOutputType GraphQLOutputType::object(SchemaAccessor selectionSet) {
+  GraphQLOutputType type;
+  type.kind_ = Kind::object;
+  type.selectionSet_ = selectionSet;
+  return type;
+}
+
+GraphQLOutputType GraphQLOutputType::list(GraphQLOutputType element) {
+  GraphQLOutputType type;
+  type.kind_ = Kind::list;
+  type.ofType_ = std::make_shared<const GraphQLOutputType>(std::move(element));
+  return type;
+}
+
+GraphQLOutputType GraphQLOutputType::nonNull(GraphQLOutputType wrapped) {
+  if (wrapped.kind_ == Kind::nonNull) return wrapped;
+  GraphQLOutputType type;
+  type.kind_ = Kind::nonNull;
+  type.ofType_ = std::make_shared<const GraphQLOutputType>(std::move(wrapped));
+  return type;
+}
+
+std::string_view GraphQLOutputType::name() const {
+  switch (kind_) {
+    case Kind::scalar:
+    case Kind::enumeration:
+      return name_;
+    case Kind::object:
+      return selectionSet_().parentType().typename_;
+    case Kind::list:
+    case Kind::nonNull:
+      return ofType_->name();
+  }
+  return name_;
+}
+
+const GraphQLOutputType& GraphQLOutputType::namedType() const {
+  return ofType_ ? ofType_->namedType() : *this;
+}
+
+std::string GraphQLOutputType::description() const {
+  switch (kind_) {
+    case Kind::list:
+      return "[" + ofType_->description() + "]";
+    case Kind::nonNull:
+      return ofType_->description() + "!";
+    default:
+      return std::string(name());
+  }
+}
+
+GraphQLField::GraphQLField(std::string name, GraphQLOutputType type,
+                           std::vector<GraphQLArgument> arguments)
+    : name_(std::move(name)), type_(std::move(type)), arguments_(std::move(arguments)) {}
+
+GraphQLField GraphQLField::typenameField() {
+  return of<std::string>("__typename");
+}
+
+std::string GraphQLField::storeKey(const nlohmann::json& variables) const {
+  if (arguments_.empty()) return name_;
+  std::vector<const GraphQLArgument*> sorted;
+  for (const auto& argument : arguments_) sorted.push_back(&argument);
+  std::sort(sorted.begin(), sorted.end(),
+            [](const auto* a, const auto* b) { return a->name < b->name; });
+  std::string key = name_ + "(";
+  bool first = true;
+  for (const auto* argument : sorted) {
+    auto value = variables.is_object() ? variables.find(argument->variable) : variables.end();
+    if (!variables.is_object() || value == variables.end()) continue;
+    if (!first) key += ",";
+    first = false;
+    key += argument->name + ":" +
+           value->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+  return key + ")";
+}
+
+SelectionSetSchema::SelectionSetSchema(const GraphQLObjectType& parentType,
+                                       GraphQLSelections selections,
+                                       const GraphQLSchemaInfo& schema)
+    : parentType_(parentType), selections_(std::move(selections)), schema_(schema) {
+  for (const auto& field : selections_) {
+    bool seen = std::any_of(fields_.begin(), fields_.end(), [&](const GraphQLField* other) {
+      return other->responseKey() == field.responseKey();
+    });
+    if (!seen) fields_.push_back(&field);
+  }
+}

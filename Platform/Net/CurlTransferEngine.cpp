@@ -1,0 +1,365 @@
+#include "Platform/Net/CurlTransferEngine.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace platform_detail {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+URLError::Code codeFor(CURLcode code, long osErrno) {
+  switch (code) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return URLError::Code::unsupportedURL;
+    case CURLE_URL_MALFORMAT:
+      return URLError::Code::badURL;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return URLError::Code::cannotFindHost;
+    case CURLE_COULDNT_CONNECT:
+      return osErrno == ENETUNREACH ? URLError::Code::notConnectedToInternet
+                                    : URLError::Code::cannotConnectToHost;
+    case CURLE_OPERATION_TIMEDOUT:
+      return URLError::Code::timedOut;
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return URLError::Code::serverCertificateUntrusted;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_USE_SSL_FAILED:
+      return URLError::Code::secureConnectionFailed;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+      return URLError::Code::networkConnectionLost;
+    case CURLE_WEIRD_SERVER_REPLY:
+      return URLError::Code::badServerResponse;
+    case CURLE_BAD_CONTENT_ENCODING:
+      return URLError::Code::cannotDecodeContentData;
+    case CURLE_TOO_MANY_REDIRECTS:
+      return URLError::Code::httpTooManyRedirects;
+    default:
+      return URLError::Code::unknown;
+  }
+}
+
+std::string trimmed(std::string_view text) {
+  auto begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string_view::npos) return {};
+  auto end = text.find_last_not_of(" \t\r\n");
+  return std::string(text.substr(begin, end - begin + 1));
+}
+
+struct Active {
+  std::uint64_t id = 0;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  HTTPTransfer transfer;
+  CurlTransferEngine::Completion completion;
+  HTTPTransferResult result;
+  Clock::time_point lastActivity;
+  curl_off_t downloaded = 0;
+  curl_off_t uploaded = 0;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+
+  ~Active() {
+    if (easy) curl_easy_cleanup(easy);
+    if (headers) curl_slist_free_all(headers);
+  }
+};
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+  auto* active = static_cast<Active*>(user);
+  active->result.body.insert(active->result.body.end(), data, data + size * count);
+  active->lastActivity = Clock::now();
+  return size * count;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* user) {
+  auto* active = static_cast<Active*>(user);
+  std::string_view line(data, size * count);
+  active->lastActivity = Clock::now();
+  auto& headers = active->result.headers;
+  if (line.starts_with("HTTP/")) {
+    // A new response (an interim 1xx one comes first): start over.
+    headers.clear();
+    active->result.httpVersion = std::string(line.substr(0, line.find(' ')));
+  } else if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+    if (!headers.empty()) headers.back().second += " " + trimmed(line);
+  } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+    headers.emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+  }
+  return size * count;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+  auto* active = static_cast<Active*>(user);
+  if (downloaded != active->downloaded || uploaded != active->uploaded) {
+    active->downloaded = downloaded;
+    active->uploaded = uploaded;
+    active->lastActivity = Clock::now();
+  }
+  return 0;
+}
+
+bool configure(Active& active) {
+  CURL* easy = active.easy;
+  const HTTPTransfer& transfer = active.transfer;
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, &active);
+  curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
+  if (curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK) return false;
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (transfer.trustedCertificates) {
+    curl_blob blob{const_cast<char*>(transfer.trustedCertificates->data()),
+                   transfer.trustedCertificates->size(), CURL_BLOB_NOCOPY};
+    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+  }
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &onBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &active);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &onHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &active);
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &onProgress);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &active);
+
+  bool hasExpect = false;
+  for (const auto& [name, value] : transfer.headers) {
+    std::string line = value.empty() ? name + ";" : name + ": " + value;
+    active.headers = curl_slist_append(active.headers, line.c_str());
+    if (curl_strequal(name.c_str(), "Expect")) hasExpect = true;
+  }
+  // No "100-continue" round trip before a body.
+  if (!hasExpect) active.headers = curl_slist_append(active.headers, "Expect:");
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active.headers);
+
+  const std::string& method = transfer.method;
+  if (method == "HEAD") {
+    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+  } else if (method == "GET") {
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  } else {
+    if (transfer.body) {
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                       static_cast<curl_off_t>(transfer.body->size()));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body->data());
+    } else if (method == "POST") {
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+    }
+    if (method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+  }
+  return true;
+}
+
+}  // namespace
+
+struct CurlTransferEngine::State {
+  std::mutex mutex;
+  std::vector<std::unique_ptr<Active>> added;
+  std::vector<std::uint64_t> cancelled;
+  bool stopping = false;
+  std::uint64_t nextId = 1;
+
+  CURLM* multi = nullptr;
+  std::map<std::uint64_t, std::unique_ptr<Active>> active;  // the worker's own
+  std::thread worker;
+
+  void run();
+  void finish(Active* transfer, std::optional<URLError::Code> error, std::string detail);
+  std::chrono::milliseconds checkTimeouts();
+};
+
+void CurlTransferEngine::State::finish(Active* transfer, std::optional<URLError::Code> error,
+                                       std::string detail) {
+  auto entry = active.find(transfer->id);
+  std::unique_ptr<Active> owned = std::move(entry->second);
+  active.erase(entry);
+  curl_multi_remove_handle(multi, owned->easy);
+
+  HTTPTransferResult result = std::move(owned->result);
+  if (error) {
+    result.error = error;
+    result.errorDetail = std::move(detail);
+  } else {
+    long status = 0;
+    curl_easy_getinfo(owned->easy, CURLINFO_RESPONSE_CODE, &status);
+    result.statusCode = static_cast<int>(status);
+    char* effective = nullptr;
+    curl_easy_getinfo(owned->easy, CURLINFO_EFFECTIVE_URL, &effective);
+    if (effective) result.effectiveURL = effective;
+    char* redirect = nullptr;
+    curl_easy_getinfo(owned->easy, CURLINFO_REDIRECT_URL, &redirect);
+    if (redirect) result.redirectURL = std::string(redirect);
+  }
+  auto completion = std::move(owned->completion);
+  owned.reset();
+  completion(std::move(result));
+}
+
+std::chrono::milliseconds CurlTransferEngine::State::checkTimeouts() {
+  auto now = Clock::now();
+  auto wait = std::chrono::milliseconds(1000);
+  std::vector<Active*> expired;
+  for (auto& [id, transfer] : active) {
+    auto idleEnd = transfer->lastActivity + transfer->transfer.idleTimeout;
+    auto end = std::min(idleEnd, transfer->transfer.deadline);
+    if (now >= end) {
+      expired.push_back(transfer.get());
+    } else {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
+      wait = std::min(wait, left);
+    }
+  }
+  for (Active* transfer : expired) finish(transfer, URLError::Code::timedOut, "time-out");
+  return wait;
+}
+
+void CurlTransferEngine::State::run() {
+  while (true) {
+    std::vector<std::unique_ptr<Active>> toAdd;
+    std::vector<std::uint64_t> toCancel;
+    {
+      std::lock_guard lock(mutex);
+      if (stopping) return;
+      toAdd.swap(added);
+      toCancel.swap(cancelled);
+    }
+    for (auto& transfer : toAdd) {
+      transfer->lastActivity = Clock::now();
+      transfer->easy = curl_easy_init();
+      Active* raw = transfer.get();
+      active.emplace(raw->id, std::move(transfer));
+      if (!raw->easy || !configure(*raw) || curl_multi_add_handle(multi, raw->easy) != CURLM_OK) {
+        finish(raw, URLError::Code::unknown, "the transfer could not be set up");
+      }
+    }
+    for (std::uint64_t id : toCancel) {
+      auto entry = active.find(id);
+      if (entry == active.end()) continue;
+      curl_multi_remove_handle(multi, entry->second->easy);
+      active.erase(entry);
+    }
+
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      Active* transfer = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      CURLcode code = message->data.result;
+      if (code == CURLE_OK) {
+        finish(transfer, std::nullopt, {});
+      } else {
+        long osErrno = 0;
+        curl_easy_getinfo(transfer->easy, CURLINFO_OS_ERRNO, &osErrno);
+        std::string detail =
+            transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(code);
+        finish(transfer, codeFor(code, osErrno), std::move(detail));
+      }
+    }
+
+    auto wait = checkTimeouts();
+    long curlWait = -1;
+    curl_multi_timeout(multi, &curlWait);
+    if (curlWait >= 0) wait = std::min(wait, std::chrono::milliseconds(curlWait));
+    curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
+  }
+}
+
+CurlTransferEngine::CurlTransferEngine() : state_(std::make_unique<State>()) {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  state_->multi = curl_multi_init();
+  state_->worker = std::thread([state = state_.get()] { state->run(); });
+}
+
+CurlTransferEngine::~CurlTransferEngine() {
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->stopping = true;
+  }
+  curl_multi_wakeup(state_->multi);
+  state_->worker.join();
+  for (auto& [id, transfer] : state_->active)
+    curl_multi_remove_handle(state_->multi, transfer->easy);
+  state_->active.clear();
+  state_->added.clear();
+  curl_multi_cleanup(state_->multi);
+}
+
+CurlTransferEngine& CurlTransferEngine::shared() {
+  static CurlTransferEngine engine;
+  return engine;
+}
+
+std::uint64_t CurlTransferEngine::start(HTTPTransfer transfer, Completion completion) {
+  auto active = std::make_unique<Active>();
+  active->transfer = std::move(transfer);
+  active->completion = std::move(completion);
+  std::uint64_t id = 0;
+  {
+    std::lock_guard lock(state_->mutex);
+    id = state_->nextId++;
+    active->id = id;
+    state_->added.push_back(std::move(active));
+  }
+  curl_multi_wakeup(state_->multi);
+  return id;
+}
+
+void CurlTransferEngine::cancel(std::uint64_t id) {
+  {
+    std::lock_guard lock(state_->mutex);
+    auto pending = std::find_if(state_->added.begin(), state_->added.end(),
+                                [id](const auto& transfer) { return transfer->id == id; });
+    if (pending != state_->added.end()) {
+      state_->added.erase(pending);
+      return;
+    }
+    state_->cancelled.push_back(id);
+  }
+  curl_multi_wakeup(state_->multi);
+}
+
+std::shared_ptr<const std::string> trustedCertificatesWith(const std::string& extraFile) {
+  auto contents = [](const char* path) -> std::optional<std::string> {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  };
+  std::string bundle;
+  const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+  if (info && info->cainfo) bundle = contents(info->cainfo).value_or("") + "\n";
+  if (auto extra = contents(extraFile.c_str())) {
+    bundle += *extra;
+  } else {
+    std::cerr << "Cannot read the trusted certificates file " << extraFile << "\n";
+  }
+  return std::make_shared<const std::string>(std::move(bundle));
+}
+
+}  // namespace platform_detail

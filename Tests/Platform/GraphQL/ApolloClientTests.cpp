@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include "Platform/GraphQL/ApolloClient.h"
+#include "Platform/GraphQL/GraphQLExecutor.h"
+#include "Platform/GraphQL/Interceptors.h"
+#include "Tests/Platform/GraphQL/TestSchema.h"
+#include "Tests/Platform/Net/Support/LoopbackServer.h"
+#include "Tests/Support/TestSupport.h"
+
+namespace {
+
+using namespace testschema;
+using json = nlohmann::json;
+using TasksResult = Result<GraphQLResult<TasksQuery::Data>, Error>;
+
+// Sets a header first, and notes the HTTP status the chain saw.
+class HeaderInterceptor : public ApolloInterceptor {
+ public:
+  void interceptAsync(const std::shared_ptr<RequestChain>& chain,
+                      const std::shared_ptr<HTTPRequest>& request,
+                      const std::shared_ptr<HTTPResponse>& response,
+                      const GraphQLResultCompletion& completion) override {
+    request->addHeader("authorization", "host.example token-1");
+    chain->proceedAsync(request, response, completion);
+  }
+};
+
+class ResponseWatcher : public ApolloInterceptor {
+ public:
+  explicit ResponseWatcher(std::shared_ptr<int> status) : status_(std::move(status)) {}
+  void interceptAsync(const std::shared_ptr<RequestChain>& chain,
+                      const std::shared_ptr<HTTPRequest>& request,
+                      const std::shared_ptr<HTTPResponse>& response,
+                      const GraphQLResultCompletion& completion) override {
+    *status_ = response && response->httpResponse ? response->httpResponse->statusCode() : -1;
+    chain->proceedAsync(request, response, completion);
+  }
+
+ private:
+  std::shared_ptr<int> status_;
+};
+
+class TestProvider : public DefaultInterceptorProvider {
+ public:
+  using DefaultInterceptorProvider::DefaultInterceptorProvider;
+  std::vector<std::shared_ptr<ApolloInterceptor>> interceptors(
+      const AnyGraphQLOperation& operation) override {
+    auto list = DefaultInterceptorProvider::interceptors(operation);
+    list.insert(list.begin(), std::make_shared<HeaderInterceptor>());
+    auto fetch = std::find_if(list.begin(), list.end(), [](const auto& interceptor) {
+      return std::dynamic_pointer_cast<NetworkFetchInterceptor>(interceptor) != nullptr;
+    });
+    list.insert(fetch + 1, std::make_shared<ResponseWatcher>(seenStatus));
+    return list;
+  }
+  std::shared_ptr<int> seenStatus = std::make_shared<int>(0);
+};
+
+json page(const std::string& title) {
+  json item = {{"__typename", "Task"}, {"id", 1},       {"title", title}, {"note", nullptr},
+               {"priority", "LOW"},    {"done", false}, {"score", 0},     {"owner", nullptr}};
+  return {{"tasks", {{"__typename", "TaskPage"}, {"total", 1}, {"items", json::array({item})}}}};
+}
+
+std::string describe(const Error& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& exception) {
+    return exception.what();
+  }
+}
+
+json answer(json body, int status = 200) {
+  return {{"status", status}, {"body", body.dump()}};
+}
+
+class ApolloClientTests : public testing::Test {
+ protected:
+  LoopbackServer& server = LoopbackServer::shared();
+  std::shared_ptr<ApolloStore> store = std::make_shared<ApolloStore>();
+  std::shared_ptr<TestProvider> provider = std::make_shared<TestProvider>(
+      std::make_shared<URLSessionClient>(
+          server.trusting(URLSessionConfiguration::defaultConfiguration())),
+      true, store);
+  // One endpoint query per test, to tell its requests apart.
+  std::string endpoint =
+      std::string("/graphql?") + testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::shared_ptr<RequestChainNetworkTransport> transport =
+      std::make_shared<RequestChainNetworkTransport>(
+          provider, server.url(endpoint),
+          std::vector<std::pair<std::string, std::string>>{{"Authorization", "replaced"}});
+  ApolloClient client{transport, store};
+
+  std::vector<TasksResult> fetch(
+      CachePolicy policy, std::size_t expected = 1,
+      std::shared_ptr<TasksQuery> query = std::make_shared<TasksQuery>("monday", 5)) {
+    std::vector<TasksResult> results;
+    client.fetch(query, policy, std::nullopt, DispatchQueue::main(),
+                 [&](const TasksResult& result) { results.push_back(result); });
+    testsupport::runMainLoopUntil([&] { return results.size() >= expected; });
+    testsupport::runMainLoopFor(0.05);  // nothing more arrives
+    return results;
+  }
+  std::size_t requestCount() const { return server.requests(endpoint).size(); }
+};
+
+TEST_F(ApolloClientTests, PostsTheExactBodyWithTheClientHeaders) {
+  server.enqueueGraphQLAnswer(answer({{"data", page("Call")}}));
+  auto results = fetch(CachePolicy::fetchIgnoringCacheData);
+  ASSERT_EQ(results.size(), 1u);
+  ASSERT_TRUE(results[0].isSuccess());
+  EXPECT_EQ(results[0].value().source, GraphQLResultSource::server);
+  EXPECT_EQ(results[0].value().data->tasks().items().at(0).title(), "Call");
+
+  auto requests = server.requests(endpoint);
+  ASSERT_EQ(requests.size(), 1u);
+  const auto& request = requests[0];
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.body, "{\"operationName\":\"Tasks\",\"query\":" +
+                              json(TasksQuery::operationDocument()).dump() +
+                              ",\"variables\":{\"limit\":5,\"start\":\"monday\"}}");
+  EXPECT_EQ(request.headers["content-type"], "application/json");
+  EXPECT_EQ(request.headers["authorization"], "host.example token-1") << "replaced, not appended";
+  EXPECT_EQ(request.headers["apollographql-client-name"], transport->clientName);
+  EXPECT_EQ(request.headers["apollographql-client-version"], transport->clientVersion);
+  EXPECT_EQ(*provider->seenStatus, 200) << "an interceptor after the fetch sees the response";
+}
+
+TEST_F(ApolloClientTests, ReportsDataErrorsAndFailures) {
+  struct Case {
+    const char* name;
+    json answer;
+    bool success;
+    bool hasData;
+    std::size_t errors;
+    std::string failure;  // part of the error's text
+  };
+  json errors = json::array({{{"message", "first"}}, {{"message", "second"}}});
+  json badPage = page("x");
+  badPage["tasks"]["items"][0]["id"] = "42";
+  std::vector<Case> cases = {
+      {"data and errors", answer({{"data", page("Call")}, {"errors", errors}}), true, true, 2, ""},
+      {"errors only", answer({{"data", nullptr}, {"errors", errors}}), true, false, 2, ""},
+      {"neither", answer(json::object()), true, false, 0, ""},
+      {"strict reading", answer({{"data", badPage}}), false, false, 0,
+       "Error at path \"tasks.items.0.id\": could not convert \"42\" to Int"},
+      {"HTTP status", answer({{"data", page("Call")}}, 500), false, false, 0,
+       "Received a 500 response"},
+      {"not JSON", json{{"status", 200}, {"body", "<html>"}}, false, false, 0, "not a JSON object"},
+  };
+  for (const auto& c : cases) {
+    server.enqueueGraphQLAnswer(c.answer);
+    auto results = fetch(CachePolicy::fetchIgnoringCacheData);
+    ASSERT_EQ(results.size(), 1u) << c.name;
+    EXPECT_EQ(results[0].isSuccess(), c.success) << c.name;
+    if (results[0].isSuccess()) {
+      const auto& value = results[0].value();
+      EXPECT_EQ(value.data.has_value(), c.hasData) << c.name;
+      EXPECT_EQ(value.errors ? value.errors->size() : 0u, c.errors) << c.name;
+      if (c.errors) {
+        EXPECT_EQ(value.errors->front().message(), "first") << c.name;
+      }
+    } else {
+      try {
+        std::rethrow_exception(results[0].error());
+      } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find(c.failure), std::string::npos)
+            << c.name << ": " << error.what();
+      }
+    }
+  }
+  // Only the answer with data was stored; the failed ones changed nothing.
+  EXPECT_EQ(store->load(std::make_shared<TasksQuery>("monday", 5))->tasks().items().at(0).title(),
+            "Call");
+}
+
+TEST_F(ApolloClientTests, CachePoliciesReadAndWriteTheStore) {
+  // Store-else-fetch: the server first, then the store without a request.
+  server.enqueueGraphQLAnswer(answer({{"data", page("First")}}));
+  EXPECT_EQ(fetch(CachePolicy::returnCacheDataElseFetch)[0].value().source,
+            GraphQLResultSource::server);
+  auto cached = fetch(CachePolicy::returnCacheDataElseFetch);
+  ASSERT_EQ(cached.size(), 1u);
+  EXPECT_EQ(cached[0].value().source, GraphQLResultSource::cache);
+  EXPECT_EQ(cached[0].value().data->tasks().items().at(0).title(), "First");
+  EXPECT_EQ(requestCount(), 1u);
+
+  // Fetch-ignoring: always the server, and the answer is stored.
+  server.enqueueGraphQLAnswer(answer({{"data", page("Second")}}));
+  auto fresh = fetch(CachePolicy::fetchIgnoringCacheData);
+  EXPECT_EQ(fresh[0].value().data->tasks().items().at(0).title(), "Second");
+  EXPECT_EQ(requestCount(), 2u);
+  EXPECT_EQ(
+      fetch(CachePolicy::returnCacheDataElseFetch)[0].value().data->tasks().items().at(0).title(),
+      "Second");
+
+  // Store-and-fetch: the stored answer, then the server's, which is stored.
+  server.enqueueGraphQLAnswer(answer({{"data", page("Third")}}));
+  auto both = fetch(CachePolicy::returnCacheDataAndFetch, 2);
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0].value().source, GraphQLResultSource::cache);
+  EXPECT_EQ(both[0].value().data->tasks().items().at(0).title(), "Second");
+  EXPECT_EQ(both[1].value().source, GraphQLResultSource::server);
+  EXPECT_EQ(both[1].value().data->tasks().items().at(0).title(), "Third");
+  EXPECT_EQ(store->load(std::make_shared<TasksQuery>("monday", 5))->tasks().items().at(0).title(),
+            "Third");
+
+  // Store-and-fetch with nothing stored: the server's answer only.
+  server.enqueueGraphQLAnswer(answer({{"data", page("Other")}}));
+  auto only =
+      fetch(CachePolicy::returnCacheDataAndFetch, 1, std::make_shared<TasksQuery>("tuesday", 5));
+  ASSERT_EQ(only.size(), 1u);
+  EXPECT_EQ(only[0].value().source, GraphQLResultSource::server);
+}
+
+TEST_F(ApolloClientTests, MutationResultsGoToTheStoreUnlessAskedNotTo) {
+  json data = {{"addUserTask",
+                {{"__typename", "AddResult"}, {"value", {{"__typename", "Task"}, {"id", 77}}}}}};
+  for (bool publish : {false, true}) {
+    server.enqueueGraphQLAnswer(answer({{"data", data}}));
+    auto mutation = std::make_shared<AddTaskMutation>(TaskInput("Call", {}));
+    std::optional<Result<GraphQLResult<AddTaskMutation::Data>, Error>> result;
+    client.perform(mutation, publish, DispatchQueue::main(), [&](const auto& r) { result = r; });
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return result.has_value(); }));
+    ASSERT_TRUE(result->isSuccess()) << describe(result->error());
+    EXPECT_EQ(result->value().data->addUserTask().value()->id(), 77);
+    EXPECT_EQ(store->load(mutation).has_value(), publish);
+  }
+}
+
+TEST_F(ApolloClientTests, CancelledFetchDeliversNothing) {
+  server.enqueueGraphQLAnswer(
+      {{"status", 200}, {"body", json{{"data", page("Late")}}.dump()}, {"delayMs", 300}});
+  bool called = false;
+  auto handle =
+      client.fetch(std::make_shared<TasksQuery>("monday", 5), CachePolicy::fetchIgnoringCacheData,
+                   std::nullopt, DispatchQueue::main(), [&](const TasksResult&) { called = true; });
+  ASSERT_TRUE(server.waitForRequests(endpoint, 1));
+  handle->cancel();
+  testsupport::runMainLoopFor(0.6);
+  EXPECT_FALSE(called);
+}
+
+TEST_F(ApolloClientTests, TransportFailuresArriveUnchanged) {
+  auto closed = std::make_shared<RequestChainNetworkTransport>(
+      provider, *URL::fromString("https://127.0.0.1:1/graphql"));
+  ApolloClient offline(closed, store);
+  std::optional<TasksResult> result;
+  offline.fetch(std::make_shared<TasksQuery>("monday", 5), CachePolicy::fetchIgnoringCacheData,
+                std::nullopt, DispatchQueue::main(), [&](const TasksResult& r) { result = r; });
+  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return result.has_value(); }));
+  ASSERT_TRUE(result->isFailure());
+  try {
+    std::rethrow_exception(result->error());
+  } catch (const URLError& error) {
+    EXPECT_EQ(error.code(), URLError::Code::cannotConnectToHost);
+  }
+}
+
+}  // namespace

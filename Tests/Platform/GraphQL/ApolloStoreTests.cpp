@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "Platform/GraphQL/ApolloStore.h"
+#include "Platform/GraphQL/GraphQLExecutor.h"
+#include "Tests/Platform/GraphQL/TestSchema.h"
+
+namespace {
+
+using namespace testschema;
+using json = nlohmann::json;
+
+json tasksData(const std::string& title) {
+  json item = {{"__typename", "Task"}, {"id", 1},      {"title", title}, {"note", nullptr},
+               {"priority", "LOW"},    {"done", true}, {"score", 2.0},   {"owner", nullptr}};
+  return {{"tasks", {{"__typename", "TaskPage"}, {"total", 1}, {"items", json::array({item})}}}};
+}
+
+void publish(ApolloStore& store, const std::shared_ptr<TasksQuery>& query, const json& data) {
+  json checked = GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), data);
+  store.publish(checked, AnyGraphQLOperation(query));
+}
+
+TEST(ApolloStoreTests, KeysObjectsByPathAndReadsThemBack) {
+  ApolloStore store;
+  auto query = std::make_shared<TasksQuery>("monday", 5);
+  EXPECT_EQ(store.load(query), std::nullopt);
+  publish(store, query, tasksData("Call"));
+
+  const std::string page = "QUERY_ROOT.tasks(limit:5,start:\"monday\")";
+  EXPECT_EQ(store.keys(), (std::vector<CacheKey>{"QUERY_ROOT", page, page + ".items.0"}));
+  auto root = store.record("QUERY_ROOT");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->fields.at("tasks(limit:5,start:\"monday\")").value,
+            (RecordValue{CacheReference{page}}.value));
+
+  auto loaded = store.load(query);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->tasks().items().at(0).title(), "Call");
+  EXPECT_EQ(loaded->tasks().items().at(0).note(), std::nullopt);
+
+  // Other variables are another path: not in the store.
+  EXPECT_EQ(store.load(std::make_shared<TasksQuery>("monday", 6)), std::nullopt);
+
+  // A second answer replaces the fields it carries.
+  publish(store, query, tasksData("Mail"));
+  EXPECT_EQ(store.load(query)->tasks().items().at(0).title(), "Mail");
+
+  store.clearCache();
+  EXPECT_TRUE(store.keys().empty());
+}
+
+TEST(ApolloStoreTests, AMissingFieldIsAMiss) {
+  ApolloStore full;
+  auto query = std::make_shared<TasksQuery>("monday", 5);
+  publish(full, query, tasksData("Call"));
+  RecordSet records;
+  for (const auto& key : full.keys()) records[key] = *full.record(key);
+  records["QUERY_ROOT.tasks(limit:5,start:\"monday\").items.0"].fields.erase("title");
+  auto cache = std::make_shared<InMemoryNormalizedCache>();
+  cache->merge(records);
+  EXPECT_EQ(ApolloStore(cache).load(query), std::nullopt);
+}
+
+// A schema whose objects with an "id" have an identity of their own.
+struct KeyedSchema {
+  struct configuration {
+    static std::optional<CacheKeyInfo> cacheKeyInfo(const GraphQLObjectType&, const json& object) {
+      if (!object.contains("id")) return std::nullopt;
+      return CacheKeyInfo{object["id"].dump(), std::nullopt};
+    }
+  };
+  static const GraphQLObjectType* objectType(std::string_view name) {
+    return name == "Person" ? &Person : nullptr;
+  }
+};
+
+struct KeyedQuery : GraphQLQuery {
+  static constexpr std::string_view operationName = "Keyed";
+  static const std::string& operationDocument() {
+    static const std::string document =
+        GraphQLDocument::render(operationType, operationName, {}, Data::__selections());
+    return document;
+  }
+  struct Data : RootSelectionSet<KeyedSchema> {
+    using RootSelectionSet::RootSelectionSet;
+    static constexpr const GraphQLObjectType& __parentType = Query;
+    struct Me : RootSelectionSet<KeyedSchema> {
+      using RootSelectionSet::RootSelectionSet;
+      static constexpr const GraphQLObjectType& __parentType = Person;
+      static GraphQLSelections __selections() {
+        return {GraphQLField::typenameField(), GraphQLField::of<int>("id")};
+      }
+    };
+    static GraphQLSelections __selections() { return {GraphQLField::of<Me>("me")}; }
+  };
+};
+
+TEST(ApolloStoreTests, SchemaIdentityReplacesThePath) {
+  ApolloStore store;
+  auto query = std::make_shared<KeyedQuery>();
+  store.publish(json{{"me", {{"__typename", "Person"}, {"id", 9}}}}, AnyGraphQLOperation(query));
+  EXPECT_EQ(store.keys(), (std::vector<CacheKey>{"Person:9", "QUERY_ROOT"}));
+  EXPECT_TRUE(store.load(query));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+#include "Platform/GraphQL/GraphQLExecutor.h"
+#include "Tests/Platform/GraphQL/TestSchema.h"
+
+namespace {
+
+using namespace testschema;
+using json = nlohmann::json;
+
+json validItem() {
+  return {{"__typename", "Task"},
+          {"id", 7},
+          {"title", "Call"},
+          {"note", nullptr},
+          {"priority", "HIGH"},
+          {"done", false},
+          {"score", 1.5},
+          {"owner", {{"__typename", "Person"}, {"name", "Ada"}, {"tags", {"a", "b"}}}}};
+}
+
+json validData() {
+  return {
+      {"tasks", {{"__typename", "TaskPage"}, {"total", 1}, {"items", json::array({validItem()})}}}};
+}
+
+TasksQuery::Data read(const json& data) {
+  return TasksQuery::Data(
+      DataDict(GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), data)));
+}
+
+TEST(GraphQLResponseReadingTests, ReadsEveryKindOfField) {
+  json data = validData();
+  data["tasks"]["items"][0]["id"] = 12.9;         // truncated toward zero
+  data["tasks"]["items"][0]["unselected"] = "x";  // not kept
+  auto item = read(data).tasks().items().at(0);
+
+  EXPECT_EQ(item.id(), 12);
+  EXPECT_EQ(item.title(), "Call");
+  EXPECT_EQ(item.note(), std::nullopt);
+  EXPECT_EQ(item.priority(), GraphQLEnum<Priority>(Priority::high));
+  EXPECT_FALSE(item.done());
+  EXPECT_DOUBLE_EQ(item.score(), 1.5);
+  ASSERT_TRUE(item.owner());
+  EXPECT_EQ(item.owner()->name(), "Ada");
+  EXPECT_EQ(item.owner()->tags(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(item.__typename(), "Task");
+  EXPECT_FALSE(item.__data.json().contains("unselected"));
+  EXPECT_EQ(read(data).tasks().total(), 1);
+}
+
+TEST(GraphQLResponseReadingTests, UnknownEnumValueIsKeptAndNullsReadAsAbsent) {
+  json data = validData();
+  auto& item = data["tasks"]["items"][0];
+  item["priority"] = "URGENT";
+  item["owner"] = nullptr;
+  auto read_ = read(data).tasks().items().at(0);
+  ASSERT_TRUE(read_.priority());
+  EXPECT_TRUE(read_.priority()->isUnknown());
+  EXPECT_EQ(read_.priority()->rawValue(), "URGENT");
+  EXPECT_EQ(read_.priority()->value(), std::nullopt);
+  EXPECT_EQ(read_.owner(), std::nullopt);
+
+  data["tasks"]["items"] = json::array();
+  EXPECT_TRUE(read(data).tasks().items().empty());
+}
+
+TEST(GraphQLResponseReadingTests, RejectsEveryBadShapeWithItsPath) {
+  using Reason = GraphQLExecutionError::Reason;
+  struct Case {
+    const char* name;
+    std::function<void(json&)> spoil;
+    Reason reason;
+    std::string path;
+    std::string message;
+  };
+  auto item = [](json& data) -> json& { return data["tasks"]["items"][0]; };
+  std::vector<Case> cases = {
+      {"missing nullable field", [&](json& d) { item(d).erase("note"); }, Reason::missingValue,
+       "tasks.items.0.note", "missing value"},
+      {"missing root field", [](json& d) { d.erase("tasks"); }, Reason::missingValue, "tasks",
+       "missing value"},
+      {"null in non-null", [&](json& d) { item(d)["title"] = nullptr; }, Reason::nullValue,
+       "tasks.items.0.title", "unexpected null value"},
+      {"null list element", [](json& d) { d["tasks"]["items"].push_back(nullptr); },
+       Reason::nullValue, "tasks.items.1", "unexpected null value"},
+      {"null element of a scalar list", [&](json& d) { item(d)["owner"]["tags"][1] = nullptr; },
+       Reason::nullValue, "tasks.items.0.owner.tags.1", "unexpected null value"},
+      {"number as text", [&](json& d) { item(d)["id"] = "42"; }, Reason::couldNotConvert,
+       "tasks.items.0.id", "could not convert \"42\" to Int"},
+      {"text as boolean", [&](json& d) { item(d)["done"] = "false"; }, Reason::couldNotConvert,
+       "tasks.items.0.done", "could not convert \"false\" to Boolean"},
+      {"enum not text", [&](json& d) { item(d)["priority"] = 1; }, Reason::couldNotConvert,
+       "tasks.items.0.priority", "could not convert 1 to String"},
+      {"object not an object", [&](json& d) { item(d)["owner"] = "Ada"; }, Reason::couldNotConvert,
+       "tasks.items.0.owner", "could not convert \"Ada\" to Person"},
+      {"list not a list", [](json& d) { d["tasks"]["items"] = json::object(); },
+       Reason::couldNotConvert, "tasks.items", "could not convert {} to [Task!]"},
+      {"number out of range", [&](json& d) { item(d)["id"] = 3000000000LL; },
+       Reason::couldNotConvert, "tasks.items.0.id", "could not convert 3000000000 to Int"},
+  };
+  for (const auto& c : cases) {
+    json data = validData();
+    c.spoil(data);
+    try {
+      read(data);
+      ADD_FAILURE() << c.name << ": read without error";
+    } catch (const GraphQLExecutionError& error) {
+      EXPECT_EQ(error.reason(), c.reason) << c.name;
+      EXPECT_EQ(error.pathString(), c.path) << c.name;
+      EXPECT_EQ(std::string(error.what()), "Error at path \"" + c.path + "\": " + c.message)
+          << c.name;
+    }
+  }
+}
+
+TEST(GraphQLResponseReadingTests, ViewsCompareAndHashByTheirData) {
+  auto a = read(validData()).tasks().items().at(0);
+  auto b = read(validData()).tasks().items().at(0);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(std::hash<TasksQuery::Data::Tasks::Item>()(a),
+            std::hash<TasksQuery::Data::Tasks::Item>()(b));
+
+  json changed = validData();
+  changed["tasks"]["items"][0]["owner"]["tags"][1] = "c";
+  EXPECT_NE(a, read(changed).tasks().items().at(0));
+  // The typename never changes what a reader returns.
+  json renamed = validData();
+  renamed["tasks"]["items"][0]["__typename"] = "Other";
+  EXPECT_EQ(read(renamed).tasks().items().at(0).title(), "Call");
+
+  std::unordered_set<TasksQuery::Data::Tasks::Item> set{a, b};
+  EXPECT_EQ(set.size(), 1u);
+}
+
+TEST(GraphQLResponseReadingTests, UncheckedDataReadsAsEmptyValues) {
+  TasksQuery::Data::Tasks::Item item(DataDict(json{{"id", "not a number"}}));
+  EXPECT_EQ(item.id(), 0);
+  EXPECT_EQ(item.title(), "");
+  EXPECT_EQ(item.note(), std::nullopt);
+  EXPECT_EQ(item.owner(), std::nullopt);
+  EXPECT_TRUE(TasksQuery::Data::Tasks(DataDict()).items().empty());
+}
+
+}  // namespace
