@@ -32,7 +32,7 @@ endfunction()
 # registers its tests with CTest under the given label, so that
 # `ctest -L <label>` runs one layer.
 function(vellomar_tests target)
-  cmake_parse_arguments(ARG "" "LABEL" "LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LABEL;LIBS;PROPERTIES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -43,7 +43,15 @@ function(vellomar_tests target)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES LABELS "${ARG_LABEL}" ${ARG_PROPERTIES})
+    PROPERTIES ${ARG_PROPERTIES})
+  # Test discovery flattens a list of labels into separate properties, so the
+  # labels are set on each discovered test once discovery has run.
+  set(labels_script "${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake")
+  file(WRITE "${labels_script}"
+    "foreach(test IN LISTS ${target}_TESTS)\n"
+    "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${ARG_LABEL}\")\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_script}")
 endfunction()
 
 # Naming: a platform folder Platform/<Name> builds the library Platform<Name>

@@ -1,0 +1,223 @@
+#include "Platform/Services/SFSpeechRecognizer.h"
+
+#include <pocketsphinx.h>
+#include <sphinxbase/err.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+constexpr double decoderSampleRate = 16000;
+
+// Turns float audio of any rate and channel count into the decoder's 16 kHz
+// mono 16-bit samples, keeping its interpolation position across buffers.
+class SampleConverter {
+ public:
+  std::vector<std::int16_t> convert(const AVAudioPCMBuffer& buffer) {
+    std::vector<std::int16_t> out;
+    const float* const* channels = buffer.floatChannelData();
+    const AVAudioFormat& format = buffer.format();
+    if (channels == nullptr || !format.isUsable()) return out;
+    const double step = format.sampleRate / decoderSampleRate;
+    out.reserve(static_cast<std::size_t>(buffer.frameLength() / step) + 1);
+    for (std::uint32_t frame = 0; frame < buffer.frameLength(); ++frame) {
+      float sample = 0;
+      for (std::uint32_t channel = 0; channel < format.channelCount; ++channel) {
+        sample += channels[channel][frame * buffer.stride()];
+      }
+      sample /= static_cast<float>(format.channelCount);
+      if (!started_) {
+        previous_ = sample;
+        started_ = true;
+      }
+      while (phase_ < 1.0) {
+        out.push_back(toInt16(previous_ + (sample - previous_) * static_cast<float>(phase_)));
+        phase_ += step;
+      }
+      phase_ -= 1.0;
+      previous_ = sample;
+    }
+    return out;
+  }
+
+ private:
+  static std::int16_t toInt16(float sample) {
+    return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+  }
+
+  bool started_ = false;
+  float previous_ = 0;
+  double phase_ = 1.0;  // the first sample starts the stream, the next one is interpolated
+};
+
+}  // namespace
+
+struct SFSpeechRecognizer::Decoder {
+  cmd_ln_t* config = nullptr;
+  ps_decoder_t* decoder = nullptr;
+
+  ~Decoder() {
+    if (decoder != nullptr) ps_free(decoder);
+    if (config != nullptr) cmd_ln_free_r(config);
+  }
+
+  bool load(const SpeechModel& model) {
+    if (decoder != nullptr) return true;
+    static const bool quiet = [] {
+      err_set_logfp(nullptr);
+      return true;
+    }();
+    (void)quiet;
+    config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.acousticModel.c_str(), "-lm",
+                         model.languageModel.c_str(), "-dict", model.dictionary.c_str(),
+                         static_cast<char*>(nullptr));
+    if (config == nullptr) return false;
+    decoder = ps_init(config);
+    if (decoder == nullptr) return false;
+    if (model.grammar) {
+      if (ps_set_jsgf_string(decoder, "grammar", model.grammar->c_str()) < 0 ||
+          ps_set_search(decoder, "grammar") < 0) {
+        ps_free(decoder);
+        decoder = nullptr;
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+SpeechModel SpeechModel::systemDefault() {
+  const std::string folder = "/usr/share/pocketsphinx/model/en-us/";
+  return {folder + "en-us", folder + "en-us.lm.bin", folder + "cmudict-en-us.dict", std::nullopt};
+}
+
+bool SpeechModel::isInstalled() const {
+  std::error_code error;
+  return std::filesystem::is_directory(acousticModel, error) &&
+         std::filesystem::is_regular_file(languageModel, error) &&
+         std::filesystem::is_regular_file(dictionary, error);
+}
+
+void SFSpeechAudioBufferRecognitionRequest::append(std::shared_ptr<AVAudioPCMBuffer> buffer) {
+  if (!buffer) return;
+  {
+    std::lock_guard lock(mutex_);
+    if (ended_) return;
+    buffers_.push_back(std::move(buffer));
+  }
+  changed_.notify_all();
+}
+
+void SFSpeechAudioBufferRecognitionRequest::endAudio() {
+  {
+    std::lock_guard lock(mutex_);
+    ended_ = true;
+  }
+  changed_.notify_all();
+}
+
+SFSpeechAudioBufferRecognitionRequest::Next SFSpeechAudioBufferRecognitionRequest::next(
+    const std::atomic<bool>& cancelled) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return cancelled || !buffers_.empty() || ended_; });
+  if (cancelled) return std::nullopt;
+  if (buffers_.empty()) return std::shared_ptr<AVAudioPCMBuffer>();
+  auto buffer = std::move(buffers_.front());
+  buffers_.pop_front();
+  return buffer;
+}
+
+void SFSpeechAudioBufferRecognitionRequest::wakeReaders() {
+  { std::lock_guard lock(mutex_); }
+  changed_.notify_all();
+}
+
+void SFSpeechRecognitionTask::cancel() {
+  state_->cancelled = true;
+  state_->request->wakeReaders();
+}
+
+std::shared_ptr<SFSpeechRecognizer> SFSpeechRecognizer::make(const Locale& locale,
+                                                             SpeechModel model) {
+  if (locale.languageCode() != "en" || !model.isInstalled()) return nullptr;
+  return std::make_shared<SFSpeechRecognizer>(locale, std::move(model));
+}
+
+void SFSpeechRecognizer::requestAuthorization(
+    std::function<void(SFSpeechRecognizerAuthorizationStatus)> handler) {
+  DispatchQueue::global(DispatchQoS::userInitiated).async([handler = std::move(handler)] {
+    handler(SFSpeechRecognizerAuthorizationStatus::authorized);
+  });
+}
+
+SFSpeechRecognizer::SFSpeechRecognizer(Locale locale, SpeechModel model)
+    : locale_(std::move(locale)),
+      model_(std::move(model)),
+      worker_("SpeechRecognition", DispatchQoS::userInitiated),
+      decoder_(std::make_shared<Decoder>()) {}
+
+SFSpeechRecognizer::~SFSpeechRecognizer() = default;
+
+std::shared_ptr<SFSpeechRecognitionTask> SFSpeechRecognizer::recognitionTask(
+    std::shared_ptr<SFSpeechAudioBufferRecognitionRequest> request, ResultHandler handler) {
+  auto state = std::make_shared<SFSpeechRecognitionTask::State>();
+  state->request = std::move(request);
+  worker_.async(
+      [state, handler = std::move(handler), decoder = decoder_, model = model_, delivery = queue] {
+        recognize(*state, *decoder, model, [&](auto result, auto error) {
+          delivery.async([state, handler, result = std::move(result), error = std::move(error)] {
+            if (!state->cancelled) handler(result, error);
+          });
+        });
+      });
+  return std::make_shared<SFSpeechRecognitionTask>(state);
+}
+
+void SFSpeechRecognizer::recognize(SFSpeechRecognitionTask::State& state, Decoder& decoder,
+                                   const SpeechModel& model, const Deliver& deliver) {
+  if (!decoder.load(model)) {
+    deliver(std::nullopt, SFSpeechError{SFSpeechErrorCode::modelUnavailable,
+                                        "The speech model could not be loaded."});
+    return;
+  }
+  SFSpeechAudioBufferRecognitionRequest& request = *state.request;
+  ps_decoder_t* ps = decoder.decoder;
+  ps_start_utt(ps);
+  SampleConverter converter;
+  std::string reported;
+  bool heardSpeech = false;
+  while (true) {
+    auto next = request.next(state.cancelled);
+    if (!next) {
+      ps_end_utt(ps);
+      return;
+    }
+    if (!*next) break;
+    std::vector<std::int16_t> samples = converter.convert(**next);
+    if (samples.empty()) continue;
+    ps_process_raw(ps, samples.data(), samples.size(), FALSE, FALSE);
+    // The speaker has paused after speaking: the utterance is complete.
+    if (ps_get_in_speech(ps)) {
+      heardSpeech = true;
+    } else if (heardSpeech) {
+      break;
+    }
+    if (!request.shouldReportPartialResults) continue;
+    const char* hypothesis = ps_get_hyp(ps, nullptr);
+    if (hypothesis != nullptr && *hypothesis != '\0' && reported != hypothesis) {
+      reported = hypothesis;
+      deliver(SFSpeechRecognitionResult{{reported}, false}, std::nullopt);
+    }
+  }
+  ps_end_utt(ps);
+  const char* hypothesis = ps_get_hyp(ps, nullptr);
+  if (hypothesis == nullptr || *hypothesis == '\0') {
+    deliver(std::nullopt, SFSpeechError{SFSpeechErrorCode::noSpeech, "No speech detected"});
+  } else {
+    deliver(SFSpeechRecognitionResult{{hypothesis}, true}, std::nullopt);
+  }
+}

@@ -1,0 +1,141 @@
+#include "Platform/Services/URLOpener.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+
+#include "Platform/Dispatch/DispatchQueue.h"
+
+extern char** environ;
+
+namespace {
+
+// Starts `argv[0]` (looked up on PATH) with the arguments as they are, its
+// standard input and error on /dev/null and its standard output on `output`
+// (or /dev/null). Returns the process id, or -1 when it could not start.
+pid_t spawn(const std::vector<std::string>& arguments, int output = -1) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (output >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  }
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  pid_t pid = -1;
+  int result = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return result == 0 ? pid : -1;
+}
+
+// Waits for the process and tells whether it exited with status 0.
+bool succeeded(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void answerOnMain(URLOpener::Completion completion, bool success) {
+  if (!completion) return;
+  DispatchQueue::main().async(
+      [completion = std::move(completion), success] { completion(success); });
+}
+
+}  // namespace
+
+std::optional<std::string> URLOpener::schemeOf(const URL& url) {
+  auto scheme = url.scheme();
+  if (!scheme) return std::nullopt;
+  std::transform(scheme->begin(), scheme->end(), scheme->begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return scheme;
+}
+
+const std::set<std::string>& URLOpener::allowedSchemes() {
+  static const std::set<std::string> schemes = {
+      "http",          "https",       "mailto",     "tel",     "sms",
+      "zoomphonecall", "googlegmail", "ms-outlook", "message",
+  };
+  return schemes;
+}
+
+bool URLOpener::isAllowed(const URL& url) {
+  auto scheme = schemeOf(url);
+  return scheme && allowedSchemes().count(*scheme) > 0;
+}
+
+XdgURLOpener::XdgURLOpener(std::string openProgram, std::string mimeProgram)
+    : openProgram_(std::move(openProgram)), mimeProgram_(std::move(mimeProgram)) {}
+
+bool XdgURLOpener::canOpenURL(const URL& url) {
+  if (!isAllowed(url)) return false;
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
+  pid_t pid =
+      spawn({mimeProgram_, "query", "default", "x-scheme-handler/" + *schemeOf(url)}, pipeEnds[1]);
+  close(pipeEnds[1]);
+  std::string handler;
+  char chunk[256];
+  ssize_t got;
+  while ((got = read(pipeEnds[0], chunk, sizeof chunk)) != 0) {
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    handler.append(chunk, static_cast<std::size_t>(got));
+  }
+  close(pipeEnds[0]);
+  if (pid < 0 || !succeeded(pid)) return false;
+  return std::any_of(handler.begin(), handler.end(),
+                     [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+}
+
+void XdgURLOpener::open(const URL& url, Completion completion) {
+  if (!isAllowed(url)) {
+    answerOnMain(std::move(completion), false);
+    return;
+  }
+  pid_t pid = spawn({openProgram_, url.absoluteString()});
+  if (pid < 0) {
+    answerOnMain(std::move(completion), false);
+    return;
+  }
+  DispatchQueue::global(DispatchQoS::utility)
+      .async([pid, completion = std::move(completion)]() mutable {
+        answerOnMain(std::move(completion), succeeded(pid));
+      });
+}
+
+RecordingURLOpener::RecordingURLOpener(std::set<std::string> installedSchemes)
+    : installedSchemes_(std::move(installedSchemes)) {}
+
+bool RecordingURLOpener::canOpenURL(const URL& url) {
+  return isAllowed(url) && installedSchemes_.count(*schemeOf(url)) > 0;
+}
+
+void RecordingURLOpener::open(const URL& url, Completion completion) {
+  bool opened = canOpenURL(url);
+  if (opened) {
+    std::lock_guard lock(mutex_);
+    opened_.push_back(url);
+  }
+  answerOnMain(std::move(completion), opened);
+}
+
+std::vector<URL> RecordingURLOpener::openedURLs() const {
+  std::lock_guard lock(mutex_);
+  return opened_;
+}

@@ -1,0 +1,68 @@
+#include "VellomarMobile/Controllers/KeyChainController.h"
+
+KeyChainController::KeyChainController(std::string service, std::shared_ptr<Keychain> keychain)
+    : service_(std::move(service)), keychain_(std::move(keychain)) {}
+
+std::string KeyChainController::text(KeyChainKey key) {
+  return key == KeyChainKey::pin ? "pin" : "dataAPI";
+}
+
+std::string KeyChainController::description(KeyChainKey key) {
+  return "KeyChainKey(stringValue: \"" + text(key) + "\", intValue: nil)";
+}
+
+KeychainItemQuery KeyChainController::searchQuery(const std::string& key) const {
+  return {service_, key};
+}
+
+void KeyChainController::reset() {
+  for (KeyChainKey key : {KeyChainKey::pin, KeyChainKey::dataAPI}) {
+    keychain_->deleteItem(searchQuery(text(key)));
+  }
+}
+
+std::optional<std::string> KeyChainController::pin() const {
+  return getValue(KeyChainKey::pin);
+}
+
+void KeyChainController::setPin(const std::optional<std::string>& pin) {
+  setValue(pin, KeyChainKey::pin);
+}
+
+std::optional<std::string> KeyChainController::getValue(KeyChainKey key) const {
+  Data data;
+  OSStatus status = keychain_->copyMatching(searchQuery(text(key)), data);
+  if (status == errSecItemNotFound) {
+    std::cout << description(key) << " == nil" << std::endl;
+    return std::nullopt;
+  }
+  if (status == errSecSuccess) {
+    if (auto value = data.utf8String()) return value;
+  }
+  std::cout << "Error: " << status << " loading key: " << description(key) << std::endl;
+  return std::nullopt;
+}
+
+void KeyChainController::setValue(const std::optional<std::string>& value, KeyChainKey key) {
+  if (value) {
+    storeValue(*value, text(key));
+  } else {
+    deleteValue(text(key));
+  }
+}
+
+void KeyChainController::storeValue(const std::string& value, const std::string& key) {
+  const Data data = Data::fromString(value);
+  OSStatus status = keychain_->update(searchQuery(key), data);
+  if (status == errSecItemNotFound) status = keychain_->add(searchQuery(key), data);
+  if (status != errSecSuccess) {
+    std::cout << "Error: " << status << " storing key: " << key << std::endl;
+  }
+}
+
+void KeyChainController::deleteValue(const std::string& key) {
+  OSStatus status = keychain_->deleteItem(searchQuery(key));
+  if (status != errSecSuccess && status != errSecItemNotFound) {
+    std::cout << "Error: " << status << " deleting key: " << key << std::endl;
+  }
+}

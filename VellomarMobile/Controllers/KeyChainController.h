@@ -1,0 +1,88 @@
+#pragma once
+
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Foundation/JSONCoding.h"
+#include "Platform/Reactive/Published.h"
+#include "Platform/Services/Keychain.h"
+#include "Platform/Services/SecretServiceKeychain.h"
+
+// Keeps the app's two secrets in the keychain, one generic-password item
+// each under the app's service: the user's PIN ("pin") as text, and the
+// signed-in session ("dataAPI") as JSON. Holds nothing itself: every read
+// and write goes to the keychain at once. Nothing is reported to callers:
+// failures read as nothing, and diagnostic lines (never a stored value) go to
+// standard output.
+class KeyChainController : public ObservableObject {
+ public:
+  // `service` is the app's bundle identifier.
+  explicit KeyChainController(std::string service, std::shared_ptr<Keychain> keychain =
+                                                       std::make_shared<SecretServiceKeychain>());
+  ~KeyChainController() override = default;
+
+  KeyChainController(const KeyChainController&) = delete;
+  KeyChainController& operator=(const KeyChainController&) = delete;
+
+  const std::string& service() const { return service_; }
+
+  // Deletes the app's own items, the PIN and the session, and nothing else.
+  virtual void reset();
+
+  // The stored PIN; storing nothing deletes it.
+  virtual std::optional<std::string> pin() const;
+  virtual void setPin(const std::optional<std::string>& pin);
+
+  // The stored session, read with the JSON form of the session record
+  // (dates as seconds since 2001-01-01 UTC); nothing when none is stored or
+  // the text does not read as one. Storing nothing, or a session that cannot
+  // be written, deletes it.
+  template <class Session>
+  std::optional<Session> dataAPI() const;
+  template <class Session>
+  void setDataAPI(const std::optional<Session>& session);
+
+ private:
+  enum class KeyChainKey { pin, dataAPI };
+  static std::string text(KeyChainKey key);
+  static std::string description(KeyChainKey key);
+
+  KeychainItemQuery searchQuery(const std::string& key) const;
+  std::optional<std::string> getValue(KeyChainKey key) const;
+  void setValue(const std::optional<std::string>& value, KeyChainKey key);
+  void storeValue(const std::string& value, const std::string& key);
+  void deleteValue(const std::string& key);
+
+  std::string service_;
+  std::shared_ptr<Keychain> keychain_;
+};
+
+template <class Session>
+std::optional<Session> KeyChainController::dataAPI() const {
+  std::optional<std::string> json = getValue(KeyChainKey::dataAPI);
+  if (!json) {
+    std::cout << "NO DATA API" << std::endl;
+    return std::nullopt;
+  }
+  try {
+    return JSONDecoder().decode<Session>(*json);
+  } catch (const DecodingError&) {
+    return std::nullopt;
+  }
+}
+
+template <class Session>
+void KeyChainController::setDataAPI(const std::optional<Session>& session) {
+  if (!session) {
+    setValue(std::nullopt, KeyChainKey::dataAPI);
+    return;
+  }
+  std::optional<std::string> json;
+  try {
+    json = JSONEncoder().encodeToString(*session);
+  } catch (const EncodingError&) {
+  }
+  setValue(json, KeyChainKey::dataAPI);
+}
