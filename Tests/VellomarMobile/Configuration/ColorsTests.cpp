@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/UI/UIColor.h"
+#include "VellomarMobile/Configuration/Colors.h"
+
+namespace {
+
+void expectColor(const UIColor& color, double red, double green, double blue, double alpha) {
+  EXPECT_NEAR(color.redComponent(), red, 1e-9);
+  EXPECT_NEAR(color.greenComponent(), green, 1e-9);
+  EXPECT_NEAR(color.blueComponent(), blue, 1e-9);
+  EXPECT_NEAR(color.alphaComponent(), alpha, 1e-9);
+}
+
+TEST(Colors, HexValues) {
+  expectColor(Colors::hex(0x4B4B4B), 75 / 255.0, 75 / 255.0, 75 / 255.0, 1);
+  expectColor(Colors::hex(0x1864AB), 24 / 255.0, 100 / 255.0, 171 / 255.0, 1);
+  // Only the lowest 24 bits count.
+  EXPECT_EQ(Colors::hex(0x1FFFFFF), UIColor::white());
+  expectColor(Colors::hex(0xCACFDB, 0.5), 202 / 255.0, 207 / 255.0, 219 / 255.0, 0.5);
+}
+
+TEST(Colors, OpacityFactorsScaleTheColour) {
+  expectColor(Colors::alertOverlay(), 75 / 255.0, 75 / 255.0, 75 / 255.0, 0.6);
+  EXPECT_DOUBLE_EQ(Colors::cardShadow().alphaComponent(), Colors::shadow().alphaComponent() * 0.1);
+  EXPECT_EQ(Colors::cardShadow().withAlphaComponent(1), Colors::shadow().withAlphaComponent(1));
+  EXPECT_EQ(Colors::selectorTodayHighlight(), UIColor::clear());
+}
+
+TEST(Colors, TokensComeFromThePalette) {
+  ASSERT_NE(Colors::brandPrimary(), UIColor::clear());
+  EXPECT_EQ(Colors::brandPrimary(), UIColor::named("Blue60"));
+  // Alias chains resolve to their end.
+  EXPECT_EQ(Colors::actionButtonOutlineStroke(), UIColor::named("Blue60"));
+  EXPECT_EQ(Colors::actionButtonOutlinePressedStroke(), UIColor::named("Blue80"));
+  // Tokens sharing an entry are equal; different entries stay apart.
+  EXPECT_EQ(Colors::backgroundPrimary(), Colors::textInverse());
+  EXPECT_EQ(Colors::headerCardBackground(), Colors::cellBackground());
+  EXPECT_EQ(Colors::alertInfo(), UIColor::named("BrandPrimary"));
+  EXPECT_NE(Colors::alertInfo(), Colors::brandPrimary());
+}
+
+// The palette names are fixed by the design; their values live in the
+// resource table, which must hold every one of them.
+TEST(Colors, ResourceTableHoldsTheWholePalette) {
+  std::ifstream file("VellomarMobile/Resources/Colors.json");
+  ASSERT_TRUE(file) << "run from the source tree's root";
+  std::stringstream text;
+  text << file.rdbuf();
+  const nlohmann::json table = nlohmann::json::parse(text.str());
+  for (const char* name :
+       {"Gray0",      "Gray20",       "Gray30",       "Gray40",   "Gray50",   "Gray60",
+        "Gray70",     "Gray80",       "Gray100",      "Blue5",    "Blue40",   "Blue55",
+        "Blue60",     "Blue70",       "Blue80",       "Blue100",  "Red0",     "Red5",
+        "Red60",      "Red70",        "Red80",        "Green5",   "Green50",  "Green80",
+        "Amber0",     "Amber5",       "Amber10",      "Amber80",  "Amber100", "Mint5",
+        "Mint60",     "Mint70",       "Orange5",      "Orange60", "Orange70", "Pink5",
+        "Pink60",     "Pink70",       "Purple60",     "Cyan40",   "Teal50",   "BrandPrimary",
+        "AlertError", "AlertWarning", "AlertSuccess", "LinkedIn", "Facebook", "Twitter",
+        "Shadow"}) {
+    EXPECT_TRUE(table.contains(name)) << name;
+  }
+}
+
+}  // namespace

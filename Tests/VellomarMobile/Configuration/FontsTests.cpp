@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+
+namespace {
+
+TEST(Fonts, NumericWeights) {
+  const struct {
+    int number;
+    UIFont::Weight weight;
+  } cases[] = {
+      {100, UIFont::Weight::ultraLight()}, {200, UIFont::Weight::thin()},
+      {300, UIFont::Weight::light()},      {400, UIFont::Weight::regular()},
+      {500, UIFont::Weight::medium()},     {600, UIFont::Weight::semibold()},
+      {700, UIFont::Weight::bold()},       {800, UIFont::Weight::heavy()},
+      {900, UIFont::Weight::black()},      {650, UIFont::Weight::regular()},
+      {0, UIFont::Weight::regular()},      {-400, UIFont::Weight::regular()},
+      {1000, UIFont::Weight::regular()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Fonts::weight(c.number), c.weight) << c.number;
+}
+
+TEST(Fonts, StylesAreSharedAndFixed) {
+  EXPECT_EQ(&Fonts::textEntry(), &Fonts::textEntry());
+  EXPECT_EQ(Fonts::textEntry(), UIFont::systemFont(17, UIFont::Weight::regular()));
+  EXPECT_EQ(Fonts::dashboardPanelNumber(), UIFont::systemFont(48, UIFont::Weight::semibold()));
+  EXPECT_EQ(Fonts::backButton(), UIFont::systemFont(17));
+  // The initials of a medium avatar are half its diameter.
+  EXPECT_EQ(Sizes::avatarM, 48);
+  EXPECT_EQ(Fonts::avatarM().pointSize(), 24);
+}
+
+}  // namespace

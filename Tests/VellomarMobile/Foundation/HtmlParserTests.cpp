@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "VellomarMobile/Foundation/HtmlParser.h"
+
+namespace {
+
+using Key = NSAttributedString::Key;
+
+struct TextRun {
+  std::string text;
+  NSAttributedString::Attributes attributes;
+
+  const UIFont& font() const { return *NSAttributedString::get<UIFont>(attributes, Key::font); }
+  const UIColor* color() const {
+    return NSAttributedString::get<UIColor>(attributes, Key::foregroundColor);
+  }
+  const URL* link() const { return NSAttributedString::get<URL>(attributes, Key::link); }
+  NSTextAlignment alignment() const {
+    return NSAttributedString::get<NSParagraphStyle>(attributes, Key::paragraphStyle)->alignment;
+  }
+  bool has(Key key) const { return attributes.contains(key); }
+};
+
+const UIFont baseFont = UIFont::systemFont(17);
+
+std::vector<TextRun> runsOf(const std::optional<std::string>& html,
+                            const std::optional<UIFont>& font = baseFont) {
+  const NSAttributedString text = HtmlParser().attributedString(html, font);
+  std::vector<TextRun> runs;
+  text.enumerateAttributes(
+      NSMakeRange(0, text.length()),
+      [&](const NSAttributedString::Attributes& attributes, NSRange range, bool&) {
+        runs.push_back({text.attributedSubstring(range).string(), attributes});
+      });
+  return runs;
+}
+
+// The single run of a fragment that gives exactly one.
+TextRun onlyRun(const std::string& html) {
+  const std::vector<TextRun> runs = runsOf(html);
+  EXPECT_EQ(runs.size(), 1u) << html;
+  return runs.empty() ? TextRun{} : runs.front();
+}
+
+TEST(HtmlParser, AbsentOrEmptyFragmentGivesEmptyText) {
+  EXPECT_EQ(HtmlParser().attributedString(std::nullopt).length(), 0);
+  EXPECT_EQ(HtmlParser().attributedString("").length(), 0);
+}
+
+TEST(HtmlParser, PlainTextIsOneRunWithCollapsedWhiteSpace) {
+  const std::vector<TextRun> runs = runsOf(" Hello \n\t\u00A0 world  ", UIFont::boldSystemFont(15));
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].text, " Hello world ");
+  // The base font's own traits are dropped.
+  EXPECT_EQ(runs[0].font(), UIFont::systemFont(15));
+  EXPECT_EQ(runs[0].alignment(), NSTextAlignment::natural);
+  EXPECT_EQ(runs[0].color(), nullptr);
+  EXPECT_EQ(runs[0].link(), nullptr);
+}
+
+TEST(HtmlParser, DefaultFontIsAPlainLabelsFont) {
+  const std::vector<TextRun> runs = runsOf("text", std::nullopt);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].font(), HtmlParser::defaultFont());
+  EXPECT_EQ(HtmlParser::defaultFont(), UIFont::systemFont(17));
+}
+
+TEST(HtmlParser, EmphasisFromEmAndStrongOnly) {
+  const struct {
+    const char* html;
+    bool bold;
+    bool italic;
+  } cases[] = {
+      {"<em>x</em>", false, true},
+      {"<strong>x</strong>", true, false},
+      {"<em><strong>x</strong></em>", true, true},
+      {"<strong><em>x</em></strong>", true, true},
+      {"<em><em>x</em></em>", false, true},
+      {"<em class=\"note\">x</em>", false, false},
+      {"<em style=\"color: #FF0000\">x</em>", false, false},
+      {"<b>x</b>", false, false},
+      {"<i>x</i>", false, false},
+      {"<u>x</u>", false, false},
+  };
+  for (const auto& c : cases) {
+    const TextRun run = onlyRun(c.html);
+    EXPECT_EQ(run.font().isBold(), c.bold) << c.html;
+    EXPECT_EQ(run.font().isItalic(), c.italic) << c.html;
+    EXPECT_EQ(run.font().pointSize(), 17) << c.html;
+    EXPECT_FALSE(run.has(Key::underlineStyle)) << c.html;
+  }
+}
+
+TEST(HtmlParser, ElementsGiveNoBreaks) {
+  EXPECT_EQ(HtmlParser().attributedString("<p>one</p><p>two</p>").string(), "onetwo");
+  EXPECT_EQ(HtmlParser().attributedString("one<br>two").string(), "onetwo");
+  EXPECT_EQ(HtmlParser().attributedString("<p>one </p>\n<p> two</p>").string(), "one   two");
+}
+
+TEST(HtmlParser, TextDecorations) {
+  const TextRun underlined = onlyRun(R"(<span style="text-decoration: underline">x</span>)");
+  EXPECT_EQ(*NSAttributedString::get<int>(underlined.attributes, Key::underlineStyle),
+            NSUnderlineStyle::single().rawValue);
+  EXPECT_FALSE(underlined.has(Key::underlineColor));
+
+  const TextRun struck = onlyRun(R"(<span style="text-decoration:line-through;">x</span>)");
+  EXPECT_EQ(*NSAttributedString::get<int>(struck.attributes, Key::strikethroughStyle),
+            NSUnderlineStyle::single().rawValue);
+
+  const TextRun both = onlyRun(R"(<span style="text-decoration: underline line-through">x</span>)");
+  EXPECT_FALSE(both.has(Key::underlineStyle));
+  EXPECT_FALSE(both.has(Key::strikethroughStyle));
+}
+
+TEST(HtmlParser, OnlyHexColours) {
+  const TextRun red = onlyRun(R"(<span style="color: #FF0000">x</span>)");
+  ASSERT_NE(red.color(), nullptr);
+  EXPECT_EQ(*red.color(), UIColor(1, 0, 0, 1));
+  for (const char* value : {"red", "rgb(255, 0, 0)", "#F00"}) {
+    const TextRun run = onlyRun(std::string("<span style=\"color: ") + value + "\">x</span>");
+    EXPECT_EQ(run.color(), nullptr) << value;
+  }
+}
+
+TEST(HtmlParser, Alignment) {
+  const struct {
+    const char* value;
+    NSTextAlignment alignment;
+  } cases[] = {
+      {"left", NSTextAlignment::left},       {"center", NSTextAlignment::center},
+      {"right", NSTextAlignment::right},     {"justified", NSTextAlignment::justified},
+      {"justify", NSTextAlignment::natural}, {"CENTER", NSTextAlignment::natural},
+  };
+  for (const auto& c : cases) {
+    const TextRun run = onlyRun(std::string("<div style=\"text-align: ") + c.value + "\">x</div>");
+    EXPECT_EQ(run.alignment(), c.alignment) << c.value;
+  }
+}
+
+// An inner styled element replaces the declarations of the outer one.
+TEST(HtmlParser, InnerDeclarationsReplaceOuterOnes) {
+  const std::vector<TextRun> runs =
+      runsOf(R"(<div style="text-align: center">a<span style="color: #00FF00">b</span></div>)");
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].text, "a");
+  EXPECT_EQ(runs[0].alignment(), NSTextAlignment::center);
+  EXPECT_EQ(runs[1].text, "b");
+  EXPECT_EQ(*runs[1].color(), UIColor(0, 1, 0, 1));
+  EXPECT_EQ(runs[1].alignment(), NSTextAlignment::natural);
+}
+
+// A style attribute counts only as the element's first attribute.
+TEST(HtmlParser, StyleMustBeTheFirstAttribute) {
+  const TextRun run =
+      onlyRun(R"(<div class="x" style="text-align: center; color: #FF0000">x</div>)");
+  EXPECT_EQ(run.alignment(), NSTextAlignment::natural);
+  EXPECT_EQ(run.color(), nullptr);
+  // Attributes after the style stay part of its last declaration's value.
+  const TextRun trailing = onlyRun(R"(<span style="color: #FF0000" class="x">x</span>)");
+  EXPECT_EQ(trailing.color(), nullptr);
+}
+
+TEST(HtmlParser, Links) {
+  const TextRun link = onlyRun(R"(<a href="https://example.com/search?q=a&amp;page=2">x</a>)");
+  ASSERT_NE(link.link(), nullptr);
+  EXPECT_EQ(link.link()->absoluteString(), "https://example.com/search?q=a&page=2");
+
+  for (const char* href : {"mailto:ada@example.com", "tel:+61200000000", "HTTP://example.com"}) {
+    const TextRun run = onlyRun(std::string("<a href=\"") + href + "\">x</a>");
+    ASSERT_NE(run.link(), nullptr) << href;
+    EXPECT_EQ(run.link()->absoluteString(), href);
+  }
+}
+
+// Text written by other users may not carry links that run code or open
+// anything but a web page, a mail or a call.
+TEST(HtmlParser, UnsafeLinksAreDropped) {
+  for (const char* href : {"javascript:alert(1)", "JavaScript:alert(1)", "data:text/html,x",
+                           "file:///etc/passwd", "/relative/path", "not a url"}) {
+    const TextRun run = onlyRun(std::string("<a href=\"") + href + "\">x</a>");
+    EXPECT_EQ(run.link(), nullptr) << href;
+    EXPECT_EQ(run.text, "x");
+  }
+}
+
+TEST(HtmlParser, ScriptsStylesAndCommentsGiveNoText) {
+  EXPECT_EQ(HtmlParser()
+                .attributedString("a &amp; b<!-- note --><script>alert('x')</script>"
+                                  "<style>p { color: red }</style>&lt;c&gt;")
+                .string(),
+            "a & b<c>");
+}
+
+TEST(HtmlParser, RichFragment) {
+  const std::vector<TextRun> runs = runsOf(
+      "<p>Hi "
+      "<strong>Ada</strong>,</p><ul><li><em>first</em></li><li>second</li></ul>"
+      "call<br><a href=\"tel:123\">us</a><script>x()</script><a "
+      "href=\"javascript:x()\">!</a>");
+  ASSERT_EQ(runs.size(), 7u);
+  const std::vector<std::string> texts = {"Hi ", "Ada", ",", "first", "secondcall", "us", "!"};
+  for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].text, texts[i]);
+  EXPECT_TRUE(runs[1].font().isBold());
+  EXPECT_TRUE(runs[3].font().isItalic());
+  EXPECT_FALSE(runs[4].font().isItalic());
+  EXPECT_EQ(runs[5].link()->absoluteString(), "tel:123");
+  EXPECT_EQ(runs[6].link(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "VellomarMobile/Foundation/WebViewText.h"
+
+namespace {
+
+TEST(WebViewText, ViewportHeaderIsFixed) {
+  EXPECT_EQ(WebViewText::viewportHeader.size(), 143u);
+  EXPECT_TRUE(WebViewText::viewportHeader.starts_with("<header><meta name='viewport'"));
+}
+
+TEST(WebViewText, PageIsHeadersThenTheHtmlAsItStands) {
+  const std::string headers = std::string(WebViewText::viewportHeader) + WebViewText::styleHeader();
+  EXPECT_EQ(WebViewText::htmlStringWithFormat(""), headers);
+  const std::string document = "<html><head><title>t</title></head><body>x</body></html>";
+  EXPECT_EQ(WebViewText::htmlStringWithFormat(document), headers + document);
+}
+
+// Font and margin come from the style sheet: the page needs no script.
+TEST(WebViewText, StyleHeaderSetsFontAndMargin) {
+  const std::string style = WebViewText::styleHeader();
+  EXPECT_NE(style.find("font-family: \"Inter\""), std::string::npos);
+  EXPECT_NE(style.find("margin:0"), std::string::npos);
+  EXPECT_EQ(style.find("<script"), std::string::npos);
+}
+
+}  // namespace

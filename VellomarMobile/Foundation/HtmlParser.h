@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/UI/NSAttributedString.h"
+#include "Platform/UI/UIFont.h"
+#include "VellomarMobile/Foundation/HtmlDocument.h"
+
+// Turns a fragment of HTML from the service (a summary or compliance text
+// typed in a rich-text editor by another user of the CRM) into attributed
+// text for a label.
+//
+// Only the text is kept, with italic (em) and bold (strong) emphasis, three
+// inline style declarations of div and span elements (text-decoration,
+// color, text-align) and links. Every other element and attribute is
+// dropped; scripts, styles and comments give no text; elements give no line
+// breaks, so neighbouring texts are joined as they stand. A link is kept
+// only when it is an http, https, mailto or tel address.
+class HtmlParser {
+ public:
+  // The element descriptors that count, by their match text.
+  enum class Tag { emphasized, strong, div, span, link };
+
+  // Names looked up in the style declarations and link attributes.
+  struct Style {
+    static constexpr std::string_view decoration = "text-decoration";
+    static constexpr std::string_view alignment = "text-align";
+    static constexpr std::string_view color = "color";
+    static constexpr std::string_view link = "href";
+  };
+  struct Decoration {
+    static constexpr std::string_view lineThrough = "line-through";
+    static constexpr std::string_view underline = "underline";
+  };
+  struct Alignment {
+    static constexpr std::string_view left = "left";
+    static constexpr std::string_view center = "center";
+    static constexpr std::string_view right = "right";
+    static constexpr std::string_view justified = "justified";
+  };
+
+  // Collects the runs of one conversion while the walk goes through the
+  // document: every text node becomes one run, styled by the descriptors of
+  // the elements around it.
+  class Visitor {
+   public:
+    using Builder = std::function<NSAttributedString(
+        const HtmlNode& textNode, const std::vector<std::string>& tags, const UIFont& font)>;
+
+    Visitor(std::vector<std::string> tags, UIFont font, Builder builder);
+
+    void head(const HtmlNode& node, int depth);
+    void tail(const HtmlNode& node, int depth);
+
+    // The descriptors of the elements the walk is inside, outermost first.
+    std::vector<std::string> tags;
+    UIFont font;
+    NSMutableAttributedString attributedString;
+    Builder builder;
+  };
+
+  HtmlParser() = default;
+
+  // The match text of a descriptor: the whole descriptor for em and strong,
+  // its beginning for the others.
+  static std::string_view matchText(Tag tag);
+
+  // The base font when a caller gives none: a plain label's font.
+  static UIFont defaultFont();
+  static void setDefaultFont(const UIFont& font);
+
+  // The attributed text of the fragment; empty for an absent fragment.
+  NSAttributedString attributedString(const std::optional<std::string>& html,
+                                      const std::optional<UIFont>& font = std::nullopt) const;
+
+ private:
+  NSAttributedString attributedString(const HtmlNode& textNode,
+                                      const std::vector<std::string>& tagNames,
+                                      const UIFont& font) const;
+  static std::map<std::string, std::string> parseStyles(std::string_view styles);
+  static std::map<std::string, std::string> parseLink(std::string_view link);
+};
