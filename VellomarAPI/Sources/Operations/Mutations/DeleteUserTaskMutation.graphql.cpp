@@ -1,0 +1,10 @@
+#include "VellomarAPI/Sources/Operations/Mutations/DeleteUserTaskMutation.graphql.h"
+
+namespace VellomarAPI {
+
+const std::string& DeleteUserTaskMutation::operationDocument() {
+  static const std::string document = renderOperationDocument<DeleteUserTaskMutation>();
+  return document;
+}
+
+}  // namespace VellomarAPI

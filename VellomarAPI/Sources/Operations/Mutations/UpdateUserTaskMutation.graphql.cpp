@@ -1,0 +1,10 @@
+#include "VellomarAPI/Sources/Operations/Mutations/UpdateUserTaskMutation.graphql.h"
+
+namespace VellomarAPI {
+
+const std::string& UpdateUserTaskMutation::operationDocument() {
+  static const std::string document = renderOperationDocument<UpdateUserTaskMutation>();
+  return document;
+}
+
+}  // namespace VellomarAPI

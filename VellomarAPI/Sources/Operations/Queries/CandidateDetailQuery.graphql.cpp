@@ -1,0 +1,10 @@
+#include "VellomarAPI/Sources/Operations/Queries/CandidateDetailQuery.graphql.h"
+
+namespace VellomarAPI {
+
+const std::string& CandidateDetailQuery::operationDocument() {
+  static const std::string document = renderOperationDocument<CandidateDetailQuery>();
+  return document;
+}
+
+}  // namespace VellomarAPI

@@ -1,0 +1,10 @@
+#include "VellomarAPI/Sources/Operations/Queries/CandidateDocumentsQuery.graphql.h"
+
+namespace VellomarAPI {
+
+const std::string& CandidateDocumentsQuery::operationDocument() {
+  static const std::string document = renderOperationDocument<CandidateDocumentsQuery>();
+  return document;
+}
+
+}  // namespace VellomarAPI

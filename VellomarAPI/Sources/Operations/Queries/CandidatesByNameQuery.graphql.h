@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "VellomarAPI/Sources/Operations/OperationDeclarations.h"
+#include "VellomarAPI/Sources/Operations/Selections/AddressSelection.h"
+#include "VellomarAPI/Sources/Operations/Selections/StatusSelection.h"
+
+namespace VellomarAPI {
+
+// One page of the candidates whose name matches a text, for attaching them to
+// a task. The text travels in the variables only.
+class CandidatesByNameQuery : public GraphQLQuery {
+ public:
+  static constexpr std::string_view operationName = "CandidatesByName";
+  static const std::string& operationDocument();
+
+  struct Data : SelectionSet {
+    struct CandidatesByName : SelectionSet {
+      struct Item : SelectionSet {
+        using CandidateStatus = StatusSelection<Objects::CandidateStatus, Item>;
+        using Address = AddressSelection<Item>;
+        VELLOMAR_SELECTIONS(Objects::Candidate,
+                            (Long, id),
+                            (std::string, salutation),
+                            (std::string, firstName),
+                            (std::string, lastName),
+                            (std::string, role),
+                            (std::string, employerName),
+                            (std::string, avatarUrl),
+                            (std::optional<CandidateStatus>, candidateStatus),
+                            (std::optional<Address>, address))
+      };
+      VELLOMAR_SELECTIONS(Objects::CandidateList,
+                          (std::vector<Item>, items),
+                          (int, offset),
+                          (int, limit),
+                          (int, total))
+    };
+    VELLOMAR_ROOT_SELECTIONS(Objects::Query,
+                             (CandidatesByName,
+                              candidatesByName,
+                              {"name", "name"},
+                              {"offset", "offset"},
+                              {"limit", "limit"}))
+  };
+
+  VELLOMAR_VARIABLES(CandidatesByNameQuery,
+                     (std::string, name, "String!"),
+                     (int, offset, "Int!"),
+                     (int, limit, "Int!"))
+};
+
+}  // namespace VellomarAPI

@@ -1,0 +1,10 @@
+#include "VellomarAPI/Sources/Operations/Queries/CompanyDocumentsQuery.graphql.h"
+
+namespace VellomarAPI {
+
+const std::string& CompanyDocumentsQuery::operationDocument() {
+  static const std::string document = renderOperationDocument<CompanyDocumentsQuery>();
+  return document;
+}
+
+}  // namespace VellomarAPI

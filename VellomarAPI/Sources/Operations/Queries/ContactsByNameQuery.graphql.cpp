@@ -1,0 +1,10 @@
+#include "VellomarAPI/Sources/Operations/Queries/ContactsByNameQuery.graphql.h"
+
+namespace VellomarAPI {
+
+const std::string& ContactsByNameQuery::operationDocument() {
+  static const std::string document = renderOperationDocument<ContactsByNameQuery>();
+  return document;
+}
+
+}  // namespace VellomarAPI

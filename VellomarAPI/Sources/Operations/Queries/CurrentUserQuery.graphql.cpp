@@ -1,0 +1,10 @@
+#include "VellomarAPI/Sources/Operations/Queries/CurrentUserQuery.graphql.h"
+
+namespace VellomarAPI {
+
+const std::string& CurrentUserQuery::operationDocument() {
+  static const std::string document = renderOperationDocument<CurrentUserQuery>();
+  return document;
+}
+
+}  // namespace VellomarAPI

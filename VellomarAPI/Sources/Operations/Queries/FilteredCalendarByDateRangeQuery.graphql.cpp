@@ -1,0 +1,10 @@
+#include "VellomarAPI/Sources/Operations/Queries/FilteredCalendarByDateRangeQuery.graphql.h"
+
+namespace VellomarAPI {
+
+const std::string& FilteredCalendarByDateRangeQuery::operationDocument() {
+  static const std::string document = renderOperationDocument<FilteredCalendarByDateRangeQuery>();
+  return document;
+}
+
+}  // namespace VellomarAPI

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "VellomarAPI/Sources/Operations/OperationDeclarations.h"
+#include "VellomarAPI/Sources/Operations/Selections/SearchRecordListSelection.h"
+
+namespace VellomarAPI {
+
+// One page of the quick search of contacts.
+class QuickSearchContactsQuery : public GraphQLQuery {
+ public:
+  static constexpr std::string_view operationName = "QuickSearchContacts";
+  static const std::string& operationDocument();
+
+  struct Data : SelectionSet {
+    using QuickSearchContacts = SearchRecordListSelection<Data>;
+    VELLOMAR_ROOT_SELECTIONS(Objects::Query,
+                             (QuickSearchContacts,
+                              quickSearchContacts,
+                              {"searchText", "searchText"},
+                              {"offset", "offset"},
+                              {"limit", "limit"}))
+  };
+
+  VELLOMAR_VARIABLES(QuickSearchContactsQuery,
+                     (std::string, searchText, "String!"),
+                     (int, offset, "Int!"),
+                     (int, limit, "Int!"))
+};
+
+}  // namespace VellomarAPI

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "VellomarAPI/Sources/Operations/OperationDeclarations.h"
+#include "VellomarAPI/Sources/Operations/Selections/SearchRecordListSelection.h"
+
+namespace VellomarAPI {
+
+// One page of the quick search of jobs.
+class QuickSearchJobsQuery : public GraphQLQuery {
+ public:
+  static constexpr std::string_view operationName = "QuickSearchJobs";
+  static const std::string& operationDocument();
+
+  struct Data : SelectionSet {
+    using QuickSearchJobs = SearchRecordListSelection<Data>;
+    VELLOMAR_ROOT_SELECTIONS(Objects::Query,
+                             (QuickSearchJobs,
+                              quickSearchJobs,
+                              {"searchText", "searchText"},
+                              {"offset", "offset"},
+                              {"limit", "limit"}))
+  };
+
+  VELLOMAR_VARIABLES(QuickSearchJobsQuery,
+                     (std::string, searchText, "String!"),
+                     (int, offset, "Int!"),
+                     (int, limit, "Int!"))
+};
+
+}  // namespace VellomarAPI

@@ -1,0 +1,10 @@
+#include "VellomarAPI/Sources/Operations/Queries/UserTaskQuery.graphql.h"
+
+namespace VellomarAPI {
+
+const std::string& UserTaskQuery::operationDocument() {
+  static const std::string document = renderOperationDocument<UserTaskQuery>();
+  return document;
+}
+
+}  // namespace VellomarAPI

@@ -1,0 +1,10 @@
+#include "VellomarAPI/Sources/Operations/Queries/UsersQuery.graphql.h"
+
+namespace VellomarAPI {
+
+const std::string& UsersQuery::operationDocument() {
+  static const std::string document = renderOperationDocument<UsersQuery>();
+  return document;
+}
+
+}  // namespace VellomarAPI
