@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "Platform/Foundation/Date.h"
+
+// The instant named by a date-time text of the service: an internet
+// date-time with fractional seconds ("2023-06-30T00:00:00.000Z"), or without
+// them, with "Z" or a "+hh:mm" offset.
+//
+// Records whose dates are not optional are built with it. Any other text (a
+// date alone, the empty text) throws DecodingError (dataCorrupted, "Invalid
+// date: " and the text): the result that carries it is refused as a whole
+// and the caller reports it like any unreadable answer, instead of showing a
+// made-up date.
+Date serviceDate(std::string_view text);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/Foundation/Coding.h"
+#include "VellomarAPI/Sources/Schema/Enums/UserTaskSort.h"
+
+// The saved filter of the task list: which tasks it shows besides the day's
+// open ones, and their order.
+//
+// Coded as {"viewOverdue": ..., "viewCompleted": ..., "sortOrder": ...} with
+// the sort order as its wire value ("DUE_DATE", "PRIORITY").
+struct TaskFilter {
+  bool viewOverdue = true;
+  bool viewCompleted = false;
+  VellomarAPI::UserTaskSort sortOrder = VellomarAPI::UserTaskSort::dueDate;
+
+  // Overdue tasks shown, completed ones hidden, by due date.
+  static TaskFilter defaultValue() { return {}; }
+
+  static auto codingKeys() {
+    return std::tuple{CodingKey{"viewOverdue", &TaskFilter::viewOverdue},
+                      CodingKey{"viewCompleted", &TaskFilter::viewCompleted},
+                      CodingKey{"sortOrder", &TaskFilter::sortOrder}};
+  }
+
+  friend bool operator==(const TaskFilter&, const TaskFilter&) = default;
+};
+
+// A sort order is coded as its wire value; any other text fails to decode.
+template <>
+struct Coding<VellomarAPI::UserTaskSort> {
+  static void encode(Encoder& encoder, VellomarAPI::UserTaskSort value) {
+    encoder.encode(std::string(rawValue(value)));
+  }
+  static VellomarAPI::UserTaskSort decode(const Decoder& decoder) {
+    auto text = decoder.decode<std::string>();
+    if (auto sort = fromRawValue<VellomarAPI::UserTaskSort>(text)) return *sort;
+    throw decoder.dataCorrupted("Cannot initialize UserTaskSort from invalid value " + text);
+  }
+};
