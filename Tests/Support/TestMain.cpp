@@ -5,6 +5,17 @@
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Dispatch/RunLoop.h"
 
+// Libraries that keep state for the life of the process and never free it;
+// the leak checker of sanitizer builds reads its suppressions from this hook.
+// (It lives beside main so that every test program links it.)
+// - Fontconfig (under Pango) keeps its font configuration.
+// - sphinxbase's JSGF parser, used by the speech tests' grammars, keeps what
+//   it allocates while reading a grammar.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"
+         "leak:libsphinxbase.so\n";
+}
+
 namespace {
 
 // After each test: run what the test left on the main queue (so nothing
