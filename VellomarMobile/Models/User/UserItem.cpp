@@ -1,0 +1,35 @@
+#include "VellomarMobile/Models/User/UserItem.h"
+
+#include "VellomarAPI/Sources/Operations/Queries/UsersQuery.graphql.h"
+#include "VellomarMobile/Configuration/Formattable.h"
+
+// A page of the users answer is read as it is.
+static_assert(UserListProtocol<VellomarAPI::UsersQuery::Data::UserList>);
+static_assert(UserItemProtocol<VellomarAPI::UsersQuery::Data::UserList::Item>);
+
+UserItem UserItem::from(const User& user) {
+  return {.id = user.id,
+          .firstName = user.firstName,
+          .lastName = user.lastName,
+          .mentionName = user.mentionName,
+          .mobile = user.mobile,
+          .phone = user.phone,
+          .avatarUrl = user.avatarUrl,
+          .role = user.role,
+          .city = user.city,
+          .state = user.state,
+          .country = user.country};
+}
+
+SelectableItem UserItem::selectableItem() const {
+  return {.id = id,
+          .name = Formattable::fullName(*this),
+          .initials = Formattable::initials(*this),
+          .avatarUrl = avatarUrl,
+          .avatarStyle = std::nullopt,
+          .role = role,
+          .location = Formattable::cityStateCountry(*this),
+          .contactName = {},
+          .isSelected = false,
+          .isEnabled = true};
+}
