@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+#include "Platform/GraphQL/ApolloClient.h"
+#include "Platform/Net/URLError.h"
+#include "Tests/Support/TestSupport.h"
+#include "VellomarAPI/Sources/Operations/Mutations/UpdateUserTaskCompletionMutation.graphql.h"
+#include "VellomarAPI/Sources/Operations/Queries/UsersQuery.graphql.h"
+#include "VellomarMobile/Networking/ApolloRequests.h"
+
+namespace {
+
+using VellomarAPI::UpdateUserTaskCompletionMutation;
+using VellomarAPI::UsersQuery;
+using Outcome = Result<GraphQLResult<DataDict>, Error>;
+
+// Answers every operation with the outcomes it was given, each as its own
+// callback on the callback queue, and notes what it was asked.
+class ScriptedTransport : public NetworkTransport {
+ public:
+  std::vector<Outcome> outcomes;
+  std::vector<CachePolicy> policies;
+
+  std::shared_ptr<Cancellable> send(AnyGraphQLOperation, CachePolicy cachePolicy,
+                                    std::optional<std::string>, DispatchQueue callbackQueue,
+                                    GraphQLResultCompletion completion) override {
+    policies.push_back(cachePolicy);
+    for (const Outcome& outcome : outcomes) {
+      callbackQueue.async([completion, outcome] { completion(outcome); });
+    }
+    return nullptr;
+  }
+};
+
+Outcome withData(int total, std::optional<std::vector<GraphQLError>> errors = std::nullopt) {
+  GraphQLResult<DataDict> result;
+  result.data = DataDict(
+      nlohmann::json{{"userList", {{"items", nlohmann::json::array()}, {"total", total}}}});
+  result.errors = std::move(errors);
+  return Outcome::success(result);
+}
+
+Outcome withoutData(std::optional<std::vector<GraphQLError>> errors) {
+  GraphQLResult<DataDict> result;
+  result.errors = std::move(errors);
+  return Outcome::success(result);
+}
+
+GraphQLError graphQLError(const char* message) {
+  return GraphQLError(nlohmann::json{{"message", message}});
+}
+
+class ApolloCallTest : public testing::Test {
+ protected:
+  // The publisher's one outcome, once the main loop has delivered it.
+  template <class Data>
+  Result<Data, NetworkError> published(const AnyPublisher<Data, NetworkError>& publisher) {
+    std::vector<Result<Data, NetworkError>> outcomes;
+    AnyCancellable subscription = publisher.sink(
+        [&](const Subscribers::Completion<NetworkError>& completion) {
+          if (completion.isFailure()) {
+            outcomes.push_back(Result<Data, NetworkError>::failure(completion.error()));
+          }
+        },
+        [&](const Data& data) { outcomes.push_back(Result<Data, NetworkError>::success(data)); });
+    testsupport::drainMainLoop();
+    EXPECT_EQ(outcomes.size(), 1u);
+    return outcomes.front();
+  }
+
+  template <class Data>
+  Error thrownBy(Task<Data> task) {
+    try {
+      task.get();
+    } catch (...) {
+      return std::current_exception();
+    }
+    ADD_FAILURE() << "nothing was thrown";
+    return nullptr;
+  }
+
+  std::shared_ptr<ScriptedTransport> transport_ = std::make_shared<ScriptedTransport>();
+  std::shared_ptr<ApolloClient> client_ =
+      std::make_shared<ApolloClient>(transport_, std::make_shared<ApolloStore>());
+  ApolloFetchRequest<UsersQuery> users_{client_, UsersQuery(0, 10),
+                                        RefreshableCachePolicy::cacheDataAndFetch(false)};
+  ApolloPerformRequest<UpdateUserTaskCompletionMutation> completion_{
+      client_, UpdateUserTaskCompletionMutation(9001, true)};
+};
+
+TEST_F(ApolloCallTest, DataWinsOverErrorsThatComeWithIt) {
+  transport_->outcomes = {withData(3, std::vector{graphQLError("partial")})};
+  EXPECT_EQ(published(users_.fetch(AnyScheduler::main())).value().userList().total(), 3);
+  EXPECT_EQ(users_.fetchAsync().get().userList().total(), 3);
+}
+
+TEST_F(ApolloCallTest, ResultWithoutDataFailsWithItsFirstGraphQLError) {
+  transport_->outcomes = {withoutData(std::vector{graphQLError("first"), graphQLError("second")})};
+  NetworkError failure = published(users_.fetch(AnyScheduler::main())).error();
+  ASSERT_EQ(failure.kind(), NetworkError::Case::other);
+  EXPECT_EQ(localizedDescription(failure.as<NetworkError::Other>()->error), "first");
+
+  // The awaitable forms throw the GraphQL error itself.
+  Error thrown = thrownBy(users_.fetchAsync());
+  EXPECT_THROW(std::rethrow_exception(thrown), GraphQLError);
+  EXPECT_EQ(localizedDescription(thrown), "first");
+}
+
+TEST_F(ApolloCallTest, ResultWithNeitherDataNorErrorsIsAnInvalidResponseOfZero) {
+  for (auto errors :
+       {std::optional<std::vector<GraphQLError>>(), std::optional(std::vector<GraphQLError>{})}) {
+    transport_->outcomes = {withoutData(errors)};
+    NetworkError failure = published(completion_.perform(AnyScheduler::main())).error();
+    ASSERT_EQ(failure.kind(), NetworkError::Case::invalidResponse);
+    EXPECT_EQ(failure.code(), 0);
+    NetworkError thrown = networkError(thrownBy(completion_.performAsync()));
+    EXPECT_EQ(thrown.kind(), NetworkError::Case::invalidResponse);
+  }
+}
+
+TEST_F(ApolloCallTest, ClientFailureIsPrintedExceptByTheAwaitableFetch) {
+  transport_->outcomes = {
+      Outcome::failure(std::make_exception_ptr(URLError(URLError::Code::timedOut)))};
+  struct Row {
+    const char* form;
+    std::function<void()> run;
+    bool prints;
+  };
+  const Row rows[] = {
+      {"fetch publisher",
+       [&] {
+         EXPECT_EQ(published(users_.fetch(AnyScheduler::main())).error().kind(),
+                   NetworkError::Case::timeout);
+       },
+       true},
+      {"perform publisher",
+       [&] {
+         EXPECT_EQ(published(completion_.perform(AnyScheduler::main())).error().kind(),
+                   NetworkError::Case::timeout);
+       },
+       true},
+      {"fetch task",
+       [&] { EXPECT_THROW(std::rethrow_exception(thrownBy(users_.fetchAsync())), URLError); },
+       false},
+      {"perform task",
+       [&] {
+         EXPECT_THROW(std::rethrow_exception(thrownBy(completion_.performAsync())), URLError);
+       },
+       true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.form);
+    testing::internal::CaptureStdout();
+    row.run();
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, row.prints ? "Request error The request timed out.\n" : "");
+  }
+}
+
+TEST_F(ApolloCallTest, OnlyTheFirstOfTwoCallbacksCounts) {
+  transport_->outcomes = {withData(1), withData(2)};
+  EXPECT_EQ(published(users_.fetch(AnyScheduler::main())).value().userList().total(), 1);
+  EXPECT_EQ(users_.fetchAsync().get().userList().total(), 1);
+  testsupport::drainMainLoop();
+}
+
+TEST_F(ApolloCallTest, APublisherSendsAtOnceAndDeliversOnItsQueue) {
+  transport_->outcomes = {withData(5)};
+  AnyPublisher<UsersQuery::Data, NetworkError> publisher =
+      users_.fetch(AnyScheduler(DispatchQueue("Delivery")));
+  EXPECT_EQ(transport_->policies.size(), 1u);  // sent before anyone subscribed
+  testsupport::drainMainLoop();
+
+  std::optional<std::string> deliveredOn;
+  std::atomic<bool> done = false;
+  AnyCancellable subscription = publisher.sink(
+      [&](const auto&) { done = true; },
+      [&](const UsersQuery::Data&) {
+        deliveredOn = DispatchQueue::current() ? DispatchQueue::current()->label() : "";
+      });
+  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return done.load(); }));
+  EXPECT_EQ(deliveredOn, "Delivery");
+}
+
+TEST_F(ApolloCallTest, MutationsWriteTheirResultToTheStoreUnlessAskedNotTo) {
+  transport_->outcomes = {withData(1)};
+  completion_.performAsync().get();
+  ApolloPerformRequest<UpdateUserTaskCompletionMutation> unstored(
+      client_, UpdateUserTaskCompletionMutation(9001, false), false);
+  unstored.performAsync().get();
+  EXPECT_EQ(transport_->policies, (std::vector{CachePolicy::fetchIgnoringCacheData,
+                                               CachePolicy::fetchIgnoringCacheCompletely}));
+}
+
+TEST(RefreshableCachePolicy, ARefreshAlwaysGoesToTheServer) {
+  struct Row {
+    RefreshableCachePolicy policy;
+    CachePolicy expected;
+  };
+  const Row rows[] = {
+      {RefreshableCachePolicy::cacheDataElseFetch(false), CachePolicy::returnCacheDataElseFetch},
+      {RefreshableCachePolicy::cacheDataElseFetch(true), CachePolicy::fetchIgnoringCacheData},
+      {RefreshableCachePolicy::cacheDataAndFetch(false), CachePolicy::returnCacheDataAndFetch},
+      {RefreshableCachePolicy::cacheDataAndFetch(true), CachePolicy::fetchIgnoringCacheData},
+      {RefreshableCachePolicy::ignoreCache(), CachePolicy::fetchIgnoringCacheData},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(row.policy.apolloPolicy(), row.expected);
+  }
+}
+
+}  // namespace
