@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/UI/UIImage.h"
+#include "Platform/UI/UITapGestureRecognizer.h"
 
 namespace {
 
@@ -137,6 +138,13 @@ void UIControl::cancelTracking(const UIEvent*) {}
 UIView* UIControl::hitTest(CGPoint point, const UIEvent* event) {
   if (!enabled_) return nullptr;
   return UIView::hitTest(point, event);
+}
+
+bool UIControl::gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) {
+  const auto* tap = dynamic_cast<const UITapGestureRecognizer*>(&recognizer);
+  const bool singleTap =
+      tap && tap->numberOfTapsRequired() == 1 && tap->numberOfTouchesRequired() == 1;
+  return !(enabled_ && singleTap && recognizer.view() != this);
 }
 
 bool UIControl::isInsideForTracking(const UITouch& touch) const {

@@ -154,6 +154,9 @@ class UIControl : public UIView {
   virtual void cancelTracking(const UIEvent* event);
 
   UIView* hitTest(CGPoint point, const UIEvent* event) override;
+  // A control keeps single taps to itself: one-finger single-tap recognisers
+  // of the views above it do not see its touches.
+  bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) override;
   void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
   void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
   void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;

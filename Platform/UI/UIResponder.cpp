@@ -1,5 +1,6 @@
 #include "Platform/UI/UIResponder.h"
 
+#include "Platform/UI/UIGestureRecognizer.h"
 #include "Platform/UI/UIView.h"
 #include "Platform/UI/UIWindow.h"
 
@@ -27,6 +28,14 @@ CGPoint UITouch::location(const UIView* view) const {
 CGPoint UITouch::previousLocation(const UIView* view) const {
   if (!view || !window_) return previousLocation_;
   return view->convertFrom(previousLocation_, window_);
+}
+
+std::vector<std::shared_ptr<UIGestureRecognizer>> UITouch::gestureRecognizers() const {
+  std::vector<std::shared_ptr<UIGestureRecognizer>> recognizers;
+  for (const auto& weak : recognizers_) {
+    if (auto recognizer = weak.lock()) recognizers.push_back(std::move(recognizer));
+  }
+  return recognizers;
 }
 
 void UITouch::moveTo(CGPoint locationInWindow) {

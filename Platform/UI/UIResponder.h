@@ -22,6 +22,7 @@
     return kTypeName;                                  \
   }
 
+class UIGestureRecognizer;
 class UIView;
 class UIWindow;
 
@@ -47,11 +48,23 @@ class UITouch {
   UITouch(UIWindow* window, CGPoint locationInWindow);
   void setView(UIView* view);
 
+  // The gesture recognisers that watch the touch (chosen when it began, from
+  // its view and the views above it), while they exist.
+  std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers() const;
+
  private:
+  friend class UIWindow;
+  friend class UIGestureRecognizer;
   UIWindow* window_;
   std::weak_ptr<NSObject> view_;
   CGPoint location_;
   CGPoint previousLocation_;
+  std::vector<std::weak_ptr<UIGestureRecognizer>> recognizers_;
+  // A recogniser took the touch over: its view got touchesCancelled and
+  // sees no more of it.
+  bool cancelledInView_ = false;
+  // Phases kept from the view while a recogniser that delays them decides.
+  std::vector<Phase> heldPhases_;
 };
 
 using UITouchSet = std::vector<std::shared_ptr<UITouch>>;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Platform/UI/CGGeometry.h"
+#include "Platform/UI/UIGeometry.h"
 
-// The display: a phone-sized screen of 390 × 844 points by default. The scale
-// (pixels per point) is what images of views are drawn at unless told
-// otherwise.
+// The display: a phone-sized screen of 390 × 844 points by default, whose
+// status bar and home indicator keep 47 points at the top and 34 at the
+// bottom unsafe. The scale (pixels per point) is what images of views are
+// drawn at unless told otherwise.
 class UIScreen {
  public:
   static UIScreen& main();
@@ -13,8 +15,12 @@ class UIScreen {
   void setBounds(const CGRect& bounds) { bounds_ = bounds; }
   CGFloat scale() const { return scale_; }
   void setScale(CGFloat scale) { scale_ = scale > 0 ? scale : 1; }
+  // The unsafe edges a window filling the screen gets.
+  const UIEdgeInsets& safeAreaInsets() const { return safeAreaInsets_; }
+  void setSafeAreaInsets(const UIEdgeInsets& insets) { safeAreaInsets_ = insets; }
 
  private:
   CGRect bounds_{0, 0, 390, 844};
   CGFloat scale_ = 1;
+  UIEdgeInsets safeAreaInsets_{47, 0, 34, 0};
 };

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Platform/UI/Layout/LayoutEngine.h"
+#include "Platform/UI/UIRefreshControl.h"
+#include "Platform/UI/UIWindow.h"
 
 namespace {
 
@@ -23,6 +25,10 @@ CGFloat dragOffset(CGFloat wanted, CGFloat minimum, CGFloat maximum, bool bounce
   if (wanted > maximum) return bounces ? maximum + rubberBand(wanted - maximum, length) : maximum;
   return wanted;
 }
+
+// How long a drag's momentum and an animated scroll take.
+constexpr TimeInterval kDecelerationDuration = 0.4;
+constexpr TimeInterval kScrollAnimationDuration = 0.3;
 
 // The page to rest on: the nearest one, or the next one in the direction of
 // a flick, never more than one page from where the drag began.
@@ -57,10 +63,34 @@ void UIScrollView::setContentSize(CGSize size) {
 }
 
 void UIScrollView::setContentOffset(CGPoint offset, bool animated) {
-  setBounds({offset, bounds().size});
-  if (animated) {
-    if (const auto d = delegate_.lock()) d->scrollViewDidEndScrollingAnimation(*this);
+  if (!animated) {
+    setBounds({offset, bounds().size});
+    return;
   }
+  UIView::animate(
+      kScrollAnimationDuration,
+      [&] {
+        setBounds({offset, bounds().size});
+      },
+      [this, alive = lifetime()](bool) {
+        if (!alive()) return;
+        if (const auto d = delegate_.lock()) d->scrollViewDidEndScrollingAnimation(*this);
+      });
+}
+
+std::function<bool()> UIScrollView::lifetime() const {
+  // A view held by a shared pointer may be gone when a later animation ends;
+  // one that is not (a local in a test) only sees animations that end at once.
+  const std::weak_ptr<const NSObject> weak = weak_from_this();
+  if (weak.expired()) return [] { return true; };
+  return [weak] { return !weak.expired(); };
+}
+
+void UIScrollView::setRefreshControl(std::shared_ptr<UIRefreshControl> control) {
+  if (refreshControl_) refreshControl_->removeFromSuperview();
+  refreshControl_ = std::move(control);
+  if (refreshControl_) insertSubview(refreshControl_, 0);
+  setNeedsLayout();
 }
 
 void UIScrollView::setBounds(const CGRect& newBounds) {
@@ -155,6 +185,9 @@ void UIScrollView::setZoomScale(CGFloat scale, bool) {
 void UIScrollView::beginDragging() {
   if (dragging_) return;
   dragging_ = true;
+  if (keyboardDismissMode_ != KeyboardDismissMode::none) {
+    if (UIWindow* w = window()) w->endEditing(true);
+  }
   dragStartOffset_ = contentOffset();
   if (const auto d = delegate_.lock()) d->scrollViewWillBeginDragging(*this);
 }
@@ -172,6 +205,7 @@ void UIScrollView::dragBy(CGVector translation) {
                           bounds().size.height);
   }
   setContentOffset(offset);
+  if (refreshControl_) refreshControl_->pulled(minimumContentOffset().y - offset.y);
 }
 
 void UIScrollView::endDragging(CGPoint velocity) {
@@ -187,8 +221,17 @@ void UIScrollView::endDragging(CGPoint velocity) {
   if (d) d->scrollViewWillEndDragging(*this, velocity, target);
   const bool decelerates = target != contentOffset();
   if (d) d->scrollViewDidEndDragging(*this, decelerates);
-  setContentOffset(target);
-  if (decelerates && d) d->scrollViewDidEndDecelerating(*this);
+  if (!decelerates) return;
+  decelerating_ = true;
+  if (d) d->scrollViewWillBeginDecelerating(*this);
+  UIView::animate(
+      kDecelerationDuration, [&] { setContentOffset(target); },
+      [this, alive = lifetime()](bool) {
+        if (!alive()) return;
+        decelerating_ = false;
+        if (refreshControl_) refreshControl_->pulled(minimumContentOffset().y - contentOffset().y);
+        if (const auto later = delegate_.lock()) later->scrollViewDidEndDecelerating(*this);
+      });
 }
 
 void UIScrollView::scrollRectToVisible(const CGRect& rect, bool animated) {
@@ -203,12 +246,19 @@ void UIScrollView::scrollRectToVisible(const CGRect& rect, bool animated) {
 
 void UIScrollView::layoutSubviews() {
   UIView::layoutSubviews();
+  if (refreshControl_) {
+    refreshControl_->setFrame({0, minimumContentOffset().y - UIRefreshControl::height,
+                               bounds().width(), UIRefreshControl::height});
+  }
   if (LayoutEngine* engine = rootView()->layoutEngine()) {
     if (const auto content = engine->rect(*contentGuide_)) setContentSize(content->size);
   }
   const UIEdgeInsets adjusted = adjustedContentInset();
   if (adjusted != lastAdjustedInset_) {
+    // Content resting at its top stays there: under bars that came or went.
+    const CGPoint oldRest{-lastAdjustedInset_.left, -lastAdjustedInset_.top};
     lastAdjustedInset_ = adjusted;
+    if (contentOffset() == oldRest && !dragging_) setContentOffset(minimumContentOffset());
     adjustedContentInsetDidChange();
   }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "Platform/UI/UIView.h"
 
+class UIRefreshControl;
 class UIScrollView;
 
 // What a scroll view tells about scrolling and zooming. Every member has an
@@ -19,6 +21,7 @@ class UIScrollViewDelegate {
   virtual void scrollViewWillEndDragging(UIScrollView&, CGPoint /*velocity*/,
                                          CGPoint& /*targetContentOffset*/) {}
   virtual void scrollViewDidEndDragging(UIScrollView&, bool /*willDecelerate*/) {}
+  virtual void scrollViewWillBeginDecelerating(UIScrollView&) {}
   virtual void scrollViewDidEndDecelerating(UIScrollView&) {}
   virtual void scrollViewDidEndScrollingAnimation(UIScrollView&) {}
   virtual UIView* viewForZooming(UIScrollView&) { return nullptr; }
@@ -31,7 +34,10 @@ class UIScrollViewDelegate {
 // sets the content size; its width and height anchors, and the frame layout
 // guide, stand for the scroll view itself. A finger dragged over it scrolls
 // within the content (past the ends only while bouncing) and, with paging,
-// comes to rest on a page.
+// comes to rest on a page; a drag released with momentum decelerates (an
+// animation on the animation clock) to where it rests. Dragging ends editing
+// in the window unless the keyboard dismiss mode is none. Pulled past its top,
+// it tells its refresh control.
 class UIScrollView : public UIView {
   UI_TYPE_NAME(UIScrollView)
 
@@ -66,13 +72,16 @@ class UIScrollView : public UIView {
   bool isPagingEnabled() const { return pagingEnabled_; }
   void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
   bool isScrollEnabled() const { return scrollEnabled_; }
-  void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+  virtual void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
   bool bounces() const { return bounces_; }
   void setBounces(bool bounces) { bounces_ = bounces; }
   bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
   void setAlwaysBounceVertical(bool bounce) { alwaysBounceVertical_ = bounce; }
   bool alwaysBounceHorizontal() const { return alwaysBounceHorizontal_; }
   void setAlwaysBounceHorizontal(bool bounce) { alwaysBounceHorizontal_ = bounce; }
+  // The pull-to-refresh control shown above the content (none by default).
+  const std::shared_ptr<UIRefreshControl>& refreshControl() const { return refreshControl_; }
+  void setRefreshControl(std::shared_ptr<UIRefreshControl> control);
   KeyboardDismissMode keyboardDismissMode() const { return keyboardDismissMode_; }
   void setKeyboardDismissMode(KeyboardDismissMode mode) { keyboardDismissMode_ = mode; }
 
@@ -93,6 +102,8 @@ class UIScrollView : public UIView {
   const std::shared_ptr<UILayoutGuide>& frameLayoutGuide() const { return frameGuide_; }
 
   bool isDragging() const { return dragging_; }
+  // Still moving after a drag ended with momentum.
+  bool isDecelerating() const { return decelerating_; }
   // Dragging, as a pan over the view drives it: begin, move the content
   // by a finger translation, end with a velocity (points per second).
   void beginDragging();
@@ -111,6 +122,8 @@ class UIScrollView : public UIView {
   std::string debugDescription() const override;
 
  private:
+  // Whether the view still exists when an animation ends.
+  std::function<bool()> lifetime() const;
   CGPoint clampedOffset(CGPoint offset) const;
   bool scrollsHorizontally() const;
   bool scrollsVertically() const;
@@ -134,6 +147,8 @@ class UIScrollView : public UIView {
   std::shared_ptr<UILayoutGuide> contentGuide_;
   std::shared_ptr<UILayoutGuide> frameGuide_;
   bool dragging_ = false;
+  bool decelerating_ = false;
+  std::shared_ptr<UIRefreshControl> refreshControl_;
   CGPoint dragStartOffset_;
   std::optional<CGPoint> dragAnchor_;
 };

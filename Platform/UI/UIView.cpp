@@ -7,6 +7,9 @@
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/Layout/LayoutEngine.h"
+#include "Platform/UI/UIGestureRecognizer.h"
+#include "Platform/UI/UIKeyboard.h"
+#include "Platform/UI/UIViewController.h"
 #include "Platform/UI/UIWindow.h"
 
 namespace {
@@ -28,6 +31,27 @@ void forEachInSubtree(UIView& view, const std::function<void(UIView&)>& visit) {
   for (const auto& child : std::vector(view.subviews())) forEachInSubtree(*child, visit);
 }
 
+// How many endEditing(true) calls are making a responder resign now.
+int& forcingEndEditing() {
+  static int depth = 0;
+  return depth;
+}
+
+// The view controller whose root view this is, if any.
+UIViewController* controllerOf(const UIView& view) {
+  return dynamic_cast<UIViewController*>(view.next());
+}
+
+void willMoveToWindow(UIView& subtree, UIWindow* newWindow) {
+  forEachInSubtree(subtree, [newWindow](UIView& v) {
+    v.willMoveToWindow(newWindow);
+    UIViewController* controller = controllerOf(v);
+    if (controller && controller->viewIfLoaded().get() == &v) {
+      controller->rootViewWillMoveToWindow(newWindow);
+    }
+  });
+}
+
 }  // namespace
 
 UIView::UIView() = default;
@@ -44,6 +68,7 @@ UIView::~UIView() {
     if (*guide) (*guide)->owningView_ = nullptr;
   }
   for (const auto& guide : layoutGuides_) guide->owningView_ = nullptr;
+  for (const auto& recognizer : gestureRecognizers_) recognizer->view_ = nullptr;
 }
 
 // MARK: Geometry
@@ -246,8 +271,7 @@ void UIView::attachSubview(std::shared_ptr<UIView> view, std::size_t index) {
   UIWindow* oldWindow = view->window();
   UIWindow* newWindow = window();
   view->willMoveToSuperview(this);
-  if (oldWindow != newWindow)
-    forEachInSubtree(*view, [&](UIView& v) { v.willMoveToWindow(newWindow); });
+  if (oldWindow != newWindow) ::willMoveToWindow(*view, newWindow);
   if (view->superview_) view->detachFromSuperview(true);
   index = std::min(index, subviews_.size());
   view->superview_ = this;
@@ -270,7 +294,7 @@ void UIView::removeFromSuperview() {
   const std::shared_ptr<UIView> keepAlive = *it;
   UIWindow* oldWindow = window();
   willMoveToSuperview(nullptr);
-  if (oldWindow) forEachInSubtree(*this, [](UIView& v) { v.willMoveToWindow(nullptr); });
+  if (oldWindow) ::willMoveToWindow(*this, nullptr);
   detachFromSuperview(true);
   if (oldWindow) moveToWindow(oldWindow, nullptr);
   if (!tintColor_) notifyTintChange();
@@ -302,9 +326,14 @@ void UIView::moveToWindow(UIWindow* oldWindow, UIWindow*) {
     UIResponder* first = oldWindow->firstResponder();
     if (const auto* view = dynamic_cast<const UIView*>(first); view && view->isDescendant(*this)) {
       oldWindow->firstResponder_.reset();
+      UIKeyboard::firstResponderChanged(*oldWindow);
     }
   }
-  forEachInSubtree(*this, [](UIView& v) { v.didMoveToWindow(); });
+  forEachInSubtree(*this, [](UIView& v) {
+    v.didMoveToWindow();
+    UIViewController* controller = controllerOf(v);
+    if (controller && controller->viewIfLoaded().get() == &v) controller->rootViewDidMoveToWindow();
+  });
 }
 
 UIView* UIView::viewWithTag(int tag) {
@@ -395,8 +424,13 @@ bool UIView::becomeFirstResponder() {
   if (!w || !canBecomeFirstResponder()) return false;
   UIResponder* current = w->firstResponder();
   if (current == this) return true;
-  if (current && !current->resignFirstResponder()) return false;
+  if (current) {
+    // Focus moves on: the keyboard stays up if the new responder takes input.
+    const UIKeyboard::FocusTransfer transfer;
+    if (!current->resignFirstResponder()) return false;
+  }
   w->firstResponder_ = weak_from_this();
+  UIKeyboard::firstResponderChanged(*w);
   return true;
 }
 
@@ -405,6 +439,49 @@ bool UIView::resignFirstResponder() {
   if (!w || w->firstResponder() != this) return true;
   if (!canResignFirstResponder()) return false;
   w->firstResponder_.reset();
+  UIKeyboard::firstResponderChanged(*w);
+  return true;
+}
+
+bool UIView::isForcingEndEditing() {
+  return forcingEndEditing() > 0;
+}
+
+bool UIView::endEditing(bool force) {
+  UIWindow* w = window();
+  UIResponder* first = w ? w->firstResponder() : nullptr;
+  auto* view = dynamic_cast<UIView*>(first);
+  if (!view || !view->isDescendant(*this)) return true;
+  if (force) ++forcingEndEditing();
+  const bool resigned = view->resignFirstResponder();
+  if (force) --forcingEndEditing();
+  if (resigned) return true;
+  if (!force) return false;
+  w->firstResponder_.reset();
+  UIKeyboard::firstResponderChanged(*w);
+  return true;
+}
+
+void UIView::addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
+  if (!recognizer || recognizer->view_ == this) return;
+  if (recognizer->view_) recognizer->view_->removeGestureRecognizer(*recognizer);
+  recognizer->view_ = this;
+  gestureRecognizers_.push_back(recognizer);
+}
+
+void UIView::removeGestureRecognizer(const UIGestureRecognizer& recognizer) {
+  const auto it = std::find_if(gestureRecognizers_.begin(), gestureRecognizers_.end(),
+                               [&](const auto& r) { return r.get() == &recognizer; });
+  if (it == gestureRecognizers_.end()) return;
+  const auto keepAlive = *it;
+  gestureRecognizers_.erase(it);
+  // A gesture in progress ends as its recogniser leaves the view.
+  keepAlive->setEnabled(false);
+  keepAlive->setEnabled(true);
+  keepAlive->view_ = nullptr;
+}
+
+bool UIView::gestureRecognizerShouldBegin(UIGestureRecognizer&) {
   return true;
 }
 
@@ -499,7 +576,11 @@ void UIView::layoutSubtree() {
   }
   if (needsLayout_ || childMoved) {
     needsLayout_ = false;
+    UIViewController* controller = controllerOf(*this);
+    if (controller && controller->viewIfLoaded().get() != this) controller = nullptr;
+    if (controller) controller->viewWillLayoutSubviews();
     layoutSubviews();
+    if (controller) controller->viewDidLayoutSubviews();
   }
   if (const UIWindow* w = window()) {
     const UIEdgeInsets insets = safeAreaInsets();
@@ -657,7 +738,35 @@ UIEdgeInsets UIView::safeAreaInsets() const {
   const UIWindow* w = window();
   if (!w) return {};
   if (w == this) return w->windowSafeAreaInsets();
-  return insetsOutside(convertTo(bounds_, w), w->windowSafeAreaInsets().inset(w->bounds()));
+  const CGRect rect = convertTo(bounds_, w);
+  return insetsOutside(rect, safeRectInWindow(rect));
+}
+
+CGRect UIView::safeRectInWindow(const CGRect& rectInWindow) const {
+  const UIWindow* w = window();
+  if (!w) return rectInWindow;
+  CGRect safe = w->windowSafeAreaInsets().inset(w->bounds());
+  std::vector<const UIView*> chain;
+  for (const UIView* v = this; v && v != w; v = v->superview_) {
+    if (v->additionalSafeAreaInsets_ != UIEdgeInsets{}) chain.push_back(v);
+  }
+  // Outermost first: each narrows the safe part of its own rectangle.
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const UIView* v = *it;
+    const CGRect rect = v == this ? rectInWindow : v->convertTo(v->bounds_, w);
+    CGRect inside = rect.intersection(safe);
+    if (inside.isNull()) inside = CGRect(rect.origin, {0, 0});
+    safe = v->additionalSafeAreaInsets_.inset(inside);
+    safe.size = {std::max(0.0, safe.size.width), std::max(0.0, safe.size.height)};
+  }
+  return safe;
+}
+
+void UIView::setAdditionalSafeAreaInsets(const UIEdgeInsets& insets) {
+  if (insets == additionalSafeAreaInsets_) return;
+  additionalSafeAreaInsets_ = insets;
+  if (LayoutEngine* engine = rootView()->engine_.get()) engine->safeAreaChanged();
+  forEachInSubtree(*this, [](UIView& v) { v.setNeedsLayout(); });
 }
 
 void UIView::safeAreaInsetsDidChange() {}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Reactive/Scheduler.h"
 #include "Platform/UI/CALayer.h"
 #include "Platform/UI/CGAffineTransform.h"
 #include "Platform/UI/CGGeometry.h"
@@ -18,6 +19,7 @@
 
 class CGContext;
 class LayoutEngine;
+class UIGestureRecognizer;
 class UIWindow;
 
 // A rectangle on screen with a subview tree: geometry, look, layout by
@@ -72,6 +74,40 @@ class UIView : public UIResponder, public LayoutItem {
     }
     bool operator==(const AutoresizingMask&) const = default;
   };
+
+  // How an animation runs (an option set): its timing curve, repetition and,
+  // for transitions, the change it shows.
+  struct AnimationOptions {
+    unsigned rawValue = 0;
+    static constexpr AnimationOptions layoutSubviews() { return {1u << 0}; }
+    static constexpr AnimationOptions allowUserInteraction() { return {1u << 1}; }
+    static constexpr AnimationOptions beginFromCurrentState() { return {1u << 2}; }
+    static constexpr AnimationOptions repeat() { return {1u << 3}; }
+    static constexpr AnimationOptions autoreverse() { return {1u << 4}; }
+    static constexpr AnimationOptions showHideTransitionViews() { return {1u << 8}; }
+    static constexpr AnimationOptions curveEaseInOut() { return {0u << 16}; }
+    static constexpr AnimationOptions curveEaseIn() { return {1u << 16}; }
+    static constexpr AnimationOptions curveEaseOut() { return {2u << 16}; }
+    static constexpr AnimationOptions curveLinear() { return {3u << 16}; }
+    static constexpr AnimationOptions transitionNone() { return {0u << 20}; }
+    static constexpr AnimationOptions transitionFlipFromLeft() { return {1u << 20}; }
+    static constexpr AnimationOptions transitionFlipFromRight() { return {2u << 20}; }
+    static constexpr AnimationOptions transitionCurlUp() { return {3u << 20}; }
+    static constexpr AnimationOptions transitionCurlDown() { return {4u << 20}; }
+    static constexpr AnimationOptions transitionCrossDissolve() { return {5u << 20}; }
+    static constexpr AnimationOptions transitionFlipFromTop() { return {6u << 20}; }
+    static constexpr AnimationOptions transitionFlipFromBottom() { return {7u << 20}; }
+    constexpr bool contains(AnimationOptions o) const {
+      return (rawValue & o.rawValue) == o.rawValue;
+    }
+    constexpr AnimationOptions operator|(AnimationOptions o) const {
+      return {rawValue | o.rawValue};
+    }
+    bool operator==(const AnimationOptions&) const = default;
+  };
+  // Timing curves by their raw values; a raw value without a name (the
+  // keyboard's 7) is kept as it is.
+  enum class AnimationCurve : int { easeInOut = 0, easeIn = 1, easeOut = 2, linear = 3 };
 
   // An intrinsic size component the view does not have.
   static constexpr CGFloat noIntrinsicMetric = -1;
@@ -189,6 +225,22 @@ class UIView : public UIResponder, public LayoutItem {
   bool becomeFirstResponder() override;
   bool resignFirstResponder() override;
   bool isFirstResponder() const override;
+  // Makes the first responder inside this view (the view included) resign;
+  // `force` makes it resign even when it would rather not. True when no
+  // responder in the view is first any more.
+  bool endEditing(bool force);
+
+  // Gesture recognisers watching touches in this view and its subviews. The
+  // view owns them.
+  const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const {
+    return gestureRecognizers_;
+  }
+  void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+  void removeGestureRecognizer(const UIGestureRecognizer& recognizer);
+  // Whether a recogniser attached to this view or above it may begin for a
+  // touch in this view. A control keeps single taps to itself: a one-finger
+  // single-tap recogniser of a view above it does not see its touches.
+  virtual bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer);
 
   // MARK: Layout
 
@@ -249,8 +301,18 @@ class UIView : public UIResponder, public LayoutItem {
   // Whether the margins guide also keeps clear of the safe area.
   bool insetsLayoutMarginsFromSafeArea() const { return insetsLayoutMarginsFromSafeArea_; }
   void setInsetsLayoutMarginsFromSafeArea(bool insets);
-  // The part of the view covered by the window's unsafe edges.
+  // The part of the view covered by the window's unsafe edges, and by the
+  // bars that view controllers add (see setAdditionalSafeAreaInsets).
   UIEdgeInsets safeAreaInsets() const;
+  // Insets added to the view's safe area on top of what the window and its
+  // ancestors give it; view controllers set them on their root views for
+  // their own `additionalSafeAreaInsets` and for the bars of their containers.
+  const UIEdgeInsets& additionalSafeAreaInsets() const { return additionalSafeAreaInsets_; }
+  void setAdditionalSafeAreaInsets(const UIEdgeInsets& insets);
+  // The safe rectangle, in window coordinates, of a view whose rectangle in
+  // the window is `rectInWindow`: the window's safe area narrowed by the
+  // additional insets of the view and its ancestors.
+  CGRect safeRectInWindow(const CGRect& rectInWindow) const;
   virtual void safeAreaInsetsDidChange();
   virtual void layoutMarginsDidChange();
 
@@ -297,6 +359,45 @@ class UIView : public UIResponder, public LayoutItem {
   virtual bool hasIntrinsicHeightForWidth() const { return false; }
   virtual CGSize intrinsicContentSizeForWidth(CGFloat width) const;
 
+  // MARK: Animation
+
+  // Runs `animations`, whose changes of frames, alpha, colours and
+  // transforms are the animation's end values, and calls `completion`
+  // (finished: true) once the animation is over. The values are applied at
+  // once; the animation clock decides when the animation is over: with no
+  // clock (the default, and what tests use) at once, before `animate`
+  // returns; with a scheduler, after the delay and the duration on that
+  // scheduler (the app sets the main queue's, so animations end in real
+  // time on the main loop; a test may pass a TestScheduler).
+  static void animate(TimeInterval duration, const std::function<void()>& animations,
+                      std::function<void(bool)> completion = nullptr);
+  static void animate(TimeInterval duration, TimeInterval delay, AnimationOptions options,
+                      const std::function<void()>& animations,
+                      std::function<void(bool)> completion = nullptr);
+  // A spring animation: it ends after its duration like the others.
+  static void animate(TimeInterval duration, TimeInterval delay, CGFloat dampingRatio,
+                      CGFloat initialSpringVelocity, AnimationOptions options,
+                      const std::function<void()>& animations,
+                      std::function<void(bool)> completion = nullptr);
+  // A transition of the view's content (cross dissolve, flips).
+  static void transition(UIView& view, TimeInterval duration, AnimationOptions options,
+                         const std::function<void()>& animations,
+                         std::function<void(bool)> completion = nullptr);
+  // Puts `to` in the place of `from` in from's superview (or, with
+  // showHideTransitionViews, hides `from` and shows `to`).
+  static void transition(const std::shared_ptr<UIView>& from, const std::shared_ptr<UIView>& to,
+                         TimeInterval duration, AnimationOptions options,
+                         std::function<void(bool)> completion = nullptr);
+  // Runs the changes without animation: animations started inside end at once.
+  static void performWithoutAnimation(const std::function<void()>& actions);
+  static bool areAnimationsEnabled();
+  static void setAnimationsEnabled(bool enabled);
+  // The duration of the animation block running now; 0 outside one.
+  static TimeInterval inheritedAnimationDuration();
+  // The clock animations end by (see animate); none: at once.
+  static void setAnimationScheduler(std::optional<AnyScheduler> scheduler);
+  static const std::optional<AnyScheduler>& animationScheduler();
+
   // MARK: Drawing
 
   // Draws the view's own content into `rect` (its bounds) of the context,
@@ -314,6 +415,9 @@ class UIView : public UIResponder, public LayoutItem {
   LayoutEngine* layoutEngine() const { return engine_.get(); }
 
  protected:
+  // True while endEditing(true) makes the first responder resign: text
+  // inputs then end editing without asking their delegates.
+  static bool isForcingEndEditing();
   // Changes the frame from a layout result (no change notification to the engine).
   void applyLayoutFrame(const CGRect& frame);
   // Tell a superview that a subview was hidden or shown, or that its
@@ -355,6 +459,7 @@ class UIView : public UIResponder, public LayoutItem {
   UIView* superview_ = nullptr;
   std::vector<std::shared_ptr<UIView>> subviews_;
   UIResponder* nextResponderOverride_ = nullptr;
+  std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers_;
 
   int tag_ = 0;
   std::optional<std::string> accessibilityIdentifier_;
@@ -369,6 +474,7 @@ class UIView : public UIResponder, public LayoutItem {
   AutoresizingMask autoresizingMask_;
   UIEdgeInsets layoutMargins_{8, 8, 8, 8};
   UIEdgeInsets lastSafeAreaInsets_;
+  UIEdgeInsets additionalSafeAreaInsets_;
   float hugging_[2] = {250, 250};
   float compressionResistance_[2] = {750, 750};
 

@@ -182,7 +182,7 @@ struct LayoutEngine::Impl {
     for (const UIView* a = view.superview(); a; a = a->superview()) {
       rect = rect.offsetBy(-a->bounds().origin.x, -a->bounds().origin.y);
     }
-    return insetsOutside(rect, window->safeAreaInsets().inset(window->bounds()));
+    return insetsOutside(rect, view.safeRectInWindow(rect));
   }
 
   UIEdgeInsets guideInsets(const UILayoutGuide& guide) {

@@ -103,7 +103,8 @@ std::shared_ptr<UIView> tap(UIView& view) {
   return tap(*window, view.convertTo(CGPoint{b.midX(), b.midY()}, window));
 }
 
-std::shared_ptr<UIView> drag(UIWindow& window, CGPoint from, CGPoint to, int steps) {
+std::shared_ptr<UIView> drag(UIWindow& window, CGPoint from, CGPoint to, int steps,
+                             double duration) {
   window.layoutIfNeeded();
   auto touch = std::make_shared<UITouch>(&window, from);
   send(window, touch, UITouch::Phase::began);
@@ -111,11 +112,21 @@ std::shared_ptr<UIView> drag(UIWindow& window, CGPoint from, CGPoint to, int ste
   steps = std::max(steps, 1);
   for (int i = 1; i <= steps; ++i) {
     const CGFloat t = static_cast<CGFloat>(i) / steps;
+    touch->timestamp = duration * t;
     touch->moveTo({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     send(window, touch, UITouch::Phase::moved);
   }
   send(window, touch, UITouch::Phase::ended);
   return target;
+}
+
+ScopedAnimationScheduler::ScopedAnimationScheduler(AnyScheduler scheduler)
+    : previous_(UIView::animationScheduler()) {
+  UIView::setAnimationScheduler(std::move(scheduler));
+}
+
+ScopedAnimationScheduler::~ScopedAnimationScheduler() {
+  UIView::setAnimationScheduler(previous_);
 }
 
 std::string dumpViewTree(const UIView& root) {

@@ -52,8 +52,24 @@ std::shared_ptr<UIView> tap(UIWindow& window, CGPoint pointInWindow);
 // A tap at the centre of the view as it shows in its window; null when the
 // view is in no window. A view on top of it gets the tap instead.
 std::shared_ptr<UIView> tap(UIView& view);
-// A finger put down at `from`, moved to `to` in steps, and lifted.
-std::shared_ptr<UIView> drag(UIWindow& window, CGPoint from, CGPoint to, int steps = 4);
+// A finger put down at `from`, moved to `to` in steps, and lifted. With a
+// duration (seconds) the touches carry timestamps over that time, so
+// recognisers see a velocity; without, they see none.
+std::shared_ptr<UIView> drag(UIWindow& window, CGPoint from, CGPoint to, int steps = 4,
+                             double duration = 0);
+
+// While it exists, animations end on `scheduler` (a TestScheduler in a test)
+// instead of at once; the default clock comes back afterwards.
+class ScopedAnimationScheduler {
+ public:
+  explicit ScopedAnimationScheduler(AnyScheduler scheduler);
+  ~ScopedAnimationScheduler();
+  ScopedAnimationScheduler(const ScopedAnimationScheduler&) = delete;
+  ScopedAnimationScheduler& operator=(const ScopedAnimationScheduler&) = delete;
+
+ private:
+  std::optional<AnyScheduler> previous_;
+};
 
 // The tree as indented text, one view per line (its debugDescription).
 std::string dumpViewTree(const UIView& root);

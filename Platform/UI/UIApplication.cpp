@@ -1,0 +1,69 @@
+#include "Platform/UI/UIApplication.h"
+
+#include <algorithm>
+
+#include "Platform/Services/URLOpener.h"
+#include "Platform/UI/UIViewController.h"
+#include "Platform/UI/UIWindow.h"
+
+const std::shared_ptr<UIApplication>& UIApplication::shared() {
+  static const std::shared_ptr<UIApplication> application = std::make_shared<UIApplication>();
+  return application;
+}
+
+UIApplication::UIApplication() : opener_(std::make_shared<XdgURLOpener>()) {}
+
+UIApplication::~UIApplication() = default;
+
+UIWindow* UIApplication::keyWindow() const {
+  return UIWindow::keyWindow();
+}
+
+void UIApplication::registerWindow(const std::shared_ptr<UIWindow>& window) {
+  std::erase_if(windows_, [](const auto& weak) { return weak.expired(); });
+  const bool known = std::any_of(windows_.begin(), windows_.end(),
+                                 [&](const auto& weak) { return weak.lock() == window; });
+  if (!known) windows_.push_back(window);
+}
+
+std::vector<std::shared_ptr<UIWindow>> UIApplication::windows() const {
+  std::vector<std::shared_ptr<UIWindow>> result;
+  for (const auto& weak : windows_) {
+    if (const auto object = weak.lock()) {
+      result.push_back(
+          std::static_pointer_cast<UIWindow>(std::static_pointer_cast<UIResponder>(object)));
+    }
+  }
+  return result;
+}
+
+UIStatusBarStyle UIApplication::statusBarStyle() const {
+  const UIWindow* window = keyWindow();
+  return window ? window->statusBarStyle() : UIStatusBarStyle::defaultStyle;
+}
+
+bool UIApplication::canOpenURL(const URL& url) const {
+  return opener_->canOpenURL(url);
+}
+
+void UIApplication::open(const URL& url, const std::map<std::string, std::string>&,
+                         std::function<void(bool)> completion) {
+  opener_->open(url, std::move(completion));
+}
+
+void UIApplication::setURLOpener(std::shared_ptr<URLOpener> opener) {
+  opener_ = opener ? std::move(opener) : std::make_shared<XdgURLOpener>();
+}
+
+bool UIApplication::sendAction(const std::function<bool(UIResponder&)>& deliver,
+                               UIResponder* target) {
+  UIResponder* responder = target;
+  if (!responder) {
+    UIWindow* window = keyWindow();
+    responder = window ? window->firstResponder() : nullptr;
+  }
+  for (; responder; responder = responder->next()) {
+    if (deliver(*responder)) return true;
+  }
+  return false;
+}

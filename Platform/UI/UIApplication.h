@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Foundation/URL.h"
+#include "Platform/UI/UIResponder.h"
+
+class URLOpener;
+class UIWindow;
+enum class UIStatusBarStyle;
+
+// The running app: its windows, the key window, the hand-over of URLs to
+// other apps and the sending of actions along the responder chain. One
+// instance, `UIApplication::shared()`, used on the main thread.
+class UIApplication : public UIResponder {
+ public:
+  // The URL of the app's own page in the system settings.
+  static constexpr std::string_view openSettingsURLString = "app-settings:";
+
+  static const std::shared_ptr<UIApplication>& shared();
+
+  // The window made key last (UIWindow::makeKeyAndVisible), while it exists.
+  UIWindow* keyWindow() const;
+  // The windows made key and visible so far that still exist, oldest first.
+  std::vector<std::shared_ptr<UIWindow>> windows() const;
+  // The status-bar style the key window's controllers ask for.
+  UIStatusBarStyle statusBarStyle() const;
+
+  // Whether an installed app takes the URL, and the hand-over itself: the
+  // completion (if any) runs later on the main queue with whether an app took
+  // it. Both go through the URL opener, by default the desktop's handlers
+  // (XdgURLOpener); tests put a RecordingURLOpener in.
+  bool canOpenURL(const URL& url) const;
+  void open(const URL& url, const std::map<std::string, std::string>& options = {},
+            std::function<void(bool)> completion = nullptr);
+  const std::shared_ptr<URLOpener>& urlOpener() const { return opener_; }
+  // None restores the default.
+  void setURLOpener(std::shared_ptr<URLOpener> opener);
+
+  // Sends an action along the responder chain: to `target`, or with none to
+  // the key window's first responder; the first responder in the chain from
+  // there that takes it (`deliver` answers true) handles it. True when one did.
+  bool sendAction(const std::function<bool(UIResponder&)>& deliver, UIResponder* target = nullptr);
+  // The same for a member function: the first responder in the chain of the
+  // action's class runs it.
+  template <class R, class Result>
+  bool sendAction(Result (R::*action)(), UIResponder* target = nullptr) {
+    return sendAction(
+        [action](UIResponder& responder) {
+          auto* typed = dynamic_cast<R*>(&responder);
+          if (!typed) return false;
+          (typed->*action)();
+          return true;
+        },
+        target);
+  }
+
+  UIApplication();
+  ~UIApplication() override;
+
+ private:
+  friend class UIWindow;
+  void registerWindow(const std::shared_ptr<UIWindow>& window);
+
+  std::shared_ptr<URLOpener> opener_;
+  std::vector<std::weak_ptr<NSObject>> windows_;
+};

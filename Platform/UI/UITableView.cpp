@@ -1,0 +1,869 @@
+#include "Platform/UI/UITableView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "Platform/UI/UIKitDiagnostics.h"
+#include "Platform/UI/UIRefreshControl.h"
+
+namespace {
+
+constexpr CGFloat kDefaultRowHeight = 44;
+constexpr CGFloat kGroupedSectionSpacing = 18;
+constexpr CGFloat kPlainHeaderTopPadding = 22;
+constexpr CGFloat kInsetGroupedMargin = 16;
+constexpr CGFloat kInsetGroupedRadius = 10;
+// Rows after the last on screen that the table announces for prefetching.
+constexpr int kPrefetchAhead = 10;
+// The platform's hairline between rows.
+constexpr UIColor kSeparatorColor{60.0 / 255, 60.0 / 255, 67.0 / 255, 0.29};
+// How far a finger may move before a touch on a row stops being a tap.
+constexpr CGFloat kTapSlop = 10;
+
+bool usesConstraints(const UIView& view) {
+  for (const auto& child : view.subviews()) {
+    if (!child->translatesAutoresizingMaskIntoConstraints() || usesConstraints(*child)) return true;
+  }
+  return false;
+}
+
+// The height a header or footer view needs at a width.
+CGFloat supplementaryHeight(UIView& view, CGFloat width) {
+  if (!usesConstraints(view)) return view.bounds().height();
+  return view
+      .systemLayoutSizeFitting({width, 0}, UILayoutPriority::required(),
+                               UILayoutPriority::fittingSizeLevel())
+      .height;
+}
+
+}  // namespace
+
+UITableView::UITableView(const CGRect& frame, Style style) : UIScrollView(frame), style_(style) {
+  setAlwaysBounceVertical(true);
+  setBackgroundColor(style == Style::plain ? UIColor::systemBackground()
+                                           : UIColor(242.0 / 255, 242.0 / 255, 247.0 / 255, 1));
+}
+
+UITableView::~UITableView() = default;
+
+// MARK: Data source and delegates
+
+void UITableView::setDataSource(std::weak_ptr<UITableViewDataSource> dataSource) {
+  dataSource_ = std::move(dataSource);
+  loaded_ = false;
+  visibleCellsDirty_ = true;
+  setNeedsLayout();
+}
+
+void UITableView::setDelegate(std::weak_ptr<UITableViewDelegate> delegate) {
+  delegate_ = delegate;
+  UIScrollView::setDelegate(std::weak_ptr<UIScrollViewDelegate>(delegate.lock()));
+  loaded_ = false;
+  visibleCellsDirty_ = true;
+  setNeedsLayout();
+}
+
+// MARK: Cells
+
+void UITableView::registerCell(UITableViewCell::Class cellClass, const std::string& identifier) {
+  registered_.insert_or_assign(identifier, std::move(cellClass));
+}
+
+std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCell(const std::string& identifier) {
+  auto& queue = reuseQueues_[identifier];
+  if (!queue.empty()) {
+    auto cell = queue.back();
+    queue.pop_back();
+    cell->prepareForReuse();
+    return cell;
+  }
+  const auto it = registered_.find(identifier);
+  if (it == registered_.end()) return nullptr;
+  return it->second.make(UITableViewCell::CellStyle::defaultStyle, identifier);
+}
+
+std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCell(const std::string& identifier,
+                                                                  const IndexPath&) {
+  if (auto cell = dequeueReusableCell(identifier)) return cell;
+  UIKitDiagnostics::report("unable to dequeue a cell with identifier " + identifier +
+                           " - must register a class for the identifier");
+  return std::make_shared<UITableViewCell>(UITableViewCell::CellStyle::defaultStyle, identifier);
+}
+
+// MARK: Heights and look
+
+void UITableView::setRowHeight(CGFloat height) {
+  rowHeight_ = height;
+  loaded_ = false;
+  setNeedsLayout();
+}
+
+void UITableView::setEstimatedRowHeight(CGFloat height) {
+  estimatedRowHeight_ = height;
+  setNeedsLayout();
+}
+
+void UITableView::setSectionHeaderHeight(CGFloat height) {
+  sectionHeaderHeight_ = height;
+  loaded_ = false;
+  setNeedsLayout();
+}
+
+void UITableView::setSectionFooterHeight(CGFloat height) {
+  sectionFooterHeight_ = height;
+  loaded_ = false;
+  setNeedsLayout();
+}
+
+void UITableView::setSectionHeaderTopPadding(CGFloat padding) {
+  sectionHeaderTopPadding_ = padding;
+  visibleCellsDirty_ = true;
+  setNeedsLayout();
+}
+
+void UITableView::setSeparatorStyle(SeparatorStyle style) {
+  separatorStyle_ = style;
+  visibleCellsDirty_ = true;
+  setNeedsLayout();
+}
+
+void UITableView::setSeparatorInset(const UIEdgeInsets& insets) {
+  separatorInset_ = insets;
+  visibleCellsDirty_ = true;
+  setNeedsLayout();
+}
+
+void UITableView::setSeparatorColor(std::optional<UIColor> color) {
+  separatorColor_ = color;
+  visibleCellsDirty_ = true;
+  setNeedsLayout();
+}
+
+void UITableView::setTableHeaderView(std::shared_ptr<UIView> view) {
+  if (tableHeaderView_) tableHeaderView_->removeFromSuperview();
+  tableHeaderView_ = std::move(view);
+  if (tableHeaderView_) addSubview(tableHeaderView_);
+  visibleCellsDirty_ = true;
+  setNeedsLayout();
+}
+
+void UITableView::setTableFooterView(std::shared_ptr<UIView> view) {
+  if (tableFooterView_) tableFooterView_->removeFromSuperview();
+  tableFooterView_ = std::move(view);
+  if (tableFooterView_) addSubview(tableFooterView_);
+  visibleCellsDirty_ = true;
+  setNeedsLayout();
+}
+
+CGFloat UITableView::estimatedHeight() const {
+  if (estimatedRowHeight_ > 0) return estimatedRowHeight_;
+  return rowHeight_ >= 0 ? rowHeight_ : kDefaultRowHeight;
+}
+
+CGFloat UITableView::rowX() const {
+  return style_ == Style::insetGrouped ? kInsetGroupedMargin : 0;
+}
+
+CGFloat UITableView::rowWidth() const {
+  return std::max(0.0, bounds().width() - 2 * rowX());
+}
+
+CGFloat UITableView::headerHeightFor(int section) {
+  const auto d = delegate_.lock();
+  if (d) {
+    if (const auto h = d->heightForHeaderInSection(*this, section)) return std::max(0.0, *h);
+  }
+  if (sectionHeaderHeight_ >= 0) return sectionHeaderHeight_;
+  if (const auto view = d ? d->viewForHeaderInSection(*this, section) : nullptr) {
+    return supplementaryHeight(*view, rowWidth());
+  }
+  return style_ == Style::plain ? 0 : kGroupedSectionSpacing;
+}
+
+CGFloat UITableView::footerHeightFor(int section) {
+  const auto d = delegate_.lock();
+  if (d) {
+    if (const auto h = d->heightForFooterInSection(*this, section)) return std::max(0.0, *h);
+  }
+  if (sectionFooterHeight_ >= 0) return sectionFooterHeight_;
+  if (const auto view = d ? d->viewForFooterInSection(*this, section) : nullptr) {
+    return supplementaryHeight(*view, rowWidth());
+  }
+  return style_ == Style::plain ? 0 : kGroupedSectionSpacing;
+}
+
+// MARK: Data
+
+std::vector<int> UITableView::countsFromDataSource() {
+  std::vector<int> counts;
+  const auto ds = dataSource_.lock();
+  if (!ds) return counts;
+  const int sections = std::max(0, ds->numberOfSections(*this));
+  for (int s = 0; s < sections; ++s)
+    counts.push_back(std::max(0, ds->numberOfRowsInSection(*this, s)));
+  return counts;
+}
+
+std::vector<int> UITableView::rowCounts() const {
+  std::vector<int> counts;
+  for (const auto& s : sections_) counts.push_back(static_cast<int>(s.heights.size()));
+  return counts;
+}
+
+void UITableView::loadDataIfNeeded() {
+  if (loaded_) return;
+  loaded_ = true;
+  const std::vector<int> counts = countsFromDataSource();
+  const auto d = delegate_.lock();
+  sections_.assign(counts.size(), Section{});
+  for (std::size_t s = 0; s < counts.size(); ++s) {
+    Section& section = sections_[s];
+    section.heights.assign(static_cast<std::size_t>(counts[s]), estimatedHeight());
+    section.measured.assign(static_cast<std::size_t>(counts[s]), false);
+    section.header = headerHeightFor(static_cast<int>(s));
+    section.footer = footerHeightFor(static_cast<int>(s));
+  }
+  // Rows of a fixed height need no measuring.
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    for (std::size_t r = 0; r < sections_[s].heights.size(); ++r) {
+      const IndexPath ip{static_cast<int>(s), static_cast<int>(r)};
+      std::optional<CGFloat> fixed = d ? d->heightForRowAt(*this, ip) : std::nullopt;
+      if (!fixed && rowHeight_ >= 0) fixed = rowHeight_;
+      if (fixed && *fixed >= 0) {
+        sections_[s].heights[r] = *fixed;
+        sections_[s].measured[r] = true;
+      }
+    }
+  }
+  visibleCellsDirty_ = true;
+}
+
+int UITableView::numberOfSections() {
+  loadDataIfNeeded();
+  return static_cast<int>(sections_.size());
+}
+
+int UITableView::numberOfRows(int section) {
+  loadDataIfNeeded();
+  if (section < 0 || section >= static_cast<int>(sections_.size())) return 0;
+  return static_cast<int>(sections_[section].heights.size());
+}
+
+// MARK: Geometry
+
+void UITableView::computeGeometry() {
+  CGFloat y = tableHeaderView_ ? tableHeaderView_->bounds().height() : 0;
+  if (tableHeaderView_) tableHeaderView_->setFrame({0, 0, bounds().width(), y});
+  const CGFloat padding =
+      sectionHeaderTopPadding_ >= 0 ? sectionHeaderTopPadding_ : kPlainHeaderTopPadding;
+  for (Section& section : sections_) {
+    section.top = y;
+    if (style_ == Style::plain && section.header > 0) y += padding;
+    y += section.header;
+    y = std::accumulate(section.heights.begin(), section.heights.end(), y);
+    y += section.footer;
+  }
+  if (tableFooterView_) {
+    const CGRect f = tableFooterView_->frame();
+    tableFooterView_->setFrame({0, y, bounds().width(), f.height()});
+    y += f.height();
+  }
+  setContentSize({bounds().width(), y});
+}
+
+CGFloat UITableView::rowTop(const IndexPath& indexPath) const {
+  const Section& section = sections_[indexPath.section];
+  const CGFloat padding =
+      sectionHeaderTopPadding_ >= 0 ? sectionHeaderTopPadding_ : kPlainHeaderTopPadding;
+  CGFloat y = section.top + section.header;
+  if (style_ == Style::plain && section.header > 0) y += padding;
+  for (int r = 0; r < indexPath.row; ++r) y += section.heights[r];
+  return y;
+}
+
+CGRect UITableView::rectForRow(const IndexPath& ip) {
+  loadDataIfNeeded();
+  computeGeometry();
+  if (ip.section < 0 || ip.section >= static_cast<int>(sections_.size()) || ip.row < 0 ||
+      ip.row >= static_cast<int>(sections_[ip.section].heights.size())) {
+    return {};
+  }
+  return {rowX(), rowTop(ip), rowWidth(), sections_[ip.section].heights[ip.row]};
+}
+
+CGRect UITableView::rectForSection(int section) {
+  loadDataIfNeeded();
+  computeGeometry();
+  if (section < 0 || section >= static_cast<int>(sections_.size())) return {};
+  const CGFloat top = sections_[section].top;
+  const CGFloat bottom =
+      section + 1 < static_cast<int>(sections_.size())
+          ? sections_[section + 1].top
+          : contentSize().height - (tableFooterView_ ? tableFooterView_->bounds().height() : 0);
+  return {0, top, bounds().width(), bottom - top};
+}
+
+CGRect UITableView::rectForHeader(int section) {
+  const CGRect s = rectForSection(section);
+  if (s.isEmpty() && s.height() == 0 && section >= static_cast<int>(sections_.size())) return {};
+  const CGFloat padding =
+      sectionHeaderTopPadding_ >= 0 ? sectionHeaderTopPadding_ : kPlainHeaderTopPadding;
+  const CGFloat header = sections_[section].header;
+  const CGFloat top = s.minY() + (style_ == Style::plain && header > 0 ? padding : 0);
+  return {0, top, bounds().width(), header};
+}
+
+CGRect UITableView::rectForFooter(int section) {
+  const CGRect s = rectForSection(section);
+  if (section < 0 || section >= static_cast<int>(sections_.size())) return {};
+  const CGFloat footer = sections_[section].footer;
+  return {0, s.maxY() - footer, bounds().width(), footer};
+}
+
+std::optional<IndexPath> UITableView::indexPathForRow(CGPoint point) {
+  loadDataIfNeeded();
+  computeGeometry();
+  for (int s = 0; s < static_cast<int>(sections_.size()); ++s) {
+    CGFloat y = rowTop({s, 0});
+    const auto& heights = sections_[s].heights;
+    for (int r = 0; r < static_cast<int>(heights.size()); ++r) {
+      if (point.y >= y && point.y < y + heights[r] && point.x >= rowX() &&
+          point.x < rowX() + rowWidth()) {
+        return IndexPath{s, r};
+      }
+      y += heights[r];
+    }
+  }
+  return std::nullopt;
+}
+
+// MARK: Cells on screen
+
+std::shared_ptr<UITableViewCell> UITableView::makeCell(const IndexPath& indexPath) {
+  const auto ds = dataSource_.lock();
+  std::shared_ptr<UITableViewCell> cell = ds ? ds->cellForRowAt(*this, indexPath) : nullptr;
+  if (!cell) {
+    UIKitDiagnostics::report("The table's data source returned no cell for the row at " +
+                             indexPath.description());
+    cell = std::make_shared<UITableViewCell>();
+  }
+  cell->setSelected(selected_.count(indexPath) > 0);
+  return cell;
+}
+
+void UITableView::recycle(const IndexPath& indexPath,
+                          const std::shared_ptr<UITableViewCell>& cell) {
+  cell->removeFromSuperview();
+  if (cell->reuseIdentifier()) reuseQueues_[*cell->reuseIdentifier()].push_back(cell);
+  if (const auto d = delegate_.lock()) d->didEndDisplaying(*this, *cell, indexPath);
+}
+
+void UITableView::updateVisibleCells() {
+  loadDataIfNeeded();
+  if (std::abs(bounds().width() - measuredWidth_) > 0.01) {
+    // Rows follow the width: measure the automatic ones again.
+    measuredWidth_ = bounds().width();
+    const auto d = delegate_.lock();
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+      for (std::size_t r = 0; r < sections_[s].measured.size(); ++r) {
+        const IndexPath ip{static_cast<int>(s), static_cast<int>(r)};
+        const bool fixed = rowHeight_ >= 0 || (d && d->heightForRowAt(*this, ip));
+        if (!fixed) sections_[s].measured[r] = false;
+      }
+    }
+  }
+  std::vector<IndexPath> wanted;
+  std::vector<IndexPath> appeared;
+  for (int pass = 0; pass < 8; ++pass) {
+    computeGeometry();
+    const CGFloat top = contentOffset().y;
+    const CGFloat bottom = top + bounds().height();
+    wanted.clear();
+    for (int s = 0; s < static_cast<int>(sections_.size()); ++s) {
+      CGFloat y = rowTop({s, 0});
+      const auto& heights = sections_[s].heights;
+      for (int r = 0; r < static_cast<int>(heights.size()) && y < bottom; ++r) {
+        if (y + heights[r] > top || (heights[r] == 0 && y >= top)) wanted.push_back({s, r});
+        y += heights[r];
+      }
+    }
+    // Cells that left the screen go back to their queues first, for the new rows.
+    for (auto it = visible_.begin(); it != visible_.end();) {
+      if (std::find(wanted.begin(), wanted.end(), it->first) == wanted.end()) {
+        const auto cell = it->second;
+        const IndexPath ip = it->first;
+        it = visible_.erase(it);
+        recycle(ip, cell);
+      } else {
+        ++it;
+      }
+    }
+    bool changed = false;
+    for (const IndexPath& ip : wanted) {
+      auto& cell = visible_[ip];
+      if (!cell) {
+        cell = makeCell(ip);
+        addSubview(cell);
+        appeared.push_back(ip);
+      }
+      Section& section = sections_[ip.section];
+      if (!section.measured[ip.row]) {
+        section.measured[ip.row] = true;
+        const CGFloat h = cell->fittingHeight(rowWidth());
+        if (std::abs(h - section.heights[ip.row]) > 0.5) {
+          section.heights[ip.row] = h;
+          changed = true;
+        }
+      }
+    }
+    if (!changed) break;
+  }
+  std::vector<int> sectionsOnScreen;
+  for (const auto& [ip, cell] : visible_) {
+    const Section& section = sections_[ip.section];
+    cell->setFrame({rowX(), rowTop(ip), rowWidth(), section.heights[ip.row]});
+    const bool lastInSection = ip.row + 1 == static_cast<int>(section.heights.size());
+    cell->showSeparator(
+        separatorStyle_ == SeparatorStyle::singleLine && (style_ == Style::plain || !lastInSection),
+        separatorInset_, separatorColor_.value_or(kSeparatorColor));
+    if (style_ == Style::insetGrouped) {
+      // The section's card: its first and last rows round their outer corners.
+      const bool first = ip.row == 0;
+      const bool last = ip.row + 1 == static_cast<int>(section.heights.size());
+      unsigned corners = 0;
+      if (first) corners |= 1 | 2;
+      if (last) corners |= 4 | 8;
+      cell->layer().setCornerRadius(corners ? kInsetGroupedRadius : 0);
+      cell->layer().setMaskedCorners({corners ? corners : 15});
+      cell->setClipsToBounds(corners != 0);
+    }
+    if (sectionsOnScreen.empty() || sectionsOnScreen.back() != ip.section) {
+      sectionsOnScreen.push_back(ip.section);
+    }
+  }
+  // Sections without rows on screen may still show their header or footer.
+  const CGFloat top = contentOffset().y, bottom = top + bounds().height();
+  for (int s = 0; s < static_cast<int>(sections_.size()); ++s) {
+    const CGFloat start = sections_[s].top;
+    const CGFloat end =
+        s + 1 < static_cast<int>(sections_.size()) ? sections_[s + 1].top : contentSize().height;
+    if (end > top && start < bottom &&
+        std::find(sectionsOnScreen.begin(), sectionsOnScreen.end(), s) == sectionsOnScreen.end()) {
+      sectionsOnScreen.push_back(s);
+    }
+  }
+  std::sort(sectionsOnScreen.begin(), sectionsOnScreen.end());
+  placeSupplementaryViews(sectionsOnScreen);
+  visibleCellsDirty_ = false;
+  if (const auto d = delegate_.lock()) {
+    for (const IndexPath& ip : appeared) {
+      if (const auto it = visible_.find(ip); it != visible_.end()) {
+        d->willDisplay(*this, *it->second, ip);
+      }
+    }
+  }
+  prefetch();
+}
+
+void UITableView::placeSupplementaryViews(const std::vector<int>& sections) {
+  const auto d = delegate_.lock();
+  auto place = [&](std::map<int, std::shared_ptr<UIView>>& views, bool header) {
+    for (auto it = views.begin(); it != views.end();) {
+      if (std::find(sections.begin(), sections.end(), it->first) == sections.end()) {
+        it->second->removeFromSuperview();
+        it = views.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (int s : sections) {
+      const CGFloat height = header ? sections_[s].header : sections_[s].footer;
+      if (height <= 0 || !d) continue;
+      auto& view = views[s];
+      if (!view) {
+        view = header ? d->viewForHeaderInSection(*this, s) : d->viewForFooterInSection(*this, s);
+        if (!view) {
+          views.erase(s);
+          continue;
+        }
+        addSubview(view);
+      }
+      CGRect frame = header ? rectForHeader(s) : rectForFooter(s);
+      if (header && style_ == Style::plain) {
+        // A plain table's header stays at the top while its section scrolls under it.
+        const CGRect section = rectForSection(s);
+        const CGFloat pinned = contentOffset().y + adjustedContentInset().top;
+        const CGFloat limit = section.maxY() - sections_[s].footer - frame.height();
+        frame.origin.y = std::min(std::max(frame.minY(), pinned), std::max(frame.minY(), limit));
+      }
+      view->setFrame({rowX(), frame.minY(), rowWidth(), frame.height()});
+      bringSubviewToFront(*view);
+    }
+  };
+  place(headers_, true);
+  place(footers_, false);
+}
+
+UIView* UITableView::headerView(int section) const {
+  const auto it = headers_.find(section);
+  return it == headers_.end() ? nullptr : it->second.get();
+}
+
+UIView* UITableView::footerView(int section) const {
+  const auto it = footers_.find(section);
+  return it == footers_.end() ? nullptr : it->second.get();
+}
+
+void UITableView::prefetch() {
+  const auto prefetching = prefetchDataSource_.lock();
+  if (!prefetching || !prefetchingEnabled_ || visible_.empty()) return;
+  std::vector<IndexPath> ahead;
+  IndexPath ip = visible_.rbegin()->first;
+  for (int i = 0; i < kPrefetchAhead; ++i) {
+    ++ip.row;
+    while (ip.section < static_cast<int>(sections_.size()) &&
+           ip.row >= static_cast<int>(sections_[ip.section].heights.size())) {
+      ++ip.section;
+      ip.row = 0;
+    }
+    if (ip.section >= static_cast<int>(sections_.size())) break;
+    if (prefetched_.insert(ip).second) ahead.push_back(ip);
+  }
+  if (!ahead.empty()) prefetching->prefetchRowsAt(*this, ahead);
+}
+
+std::vector<std::shared_ptr<UITableViewCell>> UITableView::visibleCells() {
+  if (visibleCellsDirty_) updateVisibleCells();
+  std::vector<std::shared_ptr<UITableViewCell>> cells;
+  for (const auto& [ip, cell] : visible_) cells.push_back(cell);
+  return cells;
+}
+
+std::vector<IndexPath> UITableView::indexPathsForVisibleRows() {
+  if (visibleCellsDirty_) updateVisibleCells();
+  std::vector<IndexPath> rows;
+  for (const auto& [ip, cell] : visible_) rows.push_back(ip);
+  return rows;
+}
+
+std::shared_ptr<UITableViewCell> UITableView::cellForRow(const IndexPath& indexPath) {
+  if (visibleCellsDirty_) updateVisibleCells();
+  const auto it = visible_.find(indexPath);
+  return it == visible_.end() ? nullptr : it->second;
+}
+
+std::optional<IndexPath> UITableView::indexPathFor(const UITableViewCell& cell) {
+  if (visibleCellsDirty_) updateVisibleCells();
+  for (const auto& [ip, c] : visible_) {
+    if (c.get() == &cell) return ip;
+  }
+  return std::nullopt;
+}
+
+void UITableView::scrollToRow(const IndexPath& indexPath, ScrollPosition position, bool animated) {
+  const CGRect row = rectForRow(indexPath);
+  const UIEdgeInsets inset = adjustedContentInset();
+  const CGFloat height = bounds().height();
+  CGFloat y = contentOffset().y;
+  switch (position) {
+    case ScrollPosition::top:
+      y = row.minY() - inset.top;
+      break;
+    case ScrollPosition::middle:
+      y = row.midY() - height / 2;
+      break;
+    case ScrollPosition::bottom:
+      y = row.maxY() - height + inset.bottom;
+      break;
+    case ScrollPosition::none:
+      if (row.minY() < y + inset.top) y = row.minY() - inset.top;
+      if (row.maxY() > y + height - inset.bottom) y = row.maxY() - height + inset.bottom;
+      break;
+  }
+  y = std::clamp(y, minimumContentOffset().y, maximumContentOffset().y);
+  setContentOffset({contentOffset().x, y}, animated);
+}
+
+// MARK: Reloading and updates
+
+void UITableView::reloadData() {
+  for (const auto& [ip, cell] : std::map(visible_)) recycle(ip, cell);
+  visible_.clear();
+  for (auto* views : {&headers_, &footers_}) {
+    for (const auto& [s, view] : *views) view->removeFromSuperview();
+    views->clear();
+  }
+  selected_.clear();
+  prefetched_.clear();
+  loaded_ = false;
+  loadDataIfNeeded();
+  setNeedsLayout();
+}
+
+void UITableView::addChanges(const BatchUpdate& changes, RowAnimation animation) {
+  if (updateDepth_ > 0) {
+    pending_.append(changes);
+    if (animation != RowAnimation::none) pendingAnimation_ = animation;
+    return;
+  }
+  applyUpdate(changes, animation, {});
+}
+
+void UITableView::reloadRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation) {
+  BatchUpdate changes;
+  changes.reloadedRows = indexPaths;
+  addChanges(changes, animation);
+}
+
+void UITableView::reloadSections(const std::vector<int>& sections, RowAnimation animation) {
+  BatchUpdate changes;
+  changes.reloadedSections = sections;
+  addChanges(changes, animation);
+}
+
+void UITableView::insertRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation) {
+  BatchUpdate changes;
+  changes.insertedRows = indexPaths;
+  addChanges(changes, animation);
+}
+
+void UITableView::deleteRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation) {
+  BatchUpdate changes;
+  changes.deletedRows = indexPaths;
+  addChanges(changes, animation);
+}
+
+void UITableView::insertSections(const std::vector<int>& sections, RowAnimation animation) {
+  BatchUpdate changes;
+  changes.insertedSections = sections;
+  addChanges(changes, animation);
+}
+
+void UITableView::deleteSections(const std::vector<int>& sections, RowAnimation animation) {
+  BatchUpdate changes;
+  changes.deletedSections = sections;
+  addChanges(changes, animation);
+}
+
+void UITableView::beginUpdates() {
+  loadDataIfNeeded();
+  ++updateDepth_;
+}
+
+void UITableView::endUpdates() {
+  if (updateDepth_ == 0 || --updateDepth_ > 0) return;
+  const BatchUpdate changes = std::move(pending_);
+  pending_ = {};
+  const RowAnimation animation = pendingAnimation_;
+  pendingAnimation_ = RowAnimation::none;
+  auto completions = std::move(pendingCompletions_);
+  pendingCompletions_.clear();
+  applyUpdate(changes, animation, std::move(completions));
+}
+
+void UITableView::performBatchUpdates(const std::function<void()>& updates,
+                                      std::function<void(bool)> completion) {
+  beginUpdates();
+  if (updates) updates();
+  if (completion) pendingCompletions_.push_back(std::move(completion));
+  endUpdates();
+}
+
+void UITableView::applyUpdate(const BatchUpdate& update, RowAnimation animation,
+                              std::vector<std::function<void(bool)>> completions) {
+  const auto keepAlive = weak_from_this().lock();
+  bool finished = true;
+  const std::vector<int> before = rowCounts();
+  const std::vector<int> after = countsFromDataSource();
+  if (update.empty() && before == after) {
+    // Nothing changed: measure the rows again.
+    for (Section& section : sections_) {
+      std::fill(section.measured.begin(), section.measured.end(), false);
+    }
+    measuredWidth_ = -1;
+    updateVisibleCells();
+  } else if (const auto error = update.validate(before, after, "rows")) {
+    UIKitDiagnostics::report("Invalid batch updates detected: " + *error);
+    reloadData();
+    updateVisibleCells();
+    finished = false;
+  } else {
+    const auto d = delegate_.lock();
+    std::vector<Section> next(after.size());
+    for (std::size_t n = 0; n < after.size(); ++n) {
+      next[n].heights.assign(static_cast<std::size_t>(after[n]), estimatedHeight());
+      next[n].measured.assign(static_cast<std::size_t>(after[n]), false);
+    }
+    // Rows that stay keep their heights.
+    for (std::size_t s = 0; s < before.size(); ++s) {
+      const auto section = update.newSection(static_cast<int>(s), before, after);
+      if (!section) continue;
+      const std::vector<int> rows = update.newRows(static_cast<int>(s), before, after);
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r] < 0 || update.reloads({static_cast<int>(s), static_cast<int>(r)})) continue;
+        next[*section].heights[rows[r]] = sections_[s].heights[r];
+        next[*section].measured[rows[r]] = sections_[s].measured[r];
+      }
+    }
+    std::map<IndexPath, std::shared_ptr<UITableViewCell>> kept;
+    for (const auto& [ip, cell] : visible_) {
+      const auto moved = update.newIndexPath(ip, before, after);
+      if (moved && !update.reloads(ip)) {
+        kept[*moved] = cell;
+      } else {
+        recycle(ip, cell);
+      }
+    }
+    std::set<IndexPath> selected;
+    for (const IndexPath& ip : selected_) {
+      const auto moved = update.newIndexPath(ip, before, after);
+      if (moved && !update.reloads(ip)) selected.insert(*moved);
+    }
+    for (auto* views : {&headers_, &footers_}) {
+      for (const auto& [s, view] : *views) view->removeFromSuperview();
+      views->clear();
+    }
+    sections_ = std::move(next);
+    for (std::size_t n = 0; n < sections_.size(); ++n) {
+      sections_[n].header = headerHeightFor(static_cast<int>(n));
+      sections_[n].footer = footerHeightFor(static_cast<int>(n));
+      for (std::size_t r = 0; r < sections_[n].heights.size(); ++r) {
+        const IndexPath ip{static_cast<int>(n), static_cast<int>(r)};
+        std::optional<CGFloat> fixed = d ? d->heightForRowAt(*this, ip) : std::nullopt;
+        if (!fixed && rowHeight_ >= 0) fixed = rowHeight_;
+        if (fixed && *fixed >= 0) {
+          sections_[n].heights[r] = *fixed;
+          sections_[n].measured[r] = true;
+        }
+      }
+    }
+    visible_ = std::move(kept);
+    selected_ = std::move(selected);
+    prefetched_.clear();
+    updateVisibleCells();
+  }
+  setNeedsLayout();
+  if (completions.empty()) return;
+  const TimeInterval duration = animation == RowAnimation::none ? 0 : updateAnimationDuration;
+  UIView::animate(duration, nullptr, [completions = std::move(completions), finished](bool) {
+    for (const auto& completion : completions) completion(finished);
+  });
+}
+
+// MARK: Selection
+
+std::optional<IndexPath> UITableView::indexPathForSelectedRow() const {
+  if (selected_.empty()) return std::nullopt;
+  return *selected_.begin();
+}
+
+std::vector<IndexPath> UITableView::indexPathsForSelectedRows() const {
+  return {selected_.begin(), selected_.end()};
+}
+
+void UITableView::selectRow(std::optional<IndexPath> indexPath, bool animated,
+                            ScrollPosition position) {
+  if (!allowsMultipleSelection_ || !indexPath) {
+    for (const IndexPath& ip : std::set(selected_)) {
+      if (!indexPath || ip != *indexPath) deselectRow(ip, animated);
+    }
+  }
+  if (!indexPath) return;
+  selected_.insert(*indexPath);
+  if (const auto cell = cellForRow(*indexPath)) cell->setSelected(true, animated);
+  if (position != ScrollPosition::none) scrollToRow(*indexPath, position, animated);
+}
+
+void UITableView::deselectRow(const IndexPath& indexPath, bool animated) {
+  selected_.erase(indexPath);
+  if (const auto cell = cellForRow(indexPath)) cell->setSelected(false, animated);
+}
+
+void UITableView::selectTapped(const IndexPath& tapped) {
+  const auto d = delegate_.lock();
+  const std::optional<IndexPath> target = d ? d->willSelectRowAt(*this, tapped) : tapped;
+  if (!target) return;
+  if (allowsMultipleSelection_ && selected_.count(*target)) {
+    deselectRow(*target, false);
+    if (d) d->didDeselectRowAt(*this, *target);
+    return;
+  }
+  if (!allowsMultipleSelection_) {
+    for (const IndexPath& ip : std::set(selected_)) {
+      if (ip == *target) continue;
+      deselectRow(ip, false);
+      if (d) d->didDeselectRowAt(*this, ip);
+    }
+  }
+  selected_.insert(*target);
+  if (const auto cell = cellForRow(*target)) cell->setSelected(true);
+  if (d) d->didSelectRowAt(*this, *target);
+}
+
+void UITableView::endTracking() {
+  if (!trackedRow_) return;
+  const IndexPath ip = *trackedRow_;
+  trackedRow_.reset();
+  if (const auto cell = cellForRow(ip)) cell->setHighlighted(false);
+  if (const auto d = delegate_.lock()) d->didUnhighlightRowAt(*this, ip);
+}
+
+void UITableView::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
+  const auto keepAlive = weak_from_this().lock();
+  if (allowsSelection_ && !touches.empty() && !isDragging()) {
+    const auto ip = indexPathForRow(touches.front()->location(this));
+    const auto d = delegate_.lock();
+    if (ip && (!d || d->shouldHighlightRowAt(*this, *ip))) {
+      trackedRow_ = ip;
+      trackStart_ = touches.front()->location(nullptr);
+      if (const auto cell = cellForRow(*ip)) cell->setHighlighted(true);
+      if (d) d->didHighlightRowAt(*this, *ip);
+    }
+  }
+  UIScrollView::touchesBegan(touches, event);
+}
+
+void UITableView::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
+  if (trackedRow_ && !touches.empty()) {
+    const CGPoint now = touches.front()->location(nullptr);
+    if (std::hypot(now.x - trackStart_.x, now.y - trackStart_.y) > kTapSlop) endTracking();
+  }
+  if (trackedRow_) return;  // still a tap: nothing scrolls
+  UIScrollView::touchesMoved(touches, event);
+}
+
+void UITableView::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
+  const auto keepAlive = weak_from_this().lock();
+  if (trackedRow_) {
+    const IndexPath ip = *trackedRow_;
+    endTracking();
+    selectTapped(ip);
+  }
+  UIScrollView::touchesEnded(touches, event);
+}
+
+void UITableView::touchesCancelled(const UITouchSet& touches, const UIEvent& event) {
+  endTracking();
+  UIScrollView::touchesCancelled(touches, event);
+}
+
+// MARK: Layout
+
+void UITableView::setBounds(const CGRect& bounds) {
+  const CGRect old = UIView::bounds();
+  UIScrollView::setBounds(bounds);
+  if (bounds != old) {
+    visibleCellsDirty_ = true;
+    setNeedsLayout();
+  }
+}
+
+void UITableView::layoutSubviews() {
+  UIScrollView::layoutSubviews();
+  updateVisibleCells();
+}
+
+std::string UITableView::debugDescription() const {
+  return UIScrollView::debugDescription() + " rows=" + std::to_string(visible_.size());
+}

@@ -1,0 +1,389 @@
+#include "Platform/UI/UITextField.h"
+
+#include <algorithm>
+
+#include "Platform/Foundation/String.h"
+#include "Platform/UI/CGContext.h"
+#include "Platform/UI/Text/TextLayout.h"
+#include "Platform/UI/UIBezierPath.h"
+#include "Platform/UI/UIButton.h"
+#include "Platform/UI/UIImage.h"
+#include "Platform/UI/UIWindow.h"
+
+namespace {
+
+// The platform's placeholder grey.
+constexpr UIColor kPlaceholderColor{60.0 / 255, 60.0 / 255, 67.0 / 255, 0.3};
+constexpr CGFloat kRoundedInset = 7;
+constexpr CGFloat kRoundedVerticalPadding = 7;
+constexpr CGFloat kClearButtonSize = 19;
+
+std::string bullets(const std::string& text) {
+  std::string shown;
+  for (std::size_t i = characterCount(text); i > 0; --i) shown += "\u2022";
+  return shown;
+}
+
+CGSize viewSize(UIView& view) {
+  const CGSize intrinsic = view.intrinsicContentSize();
+  CGSize size = view.bounds().size;
+  if (intrinsic.width >= 0) size.width = intrinsic.width;
+  if (intrinsic.height >= 0) size.height = intrinsic.height;
+  return size;
+}
+
+}  // namespace
+
+UITextField::UITextField() : UITextField(CGRect{}) {}
+
+UITextField::UITextField(const CGRect& frame)
+    : UIControl(frame), clearButton_(std::make_shared<UIButton>()) {
+  clearButton_->setImage(UIImage::systemNamed("xmark.circle.fill"), State::normal());
+  clearButton_->setTintColor(UIColor::systemGray());
+  clearButton_->setAccessibilityIdentifier("ClearButton");
+  clearButton_->addAction(UIAction::make([this](UIAction&) { clear(); }), Event::touchUpInside());
+  clearButton_->setHidden(true);
+  addSubview(clearButton_);
+}
+
+UITextField::~UITextField() = default;
+
+// MARK: Text
+
+NSAttributedString UITextField::styled(const std::string& text) const {
+  return NSAttributedString(text, {{NSAttributedString::Key::font, font_},
+                                   {NSAttributedString::Key::foregroundColor, textColor_}});
+}
+
+void UITextField::restyle() {
+  text_ = NSMutableAttributedString(styled(text_.string()));
+  invalidateIntrinsicContentSize();
+  setNeedsLayout();
+}
+
+void UITextField::setText(std::optional<std::string> text) {
+  text_ = NSMutableAttributedString(styled(text.value_or("")));
+  selection_ = {text_.length(), 0};
+  replacesOnNextEdit_ = false;
+  refreshViews();
+  invalidateIntrinsicContentSize();
+}
+
+void UITextField::setAttributedText(std::optional<NSAttributedString> text) {
+  text_ = NSMutableAttributedString(text.value_or(NSAttributedString()));
+  selection_ = {text_.length(), 0};
+  replacesOnNextEdit_ = false;
+  refreshViews();
+  invalidateIntrinsicContentSize();
+}
+
+std::optional<std::string> UITextField::placeholder() const {
+  if (!placeholder_) return std::nullopt;
+  return placeholder_->string();
+}
+
+void UITextField::setPlaceholder(std::optional<std::string> placeholder) {
+  if (!placeholder) {
+    placeholder_.reset();
+  } else {
+    placeholder_ = NSAttributedString(
+        *placeholder, {{NSAttributedString::Key::font, font_},
+                       {NSAttributedString::Key::foregroundColor, kPlaceholderColor}});
+  }
+  invalidateIntrinsicContentSize();
+  setNeedsLayout();
+}
+
+void UITextField::setAttributedPlaceholder(std::optional<NSAttributedString> placeholder) {
+  placeholder_ = std::move(placeholder);
+  invalidateIntrinsicContentSize();
+  setNeedsLayout();
+}
+
+void UITextField::setFont(std::optional<UIFont> font) {
+  font_ = font.value_or(UIFont::systemFont(17));
+  restyle();
+}
+
+void UITextField::setTextColor(std::optional<UIColor> color) {
+  textColor_ = color.value_or(UIColor::label());
+  restyle();
+}
+
+void UITextField::setTextAlignment(NSTextAlignment alignment) {
+  textAlignment_ = alignment;
+  setNeedsLayout();
+}
+
+void UITextField::setBorderStyle(BorderStyle style) {
+  borderStyle_ = style;
+  if (style == BorderStyle::roundedRect && !backgroundColor()) {
+    layer().setCornerRadius(5);
+  }
+  invalidateIntrinsicContentSize();
+  setNeedsLayout();
+}
+
+void UITextField::setSecureTextEntry(bool secure) {
+  secure_ = secure;
+  setNeedsLayout();
+}
+
+// MARK: Side views
+
+void UITextField::setLeftView(std::shared_ptr<UIView> view) {
+  if (leftView_) leftView_->removeFromSuperview();
+  leftView_ = std::move(view);
+  if (leftView_) addSubview(leftView_);
+  refreshViews();
+}
+
+void UITextField::setLeftViewMode(ViewMode mode) {
+  leftViewMode_ = mode;
+  refreshViews();
+}
+
+void UITextField::setRightView(std::shared_ptr<UIView> view) {
+  if (rightView_) rightView_->removeFromSuperview();
+  rightView_ = std::move(view);
+  if (rightView_) addSubview(rightView_);
+  refreshViews();
+}
+
+void UITextField::setRightViewMode(ViewMode mode) {
+  rightViewMode_ = mode;
+  refreshViews();
+}
+
+void UITextField::setClearButtonMode(ViewMode mode) {
+  clearButtonMode_ = mode;
+  refreshViews();
+}
+
+bool UITextField::shows(ViewMode mode) const {
+  switch (mode) {
+    case ViewMode::never:
+      return false;
+    case ViewMode::whileEditing:
+      return editing_;
+    case ViewMode::unlessEditing:
+      return !editing_;
+    case ViewMode::always:
+      return true;
+  }
+  return false;
+}
+
+void UITextField::refreshViews() {
+  if (leftView_) leftView_->setHidden(!shows(leftViewMode_));
+  if (rightView_) rightView_->setHidden(!shows(rightViewMode_));
+  clearButton_->setHidden(!shows(clearButtonMode_) || text_.length() == 0);
+  bringSubviewToFront(*clearButton_);
+  setNeedsLayout();
+}
+
+void UITextField::clear() {
+  if (const auto d = delegate_.lock(); d && !d->textFieldShouldClear(*this)) return;
+  const auto keepAlive = weak_from_this().lock();
+  text_ = NSMutableAttributedString(styled(""));
+  selection_ = {0, 0};
+  replacesOnNextEdit_ = false;
+  textDidChangeByUser();
+}
+
+// MARK: Editing
+
+void UITextField::setSelectedRange(NSRange range) {
+  const std::int64_t length = text_.length();
+  const std::int64_t location = std::clamp<std::int64_t>(range.location, 0, length);
+  selection_ = {location, std::clamp<std::int64_t>(range.length, 0, length - location)};
+  if (const auto d = delegate_.lock()) d->textFieldDidChangeSelection(*this);
+}
+
+bool UITextField::hasText() const {
+  return text_.length() > 0;
+}
+
+bool UITextField::replaceByUser(NSRange range, const std::string& text) {
+  if (replacesOnNextEdit_ || clearsOnInsertion_) range = {0, text_.length()};
+  if (const auto d = delegate_.lock(); d && !d->shouldChangeCharactersIn(*this, range, text)) {
+    return false;
+  }
+  const auto keepAlive = weak_from_this().lock();
+  text_.replaceCharacters(range, text);
+  // Text typed into an empty field takes the field's style.
+  if (text_.length() > 0 && text_.attributes(0).empty()) {
+    text_.setAttributes({{NSAttributedString::Key::font, font_},
+                         {NSAttributedString::Key::foregroundColor, textColor_}},
+                        {0, text_.length()});
+  }
+  selection_ = {range.location + utf16Count(text), 0};
+  replacesOnNextEdit_ = false;
+  textDidChangeByUser();
+  return true;
+}
+
+void UITextField::textDidChangeByUser() {
+  refreshViews();
+  invalidateIntrinsicContentSize();
+  sendActions(Event::editingChanged());
+  NotificationCenter::defaultCenter()->post(textDidChangeNotification,
+                                            std::static_pointer_cast<NSObject>(shared_from_this()));
+  if (const auto d = delegate_.lock()) d->textFieldDidChangeSelection(*this);
+}
+
+void UITextField::insertText(const std::string& text) {
+  if (!editing_) return;
+  if (text == "\n") {
+    // The return key.
+    const auto d = delegate_.lock();
+    if (!d || d->textFieldShouldReturn(*this)) {
+      sendActions(Event::editingDidEndOnExit() | Event::primaryActionTriggered());
+    }
+    return;
+  }
+  replaceByUser(selection_, text);
+}
+
+void UITextField::deleteBackward() {
+  if (!editing_) return;
+  NSRange range = selection_;
+  if (replacesOnNextEdit_) {
+    range = {0, text_.length()};
+  } else if (range.length == 0) {
+    range = composedCharacterRangeBefore(text_.utf16(), range.location);
+  }
+  if (range.length == 0) return;
+  replaceByUser(range, "");
+}
+
+bool UITextField::canBecomeFirstResponder() const {
+  return isEnabled();
+}
+
+bool UITextField::becomeFirstResponder() {
+  if (isFirstResponder()) return true;
+  if (!window() || !canBecomeFirstResponder()) return false;
+  const auto d = delegate_.lock();
+  if (d && !d->textFieldShouldBeginEditing(*this)) return false;
+  const auto keepAlive = weak_from_this().lock();
+  if (!UIControl::becomeFirstResponder()) return false;
+  editing_ = true;
+  if (clearsOnBeginEditing_) text_ = NSMutableAttributedString(styled(""));
+  selection_ = {text_.length(), 0};
+  replacesOnNextEdit_ = secure_ && text_.length() > 0;
+  refreshViews();
+  if (d) d->textFieldDidBeginEditing(*this);
+  sendActions(Event::editingDidBegin());
+  NotificationCenter::defaultCenter()->post(textDidBeginEditingNotification,
+                                            std::static_pointer_cast<NSObject>(shared_from_this()));
+  return true;
+}
+
+bool UITextField::resignFirstResponder() {
+  if (!isFirstResponder()) return true;
+  const auto d = delegate_.lock();
+  if (!isForcingEndEditing() && d && !d->textFieldShouldEndEditing(*this)) return false;
+  const auto keepAlive = weak_from_this().lock();
+  if (!UIControl::resignFirstResponder()) return false;
+  editing_ = false;
+  replacesOnNextEdit_ = false;
+  refreshViews();
+  if (d) d->textFieldDidEndEditing(*this);
+  sendActions(Event::editingDidEnd());
+  NotificationCenter::defaultCenter()->post(textDidEndEditingNotification,
+                                            std::static_pointer_cast<NSObject>(shared_from_this()));
+  return true;
+}
+
+void UITextField::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
+  const auto keepAlive = weak_from_this().lock();
+  const bool inside = !touches.empty() && bounds().contains(touches.front()->location(this));
+  UIControl::touchesEnded(touches, event);
+  if (inside && isEnabled()) becomeFirstResponder();
+}
+
+// MARK: Layout and drawing
+
+CGFloat UITextField::borderInset() const {
+  return borderStyle_ == BorderStyle::none ? 0 : kRoundedInset;
+}
+
+CGRect UITextField::textRect(const CGRect& bounds) const {
+  CGFloat left = bounds.minX() + borderInset();
+  CGFloat right = bounds.maxX() - borderInset();
+  if (leftView_ && !leftView_->isHidden()) left = leftView_->frame().maxX();
+  if (rightView_ && !rightView_->isHidden()) right = rightView_->frame().minX();
+  if (!clearButton_->isHidden()) right = std::min(right, clearButton_->frame().minX());
+  return {left, bounds.minY(), std::max(0.0, right - left), bounds.height()};
+}
+
+NSAttributedString UITextField::shownText() const {
+  if (text_.length() == 0) return placeholder_.value_or(NSAttributedString());
+  if (secure_) return styled(bullets(text_.string()));
+  return text_;
+}
+
+CGSize UITextField::intrinsicContentSize() const {
+  const NSAttributedString shown = shownText();
+  CGFloat width = shown.size().width + 2 * borderInset();
+  if (leftView_ && shows(leftViewMode_)) width += viewSize(*leftView_).width;
+  if (rightView_ && shows(rightViewMode_)) width += viewSize(*rightView_).width;
+  const CGFloat padding =
+      borderStyle_ == BorderStyle::roundedRect ? 2 * kRoundedVerticalPadding : 0;
+  return {width, font_.lineHeight() + padding};
+}
+
+void UITextField::layoutSubviews() {
+  UIControl::layoutSubviews();
+  const CGRect b = bounds();
+  if (leftView_) {
+    const CGSize s = viewSize(*leftView_);
+    leftView_->setFrame({b.minX() + borderInset(), b.midY() - s.height / 2, s.width, s.height});
+  }
+  CGFloat right = b.maxX() - borderInset();
+  if (rightView_) {
+    const CGSize s = viewSize(*rightView_);
+    rightView_->setFrame({right - s.width, b.midY() - s.height / 2, s.width, s.height});
+    if (!rightView_->isHidden()) right -= s.width;
+  }
+  clearButton_->setFrame({right - kClearButtonSize - 4, b.midY() - kClearButtonSize / 2,
+                          kClearButtonSize, kClearButtonSize});
+}
+
+void UITextField::draw(CGContext& context, const CGRect& rect) const {
+  if (borderStyle_ == BorderStyle::line || borderStyle_ == BorderStyle::bezel ||
+      borderStyle_ == BorderStyle::roundedRect) {
+    const CGFloat radius = borderStyle_ == BorderStyle::roundedRect ? 5 : 0;
+    const UIBezierPath outline = UIBezierPath::roundedRect(rect.insetBy(0.5, 0.5), radius);
+    context.setStrokeColor(borderStyle_ == BorderStyle::roundedRect ? UIColor::lightGray()
+                                                                    : UIColor::darkGray());
+    context.setLineWidth(1);
+    context.addPath(outline);
+    context.strokePath();
+  }
+  const NSAttributedString shown = shownText();
+  if (shown.length() == 0) return;
+  const CGRect area = textRect(rect);
+  TextLayout::Style style;
+  style.font = font_;
+  style.color = textColor_;
+  style.alignment = textAlignment_;
+  style.width = area.width();
+  const TextLayout layout(shown, style);
+  const CGFloat height = layout.size().height;
+  layout.draw(context, {area.minX(), area.midY() - height / 2, area.width(), height});
+}
+
+std::optional<std::string> UITextField::accessibilityLabel() const {
+  if (const auto label = UIControl::accessibilityLabel()) return label;
+  if (text_.length() > 0) return secure_ ? bullets(text_.string()) : text_.string();
+  return placeholder();
+}
+
+std::string UITextField::debugDescription() const {
+  std::string text = UIControl::debugDescription();
+  text += " text=\"" + (secure_ ? bullets(text_.string()) : text_.string()) + "\"";
+  if (editing_) text += " editing";
+  return text;
+}

@@ -1,0 +1,260 @@
+#include "Platform/UI/UITextView.h"
+
+#include <algorithm>
+
+#include "Platform/UI/Text/TextLayout.h"
+#include "Platform/UI/UIWindow.h"
+
+// MARK: Text container
+
+void NSTextContainer::setLineFragmentPadding(CGFloat padding) {
+  lineFragmentPadding_ = padding;
+  if (view_) view_->textContainerChanged();
+}
+
+void NSTextContainer::setMaximumNumberOfLines(int lines) {
+  maximumNumberOfLines_ = std::max(0, lines);
+  if (view_) view_->textContainerChanged();
+}
+
+void NSTextContainer::setLineBreakMode(NSLineBreakMode mode) {
+  lineBreakMode_ = mode;
+  if (view_) view_->textContainerChanged();
+}
+
+// MARK: Text view
+
+UITextView::UITextView() : UITextView(CGRect{}) {}
+
+UITextView::UITextView(const CGRect& frame) : UIScrollView(frame) {
+  container_.view_ = this;
+  setBackgroundColor(UIColor::systemBackground());
+}
+
+UITextView::~UITextView() {
+  container_.view_ = nullptr;
+}
+
+void UITextView::textContainerChanged() {
+  textChanged();
+}
+
+void UITextView::textChanged() {
+  invalidateIntrinsicContentSize();
+  setNeedsLayout();
+}
+
+void UITextView::setText(std::optional<std::string> text) {
+  text_ = NSMutableAttributedString(NSAttributedString(
+      text.value_or(""), {{NSAttributedString::Key::font, font_},
+                          {NSAttributedString::Key::foregroundColor, textColor_}}));
+  selection_ = {text_.length(), 0};
+  textChanged();
+}
+
+void UITextView::setAttributedText(std::optional<NSAttributedString> text) {
+  text_ = NSMutableAttributedString(text.value_or(NSAttributedString()));
+  selection_ = {text_.length(), 0};
+  textChanged();
+}
+
+void UITextView::setFont(std::optional<UIFont> font) {
+  font_ = font.value_or(UIFont::systemFont(17));
+  if (text_.length() > 0)
+    text_.addAttribute(NSAttributedString::Key::font, font_, {0, text_.length()});
+  textChanged();
+}
+
+void UITextView::setTextColor(std::optional<UIColor> color) {
+  textColor_ = color.value_or(UIColor::label());
+  if (text_.length() > 0) {
+    text_.addAttribute(NSAttributedString::Key::foregroundColor, textColor_, {0, text_.length()});
+  }
+  setNeedsLayout();
+}
+
+void UITextView::setTextAlignment(NSTextAlignment alignment) {
+  textAlignment_ = alignment;
+  setNeedsLayout();
+}
+
+void UITextView::setEditable(bool editable) {
+  editable_ = editable;
+  if (!editable && isFirstResponder()) resignFirstResponder();
+}
+
+void UITextView::setTextContainerInset(const UIEdgeInsets& inset) {
+  textContainerInset_ = inset;
+  textChanged();
+}
+
+void UITextView::setDelegate(std::weak_ptr<UITextViewDelegate> delegate) {
+  delegate_ = delegate;
+  UIScrollView::setDelegate(std::weak_ptr<UIScrollViewDelegate>(delegate.lock()));
+}
+
+// MARK: Editing
+
+void UITextView::setSelectedRange(NSRange range) {
+  const std::int64_t length = text_.length();
+  const std::int64_t location = std::clamp<std::int64_t>(range.location, 0, length);
+  selection_ = {location, std::clamp<std::int64_t>(range.length, 0, length - location)};
+  if (const auto d = delegate_.lock()) d->textViewDidChangeSelection(*this);
+}
+
+bool UITextView::hasText() const {
+  return text_.length() > 0;
+}
+
+void UITextView::replaceByUser(NSRange range, const std::string& text) {
+  const auto d = delegate_.lock();
+  if (d && !d->shouldChangeTextIn(*this, range, text)) return;
+  const auto keepAlive = weak_from_this().lock();
+  text_.replaceCharacters(range, text);
+  if (text_.length() > 0 && text_.attributes(0).empty()) {
+    text_.setAttributes({{NSAttributedString::Key::font, font_},
+                         {NSAttributedString::Key::foregroundColor, textColor_}},
+                        {0, text_.length()});
+  }
+  selection_ = {range.location + utf16Count(text), 0};
+  textChanged();
+  NotificationCenter::defaultCenter()->post(textDidChangeNotification,
+                                            std::static_pointer_cast<NSObject>(shared_from_this()));
+  if (d) {
+    d->textViewDidChange(*this);
+    d->textViewDidChangeSelection(*this);
+  }
+}
+
+void UITextView::insertText(const std::string& text) {
+  if (editing_) replaceByUser(selection_, text);
+}
+
+void UITextView::deleteBackward() {
+  if (!editing_) return;
+  NSRange range = selection_;
+  if (range.length == 0) range = composedCharacterRangeBefore(text_.utf16(), range.location);
+  if (range.length > 0) replaceByUser(range, "");
+}
+
+bool UITextView::canBecomeFirstResponder() const {
+  return editable_;
+}
+
+bool UITextView::becomeFirstResponder() {
+  if (isFirstResponder()) return true;
+  if (!window() || !canBecomeFirstResponder()) return false;
+  const auto d = delegate_.lock();
+  if (d && !d->textViewShouldBeginEditing(*this)) return false;
+  const auto keepAlive = weak_from_this().lock();
+  if (!UIScrollView::becomeFirstResponder()) return false;
+  editing_ = true;
+  selection_ = {text_.length(), 0};
+  if (d) d->textViewDidBeginEditing(*this);
+  return true;
+}
+
+bool UITextView::resignFirstResponder() {
+  if (!isFirstResponder()) return true;
+  const auto d = delegate_.lock();
+  if (!isForcingEndEditing() && d && !d->textViewShouldEndEditing(*this)) return false;
+  const auto keepAlive = weak_from_this().lock();
+  if (!UIScrollView::resignFirstResponder()) return false;
+  editing_ = false;
+  if (d) d->textViewDidEndEditing(*this);
+  return true;
+}
+
+void UITextView::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
+  const auto keepAlive = weak_from_this().lock();
+  const bool tap = !isDragging();
+  UIScrollView::touchesEnded(touches, event);
+  if (tap && editable_) becomeFirstResponder();
+}
+
+// MARK: Size and drawing
+
+CGSize UITextView::textSize(CGFloat width) const {
+  TextLayout::Style style;
+  style.font = font_;
+  style.color = textColor_;
+  style.alignment = textAlignment_;
+  style.lineBreakMode = container_.lineBreakMode();
+  style.numberOfLines = container_.maximumNumberOfLines();
+  style.width = width > 0 ? width : 0;
+  // An empty text still takes one line.
+  const NSAttributedString shown =
+      text_.length() > 0 ? NSAttributedString(text_)
+                         : NSAttributedString(" ", {{NSAttributedString::Key::font, font_}});
+  return TextLayout(shown, style).size();
+}
+
+void UITextView::setScrollEnabled(bool enabled) {
+  if (enabled == isScrollEnabled()) return;
+  UIScrollView::setScrollEnabled(enabled);
+  invalidateIntrinsicContentSize();
+}
+
+bool UITextView::hasIntrinsicHeightForWidth() const {
+  return !isScrollEnabled();
+}
+
+CGSize UITextView::intrinsicContentSizeForWidth(CGFloat width) const {
+  if (isScrollEnabled()) return {noIntrinsicMetric, noIntrinsicMetric};
+  const UIEdgeInsets& inset = textContainerInset_;
+  const CGFloat padding = 2 * container_.lineFragmentPadding();
+  const CGFloat textWidth = width > 0 ? width - inset.left - inset.right - padding : 0;
+  const CGSize text = textSize(textWidth);
+  return {text.width + inset.left + inset.right + padding, text.height + inset.top + inset.bottom};
+}
+
+CGSize UITextView::intrinsicContentSize() const {
+  return intrinsicContentSizeForWidth(bounds().width());
+}
+
+CGSize UITextView::sizeThatFits(CGSize size) const {
+  const CGSize fitted = [&] {
+    const UIEdgeInsets& inset = textContainerInset_;
+    const CGFloat padding = 2 * container_.lineFragmentPadding();
+    const CGSize text = textSize(size.width - inset.left - inset.right - padding);
+    return CGSize{text.width + inset.left + inset.right + padding,
+                  text.height + inset.top + inset.bottom};
+  }();
+  return {size.width > 0 ? size.width : fitted.width, fitted.height};
+}
+
+void UITextView::layoutSubviews() {
+  UIScrollView::layoutSubviews();
+  if (isScrollEnabled()) {
+    // The text is the content to scroll through.
+    setContentSize({bounds().width(), sizeThatFits({bounds().width(), 0}).height});
+  }
+}
+
+void UITextView::draw(CGContext& context, const CGRect&) const {
+  if (text_.length() == 0) return;
+  const UIEdgeInsets& inset = textContainerInset_;
+  const CGFloat padding = container_.lineFragmentPadding();
+  const CGFloat width = bounds().width() - inset.left - inset.right - 2 * padding;
+  TextLayout::Style style;
+  style.font = font_;
+  style.color = textColor_;
+  style.alignment = textAlignment_;
+  style.lineBreakMode = container_.lineBreakMode();
+  style.numberOfLines = container_.maximumNumberOfLines();
+  style.width = width;
+  const TextLayout layout(text_, style);
+  // In content coordinates: the text scrolls with the bounds origin.
+  layout.draw(context, {inset.left + padding, inset.top, width, layout.size().height});
+}
+
+std::optional<std::string> UITextView::accessibilityLabel() const {
+  if (const auto label = UIScrollView::accessibilityLabel()) return label;
+  return text_.string();
+}
+
+std::string UITextView::debugDescription() const {
+  std::string text = UIScrollView::debugDescription() + " text=\"" + text_.string() + "\"";
+  if (editing_) text += " editing";
+  return text;
+}

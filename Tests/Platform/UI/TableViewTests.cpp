@@ -1,0 +1,304 @@
+// Tables: cells on screen and their reuse, automatic row heights, batch
+// updates and their checks, headers and footers, selection, prefetching
+// and pull to refresh.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Platform/UI/NSLayoutAnchor.h"
+#include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIKitDiagnostics.h"
+#include "Platform/UI/UILabel.h"
+#include "Platform/UI/UIRefreshControl.h"
+#include "Platform/UI/UITableView.h"
+#include "Platform/UI/UIWindow.h"
+#include "Tests/Platform/UI/Printing.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using Rows = std::vector<std::vector<std::string>>;
+
+// A row of wrapped text inside 12-point vertical and 16-point side margins.
+class TextCell : public UITableViewCell {
+  UI_TYPE_NAME(TextCell)
+
+ public:
+  TextCell(CellStyle style, const std::string& identifier) : UITableViewCell(style, identifier) {
+    label->setNumberOfLines(0);
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    contentView()->addSubview(label);
+    const auto& content = contentView();
+    NSLayoutConstraint::activate({
+        label->topAnchor().constraintEqualTo(content->topAnchor(), 12),
+        label->leadingAnchor().constraintEqualTo(content->leadingAnchor(), 16),
+        label->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -16),
+        label->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -12),
+    });
+  }
+
+  void prepareForReuse() override {
+    UITableViewCell::prepareForReuse();
+    ++reuses;
+    label->setText(std::nullopt);
+  }
+
+  std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
+  int reuses = 0;
+};
+
+// Rows of text in sections; a cell per row from the reuse queue.
+class TextSource : public UITableViewDataSource, public UITableViewDelegate {
+ public:
+  int numberOfSections(UITableView&) override { return static_cast<int>(rows.size()); }
+  int numberOfRowsInSection(UITableView&, int section) override {
+    return static_cast<int>(rows[section].size());
+  }
+  std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& ip) override {
+    auto cell = table.dequeueReusableCell<TextCell>("TextCell", ip);
+    cell->label->setText(rows[ip.section][ip.row]);
+    made.insert(cell.get());
+    return cell;
+  }
+  void didSelectRowAt(UITableView&, const IndexPath& ip) override { selections.push_back(ip); }
+
+  Rows rows;
+  std::set<const UITableViewCell*> made;
+  std::vector<IndexPath> selections;
+};
+
+std::vector<std::string> shownTexts(UITableView& table) {
+  std::vector<std::string> texts;
+  for (const auto& cell : table.visibleCells()) {
+    texts.push_back(static_cast<TextCell&>(*cell).label->text().value_or(""));
+  }
+  return texts;
+}
+
+class TableViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window->makeKeyAndVisible();
+    window->addSubview(table);
+    table->registerCell<TextCell>();
+    table->setDataSource(source);
+    table->setDelegate(source);
+    UIKitDiagnostics::setHandler([this](const std::string& m) { reports.push_back(m); });
+  }
+  void TearDown() override { UIKitDiagnostics::setHandler(nullptr); }
+
+  void show(Rows rows) {
+    source->rows = std::move(rows);
+    table->reloadData();
+    window->layoutIfNeeded();
+  }
+
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  std::shared_ptr<UITableView> table = std::make_shared<UITableView>(CGRect{0, 0, 390, 400});
+  std::shared_ptr<TextSource> source = std::make_shared<TextSource>();
+  std::vector<std::string> reports;
+};
+
+Rows numbered(int count) {
+  std::vector<std::string> section;
+  for (int i = 0; i < count; ++i) section.push_back("Row " + std::to_string(i));
+  return {section};
+}
+
+TEST_F(TableViewTest, OnlyRowsOnScreenHaveCellsAndScrolledAwayCellsAreReused) {
+  table->setRowHeight(50);
+  show(numbered(100));
+  EXPECT_EQ(table->indexPathsForVisibleRows().size(), 8u);  // 400 / 50
+  EXPECT_EQ(table->contentSize(), (CGSize{390, 5000}));
+  const std::size_t firstCells = source->made.size();
+
+  table->setContentOffset({0, 2000});
+  EXPECT_EQ(table->indexPathsForVisibleRows().front(), (IndexPath{0, 40}));
+  EXPECT_THAT(shownTexts(*table), ::testing::Each(::testing::StartsWith("Row 4")));
+  EXPECT_EQ(source->made.size(), firstCells);  // the same cells, handed out again
+  int reuses = 0;
+  for (const auto& cell : table->visibleCells()) {
+    reuses += static_cast<TextCell&>(*cell).reuses;
+    EXPECT_EQ(cell->superview(), table.get());
+    EXPECT_EQ(cell->frame().minY(), table->rectForRow(*table->indexPathFor(*cell)).minY());
+  }
+  EXPECT_EQ(reuses, 8);
+  EXPECT_EQ(table->cellForRow({0, 0}), nullptr);
+}
+
+TEST_F(TableViewTest, AutomaticRowHeightsFollowTheText) {
+  const std::string longText =
+      "A task with a long description that wraps over several lines of the row, "
+      "so that the row grows with it and pushes the rows below it down the table.";
+  show({{"Short", longText, "Short again"}});
+  const CGRect shortRow = table->rectForRow({0, 0});
+  const CGRect longRow = table->rectForRow({0, 1});
+  auto probe = std::make_shared<UILabel>();
+  probe->setNumberOfLines(0);
+  probe->setText(longText);
+  const CGFloat textHeight = probe->sizeThatFits({390 - 32, 0}).height;
+  EXPECT_GT(textHeight, 2 * probe->font().lineHeight());
+  EXPECT_NEAR(longRow.height(), textHeight + 24, 1);
+  EXPECT_LT(shortRow.height(), longRow.height());
+  EXPECT_EQ(table->rectForRow({0, 2}).minY(), longRow.maxY());
+
+  // New text in a row: an update without changes measures it again.
+  source->rows[0][1] = "Short now";
+  table->cellForRow({0, 1})->setNeedsLayout();
+  static_cast<TextCell&>(*table->cellForRow({0, 1})).label->setText("Short now");
+  table->performBatchUpdates(nullptr);
+  EXPECT_NEAR(table->rectForRow({0, 1}).height(), shortRow.height(), 0.5);
+}
+
+TEST_F(TableViewTest, BatchUpdatesEndWithTheRowsTheDataSourceReports) {
+  show({{"a", "b", "c"}, {"x"}});
+  bool completed = false;
+  table->performBatchUpdates(
+      [&] {
+        source->rows[0] = {"z", "a", "c", "d"};  // b deleted, z and d inserted
+        source->rows.push_back({"new"});
+        table->deleteRows({{0, 1}}, UITableView::RowAnimation::fade);
+        table->insertRows({{0, 0}, {0, 3}}, UITableView::RowAnimation::fade);
+        table->insertSections({2}, UITableView::RowAnimation::fade);
+      },
+      [&](bool finished) { completed = finished; });
+  EXPECT_TRUE(completed);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_EQ(table->numberOfSections(), 3);
+  EXPECT_EQ(table->numberOfRows(0), 4);
+  EXPECT_THAT(shownTexts(*table), ElementsAre("z", "a", "c", "d", "x", "new"));
+
+  // Reload one row and delete a section with begin and end.
+  source->rows[0][2] = "C";
+  source->rows.erase(source->rows.begin() + 1);
+  table->beginUpdates();
+  table->reloadRows({{0, 2}}, UITableView::RowAnimation::none);
+  table->deleteSections({1}, UITableView::RowAnimation::none);
+  table->endUpdates();
+  EXPECT_TRUE(reports.empty());
+  EXPECT_THAT(shownTexts(*table), ElementsAre("z", "a", "C", "d", "new"));
+}
+
+TEST_F(TableViewTest, AMismatchedUpdateIsReportedAndTheTableReloads) {
+  show({{"a", "b"}});
+  bool finished = true;
+  table->performBatchUpdates(
+      [&] {
+        source->rows[0].push_back("c");  // a row more, but nothing inserted
+      },
+      [&](bool f) { finished = f; });
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_THAT(reports[0], ::testing::HasSubstr("invalid number of rows in section 0"));
+  EXPECT_THAT(reports[0], ::testing::HasSubstr("(3) must be equal to"));
+  EXPECT_FALSE(finished);
+  EXPECT_THAT(shownTexts(*table), ElementsAre("a", "b", "c"));
+
+  table->deleteRows({{0, 7}}, UITableView::RowAnimation::none);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_THAT(reports[1], ::testing::HasSubstr("attempt to delete row 7"));
+}
+
+TEST_F(TableViewTest, HeadersFootersAndTheTableFooterTakeTheirPlaces) {
+  struct Sections : TextSource {
+    std::optional<CGFloat> heightForHeaderInSection(UITableView&, int) override { return 40; }
+    std::optional<CGFloat> heightForFooterInSection(UITableView&, int) override { return 10; }
+    std::shared_ptr<UIView> viewForHeaderInSection(UITableView&, int section) override {
+      auto view = std::make_shared<UIView>();
+      view->setTag(section + 1);
+      return view;
+    }
+  };
+  auto sections = std::make_shared<Sections>();
+  sections->rows = {{"a", "b"}, {"c"}};
+  table->setDataSource(sections);
+  table->setDelegate(sections);
+  table->setRowHeight(50);
+  table->setSectionHeaderTopPadding(0);
+  auto footer = std::make_shared<UIView>(CGRect{0, 0, 10, 30});
+  table->setTableFooterView(footer);
+  window->layoutIfNeeded();
+
+  EXPECT_EQ(table->rectForRow({0, 0}), (CGRect{0, 40, 390, 50}));
+  EXPECT_EQ(table->rectForRow({1, 0}), (CGRect{0, 190, 390, 50}));  // 40 + 100 + 10 + 40
+  ASSERT_NE(table->headerView(1), nullptr);
+  EXPECT_EQ(table->headerView(1)->tag(), 2);
+  EXPECT_EQ(table->headerView(1)->frame(), (CGRect{0, 150, 390, 40}));
+  EXPECT_EQ(footer->frame(), (CGRect{0, 250, 390, 30}));
+  EXPECT_EQ(table->contentSize().height, 280);
+
+  // A plain table keeps a section's header at the top while the section scrolls.
+  table->setContentOffset({0, 170});
+  window->layoutIfNeeded();
+  EXPECT_EQ(table->headerView(1)->frame().minY(), 170);
+}
+
+TEST_F(TableViewTest, InsetGroupedRowsSitInsideTheMargins) {
+  auto grouped =
+      std::make_shared<UITableView>(CGRect{0, 0, 390, 400}, UITableView::Style::insetGrouped);
+  window->addSubview(grouped);
+  grouped->registerCell<TextCell>();
+  grouped->setDataSource(source);
+  source->rows = {{"a", "b"}};
+  window->layoutIfNeeded();
+  const CGRect first = grouped->rectForRow({0, 0});
+  EXPECT_EQ(first.minX(), 16);
+  EXPECT_EQ(first.width(), 358);
+  EXPECT_EQ(first.minY(), 18);  // the grouped header space
+  EXPECT_EQ(grouped->cellForRow({0, 0})->layer().cornerRadius(), 10);
+}
+
+TEST_F(TableViewTest, TapsSelectRowsAndDragsDoNot) {
+  table->setRowHeight(50);
+  show(numbered(20));
+  UITesting::tap(*window, {100, 75});
+  EXPECT_THAT(source->selections, ElementsAre(IndexPath{0, 1}));
+  EXPECT_EQ(table->indexPathForSelectedRow(), (IndexPath{0, 1}));
+  EXPECT_TRUE(table->cellForRow({0, 1})->isSelected());
+
+  UITesting::tap(*window, {100, 125});
+  EXPECT_EQ(table->indexPathsForSelectedRows(), std::vector<IndexPath>{(IndexPath{0, 2})});
+  EXPECT_FALSE(table->cellForRow({0, 1})->isSelected());
+
+  UITesting::drag(*window, {100, 300}, {100, 100});
+  EXPECT_EQ(source->selections.size(), 2u);
+  EXPECT_EQ(table->contentOffset().y, 200);
+}
+
+TEST_F(TableViewTest, PrefetchingAnnouncesTheRowsAheadOnce) {
+  struct Prefetcher : UITableViewDataSourcePrefetching {
+    void prefetchRowsAt(UITableView&, const std::vector<IndexPath>& rows) override {
+      calls.push_back(rows);
+    }
+    std::vector<std::vector<IndexPath>> calls;
+  };
+  auto prefetcher = std::make_shared<Prefetcher>();
+  table->setPrefetchDataSource(prefetcher);
+  table->setRowHeight(50);
+  show(numbered(30));
+  ASSERT_EQ(prefetcher->calls.size(), 1u);
+  EXPECT_EQ(prefetcher->calls[0].front(), (IndexPath{0, 8}));
+  EXPECT_EQ(prefetcher->calls[0].back(), (IndexPath{0, 17}));
+  window->layoutIfNeeded();
+  EXPECT_EQ(prefetcher->calls.size(), 1u);
+  table->setContentOffset({0, 100});
+  window->layoutIfNeeded();
+  ASSERT_EQ(prefetcher->calls.size(), 2u);
+  EXPECT_THAT(prefetcher->calls[1], ElementsAre(IndexPath{0, 18}, IndexPath{0, 19}));
+}
+
+TEST_F(TableViewTest, PullingPastTheTopStartsARefresh) {
+  auto refresh = std::make_shared<UIRefreshControl>();
+  int refreshes = 0;
+  refresh->addAction(UIAction::make([&](UIAction&) { ++refreshes; }),
+                     UIControl::Event::valueChanged());
+  table->setRefreshControl(refresh);
+  show(numbered(20));
+  UITesting::drag(*window, {100, 100}, {100, 180});  // not far enough
+  EXPECT_EQ(refreshes, 0);
+  UITesting::drag(*window, {100, 100}, {100, 400});
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_TRUE(refresh->isRefreshing());
+  refresh->endRefreshing();
+  EXPECT_FALSE(refresh->isRefreshing());
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// Text input: edits and the ranges the delegate sees, editing events, the
+// keyboard's notifications, secure entry, the search bar, self-sizing text
+// views and the date picker.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Platform/Foundation/TimeZone.h"
+#include "Platform/UI/NSLayoutAnchor.h"
+#include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIButton.h"
+#include "Platform/UI/UIDatePicker.h"
+#include "Platform/UI/UIKeyboard.h"
+#include "Platform/UI/UISearchBar.h"
+#include "Platform/UI/UITextField.h"
+#include "Platform/UI/UITextView.h"
+#include "Platform/UI/UIWindow.h"
+#include "Tests/Platform/UI/Printing.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using Event = UIControl::Event;
+
+struct Edit {
+  NSRange range;
+  std::string replacement;
+  bool operator==(const Edit&) const = default;
+};
+
+void PrintTo(const Edit& e, std::ostream* os) {
+  *os << "{" << e.range.location << ", " << e.range.length << "} \"" << e.replacement << "\"";
+}
+
+class RecordingDelegate : public UITextFieldDelegate {
+ public:
+  bool shouldChangeCharactersIn(UITextField&, NSRange range, const std::string& text) override {
+    edits.push_back({range, text});
+    return accepts;
+  }
+  bool textFieldShouldEndEditing(UITextField&) override { return mayEnd; }
+  bool textFieldShouldReturn(UITextField&) override {
+    ++returns;
+    return true;
+  }
+  bool textFieldShouldClear(UITextField&) override {
+    ++clears;
+    return true;
+  }
+  std::vector<Edit> edits;
+  bool accepts = true;
+  bool mayEnd = true;
+  int returns = 0;
+  int clears = 0;
+};
+
+class TextInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window->makeKeyAndVisible();
+    field->setFrame({20, 100, 300, 34});
+    window->addSubview(field);
+    field->setDelegate(delegate);
+    for (const auto* name : {&UIKeyboardWillShowNotification, &UIKeyboardDidShowNotification,
+                             &UIKeyboardWillHideNotification, &UIKeyboardDidHideNotification}) {
+      observations.push_back(NotificationCenter::defaultCenter()->addObserver(
+          *name, [this](const Notification& n) { keyboard.push_back(n); }));
+    }
+  }
+
+  std::vector<std::string> keyboardNames() const {
+    std::vector<std::string> names;
+    for (const auto& n : keyboard) names.push_back(n.name.rawValue);
+    return names;
+  }
+
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  std::shared_ptr<UITextField> field = std::make_shared<UITextField>();
+  std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+  std::vector<Notification> keyboard;
+  std::vector<std::unique_ptr<NotificationObservation>> observations;
+};
+
+TEST_F(TextInputTest, ShouldChangeSeesUTF16Ranges) {
+  field->setText("a\U0001F600e\u0301");  // a, an emoji (two units), e with a combining accent
+  ASSERT_TRUE(field->becomeFirstResponder());
+  field->deleteBackward();  // the accented e: two units
+  field->deleteBackward();  // the emoji: two units
+  field->insertText("\u00E9");
+  field->setSelectedRange({0, 1});
+  field->insertText("xy");
+  EXPECT_THAT(delegate->edits, ElementsAre(Edit{{3, 2}, ""}, Edit{{1, 2}, ""},
+                                           Edit{{1, 0}, "\u00E9"}, Edit{{0, 1}, "xy"}));
+  EXPECT_EQ(field->text(), "xy\u00E9");
+  EXPECT_EQ(field->selectedRange(), (NSRange{2, 0}));
+
+  delegate->accepts = false;
+  int changes = 0;
+  field->addAction(UIAction::make([&](UIAction&) { ++changes; }), Event::editingChanged());
+  field->insertText("z");
+  EXPECT_EQ(field->text(), "xy\u00E9");
+  EXPECT_EQ(changes, 0);
+  field->setText("from code");  // no delegate, no event
+  EXPECT_EQ(delegate->edits.size(), 5u);
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(TextInputTest, EditingEventsAndTheKeyboardFollowTheFirstResponder) {
+  std::vector<std::string> events;
+  field->addAction(UIAction::make([&](UIAction&) { events.push_back("begin"); }),
+                   Event::editingDidBegin());
+  field->addAction(UIAction::make([&](UIAction&) { events.push_back("end"); }),
+                   Event::editingDidEnd());
+  field->addAction(UIAction::make([&](UIAction&) { events.push_back("exit"); }),
+                   Event::editingDidEndOnExit());
+  auto other = std::make_shared<UITextField>(CGRect{20, 200, 300, 34});
+  window->addSubview(other);
+
+  UITesting::tap(*field);
+  EXPECT_TRUE(field->isEditing());
+  EXPECT_THAT(keyboardNames(),
+              ElementsAre("UIKeyboardWillShowNotification", "UIKeyboardDidShowNotification"));
+  const auto& info = keyboard.front().userInfo;
+  EXPECT_EQ(std::any_cast<CGRect>(info.at(UIKeyboardFrameEndUserInfoKey)),
+            (CGRect{0, 844 - UIKeyboard::height, 390, UIKeyboard::height}));
+  EXPECT_EQ(std::any_cast<double>(info.at(UIKeyboardAnimationDurationUserInfoKey)), 0.25);
+  EXPECT_EQ(std::any_cast<int>(info.at(UIKeyboardAnimationCurveUserInfoKey)), 7);
+
+  ASSERT_TRUE(other->becomeFirstResponder());  // focus moves: the keyboard stays up
+  EXPECT_EQ(keyboard.size(), 2u);
+  EXPECT_THAT(events, ElementsAre("begin", "end"));
+  ASSERT_TRUE(field->becomeFirstResponder());
+
+  field->insertText("\n");
+  EXPECT_EQ(delegate->returns, 1);
+  delegate->mayEnd = false;
+  EXPECT_FALSE(field->resignFirstResponder());
+  EXPECT_TRUE(window->endEditing(true));  // forced: the delegate is not asked
+  EXPECT_FALSE(field->isFirstResponder());
+  EXPECT_THAT(events, ElementsAre("begin", "end", "begin", "exit", "end"));
+  EXPECT_THAT(keyboardNames(),
+              ElementsAre("UIKeyboardWillShowNotification", "UIKeyboardDidShowNotification",
+                          "UIKeyboardWillHideNotification", "UIKeyboardDidHideNotification"));
+  EXPECT_FALSE(UIKeyboard::isVisible());
+}
+
+TEST_F(TextInputTest, DraggingAScrollViewThatDismissesOnDragEndsEditing) {
+  auto scroll = std::make_shared<UIScrollView>(CGRect{0, 300, 390, 400});
+  scroll->setContentSize({390, 2000});
+  window->addSubview(scroll);
+  ASSERT_TRUE(field->becomeFirstResponder());
+  UITesting::drag(*window, {100, 600}, {100, 400});
+  EXPECT_TRUE(field->isFirstResponder());  // the default mode keeps the keyboard
+  scroll->setKeyboardDismissMode(UIScrollView::KeyboardDismissMode::onDrag);
+  UITesting::drag(*window, {100, 600}, {100, 400});
+  EXPECT_FALSE(field->isFirstResponder());
+  EXPECT_EQ(keyboardNames().back(), "UIKeyboardDidHideNotification");
+}
+
+TEST_F(TextInputTest, ClearButtonShowsWhileEditingWithText) {
+  field->setClearButtonMode(UITextField::ViewMode::whileEditing);
+  field->setText("Ada");
+  EXPECT_TRUE(field->clearButton()->isHidden());
+  ASSERT_TRUE(field->becomeFirstResponder());
+  EXPECT_FALSE(field->clearButton()->isHidden());
+  std::vector<std::string> changes;
+  field->addAction(
+      UIAction::make([&](UIAction&) { changes.push_back(field->text().value_or("?")); }),
+      Event::editingChanged());
+  UITesting::tap(*field->clearButton());
+  EXPECT_EQ(delegate->clears, 1);
+  EXPECT_EQ(field->text(), "");
+  EXPECT_THAT(changes, ElementsAre(""));
+  EXPECT_TRUE(field->clearButton()->isHidden());
+}
+
+TEST_F(TextInputTest, SecureEntryReplacesTheTextAtTheFirstEditUnlessTypedBackIn) {
+  field->setSecureTextEntry(true);
+  field->setText("secret");
+  EXPECT_EQ(field->accessibilityLabel(), "\u2022\u2022\u2022\u2022\u2022\u2022");
+  ASSERT_TRUE(field->becomeFirstResponder());
+  field->insertText("x");
+  EXPECT_EQ(field->text(), "x");
+  EXPECT_EQ(delegate->edits.back(), (Edit{{0, 6}, "x"}));
+
+  // What a field that keeps its text does when it begins editing again.
+  field->setText("secret");
+  field->resignFirstResponder();
+  ASSERT_TRUE(field->becomeFirstResponder());
+  const std::string former = *field->text();
+  field->setText("");
+  field->insertText(former);
+  field->insertText("!");
+  EXPECT_EQ(field->text(), "secret!");
+}
+
+TEST_F(TextInputTest, SearchBarReportsEveryChangeIncludingTheChangeToEmpty) {
+  struct Delegate : UISearchBarDelegate {
+    void textDidChange(UISearchBar&, const std::string& text) override { texts.push_back(text); }
+    void searchButtonClicked(UISearchBar&) override { ++searches; }
+    std::vector<std::string> texts;
+    int searches = 0;
+  };
+  auto bar = std::make_shared<UISearchBar>(CGRect{0, 0, 390, 56});
+  window->addSubview(bar);
+  auto barDelegate = std::make_shared<Delegate>();
+  bar->setDelegate(barDelegate);
+  bar->setPlaceholder("Search");
+  bar->setText("ignored");  // from code: not reported
+  bar->setText("");
+  ASSERT_TRUE(bar->becomeFirstResponder());
+  auto& input = *bar->searchTextField();
+  input.insertText("a");
+  input.insertText("b");
+  input.deleteBackward();
+  input.deleteBackward();
+  input.insertText("c");
+  input.clear();
+  input.insertText("\n");
+  EXPECT_THAT(barDelegate->texts, ElementsAre("a", "ab", "a", "", "c", ""));
+  EXPECT_EQ(barDelegate->searches, 1);
+  EXPECT_EQ(bar->text(), "");
+  EXPECT_EQ(input.placeholder(), "Search");
+  ASSERT_NE(input.leftView(), nullptr);
+}
+
+TEST_F(TextInputTest, TextViewWithoutScrollingGrowsWithItsLines) {
+  struct Delegate : UITextViewDelegate {
+    void textViewDidChange(UITextView& view) override { texts.push_back(view.text()); }
+    std::vector<std::string> texts;
+  };
+  auto view = std::make_shared<UITextView>();
+  auto viewDelegate = std::make_shared<Delegate>();
+  view->setDelegate(viewDelegate);
+  view->setScrollEnabled(false);
+  view->setTextContainerInset({});
+  view->textContainer().setLineFragmentPadding(0);
+  view->setTranslatesAutoresizingMaskIntoConstraints(false);
+  window->addSubview(view);
+  NSLayoutConstraint::activate({view->topAnchor().constraintEqualTo(window->topAnchor(), 50),
+                                view->leadingAnchor().constraintEqualTo(window->leadingAnchor()),
+                                view->widthAnchor().constraintEqualToConstant(200)});
+  window->layoutIfNeeded();
+  const CGFloat line = view->font().lineHeight();
+  EXPECT_NEAR(view->frame().height(), line, 1);  // empty: one line
+
+  view->setText("One");
+  ASSERT_TRUE(view->becomeFirstResponder());
+  view->insertText("\nTwo");
+  view->insertText("\nThree");
+  window->layoutIfNeeded();
+  EXPECT_NEAR(view->frame().height(), 3 * line, 2);
+  EXPECT_EQ(view->frame().width(), 200);
+  EXPECT_THAT(viewDelegate->texts, ElementsAre("One\nTwo", "One\nTwo\nThree"));
+}
+
+TEST(DatePickerTest, TurningTheWheelsSnapsToTheIntervalWithinTheLimits) {
+  UIDatePicker picker;
+  Calendar calendar;
+  calendar.setTimeZone(TimeZone::gmt());
+  picker.setCalendar(calendar);
+  picker.setMinuteInterval(5);
+  const Date nine = Date::fromTimeIntervalSince1970(1'700'000'000 - 1'700'000'000 % 3600);
+  picker.setMinimumDate(nine);
+  picker.setMaximumDate(nine + 3600);
+  int changes = 0;
+  picker.addAction(UIAction::make([&](UIAction&) { ++changes; }), Event::valueChanged());
+
+  picker.setDate(nine - 600);  // from code: kept within the limits, nothing sent
+  EXPECT_EQ(picker.date(), nine);
+  EXPECT_EQ(changes, 0);
+  picker.selectDate(nine + 17 * 60 + 30);
+  EXPECT_EQ(picker.date(), nine + 15 * 60);
+  picker.selectDate(nine + 16 * 60);  // the same step: no change
+  picker.selectDate(nine + 7200);
+  EXPECT_EQ(picker.date(), nine + 3600);
+  EXPECT_EQ(changes, 2);
+  picker.setMinuteInterval(7);  // not a divisor of 60
+  EXPECT_EQ(picker.minuteInterval(), 1);
+}
+
+}  // namespace
