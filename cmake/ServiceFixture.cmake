@@ -54,6 +54,8 @@ endfunction()
 
 # vellomar_service_tests(<name>...)
 # Makes tests require the "service" fixture and hands them its environment.
+# They share one stand-in whose state some of them reset or change (faults,
+# expired tokens, the request journal), so they run one at a time.
 # A name is either a test of the calling folder (add_test) or a GoogleTest
 # program registered before with vellomar_tests(); for a program, every test
 # discovered in it gets the fixture.
@@ -62,6 +64,7 @@ function(vellomar_service_tests)
   foreach(name IN LISTS ARGN)
     if(TEST "${name}")
       set_property(TEST "${name}" APPEND PROPERTY FIXTURES_REQUIRED service)
+      set_property(TEST "${name}" APPEND PROPERTY RESOURCE_LOCK service-stand-in)
       set_property(TEST "${name}" APPEND PROPERTY ENVIRONMENT_MODIFICATION ${VELLOMAR_SERVICE_ENVIRONMENT})
       continue()
     endif()
@@ -79,6 +82,7 @@ function(vellomar_service_tests)
       "if(DEFINED ${name}_TESTS)\n"
       "  set_tests_properties(\${${name}_TESTS} PROPERTIES\n"
       "    FIXTURES_REQUIRED service\n"
+      "    RESOURCE_LOCK service-stand-in\n"
       "    ENVIRONMENT_MODIFICATION \"${VELLOMAR_SERVICE_ENVIRONMENT}\")\n"
       "endif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")

@@ -9,39 +9,44 @@ std::mutex& closureMutex() {
   static std::mutex mutex;
   return mutex;
 }
-FatalErrorWrapper::StopClosure& installedClosure() {
-  static FatalErrorWrapper::StopClosure closure = FatalErrorWrapper::defaultClosure();
-  return closure;
-}
 }  // namespace
 
-FatalErrorWrapper::StopClosure FatalErrorWrapper::defaultClosure() {
-  return [](const std::string& message, const std::string& file, int line) {
-    std::fprintf(stderr, "Fatal error: %s: file %s, line %d\n", message.c_str(), file.c_str(),
-                 line);
+FatalErrorWrapper::StopClosure FatalErrorWrapper::defaultFatalErrorClosure() {
+  return [](const std::string& message, const std::string& file, std::uint32_t line) {
+    std::fprintf(stderr, "Fatal error: %s: file %s, line %u\n", message.c_str(), file.c_str(),
+                 static_cast<unsigned>(line));
     std::fflush(stderr);
     std::abort();
   };
 }
 
-void FatalErrorWrapper::replace(StopClosure closure) {
+FatalErrorWrapper::StopClosure& FatalErrorWrapper::storage() {
+  static StopClosure closure = defaultFatalErrorClosure();
+  return closure;
+}
+
+FatalErrorWrapper::StopClosure FatalErrorWrapper::closure() {
   std::lock_guard lock(closureMutex());
-  installedClosure() = std::move(closure);
+  return storage();
+}
+
+void FatalErrorWrapper::setClosure(StopClosure closure) {
+  std::lock_guard lock(closureMutex());
+  storage() = std::move(closure);
+}
+
+void FatalErrorWrapper::replace(StopClosure closure) {
+  setClosure(std::move(closure));
 }
 
 void FatalErrorWrapper::restore() {
-  replace(defaultClosure());
-}
-
-FatalErrorWrapper::StopClosure FatalErrorWrapper::current() {
-  std::lock_guard lock(closureMutex());
-  return installedClosure();
+  setClosure(defaultFatalErrorClosure());
 }
 
 void fatalError(const std::function<std::string()>& message, std::source_location location) {
+  auto closure = FatalErrorWrapper::closure();
   std::string text = message ? message() : std::string();
-  auto closure = FatalErrorWrapper::current();
-  if (closure) closure(text, location.file_name(), static_cast<int>(location.line()));
+  if (closure) closure(text, location.file_name(), location.line());
   std::abort();  // the closure returned: stop anyway
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -46,6 +47,33 @@ TEST_F(ReplacedStop, EvaluatesALazyMessageOnlyWhenItRuns) {
     EXPECT_EQ(s.message, "late");
   }
   EXPECT_EQ(evaluations, 1);
+}
+
+TEST_F(ReplacedStop, TheStopGoesToTheClosureInPlaceBeforeTheMessageIsMade) {
+  bool laterClosureRan = false;
+  auto message = [&] {
+    FatalErrorWrapper::replace(
+        [&](const std::string&, const std::string&, std::uint32_t) { laterClosureRan = true; });
+    return std::string("made late");
+  };
+  try {
+    fatalError(std::function<std::string()>(message));
+  } catch (const Stopped& s) {
+    EXPECT_EQ(s.message, "made late");
+  }
+  EXPECT_FALSE(laterClosureRan);
+}
+
+TEST(FatalErrorDeathTest, RestoreBringsBackTheStoppingDefault) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        FatalErrorWrapper::replace(
+            [](const std::string&, const std::string&, std::uint32_t) { throw Stopped{}; });
+        FatalErrorWrapper::restore();
+        fatalError("after restore");
+      },
+      "Fatal error: after restore");
 }
 
 TEST(FatalErrorDeathTest, TheStartUpClosureStopsWithTheReport) {

@@ -1,0 +1,390 @@
+#include "Platform/DeclarativeUI/Stacks.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+#include "Platform/DeclarativeUI/Graph/RenderViews.h"
+#include "Platform/DeclarativeUI/Graph/StackLayout.h"
+#include "Platform/DeclarativeUI/Graph/ViewGraph.h"
+
+namespace declarative {
+
+CGFloat majorOf(CGSize size, Axis axis) {
+  return axis == Axis::horizontal ? size.width : size.height;
+}
+CGFloat minorOf(CGSize size, Axis axis) {
+  return axis == Axis::horizontal ? size.height : size.width;
+}
+CGSize sizeOf(CGFloat major, CGFloat minor, Axis axis) {
+  return axis == Axis::horizontal ? CGSize{major, minor} : CGSize{minor, major};
+}
+ProposedViewSize proposalOf(std::optional<CGFloat> major, std::optional<CGFloat> minor, Axis axis) {
+  return axis == Axis::horizontal ? ProposedViewSize{major, minor} : ProposedViewSize{minor, major};
+}
+std::optional<CGFloat> majorOf(const ProposedViewSize& proposal, Axis axis) {
+  return axis == Axis::horizontal ? proposal.width : proposal.height;
+}
+std::optional<CGFloat> minorOf(const ProposedViewSize& proposal, Axis axis) {
+  return axis == Axis::horizontal ? proposal.height : proposal.width;
+}
+
+std::vector<CGSize> distributeAlongAxis(const std::vector<ViewNode*>& children, Axis axis,
+                                        CGFloat spacing, const ProposedViewSize& proposal) {
+  const std::size_t n = children.size();
+  std::vector<CGSize> sizes(n);
+  const std::optional<CGFloat> minor = minorOf(proposal, axis);
+  const std::optional<CGFloat> major = majorOf(proposal, axis);
+  if (!major) {
+    for (std::size_t i = 0; i < n; ++i) {
+      sizes[i] = children[i]->sizeThatFits(proposalOf(std::nullopt, minor, axis));
+    }
+    return sizes;
+  }
+  std::vector<CGFloat> minimum(n), flexibility(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    minimum[i] = majorOf(children[i]->sizeThatFits(proposalOf(0.0, minor, axis)), axis);
+    const CGFloat maximum =
+        majorOf(children[i]->sizeThatFits(proposalOf(infinity, minor, axis)), axis);
+    flexibility[i] = maximum - minimum[i];
+  }
+  // Children by priority, highest first, spacers after all others; each
+  // group gets what the lower groups' minimum sizes leave.
+  std::vector<double> priority(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    priority[i] = children[i]->isSpacer() ? -infinity : children[i]->layoutPriority();
+  }
+  std::map<double, std::vector<std::size_t>, std::greater<>> groups;
+  for (std::size_t i = 0; i < n; ++i) groups[priority[i]].push_back(i);
+  CGFloat remaining = *major - spacing * static_cast<CGFloat>(n > 0 ? n - 1 : 0);
+  for (auto& [groupPriority, members] : groups) {
+    CGFloat reservedBelow = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (priority[i] < groupPriority) reservedBelow += minimum[i];
+    }
+    CGFloat available = remaining - reservedBelow;
+    std::stable_sort(members.begin(), members.end(),
+                     [&](std::size_t a, std::size_t b) { return flexibility[a] < flexibility[b]; });
+    std::size_t left = members.size();
+    for (const std::size_t i : members) {
+      const CGFloat offer = std::max<CGFloat>(0, available / static_cast<CGFloat>(left));
+      sizes[i] = children[i]->sizeThatFits(proposalOf(offer, minor, axis));
+      available -= majorOf(sizes[i], axis);
+      remaining -= majorOf(sizes[i], axis);
+      --left;
+    }
+  }
+  return sizes;
+}
+
+// MARK: - StackNode
+
+std::vector<ViewNode*> StackNode::childPointers() const {
+  std::vector<ViewNode*> pointers;
+  for (const auto& child : children()) pointers.push_back(child.get());
+  return pointers;
+}
+
+CGFloat StackNode::totalSpacing() const {
+  const std::size_t n = children().size();
+  if (n < 2) return 0;
+  return stackLayout().spacing.value_or(kDefaultSpacing) * static_cast<CGFloat>(n - 1);
+}
+
+void StackNode::evaluate() {
+  EvalContext context = this->context();
+  context.stackAxis = stackLayout().axis;
+  updateChildren(stackElements(), context);
+}
+
+CGSize StackNode::computeSize(const ProposedViewSize& proposal) {
+  const StackLayout layout = stackLayout();
+  const auto kids = childPointers();
+  if (kids.empty()) return {};
+  if (!layout.axis) {
+    CGSize size;
+    for (ViewNode* child : kids) {
+      const CGSize s = child->sizeThatFits(proposal);
+      size.width = std::max(size.width, s.width);
+      size.height = std::max(size.height, s.height);
+    }
+    return size;
+  }
+  const Axis axis = *layout.axis;
+  const CGFloat spacing = layout.spacing.value_or(kDefaultSpacing);
+  const auto sizes = distributeAlongAxis(kids, axis, spacing, proposal);
+  CGFloat major = totalSpacing(), minor = 0;
+  for (const CGSize& s : sizes) {
+    major += majorOf(s, axis);
+    minor = std::max(minor, minorOf(s, axis));
+  }
+  return sizeOf(major, minor, axis);
+}
+
+void StackNode::placeChildren() {
+  const StackLayout layout = stackLayout();
+  const auto kids = childPointers();
+  if (kids.empty()) return;
+  const ProposedViewSize proposal = ProposedViewSize::of(frame_.size);
+  if (!layout.axis) {
+    for (ViewNode* child : kids) {
+      const CGSize s = child->sizeThatFits(proposal);
+      child->place({layout.alignment.place(s, frame_), s});
+    }
+    return;
+  }
+  const Axis axis = *layout.axis;
+  const CGFloat spacing = layout.spacing.value_or(kDefaultSpacing);
+  const auto sizes = distributeAlongAxis(kids, axis, spacing, proposal);
+  CGFloat position = axis == Axis::horizontal ? frame_.minX() : frame_.minY();
+  for (std::size_t i = 0; i < kids.size(); ++i) {
+    const CGSize s = sizes[i];
+    CGPoint origin;
+    if (axis == Axis::horizontal) {
+      const Alignment across{HorizontalAlignment::leading, layout.alignment.vertical};
+      origin = {position, across.place(s, frame_).y};
+    } else {
+      const Alignment across{layout.alignment.horizontal, VerticalAlignment::top};
+      origin = {across.place(s, frame_).x, position};
+    }
+    kids[i]->place({origin, s});
+    position += majorOf(s, axis) + spacing;
+  }
+}
+
+namespace {
+
+// VStack, HStack, ZStack and standalone groups.
+class StackDescription final : public ViewDescription {
+ public:
+  StackDescription(std::string kind, StackLayout layout, std::vector<AnyView> children,
+                   bool flattens = false)
+      : kind_(std::move(kind)),
+        layout_(layout),
+        children_(std::move(children)),
+        flattens_(flattens) {}
+  std::string kindName() const override { return kind_; }
+  std::shared_ptr<ViewNode> makeNode(ViewGraph& graph) const override;
+  void collectElements(const std::shared_ptr<const ViewDescription>& self, const std::string& key,
+                       std::vector<Element>& out) const override {
+    if (!flattens_) return ViewDescription::collectElements(self, key, out);
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+      const auto& child = children_[i].description();
+      child->collectElements(child, key + "." + std::to_string(i), out);
+    }
+  }
+  const StackLayout& layout() const { return layout_; }
+  const std::vector<AnyView>& children() const { return children_; }
+
+ private:
+  std::string kind_;
+  StackLayout layout_;
+  std::vector<AnyView> children_;
+  bool flattens_;
+};
+
+class PlainStackNode final : public StackNode {
+ public:
+  using StackNode::StackNode;
+
+ protected:
+  const StackDescription& desc() const {
+    return static_cast<const StackDescription&>(*description());
+  }
+  StackLayout stackLayout() const override { return desc().layout(); }
+  std::vector<Element> stackElements() const override { return elementsOf(desc().children()); }
+};
+
+std::shared_ptr<ViewNode> StackDescription::makeNode(ViewGraph& graph) const {
+  return std::make_shared<PlainStackNode>(graph);
+}
+
+// A view per element, flattened into the stack around it; on its own it
+// stacks its views vertically.
+class ForEachDescription final : public ViewDescription {
+ public:
+  ForEachDescription(std::size_t count, std::function<ViewID(std::size_t)> identity,
+                     std::function<AnyView(std::size_t)> content)
+      : count_(count), identity_(std::move(identity)), content_(std::move(content)) {}
+  std::string kindName() const override { return "ForEach"; }
+  std::shared_ptr<ViewNode> makeNode(ViewGraph& graph) const override;
+  void collectElements(const std::shared_ptr<const ViewDescription>&, const std::string& key,
+                       std::vector<Element>& out) const override {
+    for (std::size_t i = 0; i < count_; ++i) {
+      const AnyView view = content_(i);
+      view.description()->collectElements(view.description(), key + "/" + identity_(i).key(), out);
+    }
+  }
+
+ private:
+  std::size_t count_;
+  std::function<ViewID(std::size_t)> identity_;
+  std::function<AnyView(std::size_t)> content_;
+};
+
+class ForEachNode final : public StackNode {
+ public:
+  using StackNode::StackNode;
+
+ protected:
+  StackLayout stackLayout() const override { return {Axis::vertical, {}, std::nullopt}; }
+  std::vector<Element> stackElements() const override {
+    std::vector<Element> elements;
+    description()->collectElements(description(), "0", elements);
+    return elements;
+  }
+};
+
+std::shared_ptr<ViewNode> ForEachDescription::makeNode(ViewGraph& graph) const {
+  return std::make_shared<ForEachNode>(graph);
+}
+
+// Takes no space, adds nothing to a list of children.
+class EmptyDescription final : public ViewDescription {
+ public:
+  std::string kindName() const override { return "EmptyView"; }
+  std::shared_ptr<ViewNode> makeNode(ViewGraph& graph) const override;
+  void collectElements(const std::shared_ptr<const ViewDescription>&, const std::string&,
+                       std::vector<Element>&) const override {}
+};
+
+class EmptyNode final : public ViewNode {
+ public:
+  using ViewNode::ViewNode;
+
+ protected:
+  void evaluate() override {}
+  CGSize computeSize(const ProposedViewSize&) override { return {}; }
+};
+
+std::shared_ptr<ViewNode> EmptyDescription::makeNode(ViewGraph& graph) const {
+  return std::make_shared<EmptyNode>(graph);
+}
+
+struct SpacerDescription final : public ViewDescription {
+  explicit SpacerDescription(std::optional<CGFloat> minLength) : minLength(minLength) {}
+  std::string kindName() const override { return "Spacer"; }
+  std::shared_ptr<ViewNode> makeNode(ViewGraph& graph) const override;
+  std::optional<CGFloat> minLength;
+};
+
+class SpacerNode final : public ViewNode {
+ public:
+  using ViewNode::ViewNode;
+  bool isSpacer() const override { return true; }
+
+ protected:
+  void evaluate() override {}
+  CGSize computeSize(const ProposedViewSize& proposal) override {
+    const CGFloat minimum =
+        static_cast<const SpacerDescription&>(*description()).minLength.value_or(kDefaultSpacing);
+    const auto axis = context().stackAxis;
+    auto along = [minimum](std::optional<CGFloat> offered) {
+      return std::max(minimum, offered.value_or(minimum));
+    };
+    if (!axis) return {along(proposal.width), along(proposal.height)};
+    return sizeOf(along(majorOf(proposal, *axis)), 0, *axis);
+  }
+};
+
+std::shared_ptr<ViewNode> SpacerDescription::makeNode(ViewGraph& graph) const {
+  return std::make_shared<SpacerNode>(graph);
+}
+
+class DividerNode final : public ViewNode {
+ public:
+  using ViewNode::ViewNode;
+
+ protected:
+  void evaluate() override {}
+  bool vertical() const { return context().stackAxis == Axis::horizontal; }
+  CGSize computeSize(const ProposedViewSize& proposal) override {
+    if (vertical()) return {kThickness, proposal.height.value_or(0)};
+    return {proposal.width.value_or(0), kThickness};
+  }
+  void render(RenderContext& context) override {
+    if (!view_) {
+      view_ = std::make_shared<HostedContainerView>();
+      view_->node = weak_from_this();
+      view_->setBackgroundColor(UIColor(60.0 / 255, 60.0 / 255, 67.0 / 255, 0.29));
+    }
+    renderOwnView(context, view_, frame_);
+  }
+
+ private:
+  static constexpr CGFloat kThickness = 1;
+  std::shared_ptr<HostedContainerView> view_;
+};
+
+struct DividerDescription final : public DescriptionOf<DividerNode> {
+  std::string kindName() const override { return "Divider"; }
+};
+
+}  // namespace
+
+AnyView describeForEach(std::size_t count, std::function<ViewID(std::size_t)> identity,
+                        std::function<AnyView(std::size_t)> content) {
+  return AnyView(
+      std::make_shared<const ForEachDescription>(count, std::move(identity), std::move(content)));
+}
+
+std::shared_ptr<const ViewDescription> emptyDescription() {
+  static const auto empty = std::make_shared<const EmptyDescription>();
+  return empty;
+}
+
+}  // namespace declarative
+
+using declarative::StackDescription;
+using declarative::StackLayout;
+
+AnyView VStack(std::vector<AnyView> children) {
+  return VStack(VStackOptions{}, std::move(children));
+}
+
+AnyView VStack(const VStackOptions& options, std::vector<AnyView> children) {
+  return AnyView(std::make_shared<const StackDescription>(
+      "VStack", StackLayout{Axis::vertical, {options.alignment}, options.spacing},
+      std::move(children)));
+}
+
+AnyView HStack(std::vector<AnyView> children) {
+  return HStack(HStackOptions{}, std::move(children));
+}
+
+AnyView HStack(const HStackOptions& options, std::vector<AnyView> children) {
+  return AnyView(std::make_shared<const StackDescription>(
+      "HStack",
+      StackLayout{
+          Axis::horizontal, {HorizontalAlignment::center, options.alignment}, options.spacing},
+      std::move(children)));
+}
+
+AnyView ZStack(std::vector<AnyView> children) {
+  return ZStack(ZStackOptions{}, std::move(children));
+}
+
+AnyView ZStack(const ZStackOptions& options, std::vector<AnyView> children) {
+  return AnyView(std::make_shared<const StackDescription>(
+      "ZStack", StackLayout{std::nullopt, options.alignment, std::nullopt}, std::move(children)));
+}
+
+AnyView Group(std::vector<AnyView> children) {
+  return AnyView(std::make_shared<const StackDescription>(
+      "Group", StackLayout{Axis::vertical, {}, std::nullopt}, std::move(children), true));
+}
+
+AnyView Spacer(std::optional<CGFloat> minLength) {
+  return AnyView(std::make_shared<const declarative::SpacerDescription>(minLength));
+}
+
+AnyView Divider() {
+  return AnyView(std::make_shared<const declarative::DividerDescription>());
+}
+
+AnyView ForEach(int begin, int end, const std::function<AnyView(int)>& content) {
+  const std::size_t count = end > begin ? static_cast<std::size_t>(end - begin) : 0;
+  return declarative::describeForEach(
+      count, [begin](std::size_t i) { return ViewID(begin + static_cast<int>(i)); },
+      [begin, content](std::size_t i) { return content(begin + static_cast<int>(i)); });
+}

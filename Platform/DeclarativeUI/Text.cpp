@@ -1,0 +1,259 @@
+#include "Platform/DeclarativeUI/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/DeclarativeUI/Graph/RenderViews.h"
+#include "Platform/DeclarativeUI/Graph/ViewGraph.h"
+#include "Platform/Foundation/Bundle.h"
+#include "Platform/Foundation/Locale.h"
+#include "Platform/UI/Text/TextLayout.h"
+
+namespace declarative {
+
+namespace {
+
+class TextDescription final : public ViewDescription {
+ public:
+  explicit TextDescription(std::vector<Text::Run> runs) : runs_(std::move(runs)) {}
+  std::string kindName() const override { return "Text"; }
+  std::shared_ptr<ViewNode> makeNode(ViewGraph& graph) const override;
+  const std::vector<Text::Run>& runs() const { return runs_; }
+
+ private:
+  std::vector<Text::Run> runs_;
+};
+
+NSTextAlignment alignmentOf(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::leading:
+      return NSTextAlignment::left;
+    case TextAlignment::center:
+      return NSTextAlignment::center;
+    case TextAlignment::trailing:
+      return NSTextAlignment::right;
+  }
+  return NSTextAlignment::left;
+}
+
+NSLineBreakMode lineBreakOf(TruncationMode mode) {
+  switch (mode) {
+    case TruncationMode::head:
+      return NSLineBreakMode::byTruncatingHead;
+    case TruncationMode::middle:
+      return NSLineBreakMode::byTruncatingMiddle;
+    case TruncationMode::tail:
+      return NSLineBreakMode::byTruncatingTail;
+  }
+  return NSLineBreakMode::byTruncatingTail;
+}
+
+// Shows styled runs of text, wrapped to the width offered and cut to the
+// line limit (and to the lines the height offered holds).
+class TextNode final : public ViewNode {
+ public:
+  using ViewNode::ViewNode;
+
+  std::string summary() const override { return "Text \"" + attributed_.string() + "\""; }
+  std::optional<std::string> text() const override { return attributed_.string(); }
+
+ protected:
+  void evaluate() override {
+    const EnvironmentValues& env = context().environment;
+    const Font baseFont = env.get<FontKey>().value_or(Font::body());
+    const std::optional<Color> foreground = env.get<ForegroundColorKey>();
+    const CGFloat kerning = env.get<KerningKey>();
+    const std::optional<TextCase> textCase = env.get<TextCaseKey>();
+    style_ = {};
+    style_.font = baseFont.uiFont();
+    style_.color = foreground ? foreground->uiColor() : UIColor::label();
+    style_.alignment = alignmentOf(env.get<MultilineTextAlignmentKey>());
+    style_.lineBreakMode = lineBreakOf(env.get<TruncationModeKey>());
+    lineLimit_ = env.get<LineLimitKey>();
+    redacted_ = env.get<RedactionReasonsKey>().contains(RedactionReasons::placeholder());
+
+    NSMutableAttributedString text;
+    for (const Text::Run& run : static_cast<const TextDescription&>(*description()).runs()) {
+      Font font = run.font.value_or(baseFont);
+      if (run.weight) font = font.weight(*run.weight);
+      if (run.italic) font = font.italic();
+      NSAttributedString::Attributes attributes{{NSAttributedString::Key::font, font.uiFont()},
+                                                {NSAttributedString::Key::foregroundColor,
+                                                 run.color ? run.color->uiColor() : style_.color}};
+      if (const CGFloat kern = run.kerning.value_or(kerning); kern != 0) {
+        attributes[NSAttributedString::Key::kern] = kern;
+      }
+      if (run.baselineOffset)
+        attributes[NSAttributedString::Key::baselineOffset] = *run.baselineOffset;
+      if (run.strikethrough) {
+        attributes[NSAttributedString::Key::strikethroughStyle] =
+            NSUnderlineStyle::single().rawValue;
+        if (run.strikethroughColor) {
+          attributes[NSAttributedString::Key::strikethroughColor] =
+              run.strikethroughColor->uiColor();
+        }
+      }
+      if (run.underline) {
+        attributes[NSAttributedString::Key::underlineStyle] = NSUnderlineStyle::single().rawValue;
+        if (run.underlineColor) {
+          attributes[NSAttributedString::Key::underlineColor] = run.underlineColor->uiColor();
+        }
+      }
+      std::string string = run.string;
+      if (textCase == TextCase::uppercase) string = uppercased(string, Locale::current());
+      if (textCase == TextCase::lowercase) string = lowercased(string, Locale::current());
+      text.append(NSAttributedString(string, attributes));
+    }
+    NSParagraphStyle paragraph;
+    paragraph.alignment = style_.alignment;
+    paragraph.lineBreakMode = style_.lineBreakMode;
+    text.addAttribute(NSAttributedString::Key::paragraphStyle, paragraph, {0, text.length()});
+    attributed_ = text;
+  }
+
+  // The lines shown for a proposal: the line limit, and no more than the
+  // height offered holds (at least one).
+  int linesFor(const ProposedViewSize& proposal) const {
+    int lines = lineLimit_.value_or(0);
+    if (proposal.height && isFinite(*proposal.height)) {
+      const CGFloat lineHeight = std::max<CGFloat>(1, style_.font.lineHeight());
+      const int fitting =
+          std::max(1, static_cast<int>(std::floor((*proposal.height + 0.5) / lineHeight)));
+      lines = lines == 0 ? fitting : std::min(lines, fitting);
+    }
+    return lines;
+  }
+
+  CGSize computeSize(const ProposedViewSize& proposal) override {
+    if (attributed_.length() == 0) return {};
+    TextLayout::Style style = style_;
+    style.numberOfLines = linesFor(proposal);
+    style.width =
+        proposal.width && isFinite(*proposal.width) ? std::max<CGFloat>(*proposal.width, 1) : 0;
+    const CGSize size = TextLayout(attributed_, style).size();
+    return {std::ceil(size.width), std::ceil(size.height)};
+  }
+
+  void render(RenderContext& context) override {
+    if (!view_) {
+      view_ = std::make_shared<HostedTextView>();
+      view_->node = weak_from_this();
+      view_->setUserInteractionEnabled(true);
+      view_->takesTouch = [view = view_.get()](CGPoint p) { return view->bounds().contains(p); };
+    }
+    // The label-wide font and colour restyle its text: they go first.
+    if (view_->font() != style_.font) view_->setFont(style_.font);
+    if (view_->textColor() != style_.color) view_->setTextColor(style_.color);
+    if (view_->attributedText() != attributed_) view_->setAttributedText(attributed_);
+    view_->setTextAlignment(style_.alignment);
+    view_->setLineBreakMode(style_.lineBreakMode);
+    view_->setNumberOfLines(linesFor(ProposedViewSize::of(frame_.size)));
+    view_->redacted = redacted_;
+    renderOwnView(context, view_, frame_);
+  }
+
+ private:
+  NSAttributedString attributed_;
+  TextLayout::Style style_;
+  std::optional<int> lineLimit_;
+  bool redacted_ = false;
+  std::shared_ptr<HostedTextView> view_;
+};
+
+std::shared_ptr<ViewNode> TextDescription::makeNode(ViewGraph& graph) const {
+  return std::make_shared<TextNode>(graph);
+}
+
+std::vector<Text::Run> plainRun(std::string string) {
+  Text::Run run;
+  run.string = std::move(string);
+  return {std::move(run)};
+}
+
+}  // namespace
+
+}  // namespace declarative
+
+Text::Text(const char* key) : Text(LocalizedStringKey(key)) {}
+
+Text::Text(const LocalizedStringKey& key, const std::string& table)
+    : Text(declarative::plainRun([&] {
+        const std::string localized = Bundle::main()->localizedString(key.key, {}, table);
+        return key.arguments.empty() ? localized : stringWithFormat(localized, key.arguments);
+      }())) {}
+
+Text::Text(std::string verbatim) : Text(declarative::plainRun(std::move(verbatim))) {}
+
+Text Text::verbatim(std::string string) {
+  return Text(std::move(string));
+}
+
+Text::Text(std::vector<Run> runs)
+    : AnyView(std::make_shared<const declarative::TextDescription>(runs)), runs_(std::move(runs)) {}
+
+template <class Change>
+Text Text::changingRuns(Change change) const {
+  std::vector<Run> runs = runs_;
+  for (Run& run : runs) change(run);
+  return Text(std::move(runs));
+}
+
+Text Text::font(const Font& font) const {
+  return changingRuns([&](Run& run) {
+    if (!run.font) run.font = font;
+  });
+}
+
+Text Text::fontWeight(Font::Weight weight) const {
+  return changingRuns([&](Run& run) {
+    if (!run.weight) run.weight = weight;
+  });
+}
+
+Text Text::italic() const {
+  return changingRuns([](Run& run) { run.italic = true; });
+}
+
+Text Text::foregroundColor(const Color& color) const {
+  return changingRuns([&](Run& run) {
+    if (!run.color) run.color = color;
+  });
+}
+
+Text Text::kerning(CGFloat kerning) const {
+  return changingRuns([&](Run& run) {
+    if (!run.kerning) run.kerning = kerning;
+  });
+}
+
+Text Text::baselineOffset(CGFloat offset) const {
+  return changingRuns([&](Run& run) {
+    if (!run.baselineOffset) run.baselineOffset = offset;
+  });
+}
+
+Text Text::strikethrough(bool active, std::optional<Color> color) const {
+  return changingRuns([&](Run& run) {
+    run.strikethrough = active;
+    run.strikethroughColor = color;
+  });
+}
+
+Text Text::underline(bool active, std::optional<Color> color) const {
+  return changingRuns([&](Run& run) {
+    run.underline = active;
+    run.underlineColor = color;
+  });
+}
+
+Text operator+(const Text& a, const Text& b) {
+  std::vector<Text::Run> runs = a.runs_;
+  runs.insert(runs.end(), b.runs_.begin(), b.runs_.end());
+  return Text(std::move(runs));
+}
+
+std::string Text::string() const {
+  std::string text;
+  for (const Run& run : runs_) text += run.string;
+  return text;
+}

@@ -1,0 +1,136 @@
+// Animated changes: animatable modifiers driven frame by frame, and
+// animated offsets and opacities.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "HostedScreen.h"
+#include "Tests/Support/TestSupport.h"
+
+namespace {
+
+// Reports every value written into its quantity, and each arrival at the
+// target, one main-queue turn later (the animation observer of the app).
+class ObserverModifier : public AnimatableModifier<double> {
+ public:
+  ObserverModifier(double target, std::function<void(double)> onChange,
+                   std::function<void()> onComplete)
+      : target_(target),
+        value_(target),
+        onChange_(std::move(onChange)),
+        onComplete_(std::move(onComplete)) {}
+  double animatableData() const override { return value_; }
+  void setAnimatableData(double value) override {
+    value_ = value;
+    DispatchQueue::main().async([copy = *this] {
+      if (copy.onChange_) copy.onChange_(copy.value_);
+      if (copy.value_ == copy.target_ && copy.onComplete_) copy.onComplete_();
+    });
+  }
+  AnyView body(const AnyView& content) const override { return content; }
+
+ private:
+  double target_;
+  double value_;
+  std::function<void(double)> onChange_;
+  std::function<void()> onComplete_;
+};
+
+class Sheet : public View {
+ public:
+  Sheet(std::vector<double>* values, int* completions)
+      : values_(values), completions_(completions) {}
+  AnyView body() const override {
+    return Color::blue()
+        .frame(100, 100)
+        .offset(0, offset_.get())
+        .modifier(ObserverModifier(
+            offset_.get(), [values = values_](double v) { values->push_back(v); },
+            [completions = completions_] { ++*completions; }))
+        .onTapGesture([offset = offset_] {
+          withAnimation(Animation::easeInOut(0.2), [&] { offset.set(offset + 100); });
+        })
+        .accessibilityIdentifier("sheet");
+  }
+  State<double> offset_{this, 0};
+
+ private:
+  std::vector<double>* values_;
+  int* completions_;
+};
+
+TEST(Animation, AnimatableModifierReportsProgressAndCompletion) {
+  std::vector<double> values;
+  int completions = 0;
+  HostedScreen screen{Sheet(&values, &completions)};
+  EXPECT_TRUE(values.empty());
+
+  screen.tap(DeclarativeTesting::findIdentifier(*screen.host, "sheet"));
+  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return completions == 1; }));
+  ASSERT_GE(values.size(), 3u);
+  EXPECT_EQ(values.back(), 100);
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+  EXPECT_GT(values.front(), 0);
+  EXPECT_EQ(std::count(values.begin(), values.end(), 100.0), 1);
+}
+
+TEST(Animation, ChangesWithoutAnimationWriteNothing) {
+  std::vector<double> values;
+  int completions = 0;
+  auto sheet = Sheet(&values, &completions);
+  HostedScreen screen{sheet};
+  auto node = DeclarativeTesting::findView<Sheet>(*screen.host);
+  ASSERT_TRUE(node);
+  // Set the state directly, outside any animation.
+  sheet.offset_.set(50);
+  screen.settle();
+  EXPECT_TRUE(values.empty());
+  EXPECT_EQ(completions, 0);
+}
+
+TEST(Animation, AnimatedOffsetMovesTheDrawingOverTime) {
+  std::vector<double> values;
+  int completions = 0;
+  HostedScreen screen{Sheet(&values, &completions)};
+  const auto sheet = DeclarativeTesting::findIdentifier(*screen.host, "sheet");
+  const CGRect start = sheet->globalFrame();
+  auto blueAt = [&](CGFloat y) {
+    return screen.pixel({start.midX(), y}) == (UIImage::RGBA{0, 122, 255, 255});
+  };
+  EXPECT_TRUE(blueAt(start.minY() + 1));
+  screen.tap(sheet);
+  // The layout moves at once; the drawing follows the animation.
+  EXPECT_DOUBLE_EQ(DeclarativeTesting::findNode(*screen.host, "Color")->globalFrame().minY(),
+                   start.minY() + 100);
+  testsupport::runMainLoopFor(0.3);
+  EXPECT_FALSE(blueAt(start.minY() + 1));
+  EXPECT_TRUE(blueAt(start.minY() + 101));
+}
+
+TEST(Animation, ImplicitAnimationAnimatesChangesOfItsValue) {
+  class Panel : public View {
+   public:
+    explicit Panel(std::vector<double>* values) : values_(values) {}
+    AnyView body() const override {
+      return Color::green()
+          .frame(50, 50)
+          .modifier(ObserverModifier(
+              open_.get() ? 1 : 0, [values = values_](double v) { values->push_back(v); }, nullptr))
+          .animation(Animation::linear(0.1), open_.get())
+          .onTapGesture([open = open_] { open.set(!open); });
+    }
+
+   private:
+    std::vector<double>* values_;
+    State<bool> open_{this, false};
+  };
+  std::vector<double> values;
+  HostedScreen screen{Panel(&values)};
+  screen.tap(DeclarativeTesting::findNode(*screen.host, "Color"));
+  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return !values.empty() && values.back() == 1; }));
+  EXPECT_GE(values.size(), 2u);
+  EXPECT_LT(values.front(), 1);
+}
+
+}  // namespace

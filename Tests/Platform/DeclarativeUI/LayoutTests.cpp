@@ -1,0 +1,175 @@
+// Proposal-and-response layout of stacks, frames, padding, spacers and the
+// modifiers that change sizes or positions.
+
+#include <gtest/gtest.h>
+
+#include "HostedScreen.h"
+
+namespace {
+
+// The size a view answers for a proposal, hosted on its own.
+CGSize sizeOf(const AnyView& view, ProposedViewSize proposal) {
+  HostingView host(view);
+  return host.sizeThatFits(proposal);
+}
+
+CGSize textSize(const std::string& text) {
+  return sizeOf(Text(text), ProposedViewSize::unspecified());
+}
+
+struct SizeCase {
+  const char* name;
+  AnyView view;
+  ProposedViewSize proposal;
+  CGSize expected;
+};
+
+TEST(Layout, ViewsAnswerProposalsAsThePlatformDoes) {
+  const CGSize hi = textSize("Hi");
+  const std::vector<SizeCase> cases = {
+      {"colour takes what is offered", Color::red(), {300, 200}, {300, 200}},
+      {"colour without a proposal", Color::red(), {}, {10, 10}},
+      {"text takes its ideal size", Text("Hi"), {300, 200}, hi},
+      {"fixed frame", Text("Hi").frame(50, 60), {300, 200}, {50, 60}},
+      {"frame with one fixed side", Color::red().frame(std::nullopt, 40), {300, 200}, {300, 40}},
+      {"minimum width above the content",
+       Text("Hi").frame({.minWidth = 100}),
+       {300, 200},
+       {100, hi.height}},
+      {"minimum width below the content",
+       Color::red().frame({.minWidth = 100}),
+       {300, 200},
+       {300, 200}},
+      {"infinite maximum fills the proposal",
+       Text("Hi").frame({.maxWidth = infinity}),
+       {300, 200},
+       {300, hi.height}},
+      {"infinite maximum without a proposal is ideal",
+       Text("Hi").frame({.maxWidth = infinity}),
+       {},
+       hi},
+      {"maximum caps a flexible view",
+       Color::red().frame({.maxWidth = 120, .maxHeight = 80}),
+       {300, 200},
+       {120, 80}},
+      {"ideal size answers an open proposal",
+       Color::red().frame({.idealWidth = 70, .idealHeight = 30}),
+       {},
+       {70, 30}},
+      {"default padding", Text("Hi").padding(), {300, 200}, {hi.width + 32, hi.height + 32}},
+      {"padding on chosen edges",
+       Color::red().frame(10, 10).padding(EdgeSet::leading(), 5),
+       {300, 200},
+       {15, 10}},
+      {"fixed size ignores the proposal",
+       Color::red().frame({.idealWidth = 500}).fixedSize(),
+       {300, 200},
+       {500, 10}},
+      {"fitting aspect ratio",
+       Color::red().aspectRatio(2.0, ContentMode::fit),
+       {300, 300},
+       {300, 150}},
+      {"filling aspect ratio",
+       Color::red().aspectRatio(2.0, ContentMode::fill),
+       {300, 300},
+       {600, 300}},
+      {"offset keeps the size", Color::red().frame(20, 20).offset(100, 100), {300, 200}, {20, 20}},
+      {"background takes the content's size", Text("Hi").background(Color::red()), {300, 200}, hi},
+      {"empty view", EmptyView(), {300, 200}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    const CGSize size = sizeOf(c.view, c.proposal);
+    EXPECT_DOUBLE_EQ(size.width, c.expected.width) << c.name;
+    EXPECT_DOUBLE_EQ(size.height, c.expected.height) << c.name;
+  }
+}
+
+TEST(Layout, TextWrapsToTheWidthOfferedUpToItsLineLimit) {
+  const std::string text = "A long line of text that cannot fit in a narrow column";
+  const CGSize line = textSize(text);
+  const CGSize wrapped = sizeOf(Text(text), {120, 1000});
+  EXPECT_LE(wrapped.width, 120);
+  EXPECT_GE(wrapped.height, 3 * line.height);
+  EXPECT_DOUBLE_EQ(sizeOf(Text(text).lineLimit(2), {120, 1000}).height, 2 * line.height);
+  // A height that holds one line cuts the text to one line.
+  EXPECT_DOUBLE_EQ(sizeOf(Text(text), {120, line.height + 4}).height, line.height);
+}
+
+TEST(Layout, HorizontalStackSharesRoomByFlexibilityThenPriority) {
+  HostedScreen screen(HStack({Color::red().frame(50, std::nullopt).id("fixed"),
+                              Color::green().accessibilityIdentifier("a"),
+                              Color::blue().accessibilityIdentifier("b")})
+                          .frame(300, 10));
+  auto frameOf = [&](std::string_view id) {
+    return DeclarativeTesting::findIdentifier(*screen.host, id)->globalFrame();
+  };
+  EXPECT_DOUBLE_EQ(frameOf("a").size.width, (300 - 50 - 16) / 2.0);
+  EXPECT_DOUBLE_EQ(frameOf("b").minX(), frameOf("a").maxX() + 8);
+
+  HostedScreen prioritised(HStack({Color::red().frame(50, std::nullopt),
+                                   Color::green().layoutPriority(1).accessibilityIdentifier("a"),
+                                   Color::blue().accessibilityIdentifier("b")})
+                               .frame(300, 10));
+  const auto a = DeclarativeTesting::findIdentifier(*prioritised.host, "a")->globalFrame();
+  const auto b = DeclarativeTesting::findIdentifier(*prioritised.host, "b")->globalFrame();
+  EXPECT_DOUBLE_EQ(a.size.width, 300 - 50 - 16);
+  EXPECT_DOUBLE_EQ(b.size.width, 0);
+}
+
+TEST(Layout, TextBesideASpacerKeepsItsWholeLine) {
+  const std::string text = "A label that fits on one line";
+  HostedScreen screen(HStack({Text(text), Spacer()}).frame(300, std::nullopt));
+  const CGRect frame = screen.frameOfText(text);
+  EXPECT_EQ(frame.size, textSize(text));
+  EXPECT_DOUBLE_EQ(frame.minX(), (390 - 300) / 2.0);
+}
+
+TEST(Layout, StacksAlignTheirChildrenAcrossTheAxis) {
+  HostedScreen screen(VStack(
+      {.spacing = 0}, {HStack({.alignment = VerticalAlignment::top, .spacing = 0},
+                              {Color::red().frame(10, 40).accessibilityIdentifier("tall"),
+                               Color::green().frame(10, 10).accessibilityIdentifier("top")}),
+                       VStack({.alignment = HorizontalAlignment::trailing, .spacing = 0},
+                              {Color::red().frame(40, 10).accessibilityIdentifier("wide"),
+                               Color::green().frame(10, 10).accessibilityIdentifier("right")}),
+                       ZStack({.alignment = Alignment::bottomLeading()},
+                              {Color::red().frame(40, 40).accessibilityIdentifier("square"),
+                               Color::green().frame(10, 10).accessibilityIdentifier("corner")})}));
+  auto frameOf = [&](std::string_view id) {
+    return DeclarativeTesting::findIdentifier(*screen.host, id)->globalFrame();
+  };
+  EXPECT_DOUBLE_EQ(frameOf("top").minY(), frameOf("tall").minY());
+  EXPECT_DOUBLE_EQ(frameOf("right").maxX(), frameOf("wide").maxX());
+  EXPECT_DOUBLE_EQ(frameOf("corner").minX(), frameOf("square").minX());
+  EXPECT_DOUBLE_EQ(frameOf("corner").maxY(), frameOf("square").maxY());
+}
+
+TEST(Layout, IgnoringTheSafeAreaExtendsIntoTheEdgesItTouches) {
+  const UIEdgeInsets insets{47, 0, 34, 0};
+  auto frameIn = [&](const std::function<AnyView(AnyView)>& modify) {
+    HostedScreen screen(modify(Color::red().accessibilityIdentifier("view")), insets);
+    return DeclarativeTesting::findIdentifier(*screen.host, "view")->globalFrame();
+  };
+  EXPECT_EQ(frameIn([](AnyView v) { return v; }), (CGRect{0, 47, 390, 763}));
+  EXPECT_EQ(frameIn([](AnyView v) { return v.ignoresSafeArea(); }), (CGRect{0, 0, 390, 844}));
+  EXPECT_EQ(frameIn([](AnyView v) {
+              return v.ignoresSafeArea(SafeAreaRegions::all(), EdgeSet::bottom());
+            }),
+            (CGRect{0, 47, 390, 797}));
+  // A view that does not reach an edge stays where it is.
+  EXPECT_EQ(frameIn([](AnyView v) { return v.frame(100, 100).ignoresSafeArea(); }),
+            (CGRect{145, 47 + (763 - 100) / 2.0, 100, 100}));
+}
+
+TEST(Layout, OffsetMovesTheViewButNotItsNeighbours) {
+  HostedScreen screen(
+      VStack({Color::red().accessibilityIdentifier("moved").frame(20, 20).offset(30, 5),
+              Color::green().accessibilityIdentifier("next").frame(20, 20)}));
+  const CGRect moved = DeclarativeTesting::findIdentifier(*screen.host, "moved")->globalFrame();
+  const CGRect next = DeclarativeTesting::findIdentifier(*screen.host, "next")->globalFrame();
+  EXPECT_DOUBLE_EQ(next.minX(), 185);
+  EXPECT_DOUBLE_EQ(moved.minX(), 185 + 30);
+  EXPECT_DOUBLE_EQ(next.minY(), moved.minY() - 5 + 20 + 8);
+}
+
+}  // namespace

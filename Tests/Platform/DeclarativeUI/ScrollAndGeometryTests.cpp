@@ -1,0 +1,135 @@
+// Scroll views, lazy stacks and grids, geometry readers and preferences.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "HostedScreen.h"
+#include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIScrollView.h"
+
+namespace {
+
+TEST(Scrolling, LazyStackBuildsRowsWhenTheyComeIntoView) {
+  std::set<int> appeared;
+  HostedScreen screen(ScrollView(LazyVStack({ForEach(0, 100, [&](int i) {
+    return Text("Sample " + std::to_string(i)).frame(std::nullopt, 40).onAppear([&, i] {
+      appeared.insert(i);
+    });
+  })})));
+  // 844 points show 18 rows of 40 points and 8 between.
+  EXPECT_EQ(appeared.size(), 18u);
+  EXPECT_FALSE(appeared.count(30));
+  EXPECT_TRUE(screen.text("Sample 0"));
+  EXPECT_FALSE(screen.text("Sample 30"));
+  // The content is as tall as all rows would be.
+  auto scroll = UITesting::findView<UIScrollView>(screen.window);
+  EXPECT_DOUBLE_EQ(scroll->contentSize().height, 100 * 40 + 99 * 8);
+
+  scroll->setContentOffset({0, 30 * 48});
+  screen.settle();
+  EXPECT_TRUE(appeared.count(30));
+  EXPECT_TRUE(screen.text("Sample 30"));
+  EXPECT_FALSE(appeared.count(99));
+}
+
+TEST(Scrolling, ScrollViewOffersItsWidthAndAllTheHeightItsContentWants) {
+  HostedScreen screen(
+      ScrollView(VStack(
+          {Color::red().frame(std::nullopt, 2000).accessibilityIdentifier("tall"), Text("End")})),
+      {47, 0, 34, 0});
+  const CGRect tall = DeclarativeTesting::findIdentifier(*screen.host, "tall")->globalFrame();
+  EXPECT_EQ(tall, (CGRect{0, 47, 390, 2000}));
+  auto scroll = UITesting::findView<UIScrollView>(screen.window);
+  EXPECT_EQ(scroll->frame(), (CGRect{0, 47, 390, 763}));
+  // Dragging scrolls the content, and frames follow it.
+  UITesting::drag(*screen.window, {195, 700}, {195, 400});
+  screen.settle();
+  EXPECT_DOUBLE_EQ(scroll->contentOffset().y, 300);
+  EXPECT_DOUBLE_EQ(DeclarativeTesting::findIdentifier(*screen.host, "tall")->globalFrame().minY(),
+                   47 - 300);
+}
+
+TEST(Scrolling, GridPutsCellsInFlexibleColumns) {
+  std::vector<AnyView> cells;
+  for (int i = 0; i < 7; ++i) {
+    cells.push_back(Color::red().frame(30, 30).accessibilityIdentifier(std::to_string(i)));
+  }
+  HostedScreen screen(
+      LazyVGrid({GridItem::flexible(0), GridItem::flexible(0), GridItem::flexible(0)},
+                {.spacing = 10}, cells)
+          .frame(316, std::nullopt));
+  auto cell = [&](int i) {
+    return DeclarativeTesting::findIdentifier(*screen.host, std::to_string(i))->globalFrame();
+  };
+  // Three columns of (316 - 2 × 8) / 3 = 100 points; cells centred in them.
+  const CGFloat left = (390 - 316) / 2.0;
+  EXPECT_DOUBLE_EQ(cell(0).midX(), left + 50);
+  EXPECT_DOUBLE_EQ(cell(1).midX(), left + 158);
+  EXPECT_DOUBLE_EQ(cell(2).midX(), left + 266);
+  EXPECT_DOUBLE_EQ(cell(3).minY(), cell(0).maxY() + 10);
+  EXPECT_DOUBLE_EQ(cell(6).midX(), left + 50);
+  EXPECT_DOUBLE_EQ(cell(6).minY(), cell(3).maxY() + 10);
+}
+
+TEST(Geometry, ReaderReportsItsSizeSafeAreaAndNamedFrames) {
+  std::optional<CGSize> size;
+  std::optional<EdgeInsets> insets;
+  std::optional<CGRect> inPanel;
+  HostedScreen screen(GeometryReader([&](const GeometryProxy& proxy) {
+                        size = proxy.size();
+                        insets = proxy.safeAreaInsets();
+                        return VStack({Color::red().frame(std::nullopt, 100),
+                                       GeometryReader([&](const GeometryProxy& inner) {
+                                         inPanel = inner.frame(CoordinateSpace::named("panel"));
+                                         return EmptyView();
+                                       }).frame(50, 50)})
+                            .coordinateSpace("panel");
+                      }),
+                      {47, 0, 34, 0});
+  EXPECT_EQ(size, (CGSize{390, 763}));
+  EXPECT_EQ(insets, (EdgeInsets{47, 0, 34, 0}));
+  ASSERT_TRUE(inPanel);
+  // The VStack sits at the reader's top leading corner, the inner reader
+  // below the 100-point bar, centred across.
+  EXPECT_EQ(*inPanel, (CGRect{170, 108, 50, 50}));
+}
+
+struct HeightKey {
+  using Value = CGFloat;
+  static inline Value defaultValue = 0;
+  // Keeps the first value and never asks for the next.
+  static void reduce(Value&, const std::function<Value()>&) {}
+};
+
+TEST(Preferences, KeepFirstReductionAndDeliveryOnlyOnChange) {
+  std::vector<CGFloat> delivered;
+  class Screen : public View {
+   public:
+    explicit Screen(std::vector<CGFloat>* delivered) : delivered_(delivered) {}
+    AnyView body() const override {
+      return VStack({Color::red()
+                         .frame(std::nullopt, height_.get())
+                         .preference<HeightKey>(height_.get())
+                         .onTapGesture([height = height_] { height.set(height + 10); })
+                         .accessibilityIdentifier("first"),
+                     Color::blue().frame(std::nullopt, 99).preference<HeightKey>(99)})
+          .onPreferenceChange<HeightKey>(
+              [delivered = delivered_](const CGFloat& value) { delivered->push_back(value); });
+    }
+
+   private:
+    std::vector<CGFloat>* delivered_;
+    State<CGFloat> height_{this, 20};
+  };
+  HostedScreen screen{Screen(&delivered)};
+  EXPECT_EQ(delivered, (std::vector<CGFloat>{20}));
+  // A layout that changes nothing delivers nothing.
+  screen.host->setNeedsLayout();
+  screen.settle();
+  EXPECT_EQ(delivered.size(), 1u);
+  screen.tap(DeclarativeTesting::findIdentifier(*screen.host, "first"));
+  EXPECT_EQ(delivered, (std::vector<CGFloat>{20, 30}));
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "FacadeTestRoot.h"
+#include "Platform/Foundation/FileManager.h"
+#include "Platform/UI/UIGraphicsImageRenderer.h"
+#include "ServiceTest.h"
+#include "VellomarMobile/Controllers/API/ImageCache.h"
+#include "VellomarMobile/Controllers/API/NetworkLoginFailure.h"
+
+namespace {
+
+std::shared_ptr<UIImage> sampleImage() {
+  return UIGraphicsImageRenderer(CGSize{2, 2}).image([](auto& context) {
+    context.fill(context.bounds());
+  });
+}
+
+TEST(TemporaryImageCacheTest, AnEntryExpiresAfterSevenDaysButStaysStored) {
+  Date now(1000);
+  TemporaryImageCache cache(52428800, 100, [&] { return now; });
+  auto image = sampleImage();
+  cache.setImage("a", image);
+  now = now + TemporaryImageCache::maxCachePeriod;
+  EXPECT_EQ(cache.image("a"), image);
+  now = now + 1;
+  EXPECT_EQ(cache.image("a"), nullptr);
+  EXPECT_EQ(cache.count(), 1u);
+  cache.setImage("a", image);  // a fresh write counts from now
+  EXPECT_EQ(cache.image("a"), image);
+}
+
+TEST(TemporaryImageCacheTest, RemovalAndTheCountLimit) {
+  TemporaryImageCache cache(10, 2);
+  EXPECT_EQ(cache.totalCostLimit(), 10);
+  EXPECT_EQ(cache.countLimit(), 2);
+  TemporaryImageCache shared = cache;  // copies share one store
+  for (const char* key : {"a", "b", "c"}) cache.setImage(key, sampleImage());
+  EXPECT_EQ(shared.count(), 2u);
+  EXPECT_EQ(shared.image("a"), nullptr);
+  cache.setImage("b", nullptr);
+  EXPECT_EQ(cache.image("b"), nullptr);
+  cache.removeSingleObject("c");
+  EXPECT_EQ(cache.count(), 0u);
+  cache.setImage("d", sampleImage());
+  cache.destroyCache();
+  EXPECT_EQ(shared.count(), 0u);
+}
+
+TEST(LoginFailureTest, CarriesTheCaseCodeAndText) {
+  struct Case {
+    NetworkError error;
+    LoginFailure::Case kind;
+    std::int64_t code;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {NetworkError::badRequest(400, "invalid_grant"), LoginFailure::Case::badRequest, 400,
+       "invalid_grant"},
+      {NetworkError::redirect(302, "https://x.example/"), LoginFailure::Case::redirect, 302,
+       "https://x.example/"},
+      {NetworkError::invalidResponse(12), LoginFailure::Case::invalidResponse, 12, ""},
+      {NetworkError::timeout(), LoginFailure::Case::timeout, 0, ""},
+      {NetworkError::other(std::make_exception_ptr(std::runtime_error("boom"))),
+       LoginFailure::Case::other, 0, "boom"},
+  };
+  for (const Case& c : cases) {
+    LoginFailure failure = loginFailure(c.error);
+    EXPECT_EQ(failure.kind, c.kind) << c.error.what();
+    EXPECT_EQ(failure.code, c.code) << c.error.what();
+    EXPECT_EQ(failure.text, c.text) << c.error.what();
+  }
+}
+
+class LoadingTest : public ServiceTest {
+ protected:
+  void SetUp() override {
+    ServiceTest::SetUp();
+    if (IsSkipped()) return;
+    root_ = std::make_shared<FacadeTestRoot>();
+    session_ = signIn();
+  }
+  void TearDown() override {
+    if (root_) root_->tearDown();
+    ServiceTest::TearDown();
+  }
+
+  std::shared_ptr<FacadeTestRoot> root_;
+  DataAPI session_;
+};
+
+TEST_F(LoadingTest, ImagesAreCachedByThePublisherOnly) {
+  auto images = root_->imageController();
+  URL avatar = standIn().url("/v2/avatars/users/101.png");
+  auto withoutSession = outcomeOf(images->loadImagePublisher(avatar));
+  ASSERT_TRUE(withoutSession.isFailure());
+  EXPECT_EQ(withoutSession.error().kind(), NetworkError::Case::other);
+
+  images->registerDataAPI(session_);
+  auto loaded = outcomeOf(images->loadImagePublisher(avatar));
+  ASSERT_TRUE(loaded.isSuccess());
+  ASSERT_NE(loaded.value(), nullptr);
+  EXPECT_EQ(images->getImageFromCache(avatar), loaded.value());
+  EXPECT_EQ(standIn().requests(avatar.path()).size(), 1u);
+  EXPECT_EQ(standIn().requests(avatar.path())[0]["authorization"],
+            "Bearer " + *session_.accessToken());
+
+  // From the cache, also once the session is gone.
+  images->registerDataAPI(std::nullopt);
+  EXPECT_EQ(outcomeOf(images->loadImagePublisher(avatar)).value(), loaded.value());
+  EXPECT_EQ(standIn().requests(avatar.path()).size(), 1u);
+
+  // The awaitable load neither reads nor writes the image cache.
+  images->registerDataAPI(session_);
+  URL publicAvatar = standIn().url("/public/avatars/contacts/3001.png");
+  ASSERT_TRUE(outcomeOf(images->loadImagePublisher(publicAvatar)).isSuccess());
+  auto awaited = outcomeOf(images->loadImageAsync(publicAvatar));
+  ASSERT_TRUE(awaited.isSuccess());
+  EXPECT_NE(awaited.value(), images->getImageFromCache(publicAvatar));
+  URL otherAvatar = standIn().url("/public/avatars/contacts/3004.png");
+  ASSERT_TRUE(outcomeOf(images->loadImageAsync(otherAvatar)).isSuccess());
+  EXPECT_EQ(images->getImageFromCache(otherAvatar), nullptr);
+}
+
+TEST_F(LoadingTest, AFailedImageLoadLeavesTheCacheAlone) {
+  auto images = root_->imageController();
+  images->registerDataAPI(session_);
+  URL avatar = standIn().url("/v2/avatars/users/102.png");
+  ASSERT_TRUE(outcomeOf(images->loadImagePublisher(avatar)).isSuccess());
+  standIn().addFault("status=500", avatar.path());
+  // A cached image answers without a request, so the fault stays queued.
+  EXPECT_TRUE(outcomeOf(images->loadImagePublisher(avatar)).isSuccess());
+  EXPECT_EQ(standIn().requests(avatar.path()).size(), 1u);
+}
+
+TEST_F(LoadingTest, DocumentsDownloadWithTheRegisteredSession) {
+  auto documents = root_->documentController();
+  URL url = standIn().url("/v1/documents/10001/Daniel_Okafor_CV.pdf");
+  EXPECT_EQ(documents->createURLRequest(url.absoluteString(), "CV.docx"), nullptr);
+  EXPECT_TRUE(outcomeOf(documents->downloadDocumentPublisher("CV.docx", url)).isFailure());
+  EXPECT_TRUE(standIn().requests(url.path()).empty());
+
+  documents->registerDataAPI(session_);
+  EXPECT_EQ(documents->createURLRequest("", "CV.docx"), nullptr);
+  auto request = documents->createURLRequest(url.absoluteString(), "CV.docx");
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->format(), DocumentFormat::pdf);
+  EXPECT_EQ(request->request().value("Authorization"), "Bearer2 " + *session_.accessToken());
+
+  auto stored = outcomeOf(documents->downloadDocumentPublisher("CV.docx", url));
+  ASSERT_TRUE(stored.isSuccess());
+  ASSERT_TRUE(stored.value());
+  EXPECT_EQ(stored.value()->lastPathComponent(), "CV.pdf");
+  EXPECT_TRUE(FileManager::defaultManager()->fileExists(stored.value()->path()));
+
+  standIn().addFault("status=404", url.path());
+  auto missing = outcomeOf(
+      documents->downloadDocumentPublisher("Missing.docx", url, DocumentFormat::original));
+  ASSERT_TRUE(missing.isFailure());
+  EXPECT_EQ(missing.error().kind(), NetworkError::Case::addressUnreachable);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Controllers/LoggingController.h"
+#include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
+#include "VellomarMobile/Controllers/Overlays/ToastController.h"
+
+namespace {
+
+struct Root : HasToastController, HasLoggingController, std::enable_shared_from_this<Root> {
+  std::shared_ptr<ToastController> toastController() override {
+    if (!toasts) toasts = std::make_shared<ToastController>(shared_from_this());
+    return toasts;
+  }
+  std::shared_ptr<LoggingController> loggingController() override { return logging; }
+
+  std::shared_ptr<LoggingController> logging = std::make_shared<LoggingController>();
+  std::shared_ptr<ToastController> toasts;
+};
+
+class ActionSheetControllerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    typeSubscription = sheets.actionSheetType.publisher().sink(
+        [this](const std::optional<ActionSheetOption>& option) {
+          log.push_back(option ? "sheet" : "no sheet");
+        });
+    choiceSubscription = sheets.actionSheetChoice.publisher().sink(
+        [this](const std::optional<ActionSheetChoice>& choice) {
+          log.push_back(choice ? "choice" : "no choice");
+        });
+    log.clear();
+  }
+
+  ActionSheetOption callSheet(const std::string& number) const {
+    return {ActionSheetOption::call{
+        std::make_shared<CallMethodItem>(CallMethodItem{number, screenId})}};
+  }
+
+  const UUID screenId;
+  std::shared_ptr<Root> root = std::make_shared<Root>();
+  ActionSheetController sheets{root};
+  std::vector<std::string> log;
+  AnyCancellable typeSubscription;
+  AnyCancellable choiceSubscription;
+};
+
+TEST_F(ActionSheetControllerTest, ARequestWhileASheetIsShownIsDropped) {
+  sheets.show(callSheet("0400 000 001"));
+  sheets.show(callSheet("0400 000 002"));
+  EXPECT_EQ(log, std::vector<std::string>{"sheet"});
+  EXPECT_EQ(sheets.actionSheetType.get(), callSheet("0400 000 001"));
+}
+
+TEST_F(ActionSheetControllerTest, AChoiceIsPublishedBeforeTheSheetIsWithdrawn) {
+  auto item = std::make_shared<CallMethodItem>(CallMethodItem{"0400 000 001"});
+  sheets.show({ActionSheetOption::call{item}});
+  sheets.choose({ActionSheetChoice::callOption{ContactOption::zoom, item}});
+  EXPECT_EQ(log, (std::vector<std::string>{"sheet", "choice", "no sheet"}));
+  auto choice = sheets.actionSheetChoice.get();
+  ASSERT_TRUE(choice);
+  const auto& call = std::get<ActionSheetChoice::callOption>(choice->value);
+  EXPECT_EQ(call.option, ContactOption::zoom);
+  EXPECT_EQ(call.item, item);
+
+  // The next sheet leaves the last choice stored.
+  sheets.show(callSheet("0400 000 002"));
+  EXPECT_TRUE(sheets.actionSheetChoice.get());
+}
+
+TEST_F(ActionSheetControllerTest, CancelClearsTheChoiceThenTheSheetEvenWithNoneShown) {
+  sheets.cancel();
+  EXPECT_EQ(log, (std::vector<std::string>{"no choice", "no sheet"}));
+}
+
+TEST_F(ActionSheetControllerTest, NoServiceShowsAFailToastAndLeavesTheSheetAlone) {
+  sheets.show(callSheet("0400 000 001"));
+  const std::vector<std::pair<NoServiceOption, std::string>> cases = {
+      {NoServiceOption::email, "settingsview-email-preferences-none"},
+      {NoServiceOption::call, "settingsview-call-preferences-none"}};
+  for (const auto& [option, key] : cases) {
+    sheets.showNoService(option);
+    const ToastMessage expected{.toastType = ToastType::fail,
+                                .message = Translatable::localized(key)};
+    EXPECT_EQ(root->toasts->toastMessage.get(), expected) << key;
+    EXPECT_DOUBLE_EQ(root->toasts->timer()->timeInterval(), 5.0);
+  }
+  EXPECT_EQ(log, std::vector<std::string>{"sheet"});
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
+
+std::optional<UIColor> PresentingViewModel::navigationBarColor() const {
+  if (auto type = viewModelColorType()) return viewModelColor(*type);
+  return std::nullopt;
+}
+
+void PresentingViewModel::childViewModelDidDismiss(DismissMode) {}
+
+void PresentingViewModel::floatingActionButtonTapped(const FloatingActionType&) {}
+
+void PresentingViewModel::floatingActionButtonTapped() {
+  displayFloatingState = !displayFloatingState.get();
+}
+
+void PresentingViewModel::hideFloatingActionView() {
+  displayFloatingState = false;
+}
+
+void PresentingViewModel::menuActionButtonTapped() {
+  floatingActionButtonTapped();
+}

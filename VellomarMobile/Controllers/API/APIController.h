@@ -1,0 +1,184 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "Platform/Async/Task.h"
+#include "Platform/GraphQL/ApolloClient.h"
+#include "Platform/Net/URLSession.h"
+#include "Platform/Reactive/Reactive.h"
+#include "VellomarAPI/Sources/Operations/Queries/CurrentUserQuery.graphql.h"
+#include "VellomarMobile/Controllers/API/APIDependencyProtocols.h"
+#include "VellomarMobile/Controllers/API/AuthenticatedUser.h"
+#include "VellomarMobile/Controllers/API/NoSessionError.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+#include "VellomarMobile/Models/User/CurrentUser.h"
+#include "VellomarMobile/Models/User/UserItem.h"
+#include "VellomarMobile/Networking/API.h"
+#include "VellomarMobile/Networking/ApolloRequests.h"
+#include "VellomarMobile/Networking/DataAPI.h"
+#include "VellomarMobile/Networking/NetworkError.h"
+
+class ApolloController;
+class DateController;
+class DocumentController;
+class ImageController;
+class KeyChainController;
+class LoggingController;
+
+// The one object through which view models reach the service: it holds the
+// signed-in session, the GraphQL client built for it and the current user,
+// signs in, refreshes the session, and offers every GraphQL operation as a
+// publisher failing with NetworkError and an awaitable twin that throws.
+//
+// GraphQL publishers send their request at once and share its one outcome
+// with every subscriber; the REST sign-in publishers are cold and send their
+// request once per subscription. Publishers deliver on the facade's queue.
+//
+// Threads: the session and the client are guarded and may be registered
+// from any thread; the current user is only ever published on the main
+// queue (registering it from another thread waits for the main queue), so
+// `currentUser` is read and observed there.
+class APIController : public ObservableObject, public std::enable_shared_from_this<APIController> {
+ public:
+  using ControllerDependencies =
+      Dependencies<HasApolloController, HasDateController, HasDocumentController,
+                   HasImageController, HasKeyChainController, HasLoggingController>;
+
+  // Reads the session stored in the keychain; builds no client and sends
+  // nothing. Defaults: a new API session, a new "API" queue, the client
+  // credentials of the app.
+  explicit APIController(ControllerDependencies dependencies,
+                         std::shared_ptr<URLSession> session = nullptr,
+                         std::optional<AnySchedulerOf<DispatchQueue>> queue = std::nullopt,
+                         AuthenticationAPI authAPI = AuthenticationAPI());
+  ~APIController() override = default;
+
+  APIController(const APIController&) = delete;
+  APIController& operator=(const APIController&) = delete;
+
+  // The signed-in user; none before the first load and after logout.
+  Published<std::optional<CurrentUser>> currentUser{this, std::nullopt};
+
+  const std::shared_ptr<URLSession>& session() const { return session_; }
+  const AnySchedulerOf<DispatchQueue>& queue() const { return queue_; }
+  const AuthenticationAPI& authAPI() const { return authAPI_; }
+
+  virtual std::shared_ptr<KeyChainController> keyChainController() const;
+  virtual std::shared_ptr<LoggingController> loggingController() const;
+  virtual std::shared_ptr<DateController> dateController() const;
+  virtual std::shared_ptr<ApolloController> apolloController() const;
+  virtual std::shared_ptr<ImageController> imageController() const;
+  virtual std::shared_ptr<DocumentController> documentController() const;
+
+  // The registered session (after start, the one read from the keychain).
+  virtual std::optional<DataAPI> dataAPI() const;
+  // The client of the registered session; null until a session is registered.
+  virtual std::shared_ptr<ApolloClient> apollo() const;
+
+  // Installed by the owner; called by logout() and exit().
+  void setOnLogout(std::function<void()> handler);
+  void setOnExit(std::function<void()> handler);
+
+  // Hands the session to the image and document controllers, stores it in
+  // the keychain and builds a new client for it. None clears the session
+  // and the client and leaves the keychain alone.
+  virtual void registerDataAPI(const std::optional<DataAPI>& dataAPI);
+  // Publishes the user (on the main queue) and sets the corporate wording
+  // exactly for a user of a corporate organisation.
+  virtual void registerCurrentUser(const std::optional<CurrentUser>& currentUser);
+
+  // The password grant, then the session bootstrap for its session.
+  virtual AnyPublisher<AuthenticatedUser, NetworkError> loginWithPasswordPublisher(
+      const std::string& userId, const std::string& password);
+  virtual Task<AuthenticatedUser> loginWithPasswordAsync(std::string userId, std::string password);
+  // Asks the service to e-mail a sign-in link: true once it accepted.
+  virtual AnyPublisher<bool, NetworkError> requestMagicLinkPublisher(const std::string& userId);
+  // False, never a throw, when the request failed.
+  virtual Task<bool> requestMagicLinkAsync(std::string userId);
+  // The refresh grant for the current session, then the session bootstrap.
+  virtual AnyPublisher<AuthenticatedUser, NetworkError> refreshAPITokenPublisher();
+  virtual Task<AuthenticatedUser> refreshAPITokenAsync();
+
+  // Forgets the session (also the one stored in the keychain, so no token
+  // is left on the device) and calls the exit handler; the user stays.
+  virtual void exit();
+  // Forgets the current user and calls the logout handler; the session,
+  // the client and the keychain stay for the PIN pad.
+  virtual void logout();
+
+  // Registers the session at once, then loads its current user (a failed
+  // first attempt is sent once more) and publishes it.
+  virtual AnyPublisher<AuthenticatedUser, NetworkError> loadCurrentUserPublisher(
+      const DataAPI& dataAPI);
+  // The same with one attempt; the client's error is rethrown unchanged.
+  virtual Task<AuthenticatedUser> loadCurrentUserAsync(DataAPI dataAPI);
+
+  // The organisation's users, one page; with `isRefresh` false a page the
+  // store holds is answered from it.
+  virtual AnyPublisher<UserList, NetworkError> usersPublisher(int offset, int limit,
+                                                              bool isRefresh);
+  AnyPublisher<UserList, NetworkError> usersPublisher(bool isRefresh) {
+    return usersPublisher(0, 1000, isRefresh);
+  }
+  virtual Task<UserList> usersAsync(int offset, int limit, bool isRefresh);
+  Task<UserList> usersAsync(bool isRefresh) { return usersAsync(0, 1000, isRefresh); }
+
+ protected:
+  // The common shape of a query pair: the query sent at once with the
+  // policy, its data mapped into a record on the facade's queue. Without a
+  // client it fails as NetworkError::other carrying NoSessionError.
+  template <class Query, class Map>
+  auto queryPublisher(Query query, RefreshableCachePolicy cachePolicy, Map map)
+      -> AnyPublisher<std::invoke_result_t<Map, const typename Query::Data&>, NetworkError>;
+  template <class Query, class Map>
+  auto queryAsync(Query query, RefreshableCachePolicy cachePolicy, Map map)
+      -> Task<std::invoke_result_t<Map, const typename Query::Data&>>;
+
+ private:
+  // The session bootstrap after a token answer; `userId` is read when the
+  // answer arrives.
+  AnyPublisher<AuthenticatedUser, NetworkError> bootstrapPublisher(
+      const AnyPublisher<AuthenticationResponse, NetworkError>& tokenAnswer,
+      std::function<std::string()> userId);
+  // The session of a token answer, stamped with the date service's now.
+  // None when the answer names no API host.
+  std::optional<DataAPI> sessionFrom(const std::string& userId,
+                                     const AuthenticationResponse& answer) const;
+  VellomarAPI::CurrentUserQuery currentUserQuery() const;
+
+  std::mutex registrationMutex_;
+
+  ControllerDependencies dependencies_;
+  std::shared_ptr<URLSession> session_;
+  AnySchedulerOf<DispatchQueue> queue_;
+  AuthenticationAPI authAPI_;
+
+  mutable std::mutex mutex_;
+  std::optional<DataAPI> dataAPI_;
+  std::shared_ptr<ApolloClient> apollo_;
+  std::function<void()> onLogout_;
+  std::function<void()> onExit_;
+};
+
+template <class Query, class Map>
+auto APIController::queryPublisher(Query query, RefreshableCachePolicy cachePolicy, Map map)
+    -> AnyPublisher<std::invoke_result_t<Map, const typename Query::Data&>, NetworkError> {
+  using Record = std::invoke_result_t<Map, const typename Query::Data&>;
+  std::shared_ptr<ApolloClient> client = apollo();
+  if (!client) return Fail<Record, NetworkError>(noSessionNetworkError());
+  ApolloFetchRequest<Query> request(std::move(client), std::move(query), cachePolicy);
+  return request.fetch(queue_).map(std::move(map));
+}
+
+template <class Query, class Map>
+auto APIController::queryAsync(Query query, RefreshableCachePolicy cachePolicy, Map map)
+    -> Task<std::invoke_result_t<Map, const typename Query::Data&>> {
+  std::shared_ptr<ApolloClient> client = apollo();
+  if (!client) throw noSessionNetworkError();
+  ApolloFetchRequest<Query> request(std::move(client), std::move(query), cachePolicy);
+  co_return map(co_await request.fetchAsync());
+}

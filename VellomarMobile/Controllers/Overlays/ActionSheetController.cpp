@@ -1,0 +1,31 @@
+#include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
+
+#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Controllers/Overlays/ToastController.h"
+
+ActionSheetController::ActionSheetController(
+    const std::shared_ptr<HasToastController>& dependencies)
+    : dependencies_(dependencies) {}
+
+void ActionSheetController::show(const ActionSheetOption& option) {
+  if (actionSheetType.get()) return;
+  actionSheetType = option;
+}
+
+void ActionSheetController::choose(const ActionSheetChoice& choice) {
+  actionSheetChoice = choice;
+  actionSheetType = std::nullopt;
+}
+
+void ActionSheetController::cancel() {
+  actionSheetChoice = std::nullopt;
+  actionSheetType = std::nullopt;
+}
+
+void ActionSheetController::showNoService(NoServiceOption option) {
+  auto dependencies = dependencies_.lock();
+  if (!dependencies) return;
+  const char* key = option == NoServiceOption::email ? "settingsview-email-preferences-none"
+                                                     : "settingsview-call-preferences-none";
+  dependencies->toastController()->showToast(ToastType::fail, Translatable::localized(key));
+}
