@@ -1,0 +1,5 @@
+#include "VellomarMobile/Configuration/HostingController.h"
+
+UIStatusBarStyle HostingController::preferredStatusBarStyle() const {
+  return UIStatusBarStyle::lightContent;
+}
