@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "VellomarMobile/Application/ViewModel/FloatingActionsViewModel.h"
+#include "VellomarMobile/Application/ViewModel/MenuActionButtonViewModel.h"
+#include "VellomarMobile/Controls/UIKit/BindableView.h"
+
+// The overlay of a screen's floating action menu: a dimming layer over the
+// whole screen, on which the menu's rows sit. It starts invisible; a tap
+// anywhere on it (but on a row's button) asks the view model to close the
+// menu.
+class FloatingActionsView : public BindableView<FloatingActionsViewModel> {
+  UI_TYPE_NAME(FloatingActionsView)
+
+ public:
+  explicit FloatingActionsView(std::shared_ptr<FloatingActionsViewModel> viewModel = nullptr);
+
+  CGSize intrinsicContentSize() const override;
+
+  const std::shared_ptr<UIView>& bgFloatingView() const { return bgFloatingView_; }
+  void bgFloatingViewTapped();
+
+ private:
+  std::shared_ptr<UIView> bgFloatingView_;
+};
+
+// The round floating plus button that opens and closes a screen's floating
+// action menu.
+class MenuActionButton : public BindableView<MenuActionButtonViewModel> {
+  UI_TYPE_NAME(MenuActionButton)
+
+ public:
+  explicit MenuActionButton(std::shared_ptr<MenuActionButtonViewModel> viewModel = nullptr);
+
+  CGSize intrinsicContentSize() const override;
+  const std::shared_ptr<UIButton>& button() const { return button_; }
+
+ private:
+  std::shared_ptr<UIButton> button_;
+};
+
+// One row of a floating action menu: the label, then a round button showing
+// the symbol that fires the action. Disabled rows use the disabled text
+// colour.
+std::shared_ptr<UIStackView> floatingActionView(const std::string& text, const std::string& icon,
+                                                bool isEnabled,
+                                                const std::shared_ptr<UIAction>& onTapped);

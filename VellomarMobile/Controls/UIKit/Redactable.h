@@ -1,0 +1,64 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <optional>
+
+#include "Platform/UI/UIButton.h"
+#include "Platform/UI/UIImageView.h"
+#include "Platform/UI/UILabel.h"
+#include "Platform/UI/UIStackView.h"
+#include "Platform/UI/UIView.h"
+
+// The overlay that covers a view while its data loads; found again by its
+// class.
+class RedactingView : public UIView {
+  UI_TYPE_NAME(RedactingView)
+
+ public:
+  using UIView::UIView;
+};
+
+// A custom view that can be covered as a whole: its placeholder colour and
+// opacity, overridable by subclasses.
+class RedactableView {
+ public:
+  virtual ~RedactableView() = default;
+  virtual UIColor redactedColor() const { return UIColor::clear(); }
+  virtual CGFloat redactedAlpha() const { return 1; }
+};
+
+template <class V>
+concept RedactableKind = std::derived_from<V, UILabel> || std::derived_from<V, UIImageView> ||
+    std::derived_from<V, UIButton> || std::derived_from<V, UIStackView> ||
+    (std::derived_from<V, UIView>&& std::derived_from<V, RedactableView>);
+
+// One part of a view that shows the placeholder look while data loads:
+// labels, image views, buttons, stack views and the bindable views.
+//
+// Covering lowers the view's opacity and lays one RedactingView in the
+// placeholder colour, with the view's corner radius, over its content;
+// clearing removes every overlay and restores full opacity. A button covers
+// its title and its image instead of itself.
+class Redactable {
+ public:
+  template <RedactableKind V>
+  Redactable(std::shared_ptr<V> view)  // NOLINT(google-explicit-constructor)
+      : view_(std::move(view)) {}
+
+  UIView& view() const { return *view_; }
+
+  UIColor redactedColor() const;
+  CGFloat redactedAlpha() const;
+
+  const Redactable& redacted(bool isRedacted) const;
+  // The same with an opacity and a colour in place of the view's own.
+  const Redactable& redacted(bool isRedacted, std::optional<CGFloat> alpha,
+                             std::optional<UIColor> color) const;
+
+ private:
+  std::shared_ptr<UIView> view_;
+};
+
+// Switches every part, in order.
+void redactAll(const std::vector<Redactable>& parts, bool isRedacted);

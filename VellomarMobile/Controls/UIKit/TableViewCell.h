@@ -1,0 +1,121 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Reactive/Cancellable.h"
+#include "Platform/UI/UITableViewCell.h"
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/BindableView.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/Redactable.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+
+// A table cell bound, after each dequeue, to the view model of the row it
+// shows; it hands the view model to its content view and drops all of it
+// when the table reuses the cell.
+template <class ViewModel>
+class LazyBindableTableViewCell : public UITableViewCell {
+ public:
+  using HeightChanged = std::function<void()>;
+  using CellView = BindableCellView<ViewModel>;
+
+  explicit LazyBindableTableViewCell(CellStyle style = CellStyle::defaultStyle,
+                                     std::optional<std::string> reuseIdentifier = std::nullopt)
+      : UITableViewCell(style, std::move(reuseIdentifier)) {}
+
+  std::shared_ptr<ViewModel> viewModel;
+  // The subscriptions a subclass makes in bind(); dropped on reuse.
+  CancellableSet notifierSubscriptions;
+
+  // The content view that shows the row. This base keeps none, so each read
+  // makes a new one; cells that show one override it.
+  virtual std::shared_ptr<CellView> cellView() { return createCellView(); }
+  virtual std::shared_ptr<CellView> createCellView() { return makeView<CellView>(); }
+
+  // Takes the row's view model and hands it, with the height callback, to
+  // the content view. Subclasses call this first, then subscribe.
+  virtual void bind(std::shared_ptr<ViewModel> model, HeightChanged heightChanged) {
+    viewModel = model;
+    cellView()->bind(std::move(model), std::move(heightChanged));
+  }
+
+  void prepareForReuse() override {
+    UITableViewCell::prepareForReuse();
+    notifierSubscriptions.clear();
+    cellView()->unbind();
+    viewModel = nullptr;
+  }
+};
+
+// A bindable cell with the placeholder look over the parts it lists.
+template <class ViewModel>
+class TableViewCell : public LazyBindableTableViewCell<ViewModel> {
+ public:
+  using LazyBindableTableViewCell<ViewModel>::LazyBindableTableViewCell;
+
+  bool isRedacted() const { return isRedacted_; }
+  void setRedacted(bool isRedacted) {
+    isRedacted_ = isRedacted;
+    redactAll(redactables(), isRedacted);
+  }
+  virtual std::vector<Redactable> redactables() const { return {}; }
+  // Called by the list after every bind, for constraints that follow the
+  // content.
+  virtual void adjustConstraints() {}
+
+  void prepareForReuse() override {
+    LazyBindableTableViewCell<ViewModel>::prepareForReuse();
+    setRedacted(false);
+  }
+
+  // A card: the cell fill, rounded, with the card shadow.
+  static std::shared_ptr<UIView> createCardView() {
+    return fluent(std::make_shared<UIView>())
+        .withBackgroundColor(Colors::cellBackground())
+        .withCornerRadius(Sizes::radiusM)
+        .withShadow(0, 2, 4, Colors::cardShadow(), 1);
+  }
+  // A new divider; its owner sizes it.
+  static std::shared_ptr<UIView> dividerView() {
+    return fluent(std::make_shared<UIView>()).withBackgroundColor(Colors::borderOutline());
+  }
+
+ private:
+  bool isRedacted_ = false;
+};
+
+// A cell whose content is a card inset on the list background. The card is
+// the cell's one content view, of class Card, made with the cell.
+template <class ViewModel, class Card = BindableCellView<ViewModel>>
+class TableViewCardCell : public TableViewCell<ViewModel> {
+ public:
+  using CellStyle = UITableViewCell::CellStyle;
+  using Base = TableViewCell<ViewModel>;
+
+  explicit TableViewCardCell(CellStyle style = CellStyle::defaultStyle,
+                             std::optional<std::string> reuseIdentifier = std::nullopt)
+      : Base(style, std::move(reuseIdentifier)), cardView(makeView<Card>()) {
+    const auto& content = this->contentView();
+    addConstrainedSubviews(*content, {cardView});
+    content->setBackgroundColor(Colors::backgroundLists());
+    NSLayoutConstraint::activate({
+        cardView->topAnchor().constraintEqualTo(content->topAnchor(), Sizes::spacingXXS),
+        cardView->leadingAnchor().constraintEqualTo(content->leadingAnchor(), Sizes::spacingXS),
+        cardView->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -Sizes::spacingXS),
+        fluent(
+            cardView->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -Sizes::spacingXXS))
+            .withPriority(UILayoutPriority::required(), -1)
+            .get(),
+    });
+  }
+
+  std::shared_ptr<Card> cardView;
+
+  std::shared_ptr<typename Base::CellView> cellView() override { return cardView; }
+  std::vector<Redactable> redactables() const override { return cardView->redactables(); }
+};
