@@ -36,6 +36,10 @@ UserDefaults::UserDefaults(std::string suiteName, fs::path path)
   load();
 }
 
+std::shared_ptr<UserDefaults> UserDefaults::inMemory(std::string suiteName) {
+  return std::make_shared<UserDefaults>(std::move(suiteName), fs::path());
+}
+
 std::shared_ptr<UserDefaults> UserDefaults::standard() {
   return withSuiteName(
       Bundle::main()->bundleIdentifier().value_or(FileManager::applicationFolderName()));
@@ -61,6 +65,7 @@ std::shared_ptr<UserDefaults> UserDefaults::withSuiteName(std::string_view suite
 }
 
 void UserDefaults::load() {
+  if (path_.empty()) return;
   std::ifstream input(path_, std::ios::binary);
   if (!input) return;  // a suite never written
   std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
@@ -81,6 +86,7 @@ void UserDefaults::load() {
 }
 
 void UserDefaults::save() {
+  if (path_.empty()) return;
   JSON stored = JSON::object();
   for (const auto& [key, value] : values_) stored[key] = value;
   std::string text = stored.dump(2, ' ', false, JSON::error_handler_t::replace);

@@ -34,6 +34,10 @@ class UserDefaults {
   // "." or "..", or holding "/" or a NUL).
   static std::shared_ptr<UserDefaults> withSuiteName(std::string_view suiteName);
 
+  // A suite kept in memory only, never read from or written to a file (for
+  // design-time roots and tests).
+  static std::shared_ptr<UserDefaults> inMemory(std::string suiteName);
+
   const std::string& suiteName() const { return suiteName_; }
   const std::filesystem::path& fileURLPath() const { return path_; }
 
@@ -65,6 +69,7 @@ class UserDefaults {
   // Writes are immediate; kept for code written against the platform.
   bool synchronize() { return true; }
 
+  // A suite stored in the file at `path`; an empty path keeps it in memory.
   UserDefaults(std::string suiteName, std::filesystem::path path);
 
  private:

@@ -26,12 +26,10 @@ DataAPI DataAPI::fromResponse(std::string userId, const AuthenticationResponse& 
                  response.refreshToken);
 }
 
-const DataAPI& DataAPI::preview() {
-  static const DataAPI session("preview.user@vellomar.example", "preview-access-token",
-                               "preview.vellomar.example", "preview",
-                               "preview.vellomar.example preview-access-token", Date(0), 3600,
-                               "preview-refresh-token");
-  return session;
+DataAPI DataAPI::preview() {
+  const std::string placeholder = "preview";
+  return DataAPI(placeholder, placeholder, placeholder, "instance", placeholder, Date::now(),
+                 500'000, placeholder);
 }
 
 bool operator==(const DataAPI& a, const DataAPI& b) {

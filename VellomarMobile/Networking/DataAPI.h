@@ -29,8 +29,10 @@ class DataAPI final : public BearerAPI, public RefreshableAPI {
   // as `hostAPI`, that host, a blank and the access token as `token`.
   static DataAPI fromResponse(std::string userId, const AuthenticationResponse& response,
                               Date createdAt);
-  // A fixed sample session for design-time previews; never sent.
-  static const DataAPI& preview();
+  // A placeholder session for design-time previews, made anew on each call:
+  // every credential is the same placeholder word, created now and valid
+  // for 500,000 seconds. Never sent.
+  static DataAPI preview();
 
   // The user id signed in with, sent again with every refresh.
   const std::string& userId() const { return userId_; }

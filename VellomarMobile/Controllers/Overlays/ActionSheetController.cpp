@@ -1,11 +1,20 @@
 #include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
 
 #include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 
 ActionSheetController::ActionSheetController(
-    const std::shared_ptr<HasToastController>& dependencies)
-    : dependencies_(dependencies) {}
+    const std::shared_ptr<HasToastController>& dependencies,
+    const std::shared_ptr<HasAPIController>& apis)
+    : dependencies_(dependencies), apis_(apis) {}
+
+std::vector<SupportCenter> ActionSheetController::supportCenters() const {
+  auto apis = apis_.lock();
+  if (!apis) return {};
+  const auto& user = apis->apiController()->currentUser.get();
+  return user ? user->supportCenters : std::vector<SupportCenter>{};
+}
 
 void ActionSheetController::show(const ActionSheetOption& option) {
   if (actionSheetType.get()) return;

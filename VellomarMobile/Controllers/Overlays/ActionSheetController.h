@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Platform/Reactive/Published.h"
 #include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
@@ -18,7 +19,9 @@
 // the composition root, which owns it (kept weakly). Used on the main thread.
 class ActionSheetController : public ObservableObject {
  public:
-  explicit ActionSheetController(const std::shared_ptr<HasToastController>& dependencies);
+  // `apis` gives the signed-in user's support centres; both are kept weakly.
+  explicit ActionSheetController(const std::shared_ptr<HasToastController>& dependencies,
+                                 const std::shared_ptr<HasAPIController>& apis = nullptr);
 
   ActionSheetController(const ActionSheetController&) = delete;
   ActionSheetController& operator=(const ActionSheetController&) = delete;
@@ -27,6 +30,10 @@ class ActionSheetController : public ObservableObject {
   Published<std::optional<ActionSheetOption>> actionSheetType{this, std::nullopt};
   // The last choice; none after a cancel. A new sheet leaves it as it is.
   Published<std::optional<ActionSheetChoice>> actionSheetChoice{this, std::nullopt};
+
+  // The support offices of the signed-in user, in their order; none while
+  // no user is signed in. Read each time a sheet is presented.
+  std::vector<SupportCenter> supportCenters() const;
 
   // Shows the sheet unless one is shown.
   void show(const ActionSheetOption& option);
@@ -40,4 +47,5 @@ class ActionSheetController : public ObservableObject {
 
  private:
   std::weak_ptr<HasToastController> dependencies_;
+  std::weak_ptr<HasAPIController> apis_;
 };

@@ -1,0 +1,216 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Platform/Foundation/Bundle.h"
+#include "Platform/Net/URLSession.h"
+#include "Platform/Reactive/Published.h"
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Controllers/API/APIDependencyProtocols.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+
+struct CurrentUser;
+class DataAPI;
+
+// The type-erased scheduler over dispatch queues that view models and
+// controllers are given: the main queue or a serial queue.
+using QueueScheduler = AnySchedulerOf<DispatchQueue>;
+
+// Every accessor of the composition root together.
+class StateControllerProtocol : public HasAlertController,
+                                public HasAnalyticsController,
+                                public HasAPIController,
+                                public HasApolloController,
+                                public HasBiometricsController,
+                                public HasConfigurationController,
+                                public HasDateController,
+                                public HasDocumentController,
+                                public HasImageController,
+                                public HasKeyboardController,
+                                public HasKeyChainController,
+                                public HasLoggingController,
+                                public HasRotationController,
+                                public HasSelectorController,
+                                public HasSettingsController,
+                                public HasSpeechRecognitionController,
+                                public HasToastController,
+                                public HasActionSheetController,
+                                public HasViewModelBuilder,
+                                public HasViewModelQueue,
+                                public HasDebounceQueue {};
+
+// The one composition root of the app. It holds every app-wide controller,
+// the view-model and debounce schedulers and the view-model builder, each
+// made the first time it is read by the builder handed to the root when it
+// was made. Making a root builds nothing: no controller, URL session, queue,
+// keychain or settings access exists until some code first asks for it.
+//
+// View models and controllers receive the root as their dependencies, seen
+// through the `Has...` protocols they need; it also is the view-model
+// builder. The root owns every controller it made. Controllers that keep
+// the root do so without owning it: weakly, or (API, document and image
+// controllers, which the root outlives) through an unowned reference.
+//
+// Make roots with `initial()`, `preview()` or std::make_shared. Used on the
+// main thread; the first read of a property is not guarded against a second
+// thread.
+class StateController : public StateControllerProtocol,
+                        public ViewModelBuilder,
+                        public ObservableObject,
+                        public std::enable_shared_from_this<StateController> {
+ public:
+  using Root = std::shared_ptr<StateController>;
+  template <class T>
+  using Make = std::function<std::shared_ptr<T>()>;
+  template <class T>
+  using MakeWithRoot = std::function<std::shared_ptr<T>(const Root&)>;
+  template <class T>
+  using MakeWithSession =
+      std::function<std::shared_ptr<T>(const Root&, std::shared_ptr<URLSession>, QueueScheduler)>;
+
+  // What makes each property on its first read, in the order the production
+  // wiring lists them. The root passes each builder the arguments it takes.
+  struct Builders {
+    Make<RotationController> rotationController{};
+    MakeWithRoot<AnalyticsController> analyticsController{};
+    Make<ConfigurationController> configurationController{};
+    Make<SettingsController> settingsController{};
+    Make<DateController> dateController{};
+    std::function<std::shared_ptr<KeyChainController>(const Bundle&)> keyChainController{};
+    Make<LoggingController> loggingController{};
+    Make<AlertController> alertController{};
+    MakeWithRoot<ToastController> toastController{};
+    Make<BiometricsController> biometricsController{};
+    MakeWithRoot<SelectorController> selectorController{};
+    MakeWithRoot<ActionSheetController> actionSheetController{};
+    Make<ApolloController> apolloController{};
+    MakeWithRoot<APIController> apiController{};
+    // Given the root, a new document session and a new "Documents" queue.
+    MakeWithSession<DocumentController> documentController{};
+    // Given the root, a new image session and a new "Images" queue.
+    MakeWithSession<ImageController> imageController{};
+    // Given the main queue.
+    std::function<std::shared_ptr<KeyboardController>(QueueScheduler)> keyboardController{};
+    Make<SpeechRecognitionController> speechRecognitionController{};
+    std::function<QueueScheduler()> viewModelQueue{};
+    std::function<QueueScheduler()> debounceQueue{};
+  };
+
+  // Stores the builders; calls none of them.
+  StateController(bool preview, Builders builders);
+  ~StateController() override;
+
+  StateController(const StateController&) = delete;
+  StateController& operator=(const StateController&) = delete;
+
+  // A new production root on every call; the scene keeps the one it reads.
+  static Root initial();
+  // A new design-time root on every call: the production wiring over an
+  // in-memory keychain and settings store, so previews never touch the
+  // user's own. It registers nothing.
+  static Root preview();
+  // A design-time root with a user and a session registered with its API
+  // controller: `user` is asked first (no user logs out), then
+  // `authorization` (no session exits), each once.
+  static Root preview(const std::function<std::optional<CurrentUser>()>& user,
+                      const std::function<std::optional<DataAPI>()>& authorization);
+  // The same with the sample user and a new placeholder session.
+  static Root signedInPreview();
+
+  // The root itself; design-time code chains these after `preview()`.
+  Root withAPIController() { return shared_from_this(); }
+
+  bool isPreview() const { return isPreview_; }
+  void setIsPreview(bool preview) { isPreview_ = preview; }
+
+  // Each property: the cached value, made by its builder on the first read.
+  // Setting one replaces the cached value; its builder then never runs.
+  std::shared_ptr<AlertController> alertController() override;
+  std::shared_ptr<AnalyticsController> analyticsController() override;
+  std::shared_ptr<APIController> apiController() override;
+  std::shared_ptr<ApolloController> apolloController() override;
+  std::shared_ptr<BiometricsController> biometricsController() override;
+  std::shared_ptr<ConfigurationController> configurationController() override;
+  std::shared_ptr<DateController> dateController() override;
+  std::shared_ptr<DocumentController> documentController() override;
+  std::shared_ptr<ImageController> imageController() override;
+  std::shared_ptr<KeyboardController> keyboardController() override;
+  std::shared_ptr<KeyChainController> keyChainController() override;
+  std::shared_ptr<LoggingController> loggingController() override;
+  std::shared_ptr<RotationController> rotationController() override;
+  // Made with the root as its delegate (the calendar builder).
+  std::shared_ptr<SelectorController> selectorController() override;
+  std::shared_ptr<ActionSheetController> actionSheetController() override;
+  std::shared_ptr<SettingsController> settingsController() override;
+  std::shared_ptr<SpeechRecognitionController> speechRecognitionController() override;
+  std::shared_ptr<ToastController> toastController() override;
+  // The root itself unless another builder was set.
+  std::shared_ptr<ViewModelBuilder> viewModelBuilder() override;
+  QueueScheduler viewModelQueue() override;
+  QueueScheduler debounceQueue() override;
+
+  virtual void setAlertController(std::shared_ptr<AlertController> controller);
+  virtual void setAnalyticsController(std::shared_ptr<AnalyticsController> controller);
+  virtual void setAPIController(std::shared_ptr<APIController> controller);
+  virtual void setApolloController(std::shared_ptr<ApolloController> controller);
+  virtual void setBiometricsController(std::shared_ptr<BiometricsController> controller);
+  virtual void setConfigurationController(std::shared_ptr<ConfigurationController> controller);
+  virtual void setDateController(std::shared_ptr<DateController> controller);
+  virtual void setDocumentController(std::shared_ptr<DocumentController> controller);
+  virtual void setImageController(std::shared_ptr<ImageController> controller);
+  virtual void setKeyboardController(std::shared_ptr<KeyboardController> controller);
+  virtual void setKeyChainController(std::shared_ptr<KeyChainController> controller);
+  virtual void setLoggingController(std::shared_ptr<LoggingController> controller);
+  virtual void setRotationController(std::shared_ptr<RotationController> controller);
+  virtual void setSelectorController(std::shared_ptr<SelectorController> controller);
+  virtual void setActionSheetController(std::shared_ptr<ActionSheetController> controller);
+  virtual void setSettingsController(std::shared_ptr<SettingsController> controller);
+  virtual void setSpeechRecognitionController(
+      std::shared_ptr<SpeechRecognitionController> controller);
+  virtual void setToastController(std::shared_ptr<ToastController> controller);
+  virtual void setViewModelBuilder(std::shared_ptr<ViewModelBuilder> builder);
+  virtual void setViewModelQueue(QueueScheduler queue);
+  virtual void setDebounceQueue(QueueScheduler queue);
+
+  // The view-model builder.
+  std::shared_ptr<RootViewModel> createRootViewModel() override;
+  std::shared_ptr<CalendarViewModel> createCalendarViewModel(
+      CalendarViewMode mode, std::optional<Date> initialDate) override;
+  using CalendarViewModelBuilder::createCalendarViewModel;
+  bool isAgency() override;
+
+  // The root as a controller's dependencies when the root owns that
+  // controller: a reference that does not keep the root alive, so the two
+  // do not keep each other.
+  Root unowned() { return Root(Root(), this); }
+
+ private:
+  static Root createStateController(bool preview);
+
+  bool isPreview_;
+  Builders builders_;
+
+  std::shared_ptr<AlertController> alertController_;
+  std::shared_ptr<AnalyticsController> analyticsController_;
+  std::shared_ptr<APIController> apiController_;
+  std::shared_ptr<ApolloController> apolloController_;
+  std::shared_ptr<BiometricsController> biometricsController_;
+  std::shared_ptr<ConfigurationController> configurationController_;
+  std::shared_ptr<DateController> dateController_;
+  std::shared_ptr<DocumentController> documentController_;
+  std::shared_ptr<ImageController> imageController_;
+  std::shared_ptr<KeyboardController> keyboardController_;
+  std::shared_ptr<KeyChainController> keyChainController_;
+  std::shared_ptr<LoggingController> loggingController_;
+  std::shared_ptr<RotationController> rotationController_;
+  std::shared_ptr<SelectorController> selectorController_;
+  std::shared_ptr<ActionSheetController> actionSheetController_;
+  std::shared_ptr<SettingsController> settingsController_;
+  std::shared_ptr<SpeechRecognitionController> speechRecognitionController_;
+  std::shared_ptr<ToastController> toastController_;
+  std::shared_ptr<ViewModelBuilder> viewModelBuilder_;
+  std::optional<QueueScheduler> viewModelQueue_;
+  std::optional<QueueScheduler> debounceQueue_;
+};
