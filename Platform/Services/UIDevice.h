@@ -5,7 +5,16 @@
 // The kind of device the app runs on.
 enum class UIUserInterfaceIdiom { unspecified = -1, phone = 0, pad = 1 };
 
-// Screen orientations, as a set of the platform's bits.
+// The way the app's interface is turned, with the platform's raw values.
+enum class UIInterfaceOrientation {
+  unknown = 0,
+  portrait = 1,
+  portraitUpsideDown = 2,
+  landscapeRight = 3,
+  landscapeLeft = 4,
+};
+
+// Screen orientations, as a set of the platform's bits (1 << orientation).
 enum class UIInterfaceOrientationMask : unsigned {
   portrait = 1u << 1,
   landscapeLeft = 1u << 4,
@@ -15,6 +24,17 @@ enum class UIInterfaceOrientationMask : unsigned {
   all = portrait | landscapeLeft | landscapeRight | portraitUpsideDown,
   allButUpsideDown = portrait | landscapeLeft | landscapeRight,
 };
+
+constexpr UIInterfaceOrientationMask operator|(UIInterfaceOrientationMask a,
+                                               UIInterfaceOrientationMask b) {
+  return static_cast<UIInterfaceOrientationMask>(static_cast<unsigned>(a) |
+                                                 static_cast<unsigned>(b));
+}
+constexpr UIInterfaceOrientationMask operator&(UIInterfaceOrientationMask a,
+                                               UIInterfaceOrientationMask b) {
+  return static_cast<UIInterfaceOrientationMask>(static_cast<unsigned>(a) &
+                                                 static_cast<unsigned>(b));
+}
 
 // Facts about the running machine, read afresh by `current()`.
 struct UIDevice {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Services/URLOpener.h"
+#include "Platform/UI/UIApplicationDelegate.h"
+#include "Platform/UI/UIScene.h"
 #include "Platform/UI/UIViewController.h"
 #include "Platform/UI/UIWindow.h"
 
@@ -66,4 +69,21 @@ bool UIApplication::sendAction(const std::function<bool(UIResponder&)>& deliver,
     if (deliver(*responder)) return true;
   }
   return false;
+}
+
+// MARK: Delegate and life
+
+UIInterfaceOrientationMask UIApplication::supportedInterfaceOrientations(UIWindow* window) {
+  if (const auto delegate = delegate_) {
+    return delegate->supportedInterfaceOrientationsFor(*this, window);
+  }
+  return UIInterfaceOrientationMask::allButUpsideDown;
+}
+
+void UIApplication::terminate(int exitCode) {
+  if (!running_ || terminating_) return;
+  terminating_ = true;
+  exitCode_ = exitCode;
+  if (const auto delegate = delegate_) delegate->applicationWillTerminate(*this);
+  if (runningMainLoop_) RunLoop::main().stop();
 }

@@ -3,26 +3,54 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Platform/Foundation/URL.h"
+#include "Platform/Services/UIDevice.h"
 #include "Platform/UI/UIResponder.h"
 
+class Bundle;
 class URLOpener;
+class UIApplicationDelegate;
+class UIScene;
 class UIWindow;
+struct UIApplicationRunOptions;
 enum class UIStatusBarStyle;
 
-// The running app: its windows, the key window, the hand-over of URLs to
-// other apps and the sending of actions along the responder chain. One
-// instance, `UIApplication::shared()`, used on the main thread.
+// The running app: its delegate and scenes, its windows, the key window, the
+// hand-over of URLs to other apps and the sending of actions along the
+// responder chain. One instance, `UIApplication::shared()`, used on the main
+// thread. UIApplicationMain (UIApplicationMain.h) runs it.
 class UIApplication : public UIResponder {
  public:
   // The URL of the app's own page in the system settings.
   static constexpr std::string_view openSettingsURLString = "app-settings:";
+  // What the app was launched for (none here: the app is always launched
+  // plainly).
+  using LaunchOptions = std::map<std::string, std::string>;
 
   static const std::shared_ptr<UIApplication>& shared();
+
+  // The delegate UIApplicationMain made, while it runs; the application holds it.
+  const std::shared_ptr<UIApplicationDelegate>& delegate() const { return delegate_; }
+  void setDelegate(std::shared_ptr<UIApplicationDelegate> delegate) {
+    delegate_ = std::move(delegate);
+  }
+  // The scenes connected now, oldest first.
+  const std::vector<std::shared_ptr<UIScene>>& connectedScenes() const { return scenes_; }
+
+  // The orientations the window may take: the delegate's answer, else all
+  // but upside down.
+  UIInterfaceOrientationMask supportedInterfaceOrientations(UIWindow* window);
+
+  // Ends the app that UIApplicationMain runs: tells the delegate
+  // (applicationWillTerminate), stops the main run loop after its current
+  // turn and makes UIApplicationMain return `exitCode`. Only the first call
+  // counts; outside UIApplicationMain it does nothing.
+  void terminate(int exitCode = 0);
 
   // The window made key last (UIWindow::makeKeyAndVisible), while it exists.
   UIWindow* keyWindow() const;
@@ -65,8 +93,27 @@ class UIApplication : public UIResponder {
 
  private:
   friend class UIWindow;
+  friend int UIApplicationMain(int argc, char** argv, std::optional<std::string> principalClassName,
+                               std::optional<std::string> delegateClassName,
+                               const UIApplicationRunOptions& options);
   void registerWindow(const std::shared_ptr<UIWindow>& window);
+
+  // UIApplicationMain's work: launch, connect the window scene, run the main
+  // loop, then disconnect. Answers the exit code.
+  int run(const std::optional<std::string>& principalClassName,
+          const std::optional<std::string>& delegateClassName,
+          const UIApplicationRunOptions& options);
+  void connectWindowScene(const Bundle& bundle);
+  void runMainLoop(const UIApplicationRunOptions& options);
+  void disconnectScenes();
 
   std::shared_ptr<URLOpener> opener_;
   std::vector<std::weak_ptr<NSObject>> windows_;
+  std::shared_ptr<UIApplicationDelegate> delegate_;
+  std::vector<std::shared_ptr<UIScene>> scenes_;
+  // UIApplicationMain is running; RunLoop::main().run() is running in it.
+  bool running_ = false;
+  bool runningMainLoop_ = false;
+  bool terminating_ = false;
+  int exitCode_ = 0;
 };

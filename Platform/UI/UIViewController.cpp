@@ -137,6 +137,16 @@ void UIViewController::rootViewDidMoveToWindow() {
   endAppearanceTransition();
 }
 
+// MARK: Rotation
+
+bool UIViewController::shouldAutorotate() const {
+  return true;
+}
+
+UIInterfaceOrientationMask UIViewController::supportedInterfaceOrientations() const {
+  return UIInterfaceOrientationMask::allButUpsideDown;
+}
+
 // MARK: Title, bars and safe area
 
 void UIViewController::setTitle(std::optional<std::string> title) {

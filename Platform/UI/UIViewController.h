@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Services/UIDevice.h"
 #include "Platform/UI/UIView.h"
 
 class UINavigationController;
@@ -139,6 +140,14 @@ class UIViewController : public UIResponder {
   void setModalPresentationCapturesStatusBarAppearance(bool captures) {
     capturesStatusBar_ = captures;
   }
+
+  // MARK: Rotation
+
+  // Whether the controller's interface turns with the device (default true),
+  // and to which orientations (default all but upside down). The headless
+  // screen never turns: these are answers for whoever asks.
+  virtual bool shouldAutorotate() const;
+  virtual UIInterfaceOrientationMask supportedInterfaceOrientations() const;
 
   // MARK: Containment
 

@@ -5,6 +5,7 @@
 #include "Platform/UI/Layout/LayoutEngine.h"
 #include "Platform/UI/UIApplication.h"
 #include "Platform/UI/UIGestureRecognizer.h"
+#include "Platform/UI/UIScene.h"
 #include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UIViewController.h"
 
@@ -50,7 +51,26 @@ UIWindow::UIWindow() : UIWindow(UIScreen::main().bounds()) {
 
 UIWindow::UIWindow(const CGRect& frame) : UIView(frame), statusBarStyle_() {}
 
-UIWindow::~UIWindow() = default;
+UIWindow::UIWindow(const std::shared_ptr<UIWindowScene>& windowScene) : UIWindow() {
+  if (!windowScene) return;
+  windowScene_ = windowScene.get();
+  windowScene_->windows_.push_back(this);
+}
+
+UIWindow::UIWindow(UIWindowScene& windowScene) : UIWindow() {
+  windowScene_ = &windowScene;
+  windowScene_->windows_.push_back(this);
+}
+
+UIWindow::~UIWindow() {
+  if (windowScene_) std::erase(windowScene_->windows_, this);
+}
+
+std::shared_ptr<UIWindowScene> UIWindow::windowScene() const {
+  if (!windowScene_) return nullptr;
+  return std::static_pointer_cast<UIWindowScene>(
+      std::static_pointer_cast<UIResponder>(windowScene_->weak_from_this().lock()));
+}
 
 void UIWindow::setSafeAreaInsets(const UIEdgeInsets& insets) {
   if (insets == safeAreaInsets_) return;

@@ -5,6 +5,7 @@
 #include "Platform/UI/UIView.h"
 
 class UIViewController;
+class UIWindowScene;
 enum class UIStatusBarStyle;
 
 // The root of a view tree on screen. Views in a window are laid out on the
@@ -18,6 +19,12 @@ class UIWindow : public UIView {
   // A window filling the main screen, with the screen's safe-area insets.
   UIWindow();
   explicit UIWindow(const CGRect& frame);
+  // A window for the scene, filling its screen as UIWindow() does.
+  explicit UIWindow(const std::shared_ptr<UIWindowScene>& windowScene);
+  explicit UIWindow(UIWindowScene& windowScene);
+
+  // The scene the window was made for, while it exists.
+  std::shared_ptr<UIWindowScene> windowScene() const;
 
   // The edges of the window that content should keep clear of (status bar,
   // home indicator). The device sets them; here whoever makes the window.
@@ -65,6 +72,7 @@ class UIWindow : public UIView {
  private:
   friend class UIView;
   friend class UIGestureRecognizer;
+  friend class UIWindowScene;
 
   // Whether a window is delivering touches now (recognisers reset after it).
   static bool isDispatchingEvent();
@@ -77,6 +85,8 @@ class UIWindow : public UIView {
   static bool holdsPhase(const UITouch& touch, UITouch::Phase phase);
 
   UIEdgeInsets safeAreaInsets_;
+  // Cleared by the scene when it goes first.
+  UIWindowScene* windowScene_ = nullptr;
   std::weak_ptr<NSObject> firstResponder_;
   std::shared_ptr<UIViewController> rootViewController_;
   UIStatusBarStyle statusBarStyle_;
