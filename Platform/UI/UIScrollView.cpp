@@ -189,6 +189,7 @@ void UIScrollView::beginDragging() {
     if (UIWindow* w = window()) w->endEditing(true);
   }
   dragStartOffset_ = contentOffset();
+  dragLockedHorizontal_.reset();
   if (const auto d = delegate_.lock()) d->scrollViewWillBeginDragging(*this);
 }
 
@@ -196,11 +197,21 @@ void UIScrollView::dragBy(CGVector translation) {
   if (!dragging_ || !scrollEnabled_) return;
   const CGPoint minimum = minimumContentOffset(), maximum = maximumContentOffset();
   CGPoint offset = contentOffset();
-  if (scrollsHorizontally()) {
+  bool horizontal = scrollsHorizontally(), vertical = scrollsVertically();
+  if (directionalLockEnabled_ && horizontal && vertical) {
+    if (!dragLockedHorizontal_ && (translation.dx != 0 || translation.dy != 0)) {
+      dragLockedHorizontal_ = std::abs(translation.dx) >= std::abs(translation.dy);
+    }
+    if (dragLockedHorizontal_) {
+      horizontal = *dragLockedHorizontal_;
+      vertical = !*dragLockedHorizontal_;
+    }
+  }
+  if (horizontal) {
     offset.x = dragOffset(dragStartOffset_.x - translation.dx, minimum.x, maximum.x, bounces_,
                           bounds().size.width);
   }
-  if (scrollsVertically()) {
+  if (vertical) {
     offset.y = dragOffset(dragStartOffset_.y - translation.dy, minimum.y, maximum.y, bounces_,
                           bounds().size.height);
   }

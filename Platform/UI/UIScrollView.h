@@ -71,6 +71,10 @@ class UIScrollView : public UIView {
   void setShowsVerticalScrollIndicator(bool shows) { showsVerticalIndicator_ = shows; }
   bool isPagingEnabled() const { return pagingEnabled_; }
   void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
+  // With content that scrolls both ways, a drag moves along the direction
+  // it starts in only.
+  bool isDirectionalLockEnabled() const { return directionalLockEnabled_; }
+  void setDirectionalLockEnabled(bool enabled) { directionalLockEnabled_ = enabled; }
   bool isScrollEnabled() const { return scrollEnabled_; }
   virtual void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
   bool bounces() const { return bounces_; }
@@ -135,6 +139,7 @@ class UIScrollView : public UIView {
   bool showsHorizontalIndicator_ = true;
   bool showsVerticalIndicator_ = true;
   bool pagingEnabled_ = false;
+  bool directionalLockEnabled_ = false;
   bool scrollEnabled_ = true;
   bool bounces_ = true;
   bool alwaysBounceVertical_ = false;
@@ -150,5 +155,7 @@ class UIScrollView : public UIView {
   bool decelerating_ = false;
   std::shared_ptr<UIRefreshControl> refreshControl_;
   CGPoint dragStartOffset_;
+  // The axis a directionally locked drag keeps to, once it has moved.
+  std::optional<bool> dragLockedHorizontal_;
   std::optional<CGPoint> dragAnchor_;
 };

@@ -152,4 +152,25 @@ TEST(ScrollViewTest, AdjustedInsetAddsTheSafeAreaAsTheBehaviourSays) {
   EXPECT_EQ(f.scrollView->maximumContentOffset(), CGPoint(0, 744));
 }
 
+TEST(ScrollViewTest, DirectionalLockKeepsADragToTheDirectionItStartsIn) {
+  Fixture f({1000, 1000});
+  f.scrollView->setContentOffset({100, 100});
+  f.scrollView->beginDragging();
+  f.scrollView->dragBy({-30, -10});
+  f.scrollView->dragBy({-40, -60});
+  EXPECT_EQ(f.scrollView->contentOffset(), CGPoint(140, 160));
+  f.scrollView->endDragging({0, 0});
+
+  f.scrollView->setDirectionalLockEnabled(true);
+  f.scrollView->beginDragging();
+  f.scrollView->dragBy({-30, -10});
+  f.scrollView->dragBy({-40, -60});
+  EXPECT_EQ(f.scrollView->contentOffset(), CGPoint(180, 160));
+  f.scrollView->endDragging({0, 0});
+  // The next drag chooses again.
+  f.scrollView->beginDragging();
+  f.scrollView->dragBy({5, -50});
+  EXPECT_EQ(f.scrollView->contentOffset(), CGPoint(180, 210));
+}
+
 }  // namespace

@@ -32,6 +32,32 @@ std::string scheme(ContactOption option) {
   return "";
 }
 
+template <std::size_t N>
+bool anyCanOpen(const std::array<ContactOption, N>& options) {
+  auto opener = sharedURLOpener();
+  return std::any_of(options.begin(), options.end(), [&](ContactOption option) {
+    auto url = URL::fromString(scheme(option));
+    return url && opener->canOpenURL(*url);
+  });
+}
+
+void openText(const std::string& text) {
+  if (auto url = URL::fromString(text)) open(*url);
+}
+
+template <std::size_t N>
+std::vector<ContactOption> openable(const std::array<ContactOption, N>& options) {
+  auto opener = sharedURLOpener();
+  std::vector<ContactOption> services;
+  for (ContactOption option : options) {
+    auto url = URL::fromString(scheme(option));
+    if (url && opener->canOpenURL(*url)) services.push_back(option);
+  }
+  return services;
+}
+
+}  // namespace
+
 std::string name(ContactOption option) {
   switch (option) {
     case ContactOption::none:
@@ -54,20 +80,13 @@ std::string name(ContactOption option) {
   return "";
 }
 
-template <std::size_t N>
-bool anyCanOpen(const std::array<ContactOption, N>& options) {
-  auto opener = sharedURLOpener();
-  return std::any_of(options.begin(), options.end(), [&](ContactOption option) {
-    auto url = URL::fromString(scheme(option));
-    return url && opener->canOpenURL(*url);
-  });
+std::vector<ContactOption> callServices() {
+  return openable(std::array{ContactOption::phone, ContactOption::zoom});
 }
 
-void openText(const std::string& text) {
-  if (auto url = URL::fromString(text)) open(*url);
+std::vector<ContactOption> emailServices() {
+  return openable(std::array{ContactOption::gmail, ContactOption::outlook, ContactOption::apple});
 }
-
-}  // namespace
 
 bool isCallServiceAvailable() {
   return anyCanOpen(std::array{ContactOption::phone, ContactOption::zoom});

@@ -1,12 +1,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "VellomarMobile/Models/Contacts/ContactOption.h"
 
 // Hands a call, a text message or a new e-mail to the app of a contact
 // option, through the URL opener shared by the app (`sharedURLOpener`).
 // Used on the main thread.
+
+// The option's display name, localised ("Phone", "Gmail").
+std::string name(ContactOption option);
+
+// The call apps (phone, then Zoom phone) and the mail apps (Gmail, Outlook,
+// then Mail) that the device can open, in that order. Asked afresh on every
+// call.
+std::vector<ContactOption> callServices();
+std::vector<ContactOption> emailServices();
 
 // Whether the device can open a call app (phone or Zoom phone).
 bool isCallServiceAvailable();

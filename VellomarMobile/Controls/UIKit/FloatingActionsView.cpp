@@ -50,28 +50,3 @@ MenuActionButton::MenuActionButton(std::shared_ptr<MenuActionButtonViewModel> vi
 CGSize MenuActionButton::intrinsicContentSize() const {
   return {Sizes::fabWidth, Sizes::fabHeight};
 }
-
-std::shared_ptr<UIStackView> floatingActionView(const std::string& text, const std::string& icon,
-                                                bool isEnabled,
-                                                const std::shared_ptr<UIAction>& onTapped) {
-  std::shared_ptr<UILabel> label =
-      fluent(std::make_shared<UILabel>())
-          .withText(text)
-          .withTextColor(isEnabled ? UIColor::white() : Colors::textDisabled())
-          .withTextAlignment(NSTextAlignment::right);
-  std::shared_ptr<UIButton> button =
-      fluent(std::make_shared<UIButton>())
-          .withSystemImage(icon, UIControl::State::normal(), UIImage::RenderingMode::alwaysTemplate)
-          .withBackgroundColor(Colors::backgroundPrimary())
-          .withCornerRadius(Sizes::floatingActionButtonSize / 2)
-          .withTintColor(isEnabled ? Colors::brandPrimary() : Colors::textDisabled())
-          .withWidthConstraint(Sizes::floatingActionButtonSize)
-          .withHeightConstraint(Sizes::floatingActionButtonSize)
-          .withAction(onTapped);
-  return fluent(std::make_shared<UIStackView>())
-      .withAxis(UIStackView::Axis::horizontal)
-      .withAlignment(UIStackView::Alignment::center)
-      .withSpacing(Sizes::spacingM)
-      .withArrangedSubviews({label, button})
-      .withHeightConstraint(Sizes::floatingActionButtonSize);
-}

@@ -5,6 +5,7 @@
 #include "VellomarMobile/Application/ViewModel/FloatingActionsViewModel.h"
 #include "VellomarMobile/Application/ViewModel/MenuActionButtonViewModel.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
+#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 
 // The overlay of a screen's floating action menu: a dimming layer over the
 // whole screen, on which the menu's rows sit. It starts invisible; a tap
@@ -39,10 +40,3 @@ class MenuActionButton : public BindableView<MenuActionButtonViewModel> {
  private:
   std::shared_ptr<UIButton> button_;
 };
-
-// One row of a floating action menu: the label, then a round button showing
-// the symbol that fires the action. Disabled rows use the disabled text
-// colour.
-std::shared_ptr<UIStackView> floatingActionView(const std::string& text, const std::string& icon,
-                                                bool isEnabled,
-                                                const std::shared_ptr<UIAction>& onTapped);

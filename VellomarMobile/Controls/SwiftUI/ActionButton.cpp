@@ -1,0 +1,91 @@
+#include "VellomarMobile/Controls/SwiftUI/ActionButton.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Platform/DeclarativeUI/Representable.h"
+#include "Platform/UI/UIActivityIndicatorView.h"
+#include "VellomarMobile/Configuration/DeclarativeColors.h"
+#include "VellomarMobile/Configuration/DeclarativeFonts.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+
+namespace {
+
+constexpr CGFloat minimumHeight = 46;
+
+// The platform's indeterminate circular progress indicator, spinning in
+// one colour.
+class BusySpinner : public UIViewRepresentable {
+ public:
+  explicit BusySpinner(Color color) : color_(std::move(color)) {}
+
+  std::shared_ptr<UIView> makeUIView(Context&) const override {
+    auto spinner = std::make_shared<UIActivityIndicatorView>();
+    spinner->setContentHuggingPriority(UILayoutPriority::defaultHigh(),
+                                       NSLayoutConstraint::Axis::horizontal);
+    spinner->setContentHuggingPriority(UILayoutPriority::defaultHigh(),
+                                       NSLayoutConstraint::Axis::vertical);
+    spinner->startAnimating();
+    return spinner;
+  }
+  void updateUIView(UIView& view, Context&) const override {
+    static_cast<UIActivityIndicatorView&>(view).setColor(color_.uiColor());
+  }
+
+ private:
+  Color color_;
+};
+
+}  // namespace
+
+ActionButtonStyle::ActionButtonStyle(bool isOutline)
+    : pressedColor(isOutline ? DeclarativeColors::actionButtonOutlinePressedBackground()
+                             : DeclarativeColors::actionButtonPressedBackground()),
+      normalColor(isOutline ? DeclarativeColors::actionButtonOutlineBackground()
+                            : DeclarativeColors::actionButtonBackground()),
+      pressedStroke(isOutline ? DeclarativeColors::actionButtonOutlinePressedStroke()
+                              : DeclarativeColors::actionButtonPressedStroke()),
+      normalStroke(isOutline ? DeclarativeColors::actionButtonOutlineStroke()
+                             : DeclarativeColors::actionButtonStroke()) {}
+
+AnyView ActionButtonStyle::makeBody(const Configuration& configuration) const {
+  const bool pressed = configuration.isPressed;
+  return configuration.label.frame({.minHeight = minimumHeight})
+      .background(RoundedRectangle(Sizes::radiusS).fill(pressed ? pressedColor : normalColor))
+      .overlay(
+          RoundedRectangle(Sizes::radiusS).strokeBorder(pressed ? pressedStroke : normalStroke));
+}
+
+ActionButton::ActionButton(std::string title, std::function<void()> action)
+    : ActionButton(std::move(title), ActionButtonOptions{}, std::move(action)) {}
+
+ActionButton::ActionButton(std::string title, const ActionButtonOptions& options,
+                           std::function<void()> action)
+    : title(std::move(title)),
+      isTitle(options.isTitle),
+      isPadded(options.isPadded),
+      isOutline(options.isOutline),
+      isBusy(options.isBusy),
+      action(std::move(action)) {}
+
+AnyView ActionButton::body() const {
+  const Color& content = isOutline ? DeclarativeColors::actionButtonOutlineText()
+                                   : DeclarativeColors::actionButtonText();
+  std::vector<AnyView> row;
+  if (isPadded) row.push_back(Spacer());
+  row.push_back(
+      AnyView(Text::verbatim(title))
+          .font(isTitle ? DeclarativeFonts::textTitle() : DeclarativeFonts::textSubtitle())
+          .foregroundColor(content)
+          .padding(EdgeSet::horizontal(), Sizes::spacingL)
+          .opacity(isBusy ? 0 : 1));
+  if (isPadded) row.push_back(Spacer());
+
+  std::vector<AnyView> layers{HStack(std::move(row))};
+  if (isBusy) layers.emplace_back(BusySpinner(content));
+
+  return Button(action, ZStack(std::move(layers)))
+      .buttonStyle(std::make_shared<ActionButtonStyle>(isOutline))
+      .disabled(isBusy);
+}
