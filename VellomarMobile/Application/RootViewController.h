@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Platform/Reactive/Cancellable.h"
+#include "Platform/Reactive/Published.h"
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/UIViewController.h"
 #include "VellomarMobile/Application/RootState.h"
@@ -13,6 +14,7 @@
 #include "VellomarMobile/Models/Shared/SelectorMessage.h"
 #include "VellomarMobile/Models/Shared/ToastMessage.h"
 
+class AnyView;
 class RootViewModel;
 
 // Follows which screen and which overlays the root view controller shows.
@@ -88,6 +90,9 @@ class RootViewController : public UIViewController {
   std::shared_ptr<DateController> dateController() const;
 
   std::weak_ptr<RootViewController> weakSelf();
+  // Hands every new value to the handler, on the main queue.
+  template <class Value>
+  void observe(Published<Value>& value, void (RootViewController::*handler)(const Value&));
   void setView(const RootState& state);
   void showAlert(const std::optional<AlertMessage>& alert);
   void showToast(const std::optional<ToastMessage>& toast);

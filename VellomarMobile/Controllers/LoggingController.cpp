@@ -100,6 +100,11 @@ void LoggingController::addLogger(std::shared_ptr<LogWriter> logger) {
   loggers_.push_back(std::move(logger));
 }
 
+std::vector<std::shared_ptr<LogWriter>> LoggingController::loggers() {
+  std::lock_guard lock(mutex_);
+  return loggers_;
+}
+
 void LoggingController::verbose(const std::string& message, std::source_location location) {
   log(LogInfo::at(LogLevel::verbose, location), message);
 }

@@ -100,6 +100,8 @@ class LoggingController : public ObservableObject {
 
   // Appends a writer; there is no duplicate check and no removal.
   virtual void addLogger(std::shared_ptr<LogWriter> logger);
+  // The writers, in the order they were added.
+  std::vector<std::shared_ptr<LogWriter>> loggers();
 
   virtual void verbose(const std::string& message,
                        std::source_location location = std::source_location::current());

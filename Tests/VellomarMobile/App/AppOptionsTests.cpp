@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "VellomarMobile/App/AppOptions.h"
+
+namespace {
+
+std::variant<AppOptions, std::string> parse(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "vellomar");
+  return AppOptions::parse(arguments);
+}
+
+std::string writeConfiguration(const std::string& name, const std::string& text) {
+  auto path = std::filesystem::path(::testing::TempDir()) / name;
+  std::ofstream(path) << text;
+  return path.string();
+}
+
+}  // namespace
+
+TEST(AppOptions, CommandLineOptionsTakeThePlaceOfTheConfigurationFile) {
+  auto file =
+      writeConfiguration("vellomar-config.json",
+                         R"({"apiHost": "api.vellomar.example", "caFile": "/etc/vellomar/ca.pem",
+          "monitoringToken": "file-token"})");
+  auto parsed = parse(
+      {"--config", file, "--api-host", "127.0.0.1:8443", "--headless", "--screenshot", "out.png"});
+  ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<std::string>(parsed);
+  const auto& options = std::get<AppOptions>(parsed);
+  EXPECT_EQ(options.apiHost, "127.0.0.1:8443");
+  EXPECT_EQ(options.caFile, "/etc/vellomar/ca.pem");
+  EXPECT_EQ(options.monitoringToken, "file-token");
+  EXPECT_FALSE(options.webApplicationURL.has_value());
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.screenshot, "out.png");
+}
+
+TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
+  auto notAnObject = writeConfiguration("vellomar-list.json", "[1, 2]");
+  auto unknownKey = writeConfiguration("vellomar-unknown.json", R"({"apiHots": "x"})");
+  auto notText = writeConfiguration("vellomar-number.json", R"({"apiHost": 8443})");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {{"--colour"}, "unknown option --colour"},
+      {{"--api-host"}, "--api-host needs a value"},
+      {{"--screenshot"}, "--screenshot needs a file"},
+      {{"--screenshot", "out.png"}, "--screenshot needs --headless"},
+      {{"--config", "/nonexistent/vellomar.json"}, "cannot read the configuration file"},
+      {{"--config", notAnObject}, "is not a JSON object"},
+      {{"--config", unknownKey}, "unknown key \"apiHots\""},
+      {{"--config", notText}, "is not a text"},
+  };
+  for (const auto& [arguments, reason] : cases) {
+    auto parsed = parse(arguments);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << arguments.front();
+    EXPECT_NE(std::get<std::string>(parsed).find(reason), std::string::npos)
+        << std::get<std::string>(parsed);
+  }
+}

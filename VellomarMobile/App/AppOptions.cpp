@@ -1,0 +1,104 @@
+#include "VellomarMobile/App/AppOptions.h"
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Field = std::optional<std::string> AppOptions::*;
+
+// The settings a file or an option may give, by their names in each.
+struct Setting {
+  const char* option;
+  const char* key;
+  Field field;
+};
+
+constexpr Setting settings[] = {
+    {"--api-host", "apiHost", &AppOptions::apiHost},
+    {"--ca-file", "caFile", &AppOptions::caFile},
+    {"--web-application-url", "webApplicationURL", &AppOptions::webApplicationURL},
+    {"--monitoring-token", "monitoringToken", &AppOptions::monitoringToken},
+};
+
+// Reads the file's settings into `options`; the reason on failure.
+std::optional<std::string> readConfiguration(const std::string& path, AppOptions& options) {
+  std::ifstream file(path);
+  if (!file) return "cannot read the configuration file " + path;
+  nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    return "the configuration file " + path + " is not a JSON object";
+  }
+  for (const auto& [key, value] : json.items()) {
+    const Setting* setting = nullptr;
+    for (const auto& candidate : settings) {
+      if (key == candidate.key) setting = &candidate;
+    }
+    if (!setting) return "the configuration file " + path + " has an unknown key \"" + key + "\"";
+    if (!value.is_string()) {
+      return "\"" + key + "\" in the configuration file " + path + " is not a text";
+    }
+    options.*(setting->field) = value.get<std::string>();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<AppOptions, std::string> AppOptions::parse(const std::vector<std::string>& arguments) {
+  AppOptions options;
+  AppOptions fromCommandLine;
+  std::optional<std::string> configuration;
+  for (std::size_t index = 1; index < arguments.size(); ++index) {
+    const std::string& argument = arguments[index];
+    auto value = [&]() -> std::optional<std::string> {
+      if (index + 1 >= arguments.size()) return std::nullopt;
+      return arguments[++index];
+    };
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--headless") {
+      options.headless = true;
+    } else if (argument == "--screenshot" || argument == "--config") {
+      auto path = value();
+      if (!path || path->empty()) return argument + " needs a file";
+      (argument == "--config" ? configuration : options.screenshot) = *path;
+    } else {
+      const Setting* setting = nullptr;
+      for (const auto& candidate : settings) {
+        if (argument == candidate.option) setting = &candidate;
+      }
+      if (!setting) return "unknown option " + argument;
+      auto text = value();
+      if (!text) return argument + " needs a value";
+      fromCommandLine.*(setting->field) = *text;
+    }
+  }
+  if (configuration) {
+    if (auto failure = readConfiguration(*configuration, options)) return *failure;
+  }
+  for (const auto& setting : settings) {
+    if (fromCommandLine.*(setting.field))
+      options.*(setting.field) = fromCommandLine.*(setting.field);
+  }
+  if (options.screenshot && !options.headless) {
+    return "--screenshot needs --headless: there is no desktop window yet";
+  }
+  return options;
+}
+
+std::string AppOptions::usage() {
+  return "usage: vellomar [--config FILE] [--api-host HOST] [--ca-file FILE]\n"
+         "                [--web-application-url URL] [--monitoring-token TOKEN]\n"
+         "                [--headless] [--screenshot FILE]\n"
+         "\n"
+         "Runs the Vellomar recruiter's client. There is no desktop window yet:\n"
+         "--headless runs the app until it has nothing left to do, and\n"
+         "--screenshot FILE then writes its window to a PNG file.\n"
+         "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"
+         "\"webApplicationURL\" and \"monitoringToken\"; options take the place of its values.\n";
+}
