@@ -18,7 +18,7 @@
 // for a setting wins:
 //
 //   SearchBar(query_.binding(), isSearching_.binding())
-//       .searchPlaceholder(localized("searchview-placeholder"))
+//       .searchPlaceholder(localized("searchesview-search-placeholder"))
 //       .searchBarStyle(UISearchBar::Style::prominent)
 //
 // Placeholder and prompt are shown as given (callers localise them).
