@@ -73,10 +73,15 @@ class TextNode final : public ViewNode {
     redacted_ = env.get<RedactionReasonsKey>().contains(RedactionReasons::placeholder());
 
     NSMutableAttributedString text;
-    for (const Text::Run& run : static_cast<const TextDescription&>(*description()).runs()) {
+    const std::vector<Text::Run>& runs = static_cast<const TextDescription&>(*description()).runs();
+    for (const Text::Run& run : runs) {
       Font font = run.font.value_or(baseFont);
       if (run.weight) font = font.weight(*run.weight);
       if (run.italic) font = font.italic();
+      // The text's own font (its first run's, with its modifiers) is the
+      // label's, not the one around it: it sets the height of a line where
+      // no run does, and of the placeholder bars.
+      if (&run == &runs.front()) style_.font = font.uiFont();
       NSAttributedString::Attributes attributes{{NSAttributedString::Key::font, font.uiFont()},
                                                 {NSAttributedString::Key::foregroundColor,
                                                  run.color ? run.color->uiColor() : style_.color}};
@@ -111,26 +116,41 @@ class TextNode final : public ViewNode {
     attributed_ = text;
   }
 
-  // The lines shown for a proposal: the line limit, and no more than the
-  // height offered holds (at least one).
-  int linesFor(const ProposedViewSize& proposal) const {
-    int lines = lineLimit_.value_or(0);
-    if (proposal.height && isFinite(*proposal.height)) {
-      const CGFloat lineHeight = std::max<CGFloat>(1, style_.font.lineHeight());
-      const int fitting =
-          std::max(1, static_cast<int>(std::floor((*proposal.height + 0.5) / lineHeight)));
-      lines = lines == 0 ? fitting : std::min(lines, fitting);
+  // The text laid out for a proposal: wrapped to its width, cut to the line
+  // limit and to the lines the height offered holds (at least one). The
+  // lines take their heights from the fonts of the runs on them, so the
+  // lines that fit are found by laying them out.
+  TextLayout layoutFor(const ProposedViewSize& proposal) const {
+    TextLayout::Style style = style_;
+    style.numberOfLines = lineLimit_.value_or(0);
+    style.width =
+        proposal.width && isFinite(*proposal.width) ? std::max<CGFloat>(*proposal.width, 1) : 0;
+    TextLayout layout(attributed_, style);
+    if (!proposal.height || !isFinite(*proposal.height)) return layout;
+    const CGFloat room = *proposal.height + 0.5;
+    if (layout.size().height <= room || layout.lineCount() <= 1) return layout;
+    // More lines take more height: search for the most that fit.
+    int fitting = 1;
+    int tooMany = layout.lineCount();
+    std::optional<TextLayout> best;
+    while (tooMany - fitting > 1) {
+      style.numberOfLines = (fitting + tooMany) / 2;
+      TextLayout candidate(attributed_, style);
+      if (candidate.size().height <= room) {
+        fitting = style.numberOfLines;
+        best = std::move(candidate);
+      } else {
+        tooMany = style.numberOfLines;
+      }
     }
-    return lines;
+    if (best) return std::move(*best);
+    style.numberOfLines = 1;
+    return TextLayout(attributed_, style);
   }
 
   CGSize computeSize(const ProposedViewSize& proposal) override {
     if (attributed_.length() == 0) return {};
-    TextLayout::Style style = style_;
-    style.numberOfLines = linesFor(proposal);
-    style.width =
-        proposal.width && isFinite(*proposal.width) ? std::max<CGFloat>(*proposal.width, 1) : 0;
-    const CGSize size = TextLayout(attributed_, style).size();
+    const CGSize size = layoutFor(proposal).size();
     return {std::ceil(size.width), std::ceil(size.height)};
   }
 
@@ -147,7 +167,7 @@ class TextNode final : public ViewNode {
     if (view_->attributedText() != attributed_) view_->setAttributedText(attributed_);
     view_->setTextAlignment(style_.alignment);
     view_->setLineBreakMode(style_.lineBreakMode);
-    view_->setNumberOfLines(linesFor(ProposedViewSize::of(frame_.size)));
+    view_->setNumberOfLines(layoutFor(ProposedViewSize::of(frame_.size)).lineCount());
     view_->redacted = redacted_;
     renderOwnView(context, view_, frame_);
   }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "HostedScreen.h"
+#include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UILabel.h"
 
 namespace {
 
@@ -93,6 +95,86 @@ TEST(Layout, TextWrapsToTheWidthOfferedUpToItsLineLimit) {
   EXPECT_DOUBLE_EQ(sizeOf(Text(text).lineLimit(2), {120, 1000}).height, 2 * line.height);
   // A height that holds one line cuts the text to one line.
   EXPECT_DOUBLE_EQ(sizeOf(Text(text), {120, line.height + 4}).height, line.height);
+}
+
+// A font set on the text itself (with its modifiers) sizes, cuts and draws
+// the text exactly as the same font set on an enclosing view does, whatever
+// font surrounds them.
+TEST(Layout, TextLaysOutItsLinesInItsOwnFont) {
+  const std::string toast = "Check your connection and try again in a moment";
+  struct FontCase {
+    const char* name;
+    std::string text;
+    Font font;
+    std::optional<Font::Weight> weight;
+    std::optional<int> lineLimit;
+    CGFloat width;
+    Font surrounding;
+    int lines;  // drawn
+    bool cut;
+  };
+  const std::vector<FontCase> cases = {
+      {"smaller than around it", toast, Font::system(16), {}, 3, 150, Font::body(), 3, false},
+      {"smaller, cut at the limit", toast, Font::system(16), {}, 2, 150, Font::body(), 2, true},
+      {"larger, unlimited", toast, Font::title(), {}, {}, 150, Font::caption(), 5, false},
+      {"bold on top", toast, Font::footnote(), Font::Weight::bold, 5, 120, Font::title(), 4, false},
+      {"one line that fits", "Saved", Font::system(16), {}, 1, 60, Font::body(), 1, false},
+  };
+  for (const FontCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Text styled = Text(c.text).font(c.font);
+    if (c.weight) styled = styled.fontWeight(*c.weight);
+    const Font enclosingFont = c.weight ? c.font.weight(*c.weight) : c.font;
+    const AnyView own = styled.lineLimit(c.lineLimit).font(c.surrounding);
+    const AnyView enclosing =
+        AnyView(Text(c.text)).font(enclosingFont).lineLimit(c.lineLimit).font(c.surrounding);
+
+    // Measured: openly, and offered exactly the height it asks for.
+    const CGSize ideal = sizeOf(enclosing, {c.width, std::nullopt});
+    EXPECT_EQ(sizeOf(own, {c.width, std::nullopt}), ideal);
+    EXPECT_EQ(sizeOf(own, {c.width, ideal.height}), ideal);
+    EXPECT_EQ(sizeOf(own, {c.width, ideal.height - 5}),
+              sizeOf(enclosing, {c.width, ideal.height - 5}));
+
+    // Laid out and drawn in a column of that width.
+    HostedScreen ownScreen(ZStack({Color::white(), own.frame(c.width, std::nullopt)}));
+    HostedScreen enclosingScreen(ZStack({Color::white(), enclosing.frame(c.width, std::nullopt)}));
+    EXPECT_EQ(ownScreen.frameOfText(c.text), enclosingScreen.frameOfText(c.text));
+    const auto ownLabels = UITesting::findViews<UILabel>(ownScreen.window);
+    const auto enclosingLabels = UITesting::findViews<UILabel>(enclosingScreen.window);
+    ASSERT_EQ(ownLabels.size(), 1u);
+    ASSERT_EQ(enclosingLabels.size(), 1u);
+    EXPECT_EQ(ownLabels[0]->numberOfLines(), c.lines);
+    EXPECT_EQ(enclosingLabels[0]->numberOfLines(), c.lines);
+    EXPECT_EQ(ownLabels[0]->isTextTruncated(), c.cut);
+    EXPECT_EQ(ViewRenderer::image(*ownScreen.window, 1)->pngData(),
+              ViewRenderer::image(*enclosingScreen.window, 1)->pngData());
+  }
+}
+
+// Runs of different fonts wrap into lines of different heights: a text
+// offered the height it asked for keeps every line, and a few points less
+// drops the last one.
+TEST(Layout, TextOfferedItsOwnHeightKeepsEveryLine) {
+  const std::vector<std::pair<const char*, Text>> cases = {
+      {"a headline run before caption runs",
+       Text("Interview moved").font(Font::headline()) +
+           Text(" to Thursday at ten in the small meeting room on the second floor")
+               .font(Font::caption())},
+      {"a raised run", Text("Offer sent to the candidate ") + Text("new").baselineOffset(6) +
+                           Text(" and awaiting a reply from them")},
+  };
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    const CGSize ideal = sizeOf(text, {140, std::nullopt});
+    EXPECT_EQ(sizeOf(text, {140, ideal.height}), ideal);
+    EXPECT_LT(sizeOf(text, {140, ideal.height - 5}).height, ideal.height);
+
+    HostedScreen screen(text.frame(140, ideal.height));
+    const auto labels = UITesting::findViews<UILabel>(screen.window);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_FALSE(labels[0]->isTextTruncated());
+  }
 }
 
 TEST(Layout, HorizontalStackSharesRoomByFlexibilityThenPriority) {
