@@ -6,7 +6,6 @@
 #include "Platform/UI/UIColor.h"
 #include "Platform/UI/UIView.h"
 #include "VellomarMobile/Application/RootViewModel.h"
-#include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
@@ -43,9 +42,6 @@ std::shared_ptr<SelectorController> RootViewController::selectorController() con
 }
 std::shared_ptr<ActionSheetController> RootViewController::actionSheetController() const {
   return dependencies_.get<HasActionSheetController>().actionSheetController();
-}
-std::shared_ptr<DateController> RootViewController::dateController() const {
-  return dependencies_.get<HasDateController>().dateController();
 }
 
 std::weak_ptr<RootViewController> RootViewController::weakSelf() {
@@ -179,9 +175,8 @@ void RootViewController::showSelector(const std::optional<SelectorMessage>& sele
     if (auto delegate = this->delegate()) delegate->didHideSelector();
     return;
   }
-  // The selector sheet itself comes with the selector screens; until then
-  // the message is reported but no sheet is drawn.
-  if (auto delegate = this->delegate()) delegate->didShowSelector(*selector);
+  // The selector sheet comes with the selector screens; until then nothing
+  // is drawn, so nothing is reported as shown.
 }
 
 void RootViewController::showActionSheet(const std::optional<ActionSheetOption>& option) {

@@ -87,7 +87,6 @@ class RootViewController : public UIViewController {
   std::shared_ptr<AlertController> alertController() const;
   std::shared_ptr<SelectorController> selectorController() const;
   std::shared_ptr<ActionSheetController> actionSheetController() const;
-  std::shared_ptr<DateController> dateController() const;
 
   std::weak_ptr<RootViewController> weakSelf();
   // Hands every new value to the handler, on the main queue.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
+#include "VellomarMobile/Controls/SwiftUI/ViewSettings.h"
 
 SearchBar::SearchBar(Binding<std::string> text, Binding<bool> focused)
     : text_(std::move(text)),
@@ -13,57 +14,39 @@ SearchBar::SearchBar(Binding<std::string> text, Binding<bool> focused)
       searchTextColor_(DeclarativeColors::searchBarTextColor()) {}
 
 SearchBar SearchBar::searchBarStyle(UISearchBar::Style style) const {
-  auto copy = *this;
-  copy.searchBarStyle_ = style;
-  return copy;
+  return withSetting(*this, &SearchBar::searchBarStyle_, style);
 }
 
 SearchBar SearchBar::searchPlaceholder(std::string placeholder) const {
-  auto copy = *this;
-  copy.searchPlaceholder_ = std::move(placeholder);
-  return copy;
+  return withSetting(*this, &SearchBar::searchPlaceholder_, std::move(placeholder));
 }
 
 SearchBar SearchBar::searchPlaceholderColor(const Color& color) const {
-  auto copy = *this;
-  copy.searchPlaceholderColor_ = color;
-  return copy;
+  return withSetting(*this, &SearchBar::searchPlaceholderColor_, color);
 }
 
 SearchBar SearchBar::searchBackgroundColor(const Color& color) const {
-  auto copy = *this;
-  copy.searchBackgroundColor_ = color;
-  return copy;
+  return withSetting(*this, &SearchBar::searchBackgroundColor_, color);
 }
 
 SearchBar SearchBar::searchTintColor(const Color& color) const {
-  auto copy = *this;
-  copy.searchTintColor_ = color;
-  return copy;
+  return withSetting(*this, &SearchBar::searchTintColor_, color);
 }
 
 SearchBar SearchBar::searchTextColor(const Color& color) const {
-  auto copy = *this;
-  copy.searchTextColor_ = color;
-  return copy;
+  return withSetting(*this, &SearchBar::searchTextColor_, color);
 }
 
 SearchBar SearchBar::searchAutoCapitalizationType(UITextAutocapitalizationType type) const {
-  auto copy = *this;
-  copy.searchAutoCapitalizationType_ = type;
-  return copy;
+  return withSetting(*this, &SearchBar::searchAutoCapitalizationType_, type);
 }
 
 SearchBar SearchBar::searchAutoCorrectionType(UITextAutocorrectionType type) const {
-  auto copy = *this;
-  copy.searchAutoCorrectionType_ = type;
-  return copy;
+  return withSetting(*this, &SearchBar::searchAutoCorrectionType_, type);
 }
 
 SearchBar SearchBar::searchPrompt(std::string prompt) const {
-  auto copy = *this;
-  copy.searchPrompt_ = std::move(prompt);
-  return copy;
+  return withSetting(*this, &SearchBar::searchPrompt_, std::move(prompt));
 }
 
 std::shared_ptr<void> SearchBar::makeCoordinator() const {

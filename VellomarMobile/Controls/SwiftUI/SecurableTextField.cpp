@@ -4,6 +4,7 @@
 
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Controls/SwiftUI/ViewSettings.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Foundation/StringComponent.h"
 
@@ -87,118 +88,88 @@ void SecurableTextField::updateAttributedPlaceholder() {
 }
 
 SecurableTextField SecurableTextField::font(const UIFont& font) const {
-  auto copy = *this;
-  copy.font_ = font;
+  auto copy = withSetting(*this, &SecurableTextField::font_, font);
   copy.updateAttributedPlaceholder();
   return copy;
 }
 
 SecurableTextField SecurableTextField::textColor(const Color& color) const {
-  auto copy = *this;
-  copy.textColor_ = color;
+  auto copy = withSetting(*this, &SecurableTextField::textColor_, color);
   copy.uiTextColor_ = createUIColor(copy.textColor_);
   return copy;
 }
 
 SecurableTextField SecurableTextField::textBackgroundColor(const Color& color) const {
-  auto copy = *this;
-  copy.textBackgroundColor_ = color;
+  auto copy = withSetting(*this, &SecurableTextField::textBackgroundColor_, color);
   copy.uiTextBackgroundColor_ = createUIColor(copy.textBackgroundColor_);
   return copy;
 }
 
 SecurableTextField SecurableTextField::textAlignment(NSTextAlignment alignment) const {
-  auto copy = *this;
-  copy.textAlignment_ = alignment;
-  return copy;
+  return withSetting(*this, &SecurableTextField::textAlignment_, alignment);
 }
 
 SecurableTextField SecurableTextField::borderStyle(UITextField::BorderStyle style) const {
-  auto copy = *this;
-  copy.borderStyle_ = style;
-  return copy;
+  return withSetting(*this, &SecurableTextField::borderStyle_, style);
 }
 
 SecurableTextField SecurableTextField::clearsOnInsertion(bool clears) const {
-  auto copy = *this;
-  copy.clearsOnInsertion_ = clears;
-  return copy;
+  return withSetting(*this, &SecurableTextField::clearsOnInsertion_, clears);
 }
 
 SecurableTextField SecurableTextField::clearsOnBeginEditing(bool clears) const {
-  auto copy = *this;
-  copy.clearsOnBeginEditing_ = clears;
-  return copy;
+  return withSetting(*this, &SecurableTextField::clearsOnBeginEditing_, clears);
 }
 
 SecurableTextField SecurableTextField::clearButtonMode(UITextField::ViewMode mode) const {
-  auto copy = *this;
-  copy.clearButtonMode_ = mode;
-  return copy;
+  return withSetting(*this, &SecurableTextField::clearButtonMode_, mode);
 }
 
 SecurableTextField SecurableTextField::leftViewMode(UITextField::ViewMode mode) const {
-  auto copy = *this;
-  copy.leftViewMode_ = mode;
-  return copy;
+  return withSetting(*this, &SecurableTextField::leftViewMode_, mode);
 }
 
 SecurableTextField SecurableTextField::rightViewMode(UITextField::ViewMode mode) const {
-  auto copy = *this;
-  copy.rightViewMode_ = mode;
-  return copy;
+  return withSetting(*this, &SecurableTextField::rightViewMode_, mode);
 }
 
 SecurableTextField SecurableTextField::placeholder(std::string placeholder) const {
-  auto copy = *this;
-  copy.placeholder_ = std::move(placeholder);
+  auto copy = withSetting(*this, &SecurableTextField::placeholder_, std::move(placeholder));
   copy.updateAttributedPlaceholder();
   return copy;
 }
 
 SecurableTextField SecurableTextField::placeholderColor(const Color& color) const {
-  auto copy = *this;
-  copy.placeholderColor_ = color;
+  auto copy = withSetting(*this, &SecurableTextField::placeholderColor_, color);
   copy.updateAttributedPlaceholder();
   return copy;
 }
 
 SecurableTextField SecurableTextField::tintColor(const Color& color) const {
-  auto copy = *this;
-  copy.tintColor_ = color;
+  auto copy = withSetting(*this, &SecurableTextField::tintColor_, color);
   copy.uiTintColor_ = createUIColor(copy.tintColor_);
   return copy;
 }
 
 SecurableTextField SecurableTextField::autocapitalizationType(
     UITextAutocapitalizationType type) const {
-  auto copy = *this;
-  copy.autocapitalizationType_ = type;
-  return copy;
+  return withSetting(*this, &SecurableTextField::autocapitalizationType_, type);
 }
 
 SecurableTextField SecurableTextField::autocorrectionType(UITextAutocorrectionType type) const {
-  auto copy = *this;
-  copy.autocorrectionType_ = type;
-  return copy;
+  return withSetting(*this, &SecurableTextField::autocorrectionType_, type);
 }
 
 SecurableTextField SecurableTextField::spellCheckingType(UITextSpellCheckingType type) const {
-  auto copy = *this;
-  copy.spellCheckingType_ = type;
-  return copy;
+  return withSetting(*this, &SecurableTextField::spellCheckingType_, type);
 }
 
 SecurableTextField SecurableTextField::keyboardType(UIKeyboardType type) const {
-  auto copy = *this;
-  copy.keyboardType_ = type;
-  return copy;
+  return withSetting(*this, &SecurableTextField::keyboardType_, type);
 }
 
 SecurableTextField SecurableTextField::isSecure(bool secure) const {
-  auto copy = *this;
-  copy.isSecure_ = secure;
-  return copy;
+  return withSetting(*this, &SecurableTextField::isSecure_, secure);
 }
 
 std::shared_ptr<void> SecurableTextField::makeCoordinator() const {
