@@ -13,9 +13,11 @@
 // Helpers of the operation tests.
 namespace operationtests {
 
-// This folder, found from the source file so that the tests run from anywhere.
+// This folder. Tests run from the project root (CTest sets it as their
+// working directory); the compiler cache may shorten source paths, so the
+// folder is not taken from the source file's name.
 inline std::filesystem::path testFolder() {
-  return std::filesystem::path(__FILE__).parent_path();
+  return std::filesystem::path("Tests/VellomarAPI/Operations");
 }
 
 // The "data" of the answer that the stand-in service (Tools/service) gave to
