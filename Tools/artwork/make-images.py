@@ -163,12 +163,14 @@ def face_id():
 
 
 def eye(crossed):
+    # Drawn in the secondary text grey, as the sign-in screen shows it.
+    grey = (0.42, 0.47, 0.55)
     c = Canvas(24, 24)
     upper = arc(12, 22, 13, 1.8, 222, 318)
     lower = arc(12, 2, 13, 1.8, 42, 138)
-    c.paint(INK, any_of(upper, lower, ring(disc(12, 12, 4), disc(12, 12, 2.2))))
+    c.paint(grey, any_of(upper, lower, ring(disc(12, 12, 4), disc(12, 12, 2.2))))
     if crossed:
-        c.paint(INK, stroke([(4, 20), (20, 4)], 1.8))
+        c.paint(grey, stroke([(4, 20), (20, 4)], 1.8))
     c.save("icon_passcode_invisible" if crossed else "icon_passcode_visible")
 
 
@@ -203,6 +205,7 @@ def success_email():
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    for draw in (logo, delete_key, touch_id, face_id, lambda: eye(False), lambda: eye(True),
-                 forward_arrow, check, success_email):
+    drawings = [logo, delete_key, touch_id, face_id, forward_arrow, check, success_email]
+    drawings += [lambda: eye(False), lambda: eye(True)]
+    for draw in drawings:
         draw()

@@ -43,7 +43,8 @@ void RootViewModel::setInitialState(PinViewState pinViewState) {
   // An empty stored PIN counts as none.
   const auto pin = dependencies_->keyChainController()->pin();
   if (pin && !pin->empty()) {
-    rootState = {RootState::CheckingUserPin{makePinPadViewModel(pinViewState, PinMode::enter, *pin)}};
+    rootState = {
+        RootState::CheckingUserPin{makePinPadViewModel(pinViewState, PinMode::enter, *pin)}};
     return;
   }
   rootState = {RootState::AuthenticatingUser{makeUserLoginViewModel()}};

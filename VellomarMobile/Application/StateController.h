@@ -183,8 +183,8 @@ class StateController : public StateControllerProtocol,
   std::shared_ptr<AwaitEmailLinkViewModel> createAwaitEmailLinkViewModel(
       const std::string& email) override;
   std::shared_ptr<PinPadViewModel> createPinPadViewModel(
-      PinMode pinMode, const std::string& initialPin,
-      std::function<void(const std::string&)> match, std::function<void()> exit) override;
+      PinMode pinMode, const std::string& initialPin, std::function<void(const std::string&)> match,
+      std::function<void()> exit) override;
   std::shared_ptr<PinPadViewModel> createPinPadViewModel(
       PinViewState pinViewState, PinMode pinMode, const std::string& initialPin,
       std::function<void(const std::string&)> match, std::function<void()> exit) override;

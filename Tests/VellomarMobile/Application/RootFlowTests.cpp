@@ -22,9 +22,11 @@
 #include "VellomarMobile/Controllers/KeyChainController.h"
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Controls/Icons/SparklesIcon.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Screens/Dashboard/DashboardViewController.h"
 #include "VellomarMobile/Screens/Home/HomeViewController.h"
+#include "VellomarMobile/Screens/Login/AwaitEmailLinkViewController.h"
 #include "VellomarMobile/Screens/Login/PinPadViewController.h"
 #include "VellomarMobile/Screens/Login/UserLoginViewController.h"
 #include "VellomarMobile/Screens/Splash/SplashScreenViewController.h"
@@ -81,8 +83,8 @@ class RootFlowTest : public ::testing::Test {
   }
   void typePin(const std::string& pin) {
     for (char digit : pin) {
-      ASSERT_TRUE(tapIdentifier(controller->childViewController(),
-                                std::string("pinpad-key-") + digit));
+      ASSERT_TRUE(
+          tapIdentifier(controller->childViewController(), std::string("pinpad-key-") + digit));
     }
     // The hand-over waits a quarter of a second on the main queue.
     testsupport::runMainLoopUntil([&] {
@@ -163,9 +165,8 @@ TEST_F(RootFlowTest, TheDashboardShowsTheFiguresAndHidingItSkipsItNextTime) {
       *std::dynamic_pointer_cast<UIHostingController>(controller->alertViewController())
            ->hostingView();
   ASSERT_TRUE(DeclarativeTesting::tap(
-      alertHost,
-      DeclarativeTesting::findText(alertHost,
-                                   Translatable::localized("dashboardview-confirm-action"))));
+      alertHost, DeclarativeTesting::findText(
+                     alertHost, Translatable::localized("dashboardview-confirm-action"))));
   settle();
   EXPECT_TRUE(test.root->settingsController()->hideDashboard());
   EXPECT_TRUE(screen<HomeViewController>());
@@ -235,16 +236,19 @@ TEST_F(RootFlowTest, EveryRootStateDrawsItsScreen) {
   };
   const std::vector<Shot> shots{
       {"splash", {RootState::Splash{builder->createSplashScreenViewModel([] {})}}},
-      {"sign-in-password", {RootState::AuthenticatingUser{
-                               builder->createUserLoginViewModel(true, [] {})}}},
-      {"sign-in-link", {RootState::AuthenticatingUser{
-                           builder->createUserLoginViewModel(false, [] {})}}},
-      {"pin-set", {RootState::AuthenticatedNeedingPin{builder->createPinPadViewModel(
-                      PinMode::set, "", [](const std::string&) {}, [] {})}}},
-      {"pin-confirm", {RootState::AuthenticatedNeedingPin{builder->createPinPadViewModel(
-                          PinMode::confirm, "1234", [](const std::string&) {}, [] {})}}},
-      {"pin-enter", {RootState::CheckingUserPin{builder->createPinPadViewModel(
-                        PinMode::enter, "1234", [](const std::string&) {}, [] {})}}},
+      {"sign-in-password",
+       {RootState::AuthenticatingUser{builder->createUserLoginViewModel(true, [] {})}}},
+      {"sign-in-link",
+       {RootState::AuthenticatingUser{builder->createUserLoginViewModel(false, [] {})}}},
+      {"pin-set",
+       {RootState::AuthenticatedNeedingPin{builder->createPinPadViewModel(
+           PinMode::set, "", [](const std::string&) {}, [] {})}}},
+      {"pin-confirm",
+       {RootState::AuthenticatedNeedingPin{builder->createPinPadViewModel(
+           PinMode::confirm, "1234", [](const std::string&) {}, [] {})}}},
+      {"pin-enter",
+       {RootState::CheckingUserPin{builder->createPinPadViewModel(
+           PinMode::enter, "1234", [](const std::string&) {}, [] {})}}},
       {"dashboard", {RootState::ShowingDashboard{builder->createDashboardViewModel([] {})}}},
       {"home", {RootState::ShowingHome{builder->createHomeViewModel()}}},
   };
@@ -259,10 +263,36 @@ TEST_F(RootFlowTest, EveryRootStateDrawsItsScreen) {
     auto image = ViewRenderer::image(*window, 1);
     ASSERT_TRUE(image);
     if (folder) {
-      EXPECT_TRUE(ViewRenderer::writePNG(*window, std::string(folder) + "/" + shot.name + ".png",
-                                         2));
+      EXPECT_TRUE(
+          ViewRenderer::writePNG(*window, std::string(folder) + "/" + shot.name + ".png", 2));
     }
   }
+
+  // The pad with two digits in, then busy with all four in (the sparkles
+  // stand in for the dots).
+  auto pad = builder->createPinPadViewModel(
+      PinMode::set, "", [](const std::string&) {}, [] {});
+  model->rootState = {RootState::AuthenticatedNeedingPin{pad}};
+  settle();
+  pad->tap(PinPadDigit::digit1);
+  pad->tap(PinPadDigit::digit2);
+  settle();
+  if (folder) ViewRenderer::writePNG(*window, std::string(folder) + "/pin-two-digits.png", 2);
+  pad->tap(PinPadDigit::digit3);
+  pad->tap(PinPadDigit::digit4);
+  settle();
+  EXPECT_TRUE(pad->isBusy.get());
+  EXPECT_TRUE(DeclarativeTesting::findView<SparklesIcon>(host(controller->childViewController())));
+  if (folder) ViewRenderer::writePNG(*window, std::string(folder) + "/pin-busy.png", 2);
+
+  // The e-mail link screen has no root state of its own.
+  auto link = makeViewController<AwaitEmailLinkViewController>(
+      builder->createAwaitEmailLinkViewModel("olivia.bennett@harbourfinch.example"));
+  window->setRootViewController(link);
+  settle();
+  EXPECT_TRUE(DeclarativeTesting::findText(
+      host(link), Translatable::localized("awaitemaillinkview-response-title")));
+  if (folder) ViewRenderer::writePNG(*window, std::string(folder) + "/email-link.png", 2);
 }
 
 }  // namespace

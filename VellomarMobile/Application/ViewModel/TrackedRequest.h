@@ -17,7 +17,8 @@
 //
 //   trackRequest(*this, api->refreshAPITokenPublisher(),
 //                [](PinPadViewModel& self, const AuthenticatedUser& user) { ... },
-//                [](PinPadViewModel& self, const Subscribers::Completion<NetworkError>& end) {...});
+//                [](PinPadViewModel& self, const Subscribers::Completion<NetworkError>& end)
+//                {...});
 template <class ViewModel, class Output, class Failure>
 void trackRequest(
     ViewModel& viewModel, AnyPublisher<Output, Failure> request,
@@ -32,21 +33,21 @@ void trackRequest(
   };
   auto token = std::make_shared<Token>();
   std::weak_ptr<ViewModel> weak = std::static_pointer_cast<ViewModel>(viewModel.shared_from_this());
-  auto subscription =
-      request.receive(viewModel.viewModelQueue())
-          .sink(
-              [weak, token, receiveCompletion = std::move(receiveCompletion)](
-                  const Subscribers::Completion<Failure>& completion) {
-                token->completed = true;
-                auto self = weak.lock();
-                if (!self) return;
-                if (receiveCompletion) receiveCompletion(*self, completion);
-                if (token->subscription) self->dataSubscriptions.erase(*token->subscription);
-                token->subscription.reset();
-              },
-              [weak, receiveValue = std::move(receiveValue)](const Output& value) {
-                if (auto self = weak.lock()) receiveValue(*self, value);
-              });
+  auto subscription = request.receive(viewModel.viewModelQueue())
+                          .sink(
+                              [weak, token, receiveCompletion = std::move(receiveCompletion)](
+                                  const Subscribers::Completion<Failure>& completion) {
+                                token->completed = true;
+                                auto self = weak.lock();
+                                if (!self) return;
+                                if (receiveCompletion) receiveCompletion(*self, completion);
+                                if (token->subscription)
+                                  self->dataSubscriptions.erase(*token->subscription);
+                                token->subscription.reset();
+                              },
+                              [weak, receiveValue = std::move(receiveValue)](const Output& value) {
+                                if (auto self = weak.lock()) receiveValue(*self, value);
+                              });
   if (!token->completed) {  // completed while subscribing: keep nothing
     token->subscription = subscription;
     viewModel.dataSubscriptions.insert(subscription);

@@ -48,8 +48,8 @@ class UserLoginViewModelBuilder {
       const std::string& email) = 0;
   // For a signed-in user (`PinViewState::loggedIn`).
   virtual std::shared_ptr<PinPadViewModel> createPinPadViewModel(
-      PinMode pinMode, const std::string& initialPin,
-      std::function<void(const std::string&)> match, std::function<void()> exit) = 0;
+      PinMode pinMode, const std::string& initialPin, std::function<void(const std::string&)> match,
+      std::function<void()> exit) = 0;
   virtual std::shared_ptr<PinPadViewModel> createPinPadViewModel(
       PinViewState pinViewState, PinMode pinMode, const std::string& initialPin,
       std::function<void(const std::string&)> match, std::function<void()> exit) = 0;

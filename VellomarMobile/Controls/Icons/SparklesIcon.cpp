@@ -169,7 +169,8 @@ class SparklesIcon::Pulse {
             if (*stopped) return;
             fade(opacity, 0, cycleTime);
             timers_.push_back(Timer::scheduledTimer(
-                cycleTime, true, [opacity, cycleTime, target = std::make_shared<double>(0)](Timer&) {
+                cycleTime, true,
+                [opacity, cycleTime, target = std::make_shared<double>(0)](Timer&) {
                   *target = 1 - *target;
                   fade(opacity, *target, cycleTime);
                 }));

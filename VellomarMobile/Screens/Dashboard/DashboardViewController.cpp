@@ -66,17 +66,16 @@ void DashboardView::Content::hideDashboardChanged(bool hide) const {
 }
 
 AnyView DashboardView::Content::body() const {
-  AnyView heading =
-      VStack({.spacing = Sizes::spacingXS},
-             {Text(Translatable::localized("dashboardview-user-greeting", userName))
-                  .font(DeclarativeFonts::dashboardToolbarTitle())
-                  .foregroundColor(DeclarativeColors::textInverse())
-                  .padding(EdgeSet::horizontal(), Sizes::spacingM)
-                  .lineLimit(1),
-              Text(currentDate)
-                  .font(DeclarativeFonts::dashboardSubtitle())
-                  .foregroundColor(DeclarativeColors::textInverse())})
-          .padding(EdgeSet::top(), dashboardHeadingTop);
+  AnyView heading = VStack({.spacing = Sizes::spacingXS},
+                           {Text(Translatable::localized("dashboardview-user-greeting", userName))
+                                .font(DeclarativeFonts::dashboardToolbarTitle())
+                                .foregroundColor(DeclarativeColors::textInverse())
+                                .padding(EdgeSet::horizontal(), Sizes::spacingM)
+                                .lineLimit(1),
+                            Text(currentDate)
+                                .font(DeclarativeFonts::dashboardSubtitle())
+                                .foregroundColor(DeclarativeColors::textInverse())})
+                        .padding(EdgeSet::top(), dashboardHeadingTop);
 
   std::vector<AnyView> panels;
   for (const auto& item : items) {
@@ -84,24 +83,26 @@ AnyView DashboardView::Content::body() const {
                                                   item->placeholder.get()))
                          .id(ViewID(reinterpret_cast<std::intptr_t>(item.get()))));
   }
-  AnyView panelGroup = VStack(
-      {.alignment = HorizontalAlignment::leading, .spacing = 0},
-      {VStack({.alignment = HorizontalAlignment::leading},
-              {Text(Translatable::localized("dashboardview-panels-title"))
-                   .font(DeclarativeFonts::dashboardPanelGroupTitle())
-                   .foregroundColor(DeclarativeColors::dashboardPanelGroupTitle())})
-           .padding(EdgeSet::bottom(), Sizes::spacingXS),
-       VStack({.spacing = Sizes::spacingM}, std::move(panels))});
-  AnyView toggle = Toggle(hideDashboard, Text(Translatable::localized("dashboardview-dont-show-again")))
-                       .toggleStyle(std::make_shared<DashboardToggleStyle>())
-                       .foregroundColor(DeclarativeColors::textInverse())
-                       .padding(EdgeSet::top(), Sizes::spacingM);
+  AnyView panelGroup =
+      VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
+             {VStack({.alignment = HorizontalAlignment::leading},
+                     {Text(Translatable::localized("dashboardview-panels-title"))
+                          .font(DeclarativeFonts::dashboardPanelGroupTitle())
+                          .foregroundColor(DeclarativeColors::dashboardPanelGroupTitle())})
+                  .padding(EdgeSet::bottom(), Sizes::spacingXS),
+              VStack({.spacing = Sizes::spacingM}, std::move(panels))});
+  AnyView toggle =
+      Toggle(hideDashboard, Text(Translatable::localized("dashboardview-dont-show-again")))
+          .toggleStyle(std::make_shared<DashboardToggleStyle>())
+          .foregroundColor(DeclarativeColors::textInverse())
+          .padding(EdgeSet::top(), Sizes::spacingM);
   AnyView middle = VStack({panelGroup, toggle});
 
   AnyView continueLabel =
-      HStack({Text(Translatable::localized("dashboardview-continue"))
-                  .font(DeclarativeFonts::dashboardToolbarTitle()),
-              Image("icon_forward_arrow").renderingMode(Image::TemplateRenderingMode::templateMode)})
+      HStack(
+          {Text(Translatable::localized("dashboardview-continue"))
+               .font(DeclarativeFonts::dashboardToolbarTitle()),
+           Image("icon_forward_arrow").renderingMode(Image::TemplateRenderingMode::templateMode)})
           .foregroundColor(DeclarativeColors::textInverse())
           .padding(EdgeSet::top(), Sizes::spacingM)
           .padding(EdgeSet::bottom(), Sizes::spacingXL);
@@ -112,28 +113,29 @@ AnyView DashboardView::Content::body() const {
                 {DeclarativeColors::brandPrimary().ignoresSafeArea(SafeAreaRegions::container(),
                                                                    EdgeSet::vertical()),
                  VStack({heading, Spacer(), middle, Spacer(), bottom})})
-      .onChange<bool>(hideDashboard.get(), [this](const bool& hide) { hideDashboardChanged(hide); });
+      .onChange<bool>(hideDashboard.get(),
+                      [this](const bool& hide) { hideDashboardChanged(hide); });
 }
 
 AnyView DashboardView::Content::DashboardNumberPanel::body() const {
-  return ZStack(
-             {.alignment = Alignment::leading()},
-             {Rectangle()
-                  .fill(DeclarativeColors::backgroundPrimary())
-                  .frame({.minHeight = dashboardPanelMinHeight, .maxHeight = dashboardPanelMaxHeight}),
-              HStack({.spacing = 0},
-                     {Text(formattedQuantity)
-                          .font(DeclarativeFonts::dashboardPanelNumber())
-                          .foregroundColor(DeclarativeColors::dashboardPanelNumber())
-                          .lineLimit(1)
-                          .fixedSize()
-                          .frame(dashboardFigureWidth, std::nullopt),
-                      Text(title)
-                          .font(DeclarativeFonts::dashboardPanelTitle())
-                          .foregroundColor(DeclarativeColors::dashboardPanelTitle())
-                          .lineLimit(2)
-                          .multilineTextAlignment(TextAlignment::leading)
-                          .padding(EdgeSet::trailing(), Sizes::spacingM)})})
+  return ZStack({.alignment = Alignment::leading()},
+                {Rectangle()
+                     .fill(DeclarativeColors::backgroundPrimary())
+                     .frame({.minHeight = dashboardPanelMinHeight,
+                             .maxHeight = dashboardPanelMaxHeight}),
+                 HStack({.spacing = 0},
+                        {Text(formattedQuantity)
+                             .font(DeclarativeFonts::dashboardPanelNumber())
+                             .foregroundColor(DeclarativeColors::dashboardPanelNumber())
+                             .lineLimit(1)
+                             .fixedSize()
+                             .frame(dashboardFigureWidth, std::nullopt),
+                         Text(title)
+                             .font(DeclarativeFonts::dashboardPanelTitle())
+                             .foregroundColor(DeclarativeColors::dashboardPanelTitle())
+                             .lineLimit(2)
+                             .multilineTextAlignment(TextAlignment::leading)
+                             .padding(EdgeSet::trailing(), Sizes::spacingM)})})
       .opacity(isPlaceholder ? 0 : 1)
       .frame(dashboardPanelWidth, std::nullopt)
       .clipShape(RoundedRectangle(Sizes::radiusM));
@@ -160,7 +162,7 @@ AnyView DashboardViewController_Previews::previews() {
       std::make_shared<DashboardItemViewModel>("Open Jobs", "1.2k"),
       std::make_shared<DashboardItemViewModel>("Placements", "37"),
       std::make_shared<DashboardItemViewModel>("Revenue", "$1.5M")};
-  return DashboardView::Content("Maximiliana-Alexandrina", "Thursday, 14 March 2024",
-                                Binding<bool>::constant(false), items,
-                                [](const AlertMessage&) {}, [] {});
+  return DashboardView::Content(
+      "Maximiliana-Alexandrina", "Thursday, 14 March 2024", Binding<bool>::constant(false), items,
+      [](const AlertMessage&) {}, [] {});
 }

@@ -50,8 +50,8 @@ void DashboardViewModel::viewAppeared() {
 }
 
 void DashboardViewModel::setup() {
-  currentDate = Formatting::format(dateController()->today(),
-                                   *Formatting::longDateTimeDateOnlyFormatter());
+  currentDate =
+      Formatting::format(dateController()->today(), *Formatting::longDateTimeDateOnlyFormatter());
   const auto& user = apiController()->currentUser.get();
   userName = user ? user->user.givenName() : std::string();
   items = dashboardItemViewModels(dashboard_);

@@ -46,11 +46,12 @@ AwaitEmailLinkView::Content::Content(std::string email, std::function<void()> di
 
 AnyView AwaitEmailLinkView::Content::body() const {
   AnyView response =
-      VStack({.spacing = 0},
-             {AnyView(TextHighlighterView(
-                          Translatable::localized("awaitemaillinkview-response-text", email), email))
-                  .font(DeclarativeFonts::textSubtitle())
-                  .foregroundColor(DeclarativeColors::textSecondary())})
+      VStack(
+          {.spacing = 0},
+          {AnyView(TextHighlighterView(
+                       Translatable::localized("awaitemaillinkview-response-text", email), email))
+               .font(DeclarativeFonts::textSubtitle())
+               .foregroundColor(DeclarativeColors::textSecondary())})
           .multilineTextAlignment(TextAlignment::center)
           .padding(EdgeSet::top(), Sizes::spacingXS);
   AnyView block =
@@ -65,13 +66,13 @@ AnyView AwaitEmailLinkView::Content::body() const {
                                    openEmailApp))
                   .padding(EdgeSet::top(), Sizes::spacingL)})
           .frame({.maxWidth = awaitEmailLinkMaxWidth});
-  return ZStack(
-      {DeclarativeColors::backgroundPrimary().ignoresSafeArea(SafeAreaRegions::all(),
-                                                              EdgeSet::top()),
-       HStack({Spacer(0), VStack({Spacer(0), block, Spacer(0)}), Spacer(0)})
-           .background(DeclarativeColors::backgroundPrimary())});
+  return ZStack({DeclarativeColors::backgroundPrimary().ignoresSafeArea(SafeAreaRegions::all(),
+                                                                        EdgeSet::top()),
+                 HStack({Spacer(0), VStack({Spacer(0), block, Spacer(0)}), Spacer(0)})
+                     .background(DeclarativeColors::backgroundPrimary())});
 }
 
 AnyView AwaitEmailLinkViewController_Previews::previews() {
-  return AwaitEmailLinkView::Content("olivia.bennett@harbourfinch.example", [] {}, [] {});
+  return AwaitEmailLinkView::Content(
+      "olivia.bennett@harbourfinch.example", [] {}, [] {});
 }

@@ -160,14 +160,13 @@ AnyView PinPadView::Content::keypad() const {
 }
 
 AnyView PinPadView::Content::body() const {
-  const std::string title = Translatable::localized(
-      "pinpadview-action-title", Translatable::localized(pinPadCaption()));
-  AnyView exitButton =
-      Button(onExit, Text(exitTitle)
-                         .font(DeclarativeFonts::textTitle())
-                         .foregroundColor(DeclarativeColors::brandPrimary()))
-          .disabled(isBusy)
-          .accessibilityIdentifier("pinpadview-exit");
+  const std::string title =
+      Translatable::localized("pinpadview-action-title", Translatable::localized(pinPadCaption()));
+  AnyView exitButton = Button(onExit, Text(exitTitle)
+                                          .font(DeclarativeFonts::textTitle())
+                                          .foregroundColor(DeclarativeColors::brandPrimary()))
+                           .disabled(isBusy)
+                           .accessibilityIdentifier("pinpadview-exit");
   AnyView column =
       VStack({.spacing = 0},
              {Spacer(),
@@ -178,8 +177,8 @@ AnyView PinPadView::Content::body() const {
               Text(title)
                   .font(DeclarativeFonts::pinPadCaption())
                   .foregroundColor(DeclarativeColors::textSecondary()),
-              dots(), keypad().disabled(isBusy).padding(EdgeSet::top(), Sizes::spacingM),
-              Spacer(), exitButton, Spacer(), Spacer(), Spacer()})
+              dots(), keypad().disabled(isBusy).padding(EdgeSet::top(), Sizes::spacingM), Spacer(),
+              exitButton, Spacer(), Spacer(), Spacer()})
           .padding(EdgeSet::top(), Sizes::spacingXXL);
   return ZStack({.alignment = Alignment::top()},
                 {DeclarativeColors::backgroundPrimary().ignoresSafeArea(),

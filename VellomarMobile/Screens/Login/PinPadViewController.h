@@ -61,9 +61,8 @@ class PinPadView : public View {
   class Content : public View {
    public:
     Content(std::size_t maxPinDigits, std::string pin, std::string exitTitle,
-            BiometricsMode biometricsMode, PinMode pinMode, bool isBusy,
-            bool shouldShowBiometrics, std::function<void(PinPadDigit)> tap,
-            std::function<void()> onExit);
+            BiometricsMode biometricsMode, PinMode pinMode, bool isBusy, bool shouldShowBiometrics,
+            std::function<void(PinPadDigit)> tap, std::function<void()> onExit);
     AnyView body() const override;
 
     // The caption key of the step.

@@ -43,9 +43,9 @@ std::optional<PinPadDigit> pinPadDigitFromRawValue(std::string_view raw) {
   return std::nullopt;
 }
 
-PinPadViewModel::PinPadViewModel(PageDependencies pageDependencies,
-                                 PinPadDependencies dependencies, PinViewState pinViewState,
-                                 PinMode pinMode, const std::string& initialPin,
+PinPadViewModel::PinPadViewModel(PageDependencies pageDependencies, PinPadDependencies dependencies,
+                                 PinViewState pinViewState, PinMode pinMode,
+                                 const std::string& initialPin,
                                  std::function<void(const std::string&)> match,
                                  std::function<void()> exit, double transitionDelay)
     : PageViewModel(std::move(pageDependencies), nullptr),
@@ -186,8 +186,8 @@ void PinPadViewModel::finish() {
 void PinPadViewModel::refreshToken() {
   trackRequest<PinPadViewModel>(
       *this,
-      apiController()->refreshAPITokenPublisher().delay(
-          SchedulerStride::seconds(transitionDelay_), transitionDelayQueue()),
+      apiController()->refreshAPITokenPublisher().delay(SchedulerStride::seconds(transitionDelay_),
+                                                        transitionDelayQueue()),
       [](PinPadViewModel& self, const AuthenticatedUser& user) { self.refreshTokenSuccess(user); },
       [](PinPadViewModel& self, const Subscribers::Completion<NetworkError>& completion) {
         if (!completion.isFailure()) return;

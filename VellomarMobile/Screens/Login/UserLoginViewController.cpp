@@ -64,8 +64,8 @@ AnyView UserLoginView::body() const {
                          viewModel_.binding(&UserLoginViewModel::password),
                          viewModel_.binding(&UserLoginViewModel::withPassword),
                          viewModel_.binding(&UserLoginViewModel::isAwaitingEmailLink),
-                         viewModel_.binding(&UserLoginViewModel::showPassword),
-                         model->isBusy.get(), [model] { model->login(); }))
+                         viewModel_.binding(&UserLoginViewModel::showPassword), model->isBusy.get(),
+                         [model] { model->login(); }))
       .onAppear([model] { model->viewAppeared(); });
 }
 
@@ -85,16 +85,14 @@ UserLoginView::Content::Content(Binding<std::string> userId, Binding<std::string
 AnyView UserLoginView::Content::passwordPart() const {
   if (!withPassword.get()) return VStack({.spacing = 0}, {});
   const bool shown = showPassword.get();
-  AnyView eye = Image(shown ? "icon_passcode_invisible" : "icon_passcode_visible")
-                    .onTapGesture([showPassword = showPassword] {
-                      showPassword.set(!showPassword.get());
-                    })
-                    .accessibilityIdentifier("userloginview-show-password");
-  AnyView field =
-      loginFieldStyle(SecurableTextField(
-                          Translatable::localized("userloginview-user-password-placeholder"),
-                          password, !shown)
-                          .keyboardType(UIKeyboardType::defaultType));
+  AnyView eye =
+      Image(shown ? "icon_passcode_invisible" : "icon_passcode_visible")
+          .onTapGesture([showPassword = showPassword] { showPassword.set(!showPassword.get()); })
+          .accessibilityIdentifier("userloginview-show-password");
+  AnyView field = loginFieldStyle(
+      SecurableTextField(Translatable::localized("userloginview-user-password-placeholder"),
+                         password, !shown)
+          .keyboardType(UIKeyboardType::defaultType));
   return VStack(
       {.spacing = 0},
       {VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
@@ -108,45 +106,43 @@ AnyView UserLoginView::Content::passwordPart() const {
 
 AnyView UserLoginView::Content::modeSwitch() const {
   const bool password = withPassword.get();
-  const Text label =
-      Text(Translatable::localized(password ? "userloginview-sign-in-with-link"
-                                            : "userloginview-sign-in-with-password"))
-          .font(DeclarativeFonts::textTitle())
-          .underline();
-  AnyView button = Button(
-                       [withPassword = withPassword] {
-                         withAnimation([&] { withPassword.set(!withPassword.get()); });
-                       },
-                       label)
-                       .padding(EdgeSet::top(), Sizes::spacingL)
-                       .foregroundColor(DeclarativeColors::brandPrimary());
+  const Text label = Text(Translatable::localized(password ? "userloginview-sign-in-with-link"
+                                                           : "userloginview-sign-in-with-password"))
+                         .font(DeclarativeFonts::textTitle())
+                         .underline();
+  AnyView button =
+      Button([withPassword =
+                  withPassword] { withAnimation([&] { withPassword.set(!withPassword.get()); }); },
+             label)
+          .padding(EdgeSet::top(), Sizes::spacingL)
+          .foregroundColor(DeclarativeColors::brandPrimary());
   return removeWhen(button, isHiddenSignOption);
 }
 
 AnyView UserLoginView::Content::body() const {
   const bool password = withPassword.get();
   AnyView userIdField =
-      loginFieldStyle(SecurableTextField(
-                          Translatable::localized("userloginview-user-id-placeholder"), userId))
+      loginFieldStyle(
+          SecurableTextField(Translatable::localized("userloginview-user-id-placeholder"), userId))
           .keyboardType(UIKeyboardType::emailAddress);
-  AnyView form = VStack(
-      {.spacing = 0},
-      {VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
-              {loginTitleStyle(Text(Translatable::localized("userloginview-user-id-title"))),
-               userIdField.padding(EdgeSet::top(), userLoginFieldGap)})
-           .padding(EdgeSet::top(), Sizes::spacingXXL),
-       Line().outlineBorder().padding(EdgeSet::top(), userLoginRuleGap), passwordPart()});
+  AnyView form =
+      VStack({.spacing = 0},
+             {VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
+                     {loginTitleStyle(Text(Translatable::localized("userloginview-user-id-title"))),
+                      userIdField.padding(EdgeSet::top(), userLoginFieldGap)})
+                  .padding(EdgeSet::top(), Sizes::spacingXXL),
+              Line().outlineBorder().padding(EdgeSet::top(), userLoginRuleGap), passwordPart()});
   AnyView signIn =
-      VStack({ActionButton(Translatable::localized(password ? "userloginview-sign-in"
-                                                            : "userloginview-send-link"),
-                           {.isTitle = true, .isPadded = true, .isOutline = false, .isBusy = isBusy},
-                           login)})
+      VStack({ActionButton(
+                 Translatable::localized(password ? "userloginview-sign-in"
+                                                  : "userloginview-send-link"),
+                 {.isTitle = true, .isPadded = true, .isOutline = false, .isBusy = isBusy}, login)})
           .padding(EdgeSet::top(), Sizes::spacingL);
   AnyView column =
-      VStack({.spacing = 0},
-             {Image("logo").renderingMode(Image::TemplateRenderingMode::templateMode)
-                  .foregroundColor(DeclarativeColors::logoPrimary()),
-              form, signIn, modeSwitch(), Spacer(0)})
+      VStack({.spacing = 0}, {Image("logo")
+                                  .renderingMode(Image::TemplateRenderingMode::templateMode)
+                                  .foregroundColor(DeclarativeColors::logoPrimary()),
+                              form, signIn, modeSwitch(), Spacer(0)})
           .frame({.maxWidth = userLoginColumnMaxWidth})
           .padding(EdgeSet::top(), Sizes::spacingXXL)
           .padding(EdgeSet::horizontal(), Sizes::spacingL)

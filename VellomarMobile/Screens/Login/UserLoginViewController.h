@@ -43,9 +43,9 @@ class UserLoginView : public View {
   // The form itself, from bindings, values and the sign-in action only.
   class Content : public View {
    public:
-    Content(Binding<std::string> userId, Binding<std::string> password,
-            Binding<bool> withPassword, Binding<std::optional<int>> awaitingEmailLink,
-            Binding<bool> showPassword, bool isBusy, std::function<void()> login);
+    Content(Binding<std::string> userId, Binding<std::string> password, Binding<bool> withPassword,
+            Binding<std::optional<int>> awaitingEmailLink, Binding<bool> showPassword, bool isBusy,
+            std::function<void()> login);
     AnyView body() const override;
 
     Binding<std::string> userId;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Platform/Foundation/String.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
 #include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
@@ -9,7 +10,6 @@
 #include "VellomarMobile/Controllers/AnalyticsController.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
-#include "Platform/Foundation/String.h"
 
 UserLoginViewModel::UserLoginViewModel(PageDependencies pageDependencies,
                                        LoginDependencies dependencies, bool withPassword,
@@ -64,7 +64,8 @@ void UserLoginViewModel::loginWithPassword() {
         if (!completion.isFailure()) return;
         const NetworkError& error = completion.error();
         self.analyticsController()->reportLoginFailure(loginFailure(error));
-        self.loggingController()->info("Login failed: " + localizedDescription(std::make_exception_ptr(error)));
+        self.loggingController()->info("Login failed: " +
+                                       localizedDescription(std::make_exception_ptr(error)));
         self.toastController()->showNetworkError(error);
       });
 }

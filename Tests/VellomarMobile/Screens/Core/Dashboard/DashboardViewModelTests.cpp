@@ -42,11 +42,10 @@ TEST(DashboardViewModel, ShowsThreePanelsOfPlainNumbersAndTheFirstName) {
   model->viewAppeared();
   EXPECT_EQ(model->userName.get(), "Olivia");
   EXPECT_FALSE(model->currentDate.get().empty());
-  EXPECT_EQ(shown(*model),
-            (std::vector<std::string>{
-                Translatable::localized("dashboardview-interviews-title") + " 7",
-                Translatable::localized("dashboardview-open-jobs-title") + " 1500",
-                Translatable::localized("dashboardview-placements-title") + " -3"}));
+  EXPECT_EQ(shown(*model), (std::vector<std::string>{
+                               Translatable::localized("dashboardview-interviews-title") + " 7",
+                               Translatable::localized("dashboardview-open-jobs-title") + " 1500",
+                               Translatable::localized("dashboardview-placements-title") + " -3"}));
 
   // Every appearance makes new panels.
   const auto first = model->items.get()[0];
