@@ -7,11 +7,11 @@
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
 #include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
-#include "VellomarMobile/Controllers/API/NetworkLoginFailure.h"
 #include "VellomarMobile/Controllers/AnalyticsController.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Screens/Login/LoginFailure.h"
 
 namespace {
 
@@ -191,11 +191,7 @@ void PinPadViewModel::refreshToken() {
       [](PinPadViewModel& self, const AuthenticatedUser& user) { self.refreshTokenSuccess(user); },
       [](PinPadViewModel& self, const Subscribers::Completion<NetworkError>& completion) {
         if (!completion.isFailure()) return;
-        const NetworkError& error = completion.error();
-        self.analyticsController()->reportLoginFailure(loginFailure(error));
-        self.loggingController()->info("Login failed: " +
-                                       localizedDescription(std::make_exception_ptr(error)));
-        self.toastController()->showNetworkError(error);
+        reportFailedLogin(self, completion.error());
         self.pin = std::string();
       });
 }

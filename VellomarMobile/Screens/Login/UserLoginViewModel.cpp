@@ -6,10 +6,10 @@
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
 #include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
-#include "VellomarMobile/Controllers/API/NetworkLoginFailure.h"
 #include "VellomarMobile/Controllers/AnalyticsController.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
+#include "VellomarMobile/Screens/Login/LoginFailure.h"
 
 UserLoginViewModel::UserLoginViewModel(PageDependencies pageDependencies,
                                        LoginDependencies dependencies, bool withPassword,
@@ -62,11 +62,7 @@ void UserLoginViewModel::loginWithPassword() {
       },
       [](UserLoginViewModel& self, const Subscribers::Completion<NetworkError>& completion) {
         if (!completion.isFailure()) return;
-        const NetworkError& error = completion.error();
-        self.analyticsController()->reportLoginFailure(loginFailure(error));
-        self.loggingController()->info("Login failed: " +
-                                       localizedDescription(std::make_exception_ptr(error)));
-        self.toastController()->showNetworkError(error);
+        reportFailedLogin(self, completion.error());
       });
 }
 
