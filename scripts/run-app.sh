@@ -1,23 +1,52 @@
 #!/usr/bin/env bash
-# Builds the app and runs it. There is no desktop window yet, so by default
-# the app runs headless until it is idle and writes its window to
-# build/vellomar.png; any arguments replace those defaults
-# (see `build/VellomarMobile/App/vellomar --help`).
+# Builds the app and runs it.
+#
+# With no arguments it shows the app working out of the box: when no API
+# host is configured (VELLOMAR_API_HOST unset) it starts the local stand-in
+# of the service (Tools/service), points the app at it with its CA file,
+# prints the sample account to sign in with, and stops the stand-in when the
+# app ends. With a display the app decides how to show itself; without one
+# it runs headless until it is idle and writes its window to
+# build/vellomar.png. Any arguments are handed to the app unchanged and
+# start nothing (see `build/VellomarMobile/App/vellomar --help`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/build.sh vellomar
 app=build/VellomarMobile/App/vellomar
 args=("$@")
+
 if [ ${#args[@]} -eq 0 ]; then
-  args=(--headless --screenshot build/vellomar.png)
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    args=(--headless --screenshot build/vellomar.png)
+  fi
+
+  if [ -z "${VELLOMAR_API_HOST:-}" ]; then
+    service_dir=build/run-app-service
+    # Any free port, so that a stand-in of the tests or of another checkout
+    # is left alone.
+    started=$(node Tools/service/stand-in.js start --port 0 --data-dir "$service_dir")
+    trap 'node Tools/service/stand-in.js stop --data-dir "$service_dir" >/dev/null 2>&1 || true' EXIT
+    host=$(printf '%s\n' "$started" | sed -n 's/^API host: *//p')
+    ca_file=$(printf '%s\n' "$started" | sed -n 's/^CA file: *//p')
+    if [ -z "$host" ] || [ -z "$ca_file" ]; then
+      printf 'run-app: the stand-in of the service did not start:\n%s\n' "$started" >&2
+      exit 1
+    fi
+    export VELLOMAR_API_HOST="$host"
+    export VELLOMAR_API_CA_FILE="$ca_file"
+    export VELLOMAR_WEB_APPLICATION_URL="https://$host/"
+    echo "run-app: the local stand-in of the service runs at https://$host"
+    echo "run-app: sign in as olivia.bennett@harbourfinch.example with the password Harbour-Finch-2024"
+  fi
 fi
 
 if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-  exec "$app" "${args[@]}"
+  "$app" "${args[@]}"
+  exit $?
 fi
 # Without a desktop session there is no keychain service: run the app in a
 # private session bus with a throwaway keyring.
-exec dbus-run-session -- bash -c '
+dbus-run-session -- bash -c '
   printf "vellomar" | gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null
   exec "$0" "$@"' "$app" "${args[@]}"

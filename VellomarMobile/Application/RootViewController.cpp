@@ -1,6 +1,8 @@
 #include "VellomarMobile/Application/RootViewController.h"
 
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/UIColor.h"
@@ -16,6 +18,11 @@
 #include "VellomarMobile/Controls/UIKit/ChildViewControllers.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Screens/Dashboard/DashboardViewController.h"
+#include "VellomarMobile/Screens/Home/HomeViewController.h"
+#include "VellomarMobile/Screens/Login/PinPadViewController.h"
+#include "VellomarMobile/Screens/Login/UserLoginViewController.h"
+#include "VellomarMobile/Screens/Splash/SplashScreenViewController.h"
 
 namespace {
 
@@ -80,10 +87,27 @@ UIViewController* RootViewController::childForStatusBarStyle() const {
   return childViewController_.get();
 }
 
-std::shared_ptr<UIViewController> RootViewController::makeScreen(const RootState&) {
-  // The sign-in, PIN pad, dashboard and home screens join here as they are
-  // built; until then their states show no screen.
-  return nullptr;
+std::shared_ptr<UIViewController> RootViewController::makeScreen(const RootState& state) {
+  // Both PIN states show the same screen; the view model makes the difference.
+  return std::visit(
+      [](const auto& screen) -> std::shared_ptr<UIViewController> {
+        using Screen = std::decay_t<decltype(screen)>;
+        if constexpr (std::is_same_v<Screen, RootState::Splash>) {
+          return makeViewController<SplashScreenViewController>(screen.viewModel);
+        } else if constexpr (std::is_same_v<Screen, RootState::AuthenticatingUser>) {
+          return makeViewController<UserLoginViewController>(screen.viewModel);
+        } else if constexpr (std::is_same_v<Screen, RootState::AuthenticatedNeedingPin> ||
+                             std::is_same_v<Screen, RootState::CheckingUserPin>) {
+          return makeViewController<PinPadViewController>(screen.viewModel);
+        } else if constexpr (std::is_same_v<Screen, RootState::ShowingDashboard>) {
+          return makeViewController<DashboardViewController>(screen.viewModel);
+        } else if constexpr (std::is_same_v<Screen, RootState::ShowingHome>) {
+          return makeViewController<HomeViewController>(screen.viewModel);
+        } else {
+          return nullptr;
+        }
+      },
+      state.value);
 }
 
 void RootViewController::setView(const RootState& state) {

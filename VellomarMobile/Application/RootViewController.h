@@ -79,7 +79,7 @@ class RootViewController : public UIViewController {
 
  protected:
   // The screen for a state other than `none`, made from the view model the
-  // state carries; null while that screen does not exist.
+  // state carries.
   virtual std::shared_ptr<UIViewController> makeScreen(const RootState& state);
 
  private:

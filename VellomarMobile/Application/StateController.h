@@ -176,6 +176,24 @@ class StateController : public StateControllerProtocol,
 
   // The view-model builder.
   std::shared_ptr<RootViewModel> createRootViewModel() override;
+  std::shared_ptr<SplashScreenViewModel> createSplashScreenViewModel(
+      std::function<void()> completionHandler) override;
+  std::shared_ptr<UserLoginViewModel> createUserLoginViewModel(
+      bool withPassword, std::function<void()> authenticated) override;
+  std::shared_ptr<AwaitEmailLinkViewModel> createAwaitEmailLinkViewModel(
+      const std::string& email) override;
+  std::shared_ptr<PinPadViewModel> createPinPadViewModel(
+      PinMode pinMode, const std::string& initialPin, std::function<void(const std::string&)> match,
+      std::function<void()> exit) override;
+  std::shared_ptr<PinPadViewModel> createPinPadViewModel(
+      PinViewState pinViewState, PinMode pinMode, const std::string& initialPin,
+      std::function<void(const std::string&)> match, std::function<void()> exit) override;
+  std::shared_ptr<DashboardViewModel> createDashboardViewModel(
+      std::function<void()> completionHandler) override;
+  std::shared_ptr<DashboardViewModel> createDashboardViewModel(
+      const UserDashboard& dashboard, std::function<void()> completionHandler) override;
+  std::shared_ptr<HomeViewModel> createHomeViewModel(int initialIndex) override;
+  using HomeViewModelBuilder::createHomeViewModel;
   std::shared_ptr<CalendarViewModel> createCalendarViewModel(
       CalendarViewMode mode, std::optional<Date> initialDate) override;
   using CalendarViewModelBuilder::createCalendarViewModel;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <variant>
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Services/MonitoringAgent.h"
@@ -81,7 +82,10 @@ TEST(SceneDelegate, ConnectingShowsTheRootControllerInAKeyWindowWithTwoLogWriter
   auto rootViewController =
       std::dynamic_pointer_cast<RootViewController>(window->rootViewController());
   ASSERT_NE(rootViewController, nullptr);
-  EXPECT_TRUE(rootViewController->viewModel()->rootState.get().isNone());
+  // The window came on screen, so the flow started: nothing is stored, so
+  // the sign-in screen follows.
+  EXPECT_TRUE(std::holds_alternative<RootState::AuthenticatingUser>(
+      rootViewController->viewModel()->rootState.get().value));
 
   auto writers = root->loggingController()->loggers();
   ASSERT_EQ(writers.size(), 2u);

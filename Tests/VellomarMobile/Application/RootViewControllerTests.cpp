@@ -123,7 +123,9 @@ TEST_F(RootViewControllerTest, AnAlertCoversTheScreenAndItsButtonsReachThePresen
   settle();
   EXPECT_EQ(cancelled, 1);
   EXPECT_EQ(controller->alertViewController(), nullptr);
-  EXPECT_TRUE(controller->children().empty());
+  // Only the screen of the root state is left.
+  ASSERT_EQ(controller->children().size(), 1u);
+  EXPECT_EQ(controller->children()[0], controller->childViewController());
   EXPECT_EQ(delegate->events.back(), "hideAlert");
 
   showAlert([&] { ++cancelled; }, [&] { ++confirmed; });

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
 
 class RootViewModel;
+class SplashScreenViewModel;
+class UserLoginViewModel;
+class AwaitEmailLinkViewModel;
+class PinPadViewModel;
+class DashboardViewModel;
+class HomeViewModel;
+struct UserDashboard;
+enum class PinViewState;
+enum class PinMode;
 
 // Screens never make the view models of the screens, pages, cards and rows
 // they open: they ask the builder, which the composition root implements.
@@ -18,9 +29,58 @@ class RootViewModelBuilder {
   virtual std::shared_ptr<RootViewModel> createRootViewModel() = 0;
 };
 
-// All the feature builders together. The builders of the sign-in, home,
-// record, settings and dashboard screens join as those screens are built.
-class ViewModelBuilder : public RootViewModelBuilder, public CalendarViewModelBuilder {
+class SplashViewModelBuilder {
+ public:
+  virtual ~SplashViewModelBuilder() = default;
+  virtual std::shared_ptr<SplashScreenViewModel> createSplashScreenViewModel(
+      std::function<void()> completionHandler) = 0;
+};
+
+// The sign-in screen, the e-mail link screen and the PIN pad.
+class UserLoginViewModelBuilder {
+ public:
+  virtual ~UserLoginViewModelBuilder() = default;
+  // `withPassword` picks password sign-in or an e-mailed link;
+  // `authenticated` runs after a successful sign-in.
+  virtual std::shared_ptr<UserLoginViewModel> createUserLoginViewModel(
+      bool withPassword, std::function<void()> authenticated) = 0;
+  virtual std::shared_ptr<AwaitEmailLinkViewModel> createAwaitEmailLinkViewModel(
+      const std::string& email) = 0;
+  // For a signed-in user (`PinViewState::loggedIn`).
+  virtual std::shared_ptr<PinPadViewModel> createPinPadViewModel(
+      PinMode pinMode, const std::string& initialPin, std::function<void(const std::string&)> match,
+      std::function<void()> exit) = 0;
+  virtual std::shared_ptr<PinPadViewModel> createPinPadViewModel(
+      PinViewState pinViewState, PinMode pinMode, const std::string& initialPin,
+      std::function<void(const std::string&)> match, std::function<void()> exit) = 0;
+};
+
+class DashboardViewModelBuilder {
+ public:
+  virtual ~DashboardViewModelBuilder() = default;
+  // The figures of the current user, or all zero without one.
+  virtual std::shared_ptr<DashboardViewModel> createDashboardViewModel(
+      std::function<void()> completionHandler) = 0;
+  virtual std::shared_ptr<DashboardViewModel> createDashboardViewModel(
+      const UserDashboard& dashboard, std::function<void()> completionHandler) = 0;
+};
+
+class HomeViewModelBuilder {
+ public:
+  virtual ~HomeViewModelBuilder() = default;
+  // Opening on the tab of the index (1: tasks).
+  virtual std::shared_ptr<HomeViewModel> createHomeViewModel(int initialIndex) = 0;
+  std::shared_ptr<HomeViewModel> createHomeViewModel() { return createHomeViewModel(1); }
+};
+
+// All the feature builders together. The builders of the record and
+// settings screens join as those screens are built.
+class ViewModelBuilder : public RootViewModelBuilder,
+                         public SplashViewModelBuilder,
+                         public UserLoginViewModelBuilder,
+                         public DashboardViewModelBuilder,
+                         public HomeViewModelBuilder,
+                         public CalendarViewModelBuilder {
  public:
   // True while a current user is loaded whose organisation is an agency;
   // false before the user is known and for a corporate user. Read anew on

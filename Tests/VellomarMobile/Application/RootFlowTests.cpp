@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/DeclarativeUI/HostingView.h"
+#include "Platform/DeclarativeUI/Testing/ViewInspection.h"
+#include "Platform/DeclarativeUI/UIHostingController.h"
+#include "Platform/Dispatch/RunLoop.h"
+#include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/UIImage.h"
+#include "Platform/UI/UIWindow.h"
+#include "Tests/Support/TestSupport.h"
+#include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Application/RootViewController.h"
+#include "VellomarMobile/Application/RootViewModel.h"
+#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Controllers/KeyChainController.h"
+#include "VellomarMobile/Controllers/Overlays/AlertController.h"
+#include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Controls/Icons/SparklesIcon.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Screens/Dashboard/DashboardViewController.h"
+#include "VellomarMobile/Screens/Home/HomeViewController.h"
+#include "VellomarMobile/Screens/Login/AwaitEmailLinkViewController.h"
+#include "VellomarMobile/Screens/Login/PinPadViewController.h"
+#include "VellomarMobile/Screens/Login/UserLoginViewController.h"
+#include "VellomarMobile/Screens/Splash/SplashScreenViewController.h"
+
+namespace {
+
+// The root view controller in a phone-sized window over a design-time root
+// whose facade answers in place.
+class RootFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test.root->settingsController()->setIsBiometricsEnabled(false);
+    CurrentUser user;
+    user.user.firstName = "Olivia";
+    user.user.lastName = "Bennett";
+    user.user.email = "olivia@example.com";
+    user.user.dashboard.interviewsByDateRange.quantity = 2;
+    user.user.dashboard.openJobs.quantity = 14;
+    user.user.dashboard.placementsByDateRange.quantity = -1;
+    test.api->registerCurrentUser(user);
+  }
+  void TearDown() override {
+    window.reset();
+    controller.reset();
+    RunLoop::main().reset();
+  }
+
+  void start() {
+    controller = std::make_shared<RootViewController>(test.root->createRootViewModel(), test.root);
+    window->setRootViewController(controller);
+    window->makeKeyAndVisible();
+    settle();
+  }
+  void settle() {
+    RunLoop::main().runUntilIdle();
+    window->layoutIfNeeded();
+    RunLoop::main().runUntilIdle();
+    window->layoutIfNeeded();
+  }
+
+  template <class Screen>
+  std::shared_ptr<Screen> screen() {
+    return std::dynamic_pointer_cast<Screen>(controller->childViewController());
+  }
+  static HostingView& host(const std::shared_ptr<UIViewController>& screen) {
+    return *subviewsOf<HostingView>(*screen->view()).front();
+  }
+  bool tapIdentifier(const std::shared_ptr<UIViewController>& screen, const std::string& id) {
+    auto& hosting = host(screen);
+    const bool tapped =
+        DeclarativeTesting::tap(hosting, DeclarativeTesting::findIdentifier(hosting, id));
+    settle();
+    return tapped;
+  }
+  void typePin(const std::string& pin) {
+    for (char digit : pin) {
+      ASSERT_TRUE(
+          tapIdentifier(controller->childViewController(), std::string("pinpad-key-") + digit));
+    }
+    // The hand-over waits a quarter of a second on the main queue.
+    testsupport::runMainLoopUntil([&] {
+      return !std::dynamic_pointer_cast<PinPadViewController>(controller->childViewController());
+    });
+    settle();
+  }
+
+  ScreensTestRoot test;
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  std::shared_ptr<RootViewController> controller;
+};
+
+TEST_F(RootFlowTest, TheFirstLaunchClearsTheKeychainOnceAndShowsOnlyTheSignInScreen) {
+  auto keychain = test.root->keyChainController();
+  keychain->setPin("1234");  // left by an earlier installation
+  start();
+  EXPECT_FALSE(keychain->pin());
+  EXPECT_EQ(test.root->settingsController()->isFirstRun(), false);
+  ASSERT_TRUE(screen<UserLoginViewController>());
+  EXPECT_TRUE(screen<UserLoginViewController>()->viewModel->withPassword.get());
+  EXPECT_EQ(controller->children().size(), 1u);
+
+  // A later start leaves the keychain alone.
+  keychain->setPin("1234");
+  controller->viewModel()->viewAppeared();
+  settle();
+  EXPECT_EQ(keychain->pin(), "1234");
+  EXPECT_TRUE(screen<PinPadViewController>());
+}
+
+TEST_F(RootFlowTest, AStoredPinOpensThePadAndAMatchFollowsTheHideDashboardSetting) {
+  for (bool hide : {false, true}) {
+    SCOPED_TRACE(hide ? "dashboard hidden" : "dashboard shown");
+    test.root->settingsController()->setIsFirstRun(false);
+    test.root->settingsController()->setHideDashboard(hide);
+    test.root->keyChainController()->setPin("2468");
+    start();
+    auto pad = screen<PinPadViewController>();
+    ASSERT_TRUE(pad);
+    EXPECT_EQ(pad->viewModel->pinMode.get(), PinMode::enter);
+    EXPECT_EQ(pad->viewModel->pinViewState(), PinViewState::loggedIn);
+    typePin("2468");
+    if (hide) {
+      EXPECT_TRUE(screen<HomeViewController>());
+    } else {
+      EXPECT_TRUE(screen<DashboardViewController>());
+    }
+    EXPECT_EQ(controller->children().size(), 1u);
+  }
+}
+
+TEST_F(RootFlowTest, TheDashboardShowsTheFiguresAndHidingItSkipsItNextTime) {
+  test.root->settingsController()->setIsFirstRun(false);
+  test.root->keyChainController()->setPin("2468");
+  start();
+  typePin("2468");
+  auto dashboard = screen<DashboardViewController>();
+  ASSERT_TRUE(dashboard);
+  auto& hosting = host(dashboard);
+  EXPECT_TRUE(DeclarativeTesting::findText(
+      hosting, Translatable::localized("dashboardview-user-greeting", "Olivia")));
+  for (const char* figure : {"2", "14", "-1"}) {
+    EXPECT_TRUE(DeclarativeTesting::findText(hosting, figure)) << figure;
+  }
+  EXPECT_EQ(DeclarativeTesting::findNodes(
+                hosting, demangledTypeName(typeid(DashboardView::Content::DashboardNumberPanel)))
+                .size(),
+            3u);
+
+  // Ticking "don't show again" asks first, with the action button only.
+  ASSERT_TRUE(tapIdentifier(dashboard, "dashboardview-hide-check"));
+  const auto alert = test.root->alertController()->alertMessage.get();
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(alert->cancelTitle, "");
+  EXPECT_FALSE(test.root->settingsController()->hideDashboard());
+  auto& alertHost =
+      *std::dynamic_pointer_cast<UIHostingController>(controller->alertViewController())
+           ->hostingView();
+  ASSERT_TRUE(DeclarativeTesting::tap(
+      alertHost, DeclarativeTesting::findText(
+                     alertHost, Translatable::localized("dashboardview-confirm-action"))));
+  settle();
+  EXPECT_TRUE(test.root->settingsController()->hideDashboard());
+  EXPECT_TRUE(screen<HomeViewController>());
+
+  // The next unlock goes straight home.
+  controller->viewModel()->viewAppeared();
+  settle();
+  typePin("2468");
+  EXPECT_TRUE(screen<HomeViewController>());
+}
+
+TEST_F(RootFlowTest, LeavingThePadForgetsThePinAndShowsTheSignInScreen) {
+  test.root->settingsController()->setIsFirstRun(false);
+  test.root->keyChainController()->setPin("2468");
+  start();
+  ASSERT_TRUE(tapIdentifier(controller->childViewController(), "pinpadview-exit"));
+  EXPECT_FALSE(test.root->keyChainController()->pin());
+  EXPECT_TRUE(screen<UserLoginViewController>());
+
+  // Signing in asks for a new PIN.
+  controller->viewModel()->authenticated();
+  settle();
+  auto pad = screen<PinPadViewController>();
+  ASSERT_TRUE(pad);
+  EXPECT_EQ(pad->viewModel->pinMode.get(), PinMode::set);
+  EXPECT_EQ(pad->viewModel->confirmPin.get(), "");
+}
+
+TEST_F(RootFlowTest, ALogoutWithAStoredPinShowsASignedOutPad) {
+  test.root->settingsController()->setIsFirstRun(false);
+  test.root->keyChainController()->setPin("2468");
+  start();
+  test.api->logout();
+  settle();
+  auto pad = screen<PinPadViewController>();
+  ASSERT_TRUE(pad);
+  EXPECT_EQ(pad->viewModel->pinViewState(), PinViewState::loggedOut);
+}
+
+TEST_F(RootFlowTest, AToastRaisedOverAnAlertLiesInFrontOfIt) {
+  test.root->settingsController()->setIsFirstRun(false);
+  start();
+  test.root->alertController()->alert(AlertMessage{.title = "Hide?", .actionTitle = "Hide"});
+  settle();
+  test.root->toastController()->showToast(ToastType::fail, "No network", false);
+  settle();
+  const auto& subviews = controller->view()->subviews();
+  const auto position = [&](const std::shared_ptr<UIViewController>& overlay) {
+    return std::find(subviews.begin(), subviews.end(), overlay->view()) - subviews.begin();
+  };
+  ASSERT_TRUE(controller->alertViewController() && controller->toastViewController());
+  EXPECT_GT(position(controller->toastViewController()),
+            position(controller->alertViewController()));
+  EXPECT_EQ(position(controller->childViewController()), 0);
+}
+
+// Each root state's screen, drawn; with VELLOMAR_SCREEN_RENDERS set to a
+// folder, written there as PNG files for a person to look at.
+TEST_F(RootFlowTest, EveryRootStateDrawsItsScreen) {
+  test.root->settingsController()->setIsFirstRun(false);
+  start();
+  auto model = controller->viewModel();
+  auto builder = test.root;
+  struct Shot {
+    std::string name;
+    RootState state;
+  };
+  const std::vector<Shot> shots{
+      {"splash", {RootState::Splash{builder->createSplashScreenViewModel([] {})}}},
+      {"sign-in-password",
+       {RootState::AuthenticatingUser{builder->createUserLoginViewModel(true, [] {})}}},
+      {"sign-in-link",
+       {RootState::AuthenticatingUser{builder->createUserLoginViewModel(false, [] {})}}},
+      {"pin-set",
+       {RootState::AuthenticatedNeedingPin{builder->createPinPadViewModel(
+           PinMode::set, "", [](const std::string&) {}, [] {})}}},
+      {"pin-confirm",
+       {RootState::AuthenticatedNeedingPin{builder->createPinPadViewModel(
+           PinMode::confirm, "1234", [](const std::string&) {}, [] {})}}},
+      {"pin-enter",
+       {RootState::CheckingUserPin{builder->createPinPadViewModel(
+           PinMode::enter, "1234", [](const std::string&) {}, [] {})}}},
+      {"dashboard", {RootState::ShowingDashboard{builder->createDashboardViewModel([] {})}}},
+      {"home", {RootState::ShowingHome{builder->createHomeViewModel()}}},
+  };
+  const char* folder = std::getenv("VELLOMAR_SCREEN_RENDERS");
+  if (folder) std::filesystem::create_directories(folder);
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(shot.name);
+    model->rootState = shot.state;
+    settle();
+    ASSERT_TRUE(controller->childViewController());
+    EXPECT_EQ(controller->children().size(), 1u);
+    auto image = ViewRenderer::image(*window, 1);
+    ASSERT_TRUE(image);
+    if (folder) {
+      EXPECT_TRUE(
+          ViewRenderer::writePNG(*window, std::string(folder) + "/" + shot.name + ".png", 2));
+    }
+  }
+
+  // The pad with two digits in, then busy with all four in (the sparkles
+  // stand in for the dots).
+  auto pad = builder->createPinPadViewModel(
+      PinMode::set, "", [](const std::string&) {}, [] {});
+  model->rootState = {RootState::AuthenticatedNeedingPin{pad}};
+  settle();
+  pad->tap(PinPadDigit::digit1);
+  pad->tap(PinPadDigit::digit2);
+  settle();
+  if (folder) ViewRenderer::writePNG(*window, std::string(folder) + "/pin-two-digits.png", 2);
+  pad->tap(PinPadDigit::digit3);
+  pad->tap(PinPadDigit::digit4);
+  settle();
+  EXPECT_TRUE(pad->isBusy.get());
+  EXPECT_TRUE(DeclarativeTesting::findView<SparklesIcon>(host(controller->childViewController())));
+  if (folder) ViewRenderer::writePNG(*window, std::string(folder) + "/pin-busy.png", 2);
+
+  // The e-mail link screen has no root state of its own.
+  auto link = makeViewController<AwaitEmailLinkViewController>(
+      builder->createAwaitEmailLinkViewModel("olivia.bennett@harbourfinch.example"));
+  window->setRootViewController(link);
+  settle();
+  EXPECT_TRUE(DeclarativeTesting::findText(
+      host(link), Translatable::localized("awaitemaillinkview-response-title")));
+  if (folder) ViewRenderer::writePNG(*window, std::string(folder) + "/email-link.png", 2);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "Platform/DeclarativeUI/HostingView.h"
+#include "Platform/DeclarativeUI/Testing/ViewInspection.h"
+#include "Platform/Dispatch/RunLoop.h"
+#include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/UIImage.h"
+#include "Platform/UI/UIWindow.h"
+#include "Tests/Support/TestSupport.h"
+#include "VellomarMobile/Controls/Icons/SparklesIcon.h"
+
+namespace {
+
+CGRect extent(const UIBezierPath& path) {
+  return path.bounds();
+}
+
+TEST(SparklesIcon, EachSparkleSpansItsShareOfTheFrameWhateverItsOrigin) {
+  struct Case {
+    UIBezierPath path;
+    CGRect expected;
+  };
+  const CGRect frame{0, 0, 24, 24};
+  const Case cases[] = {
+      {SparklesIcon::Sparkle1().path(frame), {10.74, 10.72, 13.26, 13.27}},
+      {SparklesIcon::Sparkle2().path(frame), {0, 2.70, 10.65, 10.65}},
+      {SparklesIcon::Sparkle3().path(frame), {15.99, 0, 8.01, 8.01}},
+  };
+  for (const Case& c : cases) {
+    const CGRect bounds = extent(c.path);
+    EXPECT_NEAR(bounds.origin.x, c.expected.origin.x, 0.02);
+    EXPECT_NEAR(bounds.origin.y, c.expected.origin.y, 0.02);
+    EXPECT_NEAR(bounds.size.width, c.expected.size.width, 0.02);
+    EXPECT_NEAR(bounds.size.height, c.expected.size.height, 0.02);
+  }
+  // The rectangle's origin is not added; a wider frame stretches.
+  EXPECT_EQ(extent(SparklesIcon::Sparkle1().path({10, 20, 2, 3})),
+            extent(SparklesIcon::Sparkle1().path({0, 0, 2, 3})));
+}
+
+TEST(SparklesIcon, StartsOpaqueAndTheLargeSparkleFadesFirst) {
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 24, 24});
+  window->setBackgroundColor(UIColor::white());
+  auto host = std::make_shared<HostingView>(AnyView(SparklesIcon()).frame(24, 24));
+  host->setFrame(window->bounds());
+  window->addSubview(host);
+  window->layoutIfNeeded();
+  RunLoop::main().runUntilIdle();
+  // The large sparkle's centre, lower right, in its darkest grey.
+  auto opaque = ViewRenderer::image(*window, 1)->pixel(17, 17);
+  EXPECT_EQ(opaque.a, 255);
+  EXPECT_LT(opaque.r, 0x90);
+
+  // Well into its first fade the large sparkle is lighter; the small one
+  // has not started.
+  testsupport::runMainLoopFor(1.0);
+  window->layoutIfNeeded();
+  auto fading = ViewRenderer::image(*window, 1)->pixel(17, 17);
+  EXPECT_GT(fading.r, opaque.r);
+  host->removeFromSuperview();
+  RunLoop::main().reset();
+}
+
+}  // namespace

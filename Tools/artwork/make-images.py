@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Draws the app's image assets (VellomarMobile/Resources/Images/*.png).
+
+Run from the project root after changing a drawing:
+    python3 Tools/artwork/make-images.py
+Every shape is drawn in points at scale 1, sampled 4 x 4 times per pixel.
+Icons that the screens tint (templates) are drawn in black on transparency;
+only their shape counts.
+"""
+
+import math
+import os
+import struct
+import zlib
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "VellomarMobile", "Resources", "Images")
+SAMPLES = 4
+
+
+class Canvas:
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.pixels = [[(0.0, 0.0, 0.0, 0.0)] * width for _ in range(height)]
+
+    def paint(self, color, inside):
+        """Composites `color` (r, g, b in 0..1) over every pixel, weighted by the
+        share of its samples for which inside(x, y) holds."""
+        r, g, b = color
+        step = 1.0 / SAMPLES
+        for py in range(self.height):
+            for px in range(self.width):
+                hits = 0
+                for sy in range(SAMPLES):
+                    for sx in range(SAMPLES):
+                        if inside(px + (sx + 0.5) * step, py + (sy + 0.5) * step):
+                            hits += 1
+                if not hits:
+                    continue
+                a = hits / (SAMPLES * SAMPLES)
+                dr, dg, db, da = self.pixels[py][px]
+                oa = a + da * (1 - a)
+                mix = lambda s, d: (s * a + d * da * (1 - a)) / oa
+                self.pixels[py][px] = (mix(r, dr), mix(g, dg), mix(b, db), oa)
+
+    def save(self, name):
+        rows = b""
+        for row in self.pixels:
+            rows += b"\0" + b"".join(
+                bytes(round(max(0.0, min(1.0, c)) * 255) for c in pixel) for pixel in row)
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height,
+                                                               8, 6, 0, 0, 0))
+        png += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+        with open(os.path.join(OUT, name + ".png"), "wb") as file:
+            file.write(png)
+
+
+# Shapes: each answers whether a point lies in it.
+
+def segment_distance(x, y, a, b):
+    (ax, ay), (bx, by) = a, b
+    dx, dy = bx - ax, by - ay
+    length = dx * dx + dy * dy
+    t = 0 if length == 0 else max(0, min(1, ((x - ax) * dx + (y - ay) * dy) / length))
+    return math.hypot(x - ax - t * dx, y - ay - t * dy)
+
+
+def stroke(points, width, closed=False):
+    segments = list(zip(points, points[1:] + (points[:1] if closed else [])))
+    return lambda x, y: any(segment_distance(x, y, a, b) <= width / 2 for a, b in segments)
+
+
+def polygon(points):
+    def inside(x, y):
+        crossings = False
+        for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                crossings = not crossings
+        return crossings
+    return inside
+
+
+def disc(cx, cy, r):
+    return lambda x, y: math.hypot(x - cx, y - cy) <= r
+
+
+def arc(cx, cy, r, width, start, end):
+    """An arc stroke from angle `start` to `end` (degrees, clockwise from
+    the right, y down), with round caps."""
+    a0, a1 = math.radians(start), math.radians(end)
+    caps = [(cx + r * math.cos(a), cy + r * math.sin(a)) for a in (a0, a1)]
+    def inside(x, y):
+        if any(math.hypot(x - px, y - py) <= width / 2 for px, py in caps):
+            return True
+        if abs(math.hypot(x - cx, y - cy) - r) > width / 2:
+            return False
+        angle = math.atan2(y - cy, x - cx)
+        while angle < a0:
+            angle += 2 * math.pi
+        return angle <= a1
+    return inside
+
+
+def rounded_rect(x0, y0, x1, y1, r):
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        cx = min(max(x, x0 + r), x1 - r)
+        cy = min(max(y, y0 + r), y1 - r)
+        return math.hypot(x - cx, y - cy) <= r
+    return inside
+
+
+def ring(shape_outer, shape_inner):
+    return lambda x, y: shape_outer(x, y) and not shape_inner(x, y)
+
+
+def any_of(*shapes):
+    return lambda x, y: any(shape(x, y) for shape in shapes)
+
+
+INK = (0, 0, 0)
+
+
+def logo():
+    # A bold "V" in a ring, the app's mark.
+    c = Canvas(72, 72)
+    c.paint(INK, ring(disc(36, 36, 34), disc(36, 36, 29)))
+    c.paint(INK, polygon([(17, 20), (26, 20), (36, 44), (46, 20), (55, 20), (40, 54), (32, 54)]))
+    c.save("logo")
+
+
+def delete_key():
+    c = Canvas(40, 30)
+    outline = [(13, 4), (36, 4), (36, 26), (13, 26), (3, 15)]
+    c.paint(INK, stroke(outline, 2.2, closed=True))
+    c.paint(INK, any_of(stroke([(18, 10), (28, 20)], 2.2), stroke([(28, 10), (18, 20)], 2.2)))
+    c.save("icon_passcode_delete")
+
+
+def touch_id():
+    c = Canvas(40, 40)
+    for r, start, end in [(17, 200, 340), (13, 190, 350), (9, 180, 360), (5, 160, 380)]:
+        c.paint(INK, arc(20, 22, r, 2, start, end))
+    c.paint(INK, any_of(stroke([(20, 22), (20, 33)], 2), stroke([(11, 22), (12, 33)], 2),
+                        stroke([(29, 22), (28, 31)], 2), stroke([(7, 24), (8, 30)], 2),
+                        stroke([(33, 24), (32, 28)], 2)))
+    c.save("icon_passcode_touchid")
+
+
+def face_id():
+    c = Canvas(40, 40)
+    corners = [
+        [(3, 12), (3, 7), (7, 3), (12, 3)], [(28, 3), (33, 3), (37, 7), (37, 12)],
+        [(37, 28), (37, 33), (33, 37), (28, 37)], [(12, 37), (7, 37), (3, 33), (3, 28)]]
+    for corner in corners:
+        c.paint(INK, stroke(corner, 2.2))
+    c.paint(INK, any_of(stroke([(13, 14), (13, 18)], 2.4), stroke([(27, 14), (27, 18)], 2.4),
+                        stroke([(20, 14), (20, 22), (18, 22)], 2), arc(20, 22, 8, 2.2, 30, 150)))
+    c.save("icon_passcode_faceid")
+
+
+def eye(crossed):
+    # Drawn in the secondary text grey, as the sign-in screen shows it.
+    grey = (0.42, 0.47, 0.55)
+    c = Canvas(24, 24)
+    upper = arc(12, 22, 13, 1.8, 222, 318)
+    lower = arc(12, 2, 13, 1.8, 42, 138)
+    c.paint(grey, any_of(upper, lower, ring(disc(12, 12, 4), disc(12, 12, 2.2))))
+    if crossed:
+        c.paint(grey, stroke([(4, 20), (20, 4)], 1.8))
+    c.save("icon_passcode_invisible" if crossed else "icon_passcode_visible")
+
+
+def forward_arrow():
+    c = Canvas(24, 24)
+    c.paint(INK, any_of(stroke([(4, 12), (19, 12)], 2.4), stroke([(13, 6), (19, 12), (13, 18)], 2.4)))
+    c.save("icon_forward_arrow")
+
+
+def check():
+    c = Canvas(16, 16)
+    c.paint(INK, stroke([(3, 8.5), (6.5, 12), (13, 4.5)], 2.2))
+    c.save("icon_check")
+
+
+def success_email():
+    # An open envelope with a sent letter and a green tick.
+    blue, pale, white, green = (0.11, 0.42, 0.78), (0.86, 0.92, 0.98), (1, 1, 1), (0.2, 0.66, 0.33)
+    c = Canvas(160, 128)
+    c.paint(pale, disc(80, 66, 60))
+    c.paint(white, polygon([(46, 30), (114, 30), (114, 86), (46, 86)]))
+    c.paint(blue, stroke([(46, 86), (46, 30), (114, 30), (114, 86)], 2.5))
+    c.paint(blue, any_of(stroke([(56, 44), (104, 44)], 2.5), stroke([(56, 54), (96, 54)], 2.5)))
+    c.paint(pale, polygon([(36, 62), (80, 92), (124, 62), (124, 110), (36, 110)]))
+    c.paint(blue, stroke([(36, 62), (36, 110), (124, 110), (124, 62)], 3))
+    c.paint(blue, any_of(stroke([(36, 62), (80, 92), (124, 62)], 3),
+                         stroke([(36, 110), (70, 86)], 3), stroke([(124, 110), (90, 86)], 3)))
+    c.paint(green, disc(124, 34, 16))
+    c.paint(white, stroke([(116, 34), (122, 40), (132, 28)], 3.2))
+    c.save("illustration_success_email")
+
+
+if __name__ == "__main__":
+    os.makedirs(OUT, exist_ok=True)
+    drawings = [logo, delete_key, touch_id, face_id, forward_arrow, check, success_email]
+    drawings += [lambda: eye(False), lambda: eye(True)]
+    for draw in drawings:
+        draw()
