@@ -1,5 +1,7 @@
 #include "Platform/UI/UIBezierPath.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -206,4 +208,21 @@ void UIBezierPath::addClip() const {
   context->beginPath();
   context->addPath(*this);
   context->clip(usesEvenOddFillRule);
+}
+
+bool UIBezierPath::contains(CGPoint point) const {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* cairo = cairo_create(surface);
+  bool inside = false;
+  {
+    CGContext context(cairo);
+    context.beginPath();
+    context.addPath(*this);
+    cairo_set_fill_rule(cairo,
+                        usesEvenOddFillRule ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    inside = cairo_in_fill(cairo, point.x, point.y) != 0;
+  }
+  cairo_destroy(cairo);
+  cairo_surface_destroy(surface);
+  return inside;
 }

@@ -7,8 +7,8 @@
 #include "Platform/Foundation/Calendar.h"
 #include "Platform/Foundation/TimeZone.h"
 #include "Tests/VellomarMobile/Models/TranslationTable.h"
-#include "VellomarMobile/Configuration/Formatting.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Models/Shared/SelectorChoice.h"
 #include "VellomarMobile/Models/Shared/SelectorMessage.h"
 

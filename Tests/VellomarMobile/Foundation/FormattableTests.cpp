@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "VellomarMobile/Configuration/Formattable.h"
+#include "VellomarMobile/Foundation/Formattable.h"
 
 namespace {
 
