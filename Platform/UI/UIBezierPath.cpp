@@ -1,12 +1,11 @@
 #include "Platform/UI/UIBezierPath.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/GraphicsHandles.h"
 
 namespace {
 
@@ -211,18 +210,12 @@ void UIBezierPath::addClip() const {
 }
 
 bool UIBezierPath::contains(CGPoint point) const {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-  cairo_t* cairo = cairo_create(surface);
-  bool inside = false;
-  {
-    CGContext context(cairo);
-    context.beginPath();
-    context.addPath(*this);
-    cairo_set_fill_rule(cairo,
-                        usesEvenOddFillRule ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-    inside = cairo_in_fill(cairo, point.x, point.y) != 0;
-  }
-  cairo_destroy(cairo);
-  cairo_surface_destroy(surface);
-  return inside;
+  const UniqueCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+  const UniqueCairo cairo(cairo_create(surface.get()));
+  CGContext context(cairo.get());
+  context.beginPath();
+  context.addPath(*this);
+  cairo_set_fill_rule(cairo.get(),
+                      usesEvenOddFillRule ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  return cairo_in_fill(cairo.get(), point.x, point.y) != 0;
 }
