@@ -166,10 +166,11 @@ TEST(SelectorMessageTest, TitlesOfEveryOpener) {
       {SelectorMessage::chooseDocumentType(std::nullopt, {}), "Type of document"},
   };
   for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.title);
     EXPECT_EQ(testCase.message.title, testCase.title);
     // Only the end-time and card-action sheets have a second line.
     const bool hasSubtitle = testCase.title == "Set End Time" || testCase.title == "Card actions";
-    EXPECT_EQ(testCase.message.subtitle.has_value(), hasSubtitle) << testCase.title;
+    EXPECT_EQ(testCase.message.subtitle.has_value(), hasSubtitle);
   }
 }
 

@@ -133,6 +133,7 @@ TEST(UserItemTest, PickerRowShowsNameRoleAndPlace) {
       {"", "Greater Manchester", "", "Greater Manchester"},
   };
   for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.location);
     UserItem item = sampleItem();
     item.city = testCase.city;
     item.state = testCase.state;
