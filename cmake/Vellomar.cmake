@@ -1,10 +1,13 @@
 # Helpers shared by every layer's build file.
 
-# vellomar_library(<target> [DEPS <targets or libs>...] [PKG <pkg-config modules>...])
+# vellomar_library(<target> [DEPS <targets or libs>...] [PKG <pkg-config modules>...]
+#                  [PUBLIC_PKG <pkg-config modules>...])
 # Builds every .cpp under the calling folder into one static library whose
-# headers are included from the project root ("Platform/UI/UIView.h").
+# headers are included from the project root ("Platform/UI/UIView.h"). PKG
+# modules are the library's own business: their headers and flags stay
+# inside it. PUBLIC_PKG modules are those the library's headers include.
 function(vellomar_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS;PKG" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PKG;PUBLIC_PKG" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     # A header-only start: an interface library until the first source lands.
@@ -17,11 +20,17 @@ function(vellomar_library target)
   endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
-  if(ARG_PKG)
-    find_package(PkgConfig REQUIRED)
-    pkg_check_modules(${target}_PKG REQUIRED IMPORTED_TARGET ${ARG_PKG})
-    target_link_libraries(${target} PUBLIC PkgConfig::${target}_PKG)
-  endif()
+  foreach(scope IN ITEMS PRIVATE PUBLIC)
+    set(modules ${ARG_PKG})
+    if(scope STREQUAL "PUBLIC")
+      set(modules ${ARG_PUBLIC_PKG})
+    endif()
+    if(modules)
+      find_package(PkgConfig REQUIRED)
+      pkg_check_modules(${target}_${scope}_PKG REQUIRED IMPORTED_TARGET ${modules})
+      target_link_libraries(${target} ${scope} PkgConfig::${target}_${scope}_PKG)
+    endif()
+  endforeach()
   if(ARG_DEPS)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   endif()

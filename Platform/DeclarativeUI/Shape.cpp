@@ -1,32 +1,19 @@
 #include "Platform/DeclarativeUI/Shape.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 
 #include "Platform/DeclarativeUI/Graph/RenderViews.h"
 #include "Platform/DeclarativeUI/Graph/ShapeNode.h"
 #include "Platform/DeclarativeUI/Graph/ViewGraph.h"
-#include "Platform/UI/CGContext.h"
 
 std::optional<Shape::RoundedOutline> Shape::roundedOutline(const CGRect&) const {
   return std::nullopt;
 }
 
 bool Shape::contains(CGPoint point, const CGRect& rect, bool evenOdd) const {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-  cairo_t* cairo = cairo_create(surface);
-  bool inside = false;
-  {
-    CGContext context(cairo);
-    context.beginPath();
-    context.addPath(path(rect));
-    cairo_set_fill_rule(cairo, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-    inside = cairo_in_fill(cairo, point.x, point.y) != 0;
-  }
-  cairo_destroy(cairo);
-  cairo_surface_destroy(surface);
-  return inside;
+  UIBezierPath outline = path(rect);
+  outline.usesEvenOddFillRule = evenOdd;
+  return outline.contains(point);
 }
 
 namespace declarative {

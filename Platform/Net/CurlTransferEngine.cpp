@@ -11,6 +11,8 @@
 #include <mutex>
 #include <thread>
 
+#include "Platform/Foundation/UniqueHandle.h"
+
 namespace platform_detail {
 
 namespace {
@@ -67,10 +69,23 @@ std::string trimmed(std::string_view text) {
   return std::string(text.substr(begin, end - begin + 1));
 }
 
+using UniqueCurlEasy = UniqueHandle<CURL, curl_easy_cleanup>;
+using UniqueCurlMulti = UniqueHandle<CURLM, curl_multi_cleanup>;
+using UniqueCurlHeaders = UniqueHandle<curl_slist, curl_slist_free_all>;
+
+// Adds a line to the owned header list; when curl cannot, the list stays as it was.
+void appendCurlHeader(UniqueCurlHeaders& headers, const char* line) {
+  if (curl_slist* longer = curl_slist_append(headers.get(), line)) {
+    (void)headers.release();
+    headers.reset(longer);
+  }
+}
+
 struct Active {
   std::uint64_t id = 0;
-  CURL* easy = nullptr;
-  curl_slist* headers = nullptr;
+  // The handle uses the header list until it goes, so it is released first.
+  UniqueCurlHeaders headers;
+  UniqueCurlEasy easy;
   HTTPTransfer transfer;
   CurlTransferEngine::Completion completion;
   HTTPTransferResult result;
@@ -78,11 +93,6 @@ struct Active {
   curl_off_t downloaded = 0;
   curl_off_t uploaded = 0;
   char errorBuffer[CURL_ERROR_SIZE] = {};
-
-  ~Active() {
-    if (easy) curl_easy_cleanup(easy);
-    if (headers) curl_slist_free_all(headers);
-  }
 };
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
@@ -120,7 +130,7 @@ int onProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_o
 }
 
 bool configure(Active& active) {
-  CURL* easy = active.easy;
+  CURL* easy = active.easy.get();
   const HTTPTransfer& transfer = active.transfer;
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &active);
   curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
@@ -149,12 +159,12 @@ bool configure(Active& active) {
   bool hasExpect = false;
   for (const auto& [name, value] : transfer.headers) {
     std::string line = value.empty() ? name + ";" : name + ": " + value;
-    active.headers = curl_slist_append(active.headers, line.c_str());
+    appendCurlHeader(active.headers, line.c_str());
     if (curl_strequal(name.c_str(), "Expect")) hasExpect = true;
   }
   // No "100-continue" round trip before a body.
-  if (!hasExpect) active.headers = curl_slist_append(active.headers, "Expect:");
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active.headers);
+  if (!hasExpect) appendCurlHeader(active.headers, "Expect:");
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active.headers.get());
 
   const std::string& method = transfer.method;
   if (method == "HEAD") {
@@ -184,7 +194,7 @@ struct CurlTransferEngine::State {
   bool stopping = false;
   std::uint64_t nextId = 1;
 
-  CURLM* multi = nullptr;
+  UniqueCurlMulti multi;
   std::map<std::uint64_t, std::unique_ptr<Active>> active;  // the worker's own
   std::thread worker;
 
@@ -198,7 +208,7 @@ void CurlTransferEngine::State::finish(Active* transfer, std::optional<URLError:
   auto entry = active.find(transfer->id);
   std::unique_ptr<Active> owned = std::move(entry->second);
   active.erase(entry);
-  curl_multi_remove_handle(multi, owned->easy);
+  curl_multi_remove_handle(multi.get(), owned->easy.get());
 
   HTTPTransferResult result = std::move(owned->result);
   if (error) {
@@ -206,13 +216,13 @@ void CurlTransferEngine::State::finish(Active* transfer, std::optional<URLError:
     result.errorDetail = std::move(detail);
   } else {
     long status = 0;
-    curl_easy_getinfo(owned->easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(owned->easy.get(), CURLINFO_RESPONSE_CODE, &status);
     result.statusCode = static_cast<int>(status);
     char* effective = nullptr;
-    curl_easy_getinfo(owned->easy, CURLINFO_EFFECTIVE_URL, &effective);
+    curl_easy_getinfo(owned->easy.get(), CURLINFO_EFFECTIVE_URL, &effective);
     if (effective) result.effectiveURL = effective;
     char* redirect = nullptr;
-    curl_easy_getinfo(owned->easy, CURLINFO_REDIRECT_URL, &redirect);
+    curl_easy_getinfo(owned->easy.get(), CURLINFO_REDIRECT_URL, &redirect);
     if (redirect) result.redirectURL = std::string(redirect);
   }
   auto completion = std::move(owned->completion);
@@ -250,24 +260,25 @@ void CurlTransferEngine::State::run() {
     }
     for (auto& transfer : toAdd) {
       transfer->lastActivity = Clock::now();
-      transfer->easy = curl_easy_init();
+      transfer->easy.reset(curl_easy_init());
       Active* raw = transfer.get();
       active.emplace(raw->id, std::move(transfer));
-      if (!raw->easy || !configure(*raw) || curl_multi_add_handle(multi, raw->easy) != CURLM_OK) {
+      if (!raw->easy || !configure(*raw) ||
+          curl_multi_add_handle(multi.get(), raw->easy.get()) != CURLM_OK) {
         finish(raw, URLError::Code::unknown, "the transfer could not be set up");
       }
     }
     for (std::uint64_t id : toCancel) {
       auto entry = active.find(id);
       if (entry == active.end()) continue;
-      curl_multi_remove_handle(multi, entry->second->easy);
+      curl_multi_remove_handle(multi.get(), entry->second->easy.get());
       active.erase(entry);
     }
 
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl_multi_perform(multi.get(), &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       Active* transfer = nullptr;
       curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
@@ -276,7 +287,7 @@ void CurlTransferEngine::State::run() {
         finish(transfer, std::nullopt, {});
       } else {
         long osErrno = 0;
-        curl_easy_getinfo(transfer->easy, CURLINFO_OS_ERRNO, &osErrno);
+        curl_easy_getinfo(transfer->easy.get(), CURLINFO_OS_ERRNO, &osErrno);
         std::string detail =
             transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(code);
         finish(transfer, codeFor(code, osErrno), std::move(detail));
@@ -285,15 +296,15 @@ void CurlTransferEngine::State::run() {
 
     auto wait = checkTimeouts();
     long curlWait = -1;
-    curl_multi_timeout(multi, &curlWait);
+    curl_multi_timeout(multi.get(), &curlWait);
     if (curlWait >= 0) wait = std::min(wait, std::chrono::milliseconds(curlWait));
-    curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
+    curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(wait.count()), nullptr);
   }
 }
 
 CurlTransferEngine::CurlTransferEngine() : state_(std::make_unique<State>()) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
-  state_->multi = curl_multi_init();
+  state_->multi.reset(curl_multi_init());
   state_->worker = std::thread([state = state_.get()] { state->run(); });
 }
 
@@ -302,13 +313,13 @@ CurlTransferEngine::~CurlTransferEngine() {
     std::lock_guard lock(state_->mutex);
     state_->stopping = true;
   }
-  curl_multi_wakeup(state_->multi);
+  curl_multi_wakeup(state_->multi.get());
   state_->worker.join();
   for (auto& [id, transfer] : state_->active)
-    curl_multi_remove_handle(state_->multi, transfer->easy);
+    curl_multi_remove_handle(state_->multi.get(), transfer->easy.get());
   state_->active.clear();
   state_->added.clear();
-  curl_multi_cleanup(state_->multi);
+  state_->multi.reset();
 }
 
 CurlTransferEngine& CurlTransferEngine::shared() {
@@ -327,7 +338,7 @@ std::uint64_t CurlTransferEngine::start(HTTPTransfer transfer, Completion comple
     active->id = id;
     state_->added.push_back(std::move(active));
   }
-  curl_multi_wakeup(state_->multi);
+  curl_multi_wakeup(state_->multi.get());
   return id;
 }
 
@@ -342,7 +353,7 @@ void CurlTransferEngine::cancel(std::uint64_t id) {
     }
     state_->cancelled.push_back(id);
   }
-  curl_multi_wakeup(state_->multi);
+  curl_multi_wakeup(state_->multi.get());
 }
 
 std::shared_ptr<const std::string> trustedCertificatesWith(const std::string& extraFile) {

@@ -20,6 +20,10 @@ void silenceALSA() {
 
 }  // namespace
 
+void ALSACaptureInput::ClosePCM::operator()(snd_pcm_t* pcm) const noexcept {
+  snd_pcm_close(pcm);
+}
+
 ALSACaptureInput::ALSACaptureInput(std::string device) : device_(std::move(device)) {}
 
 ALSACaptureInput::~ALSACaptureInput() {
@@ -29,48 +33,46 @@ ALSACaptureInput::~ALSACaptureInput() {
 AVAudioFormat ALSACaptureInput::format() {
   if (pcm_ != nullptr) return {sampleRate, 1};
   silenceALSA();
-  snd_pcm_t* probe = nullptr;
-  if (snd_pcm_open(&probe, device_.c_str(), SND_PCM_STREAM_CAPTURE, SND_PCM_NONBLOCK) < 0) {
+  snd_pcm_t* opened = nullptr;
+  if (snd_pcm_open(&opened, device_.c_str(), SND_PCM_STREAM_CAPTURE, SND_PCM_NONBLOCK) < 0) {
     return {};
   }
-  snd_pcm_close(probe);
+  UniquePCM probe(opened);
   return {sampleRate, 1};
 }
 
 void ALSACaptureInput::open() {
   if (pcm_ != nullptr) return;
   silenceALSA();
-  snd_pcm_t* pcm = nullptr;
-  int result = snd_pcm_open(&pcm, device_.c_str(), SND_PCM_STREAM_CAPTURE, SND_PCM_NONBLOCK);
+  snd_pcm_t* opened = nullptr;
+  int result = snd_pcm_open(&opened, device_.c_str(), SND_PCM_STREAM_CAPTURE, SND_PCM_NONBLOCK);
   if (result < 0) {
     throw AudioEngineError("Cannot open capture device " + device_ + ": " + snd_strerror(result));
   }
-  result = snd_pcm_set_params(pcm, SND_PCM_FORMAT_FLOAT_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+  UniquePCM pcm(opened);
+  result = snd_pcm_set_params(pcm.get(), SND_PCM_FORMAT_FLOAT_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
                               static_cast<unsigned>(sampleRate), 1, 100'000);
-  if (result >= 0) result = snd_pcm_start(pcm);
+  if (result >= 0) result = snd_pcm_start(pcm.get());
   if (result < 0) {
-    snd_pcm_close(pcm);
     throw AudioEngineError("Cannot configure capture device " + device_ + ": " +
                            snd_strerror(result));
   }
-  pcm_ = pcm;
+  pcm_ = std::move(pcm);
 }
 
 std::optional<std::size_t> ALSACaptureInput::read(float* samples, std::size_t frames) {
   if (pcm_ == nullptr) return std::nullopt;
-  snd_pcm_wait(pcm_, 100);
-  snd_pcm_sframes_t got = snd_pcm_readi(pcm_, samples, frames);
+  snd_pcm_wait(pcm_.get(), 100);
+  snd_pcm_sframes_t got = snd_pcm_readi(pcm_.get(), samples, frames);
   if (got == -EAGAIN) return 0;
   if (got < 0) {
     // An overrun (or a suspend) loses some audio; recover and go on.
-    if (snd_pcm_recover(pcm_, static_cast<int>(got), 1) < 0) return std::nullopt;
+    if (snd_pcm_recover(pcm_.get(), static_cast<int>(got), 1) < 0) return std::nullopt;
     return 0;
   }
   return static_cast<std::size_t>(got);
 }
 
 void ALSACaptureInput::close() {
-  if (pcm_ == nullptr) return;
-  snd_pcm_close(pcm_);
-  pcm_ = nullptr;
+  pcm_.reset();
 }

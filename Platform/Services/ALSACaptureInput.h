@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Platform/Services/AudioInput.h"
@@ -25,6 +26,12 @@ class ALSACaptureInput final : public AudioInput {
   static constexpr double sampleRate = 16000;
 
  private:
+  // Closes a capture device (in the source, which knows ALSA).
+  struct ClosePCM {
+    void operator()(snd_pcm_t* pcm) const noexcept;
+  };
+  using UniquePCM = std::unique_ptr<snd_pcm_t, ClosePCM>;
+
   std::string device_;
-  snd_pcm_t* pcm_ = nullptr;
+  UniquePCM pcm_;
 };

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "Platform/Foundation/UniqueHandle.h"
+
 namespace {
 
 constexpr double decoderSampleRate = 16000;
@@ -57,13 +59,9 @@ class SampleConverter {
 }  // namespace
 
 struct SFSpeechRecognizer::Decoder {
-  cmd_ln_t* config = nullptr;
-  ps_decoder_t* decoder = nullptr;
-
-  ~Decoder() {
-    if (decoder != nullptr) ps_free(decoder);
-    if (config != nullptr) cmd_ln_free_r(config);
-  }
+  // The decoder holds on to its configuration, so it is released first.
+  UniqueHandle<cmd_ln_t, cmd_ln_free_r> config;
+  UniqueHandle<ps_decoder_t, ps_free> decoder;
 
   bool load(const SpeechModel& model) {
     if (decoder != nullptr) return true;
@@ -72,17 +70,16 @@ struct SFSpeechRecognizer::Decoder {
       return true;
     }();
     (void)quiet;
-    config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.acousticModel.c_str(), "-lm",
-                         model.languageModel.c_str(), "-dict", model.dictionary.c_str(),
-                         static_cast<char*>(nullptr));
+    config.reset(cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.acousticModel.c_str(), "-lm",
+                             model.languageModel.c_str(), "-dict", model.dictionary.c_str(),
+                             static_cast<char*>(nullptr)));
     if (config == nullptr) return false;
-    decoder = ps_init(config);
+    decoder.reset(ps_init(config.get()));
     if (decoder == nullptr) return false;
     if (model.grammar) {
-      if (ps_set_jsgf_string(decoder, "grammar", model.grammar->c_str()) < 0 ||
-          ps_set_search(decoder, "grammar") < 0) {
-        ps_free(decoder);
-        decoder = nullptr;
+      if (ps_set_jsgf_string(decoder.get(), "grammar", model.grammar->c_str()) < 0 ||
+          ps_set_search(decoder.get(), "grammar") < 0) {
+        decoder.reset();
         return false;
       }
     }
@@ -185,7 +182,7 @@ void SFSpeechRecognizer::recognize(SFSpeechRecognitionTask::State& state, Decode
     return;
   }
   SFSpeechAudioBufferRecognitionRequest& request = *state.request;
-  ps_decoder_t* ps = decoder.decoder;
+  ps_decoder_t* ps = decoder.decoder.get();
   ps_start_utt(ps);
   SampleConverter converter;
   std::string reported;

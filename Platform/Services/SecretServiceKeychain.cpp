@@ -2,7 +2,12 @@
 
 #include <libsecret/secret.h>
 
+#include "Platform/Foundation/UniqueHandle.h"
+
 namespace {
+
+using UniqueSecretValue = UniqueHandle<SecretValue, secret_value_unref>;
+using UniqueGError = UniqueHandle<GError, g_error_free>;
 
 const SecretSchema& schema() {
   static const SecretSchema value = [] {
@@ -16,29 +21,27 @@ const SecretSchema& schema() {
   return value;
 }
 
-// Turns a libsecret failure into a keychain status and releases the error.
-OSStatus statusOf(GError* error) {
-  OSStatus status = errSecNotAvailable;
-  if (error->domain == SECRET_ERROR && error->code == SECRET_ERROR_IS_LOCKED) {
-    status = errSecInteractionNotAllowed;
+// The keychain status of a libsecret failure.
+OSStatus statusOf(const GError& error) {
+  if (error.domain == SECRET_ERROR && error.code == SECRET_ERROR_IS_LOCKED) {
+    return errSecInteractionNotAllowed;
   }
-  g_error_free(error);
-  return status;
+  return errSecNotAvailable;
 }
 
 }  // namespace
 
 OSStatus SecretServiceKeychain::copyMatching(const KeychainItemQuery& query, Data& value) {
-  GError* error = nullptr;
-  SecretValue* secret = secret_password_lookup_binary_sync(
-      &schema(), nullptr, &error, "service", query.service.c_str(), "account",
-      query.account.c_str(), static_cast<char*>(nullptr));
-  if (error != nullptr) return statusOf(error);
-  if (secret == nullptr) return errSecItemNotFound;
+  GError* failure = nullptr;
+  const UniqueSecretValue secret(secret_password_lookup_binary_sync(
+      &schema(), nullptr, &failure, "service", query.service.c_str(), "account",
+      query.account.c_str(), static_cast<char*>(nullptr)));
+  const UniqueGError error(failure);
+  if (error) return statusOf(*error);
+  if (!secret) return errSecItemNotFound;
   gsize length = 0;
-  const gchar* bytes = secret_value_get(secret, &length);
+  const gchar* bytes = secret_value_get(secret.get(), &length);
   value = Data(bytes, length);
-  secret_value_unref(secret);
   return errSecSuccess;
 }
 
@@ -58,24 +61,26 @@ OSStatus SecretServiceKeychain::add(const KeychainItemQuery& query, const Data& 
 }
 
 OSStatus SecretServiceKeychain::deleteItem(const KeychainItemQuery& query) {
-  GError* error = nullptr;
+  GError* failure = nullptr;
   gboolean removed =
-      secret_password_clear_sync(&schema(), nullptr, &error, "service", query.service.c_str(),
+      secret_password_clear_sync(&schema(), nullptr, &failure, "service", query.service.c_str(),
                                  "account", query.account.c_str(), static_cast<char*>(nullptr));
-  if (error != nullptr) return statusOf(error);
+  const UniqueGError error(failure);
+  if (error) return statusOf(*error);
   return removed ? errSecSuccess : errSecItemNotFound;
 }
 
 OSStatus SecretServiceKeychain::store(const KeychainItemQuery& query, const Data& value) {
-  SecretValue* secret =
-      secret_value_new(reinterpret_cast<const gchar*>(value.data()),
-                       static_cast<gssize>(value.count()), "application/octet-stream");
+  const UniqueSecretValue secret(secret_value_new(reinterpret_cast<const gchar*>(value.data()),
+                                                  static_cast<gssize>(value.count()),
+                                                  "application/octet-stream"));
   std::string label = query.service + " (" + query.account + ")";
-  GError* error = nullptr;
-  secret_password_store_binary_sync(&schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret,
-                                    nullptr, &error, "service", query.service.c_str(), "account",
-                                    query.account.c_str(), static_cast<char*>(nullptr));
-  secret_value_unref(secret);
-  if (error != nullptr) return statusOf(error);
+  GError* failure = nullptr;
+  secret_password_store_binary_sync(&schema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
+                                    secret.get(), nullptr, &failure, "service",
+                                    query.service.c_str(), "account", query.account.c_str(),
+                                    static_cast<char*>(nullptr));
+  const UniqueGError error(failure);
+  if (error) return statusOf(*error);
   return errSecSuccess;
 }

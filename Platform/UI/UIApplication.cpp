@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Dispatch/RunLoop.h"
-#include "Platform/Services/URLOpener.h"
+#include "Platform/Foundation/URLOpener.h"
 #include "Platform/UI/UIApplicationDelegate.h"
 #include "Platform/UI/UIScene.h"
 #include "Platform/UI/UIViewController.h"
@@ -14,7 +15,7 @@ const std::shared_ptr<UIApplication>& UIApplication::shared() {
   return application;
 }
 
-UIApplication::UIApplication() : opener_(std::make_shared<XdgURLOpener>()) {}
+UIApplication::UIApplication() = default;
 
 UIApplication::~UIApplication() = default;
 
@@ -46,16 +47,20 @@ UIStatusBarStyle UIApplication::statusBarStyle() const {
 }
 
 bool UIApplication::canOpenURL(const URL& url) const {
-  return opener_->canOpenURL(url);
+  return opener_ && opener_->canOpenURL(url);
 }
 
 void UIApplication::open(const URL& url, const std::map<std::string, std::string>&,
                          std::function<void(bool)> completion) {
-  opener_->open(url, std::move(completion));
+  if (opener_) {
+    opener_->open(url, std::move(completion));
+  } else if (completion) {
+    DispatchQueue::main().async([completion = std::move(completion)] { completion(false); });
+  }
 }
 
 void UIApplication::setURLOpener(std::shared_ptr<URLOpener> opener) {
-  opener_ = opener ? std::move(opener) : std::make_shared<XdgURLOpener>();
+  opener_ = std::move(opener);
 }
 
 bool UIApplication::sendAction(const std::function<bool(UIResponder&)>& deliver,

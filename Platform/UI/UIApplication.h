@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Platform/Foundation/URL.h"
-#include "Platform/Services/UIDevice.h"
+#include "Platform/UI/UIDevice.h"
 #include "Platform/UI/UIResponder.h"
 
 class Bundle;
@@ -61,13 +61,14 @@ class UIApplication : public UIResponder {
 
   // Whether an installed app takes the URL, and the hand-over itself: the
   // completion (if any) runs later on the main queue with whether an app took
-  // it. Both go through the URL opener, by default the desktop's handlers
-  // (XdgURLOpener); tests put a RecordingURLOpener in.
+  // it. Both go through the URL opener the program gives (the desktop's
+  // handlers in the app, a recording one in tests); without one no app takes
+  // any URL.
   bool canOpenURL(const URL& url) const;
   void open(const URL& url, const std::map<std::string, std::string>& options = {},
             std::function<void(bool)> completion = nullptr);
   const std::shared_ptr<URLOpener>& urlOpener() const { return opener_; }
-  // None restores the default.
+  // None takes the opener away.
   void setURLOpener(std::shared_ptr<URLOpener> opener);
 
   // Sends an action along the responder chain: to `target`, or with none to

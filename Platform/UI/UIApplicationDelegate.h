@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Platform/Foundation/Data.h"
-#include "Platform/Services/UIDevice.h"
 #include "Platform/UI/UIApplication.h"
+#include "Platform/UI/UIDevice.h"
 #include "Platform/UI/UIScene.h"
 
 // The callbacks of the app's life, made from the class named to

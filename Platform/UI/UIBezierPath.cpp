@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/GraphicsHandles.h"
 
 namespace {
 
@@ -206,4 +207,15 @@ void UIBezierPath::addClip() const {
   context->beginPath();
   context->addPath(*this);
   context->clip(usesEvenOddFillRule);
+}
+
+bool UIBezierPath::contains(CGPoint point) const {
+  const UniqueCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+  const UniqueCairo cairo(cairo_create(surface.get()));
+  CGContext context(cairo.get());
+  context.beginPath();
+  context.addPath(*this);
+  cairo_set_fill_rule(cairo.get(),
+                      usesEvenOddFillRule ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  return cairo_in_fill(cairo.get(), point.x, point.y) != 0;
 }

@@ -54,6 +54,8 @@ class UIBezierPath {
   void stroke() const;
   // Adds the path to the current context's clip.
   void addClip() const;
+  // Whether the area the path encloses, by its fill rule, holds the point.
+  bool contains(CGPoint point) const;
 
   bool operator==(const UIBezierPath&) const = default;
 

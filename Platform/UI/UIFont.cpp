@@ -21,9 +21,10 @@ Metrics metricsAt100(const UIFont& font) {
       std::make_tuple(font.familyName(), font.weight().numericWeight(), font.isItalic());
   std::lock_guard lock(mutex);
   if (const auto it = cache.find(key); it != cache.end()) return it->second;
-  PangoFontDescription* description = PangoSupport::fontDescription(font.withSize(100));
-  PangoFontMetrics* m =
-      pango_context_get_metrics(PangoSupport::measuringContext(), description, nullptr);
+  const UniquePangoFontDescription description = PangoSupport::fontDescription(font.withSize(100));
+  const UniquePangoFontMetrics owned(
+      pango_context_get_metrics(PangoSupport::measuringContext(), description.get(), nullptr));
+  PangoFontMetrics* m = owned.get();
   Metrics metrics{
       pango_font_metrics_get_ascent(m) / double(PANGO_SCALE),
       pango_font_metrics_get_descent(m) / double(PANGO_SCALE),
@@ -31,16 +32,13 @@ Metrics metricsAt100(const UIFont& font) {
       0,
   };
   // Pango has no cap height; measure the ink of "H".
-  PangoLayout* layout = pango_layout_new(PangoSupport::measuringContext());
-  pango_layout_set_font_description(layout, description);
-  pango_layout_set_text(layout, "H", 1);
+  const UniqueGObject<PangoLayout> layout(pango_layout_new(PangoSupport::measuringContext()));
+  pango_layout_set_font_description(layout.get(), description.get());
+  pango_layout_set_text(layout.get(), "H", 1);
   PangoRectangle ink;
-  pango_layout_get_extents(layout, &ink, nullptr);
+  pango_layout_get_extents(layout.get(), &ink, nullptr);
   metrics.capHeight = ink.height / double(PANGO_SCALE);
   if (metrics.height <= 0) metrics.height = metrics.ascent + metrics.descent;
-  g_object_unref(layout);
-  pango_font_metrics_unref(m);
-  pango_font_description_free(description);
   cache.emplace(key, metrics);
   return metrics;
 }

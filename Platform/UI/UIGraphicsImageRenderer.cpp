@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Platform/UI/Render/GraphicsHandles.h"
 #include "Platform/UI/UIImage.h"
 
 UIGraphicsImageRenderer::UIGraphicsImageRenderer(CGSize size, UIGraphicsImageRendererFormat format)
@@ -15,16 +16,16 @@ UIGraphicsImageRenderer::UIGraphicsImageRenderer(CGSize size, UIGraphicsImageRen
 std::shared_ptr<UIImage> UIGraphicsImageRenderer::image(const Actions& actions) const {
   const int width = std::max(1, static_cast<int>(std::ceil(size_.width * format_.scale)));
   const int height = std::max(1, static_cast<int>(std::ceil(size_.height * format_.scale)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  const UniqueCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   {
-    cairo_t* cr = cairo_create(surface);
+    UniqueCairo cr(cairo_create(surface.get()));
     if (format_.opaque) {
-      cairo_set_source_rgb(cr, 1, 1, 1);
-      cairo_paint(cr);
+      cairo_set_source_rgb(cr.get(), 1, 1, 1);
+      cairo_paint(cr.get());
     }
-    cairo_scale(cr, format_.scale, format_.scale);
-    CGContext context(cr);
-    cairo_destroy(cr);
+    cairo_scale(cr.get(), format_.scale, format_.scale);
+    CGContext context(cr.get());
+    cr.reset();
     UIGraphicsImageRendererContext rendererContext(context, {{0, 0}, size_});
     struct CurrentContext {
       explicit CurrentContext(CGContext& c) { UIGraphicsPushContext(c); }
@@ -32,18 +33,17 @@ std::shared_ptr<UIImage> UIGraphicsImageRenderer::image(const Actions& actions) 
     } current(context);
     if (actions) actions(rendererContext);
   }
-  cairo_surface_flush(surface);
+  cairo_surface_flush(surface.get());
   UIImage::Bitmap bitmap;
   bitmap.width = width;
   bitmap.height = height;
   bitmap.pixels.resize(static_cast<std::size_t>(width) * height);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  const unsigned char* data = cairo_image_surface_get_data(surface.get());
   for (int y = 0; y < height; ++y) {
     std::memcpy(&bitmap.pixels[static_cast<std::size_t>(y) * width], data + y * stride,
                 static_cast<std::size_t>(width) * 4);
   }
-  cairo_surface_destroy(surface);
   return UIImage::fromBitmap(std::move(bitmap), format_.scale);
 }
 

@@ -12,6 +12,7 @@
 
 #include "Platform/UI/AssetCatalog.h"
 #include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/GraphicsHandles.h"
 #include "Platform/UI/Render/SystemSymbols.h"
 
 namespace {
@@ -49,21 +50,20 @@ std::shared_ptr<UIImage::Bitmap> decodePNG(const std::uint8_t* bytes, std::size_
   static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (size < 8 || std::memcmp(bytes, signature, 8) != 0) return nullptr;
   ReadCursor cursor{bytes, size};
-  cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readChunk, &cursor);
+  UniqueCairoSurface surface(cairo_image_surface_create_from_png_stream(readChunk, &cursor));
   std::shared_ptr<UIImage::Bitmap> bitmap;
-  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+  if (cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS) {
     // Cairo decodes into ARGB32 or RGB24; draw into ARGB32 to have one format.
-    const int w = cairo_image_surface_get_width(surface),
-              h = cairo_image_surface_get_height(surface);
-    cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(argb);
-    cairo_set_source_surface(cr, surface, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    bitmap = bitmapFromSurface(argb);
-    cairo_surface_destroy(argb);
+    const int w = cairo_image_surface_get_width(surface.get()),
+              h = cairo_image_surface_get_height(surface.get());
+    UniqueCairoSurface argb(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    {
+      UniqueCairo cr(cairo_create(argb.get()));
+      cairo_set_source_surface(cr.get(), surface.get(), 0, 0);
+      cairo_paint(cr.get());
+    }
+    bitmap = bitmapFromSurface(argb.get());
   }
-  cairo_surface_destroy(surface);
   return bitmap;
 }
 
@@ -119,10 +119,10 @@ std::shared_ptr<UIImage::Bitmap> decodeJPEG(const std::uint8_t* bytes, std::size
   return bitmap;
 }
 
-cairo_surface_t* surfaceFor(const UIImage::Bitmap& bitmap) {
-  return cairo_image_surface_create_for_data(
+UniqueCairoSurface surfaceFor(const UIImage::Bitmap& bitmap) {
+  return UniqueCairoSurface(cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.pixels.data())),
-      CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4);
+      CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4));
 }
 
 cairo_status_t appendChunk(void* closure, const unsigned char* data, unsigned int length) {
@@ -234,28 +234,26 @@ void UIImage::draw(CGContext& context, const CGRect& rect, const UIColor& templa
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
   } else {
-    cairo_surface_t* surface = surfaceFor(*bitmap_);
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+    const UniqueCairoSurface surface = surfaceFor(*bitmap_);
+    const UniqueCairoPattern pattern(cairo_pattern_create_for_surface(surface.get()));
     cairo_matrix_t matrix;
     cairo_matrix_init_scale(&matrix, bitmap_->width / rect.size.width,
                             bitmap_->height / rect.size.height);
     cairo_matrix_translate(&matrix, -rect.origin.x, -rect.origin.y);
-    cairo_pattern_set_matrix(pattern, &matrix);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+    cairo_pattern_set_matrix(pattern.get(), &matrix);
+    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_GOOD);
     if (fill) {
       const UIColor& c = *fill;
       cairo_set_source_rgba(cr, std::clamp(c.redComponent(), 0.0, 1.0),
                             std::clamp(c.greenComponent(), 0.0, 1.0),
                             std::clamp(c.blueComponent(), 0.0, 1.0),
                             std::clamp(c.alphaComponent(), 0.0, 1.0) * alpha);
-      cairo_mask(cr, pattern);
+      cairo_mask(cr, pattern.get());
     } else {
-      cairo_set_source(cr, pattern);
+      cairo_set_source(cr, pattern.get());
       cairo_paint_with_alpha(cr, alpha);
     }
-    cairo_pattern_destroy(pattern);
-    cairo_surface_destroy(surface);
   }
   cairo_restore(cr);
 }
@@ -265,16 +263,12 @@ std::shared_ptr<const UIImage::Bitmap> UIImage::bitmap() const {
   const CGSize natural = size();
   const int w = std::max(1, static_cast<int>(std::ceil(natural.width * scale_)));
   const int h = std::max(1, static_cast<int>(std::ceil(natural.height * scale_)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  const UniqueCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
   {
-    cairo_t* cr = cairo_create(surface);
-    CGContext context(cr);
-    cairo_destroy(cr);
+    CGContext context(UniqueCairo(cairo_create(surface.get())).get());
     draw(context, {0, 0, static_cast<CGFloat>(w), static_cast<CGFloat>(h)}, UIColor::black());
   }
-  auto result = bitmapFromSurface(surface);
-  cairo_surface_destroy(surface);
-  return result;
+  return bitmapFromSurface(surface.get());
 }
 
 UIImage::RGBA UIImage::pixel(int x, int y) const {
@@ -292,10 +286,9 @@ UIImage::RGBA UIImage::pixel(int x, int y) const {
 
 std::optional<Data> UIImage::pngData() const {
   const auto b = bitmap();
-  cairo_surface_t* surface = surfaceFor(*b);
   Data data;
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, appendChunk, &data);
-  cairo_surface_destroy(surface);
+  const cairo_status_t status =
+      cairo_surface_write_to_png_stream(surfaceFor(*b).get(), appendChunk, &data);
   if (status != CAIRO_STATUS_SUCCESS) return std::nullopt;
   return data;
 }

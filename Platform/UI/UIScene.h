@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Foundation/URL.h"
-#include "Platform/Services/UIDevice.h"
+#include "Platform/UI/UIDevice.h"
 #include "Platform/UI/UIResponder.h"
 
 class Bundle;

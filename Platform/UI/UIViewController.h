@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Services/UIDevice.h"
+#include "Platform/UI/UIDevice.h"
 #include "Platform/UI/UIView.h"
 
 class UINavigationController;

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "Platform/Services/URLOpener.h"
 #include "Platform/UI/UIApplicationMain.h"
 #include "VellomarMobile/App/AppOptions.h"
 #include "VellomarMobile/Application/AppDelegate.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     return token ? std::make_shared<AppDelegate>(*token) : std::make_shared<AppDelegate>();
   });
   UISceneDelegateClasses::registerClass<SceneDelegate>();
+  // URLs the app hands over go to the desktop's handlers.
+  UIApplication::shared()->setURLOpener(std::make_shared<XdgURLOpener>());
 
   UIApplicationRunOptions run;
   run.runUntilIdle = true;

@@ -8,7 +8,7 @@
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Reactive/Published.h"
 #include "Platform/Services/StoreEnvironment.h"
-#include "Platform/Services/UIDevice.h"
+#include "Platform/UI/UIDevice.h"
 
 // Which kind of build is running, decided once per process, and the values
 // that depend on it. The monitoring tokens and links are settings of the

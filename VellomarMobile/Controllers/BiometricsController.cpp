@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "Platform/Async/Continuation.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 

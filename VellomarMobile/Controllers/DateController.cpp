@@ -4,10 +4,10 @@
 
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/String.h"
-#include "VellomarMobile/Configuration/Formatting.h"
-#include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/TimeTools.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 DateController::DateController() : calendar(Calendar::Identifier::gregorian) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Reactive/Published.h"
-#include "Platform/Services/UIDevice.h"
+#include "Platform/UI/UIDevice.h"
 
 // The app's rotation policy for the kind of device it runs on: tablets turn
 // to every orientation, phones stay in portrait. Fixed at creation.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Foundation/URL.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 // Helpers on texts that the screens and formatters share: emptiness and
 // defaults, edits, encoding of form values, localisation, and the hand-off

@@ -5,7 +5,7 @@
 
 #include "Platform/Foundation/Calendar.h"
 #include "Platform/Foundation/DateComponents.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 // Day-based judgements and short texts for the task list and the documents.
 // Days are compared by their day starts in the calendar passed in; the time

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/GraphicsHandles.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIScreen.h"
@@ -188,40 +189,39 @@ void drawWithShadow(const UIView& view, CGContext& context) {
     return;
   }
 
-  cairo_surface_t* composite = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  UniqueCairoSurface composite(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   {
-    cairo_t* offscreen = cairo_create(composite);
-    cairo_translate(offscreen, -left, -top);
-    cairo_transform(offscreen, &ctm);
-    CGContext offscreenContext(offscreen);
-    cairo_destroy(offscreen);
+    UniqueCairo offscreen(cairo_create(composite.get()));
+    cairo_translate(offscreen.get(), -left, -top);
+    cairo_transform(offscreen.get(), &ctm);
+    CGContext offscreenContext(offscreen.get());
+    offscreen.reset();
     drawComposite(view, offscreenContext);
   }
-  cairo_surface_flush(composite);
+  cairo_surface_flush(composite.get());
 
   // The shadow's shape: the shadow path, or the alpha of what was drawn.
   std::vector<float> alpha(static_cast<std::size_t>(width) * height, 0);
   if (layer.shadowPath()) {
-    cairo_surface_t* shape = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
-    cairo_t* shapeContext = cairo_create(shape);
-    cairo_translate(shapeContext, -left, -top);
-    cairo_transform(shapeContext, &ctm);
-    CGContext pathContext(shapeContext);
-    cairo_destroy(shapeContext);
+    UniqueCairoSurface shape(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+    UniqueCairo shapeContext(cairo_create(shape.get()));
+    cairo_translate(shapeContext.get(), -left, -top);
+    cairo_transform(shapeContext.get(), &ctm);
+    CGContext pathContext(shapeContext.get());
+    shapeContext.reset();
     pathContext.setFillColor(UIColor::black());
     addPath(pathContext, *layer.shadowPath());
     pathContext.fillPath();
-    cairo_surface_flush(shape);
-    const int stride = cairo_image_surface_get_stride(shape);
-    const unsigned char* data = cairo_image_surface_get_data(shape);
+    cairo_surface_flush(shape.get());
+    const int stride = cairo_image_surface_get_stride(shape.get());
+    const unsigned char* data = cairo_image_surface_get_data(shape.get());
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x)
         alpha[static_cast<std::size_t>(y) * width + x] = data[y * stride + x] / 255.0f;
     }
-    cairo_surface_destroy(shape);
   } else {
-    const int stride = cairo_image_surface_get_stride(composite);
-    const unsigned char* data = cairo_image_surface_get_data(composite);
+    const int stride = cairo_image_surface_get_stride(composite.get());
+    const unsigned char* data = cairo_image_surface_get_data(composite.get());
     for (int y = 0; y < height; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
       for (int x = 0; x < width; ++x)
@@ -229,28 +229,26 @@ void drawWithShadow(const UIView& view, CGContext& context) {
     }
   }
   gaussianBlur(alpha, width, height, sigma);
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  UniqueCairoSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
   {
-    const int stride = cairo_image_surface_get_stride(mask);
-    unsigned char* data = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask.get());
+    unsigned char* data = cairo_image_surface_get_data(mask.get());
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         data[y * stride + x] = static_cast<unsigned char>(std::lround(
             std::clamp(alpha[static_cast<std::size_t>(y) * width + x], 0.0f, 1.0f) * 255));
       }
     }
-    cairo_surface_mark_dirty(mask);
+    cairo_surface_mark_dirty(mask.get());
   }
 
   cairo_save(cr);
   cairo_identity_matrix(cr);
   setColor(cr, *layer.shadowColor(), layer.shadowOpacity());
-  cairo_mask_surface(cr, mask, left + dx, top + dy);
-  cairo_set_source_surface(cr, composite, left, top);
+  cairo_mask_surface(cr, mask.get(), left + dx, top + dy);
+  cairo_set_source_surface(cr, composite.get(), left, top);
   cairo_paint(cr);
   cairo_restore(cr);
-  cairo_surface_destroy(mask);
-  cairo_surface_destroy(composite);
 }
 
 // Draws the view in its own bounds space: shadow, composite, alpha.

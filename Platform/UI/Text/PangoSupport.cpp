@@ -7,46 +7,38 @@
 
 namespace PangoSupport {
 
-namespace {
-
-struct ContextDeleter {
-  void operator()(PangoContext* context) const { g_object_unref(context); }
-};
-
-}  // namespace
-
 PangoContext* measuringContext() {
-  thread_local std::unique_ptr<PangoContext, ContextDeleter> context([] {
+  thread_local UniqueGObject<PangoContext> context([] {
     PangoFontMap* map = pango_cairo_font_map_get_default();
     PangoContext* created = pango_font_map_create_context(map);
     pango_cairo_context_set_resolution(created, 72);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(created, options);
-    cairo_font_options_destroy(options);
+    const UniqueCairoFontOptions options(cairo_font_options_create());
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(created, options.get());
     return created;
   }());
   return context.get();
 }
 
-PangoFontDescription* fontDescription(const UIFont& font) {
-  PangoFontDescription* description = pango_font_description_new();
-  pango_font_description_set_family(description, font.familyName().c_str());
-  pango_font_description_set_weight(description,
+UniquePangoFontDescription fontDescription(const UIFont& font) {
+  UniquePangoFontDescription description(pango_font_description_new());
+  pango_font_description_set_family(description.get(), font.familyName().c_str());
+  pango_font_description_set_weight(description.get(),
                                     static_cast<PangoWeight>(font.weight().numericWeight()));
-  pango_font_description_set_style(description,
+  pango_font_description_set_style(description.get(),
                                    font.isItalic() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-  pango_font_description_set_absolute_size(description,
+  pango_font_description_set_absolute_size(description.get(),
                                            std::max(font.pointSize(), 0.0) * PANGO_SCALE);
   return description;
 }
 
 bool hasFamily(const std::string& family) {
-  PangoFontFamily** families = nullptr;
+  PangoFontFamily** listed = nullptr;
   int count = 0;
-  pango_font_map_list_families(pango_cairo_font_map_get_default(), &families, &count);
+  pango_font_map_list_families(pango_cairo_font_map_get_default(), &listed, &count);
+  const UniqueGMemory<PangoFontFamily*> families(listed);
   auto lower = [](std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
@@ -54,8 +46,7 @@ bool hasFamily(const std::string& family) {
   const std::string wanted = lower(family);
   bool found = false;
   for (int i = 0; i < count && !found; ++i)
-    found = lower(pango_font_family_get_name(families[i])) == wanted;
-  g_free(families);
+    found = lower(pango_font_family_get_name(families.get()[i])) == wanted;
   return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include "Platform/UI/Render/GraphicsHandles.h"
 #include "Platform/UI/UIFont.h"
 
 // Pango plumbing shared by fonts, text layout and drawing. Layout happens in
@@ -11,8 +12,8 @@ namespace PangoSupport {
 
 // The calling thread's context for measuring.
 PangoContext* measuringContext();
-// A new description of the font; free with pango_font_description_free.
-PangoFontDescription* fontDescription(const UIFont& font);
+// A new description of the font.
+UniquePangoFontDescription fontDescription(const UIFont& font);
 // True when fontconfig knows the family.
 bool hasFamily(const std::string& family);
 

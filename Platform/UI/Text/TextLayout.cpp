@@ -36,12 +36,15 @@ PangoUnderline underlineFor(int rawValue) {
 
 // The attributed text as UTF-8 with a Pango attribute list; runs without a
 // font or colour take the style's.
-PangoLayout* makeLayout(const NSAttributedString& text, const TextLayout::Style& style,
-                        const NSParagraphStyle& paragraph, CGFloat width, bool wrap,
-                        PangoEllipsizeMode ellipsize) {
-  PangoLayout* layout = pango_layout_new(PangoSupport::measuringContext());
+UniqueGObject<PangoLayout> makeLayout(const NSAttributedString& text,
+                                      const TextLayout::Style& style,
+                                      const NSParagraphStyle& paragraph, CGFloat width, bool wrap,
+                                      PangoEllipsizeMode ellipsize) {
+  UniqueGObject<PangoLayout> owned(pango_layout_new(PangoSupport::measuringContext()));
+  PangoLayout* layout = owned.get();
   std::string utf8;
-  PangoAttrList* list = pango_attr_list_new();
+  const UniquePangoAttrList owner(pango_attr_list_new());
+  PangoAttrList* list = owner.get();
   text.enumerateAttributes(NSRange{0, text.length()}, [&](const NSAttributedString::Attributes& a,
                                                           NSRange range, bool&) {
     const auto start = static_cast<guint>(utf8.size());
@@ -54,9 +57,7 @@ PangoLayout* makeLayout(const NSAttributedString& text, const TextLayout::Style&
       pango_attr_list_insert(list, attribute);
     };
     const UIFont* font = NSAttributedString::get<UIFont>(a, Key::font);
-    PangoFontDescription* description = PangoSupport::fontDescription(font ? *font : style.font);
-    add(pango_attr_font_desc_new(description));
-    pango_font_description_free(description);
+    add(pango_attr_font_desc_new(PangoSupport::fontDescription(font ? *font : style.font).get()));
     const UIColor* color = NSAttributedString::get<UIColor>(a, Key::foregroundColor);
     insertColor(list, pango_attr_foreground_new, pango_attr_foreground_alpha_new,
                 color ? *color : style.color, start, end);
@@ -86,12 +87,9 @@ PangoLayout* makeLayout(const NSAttributedString& text, const TextLayout::Style&
     }
   });
   // An empty text still has the height of one line of the style's font.
-  PangoFontDescription* description = PangoSupport::fontDescription(style.font);
-  pango_layout_set_font_description(layout, description);
-  pango_font_description_free(description);
+  pango_layout_set_font_description(layout, PangoSupport::fontDescription(style.font).get());
   pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
   pango_layout_set_attributes(layout, list);
-  pango_attr_list_unref(list);
 
   switch (paragraph.alignment) {
     case NSTextAlignment::center:
@@ -119,7 +117,7 @@ PangoLayout* makeLayout(const NSAttributedString& text, const TextLayout::Style&
     pango_layout_set_width(layout, static_cast<int>(std::lround(width * PANGO_SCALE)));
   }
   pango_layout_set_ellipsize(layout, ellipsize);
-  return layout;
+  return owned;
 }
 
 PangoRectangle logicalExtents(PangoLayout* layout) {
@@ -167,7 +165,7 @@ NSAttributedString withoutFinalBreak(NSAttributedString text) {
 
 struct TextLayout::Impl {
   struct Piece {
-    PangoLayout* layout;
+    UniqueGObject<PangoLayout> layout;
     CGFloat y;
     CGFloat width;
     CGFloat height;
@@ -179,14 +177,11 @@ struct TextLayout::Impl {
   int lines = 0;
   bool truncated = false;
 
-  ~Impl() {
-    for (Piece& piece : pieces) g_object_unref(piece.layout);
-  }
-
-  void add(PangoLayout* layout, CGFloat spacing) {
+  void add(UniqueGObject<PangoLayout> owned, CGFloat spacing) {
+    PangoLayout* layout = owned.get();
     const PangoRectangle logical = logicalExtents(layout);
     const CGFloat y = pieces.empty() ? 0 : size.height + spacing;
-    pieces.push_back({layout, y, logical.width / double(PANGO_SCALE),
+    pieces.push_back({std::move(owned), y, logical.width / double(PANGO_SCALE),
                       logical.height / double(PANGO_SCALE), pango_layout_get_width(layout) > 0});
     size.width = std::max(size.width, pieces.back().width);
     size.height = y + pieces.back().height;
@@ -213,7 +208,9 @@ TextLayout::TextLayout(const NSAttributedString& text, const Style& style)
       maxLines == 1 && (truncating || paragraph.lineBreakMode == NSLineBreakMode::byClipping);
   const bool wrap = style.width > 0 && !singleLine;
 
-  PangoLayout* full = makeLayout(text, style, paragraph, style.width, wrap, PANGO_ELLIPSIZE_NONE);
+  UniqueGObject<PangoLayout> owned =
+      makeLayout(text, style, paragraph, style.width, wrap, PANGO_ELLIPSIZE_NONE);
+  PangoLayout* full = owned.get();
   const int count = pango_layout_get_line_count(full);
   if (maxLines == 0 || count <= maxLines) {
     if (singleLine && truncating && style.width > 0 &&
@@ -221,7 +218,7 @@ TextLayout::TextLayout(const NSAttributedString& text, const Style& style)
       pango_layout_set_width(full, static_cast<int>(std::lround(style.width * PANGO_SCALE)));
       pango_layout_set_ellipsize(full, ellipsizeFor(paragraph.lineBreakMode));
     }
-    impl_->add(full, paragraph.lineSpacing);
+    impl_->add(std::move(owned), paragraph.lineSpacing);
     return;
   }
 
@@ -232,7 +229,7 @@ TextLayout::TextLayout(const NSAttributedString& text, const Style& style)
       utf16Offset(full, pango_layout_get_line_readonly(full, maxLines - 1)->start_index);
   const std::int64_t nextStart =
       utf16Offset(full, pango_layout_get_line_readonly(full, maxLines)->start_index);
-  g_object_unref(full);
+  owned.reset();
   if (maxLines > 1) {
     const NSAttributedString head =
         withoutFinalBreak(text.attributedSubstring(NSRange{0, lastStart}));
@@ -276,17 +273,16 @@ bool TextLayout::isTruncated() const {
 
 CGFloat TextLayout::firstBaseline() const {
   if (impl_->pieces.empty()) return 0;
-  return pango_layout_get_baseline(impl_->pieces.front().layout) / double(PANGO_SCALE);
+  return pango_layout_get_baseline(impl_->pieces.front().layout.get()) / double(PANGO_SCALE);
 }
 
 CGFloat TextLayout::lastBaseline() const {
   if (impl_->pieces.empty()) return 0;
   const Impl::Piece& piece = impl_->pieces.back();
-  PangoLayoutIter* iter = pango_layout_get_iter(piece.layout);
-  while (pango_layout_iter_next_line(iter)) {
+  const UniquePangoLayoutIter iter(pango_layout_get_iter(piece.layout.get()));
+  while (pango_layout_iter_next_line(iter.get())) {
   }
-  const CGFloat baseline = pango_layout_iter_get_baseline(iter) / double(PANGO_SCALE);
-  pango_layout_iter_free(iter);
+  const CGFloat baseline = pango_layout_iter_get_baseline(iter.get()) / double(PANGO_SCALE);
   return piece.y + baseline;
 }
 
@@ -299,13 +295,14 @@ void TextLayout::draw(CGContext& context, const CGRect& rect) const {
     CGFloat x = rect.origin.x;
     if (piece.pangoAligns) {
       // Pango aligned the lines inside the layout width; centre that width.
-      x += (rect.size.width - pango_layout_get_width(piece.layout) / double(PANGO_SCALE)) * factor;
+      x += (rect.size.width - pango_layout_get_width(piece.layout.get()) / double(PANGO_SCALE)) *
+           factor;
     } else {
       x += (rect.size.width - piece.width) * factor;
     }
     cairo_save(cr);
     cairo_move_to(cr, x, rect.origin.y + piece.y);
-    pango_cairo_show_layout(cr, piece.layout);
+    pango_cairo_show_layout(cr, piece.layout.get());
     cairo_restore(cr);
   }
 }

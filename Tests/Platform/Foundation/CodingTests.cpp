@@ -176,6 +176,7 @@ TEST(JSONCodingTest, DateStrategies) {
       {DateEncodingStrategy::iso8601Milliseconds(), R"("2024-03-01T09:30:00.000Z")"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     JSONEncoder encoder;
     encoder.dateEncodingStrategy = c.strategy;
     EXPECT_EQ(encoder.encodeToString(date), c.text);

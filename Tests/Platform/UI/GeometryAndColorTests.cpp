@@ -6,6 +6,7 @@
 
 #include "Platform/UI/AssetCatalog.h"
 #include "Platform/UI/CGAffineTransform.h"
+#include "Platform/UI/UIBezierPath.h"
 #include "Platform/UI/UIColor.h"
 #include "Tests/Platform/UI/Printing.h"
 
@@ -43,6 +44,20 @@ TEST(GeometryTest, TransformsRotateScaleAndInvert) {
   const CGRect box =
       CGAffineTransform::makeRotation(std::numbers::pi / 4).apply(CGRect{-5, -5, 10, 10});
   EXPECT_NEAR(box.size.width, 10 * std::sqrt(2.0), 1e-9);
+}
+
+TEST(GeometryTest, PathsHoldPointsByTheirFillRule) {
+  // A square with a square hole drawn the same way round: the hole is
+  // inside by the winding rule and outside by the even-odd rule.
+  UIBezierPath ring = UIBezierPath::rect({0, 0, 100, 100});
+  ring.append(UIBezierPath::rect({25, 25, 50, 50}));
+  EXPECT_TRUE(ring.contains({10, 10}));
+  EXPECT_TRUE(ring.contains({50, 50}));
+  EXPECT_FALSE(ring.contains({150, 50}));
+  ring.usesEvenOddFillRule = true;
+  EXPECT_TRUE(ring.contains({10, 10}));
+  EXPECT_FALSE(ring.contains({50, 50}));
+  EXPECT_FALSE(UIBezierPath::ovalIn({0, 0, 100, 100}).contains({5, 5}));  // outside the curve
 }
 
 TEST(ColorTest, HueSaturationBrightnessRoundTrips) {

@@ -3,8 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/Foundation/URLOpener.h"
 #include "Platform/Reactive/Scheduler.h"
-#include "Platform/Services/URLOpener.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIApplication.h"
 #include "Platform/UI/UIKitDiagnostics.h"
@@ -246,16 +247,32 @@ TEST(ApplicationTest, SendsActionsToTheFirstResponderAndOpensURLsThroughTheOpene
   EXPECT_FALSE(field->isFirstResponder());
   EXPECT_FALSE(application->sendAction(&UIResponder::resignFirstResponder));  // nobody is first
 
-  auto opener = std::make_shared<RecordingURLOpener>(std::set<std::string>{"tel"});
-  application->setURLOpener(opener);
+  // An opener that takes "tel" URLs only.
+  class PhoneOpener final : public URLOpener {
+   public:
+    bool canOpenURL(const URL& url) override { return schemeOf(url) == "tel"; }
+    void open(const URL& url, Completion completion) override {
+      opened.push_back(url);
+      DispatchQueue::main().async([completion, taken = canOpenURL(url)] { completion(taken); });
+    }
+    std::vector<URL> opened;
+  };
   const URL call = *URL::fromString("tel://0412345678");
-  EXPECT_TRUE(application->canOpenURL(call));
-  EXPECT_FALSE(application->canOpenURL(*URL::fromString("sms://0412345678")));
   std::optional<bool> opened;
   application->open(call, {}, [&](bool success) { opened = success; });
   testsupport::runMainLoopUntil([&] { return opened.has_value(); });
+  EXPECT_EQ(opened, false) << "without an opener no app takes a URL";
+  EXPECT_FALSE(application->canOpenURL(call));
+
+  auto opener = std::make_shared<PhoneOpener>();
+  application->setURLOpener(opener);
+  EXPECT_TRUE(application->canOpenURL(call));
+  EXPECT_FALSE(application->canOpenURL(*URL::fromString("sms://0412345678")));
+  opened.reset();
+  application->open(call, {}, [&](bool success) { opened = success; });
+  testsupport::runMainLoopUntil([&] { return opened.has_value(); });
   EXPECT_EQ(opened, true);
-  EXPECT_EQ(opener->openedURLs().size(), 1u);
+  EXPECT_EQ(opener->opened.size(), 1u);
   application->setURLOpener(nullptr);
 }
 

@@ -11,7 +11,7 @@
 #include "Tests/Support/TestSupport.h"
 #include "VellomarMobile/Application/ViewModel/MultiPageViewModel.h"
 #include "VellomarMobile/Configuration/Colors.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 
 namespace {

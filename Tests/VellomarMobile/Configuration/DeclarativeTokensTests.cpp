@@ -19,6 +19,7 @@ TEST(DeclarativeTokens, FontsAreSharedTwinsOfThePlatformStyles) {
       {DeclarativeFonts::backButton, Fonts::backButton},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << &c - cases);
     EXPECT_EQ(c.twin().uiFont(), c.style());
     EXPECT_EQ(&c.twin(), &c.twin());
   }
@@ -35,6 +36,7 @@ TEST(DeclarativeTokens, ColorsAreSharedTwinsOfThePlatformTokens) {
       {DeclarativeColors::cardShadow, Colors::cardShadow},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << &c - cases);
     EXPECT_EQ(c.twin().uiColor(), c.token());
     EXPECT_EQ(&c.twin(), &c.twin());
   }

@@ -25,6 +25,7 @@ TEST(NamedQueuesTest, LabelsAndQualitiesOfService) {
       {NamedQueues::imageDelegateQueue(), "ImagesDelegate", DispatchQoS::utility},
   };
   for (const auto& e : expected) {
+    SCOPED_TRACE(e.label);
     ASSERT_NE(e.scheduler.queue(), nullptr);
     EXPECT_EQ(e.scheduler.queue()->label(), e.label);
     EXPECT_EQ(e.scheduler.queue()->qos(), e.qos);

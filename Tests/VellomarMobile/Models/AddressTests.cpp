@@ -78,6 +78,7 @@ TEST(AddressTest, FullJoinsLinesCityStateAndCountry) {
       {{"Sydney"}, "Sydney", "", "", "Sydney, Sydney"},
   };
   for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.full);
     const Address address{.street = "ignored street",
                           .lines = testCase.lines,
                           .city = testCase.city,

@@ -43,6 +43,7 @@ TEST(CustomFieldTest, DisplayText) {
       {std::nullopt, std::nullopt, ""},
   };
   for (const Case& testCase : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << &testCase - cases);
     const CustomField field{1, "Colour", {testCase.value, testCase.multiValues}};
     EXPECT_EQ(field.displayText(), testCase.text);
   }

@@ -7,9 +7,9 @@
 #include "Platform/Foundation/JSONCoding.h"
 #include "Platform/Foundation/TimeZone.h"
 #include "Tests/VellomarMobile/Models/TranslationTable.h"
-#include "VellomarMobile/Configuration/Formattable.h"
-#include "VellomarMobile/Configuration/Formatting.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Models/Shared/DocumentAttachment.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Platform/Foundation/JSONCoding.h"
-#include "VellomarMobile/Configuration/Formattable.h"
+#include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/Shared/CreatedBy.h"
 #include "VellomarMobile/Models/Shared/Owner.h"
 #include "VellomarMobile/Models/Shared/Recruiter.h"

@@ -56,6 +56,7 @@ TEST_F(SalaryRangeTest, OneLineText) {
       {{5000, 6000, "MONTH", "AUD"}, "AUD", "$5,000 - $6,000 per month"},
   };
   for (const Case& testCase : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << &testCase - cases);
     EXPECT_EQ(testCase.range.value(testCase.defaultCode), testCase.text);
   }
 }

@@ -7,8 +7,8 @@
 #include "Platform/Foundation/Calendar.h"
 #include "Platform/Foundation/TimeZone.h"
 #include "Tests/VellomarMobile/Models/TranslationTable.h"
-#include "VellomarMobile/Configuration/Formatting.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Models/Shared/SelectorChoice.h"
 #include "VellomarMobile/Models/Shared/SelectorMessage.h"
 
@@ -166,10 +166,11 @@ TEST(SelectorMessageTest, TitlesOfEveryOpener) {
       {SelectorMessage::chooseDocumentType(std::nullopt, {}), "Type of document"},
   };
   for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.title);
     EXPECT_EQ(testCase.message.title, testCase.title);
     // Only the end-time and card-action sheets have a second line.
     const bool hasSubtitle = testCase.title == "Set End Time" || testCase.title == "Card actions";
-    EXPECT_EQ(testCase.message.subtitle.has_value(), hasSubtitle) << testCase.title;
+    EXPECT_EQ(testCase.message.subtitle.has_value(), hasSubtitle);
   }
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "Platform/Foundation/Bundle.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 // While alive, texts are resolved from a strings table of the test's own,
 // with the ordinary (not corporate) wording; afterwards from the app's bundle

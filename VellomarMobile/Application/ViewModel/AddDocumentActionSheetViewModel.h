@@ -8,7 +8,7 @@
 #include "Platform/Foundation/URL.h"
 #include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 class MenuImageActionSheet;
 

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "Platform/Foundation/URL.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 
 namespace {

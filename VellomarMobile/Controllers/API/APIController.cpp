@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "VellomarAPI/Sources/Operations/Queries/UsersQuery.graphql.h"
-#include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Controllers/API/ApolloController.h"
 #include "VellomarMobile/Controllers/API/DocumentController.h"
 #include "VellomarMobile/Controllers/API/ImageController.h"
@@ -13,6 +12,7 @@
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/NamedQueues.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/APIRequest.h"
 #include "VellomarMobile/Networking/MagicLinkSigninResource.h"
 #include "VellomarMobile/Networking/TokenEndpointResources.h"

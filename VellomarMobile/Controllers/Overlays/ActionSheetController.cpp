@@ -1,8 +1,8 @@
 #include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
 
-#include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 ActionSheetController::ActionSheetController(
     const std::shared_ptr<HasToastController>& dependencies,

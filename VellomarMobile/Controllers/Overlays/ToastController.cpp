@@ -1,7 +1,7 @@
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 
-#include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 ToastController::ToastController(const std::shared_ptr<HasLoggingController>& dependencies)
     : dependencies_(dependencies) {}

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModel/ContactOptionHandOff.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 

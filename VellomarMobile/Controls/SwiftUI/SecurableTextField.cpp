@@ -4,9 +4,9 @@
 
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Configuration/StringComponent.h"
 #include "VellomarMobile/Controls/SwiftUI/ViewSettings.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
-#include "VellomarMobile/Foundation/StringComponent.h"
 
 namespace {
 

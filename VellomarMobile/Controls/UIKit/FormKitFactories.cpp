@@ -4,8 +4,8 @@
 #include "Platform/UI/UIImageView.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Configuration/StringComponent.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
-#include "VellomarMobile/Foundation/StringComponent.h"
 
 namespace {
 

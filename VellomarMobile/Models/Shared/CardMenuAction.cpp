@@ -1,6 +1,6 @@
 #include "VellomarMobile/Models/Shared/CardMenuAction.h"
 
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 std::string name(CardMenuAction action) {
   switch (action) {

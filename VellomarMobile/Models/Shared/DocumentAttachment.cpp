@@ -1,9 +1,9 @@
 #include "VellomarMobile/Models/Shared/DocumentAttachment.h"
 
 #include "Platform/Foundation/String.h"
-#include "VellomarMobile/Configuration/Formatting.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/TimeTools.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 std::string DocumentAttachment::expiresAtValue() const {
   if (!expiresAt) return {};

@@ -1,6 +1,6 @@
 #include "VellomarMobile/Models/Shared/FloatingActionType.h"
 
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 std::string FloatingActionType::text() const {
   if (const auto* entry = std::get_if<sendEmail>(&value)) {

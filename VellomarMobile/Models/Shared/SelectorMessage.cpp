@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "VellomarMobile/Configuration/Formatting.h"
-#include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Foundation/Formatting.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 SelectorMessage SelectorMessage::createNew() {
   return {

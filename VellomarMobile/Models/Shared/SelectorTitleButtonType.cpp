@@ -1,6 +1,6 @@
 #include "VellomarMobile/Models/Shared/SelectorTitleButtonType.h"
 
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 std::string SelectorTitleButtonType::title() const {
   switch (kind) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Platform/Foundation/Coding.h"
-#include "VellomarMobile/Configuration/Formatting.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Foundation/Formatting.h"
 
 Date serviceDate(std::string_view text) {
   if (std::optional<Date> date = toIsoDate(text)) return *date;

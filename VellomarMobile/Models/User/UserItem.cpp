@@ -1,7 +1,7 @@
 #include "VellomarMobile/Models/User/UserItem.h"
 
 #include "VellomarAPI/Sources/Operations/Queries/UsersQuery.graphql.h"
-#include "VellomarMobile/Configuration/Formattable.h"
+#include "VellomarMobile/Foundation/Formattable.h"
 
 // A page of the users answer is read as it is.
 static_assert(UserListProtocol<VellomarAPI::UsersQuery::Data::UserList>);

@@ -5,9 +5,9 @@
 
 #include "FacadeTestRoot.h"
 #include "ServiceTest.h"
-#include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLSessions.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Services/ScriptedBiometricsProvider.h"
-#include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Controllers/BiometricsController.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 

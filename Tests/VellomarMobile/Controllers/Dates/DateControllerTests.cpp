@@ -10,10 +10,10 @@
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Foundation/String.h"
 #include "Platform/Foundation/TimeZone.h"
-#include "VellomarMobile/Configuration/Formatting.h"
-#include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Foundation/Formatting.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 

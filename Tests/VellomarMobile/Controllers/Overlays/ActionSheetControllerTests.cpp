@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "Platform/Foundation/DateComponents.h"
 #include "Platform/Foundation/TimeZone.h"
 #include "Recorder.h"
-#include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "Recorder.h"
 #include "Tests/Support/TestSupport.h"
-#include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 

@@ -51,7 +51,10 @@ TEST(SupportCenterTest, MenuTextKeepsEveryPartAndSeparator) {
       {{"Australia", "AU", ""}, "AU Australia: "},
       {{"", "", ""}, " : "},
   };
-  for (const Case& testCase : cases) EXPECT_EQ(testCase.center.menuText(), testCase.menuText);
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.menuText);
+    EXPECT_EQ(testCase.center.menuText(), testCase.menuText);
+  }
 }
 
 TEST(SupportCenterTest, EqualOnlyWhenAllThreeTextsAre) {

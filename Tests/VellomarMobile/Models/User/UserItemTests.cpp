@@ -9,7 +9,7 @@
 #include "Platform/Foundation/JSONCoding.h"
 #include "Tests/VellomarAPI/Operations/OperationTestSupport.h"
 #include "VellomarAPI/Sources/Operations/Queries/UsersQuery.graphql.h"
-#include "VellomarMobile/Configuration/Formattable.h"
+#include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/User/UserItem.h"
 
 namespace {
@@ -133,6 +133,7 @@ TEST(UserItemTest, PickerRowShowsNameRoleAndPlace) {
       {"", "Greater Manchester", "", "Greater Manchester"},
   };
   for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.location);
     UserItem item = sampleItem();
     item.city = testCase.city;
     item.state = testCase.state;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Foundation/JSONCoding.h"
-#include "VellomarMobile/Configuration/Formattable.h"
+#include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/User/User.h"
 #include "VellomarMobile/Models/User/UserDashboard.h"
 

@@ -1,4 +1,4 @@
-#include "VellomarMobile/Configuration/Formattable.h"
+#include "VellomarMobile/Foundation/Formattable.h"
 
 namespace Formattable {
 

@@ -6,8 +6,8 @@
 #include "Platform/Foundation/Calendar.h"
 #include "Platform/Foundation/DateComponents.h"
 #include "Platform/Foundation/Locale.h"
-#include "VellomarMobile/Configuration/Formatting.h"
-#include "VellomarMobile/Configuration/SalaryFormatter.h"
+#include "VellomarMobile/Foundation/Formatting.h"
+#include "VellomarMobile/Foundation/SalaryFormatter.h"
 
 // Texts that follow the device's locale. The tests run once in American
 // English and once in German (see this folder's build file) and hold the

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "VellomarMobile/Configuration/Formatting.h"
+#include "VellomarMobile/Foundation/Formatting.h"
 
 // The derived texts that records of people, companies and jobs show
 // everywhere: a person's full name and initials, the job and company line,

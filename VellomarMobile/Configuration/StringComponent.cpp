@@ -1,4 +1,4 @@
-#include "VellomarMobile/Foundation/StringComponent.h"
+#include "VellomarMobile/Configuration/StringComponent.h"
 
 using PlatformKey = NSAttributedString::Key;
 

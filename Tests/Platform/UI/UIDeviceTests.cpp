@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Platform/Services/UIDevice.h"
+#include "Platform/UI/UIDevice.h"
 
 namespace {
 

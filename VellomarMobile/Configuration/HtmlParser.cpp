@@ -1,4 +1,4 @@
-#include "VellomarMobile/Foundation/HtmlParser.h"
+#include "VellomarMobile/Configuration/HtmlParser.h"
 
 #include <mutex>
 #include <utility>
@@ -6,8 +6,8 @@
 #include "Platform/Foundation/String.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/UI/UILabel.h"
-#include "VellomarMobile/Foundation/StringComponent.h"
-#include "VellomarMobile/Foundation/UIColorHex.h"
+#include "VellomarMobile/Configuration/StringComponent.h"
+#include "VellomarMobile/Configuration/UIColorHex.h"
 
 namespace {
 

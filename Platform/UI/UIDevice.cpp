@@ -1,4 +1,4 @@
-#include "Platform/Services/UIDevice.h"
+#include "Platform/UI/UIDevice.h"
 
 #include <sys/utsname.h>
 

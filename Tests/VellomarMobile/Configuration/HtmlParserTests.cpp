@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "VellomarMobile/Foundation/HtmlParser.h"
+#include "VellomarMobile/Configuration/HtmlParser.h"
 
 namespace {
 

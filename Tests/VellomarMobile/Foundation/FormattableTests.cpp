@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "VellomarMobile/Configuration/Formattable.h"
+#include "VellomarMobile/Foundation/Formattable.h"
 
 namespace {
 
@@ -56,6 +56,7 @@ TEST(Formattable, JobLine) {
       {" ", "", " "},  // a part of blanks is not empty
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << '"' << c.jobTitle << "\", \"" << c.companyName << '"');
     const Contact contact{.jobTitle = c.jobTitle, .companyName = c.companyName};
     EXPECT_EQ(Formattable::employment(contact), c.employment);
   }

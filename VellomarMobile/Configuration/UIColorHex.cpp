@@ -1,4 +1,4 @@
-#include "VellomarMobile/Foundation/UIColorHex.h"
+#include "VellomarMobile/Configuration/UIColorHex.h"
 
 #include <cstdint>
 #include <string>

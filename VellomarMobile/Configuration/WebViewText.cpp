@@ -1,4 +1,4 @@
-#include "VellomarMobile/Foundation/WebViewText.h"
+#include "VellomarMobile/Configuration/WebViewText.h"
 
 #include "Platform/UI/UIFont.h"
 

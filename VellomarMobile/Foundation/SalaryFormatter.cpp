@@ -1,10 +1,10 @@
-#include "VellomarMobile/Configuration/SalaryFormatter.h"
+#include "VellomarMobile/Foundation/SalaryFormatter.h"
 
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/String.h"
-#include "VellomarMobile/Configuration/Formattable.h"
-#include "VellomarMobile/Configuration/Formatting.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Foundation/Formatting.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace SalaryFormatter {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Platform/Foundation/Date.h"
-#include "VellomarMobile/Configuration/Formatting.h"
-#include "VellomarMobile/Configuration/SalaryFormatter.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Formatting.h"
+#include "VellomarMobile/Foundation/SalaryFormatter.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "VellomarMobile/Foundation/UIColorHex.h"
+#include "VellomarMobile/Configuration/UIColorHex.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "VellomarAPI/Sources/Schema/Enums/JobDurationUnitEnum.h"
 #include "VellomarAPI/Sources/Schema/Enums/UserTaskPriority.h"
-#include "VellomarMobile/Foundation/GraphQLExtensions.h"
+#include "VellomarMobile/Models/GraphQLExtensions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "VellomarMobile/Foundation/WebViewText.h"
+#include "VellomarMobile/Configuration/WebViewText.h"
 
 namespace {
 

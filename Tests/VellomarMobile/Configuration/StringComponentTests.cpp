@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "VellomarMobile/Foundation/StringComponent.h"
+#include "VellomarMobile/Configuration/StringComponent.h"
 
 namespace {
 

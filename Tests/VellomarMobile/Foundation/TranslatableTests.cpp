@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Platform/Foundation/Bundle.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 #include <mutex>
 

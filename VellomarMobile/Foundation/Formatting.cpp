@@ -1,4 +1,4 @@
-#include "VellomarMobile/Configuration/Formatting.h"
+#include "VellomarMobile/Foundation/Formatting.h"
 
 #include "Platform/Foundation/Locale.h"
 
