@@ -6,7 +6,7 @@
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/AnalyticsController.h"
 #include "VellomarMobile/Controllers/LoggingController.h"

@@ -7,7 +7,7 @@
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Configuration/ViewStyling.h"
 #include "VellomarMobile/Controls/SwiftUI/ActionButton.h"
 #include "VellomarMobile/Controls/SwiftUI/Line.h"

@@ -5,7 +5,7 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
-#include "VellomarMobile/Configuration/Translatable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Screens/Login/PinPadViewModel.h"
 
