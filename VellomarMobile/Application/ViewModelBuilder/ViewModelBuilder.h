@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
 
 class RootViewModel;
@@ -20,7 +21,9 @@ class RootViewModelBuilder {
 
 // All the feature builders together. The builders of the sign-in, home,
 // record, settings and dashboard screens join as those screens are built.
-class ViewModelBuilder : public RootViewModelBuilder, public CalendarViewModelBuilder {
+class ViewModelBuilder : public RootViewModelBuilder,
+                         public CalendarViewModelBuilder,
+                         public AvatarViewModelBuilder {
  public:
   // True while a current user is loaded whose organisation is an agency;
   // false before the user is known and for a corporate user. Read anew on

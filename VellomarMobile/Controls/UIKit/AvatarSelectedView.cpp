@@ -1,0 +1,47 @@
+#include "VellomarMobile/Controls/UIKit/AvatarSelectedView.h"
+
+#include <utility>
+
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+
+namespace {
+
+// How far the dismiss button reaches above and beyond the chip.
+constexpr CGFloat avatarSelectedRemoveOverhang = Sizes::spacingXXS + Sizes::spacingXXXS;
+
+}  // namespace
+
+AvatarSelectedView::AvatarSelectedView(std::shared_ptr<AvatarSelectedViewModel> viewModel)
+    : BindableView(std::move(viewModel)),
+      defaultAvatarView_(makeView<AvatarView>(nullptr, AvatarStyle::person, Sizes::avatarM, false)),
+      removeButton_(fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
+                        .withImageNamed("icon_dismiss", UIControl::State::normal(),
+                                        UIImage::RenderingMode::alwaysTemplate)
+                        .withTintColor(Colors::disclosureIcon())
+                        .withWidthConstraint(Sizes::iconL)
+                        .withHeightConstraint(Sizes::iconL)) {
+  NSLayoutConstraint::activate({widthAnchor().constraintEqualToConstant(Sizes::avatarM),
+                                heightAnchor().constraintEqualToConstant(Sizes::avatarM)});
+  addConstrainedSubviews(*this, {defaultAvatarView_, removeButton_});
+  constrainToCenter(defaultAvatarView_, *this);
+  NSLayoutConstraint::activate({
+      removeButton_->topAnchor().constraintEqualTo(topAnchor(), -avatarSelectedRemoveOverhang),
+      removeButton_->rightAnchor().constraintEqualTo(rightAnchor(), avatarSelectedRemoveOverhang),
+  });
+  // The button belongs to this view, so it never outlives it.
+  removeButton_->addAction(UIAction::make([this](UIAction&) {
+                             auto target = delegate.lock();
+                             if (target && this->viewModel) {
+                               target->didRemoveSelector(this->viewModel->selectorId);
+                             }
+                           }),
+                           UIControl::Event::touchUpInside());
+}
+
+void AvatarSelectedView::bind(std::shared_ptr<AvatarSelectedViewModel> model) {
+  BindableView::bind(std::move(model));
+  if (viewModel) defaultAvatarView_->bind(viewModel->avatarViewModel.get());
+}
