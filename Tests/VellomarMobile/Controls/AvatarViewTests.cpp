@@ -111,7 +111,8 @@ TEST_F(AvatarViewTest, ARowShowsAtMostItsMaximumAndABubbleForTheRestAfterOneTurn
   group->appendAvatar({.initials = "F"});
   RunLoop::main().runUntilIdle();
   EXPECT_TRUE(oldFirst.expired());
-  auto newBubble = std::dynamic_pointer_cast<ExtraAvatarsView>(row->stackView()->arrangedSubviews().back());
+  auto newBubble =
+      std::dynamic_pointer_cast<ExtraAvatarsView>(row->stackView()->arrangedSubviews().back());
   ASSERT_TRUE(newBubble);
   EXPECT_EQ(newBubble->initialsView()->text(), "3");
 }
@@ -122,7 +123,8 @@ TEST_F(AvatarViewTest, AChipReportsItsIdWhenItsRemoveButtonIsTapped) {
     void didRemoveSelector(std::int64_t id) override { removed.push_back(id); }
   };
   auto delegate = std::make_shared<Delegate>();
-  auto chip = makeView<AvatarSelectedView>(std::make_shared<AvatarSelectedViewModel>(root, 7, "", "AL"));
+  auto chip =
+      makeView<AvatarSelectedView>(std::make_shared<AvatarSelectedViewModel>(root, 7, "", "AL"));
   chip->delegate = delegate;
   window->addSubview(chip);
   chip->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -111,8 +111,10 @@ TEST(MenuAlertAction, RowsCompareByTitleAndIconOnly) {
   const auto icon = UIImage::systemNamed("plus");
   EXPECT_EQ(MenuAlertAction("A", icon, [] {}), MenuAlertAction("A", icon, nullptr));
   EXPECT_FALSE(MenuAlertAction("A", icon, nullptr) == MenuAlertAction("A", nullptr, nullptr));
-  EXPECT_FALSE(MenuAlertAction(std::nullopt, nullptr, nullptr) == MenuAlertAction("A", nullptr, nullptr));
-  EXPECT_EQ(MenuAlertAction(std::nullopt, nullptr, nullptr), MenuAlertAction(std::nullopt, nullptr, nullptr));
+  EXPECT_FALSE(MenuAlertAction(std::nullopt, nullptr, nullptr) ==
+               MenuAlertAction("A", nullptr, nullptr));
+  EXPECT_EQ(MenuAlertAction(std::nullopt, nullptr, nullptr),
+            MenuAlertAction(std::nullopt, nullptr, nullptr));
 }
 
 }  // namespace

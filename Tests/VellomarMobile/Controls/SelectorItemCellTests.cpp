@@ -43,8 +43,12 @@ class SelectorItemCellTest : public ::testing::Test {
   std::shared_ptr<SelectorItemViewModel> row;
 };
 
-const SelectableItem kAda{.id = 7, .name = "Ada Lovelace", .initials = "AL",
-                          .role = "Analyst", .location = "London", .contactName = "Charles"};
+const SelectableItem kAda{.id = 7,
+                          .name = "Ada Lovelace",
+                          .initials = "AL",
+                          .role = "Analyst",
+                          .location = "London",
+                          .contactName = "Charles"};
 
 TEST_F(SelectorItemCellTest, ADisabledRowShowsTheNameItsFirstLineAndTheUpperCaseTag) {
   struct Case {
@@ -76,8 +80,15 @@ TEST_F(SelectorItemCellTest, ADisabledRowShowsTheNameItsFirstLineAndTheUpperCase
 
 TEST_F(SelectorItemCellTest, TheControlFollowsTheRowAndReportsTapsWithoutChangingItself) {
   auto cell = bound(kAda, SelectorItemType::single);
-  EXPECT_EQ(visibleLines(*cell),
-            (std::vector<std::string>{"Ada Lovelace", "Analyst", "London", "Charles"}));
+  // Two secondary lines fit under the name.
+  EXPECT_EQ(visibleLines(*cell), (std::vector<std::string>{"Ada Lovelace", "Analyst", "London"}));
+  row->role = "";
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(visibleLines(*cell), (std::vector<std::string>{"Ada Lovelace", "London"}));
+  row->contact = "Charles";
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(visibleLines(*cell), (std::vector<std::string>{"Ada Lovelace", "London", "Charles"}));
+  row->role = "Analyst";
   auto control = cell->radioButtonView();
   EXPECT_EQ(cell->contentStackView()->arrangedSubviews().back(), control);
   EXPECT_EQ(control->frame().size, (CGSize{56, 96}));
@@ -102,6 +113,7 @@ TEST_F(SelectorItemCellTest, TheControlFollowsTheRowAndReportsTapsWithoutChangin
   row->isEnabled = true;
   RunLoop::main().runUntilIdle();
   EXPECT_EQ(visibleLines(*cell), (std::vector<std::string>{"Ada Lovelace", "Analyst"}));
+  EXPECT_LE(cell->nameLabel()->frame().minY(), 16);
 }
 
 }  // namespace

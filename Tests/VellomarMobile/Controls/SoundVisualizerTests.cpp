@@ -17,7 +17,8 @@ std::shared_ptr<SoundVisualizer> laidOutMeter(UIWindow& window, CGFloat height) 
 
 std::vector<CGFloat> constants(const SoundVisualizer& meter) {
   std::vector<CGFloat> heights;
-  for (const auto& constraint : meter.heightConstraints()) heights.push_back(constraint->constant());
+  for (const auto& constraint : meter.heightConstraints())
+    heights.push_back(constraint->constant());
   return heights;
 }
 

@@ -59,7 +59,8 @@ TEST(ActionLoadingButton, GivesWayToTheSpinnerWhileBusyAndKeepsItsEnabledState) 
 TEST(MenuActionButton, EachTapFlipsTheFloatingMenuSoTwoTapsRestoreIt) {
   UIWindow window(CGRect{0, 0, 390, 844});
   auto viewModel = makeViewModel<PresentingViewModel>();
-  auto button = makeView<MenuActionButton>(std::static_pointer_cast<MenuActionButtonViewModel>(viewModel));
+  auto button =
+      makeView<MenuActionButton>(std::static_pointer_cast<MenuActionButtonViewModel>(viewModel));
   button->setFrame({300, 700, 56, 56});
   window.addSubview(button);
   window.layoutIfNeeded();

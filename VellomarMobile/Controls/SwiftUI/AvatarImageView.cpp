@@ -24,8 +24,8 @@ AnyView REZAsyncImage::body() const {
     builder = "placeholder";
   }
   // A view of another builder is a new appearance, and asks again.
-  return Group({shown.onAppear([provider = provider_.get()] { provider->loadAvatar(); })
-                    .id(builder)});
+  return Group(
+      {shown.onAppear([provider = provider_.get()] { provider->loadAvatar(); }).id(builder)});
 }
 
 AvatarImageView::AvatarImageView(std::shared_ptr<AvatarViewModel> viewModel, CGFloat height,

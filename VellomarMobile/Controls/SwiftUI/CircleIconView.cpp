@@ -5,7 +5,8 @@
 
 AnyView CircleIconView::body() const {
   return ZStack({
-      AnyView(Circle().fill(DeclarativeColors::brandPrimary())).frame(Sizes::avatarS, Sizes::avatarS),
+      AnyView(Circle().fill(DeclarativeColors::brandPrimary()))
+          .frame(Sizes::avatarS, Sizes::avatarS),
       AnyView(Image::systemName(icon)).foregroundColor(DeclarativeColors::textInverse()),
   });
 }

@@ -53,14 +53,14 @@ AnyView EmptyStateView::body() const {
           AnyView(Text::verbatim(Translatable::localized("emptystateview-text", title)))
               .font(DeclarativeFonts::textSubtitle())
               .foregroundColor(DeclarativeColors::textSecondary()),
-          AnyView(ActionButton(actionTitle,
-                               {.isTitle = true, .isPadded = false, .isOutline = false,
-                                .isBusy = false},
-                               action))
+          AnyView(ActionButton(
+                      actionTitle,
+                      {.isTitle = true, .isPadded = false, .isOutline = false, .isBusy = false},
+                      action))
               .padding(EdgeSet::top(), Sizes::spacingL),
       });
-  return HStack({.alignment = VerticalAlignment::center},
-                {Spacer(), VStack({.alignment = HorizontalAlignment::center},
-                                  {Spacer(), content, Spacer()}),
-                 Spacer()});
+  return HStack(
+      {.alignment = VerticalAlignment::center},
+      {Spacer(), VStack({.alignment = HorizontalAlignment::center}, {Spacer(), content, Spacer()}),
+       Spacer()});
 }

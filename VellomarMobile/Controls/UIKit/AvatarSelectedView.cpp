@@ -12,14 +12,21 @@ namespace {
 // How far the dismiss button reaches above and beyond the chip.
 constexpr CGFloat avatarSelectedRemoveOverhang = Sizes::spacingXXS + Sizes::spacingXXXS;
 
+// The dismiss image as a template; the platform's cross in a circle when
+// the asset is missing.
+std::shared_ptr<UIImage> avatarSelectedDismissImage() {
+  auto image = UIImage::named("icon_dismiss");
+  if (!image) image = UIImage::systemNamed("xmark.circle.fill");
+  return image ? image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate) : nullptr;
+}
+
 }  // namespace
 
 AvatarSelectedView::AvatarSelectedView(std::shared_ptr<AvatarSelectedViewModel> viewModel)
     : BindableView(std::move(viewModel)),
       defaultAvatarView_(makeView<AvatarView>(nullptr, AvatarStyle::person, Sizes::avatarM, false)),
       removeButton_(fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
-                        .withImageNamed("icon_dismiss", UIControl::State::normal(),
-                                        UIImage::RenderingMode::alwaysTemplate)
+                        .withImage(avatarSelectedDismissImage(), UIControl::State::normal())
                         .withTintColor(Colors::disclosureIcon())
                         .withWidthConstraint(Sizes::iconL)
                         .withHeightConstraint(Sizes::iconL)) {

@@ -45,13 +45,13 @@ std::shared_ptr<UIImage> defaultAvatar(AvatarStyle) {
 
 }  // namespace AvatarLook
 
-AvatarView::AvatarView(std::shared_ptr<AvatarViewModel> viewModel, AvatarStyle style,
-                       CGFloat size, bool withBorder)
+AvatarView::AvatarView(std::shared_ptr<AvatarViewModel> viewModel, AvatarStyle style, CGFloat size,
+                       bool withBorder)
     : BindableView(std::move(viewModel)),
       style_(style),
       size_(size),
-      defaultAvatarView_(fluent(std::make_shared<UIImageView>())
-                             .withImage(AvatarLook::defaultAvatar(style))),
+      defaultAvatarView_(
+          fluent(std::make_shared<UIImageView>()).withImage(AvatarLook::defaultAvatar(style))),
       initialsView_(fluent(std::make_shared<UILabel>())
                         .withBackgroundColor(UIColor::clear())
                         .withFont(AvatarLook::font(size))
@@ -62,9 +62,9 @@ AvatarView::AvatarView(std::shared_ptr<AvatarViewModel> viewModel, AvatarStyle s
                       .withBackgroundColor(UIColor::clear())
                       .withCornerRadius(AvatarLook::cornerRadius(style, size))
                       .withContentMode(UIView::ContentMode::scaleAspectFill)),
-      progressView_(fluent(std::make_shared<UIActivityIndicatorView>(
-                               UIActivityIndicatorView::Style::medium))
-                        .withBackgroundColor(UIColor::clear())) {
+      progressView_(
+          fluent(std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium))
+              .withBackgroundColor(UIColor::clear())) {
   layer().setBorderColor(Colors::avatarBorder());
   layer().setBorderWidth(AvatarLook::borderWidth(size, withBorder));
   layer().setCornerRadius(size / 2);

@@ -74,8 +74,7 @@ void AvatarViewModel::loadAvatar() {
               [weak, holder](const Subscribers::Completion<NetworkError>& completion) {
                 auto self = weak.lock();
                 if (!self) return;
-                self->loadFinished(completion.isFailure() ? &completion.error() : nullptr,
-                                   holder);
+                self->loadFinished(completion.isFailure() ? &completion.error() : nullptr, holder);
               },
               [weak](const std::shared_ptr<UIImage>& image) {
                 if (auto self = weak.lock()) self->loadAvatar(image);

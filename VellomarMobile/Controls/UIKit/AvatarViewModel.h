@@ -107,8 +107,7 @@ class AvatarViewModel : public ObservableObject,
 
  private:
   // `failure` is null for a load that finished normally.
-  void loadFinished(const NetworkError* failure,
-                    const std::shared_ptr<AnyCancellable>& holder);
+  void loadFinished(const NetworkError* failure, const std::shared_ptr<AnyCancellable>& holder);
 
   AvatarDependencies dependencies_;
   std::optional<std::string> url_;

@@ -8,8 +8,8 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Configuration/Translatable.h"
 #include "VellomarMobile/Controllers/AppConfiguration.h"
-#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/StringComponent.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
@@ -37,10 +37,9 @@ std::shared_ptr<UILabel> emptyViewText(const std::string& text, const UIFont& fo
                                  {NSLayoutConstraint::Axis::vertical});
 }
 
-std::shared_ptr<UIStackView> emptyViewStack(const std::vector<std::shared_ptr<UIView>>& views,
-                                            CGFloat spacing,
-                                            UIStackView::Alignment alignment =
-                                                UIStackView::Alignment::fill) {
+std::shared_ptr<UIStackView> emptyViewStack(
+    const std::vector<std::shared_ptr<UIView>>& views, CGFloat spacing,
+    UIStackView::Alignment alignment = UIStackView::Alignment::fill) {
   return fluent(std::make_shared<UIStackView>())
       .withAxis(UIStackView::Axis::vertical)
       .withDistribution(UIStackView::Distribution::fill)
@@ -76,9 +75,9 @@ EmptyDocumentsView::EmptyDocumentsView(std::shared_ptr<DocumentsViewModel> viewM
       titleView_(emptyViewText(std::string(String::preLayout), Fonts::textTitle(), 1)),
       subtitleView_(emptyViewText(Translatable::localized("emptydocumentsview-text"),
                                   Fonts::textSubtitle(), 2)),
-      actionButton_(emptyViewOutlinedButton(
-          Translatable::localized("emptydocumentsview-add-document"),
-          [this] { handleActionButtonTapped(); })),
+      actionButton_(
+          emptyViewOutlinedButton(Translatable::localized("emptydocumentsview-add-document"),
+                                  [this] { handleActionButtonTapped(); })),
       limitMaxTextView_(emptyViewText(Translatable::localized("emptydocumentsview-limit-max"),
                                       Fonts::textCaption(), 1)),
       stackView_(emptyViewStack(
@@ -128,12 +127,12 @@ ValidDocumentsView::ValidDocumentsView(std::shared_ptr<DocumentsViewModel> viewM
               .withMaxLines(1)
               .withCompressionResistance(UILayoutPriority::required(),
                                          {NSLayoutConstraint::Axis::vertical})),
-      validDocumentTypesActionView_(actionTapOnView(
-          validDocumentTypesView_,
-          UIAction::make([this](UIAction&) { tapOpenValidDocumentTypesLink(); }))),
-      actionButton_(emptyViewOutlinedButton(
-          Translatable::localized("validdocumentsview-add-document"),
-          [this] { handleActionButtonTapped(); })),
+      validDocumentTypesActionView_(
+          actionTapOnView(validDocumentTypesView_,
+                          UIAction::make([this](UIAction&) { tapOpenValidDocumentTypesLink(); }))),
+      actionButton_(
+          emptyViewOutlinedButton(Translatable::localized("validdocumentsview-add-document"),
+                                  [this] { handleActionButtonTapped(); })),
       stackView_(emptyViewStack(
           {imageView_,
            emptyViewStack({emptyViewStack({titleView_, emptyViewStack({subtitleSizeLimitView_,

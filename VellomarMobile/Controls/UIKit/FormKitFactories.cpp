@@ -188,9 +188,10 @@ std::shared_ptr<UIButton> entryTextView(const std::string& title, bool isMandato
 std::shared_ptr<UIButton> actionRecordTypeView(const std::string& name, const std::string& icon,
                                                const std::shared_ptr<UIAction>& onTapped) {
   auto button = tappableWrapper(onTapped);
-  fillWith(*button,
-           fluent(verticalStack({std::make_shared<RecordTypeView>(name, icon), horizontalDivider(1)}))
-               .withUserInteraction(false));
+  fillWith(
+      *button,
+      fluent(verticalStack({std::make_shared<RecordTypeView>(name, icon), horizontalDivider(1)}))
+          .withUserInteraction(false));
   return button;
 }
 

@@ -19,8 +19,7 @@ std::shared_ptr<UIButton> menuActionDisc(std::function<void()> tapped) {
       .withImage(plus ? plus->withRenderingMode(UIImage::RenderingMode::alwaysTemplate) : nullptr,
                  UIControl::State::normal())
       .withImageTintColor(Colors::textInverse())
-      .withBackgroundColor(Colors::actionButtonPressedBackground(),
-                           UIControl::State::highlighted())
+      .withBackgroundColor(Colors::actionButtonPressedBackground(), UIControl::State::highlighted())
       .withBackgroundColor(Colors::actionButtonBackground(), UIControl::State::normal())
       .withAction([tapped = std::move(tapped)](UIControl*) { tapped(); })
       .withCornerRadius(Sizes::fabWidth / 2)

@@ -37,7 +37,9 @@ ExtraAvatarsView::ExtraAvatarsView(std::shared_ptr<ExtraAvatarsViewModel> viewMo
           .withIdentifier(name + "-InitialsView-Trailing")
           .get(),
       fluent(widthAnchor().constraintEqualToConstant(size)).withIdentifier(name + "-Width").get(),
-      fluent(heightAnchor().constraintEqualTo(widthAnchor())).withIdentifier(name + "-Height").get(),
+      fluent(heightAnchor().constraintEqualTo(widthAnchor()))
+          .withIdentifier(name + "-Height")
+          .get(),
   });
   setClipsToBounds(true);
 }
@@ -61,8 +63,7 @@ UIColor ExtraAvatarsView::redactedColor() const {
 }
 
 MultiAvatarView::MultiAvatarView(std::shared_ptr<MultiAvatarViewModel> viewModel, int maxAvatars,
-                                 AvatarStyle style, CGFloat size, bool withBorder,
-                                 CGFloat spacing)
+                                 AvatarStyle style, CGFloat size, bool withBorder, CGFloat spacing)
     : BindableView(std::move(viewModel)),
       stackView_(std::make_shared<UIStackView>()),
       maxAvatars_(maxAvatars < 0 ? 0 : maxAvatars),

@@ -29,7 +29,8 @@ void MultiAvatarViewModel::appendAvatar(const AvatarConfiguration& configuration
 
 void MultiAvatarViewModel::loadAvatars(int maxAvatars) {
   const auto list = avatars.get();
-  const auto count = std::min<std::size_t>(list.size(), static_cast<std::size_t>(std::max(0, maxAvatars)));
+  const auto count =
+      std::min<std::size_t>(list.size(), static_cast<std::size_t>(std::max(0, maxAvatars)));
   for (std::size_t i = 0; i < count; ++i) list[i]->loadAvatar();
 }
 

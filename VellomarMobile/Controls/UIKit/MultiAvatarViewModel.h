@@ -20,8 +20,8 @@ class ExtraAvatarsViewModel : public ObservableObject {
 // rest. Members are only ever appended.
 class MultiAvatarViewModel : public ObservableObject {
  public:
-  using GroupDependencies = Dependencies<HasImageController, HasViewModelQueue,
-                                         AvatarViewModelBuilder>;
+  using GroupDependencies =
+      Dependencies<HasImageController, HasViewModelQueue, AvatarViewModelBuilder>;
 
   // One avatar per configuration, in order; none of them loads yet.
   MultiAvatarViewModel(GroupDependencies dependencies,

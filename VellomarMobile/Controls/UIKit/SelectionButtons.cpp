@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "Platform/UI/CGContext.h"
+#include "Platform/UI/UIBezierPath.h"
+#include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
@@ -9,35 +12,74 @@
 
 namespace {
 
-// Unchecked and checked in the asset's own colours; disabled as the checked
+// The shapes of a selection control, in the brand colour, for when its
+// image asset is missing: an outlined box or circle, filled and marked when
+// checked.
+std::shared_ptr<UIImage> drawnSelectionImage(bool round, bool checked) {
+  constexpr CGFloat side = Sizes::iconL;
+  return UIGraphicsImageRenderer({side, side}).image([&](UIGraphicsImageRendererContext& drawing) {
+    CGContext& context = drawing.cgContext();
+    const CGRect box{1, 1, side - 2, side - 2};
+    const UIBezierPath outline =
+        round ? UIBezierPath::ovalIn(box) : UIBezierPath::roundedRect(box, Sizes::radiusS);
+    context.setStrokeColor(Colors::brandPrimary());
+    context.setFillColor(Colors::brandPrimary());
+    context.setLineWidth(2);
+    context.addPath(outline);
+    if (!checked) {
+      context.strokePath();
+      return;
+    }
+    context.fillPath();
+    context.setStrokeColor(UIColor::white());
+    context.setFillColor(UIColor::white());
+    if (round) {
+      context.addPath(UIBezierPath::ovalIn(box.insetBy(7, 7)));
+      context.fillPath();
+      return;
+    }
+    UIBezierPath mark;
+    mark.move({6.5, 12.5});
+    mark.addLine({10.5, 16.5});
+    mark.addLine({17.5, 8});
+    context.addPath(mark);
+    context.strokePath();
+  });
+}
+
+std::shared_ptr<UIImage> selectionImage(const std::string& name, bool round, bool checked,
+                                        UIImage::RenderingMode mode) {
+  auto image = UIImage::named(name);
+  if (!image) image = drawnSelectionImage(round, checked);
+  return image->withRenderingMode(mode);
+}
+
+// Unchecked and checked in the image's own colours; disabled as the checked
 // image in the tint colour.
-void setSelectionImages(UIButton& button, const std::string& unchecked,
-                        const std::string& checked) {
-  auto image = [](const std::string& name, UIImage::RenderingMode mode) {
-    auto asset = UIImage::named(name);
-    return asset ? asset->withRenderingMode(mode) : nullptr;
-  };
-  button.setImage(image(unchecked, UIImage::RenderingMode::alwaysOriginal),
+void setSelectionImages(UIButton& button, const std::string& unchecked, const std::string& checked,
+                        bool round) {
+  button.setImage(selectionImage(unchecked, round, false, UIImage::RenderingMode::alwaysOriginal),
                   UIControl::State::normal());
-  button.setImage(image(checked, UIImage::RenderingMode::alwaysOriginal),
+  button.setImage(selectionImage(checked, round, true, UIImage::RenderingMode::alwaysOriginal),
                   UIControl::State::selected());
-  button.setImage(image(checked, UIImage::RenderingMode::alwaysTemplate),
+  button.setImage(selectionImage(checked, round, true, UIImage::RenderingMode::alwaysTemplate),
                   UIControl::State::disabled());
 }
 
 }  // namespace
 
 CheckButton::CheckButton(bool isChecked) : UIButton(CGRect{}) {
-  setSelectionImages(*this, "icon_checkbox_unSelected", "icon_checkbox_selected");
+  setSelectionImages(*this, "icon_checkbox_unSelected", "icon_checkbox_selected", false);
   setSelected(isChecked);
 }
 
 RadioButton::RadioButton(bool isChecked) : UIButton(CGRect{}) {
-  setSelectionImages(*this, "icon_radio_unSelected", "icon_radio_selected");
+  setSelectionImages(*this, "icon_radio_unSelected", "icon_radio_selected", true);
   setSelected(isChecked);
 }
 
-FatFingersButton::FatFingersButton(const CGRect& frame) : UIButton(frame), inset(-Sizes::spacingS) {}
+FatFingersButton::FatFingersButton(const CGRect& frame)
+    : UIButton(frame), inset(-Sizes::spacingS) {}
 
 bool FatFingersButton::pointInside(CGPoint point, const UIEvent*) const {
   return bounds().insetBy(inset, inset).contains(point);
@@ -56,9 +98,9 @@ ActionLoadingButton::ActionLoadingButton(const std::string& title, const UIColor
                   .withAction(onTapped)
                   .withCompressionResistance(UILayoutPriority::required(),
                                              {NSLayoutConstraint::Axis::horizontal})),
-      progressView_(fluent(std::make_shared<UIActivityIndicatorView>(
-                               UIActivityIndicatorView::Style::medium))
-                        .withColor(progressColor)),
+      progressView_(
+          fluent(std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium))
+              .withColor(progressColor)),
       container_(fluent(std::make_shared<UIStackView>())
                      .withAxis(UIStackView::Axis::vertical)
                      .withArrangedSubviews({button_, progressView_})) {

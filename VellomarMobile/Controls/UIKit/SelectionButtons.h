@@ -10,7 +10,8 @@
 
 // An image button that draws a check box, checked while the button is
 // selected. A disabled button shows the checked image in its tint colour.
-// It changes no state of its own when tapped: its owner does.
+// It changes no state of its own when tapped: its owner does. Without the
+// image assets it draws the box itself.
 class CheckButton : public UIButton {
   UI_TYPE_NAME(CheckButton)
 

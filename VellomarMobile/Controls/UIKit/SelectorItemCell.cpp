@@ -48,28 +48,28 @@ void SelectorItemViewModel::configureCell(SelectorItemCell& cell,
 
 SelectorItemCell::SelectorItemCell(CellStyle style, std::optional<std::string> reuseIdentifier)
     : TableViewCell(style, std::move(reuseIdentifier)),
-      selectorAvatarView_(makeView<AvatarView>(nullptr, AvatarStyle::person, Sizes::avatarM, false)),
+      selectorAvatarView_(
+          makeView<AvatarView>(nullptr, AvatarStyle::person, Sizes::avatarM, false)),
       nameLabel_(selectorItemLabel(Colors::textPrimary(), Fonts::textTitle())),
       roleLabel_(selectorItemLabel(Colors::textPrimary(), Fonts::cardSubtitle())),
       locationLabel_(selectorItemLabel(Colors::textSecondary(), Fonts::cardSubtitle())),
       contactLabel_(selectorItemLabel(Colors::textSecondary(), Fonts::cardSubtitle())),
-      primaryLabel_(fluent(selectorItemLabel(Colors::textSecondary(), Fonts::cardPrimaryTitle()))
-                        .withText(uppercased(
-                            Translatable::localized("taskentryview-primary-record-title")))),
-      selectorContainerView_(
+      primaryLabel_(
+          fluent(selectorItemLabel(Colors::textSecondary(), Fonts::cardPrimaryTitle()))
+              .withText(uppercased(Translatable::localized("taskentryview-primary-record-title")))),
+      selectorContainerView_(fluent(std::make_shared<UIStackView>())
+                                 .withAxis(UIStackView::Axis::vertical)
+                                 .withSpacing(Sizes::spacingXXS)
+                                 .withArrangedSubviews({nameLabel_, roleLabel_, locationLabel_,
+                                                        contactLabel_, primaryLabel_})),
+      contentDataView_(
           fluent(std::make_shared<UIStackView>())
-              .withAxis(UIStackView::Axis::vertical)
-              .withSpacing(Sizes::spacingXXS)
-              .withArrangedSubviews(
-                  {nameLabel_, roleLabel_, locationLabel_, contactLabel_, primaryLabel_})),
-      contentDataView_(fluent(std::make_shared<UIStackView>())
-                           .withAxis(UIStackView::Axis::horizontal)
-                           .withAlignment(UIStackView::Alignment::top)
-                           .withLayoutMarginsRelativeArrangement(true)
-                           .withDirectionalLayoutMargins(
-                               {Sizes::spacingM, Sizes::spacingM, Sizes::spacingM, 0})
-                           .withSpacing(Sizes::spacingM)
-                           .withArrangedSubviews({selectorAvatarView_, selectorContainerView_})),
+              .withAxis(UIStackView::Axis::horizontal)
+              .withAlignment(UIStackView::Alignment::top)
+              .withLayoutMarginsRelativeArrangement(true)
+              .withDirectionalLayoutMargins({Sizes::spacingM, Sizes::spacingM, Sizes::spacingM, 0})
+              .withSpacing(Sizes::spacingM)
+              .withArrangedSubviews({selectorAvatarView_, selectorContainerView_})),
       contentStackView_(fluent(std::make_shared<UIStackView>())
                             .withAxis(UIStackView::Axis::horizontal)
                             .withHeightConstraint(Sizes::selectCellViewHeight)
@@ -130,6 +130,7 @@ void SelectorItemCell::bind(std::shared_ptr<SelectorItemViewModel> model,
   showSelectorItemText(*locationLabel_, model->location.get());
   showSelectorItemText(*contactLabel_, model->contact.get());
   primaryLabel_->setHidden(model->isEnabled.get());
+  fitSecondaryLines();
 
   const std::weak_ptr<NSObject> weak = weak_from_this();
   auto cell = [weak] { return std::static_pointer_cast<SelectorItemCell>(weak.lock()); };
@@ -144,7 +145,10 @@ void SelectorItemCell::bind(std::shared_ptr<SelectorItemViewModel> model,
     line.property->publisher()
         .receive(DispatchQueue::main())
         .sink([cell, label = line.label](const std::string& value) {
-          if (auto self = cell()) showSelectorItemText(*((*self).*label), value);
+          auto self = cell();
+          if (!self) return;
+          showSelectorItemText(*((*self).*label), value);
+          self->fitSecondaryLines();
         })
         .store(notifierSubscriptions);
   }
@@ -171,6 +175,10 @@ void SelectorItemCell::applyEnabled(bool enabled, UIButton& control) {
     roleLabel_->setHidden(true);
     contactLabel_->setHidden(true);
   }
+}
+
+void SelectorItemCell::fitSecondaryLines() {
+  if (!roleLabel_->isHidden() && !locationLabel_->isHidden()) contactLabel_->setHidden(true);
 }
 
 void SelectorItemCell::handleActionItemSelected() {

@@ -31,7 +31,9 @@ class SelectorItemCellDelegate {
 // upper-case primary-record tag; a selection control at the trailing edge.
 // Only the control takes taps; it reports them to the delegate and never
 // changes its own state, which follows the row. A disabled row shows the
-// name, its first secondary line and the tag.
+// name, its first secondary line and the tag. The fixed height holds two
+// secondary lines under the name: with a role and a location the contact
+// line stays hidden.
 class SelectorItemCell : public TableViewCell<SelectorItemViewModel> {
   UI_TYPE_NAME(SelectorItemCell)
 
@@ -56,6 +58,7 @@ class SelectorItemCell : public TableViewCell<SelectorItemViewModel> {
 
  private:
   void handleActionItemSelected();
+  void fitSecondaryLines();
   void applyEnabled(bool enabled, UIButton& control);
   void configureSelectionControl(UIButton& control);
 
@@ -92,5 +95,6 @@ class SelectorItemViewModel : public ObservableObject,
   Published<bool> isEnabled{this, true};
 
   // Binds the cell to this row.
-  void configureCell(SelectorItemCell& cell, TableViewCellConfiguration::HeightChanged callback) override;
+  void configureCell(SelectorItemCell& cell,
+                     TableViewCellConfiguration::HeightChanged callback) override;
 };

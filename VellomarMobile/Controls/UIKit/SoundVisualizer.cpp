@@ -17,7 +17,8 @@ SoundVisualizer::SoundVisualizer(const CGRect& frame) : UIView(frame) {
     bar->setBackgroundColor(Colors::brandPrimary());
   }
   setBackgroundColor(Colors::brandMuted());
-  addConstrainedSubviews(*container_, std::vector<std::shared_ptr<UIView>>(bars_.begin(), bars_.end()));
+  addConstrainedSubviews(*container_,
+                         std::vector<std::shared_ptr<UIView>>(bars_.begin(), bars_.end()));
   addConstrainedSubviews(*this, {container_});
   Constraints constraints{
       container_->leadingAnchor().constraintEqualTo(leadingAnchor(), Sizes::spacingS),
@@ -30,8 +31,8 @@ SoundVisualizer::SoundVisualizer(const CGRect& frame) : UIView(frame) {
   }
   constraints.push_back(bars_[0]->leadingAnchor().constraintEqualTo(container_->leadingAnchor()));
   for (std::size_t i = 1; i < numberOfBars; ++i) {
-    constraints.push_back(bars_[i]->leadingAnchor().constraintEqualTo(bars_[i - 1]->trailingAnchor(),
-                                                                      Sizes::spacingXXS));
+    constraints.push_back(bars_[i]->leadingAnchor().constraintEqualTo(
+        bars_[i - 1]->trailingAnchor(), Sizes::spacingXXS));
   }
   constraints.push_back(
       bars_[numberOfBars - 1]->trailingAnchor().constraintEqualTo(container_->trailingAnchor()));

@@ -23,10 +23,10 @@ TEST(PhotosIcon, TheFrameAndTheSunAreFilledTheSkyIsNot) {
   const PhotosIconShape shape;
   const CGRect rect{0, 0, 240, 240};
   auto at = [&](CGFloat a, CGFloat b) { return CGPoint{a * 240, b * 240}; };
-  EXPECT_FALSE(shape.contains(at(0.7, 0.45), rect));     // the sky
+  EXPECT_FALSE(shape.contains(at(0.7, 0.45), rect));       // the sky
   EXPECT_TRUE(shape.contains(at(0.46426, 0.5115), rect));  // the sun
-  EXPECT_TRUE(shape.contains(at(0.6, 0.9), rect));        // below the hills
-  EXPECT_TRUE(shape.contains(at(0.6, 0.9), rect, true));  // the same even-odd
+  EXPECT_TRUE(shape.contains(at(0.6, 0.9), rect));         // below the hills
+  EXPECT_TRUE(shape.contains(at(0.6, 0.9), rect, true));   // the same even-odd
   EXPECT_FALSE(shape.contains(at(0.7, 0.45), rect, true));
 }
 

@@ -42,8 +42,10 @@ TEST_F(AvatarImageViewTest, ShowsTheLoadedPictureFillingTheCircle) {
   EXPECT_EQ(model->state.get(), AvatarState::loaded(picture));
   EXPECT_FALSE(screen.text("AL"));
   EXPECT_EQ(screen.pixel({195, kAvatarCentreY}), (UIImage::RGBA{255, 0, 0, 255}));
-  EXPECT_EQ(screen.pixel({195, kAvatarCentreY - 20}), (UIImage::RGBA{255, 0, 0, 255}));  // filled, not fitted
-  EXPECT_NE(screen.pixel({195 - 23, kAvatarCentreY - 23}), (UIImage::RGBA{255, 0, 0, 255}));  // cut to the circle
+  EXPECT_EQ(screen.pixel({195, kAvatarCentreY - 20}),
+            (UIImage::RGBA{255, 0, 0, 255}));  // filled, not fitted
+  EXPECT_NE(screen.pixel({195 - 23, kAvatarCentreY - 23}),
+            (UIImage::RGBA{255, 0, 0, 255}));  // cut to the circle
 }
 
 TEST_F(AvatarImageViewTest, ACompanyWithoutPictureShowsTheBuildingNeverTheInitials) {

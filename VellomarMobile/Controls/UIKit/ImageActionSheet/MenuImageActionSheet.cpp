@@ -149,14 +149,13 @@ void MenuImageActionSheet::addActions() {
 void MenuImageActionSheet::addAction(const std::shared_ptr<MenuAlertAction>& action) {
   if (!action->title) return;
   addSeparator(*stackView_);
-  auto button =
-      fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
-          .withTitle(*action->title, UIControl::State::normal())
-          .withTitleColor(Colors::textPrimary(), UIControl::State::normal())
-          .withTitleFont(Fonts::actionSheetText())
-          .withContentHorizontalAlignment(UIControl::ContentHorizontalAlignment::left)
-          .prepareforConstraints()
-          .get();
+  auto button = fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
+                    .withTitle(*action->title, UIControl::State::normal())
+                    .withTitleColor(Colors::textPrimary(), UIControl::State::normal())
+                    .withTitleFont(Fonts::actionSheetText())
+                    .withContentHorizontalAlignment(UIControl::ContentHorizontalAlignment::left)
+                    .prepareforConstraints()
+                    .get();
   button->setTitleEdgeInsets({0, Sizes::spacingM, 0, 0});
   // The row holds the sheet weakly: a tap after the sheet is gone does
   // nothing.
