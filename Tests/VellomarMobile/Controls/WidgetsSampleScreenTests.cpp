@@ -23,7 +23,7 @@ namespace {
 // The design-time screen of the shared widgets: avatars and an avatar row,
 // declarative avatars and icons, two picker rows, a record type row, the
 // level meter and the floating add button. Written as widgets-sample.png
-// into the working folder (the build folder under ctest).
+// beside the test program, in the build folder.
 TEST(WidgetsSampleScreen, RendersEveryWidgetOnOneScreen) {
   auto root = std::make_shared<AvatarTestRoot>();
   auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
@@ -144,7 +144,8 @@ TEST(WidgetsSampleScreen, RendersEveryWidgetOnOneScreen) {
   window->layoutIfNeeded();
 
   EXPECT_EQ(group->avatars.get().size(), 5u);
-  const auto path = std::filesystem::current_path() / "widgets-sample.png";
+  const auto path =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "widgets-sample.png";
   std::string error;
   EXPECT_TRUE(ViewRenderer::writePNG(*window, path.string(), 2, &error)) << error;
   root->tearDown();
