@@ -17,6 +17,7 @@
 #include "Platform/DeclarativeUI/LazyStacks.h"
 #include "Platform/DeclarativeUI/Modifiers.h"
 #include "Platform/DeclarativeUI/Preference.h"
+#include "Platform/DeclarativeUI/ProgressView.h"
 #include "Platform/DeclarativeUI/ScrollView.h"
 #include "Platform/DeclarativeUI/Shape.h"
 #include "Platform/DeclarativeUI/Stacks.h"

@@ -197,6 +197,11 @@ class StateController : public StateControllerProtocol,
   std::shared_ptr<CalendarViewModel> createCalendarViewModel(
       CalendarViewMode mode, std::optional<Date> initialDate) override;
   using CalendarViewModelBuilder::createCalendarViewModel;
+  std::shared_ptr<AvatarViewModel> createAvatarViewModel(
+      const AvatarConfiguration& configuration) override;
+  std::shared_ptr<AvatarViewModel> createAvatarViewModel(
+      const std::optional<std::string>& url) override;
+  using AvatarViewModelBuilder::createAvatarViewModel;
   bool isAgency() override;
 
   // The root as a controller's dependencies when the root owns that

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
 
 class RootViewModel;
@@ -80,7 +81,8 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public UserLoginViewModelBuilder,
                          public DashboardViewModelBuilder,
                          public HomeViewModelBuilder,
-                         public CalendarViewModelBuilder {
+                         public CalendarViewModelBuilder,
+                         public AvatarViewModelBuilder {
  public:
   // True while a current user is loaded whose organisation is an agency;
   // false before the user is known and for a corporate user. Read anew on

@@ -154,9 +154,18 @@ class Dependencies {
       Dependencies(const std::shared_ptr<Root>& root)  // NOLINT(google-explicit-constructor)
       : parts_(std::shared_ptr<Protocols>(root)...) {}
 
+  // The same root seen through some of the protocols of `other`.
+  template <class... Others>
+  Dependencies(const Dependencies<Others...>& other)  // NOLINT(google-explicit-constructor)
+      : parts_(other.template shared<Protocols>()...) {}
+
   template <class Protocol>
   Protocol& get() const {
     return *std::get<std::shared_ptr<Protocol>>(parts_);
+  }
+  template <class Protocol>
+  const std::shared_ptr<Protocol>& shared() const {
+    return std::get<std::shared_ptr<Protocol>>(parts_);
   }
 
  private:

@@ -29,24 +29,3 @@ CGSize FloatingActionsView::intrinsicContentSize() const {
 void FloatingActionsView::bgFloatingViewTapped() {
   if (viewModel) viewModel->hideFloatingActionView();
 }
-
-MenuActionButton::MenuActionButton(std::shared_ptr<MenuActionButtonViewModel> viewModel)
-    : BindableView(std::move(viewModel)),
-      button_(fluent(std::make_shared<UIButton>())
-                  .withSystemImage("plus", UIControl::State::normal(),
-                                   UIImage::RenderingMode::alwaysTemplate)
-                  .withBackgroundColor(Colors::brandPrimary())
-                  .withCornerRadius(Sizes::fabHeight / 2)
-                  .withTintColor(UIColor::white())) {
-  addConstrainedSubviews(*this, {button_});
-  NSLayoutConstraint::activate(fill(*button_, *this, ViewPinning::allEdges()));
-  // The button belongs to this view, so it never outlives it.
-  button_->addAction(UIAction::make([this](UIAction&) {
-                       if (this->viewModel) this->viewModel->menuActionButtonTapped();
-                     }),
-                     UIControl::Event::touchUpInside());
-}
-
-CGSize MenuActionButton::intrinsicContentSize() const {
-  return {Sizes::fabWidth, Sizes::fabHeight};
-}

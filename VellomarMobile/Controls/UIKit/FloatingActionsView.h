@@ -6,6 +6,7 @@
 #include "VellomarMobile/Application/ViewModel/MenuActionButtonViewModel.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
+#include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
 
 // The overlay of a screen's floating action menu: a dimming layer over the
 // whole screen, on which the menu's rows sit. It starts invisible; a tap
@@ -24,19 +25,4 @@ class FloatingActionsView : public BindableView<FloatingActionsViewModel> {
 
  private:
   std::shared_ptr<UIView> bgFloatingView_;
-};
-
-// The round floating plus button that opens and closes a screen's floating
-// action menu.
-class MenuActionButton : public BindableView<MenuActionButtonViewModel> {
-  UI_TYPE_NAME(MenuActionButton)
-
- public:
-  explicit MenuActionButton(std::shared_ptr<MenuActionButtonViewModel> viewModel = nullptr);
-
-  CGSize intrinsicContentSize() const override;
-  const std::shared_ptr<UIButton>& button() const { return button_; }
-
- private:
-  std::shared_ptr<UIButton> button_;
 };

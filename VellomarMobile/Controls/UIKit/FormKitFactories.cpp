@@ -6,6 +6,7 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Configuration/StringComponent.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/RecordTypeView.h"
 
 namespace {
 
@@ -181,6 +182,16 @@ std::shared_ptr<UIButton> entryTextView(const std::string& title, bool isMandato
       fluent(verticalStack({entryFieldTitle(title, isMandatory), textView}, Sizes::spacingXXS))
           .withUserInteraction(false);
   layOutRow(*button, content, fluent(disclosureImageView()).withHidden(onTapped == nullptr));
+  return button;
+}
+
+std::shared_ptr<UIButton> actionRecordTypeView(const std::string& name, const std::string& icon,
+                                               const std::shared_ptr<UIAction>& onTapped) {
+  auto button = tappableWrapper(onTapped);
+  fillWith(
+      *button,
+      fluent(verticalStack({std::make_shared<RecordTypeView>(name, icon), horizontalDivider(1)}))
+          .withUserInteraction(false));
   return button;
 }
 

@@ -76,6 +76,10 @@ std::shared_ptr<UIButton> entrySwitchView(const std::string& title,
 std::shared_ptr<UIButton> entryTextView(const std::string& title, bool isMandatory,
                                         const std::shared_ptr<UIView>& textView,
                                         const std::shared_ptr<UIAction>& onTapped = nullptr);
+// One kind of record (its name and icon asset) as a tappable row with a
+// divider under it.
+std::shared_ptr<UIButton> actionRecordTypeView(const std::string& name, const std::string& icon,
+                                               const std::shared_ptr<UIAction>& onTapped);
 // Any view as one tappable row.
 std::shared_ptr<UIButton> actionTapOnView(const std::shared_ptr<UIView>& view,
                                           const std::shared_ptr<UIAction>& onTapped);

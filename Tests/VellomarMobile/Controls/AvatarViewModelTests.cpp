@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "AvatarTestRoot.h"
+#include "Platform/Dispatch/RunLoop.h"
+
+namespace {
+
+class AvatarViewModelTest : public ::testing::Test {
+ protected:
+  void TearDown() override { root->tearDown(); }
+
+  // Every state the model publishes from now on.
+  void record(AvatarViewModel& model) {
+    model.state.publisher().sink([this](const AvatarState& s) { states.push_back(s); }).store(bag);
+  }
+  static void settle() { RunLoop::main().runUntilIdle(); }
+
+  std::shared_ptr<AvatarTestRoot> root = std::make_shared<AvatarTestRoot>();
+  std::vector<AvatarState> states;
+  CancellableSet bag;
+};
+
+TEST_F(AvatarViewModelTest, FollowsARedirectToTheNewAddressAndLoadsItsPicture) {
+  const auto picture = avatarTestImage(UIColor::red());
+  root->images()->answers = {NetworkError::redirect(302, "https://images.example.com/b.png"),
+                             picture};
+  auto model = std::make_shared<AvatarViewModel>(root, "https://images.example.com/a.png");
+  record(*model);
+  model->loadAvatar();
+  settle();
+
+  EXPECT_EQ(states, (std::vector<AvatarState>{AvatarState::none(), AvatarState::loading(),
+                                              AvatarState::none(), AvatarState::loading(),
+                                              AvatarState::loaded(picture)}));
+  EXPECT_EQ(model->url(), "https://images.example.com/b.png");
+  EXPECT_EQ(model->avatar.get(), picture);
+  EXPECT_TRUE(model->isLoaded.get());
+  EXPECT_FALSE(model->isLoading.get());
+  EXPECT_EQ(root->images()->requested,
+            (std::vector<std::string>{"https://images.example.com/a.png",
+                                      "https://images.example.com/b.png"}));
+  model->loadAvatar();  // loaded: nothing more
+  settle();
+  EXPECT_EQ(root->images()->requested.size(), 2u);
+}
+
+TEST_F(AvatarViewModelTest, ARedirectLoopEndsInErrorAfterTheHopLimit) {
+  for (int i = 0; i <= AvatarViewModel::maxRedirectHops; ++i) {
+    root->images()->answers.push_back(NetworkError::redirect(
+        302, i % 2 ? "https://images.example.com/a.png" : "https://images.example.com/b.png"));
+  }
+  auto model = std::make_shared<AvatarViewModel>(root, "https://images.example.com/a.png");
+  model->loadAvatar();
+  settle();
+  EXPECT_EQ(model->state.get(), AvatarState::error());
+  EXPECT_EQ(root->images()->requested.size(), AvatarViewModel::maxRedirectHops + 1u);
+}
+
+TEST_F(AvatarViewModelTest, AFailedLoadEndsInErrorAndTheNextLoadTriesAgain) {
+  root->images()->answers = {NetworkError::serverError(500, "down"),
+                             avatarTestImage(UIColor::blue())};
+  auto model = std::make_shared<AvatarViewModel>(root, "https://images.example.com/a.png");
+  record(*model);
+  model->loadAvatar();
+  settle();
+  EXPECT_EQ(states, (std::vector<AvatarState>{AvatarState::none(), AvatarState::loading(),
+                                              AvatarState::error()}));
+  EXPECT_EQ(model->avatar.get(), nullptr);
+  EXPECT_FALSE(model->isLoaded.get());
+  model->loadAvatar();
+  settle();
+  EXPECT_TRUE(model->isLoaded.get());
+  EXPECT_EQ(root->images()->requested.size(), 2u);
+}
+
+TEST_F(AvatarViewModelTest, LoadsWithoutARequestWhenThereIsNothingToFetch) {
+  const auto cached = avatarTestImage(UIColor::green());
+  const auto ready = avatarTestImage(UIColor::black());
+  root->images()->cache["https://images.example.com/c.png"] = cached;
+  struct Case {
+    const char* name;
+    AvatarConfiguration configuration;
+    std::shared_ptr<UIImage> shown;
+  };
+  const Case cases[] = {
+      {"no address", {.initials = "AL"}, nullptr},
+      {"empty address", {.url = ""}, nullptr},
+      {"cached", {.url = "https://images.example.com/c.png"}, cached},
+      {"ready picture", {.url = "https://images.example.com/r.png", .avatar = ready}, ready},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto model = std::make_shared<AvatarViewModel>(root, c.configuration);
+    settle();  // a ready picture shows as loaded once the flags follow
+    model->loadAvatar();
+    settle();
+    EXPECT_EQ(model->state.get(), AvatarState::loaded(c.shown));
+    EXPECT_TRUE(model->isLoaded.get());
+  }
+  EXPECT_TRUE(root->images()->requested.empty());
+}
+
+TEST_F(AvatarViewModelTest, TextThatIsNoAddressChangesNothing) {
+  auto model = std::make_shared<AvatarViewModel>(root, "not a url \x01");
+  model->loadAvatar();
+  settle();
+  EXPECT_EQ(model->state.get(), AvatarState::none());
+  EXPECT_TRUE(root->images()->requested.empty());
+}
+
+TEST_F(AvatarViewModelTest, ANewAddressStartsOverButKeepsTheOldPictureUntilReplaced) {
+  const auto first = avatarTestImage(UIColor::red());
+  auto model = std::make_shared<AvatarViewModel>(root, std::nullopt);
+  model->loadAvatar(first);
+  settle();
+  model->setUrl("https://images.example.com/a.png");
+  settle();
+  EXPECT_EQ(model->state.get(), AvatarState::none());
+  EXPECT_FALSE(model->isLoaded.get());
+  EXPECT_EQ(model->avatar.get(), first);
+  model->setUrl("https://images.example.com/a.png");  // the same: nothing
+  EXPECT_EQ(model->state.get(), AvatarState::none());
+}
+
+TEST(AvatarState, LoadedStatesAreEqualOnlyForTheSamePictureObject) {
+  const auto a = avatarTestImage(UIColor::red());
+  const auto b = avatarTestImage(UIColor::red());
+  EXPECT_NE(AvatarState::loaded(a), AvatarState::loaded(b));
+  EXPECT_EQ(AvatarState::loaded(a), AvatarState::loaded(a));
+  EXPECT_EQ(AvatarState::loaded(nullptr), AvatarState::loaded(nullptr));
+  EXPECT_NE(AvatarState::loaded(nullptr), AvatarState::none());
+  EXPECT_FALSE(AvatarState::loaded(nullptr).image());
+  EXPECT_TRUE(AvatarState::loaded(a).image());
+}
+
+TEST_F(AvatarViewModelTest, AGroupLoadsOnlyTheAvatarsItShowsAndCountsTheRest) {
+  std::vector<AvatarConfiguration> five;
+  for (int i = 0; i < 5; ++i) {
+    five.push_back({.url = "https://images.example.com/" + std::to_string(i) + ".png"});
+  }
+  MultiAvatarViewModel group(root, five);
+  group.loadAvatars(3);
+  EXPECT_EQ(root->images()->requested,
+            (std::vector<std::string>{"https://images.example.com/0.png",
+                                      "https://images.example.com/1.png",
+                                      "https://images.example.com/2.png"}));
+  ASSERT_TRUE(group.createExtraAvatarsViewModel(3));
+  EXPECT_EQ(group.createExtraAvatarsViewModel(3)->extras.get(), 2);
+  EXPECT_FALSE(group.createExtraAvatarsViewModel(5));
+
+  group.appendAvatar({.initials = "NB"});
+  EXPECT_EQ(group.avatars.get().size(), 6u);
+  EXPECT_EQ(group.avatars.get().back()->initials.get(), "NB");
+  EXPECT_EQ(group.avatars.get().back()->state.get(), AvatarState::none());  // not loaded
+  EXPECT_EQ(group.createExtraAvatarsViewModel(3)->extras.get(), 3);
+
+  MultiAvatarViewModel empty(root, {});
+  empty.loadAvatars(3);
+  EXPECT_FALSE(empty.createExtraAvatarsViewModel(3));
+  EXPECT_EQ(root->images()->requested.size(), 3u);
+}
+
+TEST_F(AvatarViewModelTest, AChipStartsLoadingAtOnceAndShowsInitialsWithoutAnAddress) {
+  AvatarSelectedViewModel chip(root, 42, "", "AL");
+  EXPECT_EQ(chip.selectorId, 42);
+  EXPECT_EQ(chip.avatarViewModel.get()->state.get(), AvatarState::loaded(nullptr));
+  EXPECT_EQ(chip.avatarViewModel.get()->style.get(), AvatarStyle::person);
+  EXPECT_EQ(chip.avatarViewModel.get()->initials.get(), "AL");
+}
+
+}  // namespace

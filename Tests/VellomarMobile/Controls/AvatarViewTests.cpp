@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "AvatarTestRoot.h"
+#include "Platform/Dispatch/RunLoop.h"
+#include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIWindow.h"
+#include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Controls/UIKit/AvatarSelectedView.h"
+#include "VellomarMobile/Controls/UIKit/MultiAvatarView.h"
+
+namespace {
+
+class AvatarViewTest : public ::testing::Test {
+ protected:
+  void TearDown() override { root->tearDown(); }
+
+  void show(const std::shared_ptr<UIView>& view) {
+    window->addSubview(view);
+    view->setFrame({20, 100, 350, 60});
+    window->layoutIfNeeded();
+  }
+
+  std::shared_ptr<AvatarTestRoot> root = std::make_shared<AvatarTestRoot>();
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+};
+
+TEST(AvatarLook, RingWidthsAndInitialsFontsFollowTheDiameter) {
+  EXPECT_EQ(AvatarLook::borderWidth(48), 3);
+  EXPECT_EQ(AvatarLook::borderWidth(48.5), 5);
+  EXPECT_EQ(AvatarLook::borderWidth(24), 2);
+  EXPECT_EQ(AvatarLook::borderWidth(24.5), 3);
+  EXPECT_EQ(AvatarLook::borderWidth(64, false), 0);
+  EXPECT_EQ(AvatarLook::font(48), Fonts::systemFont(24, 500));
+  EXPECT_EQ(AvatarLook::font(47), Fonts::systemFont(47 / 2.5, 400));
+}
+
+TEST_F(AvatarViewTest, ShowsInitialsOrTheCompanyPictureUntilAPictureArrives) {
+  auto model = std::make_shared<AvatarViewModel>(
+      root, AvatarConfiguration{.url = "https://images.example.com/a.png", .initials = "AL"});
+  auto avatar = makeView<AvatarView>(model, AvatarStyle::person, 48, true);
+  show(avatar);
+  EXPECT_EQ(avatar->initialsView()->text(), "AL");
+  EXPECT_EQ(avatar->initialsView()->alpha(), 1);
+  EXPECT_EQ(avatar->defaultAvatarView()->alpha(), 0);
+  EXPECT_EQ(avatar->backgroundColor(), Colors::avatarBackground());
+  EXPECT_EQ(avatar->layer().borderWidth(), 3);
+  EXPECT_EQ(avatar->intrinsicContentSize(), (CGSize{48, 48}));
+
+  model->style = AvatarStyle::company;  // the view model's style wins
+  EXPECT_EQ(avatar->defaultAvatarView()->alpha(), 1);
+  EXPECT_EQ(avatar->initialsView()->alpha(), 0);
+  EXPECT_EQ(avatar->backgroundColor(), Colors::companyAvatarBackground());
+
+  const auto picture = avatarTestImage(UIColor::red());
+  model->loadAvatar(picture);
+  EXPECT_EQ(avatar->avatarView()->image(), picture);
+  EXPECT_EQ(avatar->defaultAvatarView()->alpha(), 0);
+  model->loadAvatar(nullptr);  // gone again: the company picture is back
+  EXPECT_EQ(avatar->avatarView()->image(), nullptr);
+  EXPECT_EQ(avatar->defaultAvatarView()->alpha(), 1);
+}
+
+TEST_F(AvatarViewTest, AFailedLoadShowsTheSpinnerWhileLoadingThenThePlaceholder) {
+  root->images()->answers = {NetworkError::serverError(500, "down")};
+  auto model = std::make_shared<AvatarViewModel>(
+      root, AvatarConfiguration{.url = "https://images.example.com/a.png", .initials = "AL"});
+  auto avatar = AvatarView::personAvatar(model, 32, false);
+  show(avatar);
+  model->loadAvatar();
+  RunLoop::main().runOneTurn();  // the request answers; the flags follow a turn later
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(model->state.get(), AvatarState::error());
+  EXPECT_FALSE(avatar->progressView()->isAnimating());
+  EXPECT_EQ(avatar->avatarView()->image(), nullptr);
+  EXPECT_EQ(avatar->initialsView()->alpha(), 1);
+  EXPECT_EQ(avatar->initialsView()->text(), "AL");
+}
+
+TEST_F(AvatarViewTest, ARowShowsAtMostItsMaximumAndABubbleForTheRestAfterOneTurn) {
+  std::vector<AvatarConfiguration> five(5);
+  for (int i = 0; i < 5; ++i) five[i].initials = std::string(1, static_cast<char>('A' + i));
+  five[1].style = AvatarStyle::company;
+  auto group = std::make_shared<MultiAvatarViewModel>(root, five);
+  auto row = makeView<MultiAvatarView>(group, 3, AvatarStyle::person, Sizes::avatarS, true,
+                                       -Sizes::spacingS);
+  show(row);
+  EXPECT_TRUE(row->stackView()->arrangedSubviews().empty());  // not before the main queue runs
+  RunLoop::main().runOneTurn();
+  const auto& items = row->stackView()->arrangedSubviews();
+  ASSERT_EQ(items.size(), 4u);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(std::dynamic_pointer_cast<AvatarView>(items[i]));
+  auto bubble = std::dynamic_pointer_cast<ExtraAvatarsView>(items[3]);
+  ASSERT_TRUE(bubble);
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(bubble->initialsView()->text(), "2");
+  // The first keeps the creation style; from the company avatar on the row
+  // is a company row.
+  EXPECT_EQ(std::static_pointer_cast<AvatarView>(items[0])->style(), AvatarStyle::person);
+  EXPECT_EQ(std::static_pointer_cast<AvatarView>(items[2])->style(), AvatarStyle::company);
+  EXPECT_EQ(bubble->style(), AvatarStyle::company);
+  // Only the shown avatars load (no addresses here: straight to loaded).
+  EXPECT_TRUE(group->avatars.get()[2]->isLoaded.get());
+  EXPECT_FALSE(group->avatars.get()[3]->isLoaded.get());
+  // Overlapping by spacingS, the bubble on top of the last avatar.
+  window->layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(items[1]->frame().minX(), items[0]->frame().maxX() - Sizes::spacingS);
+  EXPECT_EQ(row->stackView()->subviews().back(), items[3]);
+
+  // A growing group rebuilds the row with new views.
+  const std::weak_ptr<UIView> oldFirst = items[0];
+  group->appendAvatar({.initials = "F"});
+  RunLoop::main().runUntilIdle();
+  EXPECT_TRUE(oldFirst.expired());
+  auto newBubble =
+      std::dynamic_pointer_cast<ExtraAvatarsView>(row->stackView()->arrangedSubviews().back());
+  ASSERT_TRUE(newBubble);
+  EXPECT_EQ(newBubble->initialsView()->text(), "3");
+}
+
+TEST_F(AvatarViewTest, AChipReportsItsIdWhenItsRemoveButtonIsTapped) {
+  struct Delegate : AvatarSelectedViewDelegate {
+    std::vector<std::int64_t> removed;
+    void didRemoveSelector(std::int64_t id) override { removed.push_back(id); }
+  };
+  auto delegate = std::make_shared<Delegate>();
+  auto chip =
+      makeView<AvatarSelectedView>(std::make_shared<AvatarSelectedViewModel>(root, 7, "", "AL"));
+  chip->delegate = delegate;
+  window->addSubview(chip);
+  chip->setTranslatesAutoresizingMaskIntoConstraints(false);
+  NSLayoutConstraint::activate({chip->leftAnchor().constraintEqualTo(window->leftAnchor(), 40),
+                                chip->topAnchor().constraintEqualTo(window->topAnchor(), 100)});
+  window->layoutIfNeeded();
+  EXPECT_EQ(chip->frame(), (CGRect{40, 100, 48, 48}));
+  EXPECT_EQ(chip->removeButton()->frame(), (CGRect{30, -6, 24, 24}));
+  EXPECT_EQ(chip->defaultAvatarView()->initialsView()->text(), "AL");
+  UITesting::tap(*chip->removeButton());
+  EXPECT_EQ(delegate->removed, (std::vector<std::int64_t>{7}));
+  delegate.reset();
+  UITesting::tap(*chip->removeButton());  // no delegate: nothing
+}
+
+}  // namespace

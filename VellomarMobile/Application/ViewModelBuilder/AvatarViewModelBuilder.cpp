@@ -1,0 +1,12 @@
+#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
+
+std::shared_ptr<AvatarViewModel> StateController::createAvatarViewModel(
+    const AvatarConfiguration& configuration) {
+  return std::make_shared<AvatarViewModel>(shared_from_this(), configuration);
+}
+
+std::shared_ptr<AvatarViewModel> StateController::createAvatarViewModel(
+    const std::optional<std::string>& url) {
+  return std::make_shared<AvatarViewModel>(shared_from_this(), url);
+}

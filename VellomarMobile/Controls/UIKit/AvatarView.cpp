@@ -1,0 +1,171 @@
+#include "VellomarMobile/Controls/UIKit/AvatarView.h"
+
+#include <utility>
+
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Foundation/FatalError.h"
+
+namespace AvatarLook {
+
+CGFloat cornerRadius(AvatarStyle, CGFloat size) {
+  return size / 2;
+}
+
+CGFloat borderWidth(CGFloat size, bool showing) {
+  if (!showing) return 0;
+  if (size > Sizes::avatarM) return 5;
+  if (size > Sizes::avatarXS) return 3;
+  return 2;
+}
+
+UIFont font(CGFloat size) {
+  if (size >= Sizes::avatarM) return Fonts::systemFont(size / 2, 500);
+  return Fonts::systemFont(size / 2.5, 400);
+}
+
+const UIColor& backgroundColor(AvatarStyle style) {
+  return style == AvatarStyle::company ? Colors::companyAvatarBackground()
+                                       : Colors::avatarBackground();
+}
+
+std::shared_ptr<UIImage> defaultCompanyAvatar() {
+  auto symbol = UIImage::systemNamed("building");
+  if (!symbol) fatalError("The \"building\" symbol is missing");
+  return symbol->withRenderingMode(UIImage::RenderingMode::alwaysOriginal)
+      ->withTintColor(Colors::textInverse());
+}
+
+std::shared_ptr<UIImage> defaultAvatar(AvatarStyle) {
+  return defaultCompanyAvatar();
+}
+
+}  // namespace AvatarLook
+
+AvatarView::AvatarView(std::shared_ptr<AvatarViewModel> viewModel, AvatarStyle style, CGFloat size,
+                       bool withBorder)
+    : BindableView(std::move(viewModel)),
+      style_(style),
+      size_(size),
+      defaultAvatarView_(
+          fluent(std::make_shared<UIImageView>()).withImage(AvatarLook::defaultAvatar(style))),
+      initialsView_(fluent(std::make_shared<UILabel>())
+                        .withBackgroundColor(UIColor::clear())
+                        .withFont(AvatarLook::font(size))
+                        .withAdjustingFontSizeToFitWidth(true)
+                        .withTextColor(Colors::avatarText())
+                        .withTextAlignment(NSTextAlignment::center)),
+      avatarView_(fluent(std::make_shared<UIImageView>())
+                      .withBackgroundColor(UIColor::clear())
+                      .withCornerRadius(AvatarLook::cornerRadius(style, size))
+                      .withContentMode(UIView::ContentMode::scaleAspectFill)),
+      progressView_(
+          fluent(std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium))
+              .withBackgroundColor(UIColor::clear())) {
+  layer().setBorderColor(Colors::avatarBorder());
+  layer().setBorderWidth(AvatarLook::borderWidth(size, withBorder));
+  layer().setCornerRadius(size / 2);
+  setClipsToBounds(true);
+  updateAvatarView(style);
+  addConstrainedSubviews(*this, {defaultAvatarView_, initialsView_, avatarView_, progressView_});
+  constrainToCenter(defaultAvatarView_, *this);
+  constrainToCenter(initialsView_, *this);
+  constrainToEdges(avatarView_, *this, ViewPinning::allEdges());
+  constrainToCenter(progressView_, *this);
+  const std::string name(kTypeName);
+  NSLayoutConstraint::activate({
+      fluent(defaultAvatarView_->widthAnchor().constraintEqualTo(widthAnchor(), 0.7))
+          .withIdentifier(name + "-DefaultAvatarView-Width")
+          .get(),
+      fluent(defaultAvatarView_->heightAnchor().constraintEqualTo(heightAnchor(), 0.7))
+          .withIdentifier(name + "-DefaultAvatarView-Height")
+          .get(),
+      fluent(initialsView_->widthAnchor().constraintLessThanOrEqualTo(widthAnchor(), 0.8))
+          .withIdentifier(name + "-InitialsView-Width")
+          .get(),
+      fluent(widthAnchor().constraintEqualToConstant(size)).withIdentifier(name + "-Width").get(),
+      fluent(heightAnchor().constraintEqualTo(widthAnchor()))
+          .withIdentifier(name + "-Height")
+          .withPriority(UILayoutPriority::required(), -1)
+          .get(),
+  });
+}
+
+std::shared_ptr<AvatarView> AvatarView::personAvatar(std::shared_ptr<AvatarViewModel> viewModel,
+                                                     CGFloat size, bool withBorder) {
+  return makeView<AvatarView>(std::move(viewModel), AvatarStyle::person, size, withBorder);
+}
+
+std::shared_ptr<AvatarView> AvatarView::companyAvatar(std::shared_ptr<AvatarViewModel> viewModel,
+                                                      CGFloat size) {
+  return makeView<AvatarView>(std::move(viewModel), AvatarStyle::company, size, false);
+}
+
+UIColor AvatarView::redactedColor() const {
+  return Redactable(avatarView_).redactedColor();
+}
+
+void AvatarView::updateAvatarView(AvatarStyle style) {
+  const bool company = style == AvatarStyle::company;
+  defaultAvatarView_->setImage(AvatarLook::defaultAvatar(style));
+  defaultAvatarView_->setAlpha(company ? 1 : 0);
+  initialsView_->setAlpha(company ? 0 : 1);
+  setBackgroundColor(AvatarLook::backgroundColor(style));
+}
+
+void AvatarView::bind(std::shared_ptr<AvatarViewModel> model) {
+  // A rebound avatar follows its latest view model only.
+  notifierSubscriptions.clear();
+  BindableView::bind(std::move(model));
+  if (!viewModel) fatalError("AvatarView bound without a view model");
+  // Each closure holds the view weakly: a delivery after it is gone does
+  // nothing.
+  const std::weak_ptr<NSObject> weak = weak_from_this();
+  auto self = [weak]() -> std::shared_ptr<AvatarView> {
+    return std::static_pointer_cast<AvatarView>(weak.lock());
+  };
+  viewModel->style.publisher()
+      .removeDuplicates()
+      .sink([self](const std::optional<AvatarStyle>& style) {
+        auto view = self();
+        if (!view || !style) return;
+        view->style_ = *style;
+        view->updateAvatarView(*style);
+      })
+      .store(notifierSubscriptions);
+  viewModel->initials.publisher()
+      .removeDuplicates()
+      .sink([self](const std::optional<std::string>& initials) {
+        if (auto view = self()) view->initialsView_->setText(initials);
+      })
+      .store(notifierSubscriptions);
+  viewModel->avatar.publisher()
+      .removeDuplicates()
+      .sink([self](const std::shared_ptr<UIImage>& image) {
+        auto view = self();
+        if (!view) return;
+        view->avatarView_->setImage(image);
+        if (image) {
+          view->defaultAvatarView_->setAlpha(0);
+          view->initialsView_->setAlpha(0);
+        } else {
+          view->updateAvatarView(view->style_);
+        }
+      })
+      .store(notifierSubscriptions);
+  viewModel->isLoading.publisher()
+      .removeDuplicates()
+      .sink([self](bool loading) {
+        auto view = self();
+        if (!view) return;
+        if (loading) {
+          view->progressView_->startAnimating();
+        } else {
+          view->progressView_->stopAnimating();
+        }
+      })
+      .store(notifierSubscriptions);
+}

@@ -1,0 +1,118 @@
+#include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
+
+#include <iostream>
+#include <utility>
+
+#include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/Foundation/URL.h"
+#include "VellomarMobile/Controllers/API/ImageController.h"
+
+std::optional<Image> AvatarState::image() const {
+  if (kind_ != Case::loaded || !image_) return std::nullopt;
+  return Image(image_);
+}
+
+AvatarViewModel::AvatarViewModel(AvatarDependencies dependencies, std::optional<std::string> url)
+    : dependencies_(std::move(dependencies)) {
+  configure({.url = std::move(url), .initials = initials.get()});
+}
+
+AvatarViewModel::AvatarViewModel(AvatarDependencies dependencies,
+                                 const AvatarConfiguration& configuration)
+    : dependencies_(std::move(dependencies)) {
+  configure(configuration);
+}
+
+// The subscriptions go first, so that no delivery reaches a model that is
+// being taken apart.
+AvatarViewModel::~AvatarViewModel() {
+  notifierSubscriptions_.clear();
+  imageSubscriptions_.clear();
+}
+
+void AvatarViewModel::setUrl(std::optional<std::string> url) {
+  if (url != url_) state = AvatarState::none();
+  url_ = std::move(url);
+}
+
+void AvatarViewModel::configure(const AvatarConfiguration& configuration) {
+  setUrl(configuration.url);
+  initials = configuration.initials;
+  if (configuration.avatar) loadAvatar(configuration.avatar);
+  style = configuration.style;
+  // The subscription belongs to this model and ends with it: a cancelled
+  // subscription delivers nothing more, so `this` is safe here.
+  state.publisher()
+      .receive(dependencies_.get<HasViewModelQueue>().viewModelQueue())
+      .sink([this](const AvatarState& current) {
+        isLoading = current.kind() == AvatarState::Case::loading;
+        isLoaded = current == AvatarState::loaded(avatar.get());
+      })
+      .store(notifierSubscriptions_);
+}
+
+void AvatarViewModel::loadAvatar() {
+  if (isLoading.get() || isLoaded.get()) return;
+  if (!url_ || url_->empty()) {
+    loadAvatar(nullptr);
+    return;
+  }
+  const auto address = URL::fromString(*url_);
+  if (!address) return;
+  const auto imageController = dependencies_.get<HasImageController>().imageController();
+  if (auto cached = imageController->getImageFromCache(*address)) {
+    loadAvatar(std::move(cached));
+    return;
+  }
+  state = AvatarState::loading();
+  auto holder = std::make_shared<AnyCancellable>();
+  auto weak = weak_from_this();
+  auto cancellable =
+      imageController->loadImagePublisher(*address)
+          .receive(dependencies_.get<HasViewModelQueue>().viewModelQueue())
+          .sink(
+              [weak, holder](const Subscribers::Completion<NetworkError>& completion) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->loadFinished(completion.isFailure() ? &completion.error() : nullptr, holder);
+              },
+              [weak](const std::shared_ptr<UIImage>& image) {
+                if (auto self = weak.lock()) self->loadAvatar(image);
+              });
+  *holder = cancellable;
+  cancellable.store(imageSubscriptions_);
+}
+
+void AvatarViewModel::loadFinished(const NetworkError* failure,
+                                   const std::shared_ptr<AnyCancellable>& holder) {
+  if (failure) {
+    avatar = nullptr;
+    const auto* redirect = failure->as<NetworkError::Redirect>();
+    if (redirect && redirectHops_ < maxRedirectHops) {
+      redirectUrl_ = redirect->location;
+    } else {
+      redirectHops_ = 0;
+      state = AvatarState::error();
+    }
+  }
+  if (holder && !holder->isEmpty()) imageSubscriptions_.erase(*holder);
+  if (!redirectUrl_) return;
+  const std::string location = *std::exchange(redirectUrl_, std::nullopt);
+  ++redirectHops_;
+  setUrl(location);
+  std::cout << "Loading image from redirect: " << location << std::endl;
+  // Queued behind the delivery of `none`, so the flags are down again when
+  // it runs; it keeps the model until then.
+  DispatchQueue::main().async([self = shared_from_this()] { self->loadAvatar(); });
+}
+
+void AvatarViewModel::loadAvatar(std::shared_ptr<UIImage> image) {
+  redirectHops_ = 0;
+  avatar = image;
+  state = AvatarState::loaded(std::move(image));
+}
+
+std::shared_ptr<AvatarViewModel> AvatarViewModel::withImage(std::shared_ptr<UIImage> image) {
+  loadAvatar(std::move(image));
+  return shared_from_this();
+}
