@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Builds the app and runs it. There is no desktop window yet, so by default
-# the app runs headless until it is idle and writes its window to
-# build/vellomar.png; any arguments replace those defaults
-# (see `build/VellomarMobile/App/vellomar --help`).
+# Builds the app and runs it: in a desktop window when there is a display
+# (DISPLAY or WAYLAND_DISPLAY), else headless until it is idle, writing its
+# window to build/vellomar.png. Any arguments replace those defaults (see
+# `build/VellomarMobile/App/vellomar --help`: --scale 1|2, --headless,
+# --screenshot FILE, --sample window-test...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/build.sh vellomar
 app=build/VellomarMobile/App/vellomar
 args=("$@")
-if [ ${#args[@]} -eq 0 ]; then
+if [ ${#args[@]} -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   args=(--headless --screenshot build/vellomar.png)
 fi
 
