@@ -164,6 +164,8 @@ class UITextField : public UIControl, public UITextInput {
   // Replaces a range as the user does: asks the delegate, then edits.
   // Returns whether the edit went through.
   bool replaceByUser(NSRange range, const std::string& text);
+  // The caret, or the selection's highlight, in the text's area.
+  void drawSelection(CGContext& context, const CGRect& area) const;
   // Tells of an edit by the user (subclasses pass it on).
   virtual void textDidChangeByUser();
 

@@ -56,6 +56,9 @@ std::shared_ptr<DesktopWindowHost> DesktopWindowHost::open(const DesktopWindowOp
   // and compositor as they are.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The renderer draws in software: the window takes its pixels as they are
+  // (no GPU renderer in between, which would also make the window anew).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
     return nullptr;

@@ -35,13 +35,13 @@ void drawChromeWiFi(CGContext& context, CGPoint bottom, CGFloat height) {
   const CGFloat top = -std::numbers::pi / 2;
   context.beginPath();
   context.move(bottom);
-  context.addArc(bottom, height * 0.35, top - spread, top + spread, false);
+  context.addArc(bottom, height * 0.35, top - spread, top + spread, true);
   context.closePath();
   context.fillPath();
   context.setLineWidth(1.8);
   for (const CGFloat radius : {height * 0.68, height}) {
     context.beginPath();
-    context.addArc(bottom, radius - 0.9, top - spread, top + spread, false);
+    context.addArc(bottom, radius - 0.9, top - spread, top + spread, true);
     context.strokePath();
   }
 }

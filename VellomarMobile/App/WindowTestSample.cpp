@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/UIApplicationMain.h"
 #include "Platform/UI/UIButton.h"
@@ -147,6 +148,15 @@ class WindowTestController : public UIViewController,
   // test that drives the window reads their centres here).
   void viewDidLayoutSubviews() override {
     UIViewController::viewDidLayoutSubviews();
+    // The views below are placed later in the same pass.
+    DispatchQueue::main().async([weak = std::weak_ptr<NSObject>(weak_from_this())] {
+      if (const auto self = std::static_pointer_cast<WindowTestController>(weak.lock())) {
+        self->reportPlaces();
+      }
+    });
+  }
+
+  void reportPlaces() {
     UIWindow* window = view()->window();
     if (!window) return;
     const std::pair<const char*, UIView*> views[] = {{"tap", tap_.get()},

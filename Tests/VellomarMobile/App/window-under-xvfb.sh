@@ -107,7 +107,8 @@ wait_until "the pop" reported "showing Window test"
 # the text typed.
 shows_expected_screen() {
   import -window root "$scratch/display.png" 2>/dev/null || return 1
-  tesseract "$scratch/display.png" "$scratch/display" >/dev/null 2>&1 || return 1
+  # One thread: tesseract's parallel mode crawls on a busy machine.
+  OMP_THREAD_LIMIT=1 tesseract "$scratch/display.png" "$scratch/display" >/dev/null 2>&1 || return 1
   grep -q "Window test" "$scratch/display.txt" && grep -q "Taps: 1" "$scratch/display.txt" &&
     grep -q "Typed: h.ll" "$scratch/display.txt"
 }
