@@ -6,7 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_BENCHMARKS=ON >/dev/null
+# GCC 12's optimiser warns falsely about some standard-library code at -O3
+# (its bugs 105329, 105651): those stay warnings in this build.
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_BENCHMARKS=ON \
+  "-DCMAKE_CXX_FLAGS=-Wno-error=restrict -Wno-error=array-bounds -Wno-error=stringop-overflow -Wno-error=maybe-uninitialized" \
+  >/dev/null
 cmake --build build-bench -j "$(nproc)" --target benchmarks
 for program in build-bench/Benchmarks/*Benchmark; do
   echo "== $(basename "$program")"

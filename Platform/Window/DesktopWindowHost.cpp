@@ -61,6 +61,7 @@ std::shared_ptr<DesktopWindowHost> DesktopWindowHost::open(const DesktopWindowOp
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
+    SDL_Quit();
     return nullptr;
   }
   const CGRect screen = UIScreen::main().bounds();
@@ -71,7 +72,7 @@ std::shared_ptr<DesktopWindowHost> DesktopWindowHost::open(const DesktopWindowOp
                        static_cast<int>(std::lround(screen.height() * scale)), SDL_WINDOW_SHOWN);
   if (!window) {
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
     return nullptr;
   }
   SDL_DisplayMode mode;
@@ -95,7 +96,7 @@ DesktopWindowHost::DesktopWindowHost(SDL_Window* window, CGFloat scale, double r
 DesktopWindowHost::~DesktopWindowHost() {
   detach();
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
   if (currentHost() == this) currentHost() = nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include "Platform/UI/UITextField.h"
 #include "Platform/UI/UIWindow.h"
 #include "Platform/Window/DesktopInput.h"
+#include "Tests/Platform/UI/TouchLog.h"
 
 namespace {
 
@@ -198,20 +199,8 @@ TEST_F(DesktopInputTest, KeyModifiersMapToThePlatformsFlags) {
   EXPECT_EQ(key.modifierFlags, UIKeyModifierFlags::shift() | UIKeyModifierFlags::command());
 }
 
-class TouchRecorder : public UIView {
- public:
-  using UIView::UIView;
-  void touchesBegan(const UITouchSet&, const UIEvent&) override { phases.push_back("began"); }
-  void touchesMoved(const UITouchSet&, const UIEvent&) override { phases.push_back("moved"); }
-  void touchesEnded(const UITouchSet&, const UIEvent&) override { phases.push_back("ended"); }
-  void touchesCancelled(const UITouchSet&, const UIEvent&) override {
-    phases.push_back("cancelled");
-  }
-  std::vector<std::string> phases;
-};
-
 TEST_F(DesktopInputTest, LosingTheFocusMidDragCancelsTheTouch) {
-  auto view = std::make_shared<TouchRecorder>(CGRect{0, 0, 390, 844});
+  auto view = std::make_shared<TouchLog>(CGRect{0, 0, 390, 844});
   window->addSubview(view);
   DesktopInput input(1);
   SDL_Event focusLost{};
