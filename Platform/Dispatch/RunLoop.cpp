@@ -32,6 +32,18 @@ struct RunLoop::State {
   std::multimap<DispatchTime, TimedEntry> timed;
   std::atomic<bool> stopRequested{false};
   std::atomic<int> wakeUps{0};
+  std::shared_ptr<RunLoopSource> source;
+
+  // Tells the source (if any) that something was posted. Call without the
+  // mutex: the source's signal may take locks of its own.
+  void signalSource() {
+    std::shared_ptr<RunLoopSource> current;
+    {
+      std::lock_guard lock(mutex);
+      current = source;
+    }
+    if (current) current->signal();
+  }
 };
 
 RunLoop::RunLoop() : state_(std::make_unique<State>()) {}
@@ -42,34 +54,46 @@ RunLoop& RunLoop::main() {
 }
 
 void RunLoop::enqueue(std::function<void()> block) {
-  std::lock_guard lock(state_->mutex);
-  state_->blocks.push_back(std::move(block));
-  state_->condition.notify_all();
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->blocks.push_back(std::move(block));
+    state_->condition.notify_all();
+  }
+  state_->signalSource();
 }
 
 void RunLoop::enqueueAt(DispatchTime deadline, std::function<void()> block) {
-  std::lock_guard lock(state_->mutex);
-  state_->timed.emplace(deadline, State::TimedEntry{nullptr, std::move(block)});
-  state_->condition.notify_all();
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->timed.emplace(deadline, State::TimedEntry{nullptr, std::move(block)});
+    state_->condition.notify_all();
+  }
+  state_->signalSource();
 }
 
 void RunLoop::addTimer(const std::shared_ptr<Timer>& timer) {
-  std::lock_guard lock(state_->mutex);
-  DispatchTime date;
   {
-    std::lock_guard timerLock(timer->state_->mutex);
-    if (!timer->state_->valid || timer->state_->scheduled) return;
-    timer->state_->scheduled = true;
-    date = timer->state_->fireDate;
+    std::lock_guard lock(state_->mutex);
+    DispatchTime date;
+    {
+      std::lock_guard timerLock(timer->state_->mutex);
+      if (!timer->state_->valid || timer->state_->scheduled) return;
+      timer->state_->scheduled = true;
+      date = timer->state_->fireDate;
+    }
+    state_->timed.emplace(date, State::TimedEntry{timer, nullptr});
+    state_->condition.notify_all();
   }
-  state_->timed.emplace(date, State::TimedEntry{timer, nullptr});
-  state_->condition.notify_all();
+  state_->signalSource();
 }
 
 void RunLoop::wakeUp() {
-  std::lock_guard lock(state_->mutex);
-  state_->wakeUps++;
-  state_->condition.notify_all();
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->wakeUps++;
+    state_->condition.notify_all();
+  }
+  state_->signalSource();
 }
 
 bool RunLoop::runOneTurn() {
@@ -165,9 +189,24 @@ bool RunLoop::runUntil(const std::function<bool()>& done, SchedulerStride timeou
 void RunLoop::run(DispatchTime until) {
   while (!state_->stopRequested) {
     bool didSomething = runOneTurn();
+    std::shared_ptr<RunLoopSource> source;
+    {
+      std::lock_guard lock(state_->mutex);
+      source = state_->source;
+    }
+    if (source && source->perform(didSomething)) didSomething = true;
     auto now = DispatchTime::now();
     if (now >= until) break;
-    if (!didSomething) {
+    if (!didSomething && source) {
+      // The source waits (it wakes up when something is posted: signalSource).
+      DispatchTime wake = until;
+      {
+        std::lock_guard lock(state_->mutex);
+        if (!state_->timed.empty()) wake = std::min(wake, state_->timed.begin()->first);
+        if (!state_->blocks.empty() || state_->stopRequested) continue;
+      }
+      source->wait(wake);
+    } else if (!didSomething) {
       std::unique_lock lock(state_->mutex);
       auto wake = until;
       if (!state_->timed.empty()) wake = std::min(wake, state_->timed.begin()->first);
@@ -187,9 +226,17 @@ void RunLoop::run() {
 }
 
 void RunLoop::stop() {
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->stopRequested = true;
+    state_->condition.notify_all();
+  }
+  state_->signalSource();
+}
+
+void RunLoop::setSource(std::shared_ptr<RunLoopSource> source) {
   std::lock_guard lock(state_->mutex);
-  state_->stopRequested = true;
-  state_->condition.notify_all();
+  state_->source = std::move(source);
 }
 
 void RunLoop::reset() {

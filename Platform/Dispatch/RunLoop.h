@@ -5,6 +5,20 @@
 
 #include "Platform/Dispatch/DispatchTime.h"
 
+// Input from outside the dispatch system (a window system's events) that the
+// main run loop reads between its turns and waits on while nothing is due.
+class RunLoopSource {
+ public:
+  virtual ~RunLoopSource() = default;
+  // Reads what came in, without waiting; called after every turn of `run()`
+  // with whether that turn ran a block or a timer. True when it did something.
+  virtual bool perform(bool turnDidWork) = 0;
+  // Waits until input comes in, `signal()` is called or the deadline passes.
+  virtual void wait(DispatchTime deadline) = 0;
+  // Makes a wait return soon; callable from any thread.
+  virtual void signal() = 0;
+};
+
 // The main thread's run loop. It runs the main queue's blocks and the timers.
 //
 // A turn: fire the timers that are due, then run the main-queue blocks that
@@ -35,6 +49,10 @@ class RunLoop {
                 SchedulerStride timeout = SchedulerStride::seconds(10));
   // Makes `run()` return after its current turn. Callable from any thread.
   void stop();
+
+  // The source `run()` reads between turns and waits on instead of sleeping
+  // (none: it only sleeps). Set from the main thread.
+  void setSource(std::shared_ptr<RunLoopSource> source);
 
   // Drops every waiting block and timer (tests call it between tests).
   void reset();

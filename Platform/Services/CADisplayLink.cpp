@@ -1,5 +1,22 @@
 #include "Platform/Services/CADisplayLink.h"
 
+namespace {
+
+TimeInterval& displayLinkInterval() {
+  static TimeInterval interval = CADisplayLink::refreshInterval;
+  return interval;
+}
+
+}  // namespace
+
+void CADisplayLink::setDisplayRefreshRate(double framesPerSecond) {
+  displayLinkInterval() = framesPerSecond > 0 ? 1.0 / framesPerSecond : refreshInterval;
+}
+
+TimeInterval CADisplayLink::displayRefreshInterval() {
+  return displayLinkInterval();
+}
+
 std::shared_ptr<CADisplayLink> CADisplayLink::make(Action action) {
   return std::make_shared<CADisplayLink>(std::move(action));
 }
@@ -11,7 +28,8 @@ CADisplayLink::~CADisplayLink() {
 void CADisplayLink::addToRunLoop(RunLoop& runLoop) {
   if (!valid_ || timer_) return;
   std::weak_ptr<CADisplayLink> weakSelf = weak_from_this();
-  timer_ = Timer::make(refreshInterval, true, [weakSelf](Timer&) {
+  interval_ = displayRefreshInterval();
+  timer_ = Timer::make(interval_, true, [weakSelf](Timer&) {
     auto self = weakSelf.lock();
     if (!self || !self->valid_) return;
     self->timestamp_ = DispatchTime::now();

@@ -16,6 +16,7 @@ class Bundle;
 class URLOpener;
 class UIApplicationDelegate;
 class UIScene;
+class UISceneSession;
 class UIWindow;
 struct UIApplicationRunOptions;
 enum class UIStatusBarStyle;
@@ -51,6 +52,15 @@ class UIApplication : public UIResponder {
   // turn and makes UIApplicationMain return `exitCode`. Only the first call
   // counts; outside UIApplicationMain it does nothing.
   void terminate(int exitCode = 0);
+
+  // Closes the session's scene as the user closing its window does: the
+  // scene resigns active and enters the background (its delegate hears
+  // sceneWillResignActive and sceneDidEnterBackground), then disconnects
+  // (sceneDidDisconnect) and is released. When no scene is left, the app
+  // terminates with code 0 (the application delegate hears it resign active
+  // and enter the background with its last scene). A session without a
+  // connected scene is ignored.
+  void requestSceneSessionDestruction(const UISceneSession& session);
 
   // The window made key last (UIWindow::makeKeyAndVisible), while it exists.
   UIWindow* keyWindow() const;

@@ -1,5 +1,6 @@
 #include "Platform/UI/UIApplicationMain.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Platform/Dispatch/RunLoop.h"
@@ -123,6 +124,34 @@ void UIApplication::runMainLoop(const UIApplicationRunOptions& options) {
     if (!RunLoop::main().runOneTurn()) break;
   }
   if (!terminating_ && options.whenIdle) options.whenIdle();
+}
+
+void UIApplication::requestSceneSessionDestruction(const UISceneSession& session) {
+  const auto found = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& scene) {
+    return scene->session().get() == &session;
+  });
+  if (found == scenes_.end()) return;
+  const std::shared_ptr<UIScene> scene = *found;
+  const auto delegate = scene->delegate();
+  // The application follows its last scene into the background.
+  const auto appDelegate = scenes_.size() == 1 ? delegate_ : nullptr;
+  if (scene->activationState_ == UISceneActivationState::foregroundActive) {
+    if (delegate) delegate->sceneWillResignActive(*scene);
+    if (appDelegate) appDelegate->applicationWillResignActive(*this);
+    scene->activationState_ = UISceneActivationState::foregroundInactive;
+  }
+  if (scene->activationState_ == UISceneActivationState::foregroundInactive) {
+    if (delegate) delegate->sceneDidEnterBackground(*scene);
+    if (appDelegate) appDelegate->applicationDidEnterBackground(*this);
+    scene->activationState_ = UISceneActivationState::background;
+  }
+  // A delegate may have closed it meanwhile.
+  const auto still = std::find(scenes_.begin(), scenes_.end(), scene);
+  if (still == scenes_.end()) return;
+  scenes_.erase(still);
+  scene->activationState_ = UISceneActivationState::unattached;
+  if (delegate) delegate->sceneDidDisconnect(*scene);
+  if (scenes_.empty()) terminate(0);
 }
 
 void UIApplication::disconnectScenes() {

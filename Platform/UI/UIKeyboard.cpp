@@ -13,6 +13,7 @@ struct KeyboardState {
   std::weak_ptr<const NSObject> window;
   bool visible = false;
   int transfers = 0;
+  bool hardware = false;
 };
 
 KeyboardState& keyboard() {
@@ -20,9 +21,13 @@ KeyboardState& keyboard() {
   return s;
 }
 
+CGFloat keyboardHeight() {
+  return keyboard().hardware ? 0 : UIKeyboard::height;
+}
+
 CGRect offScreenFrame() {
   const CGRect screen = UIScreen::main().bounds();
-  return {screen.minX(), screen.maxY(), screen.width(), UIKeyboard::height};
+  return {screen.minX(), screen.maxY(), screen.width(), keyboardHeight()};
 }
 
 void move(const UIWindow& window, bool show) {
@@ -49,7 +54,16 @@ bool UIKeyboard::isVisible() {
 
 CGRect UIKeyboard::frame() {
   const CGRect screen = UIScreen::main().bounds();
-  return {screen.minX(), screen.maxY() - height, screen.width(), height};
+  const CGFloat shown = keyboardHeight();
+  return {screen.minX(), screen.maxY() - shown, screen.width(), shown};
+}
+
+void UIKeyboard::setHardwareKeyboardAttached(bool attached) {
+  keyboard().hardware = attached;
+}
+
+bool UIKeyboard::isHardwareKeyboardAttached() {
+  return keyboard().hardware;
 }
 
 void UIKeyboard::firstResponderChanged(const UIWindow& window) {

@@ -36,6 +36,12 @@ class UIKeyboard {
   // The keyboard's frame in screen coordinates when it is up.
   static CGRect frame();
 
+  // With a hardware keyboard attached (a desktop window), the on-screen
+  // keyboard stays away: the notifications still come as focus moves, with
+  // frames of no height at the bottom of the screen.
+  static void setHardwareKeyboardAttached(bool attached);
+  static bool isHardwareKeyboardAttached();
+
   // The first responder of the window changed.
   static void firstResponderChanged(const UIWindow& window);
 

@@ -363,8 +363,9 @@ void UITextField::draw(CGContext& context, const CGRect& rect) const {
     context.strokePath();
   }
   const NSAttributedString shown = shownText();
-  if (shown.length() == 0) return;
   const CGRect area = textRect(rect);
+  if (editing_) drawSelection(context, area);
+  if (shown.length() == 0) return;
   TextLayout::Style style;
   style.font = font_;
   style.color = textColor_;
@@ -373,6 +374,38 @@ void UITextField::draw(CGContext& context, const CGRect& rect) const {
   const TextLayout layout(shown, style);
   const CGFloat height = layout.size().height;
   layout.draw(context, {area.minX(), area.midY() - height / 2, area.width(), height});
+}
+
+void UITextField::drawSelection(CGContext& context, const CGRect& area) const {
+  // The text as drawn (bullets for a secure field: one per character).
+  const NSAttributedString text =
+      secure_ ? styled(bullets(text_.string())) : static_cast<const NSAttributedString&>(text_);
+  const auto widthUpTo = [&](std::int64_t location) {
+    location = std::min(location, text_.length());
+    if (secure_) {
+      const std::u16string before = text_.utf16().substr(0, static_cast<std::size_t>(location));
+      location = static_cast<std::int64_t>(characterCount(utf8FromUTF16(before)));
+    }
+    return text.attributedSubstring({0, location}).size().width;
+  };
+  const CGFloat full = text.size().width;
+  CGFloat start = area.minX();
+  if (textAlignment_ == NSTextAlignment::center) start += (area.width() - full) / 2;
+  if (textAlignment_ == NSTextAlignment::right) start += area.width() - full;
+  const CGFloat lineHeight = font_.lineHeight();
+  const CGFloat top = area.midY() - lineHeight / 2;
+  const CGFloat from = start + widthUpTo(selection_.location);
+  context.saveGState();
+  if (selection_.length > 0) {
+    const CGFloat to = start + widthUpTo(selection_.upperBound());
+    context.setFillColor(tintColor().withAlphaComponent(0.25));
+    context.fill({from, top, to - from, lineHeight});
+  } else {
+    // The caret: steady, as it shows while the user types.
+    context.setFillColor(tintColor());
+    context.fill({std::clamp(from, area.minX(), area.maxX() - 2) - 1, top, 2, lineHeight});
+  }
+  context.restoreGState();
 }
 
 std::optional<std::string> UITextField::accessibilityLabel() const {

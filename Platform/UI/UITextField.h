@@ -43,7 +43,7 @@ class UITextFieldDelegate {
 //
 // With secure entry the text shows as bullets, and as on the platform, the
 // first edit after editing begins again replaces the whole text.
-class UITextField : public UIControl, public UIKeyInput {
+class UITextField : public UIControl, public UITextInput {
   UI_TYPE_NAME(UITextField)
 
  public:
@@ -135,8 +135,10 @@ class UITextField : public UIControl, public UIKeyInput {
 
   bool isEditing() const { return editing_; }
   // The selection (an empty range: the caret), in UTF-16 units.
-  NSRange selectedRange() const { return selection_; }
-  void setSelectedRange(NSRange range);
+  NSRange selectedRange() const override { return selection_; }
+  void setSelectedRange(NSRange range) override;
+  std::string textInDocument() const override { return text_.string(); }
+  bool allowsCopying() const override { return !secure_; }
 
   bool hasText() const override;
   void insertText(const std::string& text) override;
@@ -162,6 +164,8 @@ class UITextField : public UIControl, public UIKeyInput {
   // Replaces a range as the user does: asks the delegate, then edits.
   // Returns whether the edit went through.
   bool replaceByUser(NSRange range, const std::string& text);
+  // The caret, or the selection's highlight, in the text's area.
+  void drawSelection(CGContext& context, const CGRect& area) const;
   // Tells of an edit by the user (subclasses pass it on).
   virtual void textDidChangeByUser();
 

@@ -10,3 +10,10 @@ NSRange composedCharacterRangeBefore(const std::u16string& text, std::int64_t lo
   const std::int64_t start = utf16Count(prefixCharacters(before, characters - 1));
   return {start, location - start};
 }
+
+NSRange composedCharacterRangeAfter(const std::u16string& text, std::int64_t location) {
+  const auto length = static_cast<std::int64_t>(text.size());
+  if (location >= length) return {length, 0};
+  const std::string after = utf8FromUTF16(text.substr(static_cast<std::size_t>(location)));
+  return {location, utf16Count(prefixCharacters(after, 1))};
+}

@@ -52,7 +52,25 @@ class UIKeyInput {
   virtual void deleteBackward() = 0;
 };
 
+// A key input whose text and selection the keys of a hardware keyboard work
+// on (UIHardwareKeyboard): the arrows and Home/End move the caret, the
+// forward delete removes the next character, and copy, cut, paste and select
+// all go through the general pasteboard.
+class UITextInput : public UIKeyInput {
+ public:
+  // The whole text being edited (a secure field's real text).
+  virtual std::string textInDocument() const = 0;
+  // The selection (an empty range: the caret), in UTF-16 units.
+  virtual NSRange selectedRange() const = 0;
+  virtual void setSelectedRange(NSRange range) = 0;
+  // Whether the text may be copied out (not a secure field's).
+  virtual bool allowsCopying() const { return true; }
+};
+
 // The UTF-16 range of the character (grapheme cluster: an emoji with its
 // modifiers, a letter with its accents) that ends at `location` of the text,
 // as the delete key removes it; empty at the start.
 NSRange composedCharacterRangeBefore(const std::u16string& text, std::int64_t location);
+// The UTF-16 range of the character that begins at `location`; empty at the
+// end.
+NSRange composedCharacterRangeAfter(const std::u16string& text, std::int64_t location);

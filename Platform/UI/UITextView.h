@@ -53,7 +53,7 @@ class UITextViewDelegate : public UIScrollViewDelegate {
 // follows its width), so constraints that fix its width let it grow and
 // shrink line by line. Editing works as in a text field (UIKeyInput; a line
 // feed is a new line), with the delegate's should-change and did-change.
-class UITextView : public UIScrollView, public UIKeyInput {
+class UITextView : public UIScrollView, public UITextInput {
   UI_TYPE_NAME(UITextView)
 
  public:
@@ -101,8 +101,9 @@ class UITextView : public UIScrollView, public UIKeyInput {
   void setDelegate(std::weak_ptr<UITextViewDelegate> delegate);
 
   bool isEditing() const { return editing_; }
-  NSRange selectedRange() const { return selection_; }
-  void setSelectedRange(NSRange range);
+  NSRange selectedRange() const override { return selection_; }
+  void setSelectedRange(NSRange range) override;
+  std::string textInDocument() const override { return text_.string(); }
 
   bool hasText() const override;
   void insertText(const std::string& text) override;

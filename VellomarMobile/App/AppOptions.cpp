@@ -1,5 +1,7 @@
 #include "VellomarMobile/App/AppOptions.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -63,6 +65,18 @@ std::variant<AppOptions, std::string> AppOptions::parse(const std::vector<std::s
       options.help = true;
     } else if (argument == "--headless") {
       options.headless = true;
+    } else if (argument == "--scale") {
+      const auto scale = value();
+      if (scale != "1" && scale != "2") return "--scale needs 1 or 2";
+      options.scale = *scale == "2" ? 2 : 1;
+    } else if (argument == "--sample") {
+      const auto name = value();
+      if (!name) return "--sample needs a name";
+      const auto& names = sampleNames();
+      if (std::find(names.begin(), names.end(), *name) == names.end()) {
+        return "no sample named \"" + *name + "\"";
+      }
+      options.sample = *name;
     } else if (argument == "--screenshot" || argument == "--config") {
       auto path = value();
       if (!path || path->empty()) return argument + " needs a file";
@@ -85,20 +99,33 @@ std::variant<AppOptions, std::string> AppOptions::parse(const std::vector<std::s
     if (fromCommandLine.*(setting.field))
       options.*(setting.field) = fromCommandLine.*(setting.field);
   }
-  if (options.screenshot && !options.headless) {
-    return "--screenshot needs --headless: there is no desktop window yet";
-  }
   return options;
 }
 
 std::string AppOptions::usage() {
   return "usage: vellomar [--config FILE] [--api-host HOST] [--ca-file FILE]\n"
          "                [--web-application-url URL] [--monitoring-token TOKEN]\n"
-         "                [--headless] [--screenshot FILE]\n"
+         "                [--headless] [--scale 1|2] [--screenshot FILE] [--sample NAME]\n"
          "\n"
-         "Runs the Vellomar recruiter's client. There is no desktop window yet:\n"
-         "--headless runs the app until it has nothing left to do, and\n"
-         "--screenshot FILE then writes its window to a PNG file.\n"
+         "Runs the Vellomar recruiter's client. With a display (DISPLAY or\n"
+         "WAYLAND_DISPLAY) it opens a window of the phone's screen, at --scale 1 or 2\n"
+         "(else what suits the display); without one, or with --headless, it runs\n"
+         "until it has nothing left to do. --screenshot FILE writes its window to a\n"
+         "PNG file once it is first idle. --sample window-test shows the platform's\n"
+         "sample screen for desktop input in place of the app.\n"
          "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"
          "\"webApplicationURL\" and \"monitoringToken\"; options take the place of its values.\n";
+}
+
+const std::vector<std::string>& AppOptions::sampleNames() {
+  static const std::vector<std::string> names{"window-test"};
+  return names;
+}
+
+bool AppOptions::displayAvailable() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
 }

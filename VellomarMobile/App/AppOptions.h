@@ -9,20 +9,27 @@
 //
 //   vellomar [--config FILE] [--api-host HOST] [--ca-file FILE]
 //            [--web-application-url URL] [--monitoring-token TOKEN]
-//            [--headless] [--screenshot FILE]
+//            [--headless] [--scale 1|2] [--screenshot FILE] [--sample NAME]
 //
 // A configuration file is a JSON object with any of the keys "apiHost",
 // "caFile", "webApplicationURL" and "monitoringToken"; options on the
-// command line take the place of the file's values. Without a window on
-// this platform the app runs headless: `--headless` runs it until nothing
-// is left to do, and `--screenshot FILE` then writes the window to a PNG.
+// command line take the place of the file's values. The app shows its window
+// on the desktop when there is a display (DISPLAY or WAYLAND_DISPLAY), at
+// the `--scale` asked for (else the one that suits the display); without a
+// display, or with `--headless`, it runs until nothing is left to do.
+// `--screenshot FILE` writes the window to a PNG once the app is first idle
+// (headless, it then ends). `--sample NAME` shows one of the platform's
+// sample screens in place of the app (`sampleNames`).
 struct AppOptions {
   std::optional<std::string> apiHost;
   std::optional<std::string> caFile;
   std::optional<std::string> webApplicationURL;
   std::optional<std::string> monitoringToken;
   bool headless = false;
+  // 1 or 2 pixels per point; none: what suits the display.
+  std::optional<int> scale;
   std::optional<std::string> screenshot;
+  std::optional<std::string> sample;
   bool help = false;
 
   // The options of the arguments (the program's name first), or the reason
@@ -30,4 +37,12 @@ struct AppOptions {
   static std::variant<AppOptions, std::string> parse(const std::vector<std::string>& arguments);
 
   static std::string usage();
+
+  // The sample screens `--sample` knows.
+  static const std::vector<std::string>& sampleNames();
+
+  // Whether the app opens a desktop window: not headless, with a display.
+  bool opensWindow(bool displayAvailable) const { return !headless && displayAvailable; }
+  // Whether the environment names a display (DISPLAY or WAYLAND_DISPLAY).
+  static bool displayAvailable();
 };

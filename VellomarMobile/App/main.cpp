@@ -1,5 +1,6 @@
 // The `vellomar` program: reads its options, then runs the app on the
-// platform's application loop with AppDelegate and SceneDelegate.
+// platform's application loop with AppDelegate and SceneDelegate, in a
+// desktop window when there is a display, else headless.
 
 #include <iostream>
 #include <string>
@@ -8,7 +9,9 @@
 
 #include "Platform/Services/URLOpener.h"
 #include "Platform/UI/UIApplicationMain.h"
+#include "Platform/Window/DesktopWindowHost.h"
 #include "VellomarMobile/App/AppOptions.h"
+#include "VellomarMobile/App/WindowTestSample.h"
 #include "VellomarMobile/Application/AppDelegate.h"
 #include "VellomarMobile/Application/SceneDelegate.h"
 #include "VellomarMobile/Networking/APISettings.h"
@@ -43,11 +46,6 @@ int main(int argc, char** argv) {
     std::cout << AppOptions::usage();
     return 0;
   }
-  if (!options.headless) {
-    std::cerr << "vellomar: there is no desktop window yet; run it with --headless "
-                 "(and --screenshot FILE to see its window)\n";
-    return 2;
-  }
   applySettings(options);
 
   auto token = options.monitoringToken;
@@ -57,10 +55,10 @@ int main(int argc, char** argv) {
   UISceneDelegateClasses::registerClass<SceneDelegate>();
   // URLs the app hands over go to the desktop's handlers.
   UIApplication::shared()->setURLOpener(std::make_shared<XdgURLOpener>());
+  std::optional<std::string> appDelegate = delegateClassName();
+  if (options.sample) appDelegate = WindowTestSample::registerClasses();
 
-  UIApplicationRunOptions run;
-  run.runUntilIdle = true;
-  run.whenIdle = [screenshot = options.screenshot] {
+  const auto writeScreenshot = [screenshot = options.screenshot] {
     if (!screenshot) return;
     std::string error;
     if (writeKeyWindowPNG(*screenshot, &error)) {
@@ -70,5 +68,23 @@ int main(int argc, char** argv) {
       UIApplication::shared()->terminate(1);
     }
   };
-  return UIApplicationMain(argc, argv, std::nullopt, delegateClassName(), run);
+
+  if (options.opensWindow(AppOptions::displayAvailable())) {
+    std::string error;
+    auto host = DesktopWindowHost::open({.scale = CGFloat(options.scale.value_or(0))}, &error);
+    if (!host) {
+      std::cerr << "vellomar: " << error << " (--headless runs the app without a window)\n";
+      return 1;
+    }
+    host->setWhenFirstIdle(writeScreenshot);
+    host->attach();
+    const int code = UIApplicationMain(argc, argv, std::nullopt, appDelegate);
+    host->detach();
+    return code;
+  }
+
+  UIApplicationRunOptions run;
+  run.runUntilIdle = true;
+  run.whenIdle = writeScreenshot;
+  return UIApplicationMain(argc, argv, std::nullopt, appDelegate, run);
 }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -256,4 +257,75 @@ TEST(DispatchQueueTest, StrideAndTimeArithmetic) {
   EXPECT_EQ((t + SchedulerStride::nanoseconds(5)).uptimeNanoseconds, 15);
   EXPECT_EQ((t + SchedulerStride::nanoseconds(5)) - t, SchedulerStride::nanoseconds(5));
   EXPECT_DOUBLE_EQ(SchedulerStride::seconds(3.5).timeInterval(), 3.5);
+}
+
+namespace {
+
+// A source that records the loop's calls and waits on a condition, as a
+// window system's event queue would.
+class RecordingRunLoopSource : public RunLoopSource {
+ public:
+  bool perform(bool turnDidWork) override {
+    performs.push_back(turnDidWork);
+    return false;
+  }
+  void wait(DispatchTime deadline) override {
+    std::unique_lock lock(mutex);
+    waits.push_back(deadline);
+    condition.wait_until(lock, deadline.steadyTimePoint(), [&] { return signalled; });
+    signalled = false;
+  }
+  void signal() override {
+    std::lock_guard lock(mutex);
+    signalled = true;
+    ++signals;
+    condition.notify_all();
+  }
+
+  std::vector<bool> performs;
+  std::vector<DispatchTime> waits;
+  std::mutex mutex;
+  std::condition_variable condition;
+  bool signalled = false;
+  int signals = 0;
+};
+
+}  // namespace
+
+TEST(RunLoopSourceTest, RunReadsTheSourceAfterEveryTurnAndWaitsOnItUntilTheNextTimer) {
+  auto source = std::make_shared<RecordingRunLoopSource>();
+  RunLoop::main().setSource(source);
+  DispatchQueue::main().async([] {});
+  auto timer = Timer::scheduledTimer(0.02, false, [](Timer&) { RunLoop::main().stop(); });
+  const DispatchTime fireDate = timer->fireDate();
+  RunLoop::main().run();
+  RunLoop::main().setSource(nullptr);
+
+  ASSERT_GE(source->performs.size(), 3u);
+  EXPECT_TRUE(source->performs.front());  // the block's turn
+  EXPECT_FALSE(source->performs[1]);      // nothing due: then it waits
+  ASSERT_FALSE(source->waits.empty());
+  EXPECT_EQ(source->waits.front(), fireDate);
+}
+
+TEST(RunLoopSourceTest, WorkPostedFromAnotherThreadWakesTheSourcesWait) {
+  auto source = std::make_shared<RecordingRunLoopSource>();
+  RunLoop::main().setSource(source);
+  auto safety = Timer::scheduledTimer(30, false, [](Timer&) { RunLoop::main().stop(); });
+  bool ran = false;
+  std::thread poster([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    DispatchQueue::main().async([&] {
+      ran = true;
+      RunLoop::main().stop();
+    });
+  });
+  RunLoop::main().run();
+  poster.join();
+  RunLoop::main().setSource(nullptr);
+  safety->invalidate();
+
+  EXPECT_TRUE(ran);
+  EXPECT_GE(source->signals, 1);
+  EXPECT_FALSE(source->waits.empty());
 }

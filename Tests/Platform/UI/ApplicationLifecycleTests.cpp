@@ -52,6 +52,12 @@ class RecordingAppDelegate : public UIApplicationDelegate {
     return UIInterfaceOrientationMask::portrait;
   }
   void applicationDidBecomeActive(UIApplication&) override { record("applicationDidBecomeActive"); }
+  void applicationWillResignActive(UIApplication&) override {
+    record("applicationWillResignActive");
+  }
+  void applicationDidEnterBackground(UIApplication&) override {
+    record("applicationDidEnterBackground");
+  }
   void applicationWillTerminate(UIApplication&) override { record("applicationWillTerminate"); }
 
  private:
@@ -105,6 +111,8 @@ class RecordingSceneDelegate : public UIWindowSceneDelegate {
     events().push_back("sceneWillEnterForeground");
   }
   void sceneDidBecomeActive(UIScene&) override { events().push_back("sceneDidBecomeActive"); }
+  void sceneWillResignActive(UIScene&) override { events().push_back("sceneWillResignActive"); }
+  void sceneDidEnterBackground(UIScene&) override { events().push_back("sceneDidEnterBackground"); }
   void sceneDidDisconnect(UIScene&) override { events().push_back("sceneDidDisconnect"); }
 };
 
@@ -353,6 +361,24 @@ TEST_F(ApplicationMainTest, TerminateEndsTheLoopWithItsCode) {
   UIApplication::shared()->terminate(7);
   UIApplication::shared()->setDelegate(nullptr);
   EXPECT_TRUE(events().empty());
+}
+
+TEST_F(ApplicationMainTest, ClosingTheLastSceneTakesItThroughTheBackgroundAndEndsTheApp) {
+  std::shared_ptr<UIScene> scene;
+  const int result = runHeadless("RecordingAppDelegate", [&] {
+    const auto& application = UIApplication::shared();
+    scene = application->connectedScenes().front();
+    events().clear();
+    application->requestSceneSessionDestruction(*scene->session());
+    EXPECT_TRUE(application->connectedScenes().empty());
+    EXPECT_EQ(scene->activationState(), UISceneActivationState::unattached);
+    application->requestSceneSessionDestruction(*scene->session());  // gone: ignored
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(events(),
+            (std::vector<std::string>{"sceneWillResignActive", "applicationWillResignActive",
+                                      "sceneDidEnterBackground", "applicationDidEnterBackground",
+                                      "sceneDidDisconnect", "applicationWillTerminate"}));
 }
 
 TEST(ClassRegistryTest, NamesAreKnownWhileRegisteredOneWayOrTheOther) {

@@ -10,24 +10,12 @@
 #include "Platform/UI/UITapGestureRecognizer.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Platform/UI/Printing.h"
+#include "Tests/Platform/UI/TouchLog.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using State = UIGestureRecognizer::State;
-
-// A view that logs the touch phases it receives.
-class TouchLog : public UIView {
- public:
-  using UIView::UIView;
-  void touchesBegan(const UITouchSet&, const UIEvent&) override { phases.push_back("began"); }
-  void touchesMoved(const UITouchSet&, const UIEvent&) override { phases.push_back("moved"); }
-  void touchesEnded(const UITouchSet&, const UIEvent&) override { phases.push_back("ended"); }
-  void touchesCancelled(const UITouchSet&, const UIEvent&) override {
-    phases.push_back("cancelled");
-  }
-  std::vector<std::string> phases;
-};
 
 class GestureTest : public ::testing::Test {
  protected:

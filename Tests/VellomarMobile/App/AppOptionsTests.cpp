@@ -52,7 +52,9 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
       {{"--colour"}, "unknown option --colour"},
       {{"--api-host"}, "--api-host needs a value"},
       {{"--screenshot"}, "--screenshot needs a file"},
-      {{"--screenshot", "out.png"}, "--screenshot needs --headless"},
+      {{"--scale", "3"}, "--scale needs 1 or 2"},
+      {{"--scale"}, "--scale needs 1 or 2"},
+      {{"--sample", "sign-in"}, "no sample named \"sign-in\""},
       {{"--config", "/nonexistent/vellomar.json"}, "cannot read the configuration file"},
       {{"--config", notAnObject}, "is not a JSON object"},
       {{"--config", unknownKey}, "unknown key \"apiHots\""},
@@ -64,4 +66,17 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
     EXPECT_NE(std::get<std::string>(parsed).find(reason), std::string::npos)
         << std::get<std::string>(parsed);
   }
+}
+
+TEST(AppOptions, TheWindowOpensWithADisplayUnlessHeadlessIsAsked) {
+  auto parsed = parse({"--scale", "2", "--sample", "window-test", "--screenshot", "shot.png"});
+  ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<std::string>(parsed);
+  const auto& options = std::get<AppOptions>(parsed);
+  EXPECT_EQ(options.scale, 2);
+  EXPECT_EQ(options.sample, "window-test");
+  EXPECT_EQ(options.screenshot, "shot.png");
+  EXPECT_TRUE(options.opensWindow(true));
+  EXPECT_FALSE(options.opensWindow(false));
+  auto headless = std::get<AppOptions>(parse({"--headless"}));
+  EXPECT_FALSE(headless.opensWindow(true));
 }

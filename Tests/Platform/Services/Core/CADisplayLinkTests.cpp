@@ -41,4 +41,16 @@ TEST_F(CADisplayLinkTest, StopsForGoodWhenInvalidatedEvenFromItsOwnAction) {
   EXPECT_EQ(RunLoop::main().scheduledTimerCount(), 0u);
 }
 
+TEST_F(CADisplayLinkTest, LinksAddedAfterTheDisplayToldItsRateTickAtIt) {
+  CADisplayLink::setDisplayRefreshRate(120);
+  auto link = CADisplayLink::make(nullptr);
+  link->addToRunLoop(RunLoop::main());
+  EXPECT_DOUBLE_EQ(link->duration(), 1.0 / 120);
+  ASSERT_EQ(RunLoop::main().scheduledTimerCount(), 1u);
+
+  CADisplayLink::setDisplayRefreshRate(0);  // back to the default
+  EXPECT_DOUBLE_EQ(CADisplayLink::displayRefreshInterval(), CADisplayLink::refreshInterval);
+  link->invalidate();
+}
+
 }  // namespace

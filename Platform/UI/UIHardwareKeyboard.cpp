@@ -1,0 +1,188 @@
+#include "Platform/UI/UIHardwareKeyboard.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "Platform/UI/NSAttributedString.h"
+#include "Platform/UI/UIPasteboard.h"
+#include "Platform/UI/UITextInput.h"
+#include "Platform/UI/UIWindow.h"
+
+namespace {
+
+using Key = UIKeyboardHIDUsage;
+
+// The text inputs of the window that can take focus, in reading order.
+std::vector<std::shared_ptr<UIView>> hardwareKeyboardFocusOrder(UIWindow& window) {
+  struct Entry {
+    CGRect frame;
+    std::shared_ptr<UIView> view;
+  };
+  std::vector<Entry> entries;
+  std::vector<std::shared_ptr<UIView>> pending{
+      std::static_pointer_cast<UIView>(window.shared_from_this())};
+  while (!pending.empty()) {
+    auto view = std::move(pending.back());
+    pending.pop_back();
+    if (view->isHidden() || view->alpha() <= 0) continue;
+    if (dynamic_cast<UITextInput*>(view.get()) && view->canBecomeFirstResponder()) {
+      entries.push_back({view->convertTo(view->bounds(), &window), view});
+    }
+    const auto& subviews = view->subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) pending.push_back(*it);
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.frame.minY() != b.frame.minY()) return a.frame.minY() < b.frame.minY();
+    return a.frame.minX() < b.frame.minX();
+  });
+  std::vector<std::shared_ptr<UIView>> order;
+  for (auto& entry : entries) order.push_back(std::move(entry.view));
+  return order;
+}
+
+bool hardwareKeyboardMoveFocus(UIWindow& window, bool backwards) {
+  const auto order = hardwareKeyboardFocusOrder(window);
+  if (order.empty()) return false;
+  auto* current = dynamic_cast<UIView*>(window.firstResponder());
+  auto it = std::find_if(order.begin(), order.end(),
+                         [&](const auto& view) { return view.get() == current; });
+  std::size_t next = 0;
+  if (it != order.end()) {
+    const auto index = static_cast<std::size_t>(it - order.begin());
+    next = backwards ? (index + order.size() - 1) % order.size() : (index + 1) % order.size();
+  } else if (backwards) {
+    next = order.size() - 1;
+  }
+  if (order[next].get() == current) return true;
+  return order[next]->becomeFirstResponder();
+}
+
+// Where a line of the text begins and ends (UTF-16 offsets, the line feed
+// not included), for the line holding `location`.
+NSRange hardwareKeyboardLineAt(const std::u16string& text, std::int64_t location) {
+  const auto length = static_cast<std::int64_t>(text.size());
+  location = std::clamp<std::int64_t>(location, 0, length);
+  std::int64_t start = location;
+  while (start > 0 && text[static_cast<std::size_t>(start - 1)] != u'\n') --start;
+  std::int64_t end = location;
+  while (end < length && text[static_cast<std::size_t>(end)] != u'\n') ++end;
+  return {start, end - start};
+}
+
+// The caret's place one line up or down, at the same column where the line
+// is long enough; past the first or last line, the start or end of the text.
+std::int64_t hardwareKeyboardVerticalMove(const std::u16string& text, std::int64_t location,
+                                          bool up) {
+  const NSRange line = hardwareKeyboardLineAt(text, location);
+  const std::int64_t column = location - line.location;
+  if (up) {
+    if (line.location == 0) return 0;
+    const NSRange previous = hardwareKeyboardLineAt(text, line.location - 1);
+    return previous.location + std::min(column, previous.length);
+  }
+  const auto length = static_cast<std::int64_t>(text.size());
+  if (line.upperBound() >= length) return length;
+  const NSRange next = hardwareKeyboardLineAt(text, line.upperBound() + 1);
+  return next.location + std::min(column, next.length);
+}
+
+bool hardwareKeyboardEditCommand(UITextInput& input, Key key) {
+  const std::u16string text = utf16FromUTF8(input.textInDocument());
+  const NSRange selection = input.selectedRange();
+  const auto selected = [&] {
+    return utf8FromUTF16(text.substr(static_cast<std::size_t>(selection.location),
+                                     static_cast<std::size_t>(selection.length)));
+  };
+  switch (key) {
+    case Key::keyboardA:
+      input.setSelectedRange({0, static_cast<std::int64_t>(text.size())});
+      return true;
+    case Key::keyboardC:
+    case Key::keyboardX:
+      if (selection.length == 0 || !input.allowsCopying()) return false;
+      UIPasteboard::general()->setString(selected());
+      if (key == Key::keyboardX) input.deleteBackward();
+      return true;
+    case Key::keyboardV: {
+      const auto pasted = UIPasteboard::general()->string();
+      if (!pasted || pasted->empty()) return false;
+      input.insertText(*pasted);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool hardwareKeyboardTextKey(UITextInput& input, const UIKey& key) {
+  const bool lineKeys = key.modifierFlags.contains(UIKeyModifierFlags::command());
+  const std::u16string text = utf16FromUTF8(input.textInDocument());
+  const NSRange selection = input.selectedRange();
+  const auto caret = [&](std::int64_t location) {
+    input.setSelectedRange({location, 0});
+    return true;
+  };
+  switch (key.keyCode) {
+    case Key::keyboardDeleteOrBackspace:
+      input.deleteBackward();
+      return true;
+    case Key::keyboardDeleteForward:
+      if (selection.length == 0) {
+        const NSRange next = composedCharacterRangeAfter(text, selection.location);
+        if (next.length == 0) return true;
+        input.setSelectedRange(next);
+      }
+      input.deleteBackward();
+      return true;
+    case Key::keyboardLeftArrow:
+      if (lineKeys) return caret(hardwareKeyboardLineAt(text, selection.location).location);
+      if (selection.length > 0) return caret(selection.location);
+      return caret(composedCharacterRangeBefore(text, selection.location).location);
+    case Key::keyboardRightArrow:
+      if (lineKeys) return caret(hardwareKeyboardLineAt(text, selection.upperBound()).upperBound());
+      if (selection.length > 0) return caret(selection.upperBound());
+      return caret(composedCharacterRangeAfter(text, selection.location).upperBound());
+    case Key::keyboardHome:
+      return caret(hardwareKeyboardLineAt(text, selection.location).location);
+    case Key::keyboardEnd:
+      return caret(hardwareKeyboardLineAt(text, selection.upperBound()).upperBound());
+    case Key::keyboardUpArrow:
+      return caret(lineKeys ? 0 : hardwareKeyboardVerticalMove(text, selection.location, true));
+    case Key::keyboardDownArrow:
+      return caret(lineKeys ? static_cast<std::int64_t>(text.size())
+                            : hardwareKeyboardVerticalMove(text, selection.upperBound(), false));
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool UIHardwareKeyboard::insertText(UIWindow& window, const std::string& text) {
+  auto* input = dynamic_cast<UIKeyInput*>(window.firstResponder());
+  if (!input || text.empty()) return false;
+  const auto keepAlive = window.firstResponder()->weak_from_this().lock();
+  input->insertText(text);
+  return true;
+}
+
+bool UIHardwareKeyboard::press(UIWindow& window, const UIKey& key) {
+  const auto keepWindow = window.weak_from_this().lock();
+  UIResponder* responder = window.firstResponder();
+  const auto keepAlive = responder ? responder->weak_from_this().lock() : nullptr;
+  if (key.keyCode == Key::keyboardTab) {
+    return hardwareKeyboardMoveFocus(window,
+                                     key.modifierFlags.contains(UIKeyModifierFlags::shift()));
+  }
+  if (key.keyCode == Key::keyboardReturnOrEnter || key.keyCode == Key::keypadEnter) {
+    return insertText(window, "\n");
+  }
+  auto* input = dynamic_cast<UITextInput*>(responder);
+  if (!input) return false;
+  if (key.modifierFlags.contains(UIKeyModifierFlags::control()) ||
+      key.modifierFlags.contains(UIKeyModifierFlags::command())) {
+    if (hardwareKeyboardEditCommand(*input, key.keyCode)) return true;
+  }
+  return hardwareKeyboardTextKey(*input, key);
+}

@@ -1,0 +1,300 @@
+#include "Platform/Window/DesktopWindowHost.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/Reactive/Scheduler.h"
+#include "Platform/Services/CADisplayLink.h"
+#include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/UIApplication.h"
+#include "Platform/UI/UIKeyboard.h"
+#include "Platform/UI/UIScene.h"
+#include "Platform/UI/UIScreen.h"
+#include "Platform/UI/UIViewController.h"
+#include "Platform/UI/UIWindow.h"
+#include "Platform/Window/DesktopPasteboard.h"
+#include "Platform/Window/DeviceChrome.h"
+
+namespace {
+
+// Room the desktop keeps around a window (title bar, panels), in pixels.
+constexpr int kHostDesktopMargin = 80;
+
+DesktopWindowHost*& currentHost() {
+  static DesktopWindowHost* host = nullptr;
+  return host;
+}
+
+CGFloat hostScaleFor(CGFloat asked, const CGRect& screen) {
+  if (asked >= 2) return 2;
+  if (asked > 0) return 1;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  const bool fits = usable.h >= static_cast<int>(screen.height() * 2) + kHostDesktopMargin &&
+                    usable.w >= static_cast<int>(screen.width() * 2);
+  return fits ? 2 : 1;
+}
+
+}  // namespace
+
+std::shared_ptr<DesktopWindowHost> DesktopWindowHost::open(const DesktopWindowOptions& options,
+                                                           std::string* error) {
+  if (currentHost()) {
+    if (error) *error = "a desktop window is open already";
+    return nullptr;
+  }
+  SDL_SetMainReady();
+  // The window is the phone's screen: it keeps the desktop's screen saver
+  // and compositor as they are.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The renderer draws in software: the window takes its pixels as they are
+  // (no GPU renderer in between, which would also make the window anew).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  const CGRect screen = UIScreen::main().bounds();
+  const CGFloat scale = hostScaleFor(options.scale, screen);
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       static_cast<int>(std::lround(screen.width() * scale)),
+                       static_cast<int>(std::lround(screen.height() * scale)), SDL_WINDOW_SHOWN);
+  if (!window) {
+    if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_DisplayMode mode;
+  double rate = 60;
+  if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
+      mode.refresh_rate > 0) {
+    rate = mode.refresh_rate;
+  }
+  auto host = std::shared_ptr<DesktopWindowHost>(new DesktopWindowHost(window, scale, rate));
+  currentHost() = host.get();
+  return host;
+}
+
+DesktopWindowHost::DesktopWindowHost(SDL_Window* window, CGFloat scale, double refreshRate)
+    : window_(window),
+      scale_(scale),
+      refreshRate_(refreshRate),
+      wakeEvent_(SDL_RegisterEvents(1)),
+      input_(scale) {}
+
+DesktopWindowHost::~DesktopWindowHost() {
+  detach();
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+  if (currentHost() == this) currentHost() = nullptr;
+}
+
+unsigned DesktopWindowHost::windowID() const {
+  return SDL_GetWindowID(window_);
+}
+
+void DesktopWindowHost::attach() {
+  if (attached_) return;
+  attached_ = true;
+  UIScreen::main().setScale(scale_);
+  UIView::setAnimationScheduler(AnyScheduler::main());
+  CADisplayLink::setDisplayRefreshRate(refreshRate_);
+  UIKeyboard::setHardwareKeyboardAttached(true);
+  UIPasteboard::setGeneral(std::make_shared<DesktopPasteboard>());
+  SDL_StartTextInput();
+  RunLoop::main().setSource(shared_from_this());
+  needsDisplay_ = true;
+}
+
+void DesktopWindowHost::detach() {
+  if (!attached_) return;
+  attached_ = false;
+  RunLoop::main().setSource(nullptr);
+  UIPasteboard::setGeneral(nullptr);
+  UIKeyboard::setHardwareKeyboardAttached(false);
+  CADisplayLink::setDisplayRefreshRate(0);
+  UIView::setAnimationScheduler(std::nullopt);
+}
+
+bool DesktopWindowHost::perform(bool turnDidWork) {
+  bool changed = turnDidWork;
+  if (waitedEvent_) {
+    const SDL_Event event = *waitedEvent_;
+    waitedEvent_.reset();
+    changed = handle(event) || changed;
+  }
+  SDL_Event event;
+  bool handledAny = false;
+  while (SDL_PollEvent(&event)) {
+    handledAny = true;
+    changed = handle(event) || changed;
+  }
+  if (changed) needsDisplay_ = true;
+  // Work that never lets up still shows, a frame every other refresh.
+  if (needsDisplay_ && DispatchTime::now() >= lastFrame_ + SchedulerStride(2.0 / refreshRate_)) {
+    if (turnDidWork || handledAny) render();
+  }
+  return handledAny;
+}
+
+void DesktopWindowHost::wait(DispatchTime deadline) {
+  if (needsDisplay_) {
+    // Not sooner than a refresh after the last frame; the loop comes back.
+    const DispatchTime due = lastFrame_ + SchedulerStride(1.0 / refreshRate_);
+    if (DispatchTime::now() >= due) {
+      render();
+    } else {
+      deadline = std::min(deadline, due);
+    }
+  }
+  if (!needsDisplay_ && whenFirstIdle_) {
+    auto action = std::move(whenFirstIdle_);
+    whenFirstIdle_ = nullptr;
+    action();
+    return;
+  }
+  int timeout = -1;
+  if (deadline != DispatchTime::distantFuture()) {
+    const double seconds = (deadline - DispatchTime::now()).timeInterval();
+    if (seconds <= 0) return;
+    timeout = static_cast<int>(std::min(std::ceil(seconds * 1000), double(INT_MAX)));
+  }
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeout) == 1) waitedEvent_ = event;
+}
+
+void DesktopWindowHost::signal() {
+  SDL_Event event{};
+  event.type = wakeEvent_;
+  SDL_PushEvent(&event);
+}
+
+bool DesktopWindowHost::handle(const SDL_Event& event) {
+  if (event.type == wakeEvent_) return false;
+  if (event.type == SDL_QUIT) {
+    closeRequested();
+    return true;
+  }
+  if (event.type == SDL_WINDOWEVENT) {
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        closeRequested();
+        return true;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+      case SDL_WINDOWEVENT_RESTORED:
+        needsDisplay_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+  UIWindow* window = UIApplication::shared()->keyWindow();
+  if (!window) return false;
+  return input_.handle(event, *window);
+}
+
+void DesktopWindowHost::closeRequested() {
+  const auto application = UIApplication::shared();
+  UIWindow* window = application->keyWindow();
+  const auto scene = window ? window->windowScene() : nullptr;
+  if (scene && scene->session()) {
+    application->requestSceneSessionDestruction(*scene->session());
+  } else {
+    application->terminate(0);
+  }
+  // Outside UIApplicationMain nothing terminates: end the loop itself.
+  RunLoop::main().stop();
+}
+
+void DesktopWindowHost::render() {
+  needsDisplay_ = false;
+  lastFrame_ = DispatchTime::now();
+  ++frames_;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000 &&
+                      surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF;
+  std::vector<unsigned char> buffer;
+  unsigned char* pixels = nullptr;
+  int stride = 0;
+  if (direct) {
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    pixels = static_cast<unsigned char*>(surface->pixels);
+    stride = surface->pitch;
+  } else {
+    stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, surface->w);
+    buffer.resize(static_cast<std::size_t>(stride) * surface->h);
+    pixels = buffer.data();
+  }
+  cairo_surface_t* target = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24,
+                                                                surface->w, surface->h, stride);
+  cairo_t* cr = cairo_create(target);
+  cairo_scale(cr, scale_, scale_);
+  {
+    CGContext context(cr);
+    UIWindow* window = UIApplication::shared()->keyWindow();
+    const auto keepAlive = window ? window->weak_from_this().lock() : nullptr;
+    shownTime_ = drawFrame(context, window);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(target);
+  cairo_surface_destroy(target);
+  if (direct) {
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  } else {
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, surface->w, surface->h, 32,
+                                                             stride, SDL_PIXELFORMAT_RGB888);
+    if (source) {
+      SDL_BlitSurface(source, nullptr, surface, nullptr);
+      SDL_FreeSurface(source);
+    }
+  }
+  SDL_UpdateWindowSurface(window_);
+  scheduleClockRedraw();
+}
+
+std::string DesktopWindowHost::drawFrame(CGContext& context, UIWindow* window) {
+  const CGRect screen = UIScreen::main().bounds();
+  context.setFillColor(UIColor::black());
+  context.fill(screen);
+  UIStatusBarStyle style = UIStatusBarStyle::defaultStyle;
+  UIEdgeInsets insets = UIScreen::main().safeAreaInsets();
+  if (window) {
+    window->layoutIfNeeded();
+    ViewRenderer::drawHierarchy(*window, context);
+    style = window->statusBarStyle();
+    insets = window->windowSafeAreaInsets();
+  }
+  std::string time = DeviceChrome::currentTime();
+  DeviceChrome::draw(context, screen, insets, style, time);
+  return time;
+}
+
+void DesktopWindowHost::scheduleClockRedraw() {
+  if (clockRedrawScheduled_) return;
+  clockRedrawScheduled_ = true;
+  // The status area's clock moves on at the next minute.
+  const auto now = std::chrono::system_clock::now();
+  const auto nextMinute =
+      std::chrono::ceil<std::chrono::minutes>(now + std::chrono::milliseconds(1));
+  const double seconds = std::chrono::duration<double>(nextMinute - now).count();
+  std::weak_ptr<DesktopWindowHost> weakSelf = weak_from_this();
+  DispatchQueue::main().asyncAfter(DispatchTime::now() + SchedulerStride(seconds), [weakSelf] {
+    const auto self = weakSelf.lock();
+    if (!self) return;
+    self->clockRedrawScheduled_ = false;
+    if (self->shownTime_ != DeviceChrome::currentTime()) self->needsDisplay_ = true;
+  });
+}

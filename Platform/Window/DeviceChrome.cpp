@@ -1,0 +1,116 @@
+#include "Platform/Window/DeviceChrome.h"
+
+#include <cmath>
+#include <ctime>
+#include <numbers>
+
+#include "Platform/UI/CGContext.h"
+#include "Platform/UI/NSAttributedString.h"
+#include "Platform/UI/Text/TextLayout.h"
+#include "Platform/UI/UIBezierPath.h"
+#include "Platform/UI/UIViewController.h"
+
+namespace {
+
+// The items' sizes (points), as on a phone of this screen size.
+constexpr CGFloat kChromeHomeIndicatorWidth = 134;
+constexpr CGFloat kChromeHomeIndicatorHeight = 5;
+constexpr CGFloat kChromeHomeIndicatorBottom = 8;
+constexpr CGFloat kChromeSideInset = 28;
+
+void drawChromeSignal(CGContext& context, CGPoint origin, CGFloat height) {
+  const CGFloat barWidth = 3;
+  const CGFloat gap = 1.5;
+  for (int bar = 0; bar < 4; ++bar) {
+    const CGFloat barHeight = height * (bar + 1) / 4;
+    const CGRect rect{origin.x + bar * (barWidth + gap), origin.y + height - barHeight, barWidth,
+                      barHeight};
+    context.addPath(UIBezierPath::roundedRect(rect, 1));
+    context.fillPath();
+  }
+}
+
+void drawChromeWiFi(CGContext& context, CGPoint bottom, CGFloat height) {
+  const CGFloat spread = std::numbers::pi / 4;
+  const CGFloat top = -std::numbers::pi / 2;
+  context.beginPath();
+  context.move(bottom);
+  context.addArc(bottom, height * 0.35, top - spread, top + spread, true);
+  context.closePath();
+  context.fillPath();
+  context.setLineWidth(1.8);
+  for (const CGFloat radius : {height * 0.68, height}) {
+    context.beginPath();
+    context.addArc(bottom, radius - 0.9, top - spread, top + spread, true);
+    context.strokePath();
+  }
+}
+
+void drawChromeBattery(CGContext& context, const CGRect& body, const UIColor& color) {
+  context.saveGState();
+  context.setStrokeColor(color.withAlphaComponent(0.4));
+  context.setLineWidth(1);
+  context.addPath(UIBezierPath::roundedRect(body.insetBy(0.5, 0.5), 3.5));
+  context.strokePath();
+  context.setFillColor(color);
+  context.addPath(UIBezierPath::roundedRect(body.insetBy(2, 2), 2));
+  context.fillPath();
+  context.setFillColor(color.withAlphaComponent(0.4));
+  const CGRect nub{body.maxX() + 1, body.midY() - 2, 1.5, 4};
+  context.addPath(UIBezierPath::roundedRect(nub, 0.75));
+  context.fillPath();
+  context.restoreGState();
+}
+
+}  // namespace
+
+namespace DeviceChrome {
+
+void draw(CGContext& context, const CGRect& screen, const UIEdgeInsets& safeArea,
+          UIStatusBarStyle style, const std::string& time) {
+  const UIColor color =
+      style == UIStatusBarStyle::lightContent ? UIColor::white() : UIColor::black();
+  context.saveGState();
+  context.setFillColor(color);
+  context.setStrokeColor(color);
+
+  if (safeArea.top > 0) {
+    // The items sit in the middle of the top inset, below the sensor housing.
+    const CGFloat middle = screen.minY() + safeArea.top / 2 + 2;
+    TextLayout::Style textStyle;
+    textStyle.font = UIFont::systemFont(17, UIFont::Weight::semibold());
+    textStyle.color = color;
+    textStyle.alignment = NSTextAlignment::center;
+    textStyle.width = 80;
+    const TextLayout clock(NSAttributedString(time), textStyle);
+    const CGFloat textHeight = clock.size().height;
+    clock.draw(context,
+               {screen.minX() + kChromeSideInset, middle - textHeight / 2, 80, textHeight});
+
+    const CGFloat right = screen.maxX() - kChromeSideInset;
+    const CGRect battery{right - 27, middle - 6.5, 25, 13};
+    drawChromeBattery(context, battery, color);
+    drawChromeWiFi(context, {battery.minX() - 15, middle + 5.5}, 11);
+    drawChromeSignal(context, {battery.minX() - 48, middle - 5.5}, 11);
+  }
+
+  if (safeArea.bottom > 0) {
+    const CGRect indicator{screen.midX() - kChromeHomeIndicatorWidth / 2,
+                           screen.maxY() - kChromeHomeIndicatorBottom - kChromeHomeIndicatorHeight,
+                           kChromeHomeIndicatorWidth, kChromeHomeIndicatorHeight};
+    context.addPath(UIBezierPath::roundedRect(indicator, kChromeHomeIndicatorHeight / 2));
+    context.fillPath();
+  }
+  context.restoreGState();
+}
+
+std::string currentTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[8];
+  std::snprintf(text, sizeof text, "%d:%02d", local.tm_hour, local.tm_min);
+  return text;
+}
+
+}  // namespace DeviceChrome

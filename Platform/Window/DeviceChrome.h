@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/UI/CGGeometry.h"
+#include "Platform/UI/UIGeometry.h"
+
+class CGContext;
+enum class UIStatusBarStyle;
+
+// What a phone draws over the app in the unsafe edges of its screen: the
+// status area (the time on the left; signal, Wi-Fi and battery on the right)
+// in the top inset and the home indicator in the bottom one. Dark on light
+// content unless the status-bar style asks for light content.
+namespace DeviceChrome {
+
+// Draws both into the context, whose user space is the screen's points.
+void draw(CGContext& context, const CGRect& screen, const UIEdgeInsets& safeArea,
+          UIStatusBarStyle style, const std::string& time);
+
+// The local time as the status area shows it ("9:41").
+std::string currentTime();
+
+}  // namespace DeviceChrome

@@ -1,0 +1,158 @@
+// A hardware keyboard: keys that move the caret and delete in text inputs,
+// Return, Tab between fields, copy and paste through the pasteboard, and the
+// keyboard notifications with a hardware keyboard attached.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Platform/UI/UIHardwareKeyboard.h"
+#include "Platform/UI/UIKeyboard.h"
+#include "Platform/UI/UIPasteboard.h"
+#include "Platform/UI/UITextField.h"
+#include "Platform/UI/UITextView.h"
+#include "Platform/UI/UIWindow.h"
+
+namespace {
+
+using Key = UIKeyboardHIDUsage;
+using Flags = UIKeyModifierFlags;
+
+class HardwareKeyboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window->makeKeyAndVisible();
+    for (const auto& view : std::vector<std::shared_ptr<UIView>>{second, first, notes}) {
+      window->addSubview(view);
+    }
+    UIPasteboard::setGeneral(nullptr);
+  }
+  void TearDown() override {
+    UIPasteboard::setGeneral(nullptr);
+    UIKeyboard::setHardwareKeyboardAttached(false);
+  }
+
+  bool press(Key key, Flags flags = {}) { return UIHardwareKeyboard::press(*window, {key, flags}); }
+
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  // Added out of reading order: Tab follows the screen, not the tree.
+  std::shared_ptr<UITextField> first = std::make_shared<UITextField>(CGRect{20, 100, 300, 34});
+  std::shared_ptr<UITextField> second = std::make_shared<UITextField>(CGRect{20, 150, 300, 34});
+  std::shared_ptr<UITextView> notes = std::make_shared<UITextView>(CGRect{20, 200, 300, 200});
+};
+
+TEST_F(HardwareKeyboardTest, KeysMoveTheCaretAndDeleteWholeCharacters) {
+  notes->setText("ab\U0001F600c\nxy\nlonger line");
+  ASSERT_TRUE(notes->becomeFirstResponder());
+  notes->setSelectedRange({4, 0});  // after the emoji (two units)
+  struct Step {
+    Key key;
+    Flags flags;
+    NSRange selection;
+    std::string text;
+  };
+  const std::string all = "ab\U0001F600c\nxy\nlonger line";
+  const std::vector<Step> steps = {
+      {Key::keyboardLeftArrow, {}, {2, 0}, all},  // over the emoji at once
+      {Key::keyboardRightArrow, {}, {4, 0}, all},
+      {Key::keyboardEnd, {}, {5, 0}, all},         // before the line feed
+      {Key::keyboardDownArrow, {}, {8, 0}, all},   // "xy" is shorter: its end
+      {Key::keyboardDownArrow, {}, {11, 0}, all},  // same column on the last line
+      {Key::keyboardDownArrow, {}, {20, 0}, all},  // past the last line: the end
+      {Key::keyboardHome, {}, {9, 0}, all},
+      {Key::keyboardUpArrow, {}, {6, 0}, all},
+      {Key::keyboardRightArrow, Flags::command(), {8, 0}, all},
+      {Key::keyboardUpArrow, Flags::command(), {0, 0}, all},
+      {Key::keyboardDeleteForward, {}, {0, 0}, "b\U0001F600c\nxy\nlonger line"},
+      {Key::keyboardRightArrow, {}, {1, 0}, "b\U0001F600c\nxy\nlonger line"},
+      {Key::keyboardDeleteForward, {}, {1, 0}, "bc\nxy\nlonger line"},
+      {Key::keyboardDeleteOrBackspace, {}, {0, 0}, "c\nxy\nlonger line"},
+      {Key::keyboardDeleteOrBackspace, {}, {0, 0}, "c\nxy\nlonger line"},  // nothing before
+      {Key::keyboardReturnOrEnter, {}, {1, 0}, "\nc\nxy\nlonger line"},
+  };
+  for (const auto& step : steps) {
+    EXPECT_TRUE(press(step.key, step.flags)) << static_cast<int>(step.key);
+    EXPECT_EQ(notes->selectedRange(), step.selection) << static_cast<int>(step.key);
+    EXPECT_EQ(notes->text(), step.text) << static_cast<int>(step.key);
+  }
+  // A selection collapses to the edge the arrow points at.
+  notes->setSelectedRange({2, 3});
+  press(Key::keyboardRightArrow);
+  EXPECT_EQ(notes->selectedRange(), (NSRange{5, 0}));
+  notes->setSelectedRange({2, 3});
+  press(Key::keyboardLeftArrow);
+  EXPECT_EQ(notes->selectedRange(), (NSRange{2, 0}));
+}
+
+TEST_F(HardwareKeyboardTest, TextAndReturnGoToTheFirstResponderOnly) {
+  EXPECT_FALSE(UIHardwareKeyboard::insertText(*window, "lost"));
+  EXPECT_FALSE(press(Key::keyboardLeftArrow));
+  ASSERT_TRUE(first->becomeFirstResponder());
+  int returns = 0;
+  first->addAction(UIAction::make([&](UIAction&) { ++returns; }),
+                   UIControl::Event::editingDidEndOnExit());
+  EXPECT_TRUE(UIHardwareKeyboard::insertText(*window, "h\u00E9llo"));
+  EXPECT_TRUE(press(Key::keypadEnter));
+  EXPECT_EQ(first->text(), "h\u00E9llo");
+  EXPECT_EQ(returns, 1);
+  EXPECT_TRUE(second->text().value_or("").empty());
+}
+
+TEST_F(HardwareKeyboardTest, TabMovesThroughTheTextInputsInReadingOrderAndRound) {
+  auto hidden = std::make_shared<UITextField>(CGRect{20, 120, 300, 34});
+  hidden->setHidden(true);
+  auto disabled = std::make_shared<UITextField>(CGRect{20, 130, 300, 34});
+  disabled->setEnabled(false);
+  window->addSubview(hidden);
+  window->addSubview(disabled);
+
+  EXPECT_TRUE(press(Key::keyboardTab));  // nothing focused: the first
+  EXPECT_TRUE(first->isFirstResponder());
+  press(Key::keyboardTab);
+  EXPECT_TRUE(second->isFirstResponder());
+  press(Key::keyboardTab);
+  EXPECT_TRUE(notes->isFirstResponder());
+  press(Key::keyboardTab);
+  EXPECT_TRUE(first->isFirstResponder());
+  press(Key::keyboardTab, Flags::shift());
+  EXPECT_TRUE(notes->isFirstResponder());
+  // Tab moves focus; it types nothing.
+  EXPECT_EQ(notes->text(), "");
+}
+
+TEST_F(HardwareKeyboardTest, CopyCutAndPasteGoThroughTheGeneralPasteboard) {
+  ASSERT_TRUE(first->becomeFirstResponder());
+  UIHardwareKeyboard::insertText(*window, "copy me");
+  EXPECT_FALSE(press(Key::keyboardC, Flags::control()));  // nothing selected
+  EXPECT_FALSE(UIPasteboard::general()->hasStrings());
+  EXPECT_TRUE(press(Key::keyboardA, Flags::control()));
+  EXPECT_EQ(first->selectedRange(), (NSRange{0, 7}));
+  EXPECT_TRUE(press(Key::keyboardX, Flags::command()));
+  EXPECT_EQ(UIPasteboard::general()->string(), "copy me");
+  EXPECT_EQ(first->text(), "");
+
+  ASSERT_TRUE(second->becomeFirstResponder());
+  EXPECT_TRUE(press(Key::keyboardV, Flags::control()));
+  EXPECT_TRUE(press(Key::keyboardV, Flags::control()));
+  EXPECT_EQ(second->text(), "copy mecopy me");
+
+  // A secure field's text never leaves it.
+  second->setSecureTextEntry(true);
+  press(Key::keyboardA, Flags::control());
+  EXPECT_FALSE(press(Key::keyboardC, Flags::control()));
+  EXPECT_EQ(UIPasteboard::general()->string(), "copy me");
+}
+
+TEST_F(HardwareKeyboardTest, AnAttachedKeyboardStillPostsTheNotificationsWithNoHeight) {
+  UIKeyboard::setHardwareKeyboardAttached(true);
+  std::vector<CGRect> frames;
+  auto observation = NotificationCenter::defaultCenter()->addObserver(
+      UIKeyboardWillShowNotification, [&](const Notification& n) {
+        frames.push_back(std::any_cast<CGRect>(n.userInfo.at(UIKeyboardFrameEndUserInfoKey)));
+      });
+  ASSERT_TRUE(first->becomeFirstResponder());
+  EXPECT_TRUE(UIKeyboard::isVisible());
+  EXPECT_THAT(frames, ::testing::ElementsAre(CGRect{0, 844, 390, 0}));
+  EXPECT_EQ(UIKeyboard::frame(), (CGRect{0, 844, 390, 0}));
+  first->resignFirstResponder();
+}
+
+}  // namespace

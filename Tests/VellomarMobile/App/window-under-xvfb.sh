@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Drives `vellomar --sample window-test` in a real window on its own Xvfb
+# display with real X input (xdotool, through the XTEST extension), the way a
+# person would: a click on a button, typing into a text field, a drag that
+# scrolls the list, a push and a left-edge drag that pops it, then closes
+# the window. A screenshot of the display itself (not the app's own PNG) must
+# show the screen in the state the input left it.
+#   window-under-xvfb.sh <vellomar> <scratch folder>
+# Exits 77 (skipped) when Xvfb, xdotool, ImageMagick or tesseract is missing.
+set -euo pipefail
+app=$1
+scratch=$2
+for tool in Xvfb xdotool import tesseract; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+# Sanitizer builds: the desktop libraries' own lifelong allocations are not
+# the app's leaks.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/window-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+log=$scratch/app.log
+
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  return 0
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*"
+  echo "--- the app's output:"
+  cat "$log" || true
+  exit 1
+}
+
+# Polls (up to 20 s) until the condition holds: the app answers through its
+# output, which has no other way to signal.
+wait_until() {
+  local what=$1
+  shift
+  for _ in $(seq 400); do
+    if "$@"; then return 0; fi
+    if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then fail "the app ended while waiting for $what"; fi
+    sleep 0.05
+  done
+  fail "timed out waiting for $what"
+}
+reported() { grep -qx -- "window-test: $1" "$log"; }
+reported_matching() { grep -qE -- "^window-test: $1\$" "$log"; }
+
+# Xvfb picks a free display itself and tells its number (-displayfd).
+Xvfb -displayfd 3 -screen 0 600x1000x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+wait_until "Xvfb's display" test -s "$scratch/display"
+export DISPLAY=":$(head -1 "$scratch/display")"
+unset WAYLAND_DISPLAY
+
+"$app" --sample window-test --scale 1 >"$log" 2>&1 &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Vellomar$' | head -1)
+[ -n "$window" ] || fail "no window named Vellomar"
+geometry=$(xdotool getwindowgeometry "$window")
+grep -q "Geometry: 390x844" <<<"$geometry" || fail "the window is not 390x844: $geometry"
+xdotool windowmove --sync "$window" 0 0
+xdotool windowfocus --sync "$window"
+
+# Where the sample's views are (their centres in window points, told after
+# each layout).
+wait_until "the sample's layout" reported_matching "at push [0-9]+ [0-9]+"
+at() { grep "^window-test: at $1 " "$log" | tail -1 | cut -d' ' -f4-5; }
+click() { xdotool mousemove --sync $1 $2 click 1; }
+drag() {  # x0 y0 x1 y1, in steps, with the button held
+  local x0=$1 y0=$2 x1=$3 y1=$4
+  xdotool mousemove --sync "$x0" "$y0" mousedown 1
+  for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --sync $((x0 + (x1 - x0) * step / 8)) $((y0 + (y1 - y0) * step / 8))
+  done
+  xdotool mouseup 1
+}
+
+# A click on the button fires its action.
+click $(at tap)
+wait_until "the button's action" reported "tapped 1"
+
+# Typed text lands in the text field, Backspace takes a character back.
+click $(at field)
+xdotool type --delay 40 'héllo'
+wait_until "the typed text" reported "text héllo"
+xdotool key BackSpace
+wait_until "Backspace" reported "text héll"
+
+# A drag on the list scrolls it.
+read -r list_x list_y <<<"$(at list)"
+drag "$list_x" $((list_y + 100)) "$list_x" $((list_y - 100))
+wait_until "the list to scroll" reported_matching "scrolled [1-9][0-9]*"
+
+# A pushed screen, and a drag from the left edge that pops it.
+click $(at push)
+wait_until "the pushed screen" reported "showing Details"
+drag 3 400 330 400
+wait_until "the pop" reported "showing Window test"
+
+# What the display shows: the first screen again, with the tap counted and
+# the text typed.
+shows_expected_screen() {
+  import -window root "$scratch/display.png" 2>/dev/null || return 1
+  # One thread: tesseract's parallel mode crawls on a busy machine.
+  OMP_THREAD_LIMIT=1 tesseract "$scratch/display.png" "$scratch/display" >/dev/null 2>&1 || return 1
+  grep -q "Window test" "$scratch/display.txt" && grep -q "Taps: 1" "$scratch/display.txt" &&
+    grep -q "Typed: h.ll" "$scratch/display.txt"
+}
+wait_until "the screenshot to show the first screen" shows_expected_screen
+
+# Closing ends the app through the scene's and the application's life cycle.
+kill -TERM "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the app ended with $status"
+grep -q "^window-test: closed$" "$log" || fail "the scene did not disconnect"
+grep -q "^window-test: terminating$" "$log" || fail "the application did not terminate"
+echo "the window took the clicks, text, drags and close; the display showed:"
+cat "$scratch/display.txt"
