@@ -14,8 +14,20 @@
 namespace operationtests {
 
 // This folder, found from the source file so that the tests run from anywhere.
+// A compiler cache may name the file relative to the build folder
+// ("../Tests/..."); from anywhere else (CTest runs the tests from the project
+// root) the path is then taken from the project root.
 inline std::filesystem::path testFolder() {
-  return std::filesystem::path(__FILE__).parent_path();
+  const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path();
+  if (folder.is_absolute() || std::filesystem::exists(folder)) return folder;
+  std::filesystem::path fromRoot;
+  bool leading = true;
+  for (const std::filesystem::path& part : folder) {
+    if (leading && part == "..") continue;
+    leading = false;
+    fromRoot /= part;
+  }
+  return fromRoot;
 }
 
 // The "data" of the answer that the stand-in service (Tools/service) gave to
