@@ -12,6 +12,7 @@
 #include "VellomarAPI/Sources/Schema/Enums/InterviewTypeEnum.h"
 #include "VellomarMobile/Foundation/GraphQLExtensions.h"
 #include "VellomarMobile/Models/Interviews/InterviewParts.h"
+#include "VellomarMobile/Models/Shared/PagedList.h"
 #include "VellomarMobile/Models/Shared/ServiceDate.h"
 #include "VellomarMobile/Models/Shared/Status.h"
 
@@ -52,12 +53,8 @@ concept InterviewItemProtocol = requires(const Source& source) {
 // What a page of interviews offers. The page of the interviews query offers
 // it as it is.
 template <class Source>
-concept InterviewsByDateRangeProtocol = requires(const Source& source) {
-  requires InterviewItemProtocol<std::ranges::range_value_t<decltype(source.items())>>;
-  { source.offset() } -> std::convertible_to<std::int64_t>;
-  { source.limit() } -> std::convertible_to<std::int64_t>;
-  { source.total() } -> std::convertible_to<std::int64_t>;
-};
+concept InterviewsByDateRangeProtocol =
+    PageNumbersProtocol<Source> && InterviewItemProtocol<PageItemOf<Source>>;
 
 // The candidate of an interview. A person and a place to `Formattable`.
 struct InterviewCandidate {
@@ -146,9 +143,6 @@ struct InterviewsByDateRange {
   // the page is refused whole.
   template <InterviewsByDateRangeProtocol Source>
   static InterviewsByDateRange from(const Source& source) {
-    InterviewsByDateRange page{
-        .offset = source.offset(), .limit = source.limit(), .total = source.total()};
-    for (const auto& item : source.items()) page.items.push_back(InterviewItem::from(item));
-    return page;
+    return pageFrom<InterviewsByDateRange>(source);
   }
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "VellomarMobile/Models/Shared/Address.h"
+#include "VellomarMobile/Models/Shared/PagedList.h"
 #include "VellomarMobile/Models/Shared/Status.h"
 #include "VellomarMobile/Models/Tasks/TaskCandidate.h"
 
@@ -72,12 +73,8 @@ struct CandidateItem {
 // What a page of a candidate lookup offers. The pages of the name and the
 // keyword lookups offer it as they are.
 template <class Source>
-concept CandidatesByNameProtocol = requires(const Source& source) {
-  requires CandidateItemProtocol<std::ranges::range_value_t<decltype(source.items())>>;
-  { source.offset() } -> std::convertible_to<std::int64_t>;
-  { source.limit() } -> std::convertible_to<std::int64_t>;
-  { source.total() } -> std::convertible_to<std::int64_t>;
-};
+concept CandidatesByNameProtocol =
+    PageNumbersProtocol<Source> && CandidateItemProtocol<PageItemOf<Source>>;
 
 // One page of candidates found by name or by keywords, in the service's
 // order, with the paging numbers as the service gave them.
@@ -89,9 +86,6 @@ struct CandidatesByName {
 
   template <CandidatesByNameProtocol Source>
   static CandidatesByName from(const Source& source) {
-    CandidatesByName page{
-        .offset = source.offset(), .limit = source.limit(), .total = source.total()};
-    for (const auto& item : source.items()) page.items.push_back(CandidateItem::from(item));
-    return page;
+    return pageFrom<CandidatesByName>(source);
   }
 };

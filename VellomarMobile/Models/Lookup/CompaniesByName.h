@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "VellomarMobile/Models/Shared/Address.h"
+#include "VellomarMobile/Models/Shared/PagedList.h"
 #include "VellomarMobile/Models/Tasks/TaskCompany.h"
 
 // What a company found by name offers in the lookup result (its status is
@@ -43,12 +44,8 @@ struct CompanyItem {
 // What a page of the company lookup offers. The page selection set of the
 // company lookup offers it as it is.
 template <class Source>
-concept CompaniesByNameProtocol = requires(const Source& source) {
-  requires CompanyItemProtocol<std::ranges::range_value_t<decltype(source.items())>>;
-  { source.offset() } -> std::convertible_to<std::int64_t>;
-  { source.limit() } -> std::convertible_to<std::int64_t>;
-  { source.total() } -> std::convertible_to<std::int64_t>;
-};
+concept CompaniesByNameProtocol =
+    PageNumbersProtocol<Source> && CompanyItemProtocol<PageItemOf<Source>>;
 
 // One page of companies found by name, in the service's order, with the
 // paging numbers as the service gave them.
@@ -60,9 +57,6 @@ struct CompaniesByName {
 
   template <CompaniesByNameProtocol Source>
   static CompaniesByName from(const Source& source) {
-    CompaniesByName page{
-        .offset = source.offset(), .limit = source.limit(), .total = source.total()};
-    for (const auto& item : source.items()) page.items.push_back(CompanyItem::from(item));
-    return page;
+    return pageFrom<CompaniesByName>(source);
   }
 };

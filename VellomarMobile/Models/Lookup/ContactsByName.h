@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "VellomarMobile/Models/Lookup/ContactCompany.h"
+#include "VellomarMobile/Models/Shared/PagedList.h"
 #include "VellomarMobile/Models/Shared/Status.h"
 #include "VellomarMobile/Models/Tasks/TaskContact.h"
 
@@ -54,12 +55,8 @@ struct ContactItem {
 // What a page of the contact lookup offers. The page selection set of the
 // contact lookup offers it as it is.
 template <class Source>
-concept ContactsByNameProtocol = requires(const Source& source) {
-  requires ContactItemProtocol<std::ranges::range_value_t<decltype(source.items())>>;
-  { source.offset() } -> std::convertible_to<std::int64_t>;
-  { source.limit() } -> std::convertible_to<std::int64_t>;
-  { source.total() } -> std::convertible_to<std::int64_t>;
-};
+concept ContactsByNameProtocol =
+    PageNumbersProtocol<Source> && ContactItemProtocol<PageItemOf<Source>>;
 
 // One page of contacts found by name, in the service's order, with the
 // paging numbers as the service gave them.
@@ -71,9 +68,6 @@ struct ContactsByName {
 
   template <ContactsByNameProtocol Source>
   static ContactsByName from(const Source& source) {
-    ContactsByName page{
-        .offset = source.offset(), .limit = source.limit(), .total = source.total()};
-    for (const auto& item : source.items()) page.items.push_back(ContactItem::from(item));
-    return page;
+    return pageFrom<ContactsByName>(source);
   }
 };

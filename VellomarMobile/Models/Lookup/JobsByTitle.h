@@ -9,6 +9,7 @@
 
 #include "VellomarMobile/Models/Lookup/CompanyContact.h"
 #include "VellomarMobile/Models/Lookup/ContactCompany.h"
+#include "VellomarMobile/Models/Shared/PagedList.h"
 #include "VellomarMobile/Models/Shared/Status.h"
 #include "VellomarMobile/Models/Tasks/TaskJob.h"
 
@@ -50,12 +51,7 @@ struct JobItem {
 // What a page of the job lookup offers. The page selection set of the job
 // lookup offers it as it is.
 template <class Source>
-concept JobsByTitleProtocol = requires(const Source& source) {
-  requires JobItemProtocol<std::ranges::range_value_t<decltype(source.items())>>;
-  { source.offset() } -> std::convertible_to<std::int64_t>;
-  { source.limit() } -> std::convertible_to<std::int64_t>;
-  { source.total() } -> std::convertible_to<std::int64_t>;
-};
+concept JobsByTitleProtocol = PageNumbersProtocol<Source> && JobItemProtocol<PageItemOf<Source>>;
 
 // One page of jobs found by title, in the service's order, with the paging
 // numbers as the service gave them.
@@ -67,8 +63,6 @@ struct JobsByTitle {
 
   template <JobsByTitleProtocol Source>
   static JobsByTitle from(const Source& source) {
-    JobsByTitle page{.offset = source.offset(), .limit = source.limit(), .total = source.total()};
-    for (const auto& item : source.items()) page.items.push_back(JobItem::from(item));
-    return page;
+    return pageFrom<JobsByTitle>(source);
   }
 };

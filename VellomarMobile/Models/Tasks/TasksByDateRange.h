@@ -5,6 +5,7 @@
 #include <ranges>
 #include <vector>
 
+#include "VellomarMobile/Models/Shared/PagedList.h"
 #include "VellomarMobile/Models/Tasks/TaskItem.h"
 
 // What a section of a page of tasks offers in a service result. The section
@@ -33,12 +34,9 @@ struct TaskSection {
 // What a page of tasks offers in a service result. The page of the tasks
 // query offers it as it is.
 template <class Source>
-concept TasksByDateRangeProtocol = requires(const Source& source) {
-  requires TaskItemProtocol<std::ranges::range_value_t<decltype(source.items())>>;
+concept TasksByDateRangeProtocol = PageNumbersProtocol<Source> &&
+    TaskItemProtocol<PageItemOf<Source>> && requires(const Source& source) {
   requires TaskSectionProtocol<std::ranges::range_value_t<decltype(source.sections())>>;
-  { source.offset() } -> std::convertible_to<std::int64_t>;
-  { source.limit() } -> std::convertible_to<std::int64_t>;
-  { source.total() } -> std::convertible_to<std::int64_t>;
 };
 
 // One page of the tasks of a date range: the tasks and the sections in the
@@ -56,9 +54,7 @@ struct TasksByDateRange {
   // page is refused whole.
   template <TasksByDateRangeProtocol Source>
   static TasksByDateRange from(const Source& source) {
-    TasksByDateRange page{
-        .offset = source.offset(), .limit = source.limit(), .total = source.total()};
-    for (const auto& item : source.items()) page.items.push_back(TaskItem::from(item));
+    TasksByDateRange page = pageFrom<TasksByDateRange>(source);
     for (const auto& section : source.sections()) {
       page.sections.push_back(TaskSection::from(section));
     }
