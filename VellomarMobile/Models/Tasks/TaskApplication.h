@@ -9,6 +9,7 @@
 #include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 #include "VellomarMobile/Models/Shared/SelectableItem.h"
 #include "VellomarMobile/Models/Shared/Status.h"
+#include "VellomarMobile/Models/Tasks/TaskPlacement.h"
 #include "VellomarMobile/Models/Tasks/TaskRecordType.h"
 
 // What a job application's status offers: a name, no active flag.
@@ -21,20 +22,8 @@ concept ApplicationStatusProtocol = requires(const Source& source) {
 // application selection sets of the tasks query and of the update-task
 // answer offer it as they are.
 template <class Source>
-concept TaskApplicationProtocol = requires(const Source& source) {
-  { source.id() } -> std::convertible_to<std::int64_t>;
-  { source.title() } -> std::convertible_to<std::string>;
-  { source.candidateId() } -> std::convertible_to<std::int64_t>;
-  { source.salutation() } -> std::convertible_to<std::string>;
-  { source.firstName() } -> std::convertible_to<std::string>;
-  { source.lastName() } -> std::convertible_to<std::string>;
-  { source.avatarUrl() } -> std::convertible_to<std::string>;
-  { source.companyId() } -> std::convertible_to<std::int64_t>;
-  { source.companyName() } -> std::convertible_to<std::string>;
-  { source.companyAvatarUrl() } -> std::convertible_to<std::string>;
-  { source.city() } -> std::convertible_to<std::string>;
-  { source.state() } -> std::convertible_to<std::string>;
-  { source.country() } -> std::convertible_to<std::string>;
+concept TaskApplicationProtocol = TaskPlacedCandidateProtocol<Source> &&
+    requires(const Source& source) {
   requires ApplicationStatusProtocol<typename decltype(source.jobApplicationStatus())::value_type>;
 };
 

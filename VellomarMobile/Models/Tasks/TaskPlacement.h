@@ -11,11 +11,11 @@
 #include "VellomarMobile/Models/Shared/Status.h"
 #include "VellomarMobile/Models/Tasks/TaskRecordType.h"
 
-// What a placement linked to a task offers in a service result. The
-// placement selection sets of the tasks query and of the update-task answer
-// offer it as they are.
+// What a placement and a job application linked to a task both offer in a
+// service result: the candidate (id, names, picture), the company (id,
+// name, picture) and the place.
 template <class Source>
-concept TaskPlacementProtocol = requires(const Source& source) {
+concept TaskPlacedCandidateProtocol = requires(const Source& source) {
   { source.id() } -> std::convertible_to<std::int64_t>;
   { source.title() } -> std::convertible_to<std::string>;
   { source.candidateId() } -> std::convertible_to<std::int64_t>;
@@ -29,6 +29,14 @@ concept TaskPlacementProtocol = requires(const Source& source) {
   { source.city() } -> std::convertible_to<std::string>;
   { source.state() } -> std::convertible_to<std::string>;
   { source.country() } -> std::convertible_to<std::string>;
+};
+
+// What a placement linked to a task offers in a service result. The
+// placement selection sets of the tasks query and of the update-task answer
+// offer it as they are.
+template <class Source>
+concept TaskPlacementProtocol = TaskPlacedCandidateProtocol<Source> &&
+    requires(const Source& source) {
   requires StatusProtocol<typename decltype(source.placementStatus())::value_type>;
 };
 
