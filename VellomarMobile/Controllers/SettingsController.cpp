@@ -138,3 +138,11 @@ bool SettingsController::hideDashboard() const {
 void SettingsController::setHideDashboard(bool flag) {
   setValue(std::optional(flag), SettingsKey::hideDashboard);
 }
+
+TaskFilter SettingsController::taskFilter() const {
+  return *value<TaskFilter>(SettingsKey::taskFilter, TaskFilter::defaultValue());
+}
+
+void SettingsController::setTaskFilter(const TaskFilter& filter) {
+  setValue(std::optional(filter), SettingsKey::taskFilter);
+}

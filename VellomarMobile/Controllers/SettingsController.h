@@ -9,6 +9,7 @@
 #include "Platform/Foundation/JSONCoding.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Reactive/Published.h"
+#include "VellomarMobile/Models/Tasks/TaskFilter.h"
 
 // The keys of the settings store, in their order. Each key's text is its name.
 enum class SettingsKey {
@@ -114,6 +115,10 @@ class SettingsController : public ObservableObject {
   virtual void setIsBiometricsEnabled(bool value);
   virtual bool hideDashboard() const;  // false when absent
   virtual void setHideDashboard(bool value);
+  // The task list's filter; the default one when none is stored or the
+  // stored one cannot be read.
+  virtual TaskFilter taskFilter() const;
+  virtual void setTaskFilter(const TaskFilter& filter);
 
  private:
   std::shared_ptr<UserDefaults> defaults_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "Platform/Async/Task.h"
+#include "Platform/Foundation/Date.h"
 #include "Platform/GraphQL/ApolloClient.h"
 #include "Platform/Net/URLSession.h"
 #include "Platform/Reactive/Reactive.h"
@@ -24,6 +26,22 @@
 
 class ApolloController;
 class DateController;
+struct AddUserTask;
+struct CandidatesByName;
+struct CompaniesByName;
+struct ContactsByName;
+struct DeleteUserTask;
+struct FilteredCalendarByDateRange;
+struct InterviewsByDateRange;
+struct JobsByTitle;
+struct TasksByDateRange;
+struct UpdateUserTask;
+struct UpdateUserTaskCompletion;
+namespace VellomarAPI {
+enum class UserTaskSort;
+class UserTaskInput;
+class UserTaskUpdate;
+}  // namespace VellomarAPI
 class DocumentController;
 class ImageController;
 class KeyChainController;
@@ -126,6 +144,71 @@ class APIController : public ObservableObject, public std::enable_shared_from_th
   }
   virtual Task<UserList> usersAsync(int offset, int limit, bool isRefresh);
   Task<UserList> usersAsync(bool isRefresh) { return usersAsync(0, 1000, isRefresh); }
+
+  // ---- Tasks, calendar, interviews and record lookups ---------------------
+  // Implemented in APIControllerTasks.cpp. Dates go out in UTC with
+  // milliseconds. The mutations write their answers to the client's store;
+  // an answer without its task (or a false `isDeleted`) is a result, not a
+  // failure. An answer whose dates cannot be read fails as
+  // NetworkError::other carrying the DecodingError (the twins throw it).
+
+  // The days from the one holding `start` up to `end`, each marked when it
+  // has events; always from the server.
+  virtual AnyPublisher<FilteredCalendarByDateRange, NetworkError> calendarPublisher(
+      Date start, Date end, Date overdue, bool includeOverdue, const std::string& timezoneId,
+      int offset, int limit);
+  virtual Task<FilteredCalendarByDateRange> calendarAsync(Date start, Date end, Date overdue,
+                                                          bool includeOverdue,
+                                                          std::string timezoneId, int offset,
+                                                          int limit);
+  // One page of the user's tasks starting in [start, end), with the open
+  // ones overdue at `overdue` and the completed ones when asked; always from
+  // the server.
+  virtual AnyPublisher<TasksByDateRange, NetworkError> tasksPublisher(
+      Date start, Date end, Date overdue, bool includeCompleted, bool includeOverdue,
+      VellomarAPI::UserTaskSort orderBy, int offset, int limit);
+  virtual Task<TasksByDateRange> tasksAsync(Date start, Date end, Date overdue,
+                                            bool includeCompleted, bool includeOverdue,
+                                            VellomarAPI::UserTaskSort orderBy, int offset,
+                                            int limit);
+  // Completes (or, with `completed` false, reopens) the task.
+  virtual AnyPublisher<UpdateUserTaskCompletion, NetworkError> taskCompletedPublisher(
+      std::int64_t id, bool completed);
+  virtual Task<UpdateUserTaskCompletion> taskCompletedAsync(std::int64_t id, bool completed);
+  virtual AnyPublisher<DeleteUserTask, NetworkError> taskDeletedPublisher(std::int64_t id);
+  virtual Task<DeleteUserTask> taskDeletedAsync(std::int64_t id);
+  virtual AnyPublisher<AddUserTask, NetworkError> taskAddedPublisher(
+      const VellomarAPI::UserTaskInput& userTask);
+  virtual Task<AddUserTask> taskAddedAsync(VellomarAPI::UserTaskInput userTask);
+  virtual AnyPublisher<UpdateUserTask, NetworkError> taskUpdatedPublisher(
+      const VellomarAPI::UserTaskUpdate& userTask);
+  virtual Task<UpdateUserTask> taskUpdatedAsync(VellomarAPI::UserTaskUpdate userTask);
+  // The record lookups of the task record picker; with `isRefresh` false a
+  // page the store holds for the same text and paging is answered from it.
+  virtual AnyPublisher<CandidatesByName, NetworkError> tasksCandidatesByNamePublisher(
+      const std::string& name, int offset, int limit, bool isRefresh);
+  virtual Task<CandidatesByName> tasksCandidatesByNameAsync(std::string name, int offset, int limit,
+                                                            bool isRefresh);
+  virtual AnyPublisher<ContactsByName, NetworkError> tasksContactsByNamePublisher(
+      const std::string& name, int offset, int limit, bool isRefresh);
+  virtual Task<ContactsByName> tasksContactsByNameAsync(std::string name, int offset, int limit,
+                                                        bool isRefresh);
+  virtual AnyPublisher<CompaniesByName, NetworkError> tasksCompaniesByNamePublisher(
+      const std::string& name, int offset, int limit, bool isRefresh);
+  virtual Task<CompaniesByName> tasksCompaniesByNameAsync(std::string name, int offset, int limit,
+                                                          bool isRefresh);
+  virtual AnyPublisher<JobsByTitle, NetworkError> tasksJobsByTitlePublisher(
+      const std::string& title, int offset, int limit, bool isRefresh);
+  virtual Task<JobsByTitle> tasksJobsByTitleAsync(std::string title, int offset, int limit,
+                                                  bool isRefresh);
+  // One page of the user's interviews starting in [start, end); always from
+  // the server.
+  virtual AnyPublisher<InterviewsByDateRange, NetworkError> interviewsPublisher(Date start,
+                                                                                Date end,
+                                                                                int offset,
+                                                                                int limit);
+  virtual Task<InterviewsByDateRange> interviewsAsync(Date start, Date end, int offset, int limit);
+  // ---- End of tasks, calendar, interviews and record lookups --------------
 
  protected:
   // The common shape of a query pair: the query sent at once with the

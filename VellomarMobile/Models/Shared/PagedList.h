@@ -1,6 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <ranges>
+#include <utility>
 #include <vector>
 
 // One page of a longer list that the service hands out in pieces: the page's
@@ -20,3 +23,31 @@ struct PagedList {
   // No elements, and 0 for every number.
   static PagedList empty() { return {}; }
 };
+
+// What every page of the service offers besides its items: the page's
+// offset and limit and the number of elements in all.
+template <class Source>
+concept PageNumbersProtocol = requires(const Source& source) {
+  { source.offset() } -> std::convertible_to<std::int64_t>;
+  { source.limit() } -> std::convertible_to<std::int64_t>;
+  { source.total() } -> std::convertible_to<std::int64_t>;
+};
+
+// The elements of a page of the service, as its `items()` hands them out.
+template <class Source>
+using PageItemOf = std::ranges::range_value_t<decltype(std::declval<const Source&>().items())>;
+
+// A page record (any type with `items`, `offset`, `limit` and `total`) built
+// from a page of the service: every item through the element's `from`, in
+// order, and the three numbers as the service gave them.
+template <class Page, PageNumbersProtocol Source>
+Page pageFrom(const Source& source) {
+  Page page{};
+  page.offset = source.offset();
+  page.limit = source.limit();
+  page.total = source.total();
+  for (const auto& item : source.items()) {
+    page.items.push_back(decltype(page.items)::value_type::from(item));
+  }
+  return page;
+}

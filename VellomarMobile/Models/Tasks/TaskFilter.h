@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Platform/Foundation/Coding.h"
@@ -18,6 +19,11 @@ struct TaskFilter {
   // Overdue tasks shown, completed ones hidden, by due date.
   static TaskFilter defaultValue() { return {}; }
 
+  // The list's caption: "list-title-view-filter-count-format" filled with
+  // how many of the two inclusions are set (0, 1 or 2; the order does not
+  // count).
+  std::string filterTitle() const;
+
   static auto codingKeys() {
     return std::tuple{CodingKey{"viewOverdue", &TaskFilter::viewOverdue},
                       CodingKey{"viewCompleted", &TaskFilter::viewCompleted},
@@ -26,6 +32,10 @@ struct TaskFilter {
 
   friend bool operator==(const TaskFilter&, const TaskFilter&) = default;
 };
+
+// The title of a sort order, the same in every language: "Upcoming" for
+// `dueDate`, "Priority" for `priority`.
+std::string name(VellomarAPI::UserTaskSort sortOrder);
 
 // A sort order is coded as its wire value; any other text fails to decode.
 template <>

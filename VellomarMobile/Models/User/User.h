@@ -8,6 +8,7 @@
 #include "Platform/Foundation/Coding.h"
 #include "Platform/GraphQL/GraphQLEnum.h"
 #include "VellomarAPI/Sources/Schema/Enums/OrganizationRole.h"
+#include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 #include "VellomarMobile/Models/User/UserDashboard.h"
 #include "VellomarMobile/Models/User/WireValueCoding.h"
 
@@ -116,6 +117,9 @@ struct User {
   const std::string& familyName() const { return lastName; }
   std::string jobTitle() const { return {}; }
   std::string companyName() const { return {}; }
+
+  // The user's picture and initials, with no style of its own.
+  AvatarConfiguration avatarConfiguration() const;
 
   static auto codingKeys() {
     return std::tuple{CodingKey{"id", &User::id},

@@ -33,3 +33,7 @@ SelectableItem UserItem::selectableItem() const {
           .isSelected = false,
           .isEnabled = true};
 }
+
+TaskAssignee UserItem::taskAssignee() const {
+  return {.id = id, .firstName = firstName, .lastName = lastName, .avatarUrl = avatarUrl};
+}

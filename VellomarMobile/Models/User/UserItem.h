@@ -9,6 +9,7 @@
 
 #include "Platform/Foundation/Coding.h"
 #include "VellomarMobile/Models/Shared/SelectableItem.h"
+#include "VellomarMobile/Models/Tasks/TaskAssignee.h"
 #include "VellomarMobile/Models/User/User.h"
 
 // What a record of the service must offer to be read as a user row. The
@@ -71,6 +72,8 @@ struct UserItem {
   // Kingdom", empty parts left out); no avatar style, no contact name, not
   // chosen, enabled.
   SelectableItem selectableItem() const;
+  // The user as an assignee of a task: id, names and picture.
+  TaskAssignee taskAssignee() const;
 
   const std::string& givenName() const { return firstName; }
   const std::string& familyName() const { return lastName; }

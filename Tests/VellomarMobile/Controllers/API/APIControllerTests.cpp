@@ -5,6 +5,7 @@
 
 #include "FacadeTestRoot.h"
 #include "ServiceTest.h"
+#include "FacadeServiceTest.h"
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -28,38 +29,9 @@ void expireAccessTokens(const StandIn& standIn) {
   ASSERT_TRUE(response && response->statusCode() == 200);
 }
 
-class APIControllerTest : public ServiceTest {
+class APIControllerTest : public FacadeServiceTest {
  protected:
-  void SetUp() override {
-    ServiceTest::SetUp();
-    if (IsSkipped()) return;
-    root_ = std::make_shared<FacadeTestRoot>();
-    Translatable::isCorporate = true;
-  }
-  void TearDown() override {
-    if (root_) root_->tearDown();
-    Translatable::isCorporate = true;
-    ServiceTest::TearDown();
-  }
-
-  std::shared_ptr<APIController> api() { return root_->apiController(); }
   std::optional<DataAPI> storedSession() { return root_->keyChainController()->dataAPI<DataAPI>(); }
-  Result<AuthenticatedUser, NetworkError> signIn(const std::string& user,
-                                                 const std::string& password) {
-    return outcomeOf(api()->loginWithPasswordPublisher(user, password));
-  }
-  Result<AuthenticatedUser, NetworkError> signIn() {
-    return signIn(standIn().user(), standIn().password());
-  }
-  Json graphQL(const std::string& operation) {
-    Json entries = Json::array();
-    for (const auto& entry : standIn().requests("/graphql")) {
-      if (entry.value("operationName", "") == operation) entries.push_back(entry);
-    }
-    return entries;
-  }
-
-  std::shared_ptr<FacadeTestRoot> root_;
 };
 
 TEST_F(APIControllerTest, StartsFromTheStoredSessionWithoutAClientOrRequest) {

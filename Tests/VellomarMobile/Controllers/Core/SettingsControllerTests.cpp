@@ -89,6 +89,36 @@ TEST_F(SettingsControllerTest, StoresValuesAsJSONTextsAndReadsUnreadableOnesAsTh
   }
 }
 
+TEST_F(SettingsControllerTest, TheTaskFilterRoundTripsAndAnUnreadableOneIsTheDefault) {
+  EXPECT_EQ(settings->taskFilter(), TaskFilter::defaultValue());
+  for (bool viewOverdue : {false, true}) {
+    for (bool viewCompleted : {false, true}) {
+      for (auto sortOrder :
+           {VellomarAPI::UserTaskSort::dueDate, VellomarAPI::UserTaskSort::priority}) {
+        const TaskFilter filter{viewOverdue, viewCompleted, sortOrder};
+        settings->setTaskFilter(filter);
+        EXPECT_EQ(SettingsController(openSuite()).taskFilter(), filter);
+      }
+    }
+  }
+  EXPECT_EQ(stored(SettingsKey::taskFilter),
+            JSON(R"({"viewOverdue":true,"viewCompleted":true,"sortOrder":"PRIORITY"})"));
+
+  // No sort order, a sort order in lower case, a flag as a text, not JSON.
+  for (const char* unreadable :
+       {R"({"viewOverdue":false,"viewCompleted":true})",
+        R"({"viewOverdue":false,"viewCompleted":true,"sortOrder":"priority"})",
+        R"({"viewOverdue":"true","viewCompleted":true,"sortOrder":"PRIORITY"})", "{"}) {
+    suite->set(std::string_view(unreadable), "taskFilter");
+    EXPECT_EQ(settings->taskFilter(), TaskFilter::defaultValue()) << unreadable;
+  }
+  // A key of a later version is ignored.
+  suite->set(std::string_view(
+                 R"({"viewOverdue":false,"viewCompleted":true,"sortOrder":"PRIORITY","group":1})"),
+             "taskFilter");
+  EXPECT_EQ(settings->taskFilter(), (TaskFilter{false, true, VellomarAPI::UserTaskSort::priority}));
+}
+
 TEST_F(SettingsControllerTest, StoresListsAsTheJSONTextOfTheirArrayText) {
   std::vector<Visit> visits = {{"Ann", Date::fromTimeIntervalSince1970(1709285400)},
                                {"Bob \"B\"", Date()}};

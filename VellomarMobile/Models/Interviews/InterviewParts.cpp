@@ -1,0 +1,7 @@
+#include "VellomarMobile/Models/Interviews/InterviewParts.h"
+
+#include "VellomarMobile/Foundation/Formattable.h"
+
+std::string InterviewCompany::contactFullName() const {
+  return Formattable::fullName(*this);
+}
