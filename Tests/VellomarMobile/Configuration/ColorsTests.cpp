@@ -47,6 +47,31 @@ TEST(Colors, TokensComeFromThePalette) {
   EXPECT_NE(Colors::alertInfo(), Colors::brandPrimary());
 }
 
+// A few tokens as views have always drawn them, through each way a token is
+// made: a palette entry, a hex value, another token, an opacity factor.
+TEST(Colors, TokensKeepTheirColours) {
+  const struct {
+    const char* name;
+    const UIColor& token;
+    UIColor expected;
+  } cases[] = {
+      {"commandBarSeparator", Colors::commandBarSeparator(), Colors::hex(0x09326C, 0.1)},
+      {"textRecords", Colors::textRecords(), Colors::hex(0xFFFFFF, 0.7)},
+      {"tabBarShadow", Colors::tabBarShadow(), Colors::hex(0x000000, 0.05)},
+      {"searchRecordsPlaceholder", Colors::searchRecordsPlaceholder(), Colors::hex(0x6B778C, 0.5)},
+      {"dashboardPanelNumber", Colors::dashboardPanelNumber(), Colors::hex(0x1864AB)},
+      {"suggestedTaskCheckbox", Colors::suggestedTaskCheckbox(), Colors::hex(0xF9D38C)},
+      {"taskSelectedText", Colors::taskSelectedText(), Colors::hex(0x1D7AFC)},
+      {"documentWordIcon", Colors::documentWordIcon(), Colors::hex(0x1D7AFC)},
+      {"selectorDayHasEvents", Colors::selectorDayHasEvents(), UIColor::clear()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectColor(c.token, c.expected.redComponent(), c.expected.greenComponent(),
+                c.expected.blueComponent(), c.expected.alphaComponent());
+  }
+}
+
 // The palette names are fixed by the design; their values live in the
 // resource table, which must hold every one of them.
 TEST(Colors, ResourceTableHoldsTheWholePalette) {
