@@ -72,25 +72,21 @@ TEST(Colors, TokensKeepTheirColours) {
   }
 }
 
-// The palette names are fixed by the design; their values live in the
-// resource table, which must hold every one of them.
-TEST(Colors, ResourceTableHoldsTheWholePalette) {
+// Every palette entry a token names is in the resource table: a missing one
+// would quietly make that token clear.
+TEST(Colors, ResourceTableHoldsEveryEntryTheTokensName) {
   std::ifstream file("VellomarMobile/Resources/Colors.json");
   ASSERT_TRUE(file) << "run from the source tree's root";
   std::stringstream text;
   text << file.rdbuf();
   const nlohmann::json table = nlohmann::json::parse(text.str());
-  for (const char* name :
-       {"Gray0",      "Gray20",       "Gray30",       "Gray40",   "Gray50",   "Gray60",
-        "Gray70",     "Gray80",       "Gray100",      "Blue5",    "Blue40",   "Blue55",
-        "Blue60",     "Blue70",       "Blue80",       "Blue100",  "Red0",     "Red5",
-        "Red60",      "Red70",        "Red80",        "Green5",   "Green50",  "Green80",
-        "Amber0",     "Amber5",       "Amber10",      "Amber80",  "Amber100", "Mint5",
-        "Mint60",     "Mint70",       "Orange5",      "Orange60", "Orange70", "Pink5",
-        "Pink60",     "Pink70",       "Purple60",     "Cyan40",   "Teal50",   "BrandPrimary",
-        "AlertError", "AlertWarning", "AlertSuccess", "LinkedIn", "Facebook", "Twitter",
-        "Shadow"}) {
-    EXPECT_TRUE(table.contains(name)) << name;
+  const char* const entries[] = {
+#define VELLOMAR_COLOR_PALETTE(token, entry, opacity) entry,
+#include "VellomarMobile/Configuration/ColorTokens.def"
+  };
+  for (const char* entry : entries) {
+    EXPECT_TRUE(table.contains(entry)) << entry;
+    EXPECT_TRUE(UIColor::named(entry)) << entry;
   }
 }
 
