@@ -21,6 +21,182 @@ constexpr AxisAttributes kHorizontal{Attribute::leading, Attribute::trailing, At
 constexpr AxisAttributes kVertical{Attribute::top, Attribute::bottom, Attribute::height,
                                    Attribute::centerY};
 
+// The constraints of one arrangement of a stack, made step by step in the
+// order the stack keeps them.
+class UIStackViewArrangement {
+ public:
+  UIStackViewArrangement(UIStackView& stack, NSLayoutConstraints& constraints)
+      : stack_(stack),
+        constraints_(constraints),
+        along_(stack.axis() == UIStackView::Axis::horizontal ? kHorizontal : kVertical),
+        across_(stack.axis() == UIStackView::Axis::horizontal ? kVertical : kHorizontal),
+        canvas_(stack.isLayoutMarginsRelativeArrangement()
+                    ? static_cast<const LayoutItem&>(*stack.layoutMarginsGuide())
+                    : static_cast<const LayoutItem&>(stack)) {}
+
+  // The stack is as small as its content allows unless something sizes it.
+  void fitCanvas() {
+    add(canvas_, along_.size, Relation::equal, nullptr, Attribute::notAnAttribute, 0,
+        "UISV-canvas-fit", 1);
+    add(canvas_, across_.size, Relation::equal, nullptr, Attribute::notAnAttribute, 0,
+        "UISV-canvas-fit", 1);
+  }
+
+  // Holds each hidden arranged subview at the canvas's leading corner with
+  // no size; gives the visible ones, in order.
+  std::vector<UIView*> holdHiddenViews() {
+    std::vector<UIView*> visible;
+    for (const auto& view : stack_.arrangedSubviews()) {
+      if (view->isHidden()) {
+        add(*view, along_.lead, Relation::equal, &canvas_, along_.lead, 0, "UISV-hiding", 999);
+        add(*view, along_.size, Relation::equal, nullptr, Attribute::notAnAttribute, 0,
+            "UISV-hiding", 999);
+        add(*view, across_.lead, Relation::equal, &canvas_, across_.lead, 0, "UISV-hiding", 999);
+      } else {
+        visible.push_back(view.get());
+      }
+    }
+    return visible;
+  }
+
+  // Along the axis: a chain from the canvas's leading edge to its trailing
+  // edge, with equal gaps or equal sizes as the distribution asks.
+  void chainAlongAxis(const std::vector<UIView*>& visible) {
+    const Distribution distribution = stack_.distribution();
+    const bool spaced =
+        distribution == Distribution::equalSpacing || distribution == Distribution::equalCentering;
+    UILayoutGuide* firstGap = nullptr;
+    for (std::size_t i = 0; i < visible.size(); ++i) {
+      UIView& view = *visible[i];
+      if (i == 0) {
+        add(view, along_.lead, Relation::equal, &canvas_, along_.lead, 0, "UISV-canvas-connection");
+      } else {
+        UIView& previous = *visible[i - 1];
+        const CGFloat gap = stack_.customSpacing(previous);
+        add(view, along_.lead, spaced ? Relation::greaterThanOrEqual : Relation::equal, &previous,
+            along_.trail, gap, "UISV-spacing");
+        if (spaced) distributeGap(previous, view, firstGap);
+      }
+      if (i + 1 == visible.size()) {
+        add(view, along_.trail, Relation::equal, &canvas_, along_.trail, 0,
+            "UISV-canvas-connection");
+      }
+      if (i > 0 && distribution == Distribution::fillEqually) {
+        add(view, along_.size, Relation::equal, visible[0], along_.size, 0, "UISV-fill-equally");
+      }
+    }
+  }
+
+  // Shares of the room left after the spacing, in proportion to the
+  // subviews' intrinsic sizes, when the distribution asks for them.
+  void shareProportionally(const std::vector<UIView*>& visible) {
+    if (stack_.distribution() != Distribution::fillProportionally || visible.size() <= 1) return;
+    const bool horizontal = stack_.axis() == UIStackView::Axis::horizontal;
+    CGFloat total = 0, gaps = 0;
+    for (std::size_t i = 0; i < visible.size(); ++i) {
+      const CGSize s = visible[i]->intrinsicContentSize();
+      total += std::max(0.0, horizontal ? s.width : s.height);
+      if (i > 0) gaps += stack_.customSpacing(*visible[i - 1]);
+    }
+    if (total <= 0) return;
+    for (UIView* view : visible) {
+      const CGSize s = view->intrinsicContentSize();
+      const CGFloat share = std::max(0.0, horizontal ? s.width : s.height) / total;
+      add(*view, along_.size, Relation::equal, &canvas_, along_.size, -gaps * share,
+          "UISV-fill-proportionally", 999, share);
+    }
+  }
+
+  // Across the axis: the alignment.
+  void alignAcrossAxis(const std::vector<UIView*>& visible) {
+    Alignment alignment = stack_.alignment();
+    const bool baseline =
+        alignment == Alignment::firstBaseline || alignment == Alignment::lastBaseline;
+    if (baseline && stack_.axis() == UIStackView::Axis::vertical) alignment = Alignment::leading;
+    for (UIView* view : visible) align(*view, alignment, *visible[0]);
+  }
+
+ private:
+  using Distribution = UIStackView::Distribution;
+  using Alignment = UIStackView::Alignment;
+
+  void add(const LayoutItem& a, Attribute aa, Relation r, const LayoutItem* b, Attribute ba,
+           CGFloat constant, const char* identifier, UILayoutPriority priority = 1000,
+           CGFloat multiplier = 1) {
+    const NSLayoutAnchor first = anchorOf(a, aa);
+    std::optional<NSLayoutAnchor> second;
+    if (b) second = anchorOf(*b, ba);
+    auto c = NSLayoutConstraint::make(first, r, second ? &*second : nullptr, multiplier, constant);
+    c->setIdentifier(identifier);
+    c->setPriority(priority);
+    constraints_.push_back(std::move(c));
+  }
+
+  // A guide over the gap between two neighbours (edge to edge for equal
+  // spacing, centre to centre for equal centering), each as large as the
+  // first one.
+  void distributeGap(UIView& previous, UIView& view, UILayoutGuide*& firstGap) {
+    const bool equalSpacing = stack_.distribution() == Distribution::equalSpacing;
+    auto guide = std::make_shared<UILayoutGuide>();
+    guide->setIdentifier("UISV-distributing");
+    stack_.addLayoutGuide(guide);
+    const Attribute from = equalSpacing ? along_.trail : along_.center;
+    const Attribute to = equalSpacing ? along_.lead : along_.center;
+    add(*guide, along_.lead, Relation::equal, &previous, from, 0, "UISV-distributing-edge");
+    add(*guide, along_.trail, Relation::equal, &view, to, 0, "UISV-distributing-edge");
+    if (firstGap) {
+      add(*guide, along_.size, Relation::equal, firstGap, along_.size, 0, "UISV-distributing",
+          equalSpacing ? 1000 : 999);
+    } else {
+      firstGap = guide.get();
+    }
+  }
+
+  void align(UIView& view, Alignment alignment, UIView& firstView) {
+    switch (alignment) {
+      case Alignment::fill:
+        add(view, across_.lead, Relation::equal, &canvas_, across_.lead, 0, "UISV-alignment");
+        add(view, across_.trail, Relation::equal, &canvas_, across_.trail, 0, "UISV-alignment");
+        break;
+      case Alignment::leading:
+      case Alignment::top:
+        add(view, across_.lead, Relation::equal, &canvas_, across_.lead, 0, "UISV-alignment");
+        add(view, across_.trail, Relation::lessThanOrEqual, &canvas_, across_.trail, 0,
+            "UISV-spanning-boundary");
+        break;
+      case Alignment::trailing:
+      case Alignment::bottom:
+        add(view, across_.trail, Relation::equal, &canvas_, across_.trail, 0, "UISV-alignment");
+        add(view, across_.lead, Relation::greaterThanOrEqual, &canvas_, across_.lead, 0,
+            "UISV-spanning-boundary");
+        break;
+      case Alignment::center:
+        add(view, across_.center, Relation::equal, &canvas_, across_.center, 0, "UISV-alignment");
+        add(view, across_.lead, Relation::greaterThanOrEqual, &canvas_, across_.lead, 0,
+            "UISV-spanning-boundary");
+        break;
+      case Alignment::firstBaseline:
+      case Alignment::lastBaseline: {
+        const Attribute line = alignment == Alignment::firstBaseline ? Attribute::firstBaseline
+                                                                     : Attribute::lastBaseline;
+        if (&view != &firstView)
+          add(view, line, Relation::equal, &firstView, line, 0, "UISV-alignment");
+        add(view, across_.lead, Relation::greaterThanOrEqual, &canvas_, across_.lead, 0,
+            "UISV-spanning-boundary");
+        add(view, across_.trail, Relation::lessThanOrEqual, &canvas_, across_.trail, 0,
+            "UISV-spanning-boundary");
+        break;
+      }
+    }
+  }
+
+  UIStackView& stack_;
+  NSLayoutConstraints& constraints_;
+  const AxisAttributes along_;
+  const AxisAttributes across_;
+  const LayoutItem& canvas_;
+};
+
 }  // namespace
 
 UIStackView::UIStackView() = default;
@@ -123,139 +299,11 @@ void UIStackView::rebuildArrangement() {
     if (guide->identifier() == "UISV-distributing") removeLayoutGuide(*guide);
   }
 
-  const AxisAttributes along = axis_ == Axis::horizontal ? kHorizontal : kVertical;
-  const AxisAttributes across = axis_ == Axis::horizontal ? kVertical : kHorizontal;
-  const LayoutItem& canvas = marginsRelative_
-                                 ? static_cast<const LayoutItem&>(*layoutMarginsGuide())
-                                 : static_cast<const LayoutItem&>(*this);
-  auto add = [this](const LayoutItem& a, Attribute aa, Relation r, const LayoutItem* b,
-                    Attribute ba, CGFloat constant, const char* identifier,
-                    UILayoutPriority priority = 1000, CGFloat multiplier = 1) {
-    const NSLayoutAnchor first = anchorOf(a, aa);
-    std::optional<NSLayoutAnchor> second;
-    if (b) second = anchorOf(*b, ba);
-    auto c = NSLayoutConstraint::make(first, r, second ? &*second : nullptr, multiplier, constant);
-    c->setIdentifier(identifier);
-    c->setPriority(priority);
-    arrangement_.push_back(std::move(c));
-  };
-
-  // The stack is as small as its content allows unless something sizes it.
-  add(canvas, along.size, Relation::equal, nullptr, Attribute::notAnAttribute, 0, "UISV-canvas-fit",
-      1);
-  add(canvas, across.size, Relation::equal, nullptr, Attribute::notAnAttribute, 0,
-      "UISV-canvas-fit", 1);
-
-  std::vector<UIView*> visible;
-  for (const auto& view : arranged_) {
-    if (view->isHidden()) {
-      add(*view, along.lead, Relation::equal, &canvas, along.lead, 0, "UISV-hiding", 999);
-      add(*view, along.size, Relation::equal, nullptr, Attribute::notAnAttribute, 0, "UISV-hiding",
-          999);
-      add(*view, across.lead, Relation::equal, &canvas, across.lead, 0, "UISV-hiding", 999);
-    } else {
-      visible.push_back(view.get());
-    }
-  }
-
-  // Along the axis: a chain from the canvas's leading edge to its trailing edge.
-  const bool spaced =
-      distribution_ == Distribution::equalSpacing || distribution_ == Distribution::equalCentering;
-  UILayoutGuide* firstGap = nullptr;
-  for (std::size_t i = 0; i < visible.size(); ++i) {
-    UIView& view = *visible[i];
-    if (i == 0) {
-      add(view, along.lead, Relation::equal, &canvas, along.lead, 0, "UISV-canvas-connection");
-    } else {
-      UIView& previous = *visible[i - 1];
-      const CGFloat gap = customSpacing(previous);
-      add(view, along.lead, spaced ? Relation::greaterThanOrEqual : Relation::equal, &previous,
-          along.trail, gap, "UISV-spacing");
-      if (spaced) {
-        auto guide = std::make_shared<UILayoutGuide>();
-        guide->setIdentifier("UISV-distributing");
-        addLayoutGuide(guide);
-        const Attribute from =
-            distribution_ == Distribution::equalSpacing ? along.trail : along.center;
-        const Attribute to =
-            distribution_ == Distribution::equalSpacing ? along.lead : along.center;
-        add(*guide, along.lead, Relation::equal, &previous, from, 0, "UISV-distributing-edge");
-        add(*guide, along.trail, Relation::equal, &view, to, 0, "UISV-distributing-edge");
-        if (firstGap) {
-          add(*guide, along.size, Relation::equal, firstGap, along.size, 0, "UISV-distributing",
-              distribution_ == Distribution::equalSpacing ? 1000 : 999);
-        } else {
-          firstGap = guide.get();
-        }
-      }
-    }
-    if (i + 1 == visible.size()) {
-      add(view, along.trail, Relation::equal, &canvas, along.trail, 0, "UISV-canvas-connection");
-    }
-    if (i > 0 && distribution_ == Distribution::fillEqually) {
-      add(view, along.size, Relation::equal, visible[0], along.size, 0, "UISV-fill-equally");
-    }
-  }
-  if (distribution_ == Distribution::fillProportionally && visible.size() > 1) {
-    // Shares of the room left after the spacing, in proportion to the
-    // subviews' intrinsic sizes.
-    CGFloat total = 0, gaps = 0;
-    for (std::size_t i = 0; i < visible.size(); ++i) {
-      const CGSize s = visible[i]->intrinsicContentSize();
-      total += std::max(0.0, axis_ == Axis::horizontal ? s.width : s.height);
-      if (i > 0) gaps += customSpacing(*visible[i - 1]);
-    }
-    if (total > 0) {
-      for (UIView* view : visible) {
-        const CGSize s = view->intrinsicContentSize();
-        const CGFloat share = std::max(0.0, axis_ == Axis::horizontal ? s.width : s.height) / total;
-        add(*view, along.size, Relation::equal, &canvas, along.size, -gaps * share,
-            "UISV-fill-proportionally", 999, share);
-      }
-    }
-  }
-
-  // Across the axis: the alignment.
-  Alignment alignment = alignment_;
-  const bool baseline =
-      alignment == Alignment::firstBaseline || alignment == Alignment::lastBaseline;
-  if (baseline && axis_ == Axis::vertical) alignment = Alignment::leading;
-  for (UIView* view : visible) {
-    switch (alignment) {
-      case Alignment::fill:
-        add(*view, across.lead, Relation::equal, &canvas, across.lead, 0, "UISV-alignment");
-        add(*view, across.trail, Relation::equal, &canvas, across.trail, 0, "UISV-alignment");
-        break;
-      case Alignment::leading:
-      case Alignment::top:
-        add(*view, across.lead, Relation::equal, &canvas, across.lead, 0, "UISV-alignment");
-        add(*view, across.trail, Relation::lessThanOrEqual, &canvas, across.trail, 0,
-            "UISV-spanning-boundary");
-        break;
-      case Alignment::trailing:
-      case Alignment::bottom:
-        add(*view, across.trail, Relation::equal, &canvas, across.trail, 0, "UISV-alignment");
-        add(*view, across.lead, Relation::greaterThanOrEqual, &canvas, across.lead, 0,
-            "UISV-spanning-boundary");
-        break;
-      case Alignment::center:
-        add(*view, across.center, Relation::equal, &canvas, across.center, 0, "UISV-alignment");
-        add(*view, across.lead, Relation::greaterThanOrEqual, &canvas, across.lead, 0,
-            "UISV-spanning-boundary");
-        break;
-      case Alignment::firstBaseline:
-      case Alignment::lastBaseline: {
-        const Attribute line = alignment == Alignment::firstBaseline ? Attribute::firstBaseline
-                                                                     : Attribute::lastBaseline;
-        if (view != visible[0])
-          add(*view, line, Relation::equal, visible[0], line, 0, "UISV-alignment");
-        add(*view, across.lead, Relation::greaterThanOrEqual, &canvas, across.lead, 0,
-            "UISV-spanning-boundary");
-        add(*view, across.trail, Relation::lessThanOrEqual, &canvas, across.trail, 0,
-            "UISV-spanning-boundary");
-        break;
-      }
-    }
-  }
+  UIStackViewArrangement arrangement(*this, arrangement_);
+  arrangement.fitCanvas();
+  const std::vector<UIView*> visible = arrangement.holdHiddenViews();
+  arrangement.chainAlongAxis(visible);
+  arrangement.shareProportionally(visible);
+  arrangement.alignAcrossAxis(visible);
   NSLayoutConstraint::activate(arrangement_);
 }

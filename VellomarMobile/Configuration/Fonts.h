@@ -15,55 +15,9 @@ UIFont::Weight weight(int numericWeight);
 // The system font of that size and numeric weight.
 UIFont systemFont(CGFloat size, int numericWeight);
 
-const UIFont& textTitle();
-const UIFont& textSubtitle();
-const UIFont& textEntry();
-const UIFont& textCaption();
-const UIFont& loginTitle();
-const UIFont& loginField();
-const UIFont& pinPadCaption();
-const UIFont& pinPadDigit();
-const UIFont& alertText();
-const UIFont& alertHighlight();
-const UIFont& homeTabTitle();
-const UIFont& tasksTitleMonth();
-const UIFont& tasksTitleYear();
-const UIFont& dashboardToolbarTitle();
-const UIFont& dashboardSubtitle();
-const UIFont& dashboardPanelGroupTitle();
-const UIFont& dashboardPanelNumber();
-const UIFont& dashboardPanelTitle();
-const UIFont& dashboardPanelTrend();
-const UIFont& settingsSectionTitle();
-const UIFont& settingsOptionTitle();
-const UIFont& settingsOptionSubtitle();
-const UIFont& calendarDay();
-const UIFont& calendarDate();
-const UIFont& carouselMenuTitle();
-const UIFont& popupTitle();
-const UIFont& stageTitle();
-// The initials inside a medium avatar: half the avatar's diameter.
-const UIFont& avatarM();
-const UIFont& titleBarTitle();
-const UIFont& titleBarSubTitle();
-const UIFont& titleBarButton();
-const UIFont& titleBarCompletionButton();
-const UIFont& cardTitle();
-const UIFont& cardSubtitle();
-const UIFont& cardPrimaryTitle();
-const UIFont& cardSecondTitle();
-const UIFont& cardButton();
-const UIFont& cardNavigationLink();
-const UIFont& cardOverdueTime();
-const UIFont& cardPriority();
-const UIFont& selectorTitle();
-const UIFont& selectorSubtitle();
-const UIFont& listSectionHeader();
-const UIFont& listFieldTitle();
-const UIFont& backButton();
-const UIFont& actionSheetTitle();
-const UIFont& actionSheetCancel();
-const UIFont& actionSheetText();
-const UIFont& validActionText();
+// The styles are listed with their sizes and weights in FontStyles.def; each
+// one is a function here of the same name (`Fonts::textTitle()`).
+#define VELLOMAR_FONT_STYLE(style, size, weight) const UIFont& style();
+#include "VellomarMobile/Configuration/FontStyles.def"
 
 }  // namespace Fonts

@@ -47,25 +47,46 @@ TEST(Colors, TokensComeFromThePalette) {
   EXPECT_NE(Colors::alertInfo(), Colors::brandPrimary());
 }
 
-// The palette names are fixed by the design; their values live in the
-// resource table, which must hold every one of them.
-TEST(Colors, ResourceTableHoldsTheWholePalette) {
+// A few tokens as views have always drawn them, through each way a token is
+// made: a palette entry, a hex value, another token, an opacity factor.
+TEST(Colors, TokensKeepTheirColours) {
+  const struct {
+    const char* name;
+    const UIColor& token;
+    UIColor expected;
+  } cases[] = {
+      {"commandBarSeparator", Colors::commandBarSeparator(), Colors::hex(0x09326C, 0.1)},
+      {"textRecords", Colors::textRecords(), Colors::hex(0xFFFFFF, 0.7)},
+      {"tabBarShadow", Colors::tabBarShadow(), Colors::hex(0x000000, 0.05)},
+      {"searchRecordsPlaceholder", Colors::searchRecordsPlaceholder(), Colors::hex(0x6B778C, 0.5)},
+      {"dashboardPanelNumber", Colors::dashboardPanelNumber(), Colors::hex(0x1864AB)},
+      {"suggestedTaskCheckbox", Colors::suggestedTaskCheckbox(), Colors::hex(0xF9D38C)},
+      {"taskSelectedText", Colors::taskSelectedText(), Colors::hex(0x1D7AFC)},
+      {"documentWordIcon", Colors::documentWordIcon(), Colors::hex(0x1D7AFC)},
+      {"selectorDayHasEvents", Colors::selectorDayHasEvents(), UIColor::clear()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectColor(c.token, c.expected.redComponent(), c.expected.greenComponent(),
+                c.expected.blueComponent(), c.expected.alphaComponent());
+  }
+}
+
+// Every palette entry a token names is in the resource table: a missing one
+// would quietly make that token clear.
+TEST(Colors, ResourceTableHoldsEveryEntryTheTokensName) {
   std::ifstream file("VellomarMobile/Resources/Colors.json");
   ASSERT_TRUE(file) << "run from the source tree's root";
   std::stringstream text;
   text << file.rdbuf();
   const nlohmann::json table = nlohmann::json::parse(text.str());
-  for (const char* name :
-       {"Gray0",      "Gray20",       "Gray30",       "Gray40",   "Gray50",   "Gray60",
-        "Gray70",     "Gray80",       "Gray100",      "Blue5",    "Blue40",   "Blue55",
-        "Blue60",     "Blue70",       "Blue80",       "Blue100",  "Red0",     "Red5",
-        "Red60",      "Red70",        "Red80",        "Green5",   "Green50",  "Green80",
-        "Amber0",     "Amber5",       "Amber10",      "Amber80",  "Amber100", "Mint5",
-        "Mint60",     "Mint70",       "Orange5",      "Orange60", "Orange70", "Pink5",
-        "Pink60",     "Pink70",       "Purple60",     "Cyan40",   "Teal50",   "BrandPrimary",
-        "AlertError", "AlertWarning", "AlertSuccess", "LinkedIn", "Facebook", "Twitter",
-        "Shadow"}) {
-    EXPECT_TRUE(table.contains(name)) << name;
+  const char* const entries[] = {
+#define VELLOMAR_COLOR_PALETTE(token, entry, opacity) entry,
+#include "VellomarMobile/Configuration/ColorTokens.def"
+  };
+  for (const char* entry : entries) {
+    EXPECT_TRUE(table.contains(entry)) << entry;
+    EXPECT_TRUE(UIColor::named(entry)) << entry;
   }
 }
 

@@ -31,4 +31,21 @@ TEST(Fonts, StylesAreSharedAndFixed) {
   EXPECT_EQ(Fonts::avatarM().pointSize(), 24);
 }
 
+// A few styles as views have always set them.
+TEST(Fonts, StylesKeepTheirSizesAndWeights) {
+  const struct {
+    const char* name;
+    const UIFont& style;
+    UIFont expected;
+  } cases[] = {
+      {"textCaption", Fonts::textCaption(), UIFont::systemFont(12, UIFont::Weight::regular())},
+      {"cardPriority", Fonts::cardPriority(), UIFont::systemFont(14, UIFont::Weight::regular())},
+      {"actionSheetCancel", Fonts::actionSheetCancel(),
+       UIFont::systemFont(20, UIFont::Weight::medium())},
+      {"tasksTitleMonth", Fonts::tasksTitleMonth(), UIFont::systemFont(28, UIFont::Weight::bold())},
+      {"avatarM", Fonts::avatarM(), UIFont::systemFont(24, UIFont::Weight::regular())},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.style, c.expected) << c.name;
+}
+
 }  // namespace

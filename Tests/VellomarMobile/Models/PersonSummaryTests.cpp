@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "Platform/Foundation/JSONCoding.h"
 #include "VellomarMobile/Foundation/Formattable.h"
@@ -26,6 +27,8 @@ struct FakePerson {
 
 static_assert(OwnerProtocol<FakePerson> && RecruiterProtocol<FakePerson> &&
               CreatedByProtocol<FakePerson>);
+// One shape, yet an owner is not taken for a recruiter.
+static_assert(!std::is_convertible_v<Owner, Recruiter>);
 
 TEST(PersonSummaryTest, BuiltFromQueryResultsUnchanged) {
   const FakePerson source{.identifier = 12, .first = " ada ", .last = "de Morgan", .avatar = ""};
