@@ -44,9 +44,12 @@ class APIControllerTest : public ServiceTest {
 
   std::shared_ptr<APIController> api() { return root_->apiController(); }
   std::optional<DataAPI> storedSession() { return root_->keyChainController()->dataAPI<DataAPI>(); }
+  // Received on the main queue, as a view model receives it: the current
+  // user is published there first.
   Result<AuthenticatedUser, NetworkError> signIn(const std::string& user,
                                                  const std::string& password) {
-    return outcomeOf(api()->loginWithPasswordPublisher(user, password));
+    return outcomeOf(
+        api()->loginWithPasswordPublisher(user, password).receive(AnyScheduler::main()));
   }
   Result<AuthenticatedUser, NetworkError> signIn() {
     return signIn(standIn().user(), standIn().password());
@@ -168,6 +171,7 @@ TEST_F(APIControllerTest, TheAsyncLoadMakesOneAttempt) {
 
   auto second = outcomeOf(api()->loginWithPasswordAsync(standIn().user(), standIn().password()));
   ASSERT_TRUE(second.isSuccess()) << second.error().what();
+  testsupport::drainMainLoop();  // the user is published on the main queue
   EXPECT_EQ(storedSession(), second.value().dataAPI);
   EXPECT_EQ(api()->currentUser.get()->user.id, 101);
 }
@@ -244,6 +248,21 @@ TEST_F(APIControllerTest, AGraphQLPublisherIsSentAtOnceAndShared) {
   ASSERT_TRUE(first.isSuccess() && second.isSuccess());
   EXPECT_EQ(first.value().items.size(), second.value().items.size());
   EXPECT_EQ(graphQL("Users").size(), 1u);
+}
+
+TEST_F(APIControllerTest, RecordsArriveOnTheFacadeQueueWithoutTheMainQueue) {
+  ASSERT_TRUE(signIn().isSuccess());
+  std::optional<std::string> deliveredOn;
+  DispatchSemaphore done(0);
+  AnyCancellable subscription = api()->usersPublisher(true).sink(
+      [&](const Subscribers::Completion<NetworkError>&) { done.signal(); },
+      [&](const UserList&) {
+        deliveredOn = DispatchQueue::current() ? DispatchQueue::current()->label() : "";
+      });
+  // The main loop does not turn meanwhile: the answer is parsed, checked and
+  // stored on the client's queues and mapped on the facade's.
+  ASSERT_TRUE(done.wait(SchedulerStride::seconds(30)));
+  EXPECT_EQ(deliveredOn, "API");
 }
 
 TEST_F(APIControllerTest, WithoutASessionOperationsFailWithoutARequest) {
