@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/GraphQL/ApolloStore.h"
 #include "Platform/GraphQL/NetworkTransport.h"
+#include "Platform/Reactive/Scheduler.h"
 
 template <class Data>
 using GraphQLResultHandler = std::function<void(const Result<GraphQLResult<Data>, Error>&)>;
@@ -17,6 +17,11 @@ using GraphQLResultHandler = std::function<void(const Result<GraphQLResult<Data>
 //
 //   client->fetch(query, CachePolicy::fetchIgnoringCacheData, std::nullopt,
 //                 DispatchQueue::main(), [](const auto& result) { ... });
+//
+// The client does its work off the caller's thread: it reads the store,
+// parses the response, checks it against the selections and writes the
+// store on its own queues, then hands each result to `queue` once (pass
+// AnyScheduler::immediate() to take it on the client's queue).
 //
 // A result may carry data and errors together. Failures are the transport's
 // errors (URLError), the chain's own (ResponseCodeError, JSON parsing) and
@@ -33,7 +38,7 @@ class ApolloClient {
   requires GraphQLQueryClass<std::remove_const_t<Query>> std::shared_ptr<Cancellable> fetch(
       std::shared_ptr<Query> query, CachePolicy cachePolicy = CachePolicy::returnCacheDataElseFetch,
       std::optional<std::string> contextIdentifier = std::nullopt,
-      DispatchQueue queue = DispatchQueue::main(),
+      AnyScheduler queue = AnyScheduler::main(),
       GraphQLResultHandler<typename std::remove_const_t<Query>::Data> resultHandler = {}) {
     return networkTransport_->send(AnyGraphQLOperation(std::move(query)), cachePolicy,
                                    std::move(contextIdentifier), std::move(queue),
@@ -44,7 +49,7 @@ class ApolloClient {
   template <class Mutation>
   requires GraphQLMutationClass<std::remove_const_t<Mutation>> std::shared_ptr<Cancellable> perform(
       std::shared_ptr<Mutation> mutation, bool publishResultToStore = true,
-      DispatchQueue queue = DispatchQueue::main(),
+      AnyScheduler queue = AnyScheduler::main(),
       GraphQLResultHandler<typename std::remove_const_t<Mutation>::Data> resultHandler = {}) {
     return networkTransport_->send(AnyGraphQLOperation(std::move(mutation)),
                                    publishResultToStore ? CachePolicy::fetchIgnoringCacheData

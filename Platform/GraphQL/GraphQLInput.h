@@ -97,24 +97,25 @@ class InputDict {
 };
 
 // The base of generated input objects: one stored member, the field
-// dictionary `__data`; equality, hashing and the JSON value come from it.
+// dictionary `dict`; equality, hashing and the JSON value come from it.
 //
 //   struct UserTaskAssigneeInput : InputObject {
 //     using InputObject::InputObject;
 //     explicit UserTaskAssigneeInput(Long id) : InputObject({{"id", id}}) {}
-//     Long id() const { return __data.get<Long>("id"); }
-//     void setId(Long value) { __data.set("id", value); }
+//     Long id() const { return dict.get<Long>("id"); }
+//     void setId(Long value) { dict.set("id", value); }
 //   };
 class InputObject {
  public:
   InputObject() = default;
-  explicit InputObject(InputDict data) : __data(std::move(data)) {}
+  explicit InputObject(InputDict data) : dict(std::move(data)) {}
 
-  nlohmann::json jsonValue() const { return __data.jsonValue(); }
-  bool operator==(const InputObject& other) const { return __data == other.__data; }
-  std::size_t hashValue() const { return __data.hashValue(); }
+  nlohmann::json jsonValue() const { return dict.jsonValue(); }
+  bool operator==(const InputObject& other) const { return dict == other.dict; }
+  std::size_t hashValue() const { return dict.hashValue(); }
 
-  InputDict __data;  // NOLINT(bugprone-reserved-identifier): the generated code's name
+  // The fields, read and written by the generated accessors.
+  InputDict dict;
 };
 
 template <class T>

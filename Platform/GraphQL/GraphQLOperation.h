@@ -25,7 +25,7 @@
 // and renders its document once from its variable definitions and Data:
 //   const std::string& UserTasksByDateRangeQuery::operationDocument() {
 //     static const std::string document = GraphQLDocument::render(
-//         operationType, operationName, {{"start", "DateTime!"}, ...}, Data::__selections());
+//         operationType, operationName, {{"start", "DateTime!"}, ...}, Data::selections());
 //     return document;
 //   }
 

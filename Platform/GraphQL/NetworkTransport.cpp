@@ -27,17 +27,20 @@ RequestChainNetworkTransport::RequestChainNetworkTransport(
       clientVersion(defaultClientVersion()),
       interceptorProvider_(std::move(interceptorProvider)),
       endpointURL_(std::move(endpointURL)),
-      additionalHeaders_(std::move(additionalHeaders)) {}
+      additionalHeaders_(std::move(additionalHeaders)),
+      queue_("GraphQL", DispatchQoS::userInitiated) {}
 
 std::shared_ptr<Cancellable> RequestChainNetworkTransport::send(
     AnyGraphQLOperation operation, CachePolicy cachePolicy,
-    std::optional<std::string> contextIdentifier, DispatchQueue callbackQueue,
+    std::optional<std::string> contextIdentifier, AnyScheduler callbackQueue,
     GraphQLResultCompletion completion) {
   auto chain = std::make_shared<RequestChain>(interceptorProvider_->interceptors(operation),
                                               std::move(callbackQueue));
   auto request =
       std::make_shared<HTTPRequest>(endpointURL_, std::move(operation), clientName, clientVersion,
                                     additionalHeaders_, cachePolicy, std::move(contextIdentifier));
-  chain->kickoff(std::move(request), std::move(completion));
+  queue_.async([chain, request = std::move(request), completion = std::move(completion)] {
+    chain->kickoff(request, completion);
+  });
   return chain;
 }

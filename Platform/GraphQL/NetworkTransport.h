@@ -15,18 +15,23 @@
 class NetworkTransport {
  public:
   virtual ~NetworkTransport() = default;
-  // Starts one run; `completion` is called on `callbackQueue` once per
-  // result (twice for returnCacheDataAndFetch with stored data) or with the
-  // error. The returned handle cancels the run.
+  // Starts one run and returns at once; `completion` is called through
+  // `callbackQueue` once per result (twice for returnCacheDataAndFetch with
+  // stored data) or with the error. The returned handle cancels the run.
   virtual std::shared_ptr<Cancellable> send(AnyGraphQLOperation operation, CachePolicy cachePolicy,
                                             std::optional<std::string> contextIdentifier,
-                                            DispatchQueue callbackQueue,
+                                            AnyScheduler callbackQueue,
                                             GraphQLResultCompletion completion) = 0;
 };
 
 // Sends every operation as a POST to one endpoint, through a request chain
 // from the interceptor provider. Automatic persisted queries are not used:
 // every request carries the whole document.
+//
+// Chains start on the transport's own serial queue, never on the caller's
+// thread, so reading the store (and checking what it holds against the
+// selections) stays off the main thread; after the network fetch a chain
+// goes on where the HTTP layer answers (URLSessionClient's queue).
 class RequestChainNetworkTransport : public NetworkTransport {
  public:
   RequestChainNetworkTransport(
@@ -35,7 +40,7 @@ class RequestChainNetworkTransport : public NetworkTransport {
 
   std::shared_ptr<Cancellable> send(AnyGraphQLOperation operation, CachePolicy cachePolicy,
                                     std::optional<std::string> contextIdentifier,
-                                    DispatchQueue callbackQueue,
+                                    AnyScheduler callbackQueue,
                                     GraphQLResultCompletion completion) override;
 
   const URL& endpointURL() const { return endpointURL_; }
@@ -52,4 +57,5 @@ class RequestChainNetworkTransport : public NetworkTransport {
   std::shared_ptr<InterceptorProvider> interceptorProvider_;
   URL endpointURL_;
   std::vector<std::pair<std::string, std::string>> additionalHeaders_;
+  DispatchQueue queue_;
 };

@@ -1,7 +1,7 @@
 #include "Platform/GraphQL/RequestChain.h"
 
 RequestChain::RequestChain(std::vector<std::shared_ptr<ApolloInterceptor>> interceptors,
-                           DispatchQueue callbackQueue)
+                           AnyScheduler callbackQueue)
     : interceptors_(std::move(interceptors)), callbackQueue_(std::move(callbackQueue)) {}
 
 void RequestChain::kickoff(std::shared_ptr<HTTPRequest> request,
@@ -54,7 +54,7 @@ void RequestChain::returnValueAsync(const GraphQLResult<DataDict>& value,
                                     const GraphQLResultCompletion& completion) {
   if (cancelled_) return;
   auto self = shared_from_this();
-  callbackQueue_.async([self, value, completion] {
+  callbackQueue_.schedule([self, value, completion] {
     if (!self->cancelled_) completion(Result<GraphQLResult<DataDict>, Error>::success(value));
   });
 }
@@ -62,7 +62,7 @@ void RequestChain::returnValueAsync(const GraphQLResult<DataDict>& value,
 void RequestChain::handleErrorAsync(Error error, const GraphQLResultCompletion& completion) {
   if (cancelled_) return;
   auto self = shared_from_this();
-  callbackQueue_.async([self, error, completion] {
+  callbackQueue_.schedule([self, error, completion] {
     if (!self->cancelled_) completion(Result<GraphQLResult<DataDict>, Error>::failure(error));
   });
 }

@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/GraphQL/HTTPRequest.h"
 #include "Platform/Reactive/Cancellable.h"
 #include "Platform/Reactive/Result.h"
+#include "Platform/Reactive/Scheduler.h"
 
 class RequestChain;
 
@@ -38,12 +38,14 @@ class RequestChainError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Runs a request through its interceptors in order. Results and errors reach
-// the completion on the callback queue; nothing does after `cancel()`.
+// Runs a request through its interceptors in order, each on the thread the
+// one before handed on from (the transport's queue, then the HTTP layer's).
+// Results and errors reach the completion through the callback scheduler
+// (inline with the immediate scheduler); nothing does after `cancel()`.
 class RequestChain : public Cancellable, public std::enable_shared_from_this<RequestChain> {
  public:
   RequestChain(std::vector<std::shared_ptr<ApolloInterceptor>> interceptors,
-               DispatchQueue callbackQueue);
+               AnyScheduler callbackQueue);
 
   void kickoff(std::shared_ptr<HTTPRequest> request, GraphQLResultCompletion completion);
   // Hands on to the next interceptor. After the last one, the parsed
@@ -70,7 +72,7 @@ class RequestChain : public Cancellable, public std::enable_shared_from_this<Req
            const GraphQLResultCompletion& completion);
 
   const std::vector<std::shared_ptr<ApolloInterceptor>> interceptors_;
-  const DispatchQueue callbackQueue_;
+  const AnyScheduler callbackQueue_;
   std::mutex mutex_;
   std::size_t currentIndex_ = 0;
   std::atomic<bool> cancelled_{false};

@@ -27,19 +27,19 @@
 //
 //   struct Item : VellomarAPI::SelectionSet {
 //     using SelectionSet::SelectionSet;
-//     static constexpr const GraphQLObjectType& __parentType = Objects::UserTask;
-//     static GraphQLSelections __selections() {
+//     static constexpr const GraphQLObjectType& parentType = Objects::UserTask;
+//     static GraphQLSelections selections() {
 //       return {GraphQLField::typenameField(),
 //               GraphQLField::of<Long>("id"),
 //               GraphQLField::of<std::optional<std::string>>("startAt"),
 //               GraphQLField::of<std::vector<Assignee>>("assignees")};
 //     }
-//     Long id() const { return __data.get<Long>("id"); }
+//     Long id() const { return dict.get<Long>("id"); }
 //     std::optional<std::string> startAt() const {
-//       return __data.get<std::optional<std::string>>("startAt");
+//       return dict.get<std::optional<std::string>>("startAt");
 //     }
 //     std::vector<Assignee> assignees() const {
-//       return __data.get<std::vector<Assignee>>("assignees");
+//       return dict.get<std::vector<Assignee>>("assignees");
 //     }
 //   };
 //
@@ -81,15 +81,16 @@ class DataDict {
 class AnySelectionSet {
  public:
   AnySelectionSet() = default;
-  explicit AnySelectionSet(DataDict data) : __data(std::move(data)) {}
+  explicit AnySelectionSet(DataDict data) : dict(std::move(data)) {}
 
   // The object's type name as the response gave it (empty for a root).
-  std::string __typename() const { return __data.get<std::string>("__typename"); }
+  std::string typeName() const { return dict.get<std::string>("__typename"); }
 
-  bool operator==(const AnySelectionSet& other) const { return __data == other.__data; }
-  std::size_t hashValue() const { return __data.hashValue(); }
+  bool operator==(const AnySelectionSet& other) const { return dict == other.dict; }
+  std::size_t hashValue() const { return dict.hashValue(); }
 
-  DataDict __data;  // NOLINT(bugprone-reserved-identifier): the generated code's name
+  // The response object, read by the generated accessors.
+  DataDict dict;
 };
 
 // A selection set of one schema (the schema module's `SelectionSet` is
@@ -215,14 +216,14 @@ template <class S>
 concept SelectionSetType =
     std::derived_from<S, AnySelectionSet> && std::constructible_from<S, DataDict> && requires {
   typename S::Schema;
-  { S::__parentType } -> std::convertible_to<const GraphQLObjectType&>;
-  { S::__selections() } -> std::convertible_to<GraphQLSelections>;
+  { S::parentType } -> std::convertible_to<const GraphQLObjectType&>;
+  { S::selections() } -> std::convertible_to<GraphQLSelections>;
 };
 
 // The description of S, built once on first use.
 template <SelectionSetType S>
 const SelectionSetSchema& selectionSetSchema() {
-  static const SelectionSetSchema schema(S::__parentType, S::__selections(),
+  static const SelectionSetSchema schema(S::parentType, S::selections(),
                                          graphQLSchemaInfo<typename S::Schema>());
   return schema;
 }

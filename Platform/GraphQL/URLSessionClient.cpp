@@ -2,9 +2,8 @@
 
 URLSessionClient::URLSessionClient(URLSessionConfiguration sessionConfiguration,
                                    std::shared_ptr<OperationQueue> callbackQueue)
-    : session_(std::make_shared<URLSession>(
-          std::move(sessionConfiguration), nullptr,
-          callbackQueue ? std::move(callbackQueue) : URLSession::mainOperationQueue())) {}
+    : session_(std::make_shared<URLSession>(std::move(sessionConfiguration), nullptr,
+                                            std::move(callbackQueue))) {}
 
 std::shared_ptr<URLSessionTask> URLSessionClient::sendRequest(const URLRequest& request,
                                                               Completion completion) {

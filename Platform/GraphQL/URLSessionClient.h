@@ -10,7 +10,9 @@
 #include "Platform/Net/URLSession.h"
 #include "Platform/Reactive/Result.h"
 
-// The client's HTTP layer: one URL session of its own.
+// The client's HTTP layer: one URL session of its own. Its completions, and
+// so the rest of a request chain (status check, parsing, store write), run
+// on the session's serial callback queue, off the main thread.
 class URLSessionClient {
  public:
   using Response = std::pair<Data, std::shared_ptr<HTTPURLResponse>>;
@@ -22,7 +24,8 @@ class URLSessionClient {
     using std::runtime_error::runtime_error;
   };
 
-  // Completions run on `callbackQueue`; the main operation queue when none.
+  // Completions run on `callbackQueue`; on a serial queue of the session's
+  // own when none.
   explicit URLSessionClient(URLSessionConfiguration sessionConfiguration =
                                 URLSessionConfiguration::defaultConfiguration(),
                             std::shared_ptr<OperationQueue> callbackQueue = nullptr);

@@ -200,12 +200,6 @@ std::shared_ptr<URLSession> URLSession::shared() {
   return session;
 }
 
-std::shared_ptr<OperationQueue> URLSession::mainOperationQueue() {
-  // Not owned: the main queue lives for the whole process.
-  return std::shared_ptr<OperationQueue>(std::shared_ptr<OperationQueue>(),
-                                         &OperationQueue::main());
-}
-
 const URLSessionConfiguration& URLSession::configuration() const {
   return core_->configuration;
 }

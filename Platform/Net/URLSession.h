@@ -44,8 +44,6 @@ class URLSession : public std::enable_shared_from_this<URLSession> {
                       std::shared_ptr<OperationQueue> delegateQueue = nullptr);
   // The default configuration, no delegate.
   static std::shared_ptr<URLSession> shared();
-  // The main operation queue, for a session that reports on the main thread.
-  static std::shared_ptr<OperationQueue> mainOperationQueue();
 
   const URLSessionConfiguration& configuration() const;
   std::shared_ptr<URLSessionDelegate> delegate() const;

@@ -207,7 +207,7 @@ class StateController : public StateControllerProtocol,
   // The root as a controller's dependencies when the root owns that
   // controller: a reference that does not keep the root alive, so the two
   // do not keep each other.
-  Root unowned() { return Root(Root(), this); }
+  Unowned<StateController> unowned() { return Unowned<StateController>(*this); }
 
  private:
   static Root createStateController(bool preview);

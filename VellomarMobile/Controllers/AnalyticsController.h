@@ -9,6 +9,7 @@
 
 #include "Platform/Reactive/Published.h"
 #include "Platform/Services/MonitoringAgent.h"
+#include "VellomarMobile/Networking/NetworkError.h"
 
 // The custom events the app reports.
 enum class AnalyticsEventName {
@@ -44,22 +45,7 @@ std::optional<AnalyticsSearchMethod> analyticsSearchMethod(std::string_view rawV
 // How a sign-in or token refresh failed, case by case as the service call's
 // error tells it: the status (or byte count) and the text each case carries.
 struct LoginFailure {
-  enum class Case {
-    badRequest,
-    addressUnreachable,
-    redirect,
-    unauthorized,
-    serverError,
-    invalidRequest,
-    invalidResponse,
-    unparseable,
-    unknown,
-    other,
-    ignored,
-    badNetwork,
-    timeout,
-    invalidImage,
-  };
+  using Case = NetworkError::Case;
   Case kind = Case::unknown;
   // The status; the byte count for invalidResponse.
   std::int64_t code = 0;

@@ -8,7 +8,6 @@
 
 #include "Platform/Async/Continuation.h"
 #include "Platform/Async/Task.h"
-#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/GraphQL/ApolloClient.h"
 #include "Platform/Reactive/Publisher.h"
 #include "Platform/Reactive/Scheduler.h"
@@ -18,10 +17,12 @@
 
 // The app's calls of the GraphQL client: every query and mutation goes
 // through them, as a publisher failing with NetworkError or as an awaitable
-// call. The client calls back on the main queue; a call that has started
-// runs to its end inside the client (and writes its store) whatever happens
-// to the publisher or the awaiting task. Only the first outcome of a call
-// counts (store-and-fetch reports twice).
+// call. The client parses, checks and stores the answer on its own queue
+// and hands the outcome over right there: a publisher delivers it once on
+// the caller's queue, an awaiting task resumes on its own. A call that has
+// started runs to its end inside the client (and writes its store) whatever
+// happens to the publisher or the awaiting task. Only the first outcome of
+// a call counts (store-and-fetch reports twice).
 //
 // What an outcome becomes:
 //   client failure e           publisher: "Request error" line, networkError(e)
@@ -85,7 +86,7 @@ AnyPublisher<typename Query::Data, NetworkError> fetch(const std::shared_ptr<Apo
                                                        CachePolicy cachePolicy) {
   using Data = typename Query::Data;
   Future<Data, NetworkError> future([&](typename Future<Data, NetworkError>::Promise promise) {
-    apollo->fetch(query, cachePolicy, std::nullopt, DispatchQueue::main(),
+    apollo->fetch(query, cachePolicy, std::nullopt, AnyScheduler::immediate(),
                   [promise](const Result<GraphQLResult<Data>, Error>& result) {
                     promise(apollo_calls_detail::publisherOutcome(result));
                   });
@@ -100,7 +101,7 @@ Task<typename Query::Data> fetch(std::shared_ptr<ApolloClient> apollo,
   using Data = typename Query::Data;
   return apollo_calls_detail::awaitFirstOutcome<Data>(
       [apollo, query, cachePolicy](auto handler) {
-        apollo->fetch(query, cachePolicy, std::nullopt, DispatchQueue::main(), handler);
+        apollo->fetch(query, cachePolicy, std::nullopt, AnyScheduler::immediate(), handler);
       },
       /*printsFailure=*/false);
 }
@@ -113,7 +114,7 @@ AnyPublisher<typename Mutation::Data, NetworkError> mutate(
     const AnyScheduler& queue, bool publishResultToStore = true) {
   using Data = typename Mutation::Data;
   Future<Data, NetworkError> future([&](typename Future<Data, NetworkError>::Promise promise) {
-    apollo->perform(mutation, publishResultToStore, DispatchQueue::main(),
+    apollo->perform(mutation, publishResultToStore, AnyScheduler::immediate(),
                     [promise](const Result<GraphQLResult<Data>, Error>& result) {
                       promise(apollo_calls_detail::publisherOutcome(result));
                     });
@@ -129,7 +130,7 @@ Task<typename Mutation::Data> mutate(std::shared_ptr<ApolloClient> apollo,
   using Data = typename Mutation::Data;
   return apollo_calls_detail::awaitFirstOutcome<Data>(
       [apollo, mutation, publishResultToStore](auto handler) {
-        apollo->perform(mutation, publishResultToStore, DispatchQueue::main(), handler);
+        apollo->perform(mutation, publishResultToStore, AnyScheduler::immediate(), handler);
       },
       /*printsFailure=*/true);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "Platform/GraphQL/ApolloClient.h"
 #include "Platform/GraphQL/GraphQLExecutor.h"
 #include "Platform/GraphQL/Interceptors.h"
@@ -255,6 +257,81 @@ TEST_F(ApolloClientTests, TransportFailuresArriveUnchanged) {
   } catch (const URLError& error) {
     EXPECT_EQ(error.code(), URLError::Code::cannotConnectToHost);
   }
+}
+
+// Ends the chain: notes whether the parsed (and stored) answer got here off
+// the main thread, and whether the main loop turned meanwhile (it runs a
+// block that this step waits for).
+class MainLoopProbe : public ApolloInterceptor {
+ public:
+  struct Seen {
+    std::atomic<bool> parsed = false;
+    std::atomic<bool> offMainThread = false;
+    std::atomic<bool> mainLoopTurned = false;
+  };
+  explicit MainLoopProbe(std::shared_ptr<Seen> seen) : seen_(std::move(seen)) {}
+  void interceptAsync(const std::shared_ptr<RequestChain>& chain,
+                      const std::shared_ptr<HTTPRequest>& request,
+                      const std::shared_ptr<HTTPResponse>& response,
+                      const GraphQLResultCompletion& completion) override {
+    seen_->parsed = response && response->parsedResponse && response->parsedResponse->data;
+    seen_->offMainThread = !DispatchQueue::isMainThread();
+    if (seen_->offMainThread) {
+      DispatchSemaphore turned(0);
+      DispatchQueue::main().async([turned] { turned.signal(); });
+      seen_->mainLoopTurned = turned.wait(SchedulerStride::seconds(10));
+    }
+    chain->proceedAsync(request, response, completion);
+  }
+
+ private:
+  std::shared_ptr<Seen> seen_;
+};
+
+class ProbedProvider : public DefaultInterceptorProvider {
+ public:
+  using DefaultInterceptorProvider::DefaultInterceptorProvider;
+  std::vector<std::shared_ptr<ApolloInterceptor>> interceptors(
+      const AnyGraphQLOperation& operation) override {
+    auto list = DefaultInterceptorProvider::interceptors(operation);
+    list.push_back(std::make_shared<MainLoopProbe>(seen));
+    return list;
+  }
+  std::shared_ptr<MainLoopProbe::Seen> seen = std::make_shared<MainLoopProbe::Seen>();
+};
+
+TEST_F(ApolloClientTests, ALargeAnswerIsParsedCheckedAndStoredWhileTheMainLoopTurns) {
+  json data = page("Task");
+  json items = json::array();
+  json item = data["tasks"]["items"][0];
+  for (int id = 0; id < 7000; ++id) {
+    item["id"] = id;
+    item["title"] = "Task " + std::to_string(id) + " " + std::string(240, 'x');
+    items.push_back(item);
+  }
+  data["tasks"]["items"] = items;
+  data["tasks"]["total"] = 7000;
+  std::string body = json{{"data", data}}.dump();
+  ASSERT_GT(body.size(), 2'000'000u);
+  server.enqueueGraphQLAnswer({{"status", 200}, {"body", body}});
+
+  auto probed = std::make_shared<ProbedProvider>(
+      std::make_shared<URLSessionClient>(
+          server.trusting(URLSessionConfiguration::defaultConfiguration())),
+      true, store);
+  ApolloClient large(std::make_shared<RequestChainNetworkTransport>(probed, server.url(endpoint)),
+                     store);
+  std::optional<TasksResult> result;
+  large.fetch(std::make_shared<TasksQuery>("monday", 5), CachePolicy::fetchIgnoringCacheData,
+              std::nullopt, DispatchQueue::main(), [&](const TasksResult& r) { result = r; });
+  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return result.has_value(); },
+                                            SchedulerStride::seconds(60)));
+  ASSERT_TRUE(result->isSuccess()) << describe(result->error());
+  EXPECT_EQ(result->value().data->tasks().items().size(), 7000u);
+  EXPECT_TRUE(probed->seen->parsed);
+  EXPECT_TRUE(probed->seen->offMainThread);
+  EXPECT_TRUE(probed->seen->mainLoopTurned);
+  EXPECT_EQ(store->load(std::make_shared<TasksQuery>("monday", 5))->tasks().items().size(), 7000u);
 }
 
 }  // namespace

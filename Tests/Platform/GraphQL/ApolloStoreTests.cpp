@@ -78,20 +78,20 @@ struct KeyedQuery : GraphQLQuery {
   static constexpr std::string_view operationName = "Keyed";
   static const std::string& operationDocument() {
     static const std::string document =
-        GraphQLDocument::render(operationType, operationName, {}, Data::__selections());
+        GraphQLDocument::render(operationType, operationName, {}, Data::selections());
     return document;
   }
   struct Data : RootSelectionSet<KeyedSchema> {
     using RootSelectionSet::RootSelectionSet;
-    static constexpr const GraphQLObjectType& __parentType = Query;
+    static constexpr const GraphQLObjectType& parentType = Query;
     struct Me : RootSelectionSet<KeyedSchema> {
       using RootSelectionSet::RootSelectionSet;
-      static constexpr const GraphQLObjectType& __parentType = Person;
-      static GraphQLSelections __selections() {
+      static constexpr const GraphQLObjectType& parentType = Person;
+      static GraphQLSelections selections() {
         return {GraphQLField::typenameField(), GraphQLField::of<int>("id")};
       }
     };
-    static GraphQLSelections __selections() { return {GraphQLField::of<Me>("me")}; }
+    static GraphQLSelections selections() { return {GraphQLField::of<Me>("me")}; }
   };
 };
 

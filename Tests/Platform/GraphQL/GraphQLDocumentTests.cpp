@@ -9,8 +9,8 @@ using namespace testschema;
 
 struct Leaf : testschema::SelectionSet {
   using SelectionSet::SelectionSet;
-  static constexpr const GraphQLObjectType& __parentType = Task;
-  static GraphQLSelections __selections() {
+  static constexpr const GraphQLObjectType& parentType = Task;
+  static GraphQLSelections selections() {
     // A field named twice is written twice; the response holds it once.
     return {GraphQLField::typenameField(), GraphQLField::of<int>("id"),
             GraphQLField::of<std::string>("lines"), GraphQLField::of<std::string>("street"),

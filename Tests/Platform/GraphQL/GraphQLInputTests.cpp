@@ -18,16 +18,16 @@ TEST(GraphQLInputTests, ThreeStatesSerialiseDifferently) {
   EXPECT_EQ(value.jsonValue(), (json{{"title", "Call"}, {"note", "later"}}));
   EXPECT_NE(absent, null);
   EXPECT_NE(null, value);
-  EXPECT_TRUE(absent.__data.contains("note")) << "an absent field keeps its key";
+  EXPECT_TRUE(absent.dict.contains("note")) << "an absent field keeps its key";
 
   // Writing absent back makes the two equal again, whatever the order of storing.
   TaskInput reset = null;
-  reset.__data.set("note", GraphQLNullable<std::string>());
+  reset.dict.set("note", GraphQLNullable<std::string>());
   EXPECT_EQ(reset, absent);
   EXPECT_EQ(reset.hashValue(), absent.hashValue());
-  EXPECT_EQ(null.__data.get<GraphQLNullable<std::string>>("note"),
+  EXPECT_EQ(null.dict.get<GraphQLNullable<std::string>>("note"),
             GraphQLNullable<std::string>::null());
-  EXPECT_EQ(value.__data.get<GraphQLNullable<std::string>>("note").unwrapped(), "later");
+  EXPECT_EQ(value.dict.get<GraphQLNullable<std::string>>("note").unwrapped(), "later");
 }
 
 TEST(GraphQLInputTests, EnumWrapperKeepsUnknownTextInBothDirections) {

@@ -46,8 +46,8 @@ TEST(GraphQLResponseReadingTests, ReadsEveryKindOfField) {
   ASSERT_TRUE(item.owner());
   EXPECT_EQ(item.owner()->name(), "Ada");
   EXPECT_EQ(item.owner()->tags(), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(item.__typename(), "Task");
-  EXPECT_FALSE(item.__data.json().contains("unselected"));
+  EXPECT_EQ(item.typeName(), "Task");
+  EXPECT_FALSE(item.dict.json().contains("unselected"));
   EXPECT_EQ(read(data).tasks().total(), 1);
 }
 

@@ -63,30 +63,30 @@ class TasksQuery : public GraphQLQuery {
 
   struct Data : SelectionSet {
     using SelectionSet::SelectionSet;
-    static constexpr const GraphQLObjectType& __parentType = Query;
+    static constexpr const GraphQLObjectType& parentType = Query;
 
     struct Tasks : SelectionSet {
       using SelectionSet::SelectionSet;
-      static constexpr const GraphQLObjectType& __parentType = TaskPage;
+      static constexpr const GraphQLObjectType& parentType = TaskPage;
 
       struct Item : SelectionSet {
         using SelectionSet::SelectionSet;
-        static constexpr const GraphQLObjectType& __parentType = Task;
+        static constexpr const GraphQLObjectType& parentType = Task;
 
         struct Owner : SelectionSet {
           using SelectionSet::SelectionSet;
-          static constexpr const GraphQLObjectType& __parentType = Person;
-          static GraphQLSelections __selections() {
+          static constexpr const GraphQLObjectType& parentType = Person;
+          static GraphQLSelections selections() {
             return {GraphQLField::typenameField(), GraphQLField::of<std::string>("name"),
                     GraphQLField::of<std::vector<std::string>>("tags")};
           }
-          std::string name() const { return __data.get<std::string>("name"); }
+          std::string name() const { return dict.get<std::string>("name"); }
           std::vector<std::string> tags() const {
-            return __data.get<std::vector<std::string>>("tags");
+            return dict.get<std::vector<std::string>>("tags");
           }
         };
 
-        static GraphQLSelections __selections() {
+        static GraphQLSelections selections() {
           return {GraphQLField::typenameField(),
                   GraphQLField::of<int>("id"),
                   GraphQLField::of<std::string>("title"),
@@ -96,31 +96,31 @@ class TasksQuery : public GraphQLQuery {
                   GraphQLField::of<double>("score"),
                   GraphQLField::of<std::optional<Owner>>("owner")};
         }
-        int id() const { return __data.get<int>("id"); }
-        std::string title() const { return __data.get<std::string>("title"); }
+        int id() const { return dict.get<int>("id"); }
+        std::string title() const { return dict.get<std::string>("title"); }
         std::optional<std::string> note() const {
-          return __data.get<std::optional<std::string>>("note");
+          return dict.get<std::optional<std::string>>("note");
         }
         std::optional<GraphQLEnum<Priority>> priority() const {
-          return __data.get<std::optional<GraphQLEnum<Priority>>>("priority");
+          return dict.get<std::optional<GraphQLEnum<Priority>>>("priority");
         }
-        bool done() const { return __data.get<bool>("done"); }
-        double score() const { return __data.get<double>("score"); }
-        std::optional<Owner> owner() const { return __data.get<std::optional<Owner>>("owner"); }
+        bool done() const { return dict.get<bool>("done"); }
+        double score() const { return dict.get<double>("score"); }
+        std::optional<Owner> owner() const { return dict.get<std::optional<Owner>>("owner"); }
       };
 
-      static GraphQLSelections __selections() {
+      static GraphQLSelections selections() {
         return {GraphQLField::typenameField(), GraphQLField::of<int>("total"),
                 GraphQLField::of<std::vector<Item>>("items")};
       }
-      int total() const { return __data.get<int>("total"); }
-      std::vector<Item> items() const { return __data.get<std::vector<Item>>("items"); }
+      int total() const { return dict.get<int>("total"); }
+      std::vector<Item> items() const { return dict.get<std::vector<Item>>("items"); }
     };
 
-    static GraphQLSelections __selections() {
+    static GraphQLSelections selections() {
       return {GraphQLField::of<Tasks>("tasks", {{"start", "start"}, {"limit", "limit"}})};
     }
-    Tasks tasks() const { return __data.get<Tasks>("tasks"); }
+    Tasks tasks() const { return dict.get<Tasks>("tasks"); }
   };
 
   TasksQuery(std::string start, int limit) : start(std::move(start)), limit(limit) {}
@@ -131,9 +131,8 @@ class TasksQuery : public GraphQLQuery {
 };
 
 inline const std::string& TasksQuery::operationDocument() {
-  static const std::string document =
-      GraphQLDocument::render(operationType, operationName,
-                              {{"start", "String!"}, {"limit", "Int!"}}, Data::__selections());
+  static const std::string document = GraphQLDocument::render(
+      operationType, operationName, {{"start", "String!"}, {"limit", "Int!"}}, Data::selections());
   return document;
 }
 
@@ -154,31 +153,31 @@ class AddTaskMutation : public GraphQLMutation {
 
   struct Data : SelectionSet {
     using SelectionSet::SelectionSet;
-    static constexpr const GraphQLObjectType& __parentType = Mutation;
+    static constexpr const GraphQLObjectType& parentType = Mutation;
 
     struct AddUserTask : SelectionSet {
       using SelectionSet::SelectionSet;
-      static constexpr const GraphQLObjectType& __parentType = AddResult;
+      static constexpr const GraphQLObjectType& parentType = AddResult;
 
       struct Value : SelectionSet {
         using SelectionSet::SelectionSet;
-        static constexpr const GraphQLObjectType& __parentType = Task;
-        static GraphQLSelections __selections() {
+        static constexpr const GraphQLObjectType& parentType = Task;
+        static GraphQLSelections selections() {
           return {GraphQLField::typenameField(), GraphQLField::of<int>("id")};
         }
-        int id() const { return __data.get<int>("id"); }
+        int id() const { return dict.get<int>("id"); }
       };
 
-      static GraphQLSelections __selections() {
+      static GraphQLSelections selections() {
         return {GraphQLField::typenameField(), GraphQLField::of<std::optional<Value>>("value")};
       }
-      std::optional<Value> value() const { return __data.get<std::optional<Value>>("value"); }
+      std::optional<Value> value() const { return dict.get<std::optional<Value>>("value"); }
     };
 
-    static GraphQLSelections __selections() {
+    static GraphQLSelections selections() {
       return {GraphQLField::of<AddUserTask>("addUserTask", {{"input", "task"}})};
     }
-    AddUserTask addUserTask() const { return __data.get<AddUserTask>("addUserTask"); }
+    AddUserTask addUserTask() const { return dict.get<AddUserTask>("addUserTask"); }
   };
 
   explicit AddTaskMutation(TaskInput task) : task(std::move(task)) {}
@@ -189,7 +188,7 @@ class AddTaskMutation : public GraphQLMutation {
 
 inline const std::string& AddTaskMutation::operationDocument() {
   static const std::string document = GraphQLDocument::render(
-      operationType, operationName, {{"task", "UserTaskInput!"}}, Data::__selections());
+      operationType, operationName, {{"task", "UserTaskInput!"}}, Data::selections());
   return document;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ApplicationTestRoot.h"
+#include "Platform/Net/URLError.h"
 #include "Platform/Services/URLOpener.h"
 #include "Tests/Support/TestSupport.h"
 #include "VellomarMobile/Application/ViewModel/MultiPageViewModel.h"
@@ -83,6 +84,11 @@ TEST_F(PageViewModelTest, ReportedErrorsAreLoggedAndToastedByTheirCase) {
       {"timeout", std::make_exception_ptr(NetworkError::timeout()), "error-network-problem"},
       {"ignored", std::make_exception_ptr(NetworkError::ignored()), std::nullopt},
       {"foreign", std::make_exception_ptr(std::runtime_error("disk full")), "error-server-problem"},
+      // A transfer's own errors read as every service call reads them.
+      {"cancelled transfer", std::make_exception_ptr(URLError(URLError::Code::cancelled)),
+       std::nullopt},
+      {"timed-out transfer", std::make_exception_ptr(URLError(URLError::Code::timedOut)),
+       "error-network-problem"},
   };
   for (const auto& c : cases) {
     auto root = std::make_shared<TestRoot>(std::string("report-") + c.name);

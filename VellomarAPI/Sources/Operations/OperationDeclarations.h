@@ -77,7 +77,7 @@ std::string renderOperationDocument() {
   return GraphQLDocument::render(Operation::operationType,
                                  Operation::operationName,
                                  Operation::variableDefinitions(),
-                                 Operation::Data::__selections());
+                                 Operation::Data::selections());
 }
 
 // A field that the document names a second time: the response holds it once.
@@ -139,15 +139,15 @@ GraphQLSelections selectionList(
   VELLOMAR_PP_CAT(VELLOMAR_ACCESSOR_, VELLOMAR_PP_MORE selection) selection
 #define VELLOMAR_ACCESSOR_MORE(Type, name, ...) \
   Type name() const {                           \
-    return __data.get<Type>(#name);             \
+    return dict.get<Type>(#name);               \
   }
 #define VELLOMAR_ACCESSOR_(name)
 
 #define VELLOMAR_SELECTION_SET(parent, withTypename, ...)                            \
  public:                                                                             \
   using SelectionSet::SelectionSet;                                                  \
-  static constexpr const GraphQLObjectType& __parentType = parent;                   \
-  static GraphQLSelections __selections() {                                          \
+  static constexpr const GraphQLObjectType& parentType = parent;                     \
+  static GraphQLSelections selections() {                                            \
     return ::VellomarAPI::selectionList(                                             \
         withTypename, {VELLOMAR_PP_FOR_EACH_LIST(VELLOMAR_SELECTION, __VA_ARGS__)}); \
   }                                                                                  \

@@ -15,18 +15,6 @@
 
 namespace {
 
-// The error as a service failure: a NetworkError as it is, any other error
-// wrapped as `other`.
-NetworkError networkErrorOf(const Error& error) {
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const NetworkError& networkError) {
-    return networkError;
-  } catch (...) {
-  }
-  return NetworkError::other(error);
-}
-
 // Hands the error to the monitoring agent as the exception it holds (any
 // other thrown value by its description).
 void recordError(AnalyticsController& analytics, const Error& error,
@@ -100,7 +88,7 @@ void PageViewModel::updateIsBusy(const ObservedCancellableSet& set) {
 
 void PageViewModel::reportAnyError(const Error& error) {
   logAnyError(error);
-  toastController()->showNetworkError(networkErrorOf(error));
+  toastController()->showNetworkError(networkError(error));
 }
 
 void PageViewModel::reportAnyError(const NetworkError& error) {

@@ -58,8 +58,9 @@ class PageViewModel : public PresentingViewModel {
   // Made with the view model, never changed; tags its action-sheet requests.
   const UUID& screenId() const { return screenId_; }
 
-  // Logs the error and shows the failure toast for it (a foreign error as
-  // a server problem).
+  // Logs the error and shows the failure toast for it, reading it as every
+  // service call does (networkError): a cancelled transfer shows nothing, a
+  // foreign error shows a server problem.
   virtual void reportAnyError(const Error& error);
   void reportAnyError(const NetworkError& error);
   // Records the error with the monitoring agent and writes it to the debug log.

@@ -1,6 +1,5 @@
 #include "VellomarMobile/Controllers/API/APIController.h"
 
-#include <atomic>
 #include <utility>
 
 #include "VellomarAPI/Sources/Operations/Queries/UsersQuery.graphql.h"
@@ -22,27 +21,21 @@ using VellomarAPI::CurrentUserQuery;
 
 namespace {
 
-using CurrentUserOutcome = Result<CurrentUserQuery::Data, NetworkError>;
-
-// Sends the current-user query, past the store, and sends it again after a
-// failure while `retries` remain; `done` gets the last outcome on the main
-// queue.
-void sendCurrentUserQuery(std::shared_ptr<ApolloClient> client,
-                          std::shared_ptr<const CurrentUserQuery> query, int retries,
-                          std::function<void(const CurrentUserOutcome&)> done) {
-  auto answered = std::make_shared<std::atomic<bool>>(false);
-  const CachePolicy policy = RefreshableCachePolicy::ignoreCache().apolloPolicy();
-  client->fetch(query, policy, std::nullopt, DispatchQueue::main(),
-                [client, query, retries, done,
-                 answered](const Result<GraphQLResult<CurrentUserQuery::Data>, Error>& result) {
-                  if (answered->exchange(true)) return;
-                  CurrentUserOutcome outcome = apollo_calls_detail::publisherOutcome(result);
-                  if (outcome.isFailure() && retries > 0) {
-                    sendCurrentUserQuery(client, query, retries - 1, done);
-                    return;
-                  }
-                  done(outcome);
-                });
+// Subscribes to `publisher` now and keeps its one outcome for every
+// subscriber, also a late one, as the facade's other GraphQL publishers do.
+// The subscription keeps itself until the outcome has arrived.
+template <class Output>
+AnyPublisher<Output, NetworkError> apiControllerStartedNow(
+    const AnyPublisher<Output, NetworkError>& publisher) {
+  using Outcome = Result<Output, NetworkError>;
+  return Future<Output, NetworkError>([&](typename Future<Output, NetworkError>::Promise promise) {
+    auto subscription = std::make_shared<AnyCancellable>();
+    *subscription = publisher.sink(
+        [promise, subscription](const Subscribers::Completion<NetworkError>& completion) {
+          if (completion.isFailure()) promise(Outcome::failure(completion.error()));
+        },
+        [promise](const Output& value) { promise(Outcome::success(value)); });
+  });
 }
 
 }  // namespace
@@ -123,7 +116,12 @@ void APIController::registerDataAPI(const std::optional<DataAPI>& dataAPI) {
 
 void APIController::registerCurrentUser(const std::optional<CurrentUser>& user) {
   if (!DispatchQueue::isMainThread()) {
-    DispatchQueue::main().sync([this, &user] { registerCurrentUser(user); });
+    // Nothing waits for the main queue: the user is published there before
+    // anything this thread sends to the main queue afterwards.
+    std::weak_ptr<APIController> weakSelf = weak_from_this();
+    DispatchQueue::main().async([weakSelf, user] {
+      if (auto self = weakSelf.lock()) self->registerCurrentUser(user);
+    });
     return;
   }
   currentUser = user;
@@ -257,22 +255,19 @@ AnyPublisher<AuthenticatedUser, NetworkError> APIController::loadCurrentUserPubl
   registerDataAPI(dataAPI);
   std::shared_ptr<ApolloClient> client = apollo();
   if (!client) return Fail<AuthenticatedUser, NetworkError>(noSessionNetworkError());
-  auto query = std::make_shared<const CurrentUserQuery>(currentUserQuery());
+  ApolloFetchRequest<CurrentUserQuery> request(std::move(client), currentUserQuery(),
+                                               RefreshableCachePolicy::ignoreCache());
+  // Every subscription to the deferred fetch sends the query afresh, so the
+  // retry sends a failed first attempt once more.
+  AnyPublisher<CurrentUserQuery::Data, NetworkError> attempts =
+      Deferred([request, queue = queue_] { return request.fetch(queue); }).retry(1);
   std::weak_ptr<APIController> weakSelf = weak_from_this();
-  Future<AuthenticatedUser, NetworkError> load(
-      [&](Future<AuthenticatedUser, NetworkError>::Promise promise) {
-        sendCurrentUserQuery(
-            client, query, 1, [weakSelf, dataAPI, promise](const CurrentUserOutcome& outcome) {
-              if (outcome.isFailure()) {
-                promise(Result<AuthenticatedUser, NetworkError>::failure(outcome.error()));
-                return;
-              }
-              CurrentUser user = CurrentUser::from(outcome.value().currentUser());
-              if (auto self = weakSelf.lock()) self->registerCurrentUser(user);
-              promise(Result<AuthenticatedUser, NetworkError>::success({dataAPI, user}));
-            });
-      });
-  return load.receive(queue_);
+  return apiControllerStartedNow(
+      attempts.map([weakSelf, dataAPI](const CurrentUserQuery::Data& data) {
+        CurrentUser user = CurrentUser::from(data.currentUser());
+        if (auto self = weakSelf.lock()) self->registerCurrentUser(user);
+        return AuthenticatedUser{dataAPI, std::move(user)};
+      }));
 }
 
 Task<AuthenticatedUser> APIController::loadCurrentUserAsync(DataAPI dataAPI) {

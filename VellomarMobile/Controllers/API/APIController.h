@@ -58,8 +58,11 @@ class LoggingController;
 //
 // Threads: the session and the client are guarded and may be registered
 // from any thread; the current user is only ever published on the main
-// queue (registering it from another thread waits for the main queue), so
-// `currentUser` is read and observed there.
+// queue (registering it from another thread publishes it on the main queue
+// ahead of anything that thread sends there afterwards), so `currentUser`
+// is read and observed there. GraphQL answers reach the facade's queue
+// once, already parsed and checked on the client's queues; records are
+// built there.
 class APIController : public ObservableObject, public std::enable_shared_from_this<APIController> {
  public:
   using ControllerDependencies =
@@ -129,7 +132,8 @@ class APIController : public ObservableObject, public std::enable_shared_from_th
   virtual void logout();
 
   // Registers the session at once, then loads its current user (a failed
-  // first attempt is sent once more) and publishes it.
+  // first attempt is sent once more) and publishes it. The query is sent at
+  // once and its one outcome shared, as for the other GraphQL publishers.
   virtual AnyPublisher<AuthenticatedUser, NetworkError> loadCurrentUserPublisher(
       const DataAPI& dataAPI);
   // The same with one attempt; the client's error is rethrown unchanged.

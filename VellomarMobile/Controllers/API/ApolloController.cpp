@@ -3,7 +3,6 @@
 #include "Platform/GraphQL/ApolloStore.h"
 #include "Platform/GraphQL/NetworkTransport.h"
 #include "Platform/GraphQL/URLSessionClient.h"
-#include "Platform/Net/URLSession.h"
 #include "Platform/Net/URLSessionConfiguration.h"
 #include "VellomarMobile/Networking/APISettings.h"
 #include "VellomarMobile/Networking/NetworkInterceptorProvider.h"
@@ -23,7 +22,9 @@ std::shared_ptr<ApolloClient> ApolloController::createClient(const DataAPI& api)
   if (settings.trustedCertificatesFile) {
     configuration.additionalTrustedCertificatesFile = settings.trustedCertificatesFile;
   }
-  auto client = std::make_shared<URLSessionClient>(configuration, URLSession::mainOperationQueue());
+  // The client's HTTP layer answers on its own serial queue, where the
+  // client parses, checks and stores each answer.
+  auto client = std::make_shared<URLSessionClient>(configuration);
   auto store = std::make_shared<ApolloStore>();
   auto provider = std::make_shared<NetworkInterceptorProvider>(client, store, api.token());
   auto transport = std::make_shared<RequestChainNetworkTransport>(

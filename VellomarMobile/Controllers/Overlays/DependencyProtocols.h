@@ -139,9 +139,24 @@ class HasDebounceQueue {
   virtual AnySchedulerOf<DispatchQueue> debounceQueue() = 0;
 };
 
+// A reference to an object that the holder does not keep alive: for a
+// controller owned by the root it refers to, so the two do not keep each
+// other. The object must outlive every holder.
+template <class T>
+class Unowned {
+ public:
+  explicit Unowned(T& object) : object_(&object) {}
+  T& operator*() const { return *object_; }
+  T* operator->() const { return object_; }
+
+ private:
+  T* object_;
+};
+
 // The composition root seen through several of the protocols above (the
 // platform's `HasA & HasB`). It is made from any object that adopts all of
-// them, which it keeps alive:
+// them, which it keeps alive, or from an Unowned reference to one, which it
+// does not:
 //
 //   using PageDependencies = Dependencies<HasToastController, HasLoggingController>;
 //   PageDependencies dependencies = root;            // any shared_ptr adopting both
@@ -152,7 +167,11 @@ class Dependencies {
   template <class Root>
   requires(std::derived_from<Root, Protocols>&&...)
       Dependencies(const std::shared_ptr<Root>& root)  // NOLINT(google-explicit-constructor)
-      : parts_(std::shared_ptr<Protocols>(root)...) {}
+      : owner_(root), parts_(static_cast<Protocols*>(root.get())...) {}
+  template <class Root>
+  requires(std::derived_from<Root, Protocols>&&...)
+      Dependencies(Unowned<Root> root)  // NOLINT(google-explicit-constructor)
+      : parts_(static_cast<Protocols*>(&*root)...) {}
 
   // The same root seen through some of the protocols of `other`.
   template <class... Others>
@@ -161,7 +180,7 @@ class Dependencies {
 
   template <class Protocol>
   Protocol& get() const {
-    return *std::get<std::shared_ptr<Protocol>>(parts_);
+    return *std::get<Protocol*>(parts_);
   }
   template <class Protocol>
   const std::shared_ptr<Protocol>& shared() const {
@@ -169,5 +188,6 @@ class Dependencies {
   }
 
  private:
-  std::tuple<std::shared_ptr<Protocols>...> parts_;
+  std::shared_ptr<const void> owner_;
+  std::tuple<Protocols*...> parts_;
 };

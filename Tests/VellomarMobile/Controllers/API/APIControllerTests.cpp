@@ -140,6 +140,7 @@ TEST_F(APIControllerTest, TheAsyncLoadMakesOneAttempt) {
 
   auto second = outcomeOf(api()->loginWithPasswordAsync(standIn().user(), standIn().password()));
   ASSERT_TRUE(second.isSuccess()) << second.error().what();
+  testsupport::drainMainLoop();  // the user is published on the main queue
   EXPECT_EQ(storedSession(), second.value().dataAPI);
   EXPECT_EQ(api()->currentUser.get()->user.id, 101);
 }
@@ -216,6 +217,21 @@ TEST_F(APIControllerTest, AGraphQLPublisherIsSentAtOnceAndShared) {
   ASSERT_TRUE(first.isSuccess() && second.isSuccess());
   EXPECT_EQ(first.value().items.size(), second.value().items.size());
   EXPECT_EQ(graphQL("Users").size(), 1u);
+}
+
+TEST_F(APIControllerTest, RecordsArriveOnTheFacadeQueueWithoutTheMainQueue) {
+  ASSERT_TRUE(signIn().isSuccess());
+  std::optional<std::string> deliveredOn;
+  DispatchSemaphore done(0);
+  AnyCancellable subscription = api()->usersPublisher(true).sink(
+      [&](const Subscribers::Completion<NetworkError>&) { done.signal(); },
+      [&](const UserList&) {
+        deliveredOn = DispatchQueue::current() ? DispatchQueue::current()->label() : "";
+      });
+  // The main loop does not turn meanwhile: the answer is parsed, checked and
+  // stored on the client's queues and mapped on the facade's.
+  ASSERT_TRUE(done.wait(SchedulerStride::seconds(30)));
+  EXPECT_EQ(deliveredOn, "API");
 }
 
 TEST_F(APIControllerTest, WithoutASessionOperationsFailWithoutARequest) {

@@ -26,9 +26,12 @@ class FacadeServiceTest : public ServiceTest {
   }
 
   std::shared_ptr<APIController> api() { return root_->apiController(); }
+  // Received on the main queue, as a view model receives it: the current
+  // user is published there first.
   Result<AuthenticatedUser, NetworkError> signIn(const std::string& user,
                                                  const std::string& password) {
-    return outcomeOf(api()->loginWithPasswordPublisher(user, password));
+    return outcomeOf(
+        api()->loginWithPasswordPublisher(user, password).receive(AnyScheduler::main()));
   }
   Result<AuthenticatedUser, NetworkError> signIn() {
     return signIn(standIn().user(), standIn().password());

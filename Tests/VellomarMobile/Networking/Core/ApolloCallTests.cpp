@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <stdexcept>
 #include <vector>
 
@@ -18,21 +17,27 @@ using VellomarAPI::UsersQuery;
 using Outcome = Result<GraphQLResult<DataDict>, Error>;
 
 // Answers every operation with the outcomes it was given, each as its own
-// callback on the callback queue, and notes what it was asked.
+// callback from a queue of its own (as the client does) through the
+// callback scheduler, and notes what it was asked.
 class ScriptedTransport : public NetworkTransport {
  public:
   std::vector<Outcome> outcomes;
   std::vector<CachePolicy> policies;
 
   std::shared_ptr<Cancellable> send(AnyGraphQLOperation, CachePolicy cachePolicy,
-                                    std::optional<std::string>, DispatchQueue callbackQueue,
+                                    std::optional<std::string>, AnyScheduler callbackQueue,
                                     GraphQLResultCompletion completion) override {
     policies.push_back(cachePolicy);
     for (const Outcome& outcome : outcomes) {
-      callbackQueue.async([completion, outcome] { completion(outcome); });
+      queue_.async([callbackQueue, completion, outcome] {
+        callbackQueue.schedule([completion, outcome] { completion(outcome); });
+      });
     }
     return nullptr;
   }
+
+ private:
+  DispatchQueue queue_{"Scripted transport"};
 };
 
 Outcome withData(int total, std::optional<std::vector<GraphQLError>> errors = std::nullopt) {
@@ -66,7 +71,8 @@ class ApolloCallTest : public testing::Test {
           }
         },
         [&](const Data& data) { outcomes.push_back(Result<Data, NetworkError>::success(data)); });
-    testsupport::drainMainLoop();
+    EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return !outcomes.empty(); }));
+    testsupport::runMainLoopFor(0.05);  // nothing more arrives
     EXPECT_EQ(outcomes.size(), 1u);
     return outcomes.front();
   }
@@ -167,21 +173,22 @@ TEST_F(ApolloCallTest, OnlyTheFirstOfTwoCallbacksCounts) {
   testsupport::drainMainLoop();
 }
 
-TEST_F(ApolloCallTest, APublisherSendsAtOnceAndDeliversOnItsQueue) {
+TEST_F(ApolloCallTest, APublisherSendsAtOnceAndDeliversOnItsQueueWithoutTheMainQueue) {
   transport_->outcomes = {withData(5)};
   AnyPublisher<UsersQuery::Data, NetworkError> publisher =
       users_.fetch(AnyScheduler(DispatchQueue("Delivery")));
   EXPECT_EQ(transport_->policies.size(), 1u);  // sent before anyone subscribed
-  testsupport::drainMainLoop();
 
+  // The main loop does not turn: the outcome goes from the client's queue
+  // straight to the caller's.
   std::optional<std::string> deliveredOn;
-  std::atomic<bool> done = false;
+  DispatchSemaphore done(0);
   AnyCancellable subscription = publisher.sink(
-      [&](const auto&) { done = true; },
+      [&](const auto&) { done.signal(); },
       [&](const UsersQuery::Data&) {
         deliveredOn = DispatchQueue::current() ? DispatchQueue::current()->label() : "";
       });
-  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return done.load(); }));
+  ASSERT_TRUE(done.wait(SchedulerStride::seconds(10)));
   EXPECT_EQ(deliveredOn, "Delivery");
 }
 

@@ -14,8 +14,8 @@ class RecordReferenceInput : public InputObject {
   explicit RecordReferenceInput(InputDict data) : InputObject(std::move(data)) {}
   explicit RecordReferenceInput(Long id) : InputObject(InputDict{{"id", id}}) {}
 
-  Long id() const { return __data.get<Long>("id"); }
-  void setId(Long value) { __data.set("id", value); }
+  Long id() const { return dict.get<Long>("id"); }
+  void setId(Long value) { dict.set("id", value); }
 };
 
 }  // namespace VellomarAPI

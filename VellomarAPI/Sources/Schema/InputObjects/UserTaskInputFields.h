@@ -26,92 +26,91 @@ namespace VellomarAPI {
 // fields are left out of the JSON object when absent.
 class UserTaskInputFields : public InputObject {
  public:
-  std::string title() const { return __data.get<std::string>("title"); }
-  void setTitle(const std::string& value) { __data.set("title", value); }
+  std::string title() const { return dict.get<std::string>("title"); }
+  void setTitle(const std::string& value) { dict.set("title", value); }
   std::vector<UserTaskAssigneeInput> assignees() const {
-    return __data.get<std::vector<UserTaskAssigneeInput>>("assignees");
+    return dict.get<std::vector<UserTaskAssigneeInput>>("assignees");
   }
   void setAssignees(const std::vector<UserTaskAssigneeInput>& value) {
-    __data.set("assignees", value);
+    dict.set("assignees", value);
   }
   GraphQLNullable<UserTaskPrimaryRecordInput> primaryRecord() const {
-    return __data.get<GraphQLNullable<UserTaskPrimaryRecordInput>>("primaryRecord");
+    return dict.get<GraphQLNullable<UserTaskPrimaryRecordInput>>("primaryRecord");
   }
   void setPrimaryRecord(const GraphQLNullable<UserTaskPrimaryRecordInput>& value) {
-    __data.set("primaryRecord", value);
+    dict.set("primaryRecord", value);
   }
   GraphQLNullable<GraphQLEnum<UserTaskPriority>> priority() const {
-    return __data.get<GraphQLNullable<GraphQLEnum<UserTaskPriority>>>("priority");
+    return dict.get<GraphQLNullable<GraphQLEnum<UserTaskPriority>>>("priority");
   }
   void setPriority(const GraphQLNullable<GraphQLEnum<UserTaskPriority>>& value) {
-    __data.set("priority", value);
+    dict.set("priority", value);
   }
   GraphQLNullable<DateTime> startAt() const {
-    return __data.get<GraphQLNullable<DateTime>>("startAt");
+    return dict.get<GraphQLNullable<DateTime>>("startAt");
   }
-  void setStartAt(const GraphQLNullable<DateTime>& value) { __data.set("startAt", value); }
-  GraphQLNullable<DateTime> endAt() const { return __data.get<GraphQLNullable<DateTime>>("endAt"); }
-  void setEndAt(const GraphQLNullable<DateTime>& value) { __data.set("endAt", value); }
-  bool isAllDay() const { return __data.get<bool>("isAllDay"); }
-  void setIsAllDay(const bool& value) { __data.set("isAllDay", value); }
+  void setStartAt(const GraphQLNullable<DateTime>& value) { dict.set("startAt", value); }
+  GraphQLNullable<DateTime> endAt() const { return dict.get<GraphQLNullable<DateTime>>("endAt"); }
+  void setEndAt(const GraphQLNullable<DateTime>& value) { dict.set("endAt", value); }
+  bool isAllDay() const { return dict.get<bool>("isAllDay"); }
+  void setIsAllDay(const bool& value) { dict.set("isAllDay", value); }
   GraphQLNullable<UserTaskActivityInput> activity() const {
-    return __data.get<GraphQLNullable<UserTaskActivityInput>>("activity");
+    return dict.get<GraphQLNullable<UserTaskActivityInput>>("activity");
   }
   void setActivity(const GraphQLNullable<UserTaskActivityInput>& value) {
-    __data.set("activity", value);
+    dict.set("activity", value);
   }
   GraphQLNullable<std::vector<UserTaskAttachedCandidateInput>> candidates() const {
-    return __data.get<GraphQLNullable<std::vector<UserTaskAttachedCandidateInput>>>("candidates");
+    return dict.get<GraphQLNullable<std::vector<UserTaskAttachedCandidateInput>>>("candidates");
   }
   void setCandidates(const GraphQLNullable<std::vector<UserTaskAttachedCandidateInput>>& value) {
-    __data.set("candidates", value);
+    dict.set("candidates", value);
   }
   GraphQLNullable<std::vector<UserTaskAttachedContactInput>> contacts() const {
-    return __data.get<GraphQLNullable<std::vector<UserTaskAttachedContactInput>>>("contacts");
+    return dict.get<GraphQLNullable<std::vector<UserTaskAttachedContactInput>>>("contacts");
   }
   void setContacts(const GraphQLNullable<std::vector<UserTaskAttachedContactInput>>& value) {
-    __data.set("contacts", value);
+    dict.set("contacts", value);
   }
   GraphQLNullable<std::vector<UserTaskAttachedCompanyInput>> companies() const {
-    return __data.get<GraphQLNullable<std::vector<UserTaskAttachedCompanyInput>>>("companies");
+    return dict.get<GraphQLNullable<std::vector<UserTaskAttachedCompanyInput>>>("companies");
   }
   void setCompanies(const GraphQLNullable<std::vector<UserTaskAttachedCompanyInput>>& value) {
-    __data.set("companies", value);
+    dict.set("companies", value);
   }
   GraphQLNullable<std::vector<UserTaskAttachedJobInput>> jobs() const {
-    return __data.get<GraphQLNullable<std::vector<UserTaskAttachedJobInput>>>("jobs");
+    return dict.get<GraphQLNullable<std::vector<UserTaskAttachedJobInput>>>("jobs");
   }
   void setJobs(const GraphQLNullable<std::vector<UserTaskAttachedJobInput>>& value) {
-    __data.set("jobs", value);
+    dict.set("jobs", value);
   }
   GraphQLNullable<std::vector<UserTaskAttachedApplicationInput>> applications() const {
-    return __data.get<GraphQLNullable<std::vector<UserTaskAttachedApplicationInput>>>(
-        "applications");
+    return dict.get<GraphQLNullable<std::vector<UserTaskAttachedApplicationInput>>>("applications");
   }
   void setApplications(
       const GraphQLNullable<std::vector<UserTaskAttachedApplicationInput>>& value) {
-    __data.set("applications", value);
+    dict.set("applications", value);
   }
   GraphQLNullable<std::vector<UserTaskAttachedPlacementInput>> placements() const {
-    return __data.get<GraphQLNullable<std::vector<UserTaskAttachedPlacementInput>>>("placements");
+    return dict.get<GraphQLNullable<std::vector<UserTaskAttachedPlacementInput>>>("placements");
   }
   void setPlacements(const GraphQLNullable<std::vector<UserTaskAttachedPlacementInput>>& value) {
-    __data.set("placements", value);
+    dict.set("placements", value);
   }
   GraphQLNullable<std::vector<UserTaskAttachedOpportunityInput>> opportunities() const {
-    return __data.get<GraphQLNullable<std::vector<UserTaskAttachedOpportunityInput>>>(
+    return dict.get<GraphQLNullable<std::vector<UserTaskAttachedOpportunityInput>>>(
         "opportunities");
   }
   void setOpportunities(
       const GraphQLNullable<std::vector<UserTaskAttachedOpportunityInput>>& value) {
-    __data.set("opportunities", value);
+    dict.set("opportunities", value);
   }
   GraphQLEnum<UserTaskReminder> reminder() const {
-    return __data.get<GraphQLEnum<UserTaskReminder>>("reminder");
+    return dict.get<GraphQLEnum<UserTaskReminder>>("reminder");
   }
-  void setReminder(const GraphQLEnum<UserTaskReminder>& value) { __data.set("reminder", value); }
-  int reminderMinutes() const { return __data.get<int>("reminderMinutes"); }
-  void setReminderMinutes(const int& value) { __data.set("reminderMinutes", value); }
+  void setReminder(const GraphQLEnum<UserTaskReminder>& value) { dict.set("reminder", value); }
+  int reminderMinutes() const { return dict.get<int>("reminderMinutes"); }
+  void setReminderMinutes(const int& value) { dict.set("reminderMinutes", value); }
 
  protected:
   explicit UserTaskInputFields(InputDict data) : InputObject(std::move(data)) {}

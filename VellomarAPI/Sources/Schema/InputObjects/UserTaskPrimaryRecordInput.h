@@ -34,44 +34,44 @@ class UserTaskPrimaryRecordInput : public InputObject {
                               {"opportunity", opportunity}}) {}
 
   GraphQLNullable<UserTaskAttachedCandidateInput> candidate() const {
-    return __data.get<GraphQLNullable<UserTaskAttachedCandidateInput>>("candidate");
+    return dict.get<GraphQLNullable<UserTaskAttachedCandidateInput>>("candidate");
   }
   void setCandidate(const GraphQLNullable<UserTaskAttachedCandidateInput>& value) {
-    __data.set("candidate", value);
+    dict.set("candidate", value);
   }
   GraphQLNullable<UserTaskAttachedContactInput> contact() const {
-    return __data.get<GraphQLNullable<UserTaskAttachedContactInput>>("contact");
+    return dict.get<GraphQLNullable<UserTaskAttachedContactInput>>("contact");
   }
   void setContact(const GraphQLNullable<UserTaskAttachedContactInput>& value) {
-    __data.set("contact", value);
+    dict.set("contact", value);
   }
   GraphQLNullable<UserTaskAttachedCompanyInput> company() const {
-    return __data.get<GraphQLNullable<UserTaskAttachedCompanyInput>>("company");
+    return dict.get<GraphQLNullable<UserTaskAttachedCompanyInput>>("company");
   }
   void setCompany(const GraphQLNullable<UserTaskAttachedCompanyInput>& value) {
-    __data.set("company", value);
+    dict.set("company", value);
   }
   GraphQLNullable<UserTaskAttachedJobInput> job() const {
-    return __data.get<GraphQLNullable<UserTaskAttachedJobInput>>("job");
+    return dict.get<GraphQLNullable<UserTaskAttachedJobInput>>("job");
   }
-  void setJob(const GraphQLNullable<UserTaskAttachedJobInput>& value) { __data.set("job", value); }
+  void setJob(const GraphQLNullable<UserTaskAttachedJobInput>& value) { dict.set("job", value); }
   GraphQLNullable<UserTaskAttachedApplicationInput> application() const {
-    return __data.get<GraphQLNullable<UserTaskAttachedApplicationInput>>("application");
+    return dict.get<GraphQLNullable<UserTaskAttachedApplicationInput>>("application");
   }
   void setApplication(const GraphQLNullable<UserTaskAttachedApplicationInput>& value) {
-    __data.set("application", value);
+    dict.set("application", value);
   }
   GraphQLNullable<UserTaskAttachedPlacementInput> placement() const {
-    return __data.get<GraphQLNullable<UserTaskAttachedPlacementInput>>("placement");
+    return dict.get<GraphQLNullable<UserTaskAttachedPlacementInput>>("placement");
   }
   void setPlacement(const GraphQLNullable<UserTaskAttachedPlacementInput>& value) {
-    __data.set("placement", value);
+    dict.set("placement", value);
   }
   GraphQLNullable<UserTaskAttachedOpportunityInput> opportunity() const {
-    return __data.get<GraphQLNullable<UserTaskAttachedOpportunityInput>>("opportunity");
+    return dict.get<GraphQLNullable<UserTaskAttachedOpportunityInput>>("opportunity");
   }
   void setOpportunity(const GraphQLNullable<UserTaskAttachedOpportunityInput>& value) {
-    __data.set("opportunity", value);
+    dict.set("opportunity", value);
   }
 };
 

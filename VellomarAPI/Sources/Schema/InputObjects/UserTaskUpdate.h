@@ -28,21 +28,21 @@ class UserTaskUpdate : public UserTaskInputFields {
                                        isAllDay, activity, candidates, contacts, companies, jobs,
                                        applications, placements, opportunities, reminder,
                                        reminderMinutes)) {
-    __data.set("id", id);
-    __data.set("isCompleted", isCompleted);
-    __data.set("completedAt", completedAt);
+    dict.set("id", id);
+    dict.set("isCompleted", isCompleted);
+    dict.set("completedAt", completedAt);
   }
 
-  Long id() const { return __data.get<Long>("id"); }
-  void setId(const Long& value) { __data.set("id", value); }
+  Long id() const { return dict.get<Long>("id"); }
+  void setId(const Long& value) { dict.set("id", value); }
   GraphQLNullable<bool> isCompleted() const {
-    return __data.get<GraphQLNullable<bool>>("isCompleted");
+    return dict.get<GraphQLNullable<bool>>("isCompleted");
   }
-  void setIsCompleted(const GraphQLNullable<bool>& value) { __data.set("isCompleted", value); }
+  void setIsCompleted(const GraphQLNullable<bool>& value) { dict.set("isCompleted", value); }
   GraphQLNullable<DateTime> completedAt() const {
-    return __data.get<GraphQLNullable<DateTime>>("completedAt");
+    return dict.get<GraphQLNullable<DateTime>>("completedAt");
   }
-  void setCompletedAt(const GraphQLNullable<DateTime>& value) { __data.set("completedAt", value); }
+  void setCompletedAt(const GraphQLNullable<DateTime>& value) { dict.set("completedAt", value); }
 };
 
 }  // namespace VellomarAPI
