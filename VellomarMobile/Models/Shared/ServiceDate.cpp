@@ -12,3 +12,8 @@ Date serviceDate(std::string_view text) {
   if (std::optional<Date> date = Formatting::iso8601()->date(text)) return *date;
   throw DecodingError::dataCorrupted({}, "Invalid date: " + std::string(text));
 }
+
+std::optional<Date> optionalServiceDate(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  return serviceDate(std::string_view(*text));
+}

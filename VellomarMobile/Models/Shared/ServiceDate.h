@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "Platform/Foundation/Date.h"
@@ -14,3 +16,6 @@
 // and the caller reports it like any unreadable answer, instead of showing a
 // made-up date.
 Date serviceDate(std::string_view text);
+// None for no text; a present text as above (so a present text that is no
+// date-time still throws rather than passing for "no date").
+std::optional<Date> optionalServiceDate(const std::optional<std::string>& text);
