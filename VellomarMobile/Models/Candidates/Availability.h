@@ -64,8 +64,7 @@ struct Availability {
   static Availability make(bool isImmediate, std::int64_t period, std::string units,
                            std::optional<Date> atDate);
 
-  // Throws DecodingError when a present date is not a date-time (see
-  // `serviceDate`).
+  // The date is read with `optionalServiceDate`.
   template <AvailabilityProtocol Source>
   static Availability from(const Source& source) {
     bool isImmediate = source.isImmediate();

@@ -135,9 +135,11 @@ struct Candidate {
   Suitability suitability{};
   CareerUpdate careerUpdate{};
 
-  // Throws DecodingError when a present date of the candidate or of one of
-  // its parts is not a date-time (see `serviceDate`): the answer is refused
-  // like any unreadable one.
+  // The optional dates (the candidate's own, its availability's, its career
+  // update's) are read with `optionalServiceDate`. Throws DecodingError when
+  // a date that must be there (of a folder or a suitability entry) is not a
+  // date-time (see `serviceDate`): the answer is refused like any
+  // unreadable one.
   template <CandidateProtocol Source>
   static Candidate from(const Source& source) {
     using candidate_detail::mapEach;

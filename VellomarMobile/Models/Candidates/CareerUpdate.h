@@ -43,8 +43,7 @@ struct CareerUpdate {
   std::optional<Date> seekingUpdatedAt{};
   std::optional<std::vector<Education>> courses{};
 
-  // Throws DecodingError when a present date is not a date-time (see
-  // `serviceDate`).
+  // The dates are read with `optionalServiceDate`.
   template <CareerUpdateProtocol Source>
   static CareerUpdate from(const Source& source) {
     CareerUpdate update{.skillTags = source.skillTags(),

@@ -32,8 +32,7 @@ struct Education {
   // The service's word for what the date means, kept as it arrives.
   std::string dateType{};
 
-  // Throws DecodingError when a present completion date is not a date-time
-  // (see `serviceDate`).
+  // The completion date is read with `optionalServiceDate`.
   template <EducationProtocol Source>
   static Education from(const Source& source) {
     Education education{.institution = source.institution(), .courseTitle = source.courseTitle()};

@@ -7,6 +7,7 @@
 #include "Platform/Foundation/JSONCoding.h"
 #include "Tests/VellomarAPI/Operations/OperationTestSupport.h"
 #include "VellomarAPI/Sources/Operations/Queries/CandidateDetailQuery.graphql.h"
+#include "VellomarMobile/Configuration/Formatting.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Models/Candidates/Candidate.h"
 
@@ -114,10 +115,23 @@ TEST(CandidateTest, AnInactiveStatusIsKeptWithItsName) {
   EXPECT_EQ(candidate.searchRecord().status, "Placed");
 }
 
-TEST(CandidateTest, APresentDateThatIsNoDateTimeRefusesTheAnswer) {
-  EXPECT_THROW(candidateFromStandIn([](Json& detail) { detail["dateOfBirth"] = "1990-05-17"; }),
-               DecodingError);
-  EXPECT_THROW(candidateFromStandIn([](Json& detail) { detail["availableDate"] = ""; }),
+TEST(CandidateTest, AnOddOptionalDateIsLeftOutButARequiredOneRefusesTheAnswer) {
+  // The service sends birth dates as days.
+  const Candidate candidate = candidateFromStandIn([](Json& detail) {
+    detail["dateOfBirth"] = "1990-05-17";
+    detail["availableDate"] = "";
+  });
+  ASSERT_TRUE(candidate.dateOfBirth);
+  EXPECT_EQ(
+      Formatting::format(*candidate.dateOfBirth, *Formatting::shortDateTimeDateOnlyFormatter()),
+      "17/5/90");
+  EXPECT_FALSE(candidate.availableDate);
+  EXPECT_FALSE(
+      candidateFromStandIn([](Json& detail) { detail["dateOfBirth"] = "soon"; }).dateOfBirth);
+
+  EXPECT_THROW(candidateFromStandIn([](Json& detail) {
+                 detail["projectedSuitability"]["preferences"][0]["createdAt"] = "yesterday";
+               }),
                DecodingError);
 }
 
@@ -150,7 +164,7 @@ TEST(CandidateCodingTest, RoundTripsWithTheCodersDateForm) {
       decoded.suitability.preferences.front().createdAt.timeIntervalSince1970(),
       std::floor(candidate.suitability.preferences.front().createdAt.timeIntervalSince1970()));
 
-  const Candidates list = candidateDecoder().decode<Candidates>(R"({"data": [])" + text + "]}");
+  const Candidates list = candidateDecoder().decode<Candidates>("{\"data\": [" + text + "]}");
   ASSERT_EQ(list.data.size(), 1u);
   EXPECT_EQ(list.data.front().email, candidate.email);
 }
