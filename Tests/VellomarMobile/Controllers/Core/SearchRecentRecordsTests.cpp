@@ -72,8 +72,8 @@ TEST_F(SearchRecentRecordsTest, KeepsKeysOfEachKindAndTheirRecordsInTheListOfAll
                                            SearchRecordType::candidate}));
   withRecents([&](SearchRecentRecordsController& recents) {
     // A candidate and a job that share an id are two records.
-    ASSERT_TRUE(recents.recentAll.get());
-    const auto& all = *recents.recentAll.get();
+    const std::vector<SearchRecord> all =
+        recents.recentAll.get().value_or(std::vector<SearchRecord>{});
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].entityType, SearchRecordType::candidate);
     EXPECT_EQ(all[0].givenName, "Anne");
