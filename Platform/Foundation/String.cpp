@@ -2,6 +2,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uniset.h>
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
@@ -111,6 +112,20 @@ std::string capitalized(std::string_view text, const Locale& locale) {
   icu::UnicodeString unicode = toICU(text);
   unicode.toTitle(nullptr, icuLocale(locale));
   return fromICU(unicode);
+}
+
+std::string precomposedStringWithCanonicalMapping(std::string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  if (U_FAILURE(status)) return std::string(text);
+  icu::UnicodeString composed = nfc->normalize(toICU(text), status);
+  if (U_FAILURE(status)) return std::string(text);
+  return fromICU(composed);
+}
+
+bool canonicallyEquals(std::string_view a, std::string_view b) {
+  return a == b ||
+         precomposedStringWithCanonicalMapping(a) == precomposedStringWithCanonicalMapping(b);
 }
 
 bool caseInsensitiveEquals(std::string_view a, std::string_view b) {

@@ -38,6 +38,12 @@ std::string capitalized(std::string_view text, const Locale& locale);
 bool caseInsensitiveEquals(std::string_view a, std::string_view b);
 bool localizedCaseInsensitiveContains(std::string_view text, std::string_view other);
 
+// The text in Unicode normalisation form C (canonical composition): "e" and
+// a combining acute accent become the one letter "é". Two texts are
+// canonically equivalent exactly when their precomposed forms are equal.
+std::string precomposedStringWithCanonicalMapping(std::string_view text);
+bool canonicallyEquals(std::string_view a, std::string_view b);
+
 // The text without leading and trailing characters of the set.
 std::string trimmingCharacters(std::string_view text, const CharacterSet& set);
 

@@ -18,6 +18,7 @@
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
+#include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Controllers/RotationController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Controllers/SpeechRecognitionController.h"
@@ -110,6 +111,12 @@ std::shared_ptr<KeyChainController> StateController::keyChainController() {
 std::shared_ptr<LoggingController> StateController::loggingController() {
   return cached(loggingController_,
                 [&] { return required(builders_.loggingController, "logging")(); });
+}
+
+std::shared_ptr<SearchRecentRecordsController> StateController::recentRecordsController() {
+  return cached(recentRecordsController_, [&] {
+    return required(builders_.recentRecordsController, "recent records")(shared_from_this());
+  });
 }
 
 std::shared_ptr<RotationController> StateController::rotationController() {
@@ -211,6 +218,10 @@ void StateController::setActionSheetController(std::shared_ptr<ActionSheetContro
 }
 void StateController::setSettingsController(std::shared_ptr<SettingsController> controller) {
   settingsController_ = std::move(controller);
+}
+void StateController::setRecentRecordsController(
+    std::shared_ptr<SearchRecentRecordsController> controller) {
+  recentRecordsController_ = std::move(controller);
 }
 void StateController::setSpeechRecognitionController(
     std::shared_ptr<SpeechRecognitionController> controller) {

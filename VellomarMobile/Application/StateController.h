@@ -31,6 +31,7 @@ class StateControllerProtocol : public HasAlertController,
                                 public HasKeyboardController,
                                 public HasKeyChainController,
                                 public HasLoggingController,
+                                public HasRecentRecordsController,
                                 public HasRotationController,
                                 public HasSelectorController,
                                 public HasSettingsController,
@@ -96,6 +97,8 @@ class StateController : public StateControllerProtocol,
     Make<SpeechRecognitionController> speechRecognitionController{};
     std::function<QueueScheduler()> viewModelQueue{};
     std::function<QueueScheduler()> debounceQueue{};
+    // Given the root, whose settings store keeps the lists.
+    MakeWithRoot<SearchRecentRecordsController> recentRecordsController{};
   };
 
   // Stores the builders; calls none of them.
@@ -139,6 +142,7 @@ class StateController : public StateControllerProtocol,
   std::shared_ptr<KeyboardController> keyboardController() override;
   std::shared_ptr<KeyChainController> keyChainController() override;
   std::shared_ptr<LoggingController> loggingController() override;
+  std::shared_ptr<SearchRecentRecordsController> recentRecordsController() override;
   std::shared_ptr<RotationController> rotationController() override;
   // Made with the root as its delegate (the calendar builder).
   std::shared_ptr<SelectorController> selectorController() override;
@@ -163,6 +167,8 @@ class StateController : public StateControllerProtocol,
   virtual void setKeyboardController(std::shared_ptr<KeyboardController> controller);
   virtual void setKeyChainController(std::shared_ptr<KeyChainController> controller);
   virtual void setLoggingController(std::shared_ptr<LoggingController> controller);
+  virtual void setRecentRecordsController(
+      std::shared_ptr<SearchRecentRecordsController> controller);
   virtual void setRotationController(std::shared_ptr<RotationController> controller);
   virtual void setSelectorController(std::shared_ptr<SelectorController> controller);
   virtual void setActionSheetController(std::shared_ptr<ActionSheetController> controller);
@@ -227,6 +233,7 @@ class StateController : public StateControllerProtocol,
   std::shared_ptr<KeyboardController> keyboardController_;
   std::shared_ptr<KeyChainController> keyChainController_;
   std::shared_ptr<LoggingController> loggingController_;
+  std::shared_ptr<SearchRecentRecordsController> recentRecordsController_;
   std::shared_ptr<RotationController> rotationController_;
   std::shared_ptr<SelectorController> selectorController_;
   std::shared_ptr<ActionSheetController> actionSheetController_;

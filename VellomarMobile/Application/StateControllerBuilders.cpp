@@ -21,6 +21,7 @@
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
+#include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Controllers/RotationController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Controllers/SpeechRecognitionController.h"
@@ -94,6 +95,10 @@ StateController::Root StateController::createStateController(bool preview) {
       .speechRecognitionController = [] { return std::make_shared<SpeechRecognitionController>(); },
       .viewModelQueue = [] { return NamedQueues::viewModelQueue(); },
       .debounceQueue = [] { return NamedQueues::debounceQueue(); },
+      .recentRecordsController =
+          [](const Root& root) {
+            return std::make_shared<SearchRecentRecordsController>(root->settingsController());
+          },
   };
   return std::make_shared<StateController>(preview, std::move(builders));
 }

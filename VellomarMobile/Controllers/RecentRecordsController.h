@@ -12,6 +12,7 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Reactive/Published.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 
 // Posted after a record is stored as recently viewed, with the record's kind
 // as the notification's object.
@@ -27,8 +28,11 @@ inline const Notification::Name updateRecentRecordsNotification{"updateRecentRec
 //   RecordType                      the kinds: candidate, contact, company, job
 //   Candidate, Contact, Company, Job the record key of each kind
 //   Summary                         the summary of any kind, for the list of all
-//   static std::int64_t entityId(const R&) and static RecordType entityType(const R&)
-//                                   for each of the five record types
+//   static std::int64_t entityId(const R&) and static entityType(const R&)
+//                                   for each of the five record types: a
+//                                   RecordType for the keys, any comparable
+//                                   kind for the summaries
+//   Two entries of one list are the same record when kind and id are equal.
 //   static Summary searchItem(const Key&) for each key type
 // Every record type must have a JSON form (Coding.h).
 template <class Kinds>
@@ -157,3 +161,35 @@ void RecentRecordsController<Kinds>::storeRecentRecord(const Record& record) {
       record);
   notificationCenter_->post(updateRecentRecordsNotification, std::any(kind));
 }
+
+// The app's recent records: the four record keys, and search records for
+// the list of all kinds. A summary's kind is compared as the service named
+// it, so entries of two kinds with the same id stay apart.
+struct SearchRecordKinds {
+  using RecordType = VellomarAPI::SearchRecordType;
+  using Candidate = SearchCandidate;
+  using Contact = SearchContact;
+  using Company = SearchCompany;
+  using Job = SearchJob;
+  using Summary = SearchRecord;
+
+  template <VellomarAPI::SearchRecordType Kind>
+  static std::int64_t entityId(const SearchRecordKey<Kind>& key) {
+    return key.id;
+  }
+  template <VellomarAPI::SearchRecordType Kind>
+  static RecordType entityType(const SearchRecordKey<Kind>&) {
+    return Kind;
+  }
+  static std::int64_t entityId(const SearchRecord& summary) { return summary.entityId; }
+  static const GraphQLEnum<RecordType>& entityType(const SearchRecord& summary) {
+    return summary.entityType;
+  }
+  template <VellomarAPI::SearchRecordType Kind>
+  static SearchRecord searchItem(const SearchRecordKey<Kind>& key) {
+    return key.searchItem();
+  }
+};
+
+extern template class RecentRecordsController<SearchRecordKinds>;
+using SearchRecentRecordsController = RecentRecordsController<SearchRecordKinds>;

@@ -42,6 +42,15 @@ TEST(StringTest, MapsCaseWithTheLocalesRules) {
   EXPECT_FALSE(localizedCaseInsensitiveContains("Senior Developer", "manager"));
 }
 
+TEST(StringTest, ComposesCanonicallyEquivalentTexts) {
+  const std::string decomposed = "Cafe\u0301";  // "e" and a combining acute accent
+  EXPECT_EQ(precomposedStringWithCanonicalMapping(decomposed), "Caf\u00E9");
+  EXPECT_EQ(precomposedStringWithCanonicalMapping("plain text"), "plain text");
+  EXPECT_TRUE(canonicallyEquals(decomposed, "Caf\u00E9"));
+  EXPECT_FALSE(canonicallyEquals("Caf\u00E9", "caf\u00E9"));  // letter case counts
+  EXPECT_FALSE(canonicallyEquals("Cafe", "Caf\u00E9"));
+}
+
 TEST(StringTest, TrimsCharactersOfASet) {
   auto space = CharacterSet::whitespacesAndNewlines();
   EXPECT_EQ(trimmingCharacters("  \t hello world \n", space), "hello world");

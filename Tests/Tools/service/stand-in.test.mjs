@@ -518,7 +518,7 @@ test('the schema holds the types, enums and inputs the app relies on', async () 
     OrganizationRole: ['AGENCY', 'CORPORATE'],
     PlacementTypeEnum: ['PERMANENT', 'CONTRACT', 'TEMPORARY', 'CREDIT', 'UNDEFINED'],
     SalaryRateTypeEnum: ['NOT_SPECIFIED', 'HOUR', 'DAY', 'WEEK', 'MONTH', 'YEAR'],
-    SearchRecordType: ['CANDIDATE', 'CONTACT', 'COMPANY', 'JOB'],
+    SearchRecordType: ['CANDIDATE', 'CONTACT', 'COMPANY', 'JOB', 'OPPORTUNITY'],
     SuitabilityEnum: ['PREFERENCE', 'EXCLUSION'],
     UserTaskPriority: ['LOW', 'MEDIUM', 'HIGH'],
     UserTaskReminder: ['NONE', 'MIN10', 'MIN30', 'HOUR01', 'HOUR02', 'HOUR03', 'DAY01', 'DAY02'],

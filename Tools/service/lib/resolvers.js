@@ -93,6 +93,11 @@ function quickSearch(kinds) {
         if (matches(searchText, j.title, store.companies.get(j.companyId)?.name)) hits.push(views.searchRecord('JOB', j));
       }
     }
+    if (kinds.includes('OPPORTUNITY')) {
+      for (const o of values(store.opportunities)) {
+        if (matches(searchText, o.name)) hits.push(views.searchRecord('OPPORTUNITY', o));
+      }
+    }
     return page(hits, { offset, limit });
   };
 }
@@ -211,7 +216,7 @@ const Query = {
   contactsByName: lookup('contacts', ['firstName', 'lastName'], (views, record) => views.contact(record)),
   companiesByName: lookup('companies', ['name'], (views, record) => views.company(record)),
   jobsByTitle: lookup('jobs', ['title'], (views, record) => views.job(record)),
-  quickSearchAll: quickSearch(['CANDIDATE', 'CONTACT', 'COMPANY', 'JOB']),
+  quickSearchAll: quickSearch(['CANDIDATE', 'CONTACT', 'COMPANY', 'JOB', 'OPPORTUNITY']),
   quickSearchCandidates: quickSearch(['CANDIDATE']),
   quickSearchCompanies: quickSearch(['COMPANY']),
   quickSearchContacts: quickSearch(['CONTACT']),

@@ -368,6 +368,10 @@ export class RecordViews {
           ...status(record.companyStatus),
           avatarUrl: record.avatarUrl,
         };
+      case 'OPPORTUNITY': {
+        const company = store.companies.get(record.companyId);
+        return { ...hit, companyName: company?.name ?? '', jobTitle: record.name, avatarUrl: company?.avatarUrl ?? '' };
+      }
       default: {
         const company = store.companies.get(record.companyId);
         const contact = store.contacts.get(record.contactId);

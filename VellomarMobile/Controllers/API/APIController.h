@@ -17,6 +17,7 @@
 #include "VellomarMobile/Controllers/API/AuthenticatedUser.h"
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
 #include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+#include "VellomarMobile/Models/Search/SearchRecordList.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Models/User/UserItem.h"
 #include "VellomarMobile/Networking/API.h"
@@ -224,6 +225,34 @@ class APIController : public ObservableObject, public std::enable_shared_from_th
   template <class Query, class Map>
   auto queryAsync(Query query, RefreshableCachePolicy cachePolicy, Map map)
       -> Task<std::invoke_result_t<Map, const typename Query::Data&>>;
+
+ public:
+  // ---- Quick search (APIControllerSearch.cpp) -------------------------------
+  // One page of the hits of a search text over all record kinds, or over
+  // candidates, contacts, companies or jobs only: the text, offset and limit
+  // go to the service unchanged, and with `isRefresh` false a page the store
+  // holds for the same text, offset and limit is answered from it.
+  virtual AnyPublisher<SearchRecordList, NetworkError> searchAllRecordsPublisher(
+      const std::string& searchText, int offset, int limit, bool isRefresh);
+  virtual Task<SearchRecordList> searchAllRecordsAsync(std::string searchText, int offset,
+                                                       int limit, bool isRefresh);
+  virtual AnyPublisher<SearchRecordList, NetworkError> searchCandidatesPublisher(
+      const std::string& searchText, int offset, int limit, bool isRefresh);
+  virtual Task<SearchRecordList> searchCandidatesAsync(std::string searchText, int offset,
+                                                       int limit, bool isRefresh);
+  virtual AnyPublisher<SearchRecordList, NetworkError> searchContactsPublisher(
+      const std::string& searchText, int offset, int limit, bool isRefresh);
+  virtual Task<SearchRecordList> searchContactsAsync(std::string searchText, int offset, int limit,
+                                                     bool isRefresh);
+  virtual AnyPublisher<SearchRecordList, NetworkError> searchCompaniesPublisher(
+      const std::string& searchText, int offset, int limit, bool isRefresh);
+  virtual Task<SearchRecordList> searchCompaniesAsync(std::string searchText, int offset, int limit,
+                                                      bool isRefresh);
+  virtual AnyPublisher<SearchRecordList, NetworkError> searchJobsPublisher(
+      const std::string& searchText, int offset, int limit, bool isRefresh);
+  virtual Task<SearchRecordList> searchJobsAsync(std::string searchText, int offset, int limit,
+                                                 bool isRefresh);
+  // ---- End of quick search ---------------------------------------------------
 
  private:
   // The session bootstrap after a token answer; `userId` is read when the

@@ -22,6 +22,10 @@ class SettingsController;
 class SpeechRecognitionController;
 class ToastController;
 class ViewModelBuilder;
+template <class Kinds>
+class RecentRecordsController;
+struct SearchRecordKinds;
+using SearchRecentRecordsController = RecentRecordsController<SearchRecordKinds>;
 
 // The small protocols through which view models and controllers reach the
 // composition root. Each exposes one member of the root and nothing else; a
@@ -81,6 +85,12 @@ class HasLoggingController {
  public:
   virtual ~HasLoggingController() = default;
   virtual std::shared_ptr<LoggingController> loggingController() = 0;
+};
+
+class HasRecentRecordsController {
+ public:
+  virtual ~HasRecentRecordsController() = default;
+  virtual std::shared_ptr<SearchRecentRecordsController> recentRecordsController() = 0;
 };
 
 class HasRotationController {

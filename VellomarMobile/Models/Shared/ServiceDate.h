@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "Platform/Foundation/Date.h"
@@ -14,3 +16,8 @@
 // and the caller reports it like any unreadable answer, instead of showing a
 // made-up date.
 Date serviceDate(std::string_view text);
+// An optional date of the service, read leniently so that one odd date
+// does not cost the whole record: none for no text; the instant of a
+// date-time as above; the start of the day (in the device's zone) of a date
+// alone ("1988-06-14", as birth dates come); none for any other text.
+std::optional<Date> optionalServiceDate(const std::optional<std::string>& text);

@@ -1,0 +1,3 @@
+#include "VellomarMobile/Controllers/RecentRecordsController.h"
+
+template class RecentRecordsController<SearchRecordKinds>;
