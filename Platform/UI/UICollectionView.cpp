@@ -3,14 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/UI/Lists/VisibleCells.h"
 #include "Platform/UI/UIKitDiagnostics.h"
-
-namespace {
-
-// How far a finger may move before a touch on an item stops being a tap.
-constexpr CGFloat kTapSlop = 10;
-
-}  // namespace
 
 UICollectionView::UICollectionView(const CGRect& frame,
                                    std::shared_ptr<UICollectionViewLayout> layout)
@@ -145,16 +139,8 @@ void UICollectionView::updateVisibleCells() {
       return std::any_of(shown.begin(), shown.end(),
                          [&](const auto& a) { return a.indexPath == ip; });
     };
-    for (auto it = visible_.begin(); it != visible_.end();) {
-      if (!wanted(it->first)) {
-        const auto cell = it->second;
-        const IndexPath ip = it->first;
-        it = visible_.erase(it);
-        recycle(ip, cell);
-      } else {
-        ++it;
-      }
-    }
+    VisibleCells::removeUnwanted(visible_, wanted,
+                                 [&](const IndexPath& ip, const auto& cell) { recycle(ip, cell); });
     bool changed = false;
     for (const auto& attributes : shown) {
       auto& cell = visible_[attributes.indexPath];
@@ -189,40 +175,30 @@ void UICollectionView::updateVisibleCells() {
   }
   dirty_ = false;
   if (const auto d = delegate_.lock()) {
-    for (const IndexPath& ip : appeared) {
-      if (const auto it = visible_.find(ip); it != visible_.end()) {
-        d->willDisplay(*this, *it->second, ip);
-      }
-    }
+    VisibleCells::tellAppeared(visible_, appeared, [&](auto& cell, const IndexPath& ip) {
+      d->willDisplay(*this, cell, ip);
+    });
   }
 }
 
 std::vector<std::shared_ptr<UICollectionViewCell>> UICollectionView::visibleCells() {
   if (dirty_) updateVisibleCells();
-  std::vector<std::shared_ptr<UICollectionViewCell>> cells;
-  for (const auto& [ip, cell] : visible_) cells.push_back(cell);
-  return cells;
+  return VisibleCells::cells(visible_);
 }
 
 std::vector<IndexPath> UICollectionView::indexPathsForVisibleItems() {
   if (dirty_) updateVisibleCells();
-  std::vector<IndexPath> items;
-  for (const auto& [ip, cell] : visible_) items.push_back(ip);
-  return items;
+  return VisibleCells::indexPaths(visible_);
 }
 
 std::shared_ptr<UICollectionViewCell> UICollectionView::cellForItem(const IndexPath& indexPath) {
   if (dirty_) updateVisibleCells();
-  const auto it = visible_.find(indexPath);
-  return it == visible_.end() ? nullptr : it->second;
+  return VisibleCells::cellAt(visible_, indexPath);
 }
 
 std::optional<IndexPath> UICollectionView::indexPathFor(const UICollectionViewCell& cell) {
   if (dirty_) updateVisibleCells();
-  for (const auto& [ip, c] : visible_) {
-    if (c.get() == &cell) return ip;
-  }
-  return std::nullopt;
+  return VisibleCells::indexPathOf(visible_, cell);
 }
 
 std::optional<IndexPath> UICollectionView::indexPathForItem(CGPoint point) {
@@ -385,7 +361,7 @@ void UICollectionView::deselectItem(const IndexPath& indexPath, bool) {
   if (const auto cell = cellForItem(indexPath)) cell->setSelected(false);
 }
 
-void UICollectionView::selectTapped(const IndexPath& tapped) {
+void UICollectionView::tapSelect(const IndexPath& tapped) {
   const auto d = delegate_.lock();
   if (d && !d->shouldSelectItemAt(*this, tapped)) return;
   if (allowsMultipleSelection_ && selected_.count(tapped)) {
@@ -405,50 +381,45 @@ void UICollectionView::selectTapped(const IndexPath& tapped) {
   if (d) d->didSelectItemAt(*this, tapped);
 }
 
-void UICollectionView::endTracking() {
-  if (!trackedItem_) return;
-  const IndexPath ip = *trackedItem_;
-  trackedItem_.reset();
-  if (const auto cell = cellForItem(ip)) cell->setHighlighted(false);
-  if (const auto d = delegate_.lock()) d->didUnhighlightItemAt(*this, ip);
+std::optional<IndexPath> UICollectionView::tapItemAt(CGPoint point) {
+  return indexPathForItem(point);
+}
+
+bool UICollectionView::tapShouldHighlight(const IndexPath& indexPath) {
+  const auto d = delegate_.lock();
+  return !d || d->shouldHighlightItemAt(*this, indexPath);
+}
+
+void UICollectionView::tapSetHighlighted(const IndexPath& indexPath, bool highlighted) {
+  if (const auto cell = cellForItem(indexPath)) cell->setHighlighted(highlighted);
+  if (const auto d = delegate_.lock()) {
+    if (highlighted) {
+      d->didHighlightItemAt(*this, indexPath);
+    } else {
+      d->didUnhighlightItemAt(*this, indexPath);
+    }
+  }
 }
 
 void UICollectionView::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
   const auto keepAlive = weak_from_this().lock();
-  if (allowsSelection_ && !touches.empty() && !isDragging()) {
-    const auto ip = indexPathForItem(touches.front()->location(this));
-    const auto d = delegate_.lock();
-    if (ip && (!d || d->shouldHighlightItemAt(*this, *ip))) {
-      trackedItem_ = ip;
-      trackStart_ = touches.front()->location(nullptr);
-      if (const auto cell = cellForItem(*ip)) cell->setHighlighted(true);
-      if (d) d->didHighlightItemAt(*this, *ip);
-    }
-  }
+  if (allowsSelection_ && !isDragging()) tap_.began(*this, *this, touches);
   UIScrollView::touchesBegan(touches, event);
 }
 
 void UICollectionView::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
-  if (trackedItem_ && !touches.empty()) {
-    const CGPoint now = touches.front()->location(nullptr);
-    if (std::hypot(now.x - trackStart_.x, now.y - trackStart_.y) > kTapSlop) endTracking();
-  }
-  if (trackedItem_) return;  // still a tap: nothing scrolls
+  if (tap_.moved(*this, touches)) return;  // still a tap: nothing scrolls
   UIScrollView::touchesMoved(touches, event);
 }
 
 void UICollectionView::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
   const auto keepAlive = weak_from_this().lock();
-  if (trackedItem_) {
-    const IndexPath ip = *trackedItem_;
-    endTracking();
-    selectTapped(ip);
-  }
+  tap_.ended(*this);
   UIScrollView::touchesEnded(touches, event);
 }
 
 void UICollectionView::touchesCancelled(const UITouchSet& touches, const UIEvent& event) {
-  endTracking();
+  tap_.cancel(*this);
   UIScrollView::touchesCancelled(touches, event);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/UI/Lists/BatchUpdate.h"
+#include "Platform/UI/Lists/ListTapTracker.h"
 #include "Platform/UI/UICollectionViewCell.h"
 #include "Platform/UI/UICollectionViewLayout.h"
 #include "Platform/UI/UIScrollView.h"
@@ -68,7 +69,7 @@ class UICollectionViewDelegateFlowLayout : public UICollectionViewDelegate {
 // while the finger is down and selects it when it lifts (telling the
 // delegate); selecting from code tells nothing. Batch updates are checked
 // like a table's: a mismatch is reported and the view reloads.
-class UICollectionView : public UIScrollView {
+class UICollectionView : public UIScrollView, private ListTapClient {
   UI_TYPE_NAME(UICollectionView)
 
  public:
@@ -167,8 +168,10 @@ class UICollectionView : public UIScrollView {
   void recycle(const IndexPath& indexPath, const std::shared_ptr<UICollectionViewCell>& cell);
   void addChanges(const BatchUpdate& changes);
   void applyUpdate(const BatchUpdate& update, std::vector<std::function<void(bool)>> completions);
-  void endTracking();
-  void selectTapped(const IndexPath& indexPath);
+  std::optional<IndexPath> tapItemAt(CGPoint point) override;
+  bool tapShouldHighlight(const IndexPath& indexPath) override;
+  void tapSetHighlighted(const IndexPath& indexPath, bool highlighted) override;
+  void tapSelect(const IndexPath& indexPath) override;
 
   std::shared_ptr<UICollectionViewLayout> layout_;
   std::weak_ptr<UICollectionViewDataSource> dataSource_;
@@ -189,6 +192,5 @@ class UICollectionView : public UIScrollView {
   bool allowsSelection_ = true;
   bool allowsMultipleSelection_ = false;
   std::set<IndexPath> selected_;
-  std::optional<IndexPath> trackedItem_;
-  CGPoint trackStart_;
+  ListTapTracker tap_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "Platform/UI/Lists/VisibleCells.h"
 #include "Platform/UI/UIKitDiagnostics.h"
 #include "Platform/UI/UIRefreshControl.h"
 
@@ -18,8 +19,6 @@ constexpr CGFloat kInsetGroupedRadius = 10;
 constexpr int kPrefetchAhead = 10;
 // The platform's hairline between rows.
 constexpr UIColor kSeparatorColor{60.0 / 255, 60.0 / 255, 67.0 / 255, 0.29};
-// How far a finger may move before a touch on a row stops being a tap.
-constexpr CGFloat kTapSlop = 10;
 
 bool usesConstraints(const UIView& view) {
   for (const auto& child : view.subviews()) {
@@ -389,16 +388,12 @@ void UITableView::updateVisibleCells() {
       }
     }
     // Cells that left the screen go back to their queues first, for the new rows.
-    for (auto it = visible_.begin(); it != visible_.end();) {
-      if (std::find(wanted.begin(), wanted.end(), it->first) == wanted.end()) {
-        const auto cell = it->second;
-        const IndexPath ip = it->first;
-        it = visible_.erase(it);
-        recycle(ip, cell);
-      } else {
-        ++it;
-      }
-    }
+    VisibleCells::removeUnwanted(
+        visible_,
+        [&](const IndexPath& ip) {
+          return std::find(wanted.begin(), wanted.end(), ip) != wanted.end();
+        },
+        [&](const IndexPath& ip, const auto& cell) { recycle(ip, cell); });
     bool changed = false;
     for (const IndexPath& ip : wanted) {
       auto& cell = visible_[ip];
@@ -457,11 +452,9 @@ void UITableView::updateVisibleCells() {
   placeSupplementaryViews(sectionsOnScreen);
   visibleCellsDirty_ = false;
   if (const auto d = delegate_.lock()) {
-    for (const IndexPath& ip : appeared) {
-      if (const auto it = visible_.find(ip); it != visible_.end()) {
-        d->willDisplay(*this, *it->second, ip);
-      }
-    }
+    VisibleCells::tellAppeared(visible_, appeared, [&](auto& cell, const IndexPath& ip) {
+      d->willDisplay(*this, cell, ip);
+    });
   }
   prefetch();
 }
@@ -535,30 +528,22 @@ void UITableView::prefetch() {
 
 std::vector<std::shared_ptr<UITableViewCell>> UITableView::visibleCells() {
   if (visibleCellsDirty_) updateVisibleCells();
-  std::vector<std::shared_ptr<UITableViewCell>> cells;
-  for (const auto& [ip, cell] : visible_) cells.push_back(cell);
-  return cells;
+  return VisibleCells::cells(visible_);
 }
 
 std::vector<IndexPath> UITableView::indexPathsForVisibleRows() {
   if (visibleCellsDirty_) updateVisibleCells();
-  std::vector<IndexPath> rows;
-  for (const auto& [ip, cell] : visible_) rows.push_back(ip);
-  return rows;
+  return VisibleCells::indexPaths(visible_);
 }
 
 std::shared_ptr<UITableViewCell> UITableView::cellForRow(const IndexPath& indexPath) {
   if (visibleCellsDirty_) updateVisibleCells();
-  const auto it = visible_.find(indexPath);
-  return it == visible_.end() ? nullptr : it->second;
+  return VisibleCells::cellAt(visible_, indexPath);
 }
 
 std::optional<IndexPath> UITableView::indexPathFor(const UITableViewCell& cell) {
   if (visibleCellsDirty_) updateVisibleCells();
-  for (const auto& [ip, c] : visible_) {
-    if (c.get() == &cell) return ip;
-  }
-  return std::nullopt;
+  return VisibleCells::indexPathOf(visible_, cell);
 }
 
 void UITableView::scrollToRow(const IndexPath& indexPath, ScrollPosition position, bool animated) {
@@ -780,7 +765,7 @@ void UITableView::deselectRow(const IndexPath& indexPath, bool animated) {
   if (const auto cell = cellForRow(indexPath)) cell->setSelected(false, animated);
 }
 
-void UITableView::selectTapped(const IndexPath& tapped) {
+void UITableView::tapSelect(const IndexPath& tapped) {
   const auto d = delegate_.lock();
   const std::optional<IndexPath> target = d ? d->willSelectRowAt(*this, tapped) : tapped;
   if (!target) return;
@@ -801,50 +786,45 @@ void UITableView::selectTapped(const IndexPath& tapped) {
   if (d) d->didSelectRowAt(*this, *target);
 }
 
-void UITableView::endTracking() {
-  if (!trackedRow_) return;
-  const IndexPath ip = *trackedRow_;
-  trackedRow_.reset();
-  if (const auto cell = cellForRow(ip)) cell->setHighlighted(false);
-  if (const auto d = delegate_.lock()) d->didUnhighlightRowAt(*this, ip);
+std::optional<IndexPath> UITableView::tapItemAt(CGPoint point) {
+  return indexPathForRow(point);
+}
+
+bool UITableView::tapShouldHighlight(const IndexPath& indexPath) {
+  const auto d = delegate_.lock();
+  return !d || d->shouldHighlightRowAt(*this, indexPath);
+}
+
+void UITableView::tapSetHighlighted(const IndexPath& indexPath, bool highlighted) {
+  if (const auto cell = cellForRow(indexPath)) cell->setHighlighted(highlighted);
+  if (const auto d = delegate_.lock()) {
+    if (highlighted) {
+      d->didHighlightRowAt(*this, indexPath);
+    } else {
+      d->didUnhighlightRowAt(*this, indexPath);
+    }
+  }
 }
 
 void UITableView::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
   const auto keepAlive = weak_from_this().lock();
-  if (allowsSelection_ && !touches.empty() && !isDragging()) {
-    const auto ip = indexPathForRow(touches.front()->location(this));
-    const auto d = delegate_.lock();
-    if (ip && (!d || d->shouldHighlightRowAt(*this, *ip))) {
-      trackedRow_ = ip;
-      trackStart_ = touches.front()->location(nullptr);
-      if (const auto cell = cellForRow(*ip)) cell->setHighlighted(true);
-      if (d) d->didHighlightRowAt(*this, *ip);
-    }
-  }
+  if (allowsSelection_ && !isDragging()) tap_.began(*this, *this, touches);
   UIScrollView::touchesBegan(touches, event);
 }
 
 void UITableView::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
-  if (trackedRow_ && !touches.empty()) {
-    const CGPoint now = touches.front()->location(nullptr);
-    if (std::hypot(now.x - trackStart_.x, now.y - trackStart_.y) > kTapSlop) endTracking();
-  }
-  if (trackedRow_) return;  // still a tap: nothing scrolls
+  if (tap_.moved(*this, touches)) return;  // still a tap: nothing scrolls
   UIScrollView::touchesMoved(touches, event);
 }
 
 void UITableView::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
   const auto keepAlive = weak_from_this().lock();
-  if (trackedRow_) {
-    const IndexPath ip = *trackedRow_;
-    endTracking();
-    selectTapped(ip);
-  }
+  tap_.ended(*this);
   UIScrollView::touchesEnded(touches, event);
 }
 
 void UITableView::touchesCancelled(const UITouchSet& touches, const UIEvent& event) {
-  endTracking();
+  tap_.cancel(*this);
   UIScrollView::touchesCancelled(touches, event);
 }
 

@@ -10,6 +10,7 @@
 
 #include "Platform/UI/IndexPath.h"
 #include "Platform/UI/Lists/BatchUpdate.h"
+#include "Platform/UI/Lists/ListTapTracker.h"
 #include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UITableViewCell.h"
 
@@ -77,7 +78,7 @@ class UITableViewDataSourcePrefetching {
 // changes, as on the platform. A mismatch is reported through
 // UIKitDiagnostics and the table reloads, so it still shows what the data
 // source says. An update without changes measures the rows again.
-class UITableView : public UIScrollView {
+class UITableView : public UIScrollView, private ListTapClient {
   UI_TYPE_NAME(UITableView)
 
  public:
@@ -251,8 +252,10 @@ class UITableView : public UIScrollView {
   void applyUpdate(const BatchUpdate& update, RowAnimation animation,
                    std::vector<std::function<void(bool)>> completions);
   void addChanges(const BatchUpdate& changes, RowAnimation animation);
-  void endTracking();
-  void selectTapped(const IndexPath& indexPath);
+  std::optional<IndexPath> tapItemAt(CGPoint point) override;
+  bool tapShouldHighlight(const IndexPath& indexPath) override;
+  void tapSetHighlighted(const IndexPath& indexPath, bool highlighted) override;
+  void tapSelect(const IndexPath& indexPath) override;
 
   Style style_;
   std::weak_ptr<UITableViewDataSource> dataSource_;
@@ -292,6 +295,5 @@ class UITableView : public UIScrollView {
   bool allowsSelection_ = true;
   bool allowsMultipleSelection_ = false;
   std::set<IndexPath> selected_;
-  std::optional<IndexPath> trackedRow_;
-  CGPoint trackStart_;
+  ListTapTracker tap_;
 };

@@ -194,9 +194,7 @@ void UITextField::clear() {
 // MARK: Editing
 
 void UITextField::setSelectedRange(NSRange range) {
-  const std::int64_t length = text_.length();
-  const std::int64_t location = std::clamp<std::int64_t>(range.location, 0, length);
-  selection_ = {location, std::clamp<std::int64_t>(range.length, 0, length - location)};
+  selection_ = clampedTextRange(range, text_.length());
   if (const auto d = delegate_.lock()) d->textFieldDidChangeSelection(*this);
 }
 
@@ -210,14 +208,7 @@ bool UITextField::replaceByUser(NSRange range, const std::string& text) {
     return false;
   }
   const auto keepAlive = weak_from_this().lock();
-  text_.replaceCharacters(range, text);
-  // Text typed into an empty field takes the field's style.
-  if (text_.length() > 0 && text_.attributes(0).empty()) {
-    text_.setAttributes({{NSAttributedString::Key::font, font_},
-                         {NSAttributedString::Key::foregroundColor, textColor_}},
-                        {0, text_.length()});
-  }
-  selection_ = {range.location + utf16Count(text), 0};
+  selection_ = replaceTypedText(text_, range, text, font_, textColor_);
   replacesOnNextEdit_ = false;
   textDidChangeByUser();
   return true;
@@ -247,12 +238,8 @@ void UITextField::insertText(const std::string& text) {
 
 void UITextField::deleteBackward() {
   if (!editing_) return;
-  NSRange range = selection_;
-  if (replacesOnNextEdit_) {
-    range = {0, text_.length()};
-  } else if (range.length == 0) {
-    range = composedCharacterRangeBefore(text_.utf16(), range.location);
-  }
+  const NSRange range = replacesOnNextEdit_ ? NSRange{0, text_.length()}
+                                            : rangeDeletedBackward(text_.utf16(), selection_);
   if (range.length == 0) return;
   replaceByUser(range, "");
 }

@@ -5,6 +5,10 @@
 
 #include "Platform/Foundation/NSRange.h"
 
+class NSMutableAttributedString;
+class UIColor;
+class UIFont;
+
 // The traits of text entry: the keyboard offered and what it does while the
 // user types. `defaultType` is the platform's `.default`.
 enum class UITextAutocapitalizationType { none, words, sentences, allCharacters };
@@ -74,3 +78,16 @@ NSRange composedCharacterRangeBefore(const std::u16string& text, std::int64_t lo
 // The UTF-16 range of the character that begins at `location`; empty at the
 // end.
 NSRange composedCharacterRangeAfter(const std::u16string& text, std::int64_t location);
+
+// The editing both text fields and text views do on their text.
+//
+// `range` kept inside a text of `length` UTF-16 units.
+NSRange clampedTextRange(NSRange range, std::int64_t length);
+// What the delete key removes: the selection, or the character before the
+// caret (empty at the start).
+NSRange rangeDeletedBackward(const std::u16string& text, NSRange selection);
+// Replaces `range` of `text` with what the user typed; text typed into an
+// empty editor takes the editor's font and colour. Returns the caret after
+// the typed text.
+NSRange replaceTypedText(NSMutableAttributedString& text, NSRange range, const std::string& typed,
+                         const UIFont& font, const UIColor& color);

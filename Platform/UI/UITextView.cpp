@@ -96,9 +96,7 @@ void UITextView::setDelegate(std::weak_ptr<UITextViewDelegate> delegate) {
 // MARK: Editing
 
 void UITextView::setSelectedRange(NSRange range) {
-  const std::int64_t length = text_.length();
-  const std::int64_t location = std::clamp<std::int64_t>(range.location, 0, length);
-  selection_ = {location, std::clamp<std::int64_t>(range.length, 0, length - location)};
+  selection_ = clampedTextRange(range, text_.length());
   if (const auto d = delegate_.lock()) d->textViewDidChangeSelection(*this);
 }
 
@@ -110,13 +108,7 @@ void UITextView::replaceByUser(NSRange range, const std::string& text) {
   const auto d = delegate_.lock();
   if (d && !d->shouldChangeTextIn(*this, range, text)) return;
   const auto keepAlive = weak_from_this().lock();
-  text_.replaceCharacters(range, text);
-  if (text_.length() > 0 && text_.attributes(0).empty()) {
-    text_.setAttributes({{NSAttributedString::Key::font, font_},
-                         {NSAttributedString::Key::foregroundColor, textColor_}},
-                        {0, text_.length()});
-  }
-  selection_ = {range.location + utf16Count(text), 0};
+  selection_ = replaceTypedText(text_, range, text, font_, textColor_);
   textChanged();
   NotificationCenter::defaultCenter()->post(textDidChangeNotification,
                                             std::static_pointer_cast<NSObject>(shared_from_this()));
@@ -132,8 +124,7 @@ void UITextView::insertText(const std::string& text) {
 
 void UITextView::deleteBackward() {
   if (!editing_) return;
-  NSRange range = selection_;
-  if (range.length == 0) range = composedCharacterRangeBefore(text_.utf16(), range.location);
+  const NSRange range = rangeDeletedBackward(text_.utf16(), selection_);
   if (range.length > 0) replaceByUser(range, "");
 }
 

@@ -141,20 +141,16 @@ void drawComposite(const UIView& view, CGContext& context) {
   }
 }
 
-// Draws the composite with its shadow: the composite is drawn offscreen in
-// device pixels, its alpha blurred into the shadow, and both painted back.
-void drawWithShadow(const UIView& view, CGContext& context) {
-  cairo_t* cr = context.cairo();
-  const CALayer& layer = view.layer();
-  cairo_matrix_t ctm;
-  cairo_get_matrix(cr, &ctm);
-  const double deviceScale = std::sqrt(std::abs(ctm.xx * ctm.yy - ctm.xy * ctm.yx));
-  const double sigma = layer.shadowRadius() * deviceScale;
-  double dx = layer.shadowOffset().width, dy = layer.shadowOffset().height;
-  cairo_user_to_device_distance(cr, &dx, &dy);
-  const double margin = std::ceil(3 * sigma) + 1;
+// The device-pixel box a shadowed composite is drawn into offscreen.
+struct ShadowDeviceBox {
+  int left = 0, top = 0, width = 0, height = 0;
+};
 
-  // The device box of what is drawn, its shadow included, within the clip.
+// The device box of what the view draws, its shadow (offset by `dx`, `dy`
+// and blurred out to `margin`) included, within the clip.
+ShadowDeviceBox shadowDeviceBox(const UIView& view, cairo_t* cr, double margin, double dx,
+                                double dy) {
+  const CALayer& layer = view.layer();
   CGRect extent = drawnExtent(view);
   if (layer.shadowPath()) extent = extent.unionWith(layer.shadowPath()->bounds());
   double x0 = extent.minX(), y0 = extent.minY(), x1 = extent.maxX(), y1 = extent.maxY();
@@ -183,29 +179,19 @@ void drawWithShadow(const UIView& view, CGContext& context) {
       static_cast<int>(std::ceil(std::min(std::max(maxX, maxX + dx) + margin, clipMaxX)));
   const int bottom =
       static_cast<int>(std::ceil(std::min(std::max(maxY, maxY + dy) + margin, clipMaxY)));
-  const int width = right - left, height = bottom - top;
-  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
-    drawComposite(view, context);
-    return;
-  }
+  return {left, top, right - left, bottom - top};
+}
 
-  UniqueCairoSurface composite(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-  {
-    UniqueCairo offscreen(cairo_create(composite.get()));
-    cairo_translate(offscreen.get(), -left, -top);
-    cairo_transform(offscreen.get(), &ctm);
-    CGContext offscreenContext(offscreen.get());
-    offscreen.reset();
-    drawComposite(view, offscreenContext);
-  }
-  cairo_surface_flush(composite.get());
-
-  // The shadow's shape: the shadow path, or the alpha of what was drawn.
+// The shadow's shape as alpha per pixel of the box: the shadow path, or the
+// alpha of what was drawn (`composite`).
+std::vector<float> shadowShapeAlpha(const CALayer& layer, cairo_surface_t* composite,
+                                    const cairo_matrix_t& ctm, const ShadowDeviceBox& box) {
+  const int width = box.width, height = box.height;
   std::vector<float> alpha(static_cast<std::size_t>(width) * height, 0);
   if (layer.shadowPath()) {
     UniqueCairoSurface shape(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
     UniqueCairo shapeContext(cairo_create(shape.get()));
-    cairo_translate(shapeContext.get(), -left, -top);
+    cairo_translate(shapeContext.get(), -box.left, -box.top);
     cairo_transform(shapeContext.get(), &ctm);
     CGContext pathContext(shapeContext.get());
     shapeContext.reset();
@@ -220,33 +206,72 @@ void drawWithShadow(const UIView& view, CGContext& context) {
         alpha[static_cast<std::size_t>(y) * width + x] = data[y * stride + x] / 255.0f;
     }
   } else {
-    const int stride = cairo_image_surface_get_stride(composite.get());
-    const unsigned char* data = cairo_image_surface_get_data(composite.get());
+    const int stride = cairo_image_surface_get_stride(composite);
+    const unsigned char* data = cairo_image_surface_get_data(composite);
     for (int y = 0; y < height; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
       for (int x = 0; x < width; ++x)
         alpha[static_cast<std::size_t>(y) * width + x] = (row[x] >> 24) / 255.0f;
     }
   }
-  gaussianBlur(alpha, width, height, sigma);
+  return alpha;
+}
+
+// An A8 mask of the (blurred) alpha.
+UniqueCairoSurface shadowMask(const std::vector<float>& alpha, int width, int height) {
   UniqueCairoSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
-  {
-    const int stride = cairo_image_surface_get_stride(mask.get());
-    unsigned char* data = cairo_image_surface_get_data(mask.get());
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        data[y * stride + x] = static_cast<unsigned char>(std::lround(
-            std::clamp(alpha[static_cast<std::size_t>(y) * width + x], 0.0f, 1.0f) * 255));
-      }
+  const int stride = cairo_image_surface_get_stride(mask.get());
+  unsigned char* data = cairo_image_surface_get_data(mask.get());
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      data[y * stride + x] = static_cast<unsigned char>(std::lround(
+          std::clamp(alpha[static_cast<std::size_t>(y) * width + x], 0.0f, 1.0f) * 255));
     }
-    cairo_surface_mark_dirty(mask.get());
   }
+  cairo_surface_mark_dirty(mask.get());
+  return mask;
+}
+
+// Draws the composite with its shadow: the composite is drawn offscreen in
+// device pixels, its alpha blurred into the shadow, and both painted back.
+void drawWithShadow(const UIView& view, CGContext& context) {
+  cairo_t* cr = context.cairo();
+  const CALayer& layer = view.layer();
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  const double deviceScale = std::sqrt(std::abs(ctm.xx * ctm.yy - ctm.xy * ctm.yx));
+  const double sigma = layer.shadowRadius() * deviceScale;
+  double dx = layer.shadowOffset().width, dy = layer.shadowOffset().height;
+  cairo_user_to_device_distance(cr, &dx, &dy);
+  const double margin = std::ceil(3 * sigma) + 1;
+
+  const ShadowDeviceBox box = shadowDeviceBox(view, cr, margin, dx, dy);
+  const int width = box.width, height = box.height;
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+    drawComposite(view, context);
+    return;
+  }
+
+  UniqueCairoSurface composite(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  {
+    UniqueCairo offscreen(cairo_create(composite.get()));
+    cairo_translate(offscreen.get(), -box.left, -box.top);
+    cairo_transform(offscreen.get(), &ctm);
+    CGContext offscreenContext(offscreen.get());
+    offscreen.reset();
+    drawComposite(view, offscreenContext);
+  }
+  cairo_surface_flush(composite.get());
+
+  std::vector<float> alpha = shadowShapeAlpha(layer, composite.get(), ctm, box);
+  gaussianBlur(alpha, width, height, sigma);
+  const UniqueCairoSurface mask = shadowMask(alpha, width, height);
 
   cairo_save(cr);
   cairo_identity_matrix(cr);
   setColor(cr, *layer.shadowColor(), layer.shadowOpacity());
-  cairo_mask_surface(cr, mask.get(), left + dx, top + dy);
-  cairo_set_source_surface(cr, composite.get(), left, top);
+  cairo_mask_surface(cr, mask.get(), box.left + dx, box.top + dy);
+  cairo_set_source_surface(cr, composite.get(), box.left, box.top);
   cairo_paint(cr);
   cairo_restore(cr);
 }

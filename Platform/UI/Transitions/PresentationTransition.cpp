@@ -45,6 +45,56 @@ std::string nameOf(const UIViewController& controller) {
   return std::string(controller.typeName());
 }
 
+// The presentation controller for the style: the transitioning delegate's
+// for a custom one (a plain one when it gives none), the system's otherwise.
+std::shared_ptr<UIPresentationController> presentationControllerFor(
+    UIViewController& source, UIViewController& context,
+    const std::shared_ptr<UIViewController>& presented, Style style,
+    const std::shared_ptr<UIViewControllerTransitioningDelegate>& delegate) {
+  std::shared_ptr<UIPresentationController> controller;
+  if (style == Style::custom) {
+    if (delegate)
+      controller = delegate->presentationControllerForPresented(*presented, &context, source);
+    if (!controller) controller = std::make_shared<UIPresentationController>(presented, &context);
+  } else {
+    controller = std::make_shared<SystemPresentationController>(presented, &context, style);
+  }
+  return controller;
+}
+
+// The container the presentation works in: over the context's view for the
+// styles that cover the context only, over the whole window otherwise.
+std::shared_ptr<UIView> presentationContainer(UIView& contextView, UIWindow& window, Style style) {
+  auto container = std::make_shared<UIView>();
+  container->setAutoresizingMask(UIView::AutoresizingMask::flexibleWidth() |
+                                 UIView::AutoresizingMask::flexibleHeight());
+  UIView* contextSuperview = contextView.superview();
+  if (coversContextOnly(style) && contextSuperview && contextSuperview != &window) {
+    container->setFrame(contextView.frame());
+    contextSuperview->insertSubviewAbove(container, contextView);
+  } else {
+    container->setFrame(window.bounds());
+    window.addSubview(container);
+  }
+  return container;
+}
+
+// What animates an animated presentation: the transitioning delegate's
+// animator, or the system's slide up or cross-dissolve.
+std::shared_ptr<UIViewControllerAnimatedTransitioning> presentationAnimator(
+    UIViewController& source, UIViewController& context, UIViewController& presented,
+    const std::shared_ptr<UIViewControllerTransitioningDelegate>& delegate) {
+  std::shared_ptr<UIViewControllerAnimatedTransitioning> animator;
+  if (delegate) animator = delegate->animationControllerForPresented(presented, context, source);
+  if (!animator) {
+    animator = std::make_shared<PercentDrivenAnimator>(
+        presented.modalTransitionStyle() == UIModalTransitionStyle::crossDissolve
+            ? PercentDrivenAnimator::Kind::crossDissolveIn
+            : PercentDrivenAnimator::Kind::present);
+  }
+  return animator;
+}
+
 }  // namespace
 
 void PresentationTransition::present(UIViewController& source, UIViewController& context,
@@ -71,26 +121,9 @@ void PresentationTransition::present(UIViewController& source, UIViewController&
   const auto keepContext = context.shared_from_this();
 
   // The presentation controller and the container it works in.
-  std::shared_ptr<UIPresentationController> controller;
   const auto delegate = presented->transitioningDelegate_.lock();
-  if (style == Style::custom) {
-    if (delegate)
-      controller = delegate->presentationControllerForPresented(*presented, &context, source);
-    if (!controller) controller = std::make_shared<UIPresentationController>(presented, &context);
-  } else {
-    controller = std::make_shared<SystemPresentationController>(presented, &context, style);
-  }
-  auto container = std::make_shared<UIView>();
-  container->setAutoresizingMask(UIView::AutoresizingMask::flexibleWidth() |
-                                 UIView::AutoresizingMask::flexibleHeight());
-  UIView* contextSuperview = contextView->superview();
-  if (coversContextOnly(style) && contextSuperview && contextSuperview != window) {
-    container->setFrame(contextView->frame());
-    contextSuperview->insertSubviewAbove(container, *contextView);
-  } else {
-    container->setFrame(window->bounds());
-    window->addSubview(container);
-  }
+  const auto controller = presentationControllerFor(source, context, presented, style, delegate);
+  const auto container = presentationContainer(*contextView, *window, style);
   controller->container_ = container;
 
   context.presented_ = presented;
@@ -115,15 +148,7 @@ void PresentationTransition::present(UIViewController& source, UIViewController&
   parts.presentationStyle = style;
   parts.animated = animated;
   std::shared_ptr<UIViewControllerAnimatedTransitioning> animator;
-  if (animated) {
-    if (delegate) animator = delegate->animationControllerForPresented(*presented, context, source);
-    if (!animator) {
-      animator = std::make_shared<PercentDrivenAnimator>(
-          presented->modalTransitionStyle_ == UIModalTransitionStyle::crossDissolve
-              ? PercentDrivenAnimator::Kind::crossDissolveIn
-              : PercentDrivenAnimator::Kind::present);
-    }
-  }
+  if (animated) animator = presentationAnimator(source, context, *presented, delegate);
 
   auto transition = ViewControllerTransition::make(
       std::move(parts), std::move(animator),
