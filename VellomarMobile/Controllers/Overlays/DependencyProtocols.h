@@ -186,16 +186,14 @@ class Dependencies {
   // The same root seen through some of the protocols of `other`.
   template <class... Others>
   Dependencies(const Dependencies<Others...>& other)  // NOLINT(google-explicit-constructor)
-      : parts_(other.template shared<Protocols>()...) {}
+      : owner_(other.owner()), parts_(&other.template get<Protocols>()...) {}
 
   template <class Protocol>
   Protocol& get() const {
     return *std::get<Protocol*>(parts_);
   }
-  template <class Protocol>
-  const std::shared_ptr<Protocol>& shared() const {
-    return std::get<std::shared_ptr<Protocol>>(parts_);
-  }
+  // What keeps the root alive: empty when made from an Unowned reference.
+  const std::shared_ptr<const void>& owner() const { return owner_; }
 
  private:
   std::shared_ptr<const void> owner_;
