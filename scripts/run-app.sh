@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/build.sh vellomar
+bash scripts/build.sh --target vellomar
 app=build/VellomarMobile/App/vellomar
 args=("$@")
 if [ ${#args[@]} -eq 0 ]; then
