@@ -8,7 +8,7 @@
 namespace {
 
 // How far a finger may move before a touch on an item stops being a tap.
-constexpr CGFloat kTapSlop = 10;
+constexpr CGFloat kCollectionTapSlop = 10;
 
 }  // namespace
 
@@ -431,7 +431,8 @@ void UICollectionView::touchesBegan(const UITouchSet& touches, const UIEvent& ev
 void UICollectionView::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
   if (trackedItem_ && !touches.empty()) {
     const CGPoint now = touches.front()->location(nullptr);
-    if (std::hypot(now.x - trackStart_.x, now.y - trackStart_.y) > kTapSlop) endTracking();
+    if (std::hypot(now.x - trackStart_.x, now.y - trackStart_.y) > kCollectionTapSlop)
+      endTracking();
   }
   if (trackedItem_) return;  // still a tap: nothing scrolls
   UIScrollView::touchesMoved(touches, event);

@@ -19,7 +19,7 @@ constexpr int kPrefetchAhead = 10;
 // The platform's hairline between rows.
 constexpr UIColor kSeparatorColor{60.0 / 255, 60.0 / 255, 67.0 / 255, 0.29};
 // How far a finger may move before a touch on a row stops being a tap.
-constexpr CGFloat kTapSlop = 10;
+constexpr CGFloat kTableTapSlop = 10;
 
 bool usesConstraints(const UIView& view) {
   for (const auto& child : view.subviews()) {
@@ -827,7 +827,7 @@ void UITableView::touchesBegan(const UITouchSet& touches, const UIEvent& event) 
 void UITableView::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
   if (trackedRow_ && !touches.empty()) {
     const CGPoint now = touches.front()->location(nullptr);
-    if (std::hypot(now.x - trackStart_.x, now.y - trackStart_.y) > kTapSlop) endTracking();
+    if (std::hypot(now.x - trackStart_.x, now.y - trackStart_.y) > kTableTapSlop) endTracking();
   }
   if (trackedRow_) return;  // still a tap: nothing scrolls
   UIScrollView::touchesMoved(touches, event);
