@@ -9,13 +9,14 @@
 
 #include "Platform/GraphQL/GraphQLExecutor.h"
 #include "Platform/GraphQL/SelectionSet.h"
+#include "Tests/Support/SourceRoot.h"
 
 // Helpers of the operation tests.
 namespace operationtests {
 
-// This folder, found from the source file so that the tests run from anywhere.
+// This folder, found from the source tree so that the tests run from anywhere.
 inline std::filesystem::path testFolder() {
-  return std::filesystem::path(__FILE__).parent_path();
+  return testsupport::sourceRoot() / "Tests/VellomarAPI/Operations";
 }
 
 // The "data" of the answer that the stand-in service (Tools/service) gave to
