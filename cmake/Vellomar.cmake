@@ -36,6 +36,13 @@ function(vellomar_library target)
   endif()
 endfunction()
 
+# How CTest sees the GoogleTest programs. By default each program is one CTest
+# test, run as one process: starting a sanitizer build's program costs a second
+# or two, which once per case would cost more than the cases themselves. With
+# VELLOMAR_TEST_PER_CASE every case is a CTest test of its own (`ctest -R`
+# then picks cases; the programs' own --gtest_filter always does).
+option(VELLOMAR_TEST_PER_CASE "Register every GoogleTest case as a CTest test of its own" OFF)
+
 # vellomar_tests(<target> LABEL <label> [LIBS <targets>...] [PROPERTIES <ctest properties>...])
 # Builds every .cpp under the calling folder into one GoogleTest program and
 # registers its tests with CTest under the given label, so that
@@ -48,17 +55,53 @@ function(vellomar_tests target)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} TestSupport)
+  _vellomar_register_tests(${target} "" "" "${ARG_LABEL}" ${ARG_PROPERTIES})
+endfunction()
+
+# vellomar_tests_again(<target> PREFIX <name prefix> FILTER <gtest filter> LABEL <label>
+#                      [PROPERTIES <ctest properties>...])
+# Runs the cases of a program that match the filter once more, as tests named
+# with the prefix: for example under another locale.
+function(vellomar_tests_again target)
+  cmake_parse_arguments(ARG "" "PREFIX;FILTER" "LABEL;PROPERTIES" ${ARGN})
+  _vellomar_register_tests(${target} "${ARG_PREFIX}" "${ARG_FILTER}" "${ARG_LABEL}" ${ARG_PROPERTIES})
+endfunction()
+
+function(_vellomar_register_tests target prefix filter label)
+  set(properties ${ARGN})
+  if(NOT VELLOMAR_TEST_PER_CASE)
+    set(args)
+    if(filter)
+      list(APPEND args "--gtest_filter=${filter}")
+    endif()
+    add_test(NAME ${prefix}${target} COMMAND ${target} ${args}
+      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+    set_tests_properties(${prefix}${target} PROPERTIES LABELS "${label}" ${properties})
+    return()
+  endif()
+
+  set(list_name ${prefix}${target}_TESTS)
+  string(REPLACE "." "_" list_name "${list_name}")
+  set(discovery_args)
+  if(prefix)
+    list(APPEND discovery_args TEST_PREFIX "${prefix}")
+  endif()
+  if(filter)
+    list(APPEND discovery_args TEST_FILTER "${filter}")
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-    PROPERTIES ${ARG_PROPERTIES})
+    ${discovery_args}
+    TEST_LIST ${list_name}
+    PROPERTIES ${properties})
   # Test discovery flattens a list of labels into separate properties, so the
   # labels are set on each discovered test once discovery has run.
-  set(labels_script "${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake")
+  set(labels_script "${CMAKE_CURRENT_BINARY_DIR}/${list_name}_labels.cmake")
   file(WRITE "${labels_script}"
-    "foreach(test IN LISTS ${target}_TESTS)\n"
-    "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${ARG_LABEL}\")\n"
+    "foreach(test IN LISTS ${list_name})\n"
+    "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${label}\")\n"
     "endforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_script}")
 endfunction()

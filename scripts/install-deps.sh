@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config clang-format
+  build-essential cmake ninja-build ccache lld pkg-config clang-format
   libgtest-dev libgmock-dev
   libicu-dev nlohmann-json3-dev libcurl4-openssl-dev
   libpango1.0-dev libcairo2-dev libjpeg-dev fonts-inter libgumbo-dev

@@ -38,11 +38,11 @@ constexpr CGFloat kTapSlop = 10;
 constexpr double kMultiTapInterval = 0.35;
 constexpr CGFloat kMultiTapDistance = 40;
 
-double now() {
+double gestureNow() {
   return static_cast<double>(DispatchTime::now().uptimeNanoseconds) / 1e9;
 }
 
-CGFloat distance(CGPoint a, CGPoint b) {
+CGFloat gestureDistance(CGPoint a, CGPoint b) {
   return std::hypot(a.x - b.x, a.y - b.y);
 }
 
@@ -110,7 +110,7 @@ bool TouchRouter::began(const UITouch& touch, CGPoint location) {
                              std::make_move_iterator(high.rend()));
   for (auto& candidate : inner) tracking.candidates.push_back(std::move(candidate));
   tracking.start = location;
-  tracking.startTime = now();
+  tracking.startTime = gestureNow();
   for (std::size_t i = 0; i < tracking.candidates.size(); ++i) {
     if (tracking.candidates[i].kind == GestureCandidate::Kind::button) {
       tracking.pressed = i;
@@ -146,7 +146,7 @@ DragGesture::Value TouchRouter::dragValue(const Tracking& tracking, const Gestur
   value.translation = {location.x - tracking.start.x, location.y - tracking.start.y};
   value.predictedEndLocation = value.location;
   value.predictedEndTranslation = value.translation;
-  value.time = now();
+  value.time = gestureNow();
   return value;
 }
 
@@ -159,7 +159,7 @@ bool TouchRouter::moved(const UITouch& touch, CGPoint location) {
   const auto it = touches_.find(&touch);
   if (it == touches_.end()) return false;
   Tracking& tracking = it->second;
-  const CGFloat moved = distance(location, tracking.start);
+  const CGFloat moved = gestureDistance(location, tracking.start);
   if (moved > kTapSlop) tracking.moved = true;
   if (!tracking.drag) {
     for (std::size_t i = 0; i < tracking.candidates.size(); ++i) {
@@ -190,10 +190,10 @@ bool TouchRouter::ended(const UITouch& touch, CGPoint location) {
     return true;
   }
   if (tracking.moved) return true;
-  const double time = now();
+  const double time = gestureNow();
   int count = 1;
   if (time - lastTapTime_ < kMultiTapInterval &&
-      distance(location, lastTapLocation_) < kMultiTapDistance) {
+      gestureDistance(location, lastTapLocation_) < kMultiTapDistance) {
     count = lastTapCount_ + 1;
   }
   count = std::max(count, touch.tapCount);

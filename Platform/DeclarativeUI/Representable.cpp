@@ -48,7 +48,7 @@ CGSize platformViewSize(const UIView& view, const ProposedViewSize& proposal) {
                 proposal.height)};
 }
 
-void attachProperties(const DynamicPropertyOwner& owner, ViewNode& node) {
+void attachRepresentableProperties(const DynamicPropertyOwner& owner, ViewNode& node) {
   const auto properties = owner.dynamicProperties();
   for (std::size_t slot = 0; slot < properties.size(); ++slot) {
     properties[slot]->attach(node, slot);
@@ -132,7 +132,7 @@ class ViewRepresentableNode final : public RepresentableNode<UIViewRepresentable
 
  protected:
   void evaluate() override {
-    attachProperties(representable(), *this);
+    attachRepresentableProperties(representable(), *this);
     if (!view_) {
       coordinator_ = representable().makeCoordinator();
       RepresentableContext context = makeContext();
@@ -164,7 +164,7 @@ class ControllerRepresentableNode final : public RepresentableNode<UIViewControl
 
  protected:
   void evaluate() override {
-    attachProperties(representable(), *this);
+    attachRepresentableProperties(representable(), *this);
     if (!controller_) {
       coordinator_ = representable().makeCoordinator();
       RepresentableContext context = makeContext();

@@ -10,7 +10,7 @@
 namespace {
 
 std::mutex handlerMutex;
-NSLayoutConstraint::DiagnosticsHandler& handler() {
+NSLayoutConstraint::DiagnosticsHandler& constraintDiagnosticsHandler() {
   static NSLayoutConstraint::DiagnosticsHandler instance;
   return instance;
 }
@@ -178,14 +178,14 @@ std::string NSLayoutConstraint::description() const {
 
 void NSLayoutConstraint::setDiagnosticsHandler(DiagnosticsHandler newHandler) {
   std::lock_guard lock(handlerMutex);
-  handler() = std::move(newHandler);
+  constraintDiagnosticsHandler() = std::move(newHandler);
 }
 
 void NSLayoutConstraint::report(const std::string& message) {
   DiagnosticsHandler current;
   {
     std::lock_guard lock(handlerMutex);
-    current = handler();
+    current = constraintDiagnosticsHandler();
   }
   if (current) {
     current(message);

@@ -4,7 +4,7 @@
 
 namespace {
 
-UIKitDiagnostics::Handler& handler() {
+UIKitDiagnostics::Handler& diagnosticsHandler() {
   static UIKitDiagnostics::Handler h;
   return h;
 }
@@ -12,13 +12,13 @@ UIKitDiagnostics::Handler& handler() {
 }  // namespace
 
 void UIKitDiagnostics::report(const std::string& message) {
-  if (handler()) {
-    handler()(message);
+  if (diagnosticsHandler()) {
+    diagnosticsHandler()(message);
   } else {
     std::cerr << "UIKit: " << message << '\n';
   }
 }
 
 void UIKitDiagnostics::setHandler(Handler h) {
-  handler() = std::move(h);
+  diagnosticsHandler() = std::move(h);
 }

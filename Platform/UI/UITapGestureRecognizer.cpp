@@ -11,7 +11,7 @@ CGFloat distance(CGPoint a, CGPoint b) {
 }
 
 // How far from the first tap a following tap may land.
-constexpr CGFloat kTapSlop = 45;
+constexpr CGFloat kDoubleTapSlop = 45;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void UITapGestureRecognizer::touchesBegan(const UITouchSet& touches, const UIEve
   if (taps_ > 0) {
     // A following tap must come soon and near the first one.
     const bool tooLate = touch.timestamp - lastTapEnd_ > maximumTapInterval;
-    if (tooLate || distance(touch.location(nullptr), firstTapLocation_) > kTapSlop) {
+    if (tooLate || distance(touch.location(nullptr), firstTapLocation_) > kDoubleTapSlop) {
       setState(State::failed);
       return;
     }

@@ -13,7 +13,7 @@ namespace declarative {
 
 namespace {
 
-void attachProperties(const DynamicPropertyOwner& owner, ViewNode& node) {
+void attachCustomViewProperties(const DynamicPropertyOwner& owner, ViewNode& node) {
   const auto properties = owner.dynamicProperties();
   for (std::size_t slot = 0; slot < properties.size(); ++slot) {
     properties[slot]->attach(node, slot);
@@ -50,7 +50,7 @@ class CustomViewNode final : public WrapperNode {
  protected:
   void evaluate() override {
     const auto& view = static_cast<const CustomViewDescription&>(*description()).view();
-    attachProperties(*view, *this);
+    attachCustomViewProperties(*view, *this);
     updateOnlyChild(evaluateBody(view->typeName(), [&] { return view->body(); }), context());
   }
 };
@@ -93,7 +93,7 @@ class CustomModifierNode final : public WrapperNode {
       receive(*incoming, previous);
     }
     const ViewModifier& modifier = shown_ ? *shown_ : *incoming;
-    attachProperties(modifier, *this);
+    attachCustomViewProperties(modifier, *this);
     const AnyView& content = desc.content();
     updateOnlyChild(evaluateBody(modifier.typeName(), [&] { return modifier.body(content); }),
                     context());

@@ -12,7 +12,7 @@ namespace {
 // Movement a touch may make before a scroll view takes it for scrolling.
 constexpr CGFloat kScrollSlop = 10;
 
-CGFloat distance(CGPoint a, CGPoint b) {
+CGFloat touchDistance(CGPoint a, CGPoint b) {
   return std::hypot(a.x - b.x, a.y - b.y);
 }
 
@@ -128,7 +128,8 @@ void HostedScrollView::touchesBegan(const UITouchSet& touches, const UIEvent& ev
 
 void HostedScrollView::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
   if (!isScrollEnabled() || touches.empty()) return UIScrollView::touchesMoved(touches, event);
-  if (!isDragging() && distance(touches.front()->location(nullptr), touchStart_) < kScrollSlop) {
+  if (!isDragging() &&
+      touchDistance(touches.front()->location(nullptr), touchStart_) < kScrollSlop) {
     if (UIResponder* n = next()) n->touchesMoved(touches, event);
     return;
   }

@@ -16,7 +16,7 @@ namespace {
 constexpr int kMaxPasses = 12;
 constexpr double kFrameInterval = 1.0 / 60;
 
-double now() {
+double graphNow() {
   return static_cast<double>(DispatchTime::now().uptimeNanoseconds) / 1e9;
 }
 
@@ -190,7 +190,7 @@ void ViewGraph::animate(const void* owner, int channel, const Animation& animati
     return a.owner == owner && a.channel == channel;
   });
   animations_.push_back(
-      {owner, channel, animation, now() + animation.delaySeconds(), std::move(frame)});
+      {owner, channel, animation, graphNow() + animation.delaySeconds(), std::move(frame)});
   if (!timer_) {
     timer_ = Timer::scheduledTimer(kFrameInterval, true, [weak = weak_from_this()](Timer&) {
       if (auto graph = weak.lock()) graph->tick();
@@ -203,7 +203,7 @@ void ViewGraph::cancelAnimations(const void* owner) {
 }
 
 void ViewGraph::tick() {
-  const double time = now();
+  const double time = graphNow();
   auto running = animations_;
   for (const auto& animation : running) {
     const double elapsed = time - animation.start;

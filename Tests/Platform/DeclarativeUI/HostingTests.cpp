@@ -80,14 +80,14 @@ class LabelRepresentable : public UIViewRepresentable {
   Calls* calls_;
 };
 
-class Model : public ObservableObject {
+class HostedModel : public ObservableObject {
  public:
   Published<int> value{this, 0};
 };
 
 class Screen : public View {
  public:
-  Screen(std::shared_ptr<Model> model, Calls* calls)
+  Screen(std::shared_ptr<HostedModel> model, Calls* calls)
       : model_(this, std::move(model)), calls_(calls) {}
   AnyView body() const override {
     if (model_->value.get() < 0) return Text("No field");
@@ -95,12 +95,12 @@ class Screen : public View {
   }
 
  private:
-  ObservedObject<Model> model_;
+  ObservedObject<HostedModel> model_;
   Calls* calls_;
 };
 
 TEST(Hosting, RepresentableViewIsMadeOnceAndUpdatedOnEveryEvaluation) {
-  auto model = std::make_shared<Model>();
+  auto model = std::make_shared<HostedModel>();
   Calls calls;
   HostedScreen screen{Screen(model, &calls)};
   EXPECT_EQ(calls.coordinators, 1);

@@ -9,7 +9,7 @@ using namespace testschema;
 
 struct Leaf : testschema::SelectionSet {
   using SelectionSet::SelectionSet;
-  static constexpr const GraphQLObjectType& parentType = Task;
+  static constexpr const GraphQLObjectType& parentType = testschema::Task;
   static GraphQLSelections selections() {
     // A field named twice is written twice; the response holds it once.
     return {GraphQLField::typenameField(), GraphQLField::of<int>("id"),
@@ -81,7 +81,7 @@ TEST(GraphQLDocumentTests, SelectionListsKeepTheWrittenOrderAndMergeRepeatedKeys
   EXPECT_EQ(schema.selections().size(), 5u);
   ASSERT_EQ(schema.fields().size(), 4u);
   EXPECT_EQ(schema.fields()[2]->name(), "lines");
-  EXPECT_EQ(&schema.parentType(), &Task);
+  EXPECT_EQ(&schema.parentType(), &testschema::Task);
 
   const auto& items = selectionSetSchema<TasksQuery::Data::Tasks>().fields()[2]->type();
   EXPECT_EQ(items.description(), "[Task!]!");

@@ -14,21 +14,21 @@
 
 namespace {
 
-using State = UIControl::State;
+using ControlState = UIControl::State;
 using Event = UIControl::Event;
 
 TEST(ButtonTest, ContentPerStateFallsBackToNormal) {
   UIButton button;
-  button.setTitle("Save", State::normal());
-  button.setTitle("Saved", State::selected());
-  button.setTitleColor(UIColor::red(), State::normal());
-  button.setTitleColor(UIColor::gray(), State::disabled());
+  button.setTitle("Save", ControlState::normal());
+  button.setTitle("Saved", ControlState::selected());
+  button.setTitleColor(UIColor::red(), ControlState::normal());
+  button.setTitleColor(UIColor::gray(), ControlState::disabled());
   EXPECT_EQ(button.currentTitle(), "Save");
   button.setHighlighted(true);
   EXPECT_EQ(button.currentTitle(), "Save");  // no highlighted title of its own
   button.setSelected(true);
   EXPECT_EQ(button.currentTitle(), "Saved");  // selected and highlighted: the selected title
-  EXPECT_EQ(button.state(), State::highlighted() | State::selected());
+  EXPECT_EQ(button.state(), ControlState::highlighted() | ControlState::selected());
   EXPECT_EQ(button.titleLabel()->text(), "Saved");
   button.setHighlighted(false);
   button.setSelected(false);
@@ -37,15 +37,15 @@ TEST(ButtonTest, ContentPerStateFallsBackToNormal) {
   EXPECT_EQ(button.titleLabel()->textColor(), UIColor::gray());
   EXPECT_EQ(button.accessibilityLabel(), "Save");
 
-  button.setTitle(std::nullopt, State::selected());
+  button.setTitle(std::nullopt, ControlState::selected());
   button.setSelected(true);
   EXPECT_EQ(button.currentTitle(), "Save");
-  EXPECT_EQ(button.image(State::normal()), nullptr);
+  EXPECT_EQ(button.image(ControlState::normal()), nullptr);
 }
 
 TEST(ButtonTest, SystemButtonTitleFollowsTheTint) {
   auto button = std::make_shared<UIButton>(UIButton::ButtonType::system);
-  button->setTitle("Edit", State::normal());
+  button->setTitle("Edit", ControlState::normal());
   EXPECT_EQ(button->currentTitleColor(), UIColor::systemBlue());
   auto parent = std::make_shared<UIView>();
   parent->setTintColor(UIColor::green());
@@ -131,8 +131,8 @@ TEST(ButtonTest, DisabledButtonLetsTheTapThroughToTheViewBelow) {
 
 TEST(ButtonTest, ImageAndTitleArePlacedByInsetsAndAlignment) {
   UIButton button;
-  button.setImage(UIImage::systemNamed("plus"), State::normal());  // 16 × 16
-  button.setTitle("Add", State::normal());
+  button.setImage(UIImage::systemNamed("plus"), ControlState::normal());  // 16 × 16
+  button.setTitle("Add", ControlState::normal());
   const CGSize title = button.titleLabel()->intrinsicContentSize();
   // An 8-point gap between image and title: the content grows by it.
   button.setContentEdgeInsets({0, 0, 0, 8});

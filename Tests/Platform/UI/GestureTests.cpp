@@ -15,7 +15,7 @@
 namespace {
 
 using ::testing::ElementsAre;
-using State = UIGestureRecognizer::State;
+using GestureState = UIGestureRecognizer::State;
 
 class GestureTest : public ::testing::Test {
  protected:
@@ -29,13 +29,13 @@ class GestureTest : public ::testing::Test {
 
 TEST_F(GestureTest, TapRecognisesAndTakesTheTouchFromTheView) {
   auto tap = std::make_shared<UITapGestureRecognizer>();
-  std::vector<State> states;
+  std::vector<GestureState> states;
   tap->addAction([&](UIGestureRecognizer& r) { states.push_back(r.state()); });
   view->addGestureRecognizer(tap);
   UITesting::tap(*window, {100, 100});
-  EXPECT_THAT(states, ElementsAre(State::ended));
+  EXPECT_THAT(states, ElementsAre(GestureState::ended));
   EXPECT_THAT(view->phases, ElementsAre("began", "cancelled"));
-  EXPECT_EQ(tap->state(), State::possible);  // ready for the next
+  EXPECT_EQ(tap->state(), GestureState::possible);  // ready for the next
   EXPECT_EQ(tap->location(view.get()), (CGPoint{100, 100}));
 
   view->phases.clear();
@@ -81,7 +81,7 @@ TEST_F(GestureTest, ControlsKeepTheirTapsFromRecognisersAboveThem) {
 
 TEST_F(GestureTest, PanReportsTranslationVelocityAndStates) {
   auto pan = std::make_shared<UIPanGestureRecognizer>();
-  std::vector<std::pair<State, CGPoint>> reports;
+  std::vector<std::pair<GestureState, CGPoint>> reports;
   pan->addAction([&](UIGestureRecognizer& r) {
     reports.emplace_back(r.state(),
                          static_cast<UIPanGestureRecognizer&>(r).translation(view.get()));
@@ -89,9 +89,9 @@ TEST_F(GestureTest, PanReportsTranslationVelocityAndStates) {
   view->addGestureRecognizer(pan);
   UITesting::drag(*window, {100, 100}, {100, 300}, 4, 0.4);  // 200 points in 0.4 s
   ASSERT_EQ(reports.size(), 5u);  // a move begins it, three change it, lifting ends it
-  EXPECT_EQ(reports[0], (std::pair{State::began, CGPoint{0, 50}}));
-  EXPECT_EQ(reports[2], (std::pair{State::changed, CGPoint{0, 150}}));
-  EXPECT_EQ(reports[4], (std::pair{State::ended, CGPoint{0, 200}}));
+  EXPECT_EQ(reports[0], (std::pair{GestureState::began, CGPoint{0, 50}}));
+  EXPECT_EQ(reports[2], (std::pair{GestureState::changed, CGPoint{0, 150}}));
+  EXPECT_EQ(reports[4], (std::pair{GestureState::ended, CGPoint{0, 200}}));
   EXPECT_EQ(pan->velocity(view.get()), (CGPoint{}));  // reset after the gesture
   EXPECT_THAT(view->phases, ElementsAre("began", "cancelled"));
 
@@ -103,14 +103,14 @@ TEST_F(GestureTest, PanReportsTranslationVelocityAndStates) {
   UITesting::drag(*window, {100, 100}, {300, 100}, 4, 0.2);
   EXPECT_NEAR(velocities.back().x, 1000, 0.01);
   EXPECT_EQ(velocities.back().y, 0);
-  pan->setState(State::began);
+  pan->setState(GestureState::began);
   pan->setTranslation({30, 0}, view.get());
-  pan->setState(State::changed);
-  EXPECT_EQ(reports.back(), (std::pair{State::changed, CGPoint{30, 0}}));
-  pan->setState(State::possible);  // not a move a gesture makes: ignored
-  EXPECT_EQ(pan->state(), State::changed);
-  pan->setState(State::cancelled);
-  EXPECT_EQ(pan->state(), State::possible);
+  pan->setState(GestureState::changed);
+  EXPECT_EQ(reports.back(), (std::pair{GestureState::changed, CGPoint{30, 0}}));
+  pan->setState(GestureState::possible);  // not a move a gesture makes: ignored
+  EXPECT_EQ(pan->state(), GestureState::changed);
+  pan->setState(GestureState::cancelled);
+  EXPECT_EQ(pan->state(), GestureState::possible);
 }
 
 TEST_F(GestureTest, ARecogniserWaitsForTheOneItMustSeeFail) {

@@ -27,10 +27,10 @@ std::shared_ptr<UIView> constrainedView() {
 }
 
 // A 300 × 200 root with one constrained child pinned to its top left corner.
-struct Fixture {
+struct LayoutFixture {
   std::shared_ptr<UIView> root = std::make_shared<UIView>(CGRect{0, 0, 300, 200});
   std::shared_ptr<UIView> box = constrainedView();
-  Fixture() {
+  LayoutFixture() {
     root->addSubview(box);
     NSLayoutConstraint::activate({box->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
                                   box->topAnchor().constraintEqualTo(root->topAnchor())});
@@ -87,7 +87,7 @@ TEST(LayoutTest, PrioritiesAndInequalitiesDecide) {
        90},
   };
   for (const Case& c : cases) {
-    Fixture f;
+    LayoutFixture f;
     f.box->heightAnchor().constraintEqualToConstant(10)->setActive(true);
     for (std::size_t i = 0; i < c.widths.size(); ++i) {
       auto constraint = NSLayoutConstraint::make(f.box->widthAnchor(), c.widths[i].first, nullptr,
@@ -100,7 +100,7 @@ TEST(LayoutTest, PrioritiesAndInequalitiesDecide) {
 }
 
 TEST(LayoutTest, ConstantPriorityAndActivationChangeTheResult) {
-  Fixture f;
+  LayoutFixture f;
   auto width = f.box->widthAnchor().constraintEqualToConstant(100);
   auto narrow = f.box->widthAnchor().constraintEqualToConstant(40);
   narrow->setPriority(250);
@@ -156,7 +156,7 @@ TEST(LayoutTest, IntrinsicSizeHoldsByHuggingAndCompressionResistance) {
 
 TEST(LayoutTest, UnsatisfiableRequiredConstraintIsReportedWithItsIdentifierAndLeftOut) {
   DiagnosticsCapture diagnostics;
-  Fixture f;
+  LayoutFixture f;
   auto width = f.box->widthAnchor().constraintEqualToConstant(100);
   auto conflicting = f.box->widthAnchor().constraintEqualToConstant(200);
   conflicting->setIdentifier("Card-Box-Width");
@@ -202,7 +202,7 @@ TEST(LayoutTest, ContradictionThatLastsOnlyUntilFrameTranslationStopsIsNotReport
 }
 
 TEST(LayoutTest, RemovingASubviewDeactivatesConstraintsThatCrossTheCut) {
-  Fixture f;
+  LayoutFixture f;
   auto inner = constrainedView();
   f.box->addSubview(inner);
   auto toRoot = inner->widthAnchor().constraintEqualTo(f.root->widthAnchor(), 0.5);

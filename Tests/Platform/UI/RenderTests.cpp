@@ -15,8 +15,8 @@
 namespace {
 
 constexpr UIImage::RGBA kWhite{255, 255, 255, 255};
-constexpr UIImage::RGBA kRed{255, 0, 0, 255};
-constexpr UIImage::RGBA kBlue{0, 0, 255, 255};
+constexpr UIImage::RGBA kRenderRed{255, 0, 0, 255};
+constexpr UIImage::RGBA kRenderBlue{0, 0, 255, 255};
 
 std::shared_ptr<UIView> canvas(CGSize size = {100, 100}) {
   auto view = std::make_shared<UIView>(CGRect{{0, 0}, size});
@@ -36,14 +36,14 @@ TEST(RenderTest, CornerRadiusRoundsOnlyTheMaskedCorners) {
   auto image = ViewRenderer::image(*card, 1);
   EXPECT_EQ(image->pixel(0, 0).a, 0);
   EXPECT_EQ(image->pixel(39, 39).a, 0);
-  EXPECT_EQ(image->pixel(20, 20), kRed);
-  EXPECT_EQ(image->pixel(0, 20), kRed);
+  EXPECT_EQ(image->pixel(20, 20), kRenderRed);
+  EXPECT_EQ(image->pixel(0, 20), kRenderRed);
 
   card->layer().setMaskedCorners(CACornerMask::layerMinXMinYCorner() |
                                  CACornerMask::layerMaxXMinYCorner());
   image = ViewRenderer::image(*card, 1);
   EXPECT_EQ(image->pixel(0, 0).a, 0);
-  EXPECT_EQ(image->pixel(0, 39), kRed);
+  EXPECT_EQ(image->pixel(0, 39), kRenderRed);
 }
 
 TEST(RenderTest, BorderIsDrawnInsideOverTheSubviews) {
@@ -54,9 +54,9 @@ TEST(RenderTest, BorderIsDrawnInsideOverTheSubviews) {
   card->addSubview(box({0, 0, 80, 20}, UIColor::red()));
   root->addSubview(card);
   const auto image = ViewRenderer::image(*root, 1);
-  EXPECT_EQ(image->pixel(11, 50), kBlue);
-  EXPECT_EQ(image->pixel(11, 15), kBlue);  // over the red subview
-  EXPECT_EQ(image->pixel(50, 20), kRed);
+  EXPECT_EQ(image->pixel(11, 50), kRenderBlue);
+  EXPECT_EQ(image->pixel(11, 15), kRenderBlue);  // over the red subview
+  EXPECT_EQ(image->pixel(50, 20), kRenderRed);
   EXPECT_EQ(image->pixel(50, 50), kWhite);
   EXPECT_EQ(image->pixel(8, 50), kWhite);  // nothing outside
 }
@@ -79,14 +79,14 @@ TEST(RenderTest, ClippingAlphaHiddenAndTransforms) {
   auto image = ViewRenderer::image(*root, 1);
   EXPECT_EQ(image->pixel(90, 90), kWhite);  // hidden
   EXPECT_EQ(image->pixel(70, 10), (UIImage::RGBA{127, 127, 127, 255}));
-  EXPECT_EQ(image->pixel(55, 55), kRed);   // not clipped yet
-  EXPECT_EQ(image->pixel(20, 60), kBlue);  // the turned bar stands upright
+  EXPECT_EQ(image->pixel(55, 55), kRenderRed);   // not clipped yet
+  EXPECT_EQ(image->pixel(20, 60), kRenderBlue);  // the turned bar stands upright
   EXPECT_EQ(image->pixel(5, 75), kWhite);
 
   clipping->setClipsToBounds(true);
   image = ViewRenderer::image(*root, 1);
   EXPECT_EQ(image->pixel(55, 55), kWhite);
-  EXPECT_EQ(image->pixel(45, 45), kRed);
+  EXPECT_EQ(image->pixel(45, 45), kRenderRed);
 }
 
 TEST(RenderTest, ShadowFallsBelowAndMaskingToBoundsRemovesIt) {
@@ -130,7 +130,7 @@ TEST(RenderTest, TemplateImagesTakeTheTint) {
   root->addSubview(tinted);
   root->addSubview(original);
   const auto image = ViewRenderer::image(*root, 1);
-  EXPECT_EQ(image->pixel(5, 5), kRed);
+  EXPECT_EQ(image->pixel(5, 5), kRenderRed);
   EXPECT_EQ(image->pixel(15, 5), (UIImage::RGBA{0, 0, 0, 255}));
 }
 
@@ -144,10 +144,10 @@ TEST(RenderTest, ButtonShowsTheBackgroundOfItsState) {
   auto button = std::make_shared<UIButton>(CGRect{0, 0, 30, 30});
   button->setBackgroundImage(colour(UIColor::blue()), UIControl::State::normal());
   button->setBackgroundImage(colour(UIColor::red()), UIControl::State::highlighted());
-  EXPECT_EQ(ViewRenderer::image(*button, 1)->pixel(15, 15), kBlue);
-  EXPECT_EQ(ViewRenderer::image(*button, 1)->pixel(0, 0), kBlue);  // stretched to the edges
+  EXPECT_EQ(ViewRenderer::image(*button, 1)->pixel(15, 15), kRenderBlue);
+  EXPECT_EQ(ViewRenderer::image(*button, 1)->pixel(0, 0), kRenderBlue);  // stretched to the edges
   button->setHighlighted(true);
-  EXPECT_EQ(ViewRenderer::image(*button, 1)->pixel(15, 15), kRed);
+  EXPECT_EQ(ViewRenderer::image(*button, 1)->pixel(15, 15), kRenderRed);
 }
 
 TEST(RenderTest, EffectViewTintsWhatIsBehindAndHoldsItsContent) {
@@ -161,7 +161,7 @@ TEST(RenderTest, EffectViewTintsWhatIsBehindAndHoldsItsContent) {
   effect->contentView()->addSubview(box({20, 0, 20, 20}, UIColor::red()));
   const auto image = ViewRenderer::image(*root, 1);
   EXPECT_GT(image->pixel(5, 5).r, 150);  // lighter than the black behind
-  EXPECT_EQ(image->pixel(30, 5), kRed);
+  EXPECT_EQ(image->pixel(30, 5), kRenderRed);
 }
 
 TEST(RenderTest, ScaleMultipliesThePixels) {

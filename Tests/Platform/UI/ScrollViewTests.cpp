@@ -9,7 +9,7 @@
 
 namespace {
 
-struct RecordingDelegate : UIScrollViewDelegate {
+struct RecordingScrollDelegate : UIScrollViewDelegate {
   std::vector<CGPoint> offsets;
   std::vector<std::string> events;
   std::shared_ptr<UIView> zoomView;
@@ -29,13 +29,13 @@ struct RecordingDelegate : UIScrollViewDelegate {
 
 // A 200 × 300 scroll view in a window, holding content of a given size
 // pinned to its edges.
-struct Fixture {
+struct ScrollFixture {
   std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 200, 300});
   std::shared_ptr<UIScrollView> scrollView = std::make_shared<UIScrollView>(CGRect{0, 0, 200, 300});
   std::shared_ptr<UIView> content = std::make_shared<UIView>();
-  std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+  std::shared_ptr<RecordingScrollDelegate> delegate = std::make_shared<RecordingScrollDelegate>();
 
-  explicit Fixture(CGSize contentSize) {
+  explicit ScrollFixture(CGSize contentSize) {
     window->addSubview(scrollView);
     content->setTranslatesAutoresizingMaskIntoConstraints(false);
     scrollView->addSubview(content);
@@ -53,7 +53,7 @@ struct Fixture {
 };
 
 TEST(ScrollViewTest, ConstraintsToTheEdgesMakeTheContentSize) {
-  Fixture f({200, 1000});
+  ScrollFixture f({200, 1000});
   EXPECT_EQ(f.scrollView->contentSize(), CGSize(200, 1000));
   EXPECT_EQ(f.content->frame(), CGRect(0, 0, 200, 1000));
   EXPECT_EQ(f.scrollView->maximumContentOffset(), CGPoint(0, 700));
@@ -80,7 +80,7 @@ TEST(ScrollViewTest, ConstraintsToTheEdgesMakeTheContentSize) {
 }
 
 TEST(ScrollViewTest, DraggingScrollsInsideTheContentAndBouncesBack) {
-  Fixture f({200, 1000});
+  ScrollFixture f({200, 1000});
   UITesting::drag(*f.window, {100, 250}, {100, 150});
   EXPECT_EQ(f.scrollView->contentOffset(), CGPoint(0, 100));
   EXPECT_EQ(f.delegate->events, (std::vector<std::string>{"willBeginDragging", "didEndDragging"}));
@@ -102,7 +102,7 @@ TEST(ScrollViewTest, DraggingScrollsInsideTheContentAndBouncesBack) {
 }
 
 TEST(ScrollViewTest, PagingRestsOnPages) {
-  Fixture f({600, 300});
+  ScrollFixture f({600, 300});
   f.scrollView->setPagingEnabled(true);
   struct Case {
     CGFloat drag;
@@ -120,7 +120,7 @@ TEST(ScrollViewTest, PagingRestsOnPages) {
 }
 
 TEST(ScrollViewTest, ZoomStaysWithinItsLimits) {
-  Fixture f({200, 300});
+  ScrollFixture f({200, 300});
   f.delegate->zoomView = f.content;
   f.scrollView->setMinimumZoomScale(0.5);
   f.scrollView->setMaximumZoomScale(3);
@@ -133,7 +133,7 @@ TEST(ScrollViewTest, ZoomStaysWithinItsLimits) {
 }
 
 TEST(ScrollViewTest, AdjustedInsetAddsTheSafeAreaAsTheBehaviourSays) {
-  Fixture f({200, 1000});
+  ScrollFixture f({200, 1000});
   f.window->setSafeAreaInsets({47, 0, 34, 0});
   f.scrollView->setContentInset({10, 0, 10, 0});
   using Behavior = UIScrollView::ContentInsetAdjustmentBehavior;
@@ -153,7 +153,7 @@ TEST(ScrollViewTest, AdjustedInsetAddsTheSafeAreaAsTheBehaviourSays) {
 }
 
 TEST(ScrollViewTest, DirectionalLockKeepsADragToTheDirectionItStartsIn) {
-  Fixture f({1000, 1000});
+  ScrollFixture f({1000, 1000});
   f.scrollView->setContentOffset({100, 100});
   f.scrollView->beginDragging();
   f.scrollView->dragBy({-30, -10});

@@ -28,12 +28,12 @@ class SizedView : public UIView {
 
 // A root holding one stack pinned at its top left corner, optionally with a
 // fixed size.
-struct Fixture {
+struct StackFixture {
   std::shared_ptr<UIView> root = std::make_shared<UIView>(CGRect{0, 0, 400, 400});
   std::shared_ptr<UIStackView> stack = std::make_shared<UIStackView>();
   std::vector<std::shared_ptr<SizedView>> items;
 
-  explicit Fixture(std::vector<CGSize> sizes, std::optional<CGSize> stackSize = std::nullopt) {
+  explicit StackFixture(std::vector<CGSize> sizes, std::optional<CGSize> stackSize = std::nullopt) {
     stack->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(stack);
     NSLayoutConstraint::activate({stack->topAnchor().constraintEqualTo(root->topAnchor()),
@@ -57,7 +57,7 @@ struct Fixture {
 };
 
 TEST(StackViewTest, SizesItselfToItsSubviews) {
-  Fixture f({{40, 20}, {60, 30}});
+  StackFixture f({{40, 20}, {60, 30}});
   f.stack->setSpacing(10);
   EXPECT_EQ(f.frames(), (std::vector<CGRect>{{0, 0, 40, 30}, {50, 0, 60, 30}}));
   EXPECT_EQ(f.stack->frame().size, CGSize(110, 30));
@@ -77,7 +77,7 @@ TEST(StackViewTest, AlignmentPlacesSubviewsAcrossTheAxis) {
       {Alignment::bottom, {{0, 80, 40, 20}, {40, 70, 60, 30}}},
   };
   for (const auto& [alignment, expected] : cases) {
-    Fixture f({{40, 20}, {60, 30}}, CGSize{100, 100});
+    StackFixture f({{40, 20}, {60, 30}}, CGSize{100, 100});
     f.stack->setAlignment(alignment);
     EXPECT_EQ(f.frames(), expected) << static_cast<int>(alignment);
   }
@@ -90,13 +90,13 @@ TEST(StackViewTest, DistributionShareOutTheAxis) {
       {Distribution::equalSpacing, {{0, 0, 40, 30}, {140, 0, 60, 30}}},
   };
   for (const auto& [distribution, expected] : cases) {
-    Fixture f({{40, 20}, {60, 30}}, CGSize{200, 30});
+    StackFixture f({{40, 20}, {60, 30}}, CGSize{200, 30});
     f.stack->setSpacing(10);
     f.stack->setDistribution(distribution);
     EXPECT_EQ(f.frames(), expected) << static_cast<int>(distribution);
   }
   // Equal centring: the centres are evenly spread.
-  Fixture f({{20, 10}, {40, 10}, {20, 10}}, CGSize{200, 10});
+  StackFixture f({{20, 10}, {40, 10}, {20, 10}}, CGSize{200, 10});
   f.stack->setDistribution(Distribution::equalCentering);
   const auto frames = f.frames();
   EXPECT_NEAR(frames[1].midX() - frames[0].midX(), frames[2].midX() - frames[1].midX(), 1e-6);
@@ -105,7 +105,7 @@ TEST(StackViewTest, DistributionShareOutTheAxis) {
 }
 
 TEST(StackViewTest, NegativeAndCustomSpacing) {
-  Fixture f({{40, 40}, {40, 40}, {40, 40}});
+  StackFixture f({{40, 40}, {40, 40}, {40, 40}});
   f.stack->setSpacing(-8);
   f.stack->setCustomSpacing(20, *f.items[1]);
   EXPECT_EQ(f.frames(), (std::vector<CGRect>{{0, 0, 40, 40}, {32, 0, 40, 40}, {92, 0, 40, 40}}));
@@ -113,7 +113,7 @@ TEST(StackViewTest, NegativeAndCustomSpacing) {
 }
 
 TEST(StackViewTest, HiddenSubviewsTakeNoRoom) {
-  Fixture f({{40, 20}, {50, 20}, {60, 20}});
+  StackFixture f({{40, 20}, {50, 20}, {60, 20}});
   f.stack->setSpacing(10);
   f.items[1]->setHidden(true);
   auto frames = f.frames();
@@ -129,7 +129,7 @@ TEST(StackViewTest, HiddenSubviewsTakeNoRoom) {
 }
 
 TEST(StackViewTest, ArrangedSubviewsAddedInsertedAndRemoved) {
-  Fixture f({{40, 20}, {50, 20}});
+  StackFixture f({{40, 20}, {50, 20}});
   auto inserted = std::make_shared<SizedView>(CGSize{30, 20});
   f.stack->insertArrangedSubview(inserted, 1);
   f.root->layoutIfNeeded();
@@ -152,7 +152,7 @@ TEST(StackViewTest, ArrangedSubviewsAddedInsertedAndRemoved) {
 }
 
 TEST(StackViewTest, MarginsRelativeArrangementKeepsInsideTheMargins) {
-  Fixture f({{40, 20}});
+  StackFixture f({{40, 20}});
   f.stack->setDirectionalLayoutMargins({8, 16, 8, 16});
   f.stack->setLayoutMarginsRelativeArrangement(true);
   EXPECT_EQ(f.frames()[0], CGRect(16, 8, 40, 20));

@@ -31,7 +31,7 @@ void PrintTo(const Edit& e, std::ostream* os) {
   *os << "{" << e.range.location << ", " << e.range.length << "} \"" << e.replacement << "\"";
 }
 
-class RecordingDelegate : public UITextFieldDelegate {
+class RecordingTextFieldDelegate : public UITextFieldDelegate {
  public:
   bool shouldChangeCharactersIn(UITextField&, NSRange range, const std::string& text) override {
     edits.push_back({range, text});
@@ -75,7 +75,8 @@ class TextInputTest : public ::testing::Test {
 
   std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
   std::shared_ptr<UITextField> field = std::make_shared<UITextField>();
-  std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+  std::shared_ptr<RecordingTextFieldDelegate> delegate =
+      std::make_shared<RecordingTextFieldDelegate>();
   std::vector<Notification> keyboard;
   std::vector<std::unique_ptr<NotificationObservation>> observations;
 };

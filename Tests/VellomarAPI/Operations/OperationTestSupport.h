@@ -9,15 +9,14 @@
 
 #include "Platform/GraphQL/GraphQLExecutor.h"
 #include "Platform/GraphQL/SelectionSet.h"
+#include "Tests/Support/SourceRoot.h"
 
 // Helpers of the operation tests.
 namespace operationtests {
 
-// This folder. Tests run from the project root (CTest sets it as their
-// working directory); the compiler cache may shorten source paths, so the
-// folder is not taken from the source file's name.
+// This folder, found from the source tree so that the tests run from anywhere.
 inline std::filesystem::path testFolder() {
-  return std::filesystem::path("Tests/VellomarAPI/Operations");
+  return testsupport::sourceRoot() / "Tests/VellomarAPI/Operations";
 }
 
 // The "data" of the answer that the stand-in service (Tools/service) gave to

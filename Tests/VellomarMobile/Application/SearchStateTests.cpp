@@ -146,15 +146,15 @@ TEST(SearchState, TransformGivesTheChangesFromThePreviousResults) {
 }
 
 // The tasks list: rows in two sections keyed by the completed flag.
-struct Task {
+struct SearchTask {
   int id;
   bool completed;
-  friend bool operator==(const Task&, const Task&) = default;
+  friend bool operator==(const SearchTask&, const SearchTask&) = default;
 };
-using TaskState = SearchState<bool, Task, std::string>;
+using TaskState = SearchState<bool, SearchTask, std::string>;
 using TaskSection = TaskState::SearchResultSection;
 
-std::size_t sectionOf(const Task& task) {
+std::size_t sectionOf(const SearchTask& task) {
   return task.completed ? 1 : 0;
 }
 
@@ -191,7 +191,7 @@ TEST(SearchState, ASectionedPageFillsItsSectionsAndKeepsTheirTotals) {
                                            .offset = 0,
                                            .limit = 3},
                                           sectionOf);
-  EXPECT_EQ(reloaded.results(), (std::vector<Task>{{5, false}}));
+  EXPECT_EQ(reloaded.results(), (std::vector<SearchTask>{{5, false}}));
 }
 
 TEST(SearchState, ARecordBeyondTheHeldSectionsCreatesTheMissingOnes) {

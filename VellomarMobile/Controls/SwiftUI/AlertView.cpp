@@ -13,8 +13,8 @@
 namespace {
 
 constexpr CGFloat cardWidth = 326;
-constexpr CGFloat shadowRadius = 20;
-constexpr CGFloat shadowDrop = 12;
+constexpr CGFloat alertShadowRadius = 20;
+constexpr CGFloat alertShadowDrop = 12;
 
 // Runs the closure when there is one.
 std::function<void()> calling(std::function<void()> closure) {
@@ -65,7 +65,7 @@ AnyView AlertView::body() const {
           .background(DeclarativeColors::backgroundPrimary())
           .clipShape(RoundedRectangle(Sizes::radiusM));
 
-  return ZStack(
-      {DeclarativeColors::alertOverlay().ignoresSafeArea(),
-       ZStack({card}).shadow(DeclarativeColors::alertShadow(), shadowRadius, 0, shadowDrop)});
+  return ZStack({DeclarativeColors::alertOverlay().ignoresSafeArea(),
+                 ZStack({card}).shadow(DeclarativeColors::alertShadow(), alertShadowRadius, 0,
+                                       alertShadowDrop)});
 }

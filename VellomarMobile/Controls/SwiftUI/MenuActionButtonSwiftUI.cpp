@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr CGFloat shadowRadius = 12;
-constexpr CGFloat shadowDrop = 8;
+constexpr CGFloat menuShadowRadius = 12;
+constexpr CGFloat menuShadowDrop = 8;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ AnyView MenuActionButtonSwiftUI::body() const {
                            .frame(Sizes::fabWidth, Sizes::fabHeight);
   return Button(action, icon)
       .buttonStyle(std::make_shared<MenuActionButtonStyle>())
-      .shadow(DeclarativeColors::floatyShadow(), shadowRadius, 0, shadowDrop);
+      .shadow(DeclarativeColors::floatyShadow(), menuShadowRadius, 0, menuShadowDrop);
 }
 
 AnyView MenuActionButtonModifier::body(const AnyView& content) const {

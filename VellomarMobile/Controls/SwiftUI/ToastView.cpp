@@ -11,10 +11,10 @@ namespace {
 constexpr CGFloat iconSize = 32;
 constexpr CGFloat rowSpacing = 8;
 constexpr CGFloat padding = 16;
-constexpr CGFloat cornerRadius = 8;
+constexpr CGFloat toastCornerRadius = 8;
 constexpr CGFloat maximumWidth = 320;
-constexpr CGFloat shadowRadius = 12;
-constexpr CGFloat shadowDrop = 8;
+constexpr CGFloat toastShadowRadius = 12;
+constexpr CGFloat toastShadowDrop = 8;
 
 }  // namespace
 
@@ -40,10 +40,11 @@ AnyView ToastView::Content::body() const {
                           .padding(padding)
                           .layoutPriority(100);
 
-  return ZStack({RoundedRectangle(cornerRadius)
-                     .fill(DeclarativeColors::backgroundPrimary())
-                     .shadow(DeclarativeColors::toastShadow(), shadowRadius, 0, shadowDrop),
-                 VStack({row})})
+  return ZStack(
+             {RoundedRectangle(toastCornerRadius)
+                  .fill(DeclarativeColors::backgroundPrimary())
+                  .shadow(DeclarativeColors::toastShadow(), toastShadowRadius, 0, toastShadowDrop),
+              VStack({row})})
       .frame({.maxWidth = maximumWidth})
       .padding(EdgeSet::vertical(), padding)
       .fixedSize(false, true)

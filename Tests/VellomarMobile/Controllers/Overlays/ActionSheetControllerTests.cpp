@@ -12,7 +12,9 @@
 
 namespace {
 
-struct Root : HasToastController, HasLoggingController, std::enable_shared_from_this<Root> {
+struct ActionSheetRoot : HasToastController,
+                         HasLoggingController,
+                         std::enable_shared_from_this<ActionSheetRoot> {
   std::shared_ptr<ToastController> toastController() override {
     if (!toasts) toasts = std::make_shared<ToastController>(shared_from_this());
     return toasts;
@@ -43,7 +45,7 @@ class ActionSheetControllerTest : public testing::Test {
   }
 
   const UUID screenId;
-  std::shared_ptr<Root> root = std::make_shared<Root>();
+  std::shared_ptr<ActionSheetRoot> root = std::make_shared<ActionSheetRoot>();
   ActionSheetController sheets{root};
   std::vector<std::string> log;
   AnyCancellable typeSubscription;

@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Root : HasDateController, CalendarViewModelBuilder {
+struct SelectorRoot : HasDateController, CalendarViewModelBuilder {
   std::shared_ptr<DateController> dates = std::make_shared<DateController>();
   std::shared_ptr<DateController> dateController() override { return dates; }
 
@@ -47,7 +47,7 @@ class SelectorControllerTest : public testing::Test {
   const SelectorChoice highPriority{
       SelectorChoice::taskPriority{VellomarAPI::UserTaskPriority::high}};
 
-  std::shared_ptr<Root> root = std::make_shared<Root>();
+  std::shared_ptr<SelectorRoot> root = std::make_shared<SelectorRoot>();
   SelectorController selector{root};
   std::vector<std::string> log;
   AnyCancellable messageSubscription;
@@ -114,7 +114,7 @@ TEST_F(SelectorControllerTest, TheDateSelectorNeedsTheDelegateForItsCalendar) {
 }
 
 TEST_F(SelectorControllerTest, TheDelegateIsHeldWeakly) {
-  auto delegate = std::make_shared<Root>();
+  auto delegate = std::make_shared<SelectorRoot>();
   selector.setDelegate(delegate);
   delegate.reset();
   EXPECT_EQ(selector.delegate(), nullptr);

@@ -20,7 +20,7 @@ class RecordingWriter final : public LogWriter {
   std::vector<std::string> lines;
 };
 
-struct Root : HasLoggingController {
+struct ToastRoot : HasLoggingController {
   std::shared_ptr<LoggingController> logging = std::make_shared<LoggingController>();
   std::shared_ptr<LoggingController> loggingController() override { return logging; }
 };
@@ -29,7 +29,7 @@ class ToastControllerTest : public testing::Test {
  protected:
   void SetUp() override { root->logging->addLogger(writer); }
 
-  std::shared_ptr<Root> root = std::make_shared<Root>();
+  std::shared_ptr<ToastRoot> root = std::make_shared<ToastRoot>();
   std::shared_ptr<RecordingWriter> writer = std::make_shared<RecordingWriter>();
   std::shared_ptr<ToastController> toasts = std::make_shared<ToastController>(root);
   Recorder<std::optional<ToastMessage>> published{toasts->toastMessage.publisher()};
@@ -117,7 +117,7 @@ struct NetworkErrorCase {
 class ToastNetworkError : public testing::TestWithParam<NetworkErrorCase> {};
 
 TEST_P(ToastNetworkError, ShowsTheFailToastOfTheErrorsCase) {
-  auto root = std::make_shared<Root>();
+  auto root = std::make_shared<ToastRoot>();
   auto toasts = std::make_shared<ToastController>(root);
   toasts->showToast(saved);
   auto timer = toasts->timer();

@@ -11,17 +11,17 @@
 
 namespace {
 
-constexpr UIEdgeInsets phoneSafeArea{47, 0, 34, 0};
+constexpr UIEdgeInsets alertSafeArea{47, 0, 34, 0};
 
 // Counts the taps that reach the view's closures and the alert's own.
-struct Taps {
+struct AlertTaps {
   int cancel = 0;
   int action = 0;
   int alertCancel = 0;
   int alertAction = 0;
 };
 
-AlertMessage deleteAlert(Taps& taps, std::string cancelTitle) {
+AlertMessage deleteAlert(AlertTaps& taps, std::string cancelTitle) {
   return AlertMessage{.title = "Delete this task?",
                       .message = "The task will be removed for everyone assigned to it.",
                       .highlight = "everyone",
@@ -31,7 +31,7 @@ AlertMessage deleteAlert(Taps& taps, std::string cancelTitle) {
                       .action = [&taps] { ++taps.alertAction; }};
 }
 
-AlertView card(Taps& taps, std::string cancelTitle) {
+AlertView card(AlertTaps& taps, std::string cancelTitle) {
   return AlertView(
       deleteAlert(taps, std::move(cancelTitle)), [&taps] { ++taps.cancel; },
       [&taps] { ++taps.action; });
@@ -42,8 +42,8 @@ CGRect buttonFrame(HostedScreen& screen, std::string_view title) {
 }
 
 TEST(AlertView, EachButtonCallsItsOwnClosureOnceAndNeverTheAlertsClosures) {
-  Taps taps;
-  HostedScreen screen{card(taps, "Cancel"), phoneSafeArea};
+  AlertTaps taps;
+  HostedScreen screen{card(taps, "Cancel"), alertSafeArea};
 
   // The outlined cancel button stands before the action button; they share
   // the card's inner width.
@@ -66,8 +66,8 @@ TEST(AlertView, EachButtonCallsItsOwnClosureOnceAndNeverTheAlertsClosures) {
 }
 
 TEST(AlertView, TheDimmedScreenAroundTheCardTakesTapsWithoutEffect) {
-  Taps taps;
-  HostedScreen screen{card(taps, "Cancel"), phoneSafeArea};
+  AlertTaps taps;
+  HostedScreen screen{card(taps, "Cancel"), alertSafeArea};
   // The dimming covers the unsafe bands too (the window itself is clear).
   const UIImage::RGBA dimmed = overlaytesting::rgba(DeclarativeColors::alertOverlay());
   EXPECT_TRUE(overlaytesting::samePixel(screen.pixel({10, 10}), dimmed));
@@ -82,20 +82,20 @@ TEST(AlertView, TheDimmedScreenAroundTheCardTakesTapsWithoutEffect) {
 }
 
 TEST(AlertView, WithoutACancelTitleTheActionButtonSpansTheCard) {
-  Taps taps;
-  HostedScreen screen{card(taps, ""), phoneSafeArea};
+  AlertTaps taps;
+  HostedScreen screen{card(taps, ""), alertSafeArea};
   EXPECT_FALSE(screen.text("Cancel"));
   EXPECT_EQ(DeclarativeTesting::findNodes(*screen.host, "ActionButton").size(), 1u);
   EXPECT_DOUBLE_EQ(buttonFrame(screen, "Delete").size.width, 326 - 2 * 16);
 }
 
 TEST(AlertView, CentresTheCardAndWrapsALongMessageEmphasisingItsPhrase) {
-  Taps taps;
+  AlertTaps taps;
   AlertMessage alert = deleteAlert(taps, "Keep");
   alert.message =
       "The task will be removed for everyone assigned to it, together with its reminders, "
       "its linked records and the notes written on it. This cannot be undone.";
-  HostedScreen screen{AlertView(alert, [] {}), phoneSafeArea};
+  HostedScreen screen{AlertView(alert, [] {}), alertSafeArea};
 
   const auto message = overlaytesting::label(screen, alert.message);
   ASSERT_TRUE(message);

@@ -14,7 +14,7 @@
 
 namespace {
 
-UIImage::RGBA rgba(const Color& color) {
+UIImage::RGBA carouselRgba(const Color& color) {
   const UIColor& c = color.uiColor();
   auto byte = [](CGFloat v) { return static_cast<std::uint8_t>(v * 255 + 0.5); };
   return {byte(c.redComponent()), byte(c.greenComponent()), byte(c.blueComponent()),
@@ -97,17 +97,18 @@ TEST(CarouselMenu, SelectedTabShowsItsColourAndIndicator) {
   const CGRect bar = DeclarativeTesting::findIdentifier(*f.screen.host, "bar")->globalFrame();
   const CGFloat bottom = bar.maxY() - 1;
   // The indicator under tab 1 only; the others draw it transparent.
-  EXPECT_EQ(f.screen.pixel({bar.minX() + 150, bottom}), rgba(DeclarativeColors::textSecondary()));
+  EXPECT_EQ(f.screen.pixel({bar.minX() + 150, bottom}),
+            carouselRgba(DeclarativeColors::textSecondary()));
   EXPECT_EQ(f.screen.pixel({bar.minX() + 50, bottom}),
-            rgba(DeclarativeColors::backgroundPrimary()));
+            carouselRgba(DeclarativeColors::backgroundPrimary()));
   // The swatches take the label colours.
   const auto swatch = [&](int tab) {
     const CGRect label = f.labelFrame(tab);
     return f.screen.pixel({label.minX() + 5, label.midY()});
   };
-  EXPECT_EQ(swatch(1), rgba(DeclarativeColors::textSecondary()));
-  EXPECT_EQ(swatch(0), rgba(DeclarativeColors::brandPrimary()));
-  EXPECT_EQ(swatch(2), rgba(DeclarativeColors::brandPrimary()));
+  EXPECT_EQ(swatch(1), carouselRgba(DeclarativeColors::textSecondary()));
+  EXPECT_EQ(swatch(0), carouselRgba(DeclarativeColors::brandPrimary()));
+  EXPECT_EQ(swatch(2), carouselRgba(DeclarativeColors::brandPrimary()));
 
   const auto path = std::filesystem::path(NSTemporaryDirectory()) / "carousel-menu.png";
   std::string error;

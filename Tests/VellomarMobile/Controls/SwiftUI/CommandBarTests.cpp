@@ -7,12 +7,13 @@
 
 namespace {
 
-struct Taps {
+struct CommandBarTaps {
   int left = 0;
   int right = 0;
 };
 
-AnyView screenWithBar(const std::string& leftTitle, const std::string& rightTitle, Taps& taps) {
+AnyView screenWithBar(const std::string& leftTitle, const std::string& rightTitle,
+                      CommandBarTaps& taps) {
   return commandBar(
       DeclarativeColors::backgroundLists(), leftTitle, "icon_phone", [&taps] { ++taps.left; },
       rightTitle, "icon_email", [&taps] { ++taps.right; });
@@ -29,7 +30,7 @@ std::vector<CGRect> buttonFrames(HostedControl& hosted) {
 TEST(CommandBar, TwoMinimumHalvesAndTheDividerSit38PointsAboveTheScreensBottom) {
   // With and without a bottom safe-area inset.
   for (const UIEdgeInsets insets : {HostedControl::phoneInsets, UIEdgeInsets{}}) {
-    Taps taps;
+    CommandBarTaps taps;
     HostedControl hosted(screenWithBar("Call", "Email", taps), insets);
     EXPECT_EQ(hosted.frameOf("CommandBarSwiftUI"), (CGRect{94.5, 758, 201, 48}));
     EXPECT_EQ(buttonFrames(hosted),
@@ -44,7 +45,7 @@ TEST(CommandBar, TwoMinimumHalvesAndTheDividerSit38PointsAboveTheScreensBottom) 
 }
 
 TEST(CommandBar, ALongTitleWidensOnlyItsOwnHalfAndAnEmptyOneKeepsTheMinimum) {
-  Taps taps;
+  CommandBarTaps taps;
   HostedControl hosted(screenWithBar("", "Send an e-mail to the contact", taps));
   const auto frames = buttonFrames(hosted);
   ASSERT_EQ(frames.size(), 2u);
@@ -57,7 +58,7 @@ TEST(CommandBar, ALongTitleWidensOnlyItsOwnHalfAndAnEmptyOneKeepsTheMinimum) {
 }
 
 TEST(CommandBar, EachHalfRunsOnlyItsOwnAction) {
-  Taps taps;
+  CommandBarTaps taps;
   HostedControl hosted(screenWithBar("Call", "Email", taps));
   const auto halves = DeclarativeTesting::findNodes(*hosted.host, "CommandBarButtonSwiftUI");
   hosted.tap(halves[0]);

@@ -18,14 +18,14 @@ constexpr CGFloat kTitleHeight = 50;
 constexpr CGFloat kBottomPadding = 20;
 
 // What the test reads and changes of the screen's state.
-struct Pages {
+struct DetailPages {
   std::optional<State<CGFloat>> topOffset;
   std::optional<State<int>> currentTab;
   int refreshes = 0;
 };
 
 DetailListView page(int tab, int currentTab, CGFloat maxTitleOffset, Binding<CGFloat> topOffset,
-                    Pages* pages) {
+                    DetailPages* pages) {
   const std::string name = std::to_string(tab);
   return DetailListView(
       tab, currentTab, {195, 600}, kTopPadding, kTitleHeight, maxTitleOffset, kBottomPadding,
@@ -47,9 +47,10 @@ DetailListView page(int tab, int currentTab, CGFloat maxTitleOffset, Binding<CGF
 }
 
 // Two pages of one screen side by side, sharing the title offset.
-class Screen : public View {
+class DetailListScreen : public View {
  public:
-  Screen(Pages* pages, CGFloat maxTitleOffset) : pages_(pages), maxTitleOffset_(maxTitleOffset) {}
+  DetailListScreen(DetailPages* pages, CGFloat maxTitleOffset)
+      : pages_(pages), maxTitleOffset_(maxTitleOffset) {}
   AnyView body() const override {
     pages_->topOffset.emplace(topOffset_);
     pages_->currentTab.emplace(currentTab_);
@@ -59,14 +60,15 @@ class Screen : public View {
   }
 
  private:
-  Pages* pages_;
+  DetailPages* pages_;
   CGFloat maxTitleOffset_;
   State<CGFloat> topOffset_{this, 0};
   State<int> currentTab_{this, 0};
 };
 
 struct PagesFixture {
-  explicit PagesFixture(CGFloat maxTitleOffset = -50) : screen(Screen(&pages, maxTitleOffset)) {
+  explicit PagesFixture(CGFloat maxTitleOffset = -50)
+      : screen(DetailListScreen(&pages, maxTitleOffset)) {
     screen.settle();
     lists = UITesting::findViews<UIScrollView>(screen.window);
   }
@@ -78,7 +80,7 @@ struct PagesFixture {
   CGFloat title() const { return pages.topOffset->get(); }
   CGFloat y(int tab) const { return -lists.at(tab)->contentOffset().y; }
 
-  Pages pages;
+  DetailPages pages;
   HostedScreen screen;
   std::vector<std::shared_ptr<UIScrollView>> lists;
 };
@@ -184,7 +186,7 @@ TEST(DetailListView, WithoutCollapsingTheOtherPagesStillFollowTheTitle) {
 TEST(DetailListView, ContentColourCopyKeepsEverythingElse) {
   CGFloat shared = 0;
   Binding<CGFloat> offset([&] { return shared; }, [&](CGFloat value) { shared = value; });
-  Pages pages;
+  DetailPages pages;
   const DetailListView original = page(3, 1, -50, offset, &pages);
   const DetailListView red = original.contentColor(Color::red());
   EXPECT_EQ(original.contentColor(), DeclarativeColors::backgroundLists());

@@ -57,9 +57,10 @@ class CountingRow : public View {
   State<int> taps_{this, 0};
 };
 
-class Rows : public View {
+class ViewExtensionRows : public View {
  public:
-  explicit Rows(std::optional<State<std::vector<std::string>>>* items) : items_(items) {}
+  explicit ViewExtensionRows(std::optional<State<std::vector<std::string>>>* items)
+      : items_(items) {}
   AnyView body() const override {
     items_->emplace(names_);
     return VStack(
@@ -75,7 +76,7 @@ class Rows : public View {
 
 TEST(EnumeratedForEach, RowsAreIdentifiedByPosition) {
   std::optional<State<std::vector<std::string>>> items;
-  HostedScreen screen{Rows(&items)};
+  HostedScreen screen{ViewExtensionRows(&items)};
   screen.tap(screen.text("0 a 0"));
   ASSERT_TRUE(screen.text("0 a 1"));
   // A new first element: the first row keeps its state and shows it; one
@@ -87,9 +88,9 @@ TEST(EnumeratedForEach, RowsAreIdentifiedByPosition) {
   EXPECT_TRUE(screen.text("2 b 0"));
 }
 
-class Growing : public View {
+class ViewExtensionGrowing : public View {
  public:
-  explicit Growing(std::vector<CGSize>* sizes) : sizes_(sizes) {}
+  explicit ViewExtensionGrowing(std::vector<CGSize>* sizes) : sizes_(sizes) {}
   AnyView body() const override {
     return VStack({readSize(Text(text_.get()).padding(10).onTapGesture([text = text_] {
              text.set(text.get() + " longer");
@@ -105,7 +106,7 @@ class Growing : public View {
 
 TEST(ReadSize, ReportsTheMeasuredViewsOwnSizeAndEachChange) {
   std::vector<CGSize> sizes;
-  HostedScreen screen{Growing(&sizes)};
+  HostedScreen screen{ViewExtensionGrowing(&sizes)};
   ASSERT_EQ(sizes.size(), 1u);
   const CGRect text = screen.frameOfText("Short");
   EXPECT_EQ(sizes[0], (CGSize{text.width() + 20, text.height() + 20}));
