@@ -5,7 +5,8 @@
 # headers of its own layer and of the layers below it, never of a layer above
 # it. The files of VellomarMobile/Application that match SHELL_REGEX form the
 # application shell, a layer of their own just under VellomarMobile/App. The
-# tests under Tests/<layer> are held to their layer's place as well.
+# tests under Tests/<layer> are held to their layer's place as well, but for
+# the screen tests, which build the composition root.
 # Fails with one line per include that points upwards.
 
 string(REPLACE "," ";" layers "${LAYERS}")
@@ -31,6 +32,10 @@ function(layering_rank path out)
     endif()
     math(EXPR index "${index} + 1")
   endforeach()
+  if(path MATCHES "^Tests/VellomarMobile/Screens/")
+    # Screen tests drive their screens through the real composition root.
+    list(FIND layers "VellomarMobile/Application (shell)" rank)
+  endif()
   if(path_in_layer MATCHES "^VellomarMobile/Application/")
     # The application's tests cover both libraries; its shell files sit on top.
     if(path MATCHES "^Tests/" OR "/${path_in_layer}" MATCHES "${SHELL_REGEX}")
