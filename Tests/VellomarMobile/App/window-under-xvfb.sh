@@ -18,7 +18,7 @@ for tool in Xvfb xdotool import tesseract; do
 done
 # Sanitizer builds: the desktop libraries' own lifelong allocations are not
 # the app's leaks.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/window-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/desktop-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 log=$scratch/app.log

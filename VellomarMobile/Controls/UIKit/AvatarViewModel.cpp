@@ -24,9 +24,12 @@ AvatarViewModel::AvatarViewModel(AvatarDependencies dependencies,
 }
 
 // The subscriptions go first, so that no delivery reaches a model that is
-// being taken apart.
+// being taken apart. A load under way is cancelled outright: its completion
+// handler keeps a copy of its own cancellable, so dropping ours would not
+// end it.
 AvatarViewModel::~AvatarViewModel() {
   notifierSubscriptions_.clear();
+  for (const auto& load : imageSubscriptions_) load.cancel();
   imageSubscriptions_.clear();
 }
 
