@@ -11,7 +11,7 @@ packages=(
   libsecret-1-dev gnome-keyring dbus dbus-x11 libsecret-tools
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us libasound2-dev espeak-ng sox
   xdg-utils
-  libsdl2-dev xvfb xdotool imagemagick tesseract-ocr tesseract-ocr-eng libbenchmark-dev
+  libsdl2-dev xvfb x11-xkb-utils xdotool imagemagick tesseract-ocr tesseract-ocr-eng libbenchmark-dev
   nodejs npm openssl curl
 )
 

@@ -37,6 +37,20 @@ void AnyCancellable::cancel() const {
   if (state_) state_->run();
 }
 
+AnyCancellable::Weak AnyCancellable::weak() const {
+  Weak weak;
+  weak.state_ = state_;
+  return weak;
+}
+
+std::optional<AnyCancellable> AnyCancellable::Weak::lock() const {
+  auto state = state_.lock();
+  if (!state) return std::nullopt;
+  AnyCancellable kept;
+  kept.state_ = std::move(state);
+  return kept;
+}
+
 void AnyCancellable::store(std::set<AnyCancellable>& set) const {
   set.insert(*this);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 // Something that can be cancelled (a subscription, a repeating schedule).
@@ -14,6 +15,8 @@ class Cancellable {
 // Cancels when the last copy is destroyed (or on `cancel()`, once). Copies
 // share one identity, so a cancellable can be kept in a set and removed again.
 class AnyCancellable {
+  struct State;
+
  public:
   AnyCancellable() = default;  // an empty one, cancelling nothing
   explicit AnyCancellable(std::function<void()> cancel);
@@ -29,11 +32,25 @@ class AnyCancellable {
     container.push_back(*this);
   }
 
+  // Names a cancellable without keeping it: a subscription's own handler can
+  // hold one to find its subscription again, where holding the cancellable
+  // itself would keep the subscription alive through its own handler.
+  class Weak {
+   public:
+    Weak() = default;
+    // The cancellable, while some copy of it is still kept.
+    std::optional<AnyCancellable> lock() const;
+
+   private:
+    friend class AnyCancellable;
+    std::weak_ptr<State> state_;
+  };
+  Weak weak() const;
+
   bool operator==(const AnyCancellable& o) const { return state_ == o.state_; }
   bool operator<(const AnyCancellable& o) const { return state_ < o.state_; }
 
  private:
-  struct State;
   std::shared_ptr<State> state_;
 };
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Key = UIKeyboardHIDUsage;
+using Usage = UIKeyboardHIDUsage;
 
 // The text inputs of the window that can take focus, in reading order.
 std::vector<std::shared_ptr<UIView>> hardwareKeyboardFocusOrder(UIWindow& window) {
@@ -87,7 +87,7 @@ std::int64_t hardwareKeyboardVerticalMove(const std::u16string& text, std::int64
   return next.location + std::min(column, next.length);
 }
 
-bool hardwareKeyboardEditCommand(UITextInput& input, Key key) {
+bool hardwareKeyboardEditCommand(UITextInput& input, Usage key) {
   const std::u16string text = utf16FromUTF8(input.textInDocument());
   const NSRange selection = input.selectedRange();
   const auto selected = [&] {
@@ -95,16 +95,16 @@ bool hardwareKeyboardEditCommand(UITextInput& input, Key key) {
                                      static_cast<std::size_t>(selection.length)));
   };
   switch (key) {
-    case Key::keyboardA:
+    case Usage::keyboardA:
       input.setSelectedRange({0, static_cast<std::int64_t>(text.size())});
       return true;
-    case Key::keyboardC:
-    case Key::keyboardX:
+    case Usage::keyboardC:
+    case Usage::keyboardX:
       if (selection.length == 0 || !input.allowsCopying()) return false;
       UIPasteboard::general()->setString(selected());
-      if (key == Key::keyboardX) input.deleteBackward();
+      if (key == Usage::keyboardX) input.deleteBackward();
       return true;
-    case Key::keyboardV: {
+    case Usage::keyboardV: {
       const auto pasted = UIPasteboard::general()->string();
       if (!pasted || pasted->empty()) return false;
       input.insertText(*pasted);
@@ -124,10 +124,10 @@ bool hardwareKeyboardTextKey(UITextInput& input, const UIKey& key) {
     return true;
   };
   switch (key.keyCode) {
-    case Key::keyboardDeleteOrBackspace:
+    case Usage::keyboardDeleteOrBackspace:
       input.deleteBackward();
       return true;
-    case Key::keyboardDeleteForward:
+    case Usage::keyboardDeleteForward:
       if (selection.length == 0) {
         const NSRange next = composedCharacterRangeAfter(text, selection.location);
         if (next.length == 0) return true;
@@ -135,21 +135,21 @@ bool hardwareKeyboardTextKey(UITextInput& input, const UIKey& key) {
       }
       input.deleteBackward();
       return true;
-    case Key::keyboardLeftArrow:
+    case Usage::keyboardLeftArrow:
       if (lineKeys) return caret(hardwareKeyboardLineAt(text, selection.location).location);
       if (selection.length > 0) return caret(selection.location);
       return caret(composedCharacterRangeBefore(text, selection.location).location);
-    case Key::keyboardRightArrow:
+    case Usage::keyboardRightArrow:
       if (lineKeys) return caret(hardwareKeyboardLineAt(text, selection.upperBound()).upperBound());
       if (selection.length > 0) return caret(selection.upperBound());
       return caret(composedCharacterRangeAfter(text, selection.location).upperBound());
-    case Key::keyboardHome:
+    case Usage::keyboardHome:
       return caret(hardwareKeyboardLineAt(text, selection.location).location);
-    case Key::keyboardEnd:
+    case Usage::keyboardEnd:
       return caret(hardwareKeyboardLineAt(text, selection.upperBound()).upperBound());
-    case Key::keyboardUpArrow:
+    case Usage::keyboardUpArrow:
       return caret(lineKeys ? 0 : hardwareKeyboardVerticalMove(text, selection.location, true));
-    case Key::keyboardDownArrow:
+    case Usage::keyboardDownArrow:
       return caret(lineKeys ? static_cast<std::int64_t>(text.size())
                             : hardwareKeyboardVerticalMove(text, selection.upperBound(), false));
     default:
@@ -171,11 +171,11 @@ bool UIHardwareKeyboard::press(UIWindow& window, const UIKey& key) {
   const auto keepWindow = window.weak_from_this().lock();
   UIResponder* responder = window.firstResponder();
   const auto keepAlive = responder ? responder->weak_from_this().lock() : nullptr;
-  if (key.keyCode == Key::keyboardTab) {
+  if (key.keyCode == Usage::keyboardTab) {
     return hardwareKeyboardMoveFocus(window,
                                      key.modifierFlags.contains(UIKeyModifierFlags::shift()));
   }
-  if (key.keyCode == Key::keyboardReturnOrEnter || key.keyCode == Key::keypadEnter) {
+  if (key.keyCode == Usage::keyboardReturnOrEnter || key.keyCode == Usage::keypadEnter) {
     return insertText(window, "\n");
   }
   auto* input = dynamic_cast<UITextInput*>(responder);

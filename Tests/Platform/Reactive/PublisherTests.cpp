@@ -216,6 +216,28 @@ TEST(SubjectTest, ErasingOneCancellableFromTheSetCancelsIt) {
   EXPECT_EQ(b, 1);
 }
 
+// A handler that names its own subscription weakly finds it while the set
+// keeps it, and does not keep it alive once the set lets it go.
+TEST(SubjectTest, AWeakNameFindsTheSubscriptionOnlyWhileItIsKept) {
+  PassthroughSubject<int, Never> subject;
+  CancellableSet bag;
+  auto name = std::make_shared<AnyCancellable::Weak>();
+  std::vector<bool> found;
+  auto subscription =
+      subject.sink([&found, name](int) { found.push_back(name->lock().has_value()); });
+  *name = subscription.weak();
+  subscription.store(bag);
+  subscription = AnyCancellable();
+  subject.send(1);
+  ASSERT_EQ(found, (std::vector<bool>{true}));
+  EXPECT_EQ(*name->lock(), *bag.begin());
+
+  bag.clear();  // the only copy: the handler's weak name does not keep it
+  EXPECT_EQ(subject.subscriberCount(), 0u);
+  EXPECT_FALSE(name->lock());
+  EXPECT_FALSE(AnyCancellable::Weak().lock());
+}
+
 TEST(SubjectTest, CancelFromAnotherThreadWhileSending) {
   PassthroughSubject<int, Never> subject;
   std::atomic<int> afterCancel{0};

@@ -6,11 +6,12 @@
 # the window. A screenshot of the display itself (not the app's own PNG) must
 # show the screen in the state the input left it.
 #   window-under-xvfb.sh <vellomar> <scratch folder>
-# Exits 77 (skipped) when Xvfb, xdotool, ImageMagick or tesseract is missing.
+# Exits 77 (skipped) when Xvfb, xdotool, setxkbmap, ImageMagick or tesseract
+# is missing.
 set -euo pipefail
 app=$1
 scratch=$2
-for tool in Xvfb xdotool import tesseract; do
+for tool in Xvfb xdotool setxkbmap import tesseract; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
     exit 77
@@ -60,6 +61,10 @@ xvfb_pid=$!
 wait_until "Xvfb's display" test -s "$scratch/display"
 export DISPLAY=":$(head -1 "$scratch/display")"
 unset WAYLAND_DISPLAY
+# A layout with "é" on a key of its own: xdotool types a character missing
+# from the layout by remapping a spare key for a moment, which a busy machine
+# can undo before the app reads the key.
+setxkbmap fr
 
 "$app" --sample window-test --scale 1 >"$log" 2>&1 &
 app_pid=$!
@@ -90,7 +95,7 @@ wait_until "the button's action" reported "tapped 1"
 
 # Typed text lands in the text field, Backspace takes a character back.
 click $(at field)
-xdotool type --delay 40 'héllo'
+xdotool type --delay 120 'héllo'
 wait_until "the typed text" reported "text héllo"
 xdotool key BackSpace
 wait_until "Backspace" reported "text héll"

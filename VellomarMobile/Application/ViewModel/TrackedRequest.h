@@ -26,10 +26,11 @@ void trackRequest(
     std::type_identity_t<std::function<void(ViewModel&, const Subscribers::Completion<Failure>&)>>
         receiveCompletion = nullptr) {
   // Shared with the completion handler: whether it ran, and the
-  // subscription once it is kept.
+  // subscription once it is kept (named weakly: the handler is part of the
+  // subscription, which `dataSubscriptions` alone keeps).
   struct Token {
     bool completed = false;
-    std::optional<AnyCancellable> subscription;
+    AnyCancellable::Weak subscription;
   };
   auto token = std::make_shared<Token>();
   std::weak_ptr<ViewModel> weak = std::static_pointer_cast<ViewModel>(viewModel.shared_from_this());
@@ -41,15 +42,14 @@ void trackRequest(
                                 auto self = weak.lock();
                                 if (!self) return;
                                 if (receiveCompletion) receiveCompletion(*self, completion);
-                                if (token->subscription)
-                                  self->dataSubscriptions.erase(*token->subscription);
-                                token->subscription.reset();
+                                if (auto kept = token->subscription.lock())
+                                  self->dataSubscriptions.erase(*kept);
                               },
                               [weak, receiveValue = std::move(receiveValue)](const Output& value) {
                                 if (auto self = weak.lock()) receiveValue(*self, value);
                               });
   if (!token->completed) {  // completed while subscribing: keep nothing
-    token->subscription = subscription;
+    token->subscription = subscription.weak();
     viewModel.dataSubscriptions.insert(subscription);
   }
 }

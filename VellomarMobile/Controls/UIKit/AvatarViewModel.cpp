@@ -24,12 +24,9 @@ AvatarViewModel::AvatarViewModel(AvatarDependencies dependencies,
 }
 
 // The subscriptions go first, so that no delivery reaches a model that is
-// being taken apart. A load under way is cancelled outright: its completion
-// handler keeps a copy of its own cancellable, so dropping ours would not
-// end it.
+// being taken apart.
 AvatarViewModel::~AvatarViewModel() {
   notifierSubscriptions_.clear();
-  for (const auto& load : imageSubscriptions_) load.cancel();
   imageSubscriptions_.clear();
 }
 
@@ -68,7 +65,9 @@ void AvatarViewModel::loadAvatar() {
     return;
   }
   state = AvatarState::loading();
-  auto holder = std::make_shared<AnyCancellable>();
+  // The load names its own subscription weakly, to drop it when done: only
+  // `imageSubscriptions_` keeps it.
+  auto holder = std::make_shared<AnyCancellable::Weak>();
   auto weak = weak_from_this();
   auto cancellable =
       imageController->loadImagePublisher(*address)
@@ -82,12 +81,12 @@ void AvatarViewModel::loadAvatar() {
               [weak](const std::shared_ptr<UIImage>& image) {
                 if (auto self = weak.lock()) self->loadAvatar(image);
               });
-  *holder = cancellable;
+  *holder = cancellable.weak();
   cancellable.store(imageSubscriptions_);
 }
 
 void AvatarViewModel::loadFinished(const NetworkError* failure,
-                                   const std::shared_ptr<AnyCancellable>& holder) {
+                                   const std::shared_ptr<AnyCancellable::Weak>& holder) {
   if (failure) {
     avatar = nullptr;
     const auto* redirect = failure->as<NetworkError::Redirect>();
@@ -98,7 +97,7 @@ void AvatarViewModel::loadFinished(const NetworkError* failure,
       state = AvatarState::error();
     }
   }
-  if (holder && !holder->isEmpty()) imageSubscriptions_.erase(*holder);
+  if (auto kept = holder->lock()) imageSubscriptions_.erase(*kept);
   if (!redirectUrl_) return;
   const std::string location = *std::exchange(redirectUrl_, std::nullopt);
   ++redirectHops_;

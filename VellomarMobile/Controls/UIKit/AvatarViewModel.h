@@ -9,20 +9,10 @@
 #include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Controllers/API/APIDependencyProtocols.h"
 #include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+#include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 #include "VellomarMobile/Models/Shared/AvatarStyle.h"
 
 class NetworkError;
-
-// What an avatar shows: the address of its picture, a picture already at
-// hand, the initials for when there is no picture, and the person or
-// company look. Every part is optional; an absent style leaves the view's
-// own.
-struct AvatarConfiguration {
-  std::optional<std::string> url{};
-  std::shared_ptr<UIImage> avatar{};
-  std::optional<std::string> initials{};
-  std::optional<AvatarStyle> style{};
-};
 
 // Where one avatar's picture is in its loading.
 class AvatarState {
@@ -107,7 +97,8 @@ class AvatarViewModel : public ObservableObject,
 
  private:
   // `failure` is null for a load that finished normally.
-  void loadFinished(const NetworkError* failure, const std::shared_ptr<AnyCancellable>& holder);
+  void loadFinished(const NetworkError* failure,
+                    const std::shared_ptr<AnyCancellable::Weak>& holder);
 
   AvatarDependencies dependencies_;
   std::optional<std::string> url_;

@@ -10,24 +10,24 @@
 
 namespace {
 
-using Sizes = std::vector<SizeReaderData>;
+using ReportedSizes = std::vector<SizeReaderData>;
 
-std::vector<std::string> tagsOf(const Sizes& sizes) {
+std::vector<std::string> tagsOf(const ReportedSizes& sizes) {
   std::vector<std::string> tags;
   for (const auto& entry : sizes) tags.push_back(entry.tag);
   return tags;
 }
 
 TEST(SizeReader, ListsOneEntryPerReaderInTreeOrder) {
-  std::vector<Sizes> delivered;
+  std::vector<ReportedSizes> delivered;
   HostedScreen screen(
       VStack({HStack({sizeReader(Color::red().frame(100, 40), "b"),
                       sizeReader(Color::red().frame(0, 0), "a")}),
               sizeReader(VStack({sizeReader(Text("Measured").padding(10), "inner")}), "b")})
           .onPreferenceChange<SizeReaderPreferenceKey>(
-              [&](const Sizes& sizes) { delivered.push_back(sizes); }));
+              [&](const ReportedSizes& sizes) { delivered.push_back(sizes); }));
   ASSERT_EQ(delivered.size(), 1u);
-  const Sizes& sizes = delivered.front();
+  const ReportedSizes& sizes = delivered.front();
   // Siblings in child order whatever their tags; a reader inside a reader
   // adds its own entry; equal tags all stay.
   EXPECT_EQ(tagsOf(sizes), (std::vector<std::string>{"b", "a", "inner", "b"}));
@@ -51,16 +51,16 @@ TEST(SizeReader, MeasuresWithoutChangingTheLayout) {
 }
 
 TEST(SizeReader, SubtreeWithoutReadersDeliversTheEmptyList) {
-  std::vector<Sizes> delivered;
+  std::vector<ReportedSizes> delivered;
   HostedScreen screen(VStack({Text("Nothing measured")})
                           .onPreferenceChange<SizeReaderPreferenceKey>(
-                              [&](const Sizes& sizes) { delivered.push_back(sizes); }));
-  EXPECT_EQ(delivered, (std::vector<Sizes>{Sizes{}}));
+                              [&](const ReportedSizes& sizes) { delivered.push_back(sizes); }));
+  EXPECT_EQ(delivered, (std::vector<ReportedSizes>{ReportedSizes{}}));
 }
 
 class Growing : public View {
  public:
-  explicit Growing(std::vector<Sizes>* delivered) : delivered_(delivered) {}
+  explicit Growing(std::vector<ReportedSizes>* delivered) : delivered_(delivered) {}
   AnyView body() const override {
     return VStack({sizeReader(Color::red()
                                   .frame(100, height_.get())
@@ -69,16 +69,16 @@ class Growing : public View {
                               "growing"),
                    sizeReader(Color::blue().frame(100, 20), "fixed")})
         .onPreferenceChange<SizeReaderPreferenceKey>(
-            [delivered = delivered_](const Sizes& sizes) { delivered->push_back(sizes); });
+            [delivered = delivered_](const ReportedSizes& sizes) { delivered->push_back(sizes); });
   }
 
  private:
-  std::vector<Sizes>* delivered_;
+  std::vector<ReportedSizes>* delivered_;
   State<CGFloat> height_{this, 20};
 };
 
 TEST(SizeReader, DeliversTheWholeListAgainOnlyWhenASizeChanges) {
-  std::vector<Sizes> delivered;
+  std::vector<ReportedSizes> delivered;
   HostedScreen screen{Growing(&delivered)};
   ASSERT_EQ(delivered.size(), 1u);
   screen.host->setNeedsLayout();
@@ -87,13 +87,13 @@ TEST(SizeReader, DeliversTheWholeListAgainOnlyWhenASizeChanges) {
 
   screen.tap(DeclarativeTesting::findIdentifier(*screen.host, "growing"));
   ASSERT_EQ(delivered.size(), 2u);
-  EXPECT_EQ(delivered[1], (Sizes{{"growing", {100, 30}}, {"fixed", {100, 20}}}));
+  EXPECT_EQ(delivered[1], (ReportedSizes{{"growing", {100, 30}}, {"fixed", {100, 20}}}));
 }
 
 TEST(SizeReader, CalendarAndDashboardReadersPublishBareSizesUnderTheirOwnKeys) {
   std::vector<CGSize> calendar;
   std::vector<CGSize> dashboard;
-  Sizes tagged{{"untouched", {}}};
+  ReportedSizes tagged{{"untouched", {}}};
   HostedScreen screen(VStack({calendarSizeReader(Color::red().frame(30, 10)),
                               dashboardSizeReader(Color::red().frame(40, 20)),
                               calendarSizeReader(Color::red().frame(50, 30))})
@@ -102,7 +102,7 @@ TEST(SizeReader, CalendarAndDashboardReadersPublishBareSizesUnderTheirOwnKeys) {
                           .onPreferenceChange<DashboardSizeReaderPreferenceKey>(
                               [&](const std::vector<CGSize>& sizes) { dashboard = sizes; })
                           .onPreferenceChange<SizeReaderPreferenceKey>(
-                              [&](const Sizes& sizes) { tagged = sizes; }));
+                              [&](const ReportedSizes& sizes) { tagged = sizes; }));
   EXPECT_EQ(calendar, (std::vector<CGSize>{{30, 10}, {50, 30}}));
   EXPECT_EQ(dashboard, (std::vector<CGSize>{{40, 20}}));
   EXPECT_TRUE(tagged.empty());
