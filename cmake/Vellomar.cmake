@@ -1,13 +1,65 @@
 # Helpers shared by every layer's build file.
 
+# _vellomar_unity_batches(<out var> <target> <alone> <sources>...)
+# With VELLOMAR_UNITY, gives the sources as batches: generated files in the
+# build folder that each include a run of the sources. They name each source
+# from the project root ("Platform/UI/UIView.cpp", found through the root's
+# include path), never by its absolute path, so that a batch reads the same in
+# every clone of the tree and the compiler cache serves one clone's objects to
+# another. Sources in the list <alone> (relative to the calling folder: those
+# given compile definitions of their own) are compiled on their own. Without
+# VELLOMAR_UNITY, gives the sources as they are.
+function(_vellomar_unity_batches out target alone)
+  set(sources ${ARGN})
+  if(NOT VELLOMAR_UNITY)
+    set(${out} ${sources} PARENT_SCOPE)
+    return()
+  endif()
+  set(batches)
+  foreach(source IN LISTS alone)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
+    list(REMOVE_ITEM sources "${source}")
+    list(APPEND batches "${source}")
+  endforeach()
+  list(SORT sources)
+  set(batch_index 0)
+  set(in_batch 0)
+  set(content "")
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+    string(APPEND content "#include \"${relative}\"\n")
+    math(EXPR in_batch "${in_batch} + 1")
+    if(in_batch EQUAL VELLOMAR_UNITY_BATCH_SIZE)
+      _vellomar_write_batch(batches ${target} ${batch_index} "${content}")
+      math(EXPR batch_index "${batch_index} + 1")
+      set(in_batch 0)
+      set(content "")
+    endif()
+  endforeach()
+  if(in_batch GREATER 0)
+    _vellomar_write_batch(batches ${target} ${batch_index} "${content}")
+  endif()
+  set(${out} ${batches} PARENT_SCOPE)
+endfunction()
+
+# Writes one batch (only when its text changed, so nothing rebuilds for
+# nothing) and appends it to the list <list var>.
+function(_vellomar_write_batch list_var target index content)
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/${target}.unity/batch_${index}.cpp")
+  file(CONFIGURE OUTPUT "${file}" CONTENT "${content}" @ONLY)
+  set(${list_var} ${${list_var}} "${file}" PARENT_SCOPE)
+endfunction()
+
 # vellomar_library(<target> [DEPS <targets or libs>...] [PKG <pkg-config modules>...]
-#                  [PUBLIC_PKG <pkg-config modules>...])
+#                  [PUBLIC_PKG <pkg-config modules>...] [ALONE <sources>...])
 # Builds every .cpp under the calling folder into one static library whose
 # headers are included from the project root ("Platform/UI/UIView.h"). PKG
 # modules are the library's own business: their headers and flags stay
 # inside it. PUBLIC_PKG modules are those the library's headers include.
+# ALONE sources are compiled apart from the unity batches (give them there
+# the compile definitions they alone need).
 function(vellomar_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS;PKG;PUBLIC_PKG" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PKG;PUBLIC_PKG;ALONE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     # A header-only start: an interface library until the first source lands.
@@ -18,7 +70,8 @@ function(vellomar_library target)
     endif()
     return()
   endif()
-  add_library(${target} STATIC ${sources})
+  _vellomar_unity_batches(compiled ${target} "${ARG_ALONE}" ${sources})
+  add_library(${target} STATIC ${compiled})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   foreach(scope IN ITEMS PRIVATE PUBLIC)
     set(modules ${ARG_PKG})
@@ -43,17 +96,20 @@ endfunction()
 # then picks cases; the programs' own --gtest_filter always does).
 option(VELLOMAR_TEST_PER_CASE "Register every GoogleTest case as a CTest test of its own" OFF)
 
-# vellomar_tests(<target> LABEL <label> [LIBS <targets>...] [PROPERTIES <ctest properties>...])
+# vellomar_tests(<target> LABEL <label> [LIBS <targets>...] [PROPERTIES <ctest properties>...]
+#                [ALONE <sources>...])
 # Builds every .cpp under the calling folder into one GoogleTest program and
 # registers its tests with CTest under the given label, so that
-# `ctest -L <label>` runs one layer.
+# `ctest -L <label>` runs one layer. ALONE sources are compiled apart from the
+# unity batches, as for vellomar_library.
 function(vellomar_tests target)
-  cmake_parse_arguments(ARG "" "" "LABEL;LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LABEL;LIBS;PROPERTIES;ALONE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
   endif()
-  add_executable(${target} ${sources})
+  _vellomar_unity_batches(compiled ${target} "${ARG_ALONE}" ${sources})
+  add_executable(${target} ${compiled})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} TestSupport)
   _vellomar_register_tests(${target} "" "" "${ARG_LABEL}" ${ARG_PROPERTIES})
 endfunction()

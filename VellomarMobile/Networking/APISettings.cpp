@@ -36,7 +36,9 @@ APISettings APISettings::fromBundle(const Bundle& bundle) {
                       .value_or(bundle.infoString("VellomarAPIHost").value_or(""));
   settings.trustedCertificatesFile = environmentValue("VELLOMAR_API_CA_FILE");
   if (!settings.trustedCertificatesFile) {
-    settings.trustedCertificatesFile = bundle.infoString("VellomarAPITrustedCertificates");
+    // An empty entry in the bundle means none, as an empty variable does.
+    auto bundled = bundle.infoString("VellomarAPITrustedCertificates");
+    if (bundled && !bundled->empty()) settings.trustedCertificatesFile = std::move(bundled);
   }
   settings.webApplicationURL =
       environmentValue("VELLOMAR_WEB_APPLICATION_URL")
