@@ -1,6 +1,8 @@
 # Helpers shared by every layer's build file.
 
-# _vellomar_unity_batches(<out var> <target> <alone> <sources>...)
+# vellomar_unity_sources(<out var> <target> <alone> <sources>...)
+# (for a folder that makes its targets itself; vellomar_library and
+# vellomar_tests call it)
 # With VELLOMAR_UNITY, gives the sources as batches: generated files in the
 # build folder that each include a run of the sources. They name each source
 # from the project root ("Platform/UI/UIView.cpp", found through the root's
@@ -9,7 +11,7 @@
 # another. Sources in the list <alone> (relative to the calling folder: those
 # given compile definitions of their own) are compiled on their own. Without
 # VELLOMAR_UNITY, gives the sources as they are.
-function(_vellomar_unity_batches out target alone)
+function(vellomar_unity_sources out target alone)
   set(sources ${ARGN})
   if(NOT VELLOMAR_UNITY)
     set(${out} ${sources} PARENT_SCOPE)
@@ -70,7 +72,7 @@ function(vellomar_library target)
     endif()
     return()
   endif()
-  _vellomar_unity_batches(compiled ${target} "${ARG_ALONE}" ${sources})
+  vellomar_unity_sources(compiled ${target} "${ARG_ALONE}" ${sources})
   add_library(${target} STATIC ${compiled})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
   foreach(scope IN ITEMS PRIVATE PUBLIC)
@@ -108,7 +110,7 @@ function(vellomar_tests target)
   if(NOT sources)
     return()
   endif()
-  _vellomar_unity_batches(compiled ${target} "${ARG_ALONE}" ${sources})
+  vellomar_unity_sources(compiled ${target} "${ARG_ALONE}" ${sources})
   add_executable(${target} ${compiled})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} TestSupport)
   _vellomar_register_tests(${target} "" "" "${ARG_LABEL}" ${ARG_PROPERTIES})

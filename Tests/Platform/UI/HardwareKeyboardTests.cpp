@@ -13,7 +13,7 @@
 
 namespace {
 
-using Key = UIKeyboardHIDUsage;
+using Usage = UIKeyboardHIDUsage;
 using Flags = UIKeyModifierFlags;
 
 class HardwareKeyboardTest : public ::testing::Test {
@@ -30,7 +30,7 @@ class HardwareKeyboardTest : public ::testing::Test {
     UIKeyboard::setHardwareKeyboardAttached(false);
   }
 
-  bool press(Key key, Flags flags = {}) { return UIHardwareKeyboard::press(*window, {key, flags}); }
+  bool press(Usage key, Flags flags = {}) { return UIHardwareKeyboard::press(*window, {key, flags}); }
 
   std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
   // Added out of reading order: Tab follows the screen, not the tree.
@@ -44,29 +44,29 @@ TEST_F(HardwareKeyboardTest, KeysMoveTheCaretAndDeleteWholeCharacters) {
   ASSERT_TRUE(notes->becomeFirstResponder());
   notes->setSelectedRange({4, 0});  // after the emoji (two units)
   struct Step {
-    Key key;
+    Usage key;
     Flags flags;
     NSRange selection;
     std::string text;
   };
   const std::string all = "ab\U0001F600c\nxy\nlonger line";
   const std::vector<Step> steps = {
-      {Key::keyboardLeftArrow, {}, {2, 0}, all},  // over the emoji at once
-      {Key::keyboardRightArrow, {}, {4, 0}, all},
-      {Key::keyboardEnd, {}, {5, 0}, all},         // before the line feed
-      {Key::keyboardDownArrow, {}, {8, 0}, all},   // "xy" is shorter: its end
-      {Key::keyboardDownArrow, {}, {11, 0}, all},  // same column on the last line
-      {Key::keyboardDownArrow, {}, {20, 0}, all},  // past the last line: the end
-      {Key::keyboardHome, {}, {9, 0}, all},
-      {Key::keyboardUpArrow, {}, {6, 0}, all},
-      {Key::keyboardRightArrow, Flags::command(), {8, 0}, all},
-      {Key::keyboardUpArrow, Flags::command(), {0, 0}, all},
-      {Key::keyboardDeleteForward, {}, {0, 0}, "b\U0001F600c\nxy\nlonger line"},
-      {Key::keyboardRightArrow, {}, {1, 0}, "b\U0001F600c\nxy\nlonger line"},
-      {Key::keyboardDeleteForward, {}, {1, 0}, "bc\nxy\nlonger line"},
-      {Key::keyboardDeleteOrBackspace, {}, {0, 0}, "c\nxy\nlonger line"},
-      {Key::keyboardDeleteOrBackspace, {}, {0, 0}, "c\nxy\nlonger line"},  // nothing before
-      {Key::keyboardReturnOrEnter, {}, {1, 0}, "\nc\nxy\nlonger line"},
+      {Usage::keyboardLeftArrow, {}, {2, 0}, all},  // over the emoji at once
+      {Usage::keyboardRightArrow, {}, {4, 0}, all},
+      {Usage::keyboardEnd, {}, {5, 0}, all},         // before the line feed
+      {Usage::keyboardDownArrow, {}, {8, 0}, all},   // "xy" is shorter: its end
+      {Usage::keyboardDownArrow, {}, {11, 0}, all},  // same column on the last line
+      {Usage::keyboardDownArrow, {}, {20, 0}, all},  // past the last line: the end
+      {Usage::keyboardHome, {}, {9, 0}, all},
+      {Usage::keyboardUpArrow, {}, {6, 0}, all},
+      {Usage::keyboardRightArrow, Flags::command(), {8, 0}, all},
+      {Usage::keyboardUpArrow, Flags::command(), {0, 0}, all},
+      {Usage::keyboardDeleteForward, {}, {0, 0}, "b\U0001F600c\nxy\nlonger line"},
+      {Usage::keyboardRightArrow, {}, {1, 0}, "b\U0001F600c\nxy\nlonger line"},
+      {Usage::keyboardDeleteForward, {}, {1, 0}, "bc\nxy\nlonger line"},
+      {Usage::keyboardDeleteOrBackspace, {}, {0, 0}, "c\nxy\nlonger line"},
+      {Usage::keyboardDeleteOrBackspace, {}, {0, 0}, "c\nxy\nlonger line"},  // nothing before
+      {Usage::keyboardReturnOrEnter, {}, {1, 0}, "\nc\nxy\nlonger line"},
   };
   for (const auto& step : steps) {
     EXPECT_TRUE(press(step.key, step.flags)) << static_cast<int>(step.key);
@@ -75,22 +75,22 @@ TEST_F(HardwareKeyboardTest, KeysMoveTheCaretAndDeleteWholeCharacters) {
   }
   // A selection collapses to the edge the arrow points at.
   notes->setSelectedRange({2, 3});
-  press(Key::keyboardRightArrow);
+  press(Usage::keyboardRightArrow);
   EXPECT_EQ(notes->selectedRange(), (NSRange{5, 0}));
   notes->setSelectedRange({2, 3});
-  press(Key::keyboardLeftArrow);
+  press(Usage::keyboardLeftArrow);
   EXPECT_EQ(notes->selectedRange(), (NSRange{2, 0}));
 }
 
 TEST_F(HardwareKeyboardTest, TextAndReturnGoToTheFirstResponderOnly) {
   EXPECT_FALSE(UIHardwareKeyboard::insertText(*window, "lost"));
-  EXPECT_FALSE(press(Key::keyboardLeftArrow));
+  EXPECT_FALSE(press(Usage::keyboardLeftArrow));
   ASSERT_TRUE(first->becomeFirstResponder());
   int returns = 0;
   first->addAction(UIAction::make([&](UIAction&) { ++returns; }),
                    UIControl::Event::editingDidEndOnExit());
   EXPECT_TRUE(UIHardwareKeyboard::insertText(*window, "h\u00E9llo"));
-  EXPECT_TRUE(press(Key::keypadEnter));
+  EXPECT_TRUE(press(Usage::keypadEnter));
   EXPECT_EQ(first->text(), "h\u00E9llo");
   EXPECT_EQ(returns, 1);
   EXPECT_TRUE(second->text().value_or("").empty());
@@ -104,15 +104,15 @@ TEST_F(HardwareKeyboardTest, TabMovesThroughTheTextInputsInReadingOrderAndRound)
   window->addSubview(hidden);
   window->addSubview(disabled);
 
-  EXPECT_TRUE(press(Key::keyboardTab));  // nothing focused: the first
+  EXPECT_TRUE(press(Usage::keyboardTab));  // nothing focused: the first
   EXPECT_TRUE(first->isFirstResponder());
-  press(Key::keyboardTab);
+  press(Usage::keyboardTab);
   EXPECT_TRUE(second->isFirstResponder());
-  press(Key::keyboardTab);
+  press(Usage::keyboardTab);
   EXPECT_TRUE(notes->isFirstResponder());
-  press(Key::keyboardTab);
+  press(Usage::keyboardTab);
   EXPECT_TRUE(first->isFirstResponder());
-  press(Key::keyboardTab, Flags::shift());
+  press(Usage::keyboardTab, Flags::shift());
   EXPECT_TRUE(notes->isFirstResponder());
   // Tab moves focus; it types nothing.
   EXPECT_EQ(notes->text(), "");
@@ -121,23 +121,23 @@ TEST_F(HardwareKeyboardTest, TabMovesThroughTheTextInputsInReadingOrderAndRound)
 TEST_F(HardwareKeyboardTest, CopyCutAndPasteGoThroughTheGeneralPasteboard) {
   ASSERT_TRUE(first->becomeFirstResponder());
   UIHardwareKeyboard::insertText(*window, "copy me");
-  EXPECT_FALSE(press(Key::keyboardC, Flags::control()));  // nothing selected
+  EXPECT_FALSE(press(Usage::keyboardC, Flags::control()));  // nothing selected
   EXPECT_FALSE(UIPasteboard::general()->hasStrings());
-  EXPECT_TRUE(press(Key::keyboardA, Flags::control()));
+  EXPECT_TRUE(press(Usage::keyboardA, Flags::control()));
   EXPECT_EQ(first->selectedRange(), (NSRange{0, 7}));
-  EXPECT_TRUE(press(Key::keyboardX, Flags::command()));
+  EXPECT_TRUE(press(Usage::keyboardX, Flags::command()));
   EXPECT_EQ(UIPasteboard::general()->string(), "copy me");
   EXPECT_EQ(first->text(), "");
 
   ASSERT_TRUE(second->becomeFirstResponder());
-  EXPECT_TRUE(press(Key::keyboardV, Flags::control()));
-  EXPECT_TRUE(press(Key::keyboardV, Flags::control()));
+  EXPECT_TRUE(press(Usage::keyboardV, Flags::control()));
+  EXPECT_TRUE(press(Usage::keyboardV, Flags::control()));
   EXPECT_EQ(second->text(), "copy mecopy me");
 
   // A secure field's text never leaves it.
   second->setSecureTextEntry(true);
-  press(Key::keyboardA, Flags::control());
-  EXPECT_FALSE(press(Key::keyboardC, Flags::control()));
+  press(Usage::keyboardA, Flags::control());
+  EXPECT_FALSE(press(Usage::keyboardC, Flags::control()));
   EXPECT_EQ(UIPasteboard::general()->string(), "copy me");
 }
 
