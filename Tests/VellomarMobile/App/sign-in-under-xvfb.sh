@@ -15,8 +15,8 @@
 # Run through CTest, which starts the stand-in (fixture "service") and names
 # it and its sample account in VELLOMAR_SERVICE_HOST, VELLOMAR_SERVICE_CA,
 # VELLOMAR_SERVICE_USER and VELLOMAR_SERVICE_PASSWORD. Exits 77 (skipped)
-# when Xvfb, xdotool, setxkbmap, ImageMagick, tesseract, curl, D-Bus or
-# gnome-keyring is missing.
+# when Xvfb, xdotool, setxkbmap, ImageMagick, tesseract, curl, Node.js, D-Bus
+# or gnome-keyring is missing.
 set -euo pipefail
 app=$1
 out=$2
@@ -24,7 +24,7 @@ out=$2
 # The rest runs on a private session bus of its own, whose keyring service
 # holds the session and the PIN the app stores.
 if [ -z "${VELLOMAR_SIGN_IN_SESSION:-}" ]; then
-  for tool in Xvfb xdotool setxkbmap import convert tesseract curl dbus-run-session gnome-keyring-daemon; do
+  for tool in Xvfb xdotool setxkbmap import convert tesseract curl node dbus-run-session gnome-keyring-daemon; do
     if ! command -v "$tool" >/dev/null; then
       echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
       exit 77
@@ -144,6 +144,11 @@ unset WAYLAND_DISPLAY
 # undo before the app reads the key.
 setxkbmap fr
 
+# The journal of the service's requests starts empty (the service tests
+# run one at a time).
+curl -sS --cacert "$VELLOMAR_SERVICE_CA" -X DELETE \
+  "https://$VELLOMAR_SERVICE_HOST/__stand-in/requests" >/dev/null || fail "the stand-in does not answer"
+
 "$app" --scale "$scale" --api-host "$VELLOMAR_SERVICE_HOST" --ca-file "$VELLOMAR_SERVICE_CA" \
   --web-application-url "https://$VELLOMAR_SERVICE_HOST/" >"$log" 2>&1 &
 app_pid=$!
@@ -160,14 +165,14 @@ xdotool windowfocus --sync "$window"
 wait_until "the sign-in screen" shows "Email" "Password" "Sign In"
 read -r email_x email_y <<<"$(word_centre 'company')"  # the placeholder "name@company.com"
 read -r password_x password_y <<<"$(word_centre '^Enter$')"  # "Enter your password"
-[ -n "$email_x" ] && [ -n "$password_x" ] || fail "the sign-in fields are not where the screen shows them"
+if [ -z "$email_x" ] || [ -z "$password_x" ]; then fail "no sign-in fields on the screen"; fi
 click "$email_x" "$email_y"
 printf '%s' "$VELLOMAR_SERVICE_USER" | xdotool type --delay 80 --file -
 click "$password_x" "$password_y"
 # The password goes through a pipe, never onto a command line.
 printf '%s' "$VELLOMAR_SERVICE_PASSWORD" | xdotool type --delay 80 --file -
 # The address as typed, the password masked.
-wait_until "the typed address" shows "$(sed 's/[.]/[.]/g' <<<"$VELLOMAR_SERVICE_USER")"
+wait_until "the typed address" shows "${VELLOMAR_SERVICE_USER//./[.]}"
 ! grep -qF -- "$VELLOMAR_SERVICE_PASSWORD" "$out/display.txt" || fail "the password shows in clear"
 keep 1-sign-in
 read -r sign_in_x sign_in_y <<<"$(word_centre '^Sign$')"
@@ -199,20 +204,25 @@ pin=2580
 wait_until "the PIN pad to set a PIN" shows "Set your 4-digit PIN" "Back to Sign In"
 keep 2-pin-set
 key_centres '4-digit'
-for digit in $(grep -o . <<<"$pin"); do click_key "$digit"; done
+for ((i = 0; i < ${#pin}; i++)); do click_key "${pin:i:1}"; done
 wait_until "the PIN pad to confirm the PIN" shows "Confirm your PIN"
 keep 3-pin-confirm
 key_centres 'Confirm'
-for digit in $(grep -o . <<<"$pin"); do click_key "$digit"; done
+for ((i = 0; i < ${#pin}; i++)); do click_key "${pin:i:1}"; done
 
 # The daily dashboard greets the signed-in user by first name (the sample
 # user's address is first.last@...).
 first_name=${VELLOMAR_SERVICE_USER%%.*}
 wait_until "the dashboard" shows "Hello, ${first_name^}" "Today at a glance" "Continue"
 keep 4-dashboard
-# The service saw the password sign-in and the current user's load.
-journal=$(curl -sS --cacert "$VELLOMAR_SERVICE_CA" "https://$VELLOMAR_SERVICE_HOST/__stand-in/requests")
-grep -q '"/connect/token"' <<<"$journal" || fail "the stand-in saw no sign-in"
+# The service answered the password sign-in and the current user's load.
+curl -sS --cacert "$VELLOMAR_SERVICE_CA" "https://$VELLOMAR_SERVICE_HOST/__stand-in/requests" |
+  node -e '
+    const journal = JSON.parse(require("fs").readFileSync(0, "utf8"));
+    const answered = (path, operation) => journal.some((request) =>
+      request.path === path && request.operationName === operation && request.status === 200);
+    process.exit(answered("/connect/token", null) && answered("/graphql", "CurrentUser") ? 0 : 1);' ||
+  fail "the stand-in's journal shows no sign-in and current user"
 
 # Closing ends the app through the scene's and the application's life cycle.
 kill -TERM "$app_pid"
