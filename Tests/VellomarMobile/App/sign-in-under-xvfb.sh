@@ -51,44 +51,15 @@ if [ -z "${VELLOMAR_SIGN_IN_SESSION:-}" ]; then
   exit "$status"
 fi
 
-# Sanitizer builds: the desktop libraries' own lifelong allocations are not
-# the app's leaks.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/desktop-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 log=$out/app.log
 scale=2
+# fail, wait_until and the ending of what the test starts.
+wait_seconds=40
+source "$(dirname "$0")/xvfb-test-helpers.sh"
 
 # A throwaway keyring, created and unlocked without asking anyone.
 head -c 24 /dev/urandom | base64 | tr -d '\n' |
   gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null
-
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  return 0
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*"
-  echo "--- the app's output:"
-  cat "$log" || true
-  exit 1
-}
-
-# Polls (for up to 40 s) until the condition holds.
-wait_until() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + 40))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    if "$@"; then return 0; fi
-    if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then fail "the app ended while waiting for $what"; fi
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
 
 # The display as it is now, cut to the window, in $out/display.png, and its
 # text with each word's box (pixels), in $out/display.tsv: read once as it
