@@ -166,8 +166,9 @@ def eye(crossed):
     # Drawn in the secondary text grey, as the sign-in screen shows it.
     grey = (0.42, 0.47, 0.55)
     c = Canvas(24, 24)
-    upper = arc(12, 22, 13, 1.8, 222, 318)
-    lower = arc(12, 2, 13, 1.8, 42, 138)
+    # Two lids that meet at the corners of the eye (7 to 17 points high).
+    upper = arc(12, 20, 13, 1.8, 218, 322)
+    lower = arc(12, 4, 13, 1.8, 38, 142)
     c.paint(grey, any_of(upper, lower, ring(disc(12, 12, 4), disc(12, 12, 2.2))))
     if crossed:
         c.paint(grey, stroke([(4, 20), (20, 4)], 1.8))

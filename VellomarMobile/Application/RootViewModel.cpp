@@ -3,6 +3,7 @@
 #include "VellomarMobile/Application/StateController.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
+#include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Screens/Dashboard/DashboardViewModel.h"
 #include "VellomarMobile/Screens/Home/HomeViewModel.h"
@@ -53,8 +54,8 @@ void RootViewModel::setInitialState(PinViewState pinViewState) {
 void RootViewModel::authenticated() {
   dependencies_->settingsController()->resetSettingsForNewUserIfNeeded(
       dependencies_->apiController()->currentUser.get());
-  // The recent-record lists reload from the settings once the root has a
-  // recent-records controller; until then there are none to reload.
+  // A different user's recent records went with the settings just now.
+  dependencies_->recentRecordsController()->updateRecentRecords();
   rootState = {RootState::AuthenticatedNeedingPin{
       makePinPadViewModel(PinViewState::loggedIn, PinMode::set, "")}};
 }

@@ -17,41 +17,13 @@ for tool in Xvfb xdotool setxkbmap import tesseract; do
     exit 77
   fi
 done
-# Sanitizer builds: the desktop libraries' own lifelong allocations are not
-# the app's leaks.
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/desktop-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 log=$scratch/app.log
+# fail, wait_until (the app answers through its output, which has no other
+# way to signal) and the ending of what the test starts.
+source "$(dirname "$0")/xvfb-test-helpers.sh"
 
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-  return 0
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*"
-  echo "--- the app's output:"
-  cat "$log" || true
-  exit 1
-}
-
-# Polls (up to 20 s) until the condition holds: the app answers through its
-# output, which has no other way to signal.
-wait_until() {
-  local what=$1
-  shift
-  for _ in $(seq 400); do
-    if "$@"; then return 0; fi
-    if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then fail "the app ended while waiting for $what"; fi
-    sleep 0.05
-  done
-  fail "timed out waiting for $what"
-}
 reported() { grep -qx -- "window-test: $1" "$log"; }
 reported_matching() { grep -qE -- "^window-test: $1\$" "$log"; }
 

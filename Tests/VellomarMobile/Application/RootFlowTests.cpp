@@ -18,12 +18,13 @@
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Application/RootViewController.h"
 #include "VellomarMobile/Application/RootViewModel.h"
-#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"
+#include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Controls/Icons/SparklesIcon.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Dashboard/DashboardViewController.h"
 #include "VellomarMobile/Screens/Home/HomeViewController.h"
 #include "VellomarMobile/Screens/Login/AwaitEmailLinkViewController.h"
@@ -193,6 +194,36 @@ TEST_F(RootFlowTest, LeavingThePadForgetsThePinAndShowsTheSignInScreen) {
   ASSERT_TRUE(pad);
   EXPECT_EQ(pad->viewModel->pinMode.get(), PinMode::set);
   EXPECT_EQ(pad->viewModel->confirmPin.get(), "");
+}
+
+TEST_F(RootFlowTest, ASignInReloadsTheRecentRecordsOfWhoeverSignedIn) {
+  auto settings = test.root->settingsController();
+  settings->setIsFirstRun(false);
+  auto recents = test.root->recentRecordsController();
+  start();
+
+  // The same user signs in again: the lists are what the settings hold,
+  // also where they changed behind the controller's back.
+  settings->setLastLoggedInUserId("olivia@example.com");
+  recents->storeRecentRecord(SearchCandidate{.id = 7, .firstName = "Ann"});
+  settings->setList(std::optional<std::vector<SearchJob>>({SearchJob{.id = 9, .jobTitle = "Chef"}}),
+                    SettingsKey::recentJobs);
+  controller->viewModel()->authenticated();
+  settle();
+  ASSERT_TRUE(recents->candidates.get());
+  EXPECT_EQ(recents->candidates.get()->front().id, 7);
+  ASSERT_TRUE(recents->jobs.get());
+  EXPECT_EQ(recents->jobs.get()->front().id, 9);
+
+  // Another user signs in: the previous user's records are gone from the
+  // lists as well as from the settings.
+  settings->setLastLoggedInUserId("james@example.com");
+  controller->viewModel()->authenticated();
+  settle();
+  EXPECT_EQ(recents->candidates.get(), std::nullopt);
+  EXPECT_EQ(recents->jobs.get(), std::nullopt);
+  EXPECT_EQ(recents->recentAll.get(), std::nullopt);
+  EXPECT_TRUE(screen<PinPadViewController>());
 }
 
 TEST_F(RootFlowTest, ALogoutWithAStoredPinShowsASignedOutPad) {
