@@ -30,7 +30,9 @@ class HardwareKeyboardTest : public ::testing::Test {
     UIKeyboard::setHardwareKeyboardAttached(false);
   }
 
-  bool press(Usage key, Flags flags = {}) { return UIHardwareKeyboard::press(*window, {key, flags}); }
+  bool press(Usage key, Flags flags = {}) {
+    return UIHardwareKeyboard::press(*window, {key, flags});
+  }
 
   std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
   // Added out of reading order: Tab follows the screen, not the tree.

@@ -30,11 +30,11 @@ const Address leeds{.id = "a1",
 const ContactCompany northwind{
     .id = 4002, .name = "Northwind", .avatarUrl = "n.png", .address = leeds};
 const ContactCompany homeless{.id = 4003, .name = "Brightwave", .avatarUrl = "b.png"};
-const CompanyContact hannah{.id = 3001,
-                            .salutation = "Ms",
-                            .firstName = "Hannah",
-                            .lastName = "Clarke",
-                            .email = "h@example.com"};
+const CompanyContact hannahContact{.id = 3001,
+                                   .salutation = "Ms",
+                                   .firstName = "Hannah",
+                                   .lastName = "Clarke",
+                                   .email = "h@example.com"};
 const Status open{"Open", true};
 
 // The place a task-side record ends up with.
@@ -70,13 +70,13 @@ TEST(LookupRecordTest, MissingPartsBecomeEmptyTextsOnTheTaskSide) {
   };
   for (const JobRow& row :
        {JobRow{northwind,
-               hannah,
+               hannahContact,
                open,
                {"Northwind", "Leeds", "", "United Kingdom"},
                "HannahClarke",
                "n.png"},
         JobRow{homeless, std::nullopt, std::nullopt, {"Brightwave", "", "", ""}, "", "b.png"},
-        JobRow{std::nullopt, hannah, open, {}, "HannahClarke", ""}}) {
+        JobRow{std::nullopt, hannahContact, open, {}, "HannahClarke", ""}}) {
     const JobItem item{.id = 5001,
                        .title = "Engineer",
                        .company = row.company,
@@ -189,7 +189,7 @@ TEST(LookupRecordTest, CodedFormsOfTheCompanyAndItsContact) {
                DecodingError);
 
   const CompanyContact decoded =
-      JSONDecoder().decode<CompanyContact>(JSONEncoder().encodeToString(hannah));
+      JSONDecoder().decode<CompanyContact>(JSONEncoder().encodeToString(hannahContact));
   EXPECT_EQ(decoded.email, "h@example.com");
   EXPECT_EQ(decoded.lastName, "Clarke");
   const std::string full =

@@ -36,7 +36,7 @@ struct FakeWorkType {
   }
 };
 
-struct FakeCategory {
+struct FakeReferenceCategory {
   std::string category() const { return "Resume"; }
 };
 
@@ -66,13 +66,13 @@ TEST(SupportCenterTest, EqualOnlyWhenAllThreeTextsAre) {
 
 TEST(AttachmentCategoryTest, TheTextIsTheIdentity) {
   const AttachmentCategory resume{"Resume"};
-  EXPECT_EQ(resume, AttachmentCategory::from(FakeCategory()));
+  EXPECT_EQ(resume, AttachmentCategory::from(FakeReferenceCategory()));
   EXPECT_EQ(std::hash<AttachmentCategory>()(resume),
-            std::hash<AttachmentCategory>()(AttachmentCategory::from(FakeCategory())));
+            std::hash<AttachmentCategory>()(AttachmentCategory::from(FakeReferenceCategory())));
   EXPECT_NE(resume, AttachmentCategory{"resume"});
 
-  EXPECT_EQ(AttachmentCategory::from(std::optional(FakeCategory())), resume);
-  EXPECT_FALSE(AttachmentCategory::from(std::optional<FakeCategory>()));
+  EXPECT_EQ(AttachmentCategory::from(std::optional(FakeReferenceCategory())), resume);
+  EXPECT_FALSE(AttachmentCategory::from(std::optional<FakeReferenceCategory>()));
 }
 
 TEST(WorkTypeTest, EnumsAreReadByTheirWireValues) {
