@@ -360,33 +360,55 @@ void UITableView::recycle(const IndexPath& indexPath,
 
 void UITableView::updateVisibleCells() {
   loadDataIfNeeded();
-  if (std::abs(bounds().width() - measuredWidth_) > 0.01) {
-    // Rows follow the width: measure the automatic ones again.
-    measuredWidth_ = bounds().width();
-    const auto d = delegate_.lock();
-    for (std::size_t s = 0; s < sections_.size(); ++s) {
-      for (std::size_t r = 0; r < sections_[s].measured.size(); ++r) {
-        const IndexPath ip{static_cast<int>(s), static_cast<int>(r)};
-        const bool fixed = rowHeight_ >= 0 || (d && d->heightForRowAt(*this, ip));
-        if (!fixed) sections_[s].measured[r] = false;
-      }
+  remeasureRowsIfWidthChanged();
+  const std::vector<IndexPath> appeared = showRowsOnScreen();
+  for (const auto& [ip, cell] : visible_) placeCell(ip, *cell);
+  placeSupplementaryViews(sectionsOnScreen());
+  visibleCellsDirty_ = false;
+  if (const auto d = delegate_.lock()) {
+    VisibleCells::tellAppeared(visible_, appeared, [&](auto& cell, const IndexPath& ip) {
+      d->willDisplay(*this, cell, ip);
+    });
+  }
+  prefetch();
+}
+
+void UITableView::remeasureRowsIfWidthChanged() {
+  if (std::abs(bounds().width() - measuredWidth_) <= 0.01) return;
+  // Rows follow the width: measure the automatic ones again.
+  measuredWidth_ = bounds().width();
+  const auto d = delegate_.lock();
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    for (std::size_t r = 0; r < sections_[s].measured.size(); ++r) {
+      const IndexPath ip{static_cast<int>(s), static_cast<int>(r)};
+      const bool fixed = rowHeight_ >= 0 || (d && d->heightForRowAt(*this, ip));
+      if (!fixed) sections_[s].measured[r] = false;
     }
   }
-  std::vector<IndexPath> wanted;
+}
+
+std::vector<IndexPath> UITableView::rowsOnScreen() const {
+  const CGFloat top = contentOffset().y;
+  const CGFloat bottom = top + bounds().height();
+  std::vector<IndexPath> rows;
+  for (int s = 0; s < static_cast<int>(sections_.size()); ++s) {
+    CGFloat y = rowTop({s, 0});
+    const auto& heights = sections_[s].heights;
+    for (int r = 0; r < static_cast<int>(heights.size()) && y < bottom; ++r) {
+      if (y + heights[r] > top || (heights[r] == 0 && y >= top)) rows.push_back({s, r});
+      y += heights[r];
+    }
+  }
+  return rows;
+}
+
+std::vector<IndexPath> UITableView::showRowsOnScreen() {
   std::vector<IndexPath> appeared;
+  // Measuring a row that came on screen may move the others: look again
+  // until the heights settle (a few passes at most).
   for (int pass = 0; pass < 8; ++pass) {
     computeGeometry();
-    const CGFloat top = contentOffset().y;
-    const CGFloat bottom = top + bounds().height();
-    wanted.clear();
-    for (int s = 0; s < static_cast<int>(sections_.size()); ++s) {
-      CGFloat y = rowTop({s, 0});
-      const auto& heights = sections_[s].heights;
-      for (int r = 0; r < static_cast<int>(heights.size()) && y < bottom; ++r) {
-        if (y + heights[r] > top || (heights[r] == 0 && y >= top)) wanted.push_back({s, r});
-        y += heights[r];
-      }
-    }
+    const std::vector<IndexPath> wanted = rowsOnScreen();
     // Cells that left the screen go back to their queues first, for the new rows.
     VisibleCells::removeUnwanted(
         visible_,
@@ -402,40 +424,45 @@ void UITableView::updateVisibleCells() {
         addSubview(cell);
         appeared.push_back(ip);
       }
-      Section& section = sections_[ip.section];
-      if (!section.measured[ip.row]) {
-        section.measured[ip.row] = true;
-        const CGFloat h = cell->fittingHeight(rowWidth());
-        if (std::abs(h - section.heights[ip.row]) > 0.5) {
-          section.heights[ip.row] = h;
-          changed = true;
-        }
-      }
+      if (measureRow(ip, *cell)) changed = true;
     }
     if (!changed) break;
   }
-  std::vector<int> sectionsOnScreen;
+  return appeared;
+}
+
+bool UITableView::measureRow(const IndexPath& indexPath, UITableViewCell& cell) {
+  Section& section = sections_[indexPath.section];
+  if (section.measured[indexPath.row]) return false;
+  section.measured[indexPath.row] = true;
+  const CGFloat h = cell.fittingHeight(rowWidth());
+  if (std::abs(h - section.heights[indexPath.row]) <= 0.5) return false;
+  section.heights[indexPath.row] = h;
+  return true;
+}
+
+void UITableView::placeCell(const IndexPath& indexPath, UITableViewCell& cell) {
+  const Section& section = sections_[indexPath.section];
+  cell.setFrame({rowX(), rowTop(indexPath), rowWidth(), section.heights[indexPath.row]});
+  const bool lastInSection = indexPath.row + 1 == static_cast<int>(section.heights.size());
+  cell.showSeparator(
+      separatorStyle_ == SeparatorStyle::singleLine && (style_ == Style::plain || !lastInSection),
+      separatorInset_, separatorColor_.value_or(kSeparatorColor));
+  if (style_ == Style::insetGrouped) {
+    // The section's card: its first and last rows round their outer corners.
+    unsigned corners = 0;
+    if (indexPath.row == 0) corners |= 1 | 2;
+    if (lastInSection) corners |= 4 | 8;
+    cell.layer().setCornerRadius(corners ? kInsetGroupedRadius : 0);
+    cell.layer().setMaskedCorners({corners ? corners : 15});
+    cell.setClipsToBounds(corners != 0);
+  }
+}
+
+std::vector<int> UITableView::sectionsOnScreen() const {
+  std::vector<int> sections;
   for (const auto& [ip, cell] : visible_) {
-    const Section& section = sections_[ip.section];
-    cell->setFrame({rowX(), rowTop(ip), rowWidth(), section.heights[ip.row]});
-    const bool lastInSection = ip.row + 1 == static_cast<int>(section.heights.size());
-    cell->showSeparator(
-        separatorStyle_ == SeparatorStyle::singleLine && (style_ == Style::plain || !lastInSection),
-        separatorInset_, separatorColor_.value_or(kSeparatorColor));
-    if (style_ == Style::insetGrouped) {
-      // The section's card: its first and last rows round their outer corners.
-      const bool first = ip.row == 0;
-      const bool last = ip.row + 1 == static_cast<int>(section.heights.size());
-      unsigned corners = 0;
-      if (first) corners |= 1 | 2;
-      if (last) corners |= 4 | 8;
-      cell->layer().setCornerRadius(corners ? kInsetGroupedRadius : 0);
-      cell->layer().setMaskedCorners({corners ? corners : 15});
-      cell->setClipsToBounds(corners != 0);
-    }
-    if (sectionsOnScreen.empty() || sectionsOnScreen.back() != ip.section) {
-      sectionsOnScreen.push_back(ip.section);
-    }
+    if (sections.empty() || sections.back() != ip.section) sections.push_back(ip.section);
   }
   // Sections without rows on screen may still show their header or footer.
   const CGFloat top = contentOffset().y, bottom = top + bounds().height();
@@ -444,19 +471,12 @@ void UITableView::updateVisibleCells() {
     const CGFloat end =
         s + 1 < static_cast<int>(sections_.size()) ? sections_[s + 1].top : contentSize().height;
     if (end > top && start < bottom &&
-        std::find(sectionsOnScreen.begin(), sectionsOnScreen.end(), s) == sectionsOnScreen.end()) {
-      sectionsOnScreen.push_back(s);
+        std::find(sections.begin(), sections.end(), s) == sections.end()) {
+      sections.push_back(s);
     }
   }
-  std::sort(sectionsOnScreen.begin(), sectionsOnScreen.end());
-  placeSupplementaryViews(sectionsOnScreen);
-  visibleCellsDirty_ = false;
-  if (const auto d = delegate_.lock()) {
-    VisibleCells::tellAppeared(visible_, appeared, [&](auto& cell, const IndexPath& ip) {
-      d->willDisplay(*this, cell, ip);
-    });
-  }
-  prefetch();
+  std::sort(sections.begin(), sections.end());
+  return sections;
 }
 
 void UITableView::placeSupplementaryViews(const std::vector<int>& sections) {

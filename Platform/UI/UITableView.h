@@ -244,7 +244,17 @@ class UITableView : public UIScrollView, private ListTapClient {
   CGFloat rowWidth() const;
   void computeGeometry();
   CGFloat rowTop(const IndexPath& indexPath) const;
+  // Puts a cell on every row on screen (and only there), measures the rows
+  // that need it and places the cells, headers and footers.
   void updateVisibleCells();
+  void remeasureRowsIfWidthChanged();
+  std::vector<IndexPath> rowsOnScreen() const;
+  // Makes the cells of the rows on screen; returns the rows that appeared.
+  std::vector<IndexPath> showRowsOnScreen();
+  // Measures a row not measured yet; true when its height changed.
+  bool measureRow(const IndexPath& indexPath, UITableViewCell& cell);
+  void placeCell(const IndexPath& indexPath, UITableViewCell& cell);
+  std::vector<int> sectionsOnScreen() const;
   void placeSupplementaryViews(const std::vector<int>& sections);
   void recycle(const IndexPath& indexPath, const std::shared_ptr<UITableViewCell>& cell);
   std::shared_ptr<UITableViewCell> makeCell(const IndexPath& indexPath);

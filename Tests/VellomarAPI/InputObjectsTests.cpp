@@ -32,6 +32,7 @@ TEST(InputObjectsTests, ReferenceInputsAreOneIdMember) {
   EXPECT_EQ(original.id(), 1);
 
   for (Long id : {Long{0}, Long{-3}, Long{2147483648}}) {
+    SCOPED_TRACE(testing::Message() << "id " << id);
     EXPECT_EQ(UserTaskAttachedCompanyInput(id).jsonValue(), (json{{"id", id}}));
   }
   std::vector<UserTaskAssigneeInput> four{UserTaskAssigneeInput(1), UserTaskAssigneeInput(2),

@@ -59,9 +59,10 @@ TEST(DateFormatterTest, WritesFixedPatternsAsTheyStand) {
   };
   for (const Case& c : {Case{"MMM", "Oct"}, Case{"yyyy", "2022"}, Case{"HH:mm", "20:31"},
                         Case{"yyyy-MM-dd'T'HH:mm:ssZ", "2022-10-20T20:31:14+1100"}}) {
+    SCOPED_TRACE(c.pattern);
     f->setDateFormat(c.pattern);
     EXPECT_EQ(f->dateFormat(), c.pattern);
-    EXPECT_EQ(f->string(thursdayEvening), c.text) << c.pattern;
+    EXPECT_EQ(f->string(thursdayEvening), c.text);
   }
 }
 
@@ -82,9 +83,10 @@ TEST(DateFormatterTest, LocalisesTemplatesThroughThePatternGenerator) {
       {"en_GB", "ddMMMyyyy", "20 Oct 2022"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.locale << " " << c.tmpl);
     auto f = formatter(c.locale);
     f->setLocalizedDateFormatFromTemplate(c.tmpl);
-    EXPECT_EQ(f->string(thursdayEvening), c.text) << c.locale << " " << c.tmpl;
+    EXPECT_EQ(f->string(thursdayEvening), c.text);
     // The two-step form gives the same pattern.
     auto pattern = DateFormatter::dateFormatFromTemplate(c.tmpl, Locale(c.locale));
     ASSERT_TRUE(pattern.has_value());
@@ -234,9 +236,10 @@ TEST(PersonNameFormatterTest, WritesFullNamesAndInitials) {
       {"E\u0301mile", "Zola", "E\u0301mile Zola", "E\u0301Z"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "\"" << c.fullName << "\"");
     PersonNameComponents name{.givenName = c.given, .familyName = c.family};
     EXPECT_EQ(full->string(name), c.fullName);
-    EXPECT_EQ(initials->string(name), c.initials) << c.fullName;
+    EXPECT_EQ(initials->string(name), c.initials);
   }
   PersonNameComponents titled{
       .namePrefix = "Dr.", .givenName = "Ada", .familyName = "Lovelace", .nickname = "Ada L."};

@@ -67,12 +67,13 @@ TEST(NSDataDetectorTest, FindsEveryLink) {
       {"just www. and https:// alone", {}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     std::vector<std::string> urls;
     for (const auto& match : detector.matches(c.text)) {
       EXPECT_EQ(match.resultType, NSTextCheckingResult::CheckingType::link);
       urls.push_back(match.url->absoluteString());
     }
-    EXPECT_EQ(urls, c.urls) << c.text;
+    EXPECT_EQ(urls, c.urls);
   }
   auto first = detector.firstMatch("go to https://a.example now");
   ASSERT_TRUE(first.has_value());

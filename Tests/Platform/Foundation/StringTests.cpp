@@ -75,7 +75,8 @@ TEST(StringTest, PercentEncodesOutsideTheAllowedSet) {
       {"\U0001F600", "%F0%9F%98%80"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(addingPercentEncoding(c.text, lettersAndSafe), c.encoded) << c.text;
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(addingPercentEncoding(c.text, lettersAndSafe), c.encoded);
     EXPECT_EQ(removingPercentEncoding(c.encoded), c.text);
   }
   EXPECT_EQ(addingPercentEncoding("mail.example.com", CharacterSet::urlHostAllowed()),

@@ -219,6 +219,7 @@ TEST_F(ApolloClientTests, MutationResultsGoToTheStoreUnlessAskedNotTo) {
   json data = {{"addUserTask",
                 {{"__typename", "AddResult"}, {"value", {{"__typename", "Task"}, {"id", 77}}}}}};
   for (bool publish : {false, true}) {
+    SCOPED_TRACE(publish ? "published to the store" : "not published");
     server.enqueueGraphQLAnswer(answer({{"data", data}}));
     auto mutation = std::make_shared<AddTaskMutation>(TaskInput("Call", {}));
     std::optional<Result<GraphQLResult<AddTaskMutation::Data>, Error>> result;

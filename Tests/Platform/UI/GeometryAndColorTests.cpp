@@ -74,11 +74,12 @@ TEST(ColorTest, HueSaturationBrightnessRoundTrips) {
       {UIColor(1, 0.5, 0, 1), 30.0 / 360, 1, 1},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.color.description());
     CGFloat h, s, b, a;
     ASSERT_TRUE(c.color.getHue(&h, &s, &b, &a));
-    EXPECT_NEAR(h, c.h, 1e-9) << c.color.description();
-    EXPECT_NEAR(s, c.s, 1e-9) << c.color.description();
-    EXPECT_NEAR(b, c.b, 1e-9) << c.color.description();
+    EXPECT_NEAR(h, c.h, 1e-9);
+    EXPECT_NEAR(s, c.s, 1e-9);
+    EXPECT_NEAR(b, c.b, 1e-9);
     const UIColor back = UIColor::fromHSBA(h, s, b, a);
     EXPECT_NEAR(back.redComponent(), c.color.redComponent(), 1e-9);
     EXPECT_NEAR(back.greenComponent(), c.color.greenComponent(), 1e-9);
@@ -109,7 +110,8 @@ TEST(AssetCatalogTest, NamedColoursComeFromTheTable) {
 
   // A malformed table changes nothing and says why.
   for (const char* bad : {"[1, 2]", R"({"Gray0": "white"})", R"({"Gray0": 3})", "{"}) {
-    EXPECT_FALSE(catalog.loadColors(bad, &error)) << bad;
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(catalog.loadColors(bad, &error));
     EXPECT_FALSE(error.empty());
   }
   EXPECT_EQ(catalog.color("Gray0"), std::nullopt);

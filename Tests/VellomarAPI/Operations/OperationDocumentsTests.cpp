@@ -239,6 +239,7 @@ TEST(OperationDocumentsTests, QuickSearchesDifferOnlyInTheirNames) {
   EXPECT_EQ(linesOf(all)[1],
             "  quickSearchAll(searchText: $searchText, offset: $offset, limit: $limit) {");
   for (std::string name : {"Candidates", "Companies", "Contacts", "Jobs"}) {
+    SCOPED_TRACE(name);
     auto operation = registered("QuickSearch" + name);
     ASSERT_TRUE(operation.has_value());
     EXPECT_EQ(renamed(renamed(all, "QuickSearchAll", "QuickSearch" + name), "quickSearchAll",

@@ -31,6 +31,7 @@ void expectRecordIdVariable() {
   query.id = 43;
   EXPECT_EQ(query.variablesJSON(), json({{"id", 43}}));
   for (Long id : {Long{0}, Long{-7}, largestId}) {
+    SCOPED_TRACE(testing::Message() << "id " << id);
     query.id = id;
     EXPECT_EQ(query.variablesJSON()["id"].template get<Long>(), id);
   }

@@ -91,18 +91,19 @@ TEST_F(PageViewModelTest, ReportedErrorsAreLoggedAndToastedByTheirCase) {
        "error-network-problem"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     auto root = std::make_shared<TestRoot>(std::string("report-") + c.name);
     auto screen = makeViewModel<ScreenViewModel>(root, nullptr);
     screen->reportAnyError(c.error);
-    EXPECT_EQ(root->agent->errors().size(), 1u) << c.name;
-    ASSERT_EQ(root->log->lines.size(), 1u + (c.toastKey ? 1u : 0u)) << c.name;
+    EXPECT_EQ(root->agent->errors().size(), 1u);
+    ASSERT_EQ(root->log->lines.size(), 1u + (c.toastKey ? 1u : 0u));
     EXPECT_NE(root->log->lines[0].find("[DBG]"), std::string::npos);
     if (c.toastKey) {
-      ASSERT_TRUE(root->toasts && root->toasts->toastMessage.get()) << c.name;
+      ASSERT_TRUE(root->toasts && root->toasts->toastMessage.get());
       EXPECT_EQ(root->toasts->toastMessage.get()->message, Translatable::localized(*c.toastKey));
       EXPECT_EQ(root->toasts->toastMessage.get()->toastType, ToastType::fail);
     } else {
-      EXPECT_FALSE(root->toasts && root->toasts->toastMessage.get()) << c.name;
+      EXPECT_FALSE(root->toasts && root->toasts->toastMessage.get());
     }
   }
 }

@@ -22,7 +22,10 @@ TEST(AppNotifications, EachNameIsItsOwnText) {
       {&AppNotifications::taskCompletion(), "taskCompletion"},
       {&AppNotifications::taskDeletion(), "taskDeletion"},
       {&AppNotifications::updateRecentRecords(), "updateRecentRecords"}};
-  for (const auto& [name, text] : names) EXPECT_EQ(name->rawValue, text);
+  for (const auto& [name, text] : names) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(name->rawValue, text);
+  }
   EXPECT_EQ(&AppNotifications::taskAdded(), &AppNotifications::taskAdded());
 }
 

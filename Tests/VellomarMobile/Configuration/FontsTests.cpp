@@ -27,8 +27,7 @@ TEST(Fonts, StylesAreSharedAndFixed) {
   EXPECT_EQ(Fonts::dashboardPanelNumber(), UIFont::systemFont(48, UIFont::Weight::semibold()));
   EXPECT_EQ(Fonts::backButton(), UIFont::systemFont(17));
   // The initials of a medium avatar are half its diameter.
-  EXPECT_EQ(Sizes::avatarM, 48);
-  EXPECT_EQ(Fonts::avatarM().pointSize(), 24);
+  EXPECT_EQ(Fonts::avatarM().pointSize(), Sizes::avatarM / 2);
 }
 
 // A few styles as views have always set them.

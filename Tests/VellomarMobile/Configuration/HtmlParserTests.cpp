@@ -169,8 +169,9 @@ TEST(HtmlParser, Links) {
   EXPECT_EQ(link.link()->absoluteString(), "https://example.com/search?q=a&page=2");
 
   for (const char* href : {"mailto:ada@example.com", "tel:+61200000000", "HTTP://example.com"}) {
+    SCOPED_TRACE(href);
     const TextRun run = onlyRun(std::string("<a href=\"") + href + "\">x</a>");
-    ASSERT_NE(run.link(), nullptr) << href;
+    ASSERT_NE(run.link(), nullptr);
     EXPECT_EQ(run.link()->absoluteString(), href);
   }
 }
@@ -180,8 +181,9 @@ TEST(HtmlParser, Links) {
 TEST(HtmlParser, UnsafeLinksAreDropped) {
   for (const char* href : {"javascript:alert(1)", "JavaScript:alert(1)", "data:text/html,x",
                            "file:///etc/passwd", "/relative/path", "not a url"}) {
+    SCOPED_TRACE(href);
     const TextRun run = onlyRun(std::string("<a href=\"") + href + "\">x</a>");
-    EXPECT_EQ(run.link(), nullptr) << href;
+    EXPECT_EQ(run.link(), nullptr);
     EXPECT_EQ(run.text, "x");
   }
 }

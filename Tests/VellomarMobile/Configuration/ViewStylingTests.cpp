@@ -128,6 +128,7 @@ TEST_F(ViewStylingTests, VisibilityRulesHideOrRemoveTheContent) {
 
 TEST_F(ViewStylingTests, RedactedWhenDrawsPlaceholdersOnlyWhileTheConditionHolds) {
   for (const bool when : {true, false}) {
+    SCOPED_TRACE(when ? "redacted" : "not redacted");
     show(redactedWhen(Text("content"), when));
     const auto reasons = DeclarativeTesting::findText(*host_, "content")
                              ->context()
@@ -159,6 +160,7 @@ TEST_F(ViewStylingTests, PrintMessageWritesOncePerEvaluation) {
 
 TEST_F(ViewStylingTests, SizeOverlayShowsTheSizeAtTheTopBelowTheOffset) {
   for (const CGFloat offset : {0.0, 20.0}) {
+    SCOPED_TRACE(testing::Message() << "offset " << offset);
     show(sizeOverlay(Color::blue().frame(300, 200), offset));
 
     const Node text = DeclarativeTesting::findText(

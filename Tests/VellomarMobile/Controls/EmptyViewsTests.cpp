@@ -2,8 +2,8 @@
 
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 
@@ -42,6 +42,8 @@ TEST(ValidDocumentsView, ShowsTheTextOfEachFailedCheck) {
   };
   for (const Case& c : {Case{false, true, true, false}, Case{true, false, false, true},
                         Case{false, false, true, true}, Case{true, true, false, false}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "valid size " << c.validSize << ", valid type " << c.validType);
     view->updateErrorUI(c.validSize, c.validType);
     EXPECT_EQ(!view->subtitleSizeLimitView()->isHidden(), c.sizeShown);
     EXPECT_EQ(!view->subtitleTypeSupportView()->isHidden(), c.typeShown);

@@ -123,6 +123,7 @@ TEST(FormKitFactories, SwitchRowLetsTheSwitchToggleAndIgnoresItsTitle) {
 
 TEST(FormKitFactories, FloatingMenuRowColoursFollowTheEnabledFlagButTapsAlwaysReachTheAction) {
   for (const bool isEnabled : {true, false}) {
+    SCOPED_TRACE(isEnabled ? "enabled" : "disabled");
     int taps = 0;
     auto row = floatingActionView("Add document", "doc.text.fill", isEnabled, counting(taps));
     Placed placed(row);

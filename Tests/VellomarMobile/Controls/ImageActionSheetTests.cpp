@@ -55,10 +55,12 @@ TEST_F(ImageActionSheetTest, ShowsTheTitledRowsAndRunsATappedRowAfterBothControl
   EXPECT_TRUE(UITesting::findViewsWithText(arranged[0], "Add Document").size() == 1);
   std::vector<std::shared_ptr<UIButton>> rows;
   for (std::size_t i : {1u, 3u}) {
+    SCOPED_TRACE(testing::Message() << "arranged view " << i);
     EXPECT_EQ(arranged[i]->bounds().size.height, 0.5);
     EXPECT_EQ(arranged[i]->backgroundColor(), Colors::actionSheetSeparator());
   }
   for (std::size_t i : {2u, 4u}) {
+    SCOPED_TRACE(testing::Message() << "arranged view " << i);
     auto row = std::dynamic_pointer_cast<UIButton>(arranged[i]);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->bounds().size.height, 50);

@@ -100,6 +100,7 @@ TEST(PopAnimator, MissingViewsFailTheTransitionWithoutCallbacks) {
   animator->presentCompletionAnimation = [&](bool) { called = true; };
   animator->dismissCompletionAnimation = [&](bool) { called = true; };
   for (bool presenting : {true, false}) {
+    SCOPED_TRACE(presenting ? "presenting" : "dismissing");
     animator->isPresenting = presenting;
     std::vector<bool> completions;
     UIViewControllerContextTransitioning::Parts parts;

@@ -63,6 +63,7 @@ TEST_F(DateHelpersTest, CombinesComponentsFieldByField) {
   EXPECT_EQ(sum.minute, 90);
   for (auto field : {Component::nanosecond, Component::second, Component::day,
                      Component::weekOfYear, Component::month, Component::year}) {
+    SCOPED_TRACE(testing::Message() << "component " << static_cast<int>(field));
     EXPECT_EQ(sum.value(field), 0);
   }
   EXPECT_FALSE(sum.timeZone.has_value());

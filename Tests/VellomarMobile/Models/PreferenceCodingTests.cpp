@@ -22,6 +22,7 @@ TEST(ContactOptionTest, CodedAsItsName) {
   for (ContactOption option :
        {ContactOption::none, ContactOption::ask, ContactOption::phone, ContactOption::zoom,
         ContactOption::sms, ContactOption::gmail, ContactOption::outlook, ContactOption::apple}) {
+    SCOPED_TRACE(testing::Message() << "option " << static_cast<int>(option));
     const std::string text = JSONEncoder().encodeToString(option);
     EXPECT_EQ(text, "\"" + std::string(rawValue(option)) + "\"");
     EXPECT_EQ(JSONDecoder().decode<ContactOption>(text), option);

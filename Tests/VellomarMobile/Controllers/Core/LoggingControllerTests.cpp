@@ -90,6 +90,7 @@ TEST(LoggingController, HandsEachLineToTheWritersItsLevelAdmitsInRegistrationOrd
       {LogLevel::verbose, {"system", "console", "chatty", "chatty"}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "controller level " << static_cast<int>(c.controllerLevel));
     log.clear();
     logging.logLevel = c.controllerLevel;
     logging.verbose("a verbose message");  // the message's own level picks no writer

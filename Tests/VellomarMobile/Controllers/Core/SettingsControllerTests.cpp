@@ -95,6 +95,9 @@ TEST_F(SettingsControllerTest, TheTaskFilterRoundTripsAndAnUnreadableOneIsTheDef
     for (bool viewCompleted : {false, true}) {
       for (auto sortOrder :
            {VellomarAPI::UserTaskSort::dueDate, VellomarAPI::UserTaskSort::priority}) {
+        SCOPED_TRACE(testing::Message()
+                     << "overdue " << viewOverdue << ", completed " << viewCompleted << ", order "
+                     << static_cast<int>(sortOrder));
         const TaskFilter filter{viewOverdue, viewCompleted, sortOrder};
         settings->setTaskFilter(filter);
         EXPECT_EQ(SettingsController(openSuite()).taskFilter(), filter);
@@ -222,7 +225,10 @@ TEST(SettingsControllerWithoutSuite, ReadsDefaultsAndWritesNothing) {
 
 TEST(SettingsKey, NamesEachKeyByItsCaseName) {
   ASSERT_EQ(allSettingsKeys().size(), 15u);
-  for (SettingsKey key : allSettingsKeys()) EXPECT_EQ(settingsKey(rawValue(key)), key);
+  for (SettingsKey key : allSettingsKeys()) {
+    SCOPED_TRACE(rawValue(key));
+    EXPECT_EQ(settingsKey(rawValue(key)), key);
+  }
   EXPECT_EQ(rawValue(SettingsKey::recentAll), "recentAll");
   EXPECT_EQ(settingsKey("HideDashboard"), std::nullopt);
   EXPECT_EQ(settingsKey(""), std::nullopt);

@@ -83,8 +83,10 @@ TEST_F(DateControllerTest, AShiftedClockMovesTodayAndTheOverdueDays) {
 }
 
 TEST_F(DateControllerTest, EndsADayAtOneSecondBeforeMidnight) {
-  for (int hour : {0, 12, 23})
+  for (int hour : {0, 12, 23}) {
+    SCOPED_TRACE(testing::Message() << "hour " << hour);
     EXPECT_EQ(dates.getEndTimeOfDay(at(2024, 3, 5, hour, 30)), at(2024, 3, 5, 23, 59, 59));
+  }
   EXPECT_EQ(dates.getEndTimeOfDay(std::nullopt), std::nullopt);
 }
 

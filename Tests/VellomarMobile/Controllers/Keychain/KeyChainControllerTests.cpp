@@ -118,11 +118,12 @@ TEST_P(KeyChainControllerTest, AStoredSessionThatDoesNotReadIsNoSession) {
        {R"({"userId":"bob","createdAt":1,"expiresIn":60,"refreshToken":"r"})",
         R"({"userId":"bob","token":null,"createdAt":1,"expiresIn":60,"refreshToken":"r"})",
         "not json"}) {
+    SCOPED_TRACE(json);
     keychain->deleteItem({service, "dataAPI"});
     ASSERT_EQ(keychain->add({service, "dataAPI"}, Data::fromString(json)), errSecSuccess);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(controller->dataAPI<Session>(), std::nullopt) << json;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << json;
+    EXPECT_EQ(controller->dataAPI<Session>(), std::nullopt);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   }
   // A null optional member reads as absent.
   keychain->deleteItem({service, "dataAPI"});

@@ -86,10 +86,11 @@ TEST_F(ActionSheetControllerTest, NoServiceShowsAFailToastAndLeavesTheSheetAlone
       {NoServiceOption::email, "settingsview-email-preferences-none"},
       {NoServiceOption::call, "settingsview-call-preferences-none"}};
   for (const auto& [option, key] : cases) {
+    SCOPED_TRACE(key);
     sheets.showNoService(option);
     const ToastMessage expected{.toastType = ToastType::fail,
                                 .message = Translatable::localized(key)};
-    EXPECT_EQ(root->toasts->toastMessage.get(), expected) << key;
+    EXPECT_EQ(root->toasts->toastMessage.get(), expected);
     EXPECT_DOUBLE_EQ(root->toasts->timer()->timeInterval(), 5.0);
   }
   EXPECT_EQ(log, std::vector<std::string>{"sheet"});

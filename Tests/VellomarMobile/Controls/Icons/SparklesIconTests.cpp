@@ -27,6 +27,7 @@ TEST(SparklesIcon, EachSparkleSpansItsShareOfTheFrameWhateverItsOrigin) {
       {SparklesIcon::Sparkle3().path(frame), {15.99, 0, 8.01, 8.01}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "sparkle " << &c - cases + 1);
     const CGRect bounds = extent(c.path);
     EXPECT_NEAR(bounds.origin.x, c.expected.origin.x, 0.02);
     EXPECT_NEAR(bounds.origin.y, c.expected.origin.y, 0.02);

@@ -62,6 +62,7 @@ TEST(Checkbox, CheckedFillsWithColourAndUncheckedOnlyOutlines) {
       {false, border, border.uiColor()},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << &c - cases.data());
     HostedControl hosted(Checkbox(c.isChecked, fill, c.border, [](bool) {}), {});
     const CGRect box = hosted.frameOf("Checkbox");
     EXPECT_EQ(box.size, (CGSize{24, 24}));

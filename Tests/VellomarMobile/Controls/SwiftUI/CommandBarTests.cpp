@@ -30,6 +30,7 @@ std::vector<CGRect> buttonFrames(HostedControl& hosted) {
 TEST(CommandBar, TwoMinimumHalvesAndTheDividerSit38PointsAboveTheScreensBottom) {
   // With and without a bottom safe-area inset.
   for (const UIEdgeInsets insets : {HostedControl::phoneInsets, UIEdgeInsets{}}) {
+    SCOPED_TRACE(testing::Message() << "bottom inset " << insets.bottom);
     CommandBarTaps taps;
     HostedControl hosted(screenWithBar("Call", "Email", taps), insets);
     EXPECT_EQ(hosted.frameOf("CommandBarSwiftUI"), (CGRect{94.5, 758, 201, 48}));
@@ -74,6 +75,9 @@ TEST(CommandBarButtonStyle, RoundsOnlyTheOuterCornersAndDarkensWhilePressed) {
   const UIColor pressed = DeclarativeColors::commandBarPressedBackground().uiColor();
   for (const auto position : {CommandBarButtonPosition::left, CommandBarButtonPosition::right}) {
     for (const bool isPressed : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << (position == CommandBarButtonPosition::left ? "left" : "right")
+                   << (isPressed ? ", pressed" : ""));
       const CommandBarButtonStyle style(position);
       HostedControl hosted(style.makeBody({Color::clear().frame(10, 10), isPressed}), {});
       const CGRect button = hosted.frameOf("frame");

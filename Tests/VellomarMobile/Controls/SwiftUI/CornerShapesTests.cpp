@@ -60,6 +60,7 @@ TEST(CornerShapes, DefaultsRoundEveryCornerAsFarAsTheRectangleAllows) {
   const std::shared_ptr<const Shape> shapes[] = {std::make_shared<RoundedCornerView>(),
                                                  std::make_shared<CornerRounding>()};
   for (const auto& shape : shapes) {
+    SCOPED_TRACE(testing::Message() << "shape " << &shape - shapes);
     const auto outline = shape->roundedOutline(rect);
     ASSERT_TRUE(outline);
     EXPECT_EQ(outline->radius, 30);

@@ -23,6 +23,7 @@ TEST(Line, RulesTakeTheirThicknessAndAllTheOfferedLength) {
       {LineV().outlineBorder(), {1, 48}, outline},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << &c - cases.data());
     // Offered 200 by 48 points at the top-left corner.
     HostedControl hosted(VStack({c.rule.frame(200, 48, Alignment::topLeading()), Spacer()}), {});
     const CGRect frame = hosted.frameOf("Rectangle");

@@ -10,6 +10,7 @@ namespace {
 
 TEST(MenuActionButton, SitsInTheBottomTrailingCornerAndRunsItsActionOnce) {
   for (const UIEdgeInsets insets : {HostedControl::phoneInsets, UIEdgeInsets{}}) {
+    SCOPED_TRACE(testing::Message() << "bottom inset " << insets.bottom);
     int taps = 0;
     HostedControl hosted(menuActionButton(DeclarativeColors::backgroundLists(), [&] { ++taps; }),
                          insets);
@@ -23,6 +24,7 @@ TEST(MenuActionButton, SitsInTheBottomTrailingCornerAndRunsItsActionOnce) {
 
 TEST(MenuActionButtonStyle, ACircleThatDarkensWhilePressed) {
   for (const bool isPressed : {false, true}) {
+    SCOPED_TRACE(isPressed ? "pressed" : "not pressed");
     HostedControl hosted(
         MenuActionButtonStyle().makeBody({Color::clear().frame(56, 56), isPressed}), {});
     const CGRect button = hosted.frameOf("frame");

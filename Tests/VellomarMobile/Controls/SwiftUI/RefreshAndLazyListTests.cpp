@@ -17,6 +17,7 @@ TEST(RefreshBackgroundView, FillsTheUpperThreeQuartersInTheForegroundColour) {
     CGFloat filled;
   };
   for (const Case& c : {Case{400, 300}, Case{0, 0}}) {
+    SCOPED_TRACE(testing::Message() << "height " << c.height);
     HostedScreen screen(AnyView(RefreshBackgroundView())
                             .foregroundColor(Color::red())
                             .frame(200, c.height)

@@ -158,12 +158,13 @@ TEST(SecurableTextFieldCoordinator, WritesAcceptedEditsAndRefusesRangesOffTheTex
       {"a\xF0\x9F\x98\x80", {2, 1}, "x", false, "before"},  // inside the emoji's pair
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " " << c.range.location << "+" << c.range.length);
     BoundText bound{"before"};
     auto coordinator = std::make_shared<SecurableTextField::Coordinator>(bound.binding());
     auto textField = std::make_shared<UITextField>();
     textField->setText(c.text);
-    EXPECT_EQ(coordinator->shouldChangeCharactersIn(*textField, c.range, c.replacement), c.accepted)
-        << c.text << " " << c.range.location << "+" << c.range.length;
+    EXPECT_EQ(coordinator->shouldChangeCharactersIn(*textField, c.range, c.replacement),
+              c.accepted);
     EXPECT_EQ(bound.value, c.bound) << c.text;
     EXPECT_EQ(bound.writes, c.accepted ? 1 : 0);
   }

@@ -51,6 +51,7 @@ TEST(LookupRecordTest, MissingPartsBecomeEmptyTextsOnTheTaskSide) {
   for (const ContactRow& row :
        {ContactRow{northwind, {"Northwind", "Leeds", "", "United Kingdom"}},
         ContactRow{homeless, {"Brightwave", "", "", ""}}, ContactRow{std::nullopt, {}}}) {
+    SCOPED_TRACE(testing::Message() << "company \"" << row.place.companyName << "\"");
     const ContactItem item{
         .id = 3002, .firstName = "Ann", .lastName = "Lee", .role = "CFO", .company = row.company};
     const TaskContact contact = item.taskContact();
@@ -77,6 +78,8 @@ TEST(LookupRecordTest, MissingPartsBecomeEmptyTextsOnTheTaskSide) {
                "n.png"},
         JobRow{homeless, std::nullopt, std::nullopt, {"Brightwave", "", "", ""}, "", "b.png"},
         JobRow{std::nullopt, hannahContact, open, {}, "HannahClarke", ""}}) {
+    SCOPED_TRACE(testing::Message() << "company \"" << row.place.companyName << "\", contact \""
+                                    << row.contactName << "\"");
     const JobItem item{.id = 5001,
                        .title = "Engineer",
                        .company = row.company,

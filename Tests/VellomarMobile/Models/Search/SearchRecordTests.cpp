@@ -152,9 +152,10 @@ TEST(SearchTypeTest, EncodesAsOneTrueMemberAndReadsTheFirstCaseName) {
   EXPECT_EQ(JSONDecoder().decode<SearchType>(R"({"other":1,"companies":true})"),
             SearchType::companies);
   for (const char* text : {"{}", R"({"Jobs":true})", R"({"job":true})"}) {
+    SCOPED_TRACE(text);
     try {
       JSONDecoder().decode<SearchType>(text);
-      ADD_FAILURE() << text;
+      ADD_FAILURE();
     } catch (const DecodingError& error) {
       EXPECT_EQ(error.kind(), DecodingError::Kind::dataCorrupted);
       EXPECT_EQ(error.debugDescription(), "Unabled to decode enum.");

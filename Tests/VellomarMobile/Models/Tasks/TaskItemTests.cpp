@@ -162,6 +162,7 @@ TEST(TasksByDateRangeTest, ADateThatIsNoDateTimeRefusesThePage) {
 TEST(UpdateUserTaskTest, TheUpdatedTaskIsTheTaskTheListShowsForTheSameAnswer) {
   const TasksByDateRange page = tasksFromStandIn();
   for (std::size_t index : {0u, 5u, 9u}) {
+    SCOPED_TRACE(testing::Message() << "task " << index);
     const json item = standInTask(page.items[index].id);
     const UpdateUserTask updated = updateAnswer(item);
     ASSERT_TRUE(updated.taskItem);

@@ -91,9 +91,10 @@ TEST(WorkTypeTest, EnumsAreReadByTheirWireValues) {
       {"hour", "contract", SalaryRateTypeEnum::notSpecified, PlacementTypeEnum::undefined},
   };
   for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.salaryRate);
     const WorkType workType = WorkType::from(FakeWorkType{testCase.salaryRate, testCase.placement});
     EXPECT_EQ(workType.name, "Contract");
-    EXPECT_EQ(workType.salaryType, testCase.salaryType) << testCase.salaryRate;
+    EXPECT_EQ(workType.salaryType, testCase.salaryType);
     EXPECT_EQ(workType.placementType, testCase.placementType) << testCase.placement;
   }
 }

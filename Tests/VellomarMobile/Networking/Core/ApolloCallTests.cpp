@@ -215,6 +215,7 @@ TEST(RefreshableCachePolicy, ARefreshAlwaysGoesToTheServer) {
       {RefreshableCachePolicy::ignoreCache(), CachePolicy::fetchIgnoringCacheData},
   };
   for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "row " << &row - rows);
     EXPECT_EQ(row.policy.apolloPolicy(), row.expected);
   }
 }
