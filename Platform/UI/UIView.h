@@ -369,8 +369,8 @@ class UIView : public UIResponder, public LayoutItem {
   // returns; with a scheduler, after the delay and the duration on that
   // scheduler (the app sets the main queue's, so animations end in real
   // time on the main loop; a test may pass a TestScheduler). On a clock the
-  // changes of centre, size, transform, alpha and background colour are
-  // also recorded on the view's layer as animations from what is drawn now
+  // changes of centre, size, transform, alpha and background colour of a
+  // view in a window also become animations on its layer, from what is drawn now
   // to the new value, with the block's delay, duration and curve (ease in
   // and out unless the options say otherwise; the spring form settles like
   // a damped spring): the presentation values move there in time, while

@@ -91,7 +91,8 @@ void UIView::noteAnimatableChange(const char* keyPath, const CAAnimationValue& f
   if (from == to) return;
   AnimationState& s = state();
   AnimationBlock* block = s.blocks.empty() ? nullptr : &s.blocks.back();
-  if (!block || !block->recording || !s.enabled || !s.scheduler) {
+  // Views off screen (one being made, say) take their values as they are.
+  if (!block || !block->recording || !s.enabled || !s.scheduler || !window()) {
     if (layer_.hasAnimations()) layer_.removeAnimation(keyPath);
     return;
   }

@@ -115,7 +115,13 @@ TEST(AnimationTest, OnAClockTheDrawnValuesFollowTheCurveUntilTheEnd) {
 TEST(AnimationTest, ANewAnimationStartsWhereTheDrawnValueIsAndAPlainChangeEndsIt) {
   TestScheduler scheduler;
   UITesting::ScopedAnimationScheduler clock(scheduler);
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 200, 100});
   auto view = std::make_shared<UIView>(CGRect{0, 0, 10, 10});
+  window->addSubview(view);
+  // Off screen (made in the block) the values are taken as they are.
+  std::shared_ptr<UIView> made;
+  UIView::animate(1, [&] { made = std::make_shared<UIView>(CGRect{10, 10, 10, 10}); });
+  EXPECT_EQ(made->presentationCenter(), (CGPoint{15, 15}));
   const auto linear = UIView::AnimationOptions::curveLinear();
   UIView::animate(1, 0, linear, [&] { view->setCenter({105, 5}); });
   scheduler.advance(SchedulerStride::milliseconds(500));
