@@ -13,3 +13,41 @@ UIBezierPath CALayer::outline(const CGRect& bounds) const {
     corners = corners | UIRectCorner::bottomRight();
   return UIBezierPath::roundedRect(bounds, corners, {cornerRadius_, cornerRadius_});
 }
+
+void CALayer::addAnimation(CABasicAnimation animation) {
+  for (auto& running : animations_) {
+    if (running.keyPath == animation.keyPath) {
+      running = std::move(animation);
+      return;
+    }
+  }
+  animations_.push_back(std::move(animation));
+}
+
+const CABasicAnimation* CALayer::animation(std::string_view keyPath) const {
+  for (const auto& running : animations_) {
+    if (running.keyPath == keyPath) return &running;
+  }
+  return nullptr;
+}
+
+void CALayer::removeAnimation(std::string_view keyPath) {
+  std::erase_if(animations_, [&](const CABasicAnimation& a) { return a.keyPath == keyPath; });
+}
+
+void CALayer::removeAnimationsEndedBy(DispatchTime time) {
+  std::erase_if(animations_, [&](const CABasicAnimation& a) { return a.endTime() <= time; });
+}
+
+std::vector<std::string> CALayer::animationKeys() const {
+  std::vector<std::string> keys;
+  for (const auto& running : animations_) keys.push_back(running.keyPath);
+  return keys;
+}
+
+std::optional<CAAnimationValue> CALayer::presentationValue(std::string_view keyPath,
+                                                           DispatchTime time) const {
+  const CABasicAnimation* running = animation(keyPath);
+  if (!running || time >= running->endTime()) return std::nullopt;
+  return running->valueAt(time);
+}

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "Platform/UI/CAAnimation.h"
 #include "Platform/UI/CGGeometry.h"
 #include "Platform/UI/UIBezierPath.h"
 #include "Platform/UI/UIColor.h"
@@ -24,6 +28,11 @@ struct CACornerMask {
 // The drawing properties of a view: background, corners, border and shadow.
 // Every view has one (UIView::layer()); the view's alpha, hidden flag and
 // clipping are its layer's opacity, hidden flag and masks-to-bounds.
+//
+// The layer also keeps the animations running on the view's properties
+// ("position", "bounds.size", "transform", "opacity", "backgroundColor"):
+// the properties hold their end (model) values at once, and what is drawn
+// while an animation runs is its presentation value.
 class CALayer {
  public:
   const std::optional<UIColor>& backgroundColor() const { return backgroundColor_; }
@@ -63,6 +72,22 @@ class CALayer {
   // The outline of `bounds` with the corner radius on the masked corners.
   UIBezierPath outline(const CGRect& bounds) const;
 
+  // MARK: Animations
+
+  // Adds the animation, replacing the one of the same key path.
+  void addAnimation(CABasicAnimation animation);
+  const CABasicAnimation* animation(std::string_view keyPath) const;
+  void removeAnimation(std::string_view keyPath);
+  void removeAllAnimations() { animations_.clear(); }
+  // Drops the animations that are over at `time`.
+  void removeAnimationsEndedBy(DispatchTime time);
+  bool hasAnimations() const { return !animations_.empty(); }
+  std::vector<std::string> animationKeys() const;
+  // The value the key path's animation gives at `time`; none when no
+  // animation of it runs then (the model value shows).
+  std::optional<CAAnimationValue> presentationValue(std::string_view keyPath,
+                                                    DispatchTime time) const;
+
  private:
   std::optional<UIColor> backgroundColor_;
   CGFloat cornerRadius_ = 0;
@@ -77,4 +102,5 @@ class CALayer {
   std::optional<UIBezierPath> shadowPath_;
   float opacity_ = 1;
   bool hidden_ = false;
+  std::vector<CABasicAnimation> animations_;
 };

@@ -82,8 +82,11 @@ CGRect UIView::frame() const {
 void UIView::setFrame(const CGRect& frame) {
   const CGRect f = frame.standardized();
   const CGSize oldSize = bounds_.size;
+  const CGPoint oldCenter = center_;
   center_ = {f.midX(), f.midY()};
   bounds_.size = f.size;
+  noteAnimatableChange("position", oldCenter, center_);
+  noteAnimatableChange("bounds.size", oldSize, bounds_.size);
   boundsSizeChanged(oldSize);
   if (translatesAutoresizingMask_ || !superview_) noteItemChange();
 }
@@ -91,24 +94,30 @@ void UIView::setFrame(const CGRect& frame) {
 void UIView::setBounds(const CGRect& bounds) {
   const CGSize oldSize = bounds_.size;
   bounds_ = bounds;
+  noteAnimatableChange("bounds.size", oldSize, bounds_.size);
   boundsSizeChanged(oldSize);
   if ((translatesAutoresizingMask_ || !superview_) && oldSize != bounds.size) noteItemChange();
 }
 
 void UIView::setCenter(CGPoint center) {
   if (center == center_) return;
+  noteAnimatableChange("position", center_, center);
   center_ = center;
   if (translatesAutoresizingMask_) noteItemChange();
 }
 
 void UIView::setTransform(const CGAffineTransform& transform) {
+  noteAnimatableChange("transform", transform_, transform);
   transform_ = transform;
 }
 
 void UIView::applyLayoutFrame(const CGRect& frame) {
   const CGSize oldSize = bounds_.size;
+  const CGPoint oldCenter = center_;
   center_ = {frame.midX(), frame.midY()};
   bounds_.size = frame.size;
+  noteAnimatableChange("position", oldCenter, center_);
+  noteAnimatableChange("bounds.size", oldSize, bounds_.size);
   boundsSizeChanged(oldSize);
 }
 
@@ -356,12 +365,18 @@ void UIView::didInvalidateIntrinsicContentSizeOfSubview(UIView&) {}
 // MARK: Look
 
 void UIView::setBackgroundColor(std::optional<UIColor> color) {
+  // No colour animates as the other one made transparent.
+  const std::optional<UIColor>& old = layer_.backgroundColor();
+  const UIColor none = (color ? *color : old.value_or(UIColor::clear())).withAlphaComponent(0);
+  noteAnimatableChange("backgroundColor", old.value_or(none), color.value_or(none));
   backgroundColor_ = color;
   layer_.setBackgroundColor(color);
 }
 
 void UIView::setAlpha(CGFloat alpha) {
-  layer_.setOpacity(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+  const float opacity = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+  noteAnimatableChange("opacity", CGFloat(layer_.opacity()), CGFloat(opacity));
+  layer_.setOpacity(opacity);
 }
 
 void UIView::setHidden(bool hidden) {

@@ -368,7 +368,15 @@ class UIView : public UIResponder, public LayoutItem {
   // clock (the default, and what tests use) at once, before `animate`
   // returns; with a scheduler, after the delay and the duration on that
   // scheduler (the app sets the main queue's, so animations end in real
-  // time on the main loop; a test may pass a TestScheduler).
+  // time on the main loop; a test may pass a TestScheduler). On a clock the
+  // changes of centre, size, transform, alpha and background colour of a
+  // view in a window also become animations on its layer, from what is drawn now
+  // to the new value, with the block's delay, duration and curve (ease in
+  // and out unless the options say otherwise; the spring form settles like
+  // a damped spring): the presentation values move there in time, while
+  // the properties themselves, hit testing and layout have the end values.
+  // A change outside a running animation block ends the property's
+  // animation (the view shows where it was put).
   static void animate(TimeInterval duration, const std::function<void()>& animations,
                       std::function<void(bool)> completion = nullptr);
   static void animate(TimeInterval duration, TimeInterval delay, AnimationOptions options,
@@ -397,6 +405,18 @@ class UIView : public UIResponder, public LayoutItem {
   // The clock animations end by (see animate); none: at once.
   static void setAnimationScheduler(std::optional<AnyScheduler> scheduler);
   static const std::optional<AnyScheduler>& animationScheduler();
+  // Whether an animation recorded on the clock is still running (a window
+  // host draws a frame every refresh while one is).
+  static bool hasRunningAnimations();
+
+  // What is drawn now (the platform's presentation layer): where the view's
+  // running animations have got to, else the properties' own values. The
+  // bounds' origin (a scroll position) never animates.
+  CGPoint presentationCenter() const;
+  CGRect presentationBounds() const;
+  CGAffineTransform presentationTransform() const;
+  CGFloat presentationAlpha() const;
+  std::optional<UIColor> presentationBackgroundColor() const;
 
   // MARK: Drawing
 
@@ -437,6 +457,9 @@ class UIView : public UIResponder, public LayoutItem {
   void moveToWindow(UIWindow* oldWindow, UIWindow* newWindow);
   void installConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint);
   void uninstallConstraint(NSLayoutConstraint& constraint);
+  // Records the change of an animatable property of the layer (see animate).
+  void noteAnimatableChange(const char* keyPath, const CAAnimationValue& from,
+                            const CAAnimationValue& to);
   void noteLayoutChange();
   void noteItemChange();
   void boundsSizeChanged(CGSize oldSize);

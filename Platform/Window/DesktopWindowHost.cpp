@@ -18,6 +18,7 @@
 #include "Platform/UI/UIKeyboard.h"
 #include "Platform/UI/UIScene.h"
 #include "Platform/UI/UIScreen.h"
+#include "Platform/UI/UIView.h"
 #include "Platform/UI/UIViewController.h"
 #include "Platform/UI/UIWindow.h"
 #include "Platform/Window/DesktopPasteboard.h"
@@ -151,11 +152,10 @@ bool DesktopWindowHost::perform(bool turnDidWork) {
 void DesktopWindowHost::wait(DispatchTime deadline) {
   if (needsDisplay_) {
     // Not sooner than a refresh after the last frame; the loop comes back.
-    const DispatchTime due = lastFrame_ + SchedulerStride(1.0 / refreshRate_);
-    if (DispatchTime::now() >= due) {
-      render();
-    } else {
-      deadline = std::min(deadline, due);
+    if (DispatchTime::now() >= lastFrame_ + SchedulerStride(1.0 / refreshRate_)) render();
+    // Still due after drawing while an animation runs: the next refresh.
+    if (needsDisplay_) {
+      deadline = std::min(deadline, lastFrame_ + SchedulerStride(1.0 / refreshRate_));
     }
   }
   if (!needsDisplay_ && whenFirstIdle_) {
@@ -263,6 +263,8 @@ void DesktopWindowHost::render() {
   }
   SDL_UpdateWindowSurface(window_);
   scheduleClockRedraw();
+  // Running animations draw a frame every refresh until they end.
+  if (UIView::hasRunningAnimations()) needsDisplay_ = true;
 }
 
 std::string DesktopWindowHost::drawFrame(CGContext& context, UIWindow* window) {

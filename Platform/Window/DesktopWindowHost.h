@@ -31,7 +31,8 @@ struct DesktopWindowOptions {
 // the window through the scene's life cycle); while nothing is due it waits
 // for events without using the processor. It redraws the key window (with the
 // status area and home indicator in the safe-area insets) with the view
-// renderer when a turn did work or input came in, at most once per display
+// renderer when a turn did work or input came in, and every refresh while a
+// view animation runs (its presentation values), at most once per display
 // refresh and only then. It also sets up the platform for a real display:
 // animations run on the main queue's clock, display links tick at the
 // display's rate, the keyboard is a hardware one and the general pasteboard

@@ -30,26 +30,27 @@ void addPath(CGContext& context, const UIBezierPath& path) {
 
 // Moves the context from a superview's bounds space into the subview's.
 void enterSubview(CGContext& context, const UIView& view) {
-  const CGRect b = view.bounds();
-  context.translateBy(view.center().x, view.center().y);
-  context.concatenate(view.transform());
+  const CGRect b = view.presentationBounds();
+  const CGPoint center = view.presentationCenter();
+  context.translateBy(center.x, center.y);
+  context.concatenate(view.presentationTransform());
   context.translateBy(-b.origin.x - b.size.width / 2, -b.origin.y - b.size.height / 2);
 }
 
 // The box around the view and everything it draws, in its bounds space.
 CGRect drawnExtent(const UIView& view) {
-  CGRect extent = view.bounds();
+  CGRect extent = view.presentationBounds();
   if (view.layer().masksToBounds()) return extent;
   for (const auto& child : view.subviews()) {
     if (child->isHidden()) continue;
     const CGRect inChild = drawnExtent(*child);
-    const CGRect b = child->bounds();
+    const CGRect b = child->presentationBounds();
+    const CGPoint center = child->presentationCenter();
     const CGAffineTransform toParent =
         CGAffineTransform::makeTranslation(-b.origin.x - b.size.width / 2,
                                            -b.origin.y - b.size.height / 2)
-            .concatenating(child->transform())
-            .concatenating(
-                CGAffineTransform::makeTranslation(child->center().x, child->center().y));
+            .concatenating(child->presentationTransform())
+            .concatenating(CGAffineTransform::makeTranslation(center.x, center.y));
     extent = extent.unionWith(toParent.apply(inChild));
   }
   return extent;
@@ -107,10 +108,11 @@ void drawTree(const UIView& view, CGContext& context);
 // The view's own layers: background, content, subviews, border.
 void drawComposite(const UIView& view, CGContext& context) {
   const CALayer& layer = view.layer();
-  const CGRect bounds = view.bounds();
+  const CGRect bounds = view.presentationBounds();
   const UIBezierPath outline = layer.outline(bounds);
-  if (layer.backgroundColor() && layer.backgroundColor()->alphaComponent() > 0) {
-    context.setFillColor(*layer.backgroundColor());
+  const std::optional<UIColor> background = view.presentationBackgroundColor();
+  if (background && background->alphaComponent() > 0) {
+    context.setFillColor(*background);
     addPath(context, outline);
     context.fillPath();
   }
@@ -278,9 +280,10 @@ void drawWithShadow(const UIView& view, CGContext& context) {
 
 // Draws the view in its own bounds space: shadow, composite, alpha.
 void drawView(const UIView& view, CGContext& context) {
-  if (view.isHidden() || view.alpha() <= 0.001) return;
+  const CGFloat alpha = view.presentationAlpha();
+  if (view.isHidden() || alpha <= 0.001) return;
   const CALayer& layer = view.layer();
-  const bool faded = view.alpha() < 1;
+  const bool faded = alpha < 1;
   cairo_t* cr = context.cairo();
   if (faded) cairo_push_group(cr);
   const bool shadowed = layer.shadowOpacity() > 0 && layer.shadowColor() &&
@@ -292,12 +295,12 @@ void drawView(const UIView& view, CGContext& context) {
   }
   if (faded) {
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, view.alpha());
+    cairo_paint_with_alpha(cr, alpha);
   }
 }
 
 void drawTree(const UIView& view, CGContext& context) {
-  if (view.isHidden() || view.alpha() <= 0.001) return;
+  if (view.isHidden() || view.presentationAlpha() <= 0.001) return;
   context.saveGState();
   enterSubview(context, view);
   drawView(view, context);

@@ -14,7 +14,9 @@ class UIView;
 // Draws view trees: each view's shadow, background (with its corner radius),
 // own content (`UIView::draw`), subviews (clipped when it masks to bounds)
 // and border, at its alpha and transform. Hidden views and views with no
-// alpha are skipped.
+// alpha are skipped. Geometry, alpha and background colour are the
+// presentation values (UIView::presentationCenter...): mid-animation the
+// view is drawn where its animations have got to.
 namespace ViewRenderer {
 
 // Lays the view's tree out, then draws the view's bounds into an image of
