@@ -74,14 +74,14 @@ void run(TimeInterval duration, TimeInterval delay, CAMediaTimingFunction timing
     if (s.recordedOn != scheduler) s.recordedUntil = end;
     s.recordedOn = scheduler;
   }
-  scheduler.schedule(end,
-                     [scheduler, views = std::move(views), completion = std::move(completion)] {
-                       for (const auto& [alive, view] : views) {
-                         if (!alive.expired())
-                           view->layer().removeAnimationsEndedBy(scheduler.now());
-                       }
-                       if (completion) completion(true);
-                     });
+  // The action runs at `end`; it holds no scheduler, which would keep the
+  // scheduler's queue (and this action) alive together.
+  scheduler.schedule(end, [end, views = std::move(views), completion = std::move(completion)] {
+    for (const auto& [alive, view] : views) {
+      if (!alive.expired()) view->layer().removeAnimationsEndedBy(end);
+    }
+    if (completion) completion(true);
+  });
 }
 
 }  // namespace
