@@ -5,6 +5,7 @@
 
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/ISO8601DateFormatter.h"
+#include "Platform/Foundation/JSONCoding.h"
 
 namespace {
 
@@ -41,6 +42,26 @@ std::string describeJSONKind(const JSON& value) {
     default:
       return "an unknown value";
   }
+}
+
+// Whether arrays and objects nest deeper than maximumJSONDepth; walks with
+// a list of its own, so that any depth can be measured.
+template <class Value>
+bool codingNestsTooDeep(const Value& root) {
+  std::vector<std::pair<const Value*, std::size_t>> pending{{&root, 0}};
+  while (!pending.empty()) {
+    auto [value, depth] = pending.back();
+    pending.pop_back();
+    if (!value->is_structured()) continue;
+    if (depth + 1 > maximumJSONDepth) return true;
+    for (const auto& element : *value) pending.emplace_back(&element, depth + 1);
+  }
+  return false;
+}
+
+template <class Value>
+std::string codingDumpRaw(const Value& value) {
+  return value.dump(-1, ' ', false, Value::error_handler_t::replace);
 }
 
 CodingPath appended(CodingPath path, CodingPathElement element) {
@@ -310,6 +331,34 @@ void Coding<Date>::encode(Encoder& encoder, Date value) {
 
 Date Coding<Date>::decode(const Decoder& decoder) {
   return decoder.dateDecodingStrategy().decode(decoder);
+}
+
+void Coding<JSON>::encode(Encoder& encoder, const JSON& value) {
+  if (codingNestsTooDeep(value)) {
+    throw EncodingError(encoder.codingPath(), "JSON value nested too deeply.");
+  }
+  encoder.node() = value;
+}
+
+JSON Coding<JSON>::decode(const Decoder& decoder) {
+  if (codingNestsTooDeep(decoder.json())) throw decoder.dataCorrupted("JSON nested too deeply.");
+  return decoder.json();
+}
+
+void Coding<nlohmann::json>::encode(Encoder& encoder, const nlohmann::json& value) {
+  if (codingNestsTooDeep(value)) {
+    throw EncodingError(encoder.codingPath(), "JSON value nested too deeply.");
+  }
+  encoder.node() = JSONDecoder::parse(codingDumpRaw(value));
+}
+
+nlohmann::json Coding<nlohmann::json>::decode(const Decoder& decoder) {
+  if (codingNestsTooDeep(decoder.json())) throw decoder.dataCorrupted("JSON nested too deeply.");
+  try {
+    return JSONDecoder::parseUnordered(codingDumpRaw(decoder.json()));
+  } catch (const DecodingError& error) {
+    throw decoder.dataCorrupted(error.debugDescription());
+  }
 }
 
 void Coding<Data>::encode(Encoder& encoder, const Data& value) {

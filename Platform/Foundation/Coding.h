@@ -67,6 +67,11 @@
 
 using JSON = nlohmann::ordered_json;
 
+// How deeply arrays and objects may nest in JSON that is read (far above
+// anything real): values are copied and written recursively, so a deeper one
+// is refused as corrupt rather than allowed to exhaust the stack.
+inline constexpr std::size_t maximumJSONDepth = 512;
+
 class DateFormatter;
 class Encoder;
 class Decoder;
@@ -500,20 +505,17 @@ struct Coding<UUID> {
   static UUID decode(const Decoder& decoder);
 };
 
-// Raw JSON, passed through.
+// Raw JSON, passed through. A value nested deeper than maximumJSONDepth is
+// refused (dataCorrupted, EncodingError) before it is copied.
 template <>
 struct Coding<JSON> {
-  static void encode(Encoder& encoder, const JSON& value) { encoder.node() = value; }
-  static JSON decode(const Decoder& decoder) { return decoder.json(); }
+  static void encode(Encoder& encoder, const JSON& value);
+  static JSON decode(const Decoder& decoder);
 };
 template <>
 struct Coding<nlohmann::json> {
-  static void encode(Encoder& encoder, const nlohmann::json& value) {
-    encoder.node() = JSON::parse(value.dump());
-  }
-  static nlohmann::json decode(const Decoder& decoder) {
-    return nlohmann::json::parse(decoder.json().dump());
-  }
+  static void encode(Encoder& encoder, const nlohmann::json& value);
+  static nlohmann::json decode(const Decoder& decoder);
 };
 
 // Null when absent.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/JSONCoding.h"
 
@@ -150,6 +152,84 @@ TEST(JSONCodingTest, AFaultNamesTheFirstFaultyKeyInFieldOrder) {
       EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos) << error.what();
     }
   }
+}
+
+std::string nestedJSON(std::size_t depth, std::string_view open, std::string_view close) {
+  std::string text;
+  for (std::size_t level = 0; level < depth; ++level) text += open;
+  for (std::size_t level = 0; level < depth; ++level) text += close;
+  return text;
+}
+
+TEST(JSONCodingTest, HostileTextFailsAsCorruptDataWithoutQuotingIt) {
+  const std::string deepArrays = nestedJSON(100000, "[", "]");
+  const std::string deepObjects = nestedJSON(100000, "{\"a\":", "}");
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"number too large", R"({"value":1e400})"},
+      {"number too small", "[-1e400]"},
+      {"nested arrays", deepArrays},
+      {"nested objects", deepObjects},
+      {"one level too deep", nestedJSON(JSONDecoder::maximumDepth + 1, "[", "]")},
+      {"cut off in a string", R"({"access_token":"eyJhbGciOiJIUzI1NiJ9.c2VjcmV0)"},
+      {"control character in a string", "{\"access_token\":\"eyJhbGciOi\x01secret\"}"},
+      {"bad literal", R"({"password":hunter2})"},
+  };
+  for (const Case& c : cases) {
+    for (bool unordered : {false, true}) {
+      try {
+        if (unordered) {
+          JSONDecoder::parseUnordered(c.text);
+        } else {
+          JSONDecoder().decode<JSON>(c.text);
+        }
+        ADD_FAILURE() << c.name << ": read";
+      } catch (const DecodingError& error) {
+        std::string message = error.what();
+        EXPECT_EQ(error.kind(), DecodingError::Kind::dataCorrupted) << c.name;
+        EXPECT_NE(message.find("not valid JSON"), std::string::npos) << c.name << ": " << message;
+        for (const char* secret : {"eyJ", "c2Vj", "secret", "hunter", "400"}) {
+          EXPECT_EQ(message.find(secret), std::string::npos) << c.name << ": " << message;
+        }
+      }
+    }
+  }
+  // As deep as the reader goes, and brackets inside strings do not count.
+  std::string deepest = nestedJSON(JSONDecoder::maximumDepth, "[", "]");
+  EXPECT_EQ(JSONDecoder::parse(deepest).dump(), deepest);
+  EXPECT_EQ(JSONDecoder().decode<std::string>("\"" + std::string(100000, '[') + "\""),
+            std::string(100000, '['));
+}
+
+TEST(JSONCodingTest, RawJSONDeeperThanTheCapIsRefusedNotCopied) {
+  // Built in place: copying such a value would itself exhaust the stack.
+  auto nested = [] {
+    JSON deep = JSON::array();
+    JSON* innermost = &deep;
+    for (int level = 0; level < 100000; ++level) {
+      innermost->push_back(JSON::array());
+      innermost = &innermost->back();
+    }
+    return deep;
+  };
+  JSON deep = nested();
+  JSON record = JSON::object();
+  record["payload"] = nested();
+  EXPECT_THROW(JSONDecoder().decodeFromJSON<JSON>(deep), DecodingError);
+  EXPECT_THROW(JSONDecoder().decodeFromJSON<nlohmann::json>(deep), DecodingError);
+  EXPECT_THROW((JSONDecoder().decodeFromJSON<std::map<std::string, nlohmann::json>>(record)),
+               DecodingError);
+  EXPECT_THROW(JSONEncoder().encodeToJSON(deep), EncodingError);
+  // Values within the cap pass through as they stand.
+  JSON shallow = JSON::parse(R"({"b":[1,2.5,"x",null],"a":{"c":true}})");
+  EXPECT_EQ(JSONDecoder().decodeFromJSON<JSON>(shallow), shallow);
+  EXPECT_EQ(JSONDecoder().decodeFromJSON<nlohmann::json>(shallow).dump(),
+            nlohmann::json::parse(shallow.dump()).dump());
+  EXPECT_EQ(JSONEncoder().encodeToJSON(nlohmann::json::parse(shallow.dump())).dump(),
+            R"({"a":{"c":true},"b":[1,2.5,"x",null]})");
 }
 
 TEST(JSONCodingTest, ChecksTheRangeOfIntegers) {
