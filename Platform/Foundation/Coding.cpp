@@ -409,6 +409,14 @@ const ISO8601DateFormatter& isoFractionalFormatter() {
   return formatter;
 }
 
+// Dates that have no ISO text (not finite, too distant) fail as EncodingError.
+void codingEncodeISOText(const std::string& text, Encoder& encoder) {
+  if (text.empty()) {
+    throw EncodingError(encoder.codingPath(), "Date cannot be written as ISO 8601 text.");
+  }
+  encoder.encode(text);
+}
+
 }  // namespace
 
 DateEncodingStrategy DateEncodingStrategy::deferredToDate() {
@@ -426,12 +434,15 @@ DateEncodingStrategy DateEncodingStrategy::millisecondsSince1970() {
 }
 
 DateEncodingStrategy DateEncodingStrategy::iso8601() {
-  return {[](Date date, Encoder& encoder) { encoder.encode(isoFormatter().string(date)); }};
+  return {[](Date date, Encoder& encoder) {
+    codingEncodeISOText(isoFormatter().string(date), encoder);
+  }};
 }
 
 DateEncodingStrategy DateEncodingStrategy::iso8601Milliseconds() {
-  return {
-      [](Date date, Encoder& encoder) { encoder.encode(isoFractionalFormatter().string(date)); }};
+  return {[](Date date, Encoder& encoder) {
+    codingEncodeISOText(isoFractionalFormatter().string(date), encoder);
+  }};
 }
 
 DateEncodingStrategy DateEncodingStrategy::formatted(

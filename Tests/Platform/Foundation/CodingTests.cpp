@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/JSONCoding.h"
@@ -230,6 +231,17 @@ TEST(JSONCodingTest, RawJSONDeeperThanTheCapIsRefusedNotCopied) {
             nlohmann::json::parse(shallow.dump()).dump());
   EXPECT_EQ(JSONEncoder().encodeToJSON(nlohmann::json::parse(shallow.dump())).dump(),
             R"({"a":{"c":true},"b":[1,2.5,"x",null]})");
+}
+
+TEST(JSONCodingTest, DatesWithoutISOTextFailToEncode) {
+  JSONEncoder encoder;
+  for (auto strategy :
+       {DateEncodingStrategy::iso8601(), DateEncodingStrategy::iso8601Milliseconds()}) {
+    encoder.dateEncodingStrategy = strategy;
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(), 1e300}) {
+      EXPECT_THROW(encoder.encodeToString(Date(bad)), EncodingError) << bad;
+    }
+  }
 }
 
 TEST(JSONCodingTest, ChecksTheRangeOfIntegers) {
