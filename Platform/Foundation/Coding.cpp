@@ -280,8 +280,7 @@ std::int64_t coding_detail::decodeInt64(const Decoder& decoder) {
   if (value.is_number_unsigned()) {
     auto number = value.get<std::uint64_t>();
     if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-      throw decoder.dataCorrupted("Parsed JSON number <" + std::to_string(number) +
-                                  "> does not fit.");
+      throw decoder.dataCorrupted("Parsed JSON number does not fit.");
     }
     return static_cast<std::int64_t>(number);
   }
@@ -290,7 +289,7 @@ std::int64_t coding_detail::decodeInt64(const Decoder& decoder) {
     if (std::trunc(number) == number && number >= -9.2e18 && number <= 9.2e18) {
       return static_cast<std::int64_t>(number);
     }
-    throw decoder.dataCorrupted("Parsed JSON number <" + value.dump() + "> does not fit.");
+    throw decoder.dataCorrupted("Parsed JSON number does not fit.");
   }
   throw decoder.typeMismatch("an integer");
 }
@@ -304,7 +303,7 @@ std::uint64_t coding_detail::decodeUInt64(const Decoder& decoder) {
       return value.is_number_integer() ? static_cast<std::uint64_t>(value.get<std::int64_t>())
                                        : static_cast<std::uint64_t>(number);
     }
-    throw decoder.dataCorrupted("Parsed JSON number <" + value.dump() + "> does not fit.");
+    throw decoder.dataCorrupted("Parsed JSON number does not fit.");
   }
   throw decoder.typeMismatch("an integer");
 }
@@ -484,7 +483,7 @@ DateDecodingStrategy DateDecodingStrategy::iso8601OptionalMilliseconds() {
     auto text = decoder.decode<std::string>();
     if (auto date = isoFractionalFormatter().date(text)) return *date;
     if (auto date = isoFormatter().date(text)) return *date;
-    throw decoder.dataCorrupted("Invalid date: " + text);
+    throw decoder.dataCorrupted("Invalid date: expected an ISO 8601 date-time.");
   }};
 }
 

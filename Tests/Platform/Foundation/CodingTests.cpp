@@ -252,6 +252,16 @@ TEST(JSONCodingTest, ChecksTheRangeOfIntegers) {
   EXPECT_THROW(JSONDecoder().decode<std::int64_t>("18446744073709551615"), DecodingError);
   EXPECT_THROW(JSONDecoder().decode<bool>("1"), DecodingError);
   EXPECT_EQ(JSONDecoder().decode<double>("3"), 3.0);
+  // The number itself is never quoted (it may be a PIN or a phone number).
+  for (const char* text : {"[4155550123]", "[4155550123.5]", "[-4155550123]"}) {
+    try {
+      JSONDecoder().decode<std::vector<std::int32_t>>(text);
+      ADD_FAILURE() << text;
+    } catch (const DecodingError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "dataCorrupted at [0]: Parsed JSON number does not fit.");
+    }
+  }
   EXPECT_THROW(JSONEncoder().encode(std::nan("")), EncodingError);
 }
 
@@ -280,11 +290,11 @@ TEST(JSONCodingTest, DateStrategies) {
   EXPECT_EQ(decoder.decode<Date>(R"("2024-03-01T09:30:00.000Z")"), date);
   EXPECT_EQ(decoder.decode<Date>(R"("2024-03-01T19:30:00+10:00")"), date);
   try {
-    decoder.decode<Date>(R"("2024-03-01")");
+    decoder.decode<Date>(R"("ann@example.com")");
     ADD_FAILURE();
   } catch (const DecodingError& error) {
     EXPECT_EQ(error.kind(), DecodingError::Kind::dataCorrupted);
-    EXPECT_EQ(error.debugDescription(), "Invalid date: 2024-03-01");
+    EXPECT_EQ(error.debugDescription(), "Invalid date: expected an ISO 8601 date-time.");
   }
   decoder.dateDecodingStrategy = DateDecodingStrategy::iso8601();
   EXPECT_THROW(decoder.decode<Date>(R"("2024-03-01T09:30:00.000Z")"), DecodingError);
