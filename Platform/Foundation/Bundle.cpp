@@ -11,6 +11,7 @@
 #include <unicode/unistr.h>
 
 #include "Platform/Foundation/ICUSupport.h"
+#include "Platform/Foundation/JSONCoding.h"
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/String.h"
 
@@ -168,13 +169,13 @@ class StringsReader {
 Bundle::Bundle(fs::path path) : path_(std::move(path)), info_(JSON::object()) {
   if (auto text = readText(path_ / "Info.json")) {
     try {
-      JSON info = JSON::parse(*text);
+      JSON info = JSONDecoder::parse(*text);
       if (info.is_object()) {
         info_ = std::move(info);
       } else {
         std::cerr << (path_ / "Info.json").string() << ": not a JSON object, ignored\n";
       }
-    } catch (const JSON::parse_error& error) {
+    } catch (const DecodingError& error) {
       std::cerr << (path_ / "Info.json").string() << ": " << error.what() << "\n";
     }
   }

@@ -5,6 +5,7 @@
 
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/ISO8601DateFormatter.h"
+#include "Platform/Foundation/JSONCoding.h"
 
 namespace {
 
@@ -41,6 +42,26 @@ std::string describeJSONKind(const JSON& value) {
     default:
       return "an unknown value";
   }
+}
+
+// Whether arrays and objects nest deeper than maximumJSONDepth; walks with
+// a list of its own, so that any depth can be measured.
+template <class Value>
+bool codingNestsTooDeep(const Value& root) {
+  std::vector<std::pair<const Value*, std::size_t>> pending{{&root, 0}};
+  while (!pending.empty()) {
+    auto [value, depth] = pending.back();
+    pending.pop_back();
+    if (!value->is_structured()) continue;
+    if (depth + 1 > maximumJSONDepth) return true;
+    for (const auto& element : *value) pending.emplace_back(&element, depth + 1);
+  }
+  return false;
+}
+
+template <class Value>
+std::string codingDumpRaw(const Value& value) {
+  return value.dump(-1, ' ', false, Value::error_handler_t::replace);
 }
 
 CodingPath appended(CodingPath path, CodingPathElement element) {
@@ -259,8 +280,7 @@ std::int64_t coding_detail::decodeInt64(const Decoder& decoder) {
   if (value.is_number_unsigned()) {
     auto number = value.get<std::uint64_t>();
     if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-      throw decoder.dataCorrupted("Parsed JSON number <" + std::to_string(number) +
-                                  "> does not fit.");
+      throw decoder.dataCorrupted("Parsed JSON number does not fit.");
     }
     return static_cast<std::int64_t>(number);
   }
@@ -269,7 +289,7 @@ std::int64_t coding_detail::decodeInt64(const Decoder& decoder) {
     if (std::trunc(number) == number && number >= -9.2e18 && number <= 9.2e18) {
       return static_cast<std::int64_t>(number);
     }
-    throw decoder.dataCorrupted("Parsed JSON number <" + value.dump() + "> does not fit.");
+    throw decoder.dataCorrupted("Parsed JSON number does not fit.");
   }
   throw decoder.typeMismatch("an integer");
 }
@@ -283,7 +303,7 @@ std::uint64_t coding_detail::decodeUInt64(const Decoder& decoder) {
       return value.is_number_integer() ? static_cast<std::uint64_t>(value.get<std::int64_t>())
                                        : static_cast<std::uint64_t>(number);
     }
-    throw decoder.dataCorrupted("Parsed JSON number <" + value.dump() + "> does not fit.");
+    throw decoder.dataCorrupted("Parsed JSON number does not fit.");
   }
   throw decoder.typeMismatch("an integer");
 }
@@ -310,6 +330,34 @@ void Coding<Date>::encode(Encoder& encoder, Date value) {
 
 Date Coding<Date>::decode(const Decoder& decoder) {
   return decoder.dateDecodingStrategy().decode(decoder);
+}
+
+void Coding<JSON>::encode(Encoder& encoder, const JSON& value) {
+  if (codingNestsTooDeep(value)) {
+    throw EncodingError(encoder.codingPath(), "JSON value nested too deeply.");
+  }
+  encoder.node() = value;
+}
+
+JSON Coding<JSON>::decode(const Decoder& decoder) {
+  if (codingNestsTooDeep(decoder.json())) throw decoder.dataCorrupted("JSON nested too deeply.");
+  return decoder.json();
+}
+
+void Coding<nlohmann::json>::encode(Encoder& encoder, const nlohmann::json& value) {
+  if (codingNestsTooDeep(value)) {
+    throw EncodingError(encoder.codingPath(), "JSON value nested too deeply.");
+  }
+  encoder.node() = JSONDecoder::parse(codingDumpRaw(value));
+}
+
+nlohmann::json Coding<nlohmann::json>::decode(const Decoder& decoder) {
+  if (codingNestsTooDeep(decoder.json())) throw decoder.dataCorrupted("JSON nested too deeply.");
+  try {
+    return JSONDecoder::parseUnordered(codingDumpRaw(decoder.json()));
+  } catch (const DecodingError& error) {
+    throw decoder.dataCorrupted(error.debugDescription());
+  }
 }
 
 void Coding<Data>::encode(Encoder& encoder, const Data& value) {
@@ -360,6 +408,14 @@ const ISO8601DateFormatter& isoFractionalFormatter() {
   return formatter;
 }
 
+// Dates that have no ISO text (not finite, too distant) fail as EncodingError.
+void codingEncodeISOText(const std::string& text, Encoder& encoder) {
+  if (text.empty()) {
+    throw EncodingError(encoder.codingPath(), "Date cannot be written as ISO 8601 text.");
+  }
+  encoder.encode(text);
+}
+
 }  // namespace
 
 DateEncodingStrategy DateEncodingStrategy::deferredToDate() {
@@ -377,12 +433,15 @@ DateEncodingStrategy DateEncodingStrategy::millisecondsSince1970() {
 }
 
 DateEncodingStrategy DateEncodingStrategy::iso8601() {
-  return {[](Date date, Encoder& encoder) { encoder.encode(isoFormatter().string(date)); }};
+  return {[](Date date, Encoder& encoder) {
+    codingEncodeISOText(isoFormatter().string(date), encoder);
+  }};
 }
 
 DateEncodingStrategy DateEncodingStrategy::iso8601Milliseconds() {
-  return {
-      [](Date date, Encoder& encoder) { encoder.encode(isoFractionalFormatter().string(date)); }};
+  return {[](Date date, Encoder& encoder) {
+    codingEncodeISOText(isoFractionalFormatter().string(date), encoder);
+  }};
 }
 
 DateEncodingStrategy DateEncodingStrategy::formatted(
@@ -424,7 +483,7 @@ DateDecodingStrategy DateDecodingStrategy::iso8601OptionalMilliseconds() {
     auto text = decoder.decode<std::string>();
     if (auto date = isoFractionalFormatter().date(text)) return *date;
     if (auto date = isoFormatter().date(text)) return *date;
-    throw decoder.dataCorrupted("Invalid date: " + text);
+    throw decoder.dataCorrupted("Invalid date: expected an ISO 8601 date-time.");
   }};
 }
 

@@ -63,9 +63,15 @@
 //    std::string_view key)`.
 //
 // Failures are thrown: DecodingError names the kind and the coding path of
-// the first faulty value ("data[2].firstName"); EncodingError likewise.
+// the first faulty value ("data[2].firstName") and what was expected, never
+// the value itself (it may be a token or an address); EncodingError likewise.
 
 using JSON = nlohmann::ordered_json;
+
+// How deeply arrays and objects may nest in JSON that is read (far above
+// anything real): values are copied and written recursively, so a deeper one
+// is refused as corrupt rather than allowed to exhaust the stack.
+inline constexpr std::size_t maximumJSONDepth = 512;
 
 class DateFormatter;
 class Encoder;
@@ -147,7 +153,7 @@ struct DateDecodingStrategy {
   // Internet date-time without fractions, "Z" or a "+hh:mm" offset.
   static DateDecodingStrategy iso8601();
   // Internet date-time with or without fractions; other text fails with
-  // "Invalid date: " and the text.
+  // "Invalid date: expected an ISO 8601 date-time." (never quoting the text).
   static DateDecodingStrategy iso8601OptionalMilliseconds();
   static DateDecodingStrategy formatted(std::shared_ptr<const DateFormatter> formatter);
   static DateDecodingStrategy custom(std::function<Date(const Decoder&)> decode);
@@ -424,8 +430,7 @@ struct Coding<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bo
   template <typename Wide>
   static T checkedCast(Wide value, const Decoder& decoder) {
     if (!std::in_range<T>(value)) {
-      throw decoder.dataCorrupted("Parsed JSON number <" + std::to_string(value) +
-                                  "> does not fit.");
+      throw decoder.dataCorrupted("Parsed JSON number does not fit.");
     }
     return static_cast<T>(value);
   }
@@ -500,20 +505,17 @@ struct Coding<UUID> {
   static UUID decode(const Decoder& decoder);
 };
 
-// Raw JSON, passed through.
+// Raw JSON, passed through. A value nested deeper than maximumJSONDepth is
+// refused (dataCorrupted, EncodingError) before it is copied.
 template <>
 struct Coding<JSON> {
-  static void encode(Encoder& encoder, const JSON& value) { encoder.node() = value; }
-  static JSON decode(const Decoder& decoder) { return decoder.json(); }
+  static void encode(Encoder& encoder, const JSON& value);
+  static JSON decode(const Decoder& decoder);
 };
 template <>
 struct Coding<nlohmann::json> {
-  static void encode(Encoder& encoder, const nlohmann::json& value) {
-    encoder.node() = JSON::parse(value.dump());
-  }
-  static nlohmann::json decode(const Decoder& decoder) {
-    return nlohmann::json::parse(decoder.json().dump());
-  }
+  static void encode(Encoder& encoder, const nlohmann::json& value);
+  static nlohmann::json decode(const Decoder& decoder);
 };
 
 // Null when absent.

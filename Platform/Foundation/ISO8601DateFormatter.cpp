@@ -92,6 +92,7 @@ class Reader {
 
 std::string ISO8601DateFormatter::string(Date date) const {
   const Options& o = options_;
+  if (!(std::fabs(date.timeIntervalSince1970()) <= maximumWrittenInterval)) return {};
   int offset = timeZone_.secondsFromGMT(date);
   auto millis =
       static_cast<std::int64_t>(std::llround((date.timeIntervalSince1970() + offset) * 1000.0));
@@ -106,8 +107,12 @@ std::string ISO8601DateFormatter::string(Date date) const {
   char buffer[32];
   if (hasDate) {
     const char* dash = o.contains(Options::withDashSeparatorInDate) ? "-" : "";
-    std::snprintf(buffer, sizeof buffer, "%04lld%s%02u%s%02u", static_cast<long long>(civil.year),
-                  dash, civil.month, dash, civil.day);
+    // Years outside 0000-9999 in the expanded form: a sign, then at least
+    // four digits ("-0001", "+10000"); year 0 is 1 BC.
+    const char* sign = civil.year < 0 ? "-" : (civil.year > 9999 ? "+" : "");
+    std::snprintf(buffer, sizeof buffer, "%s%04lld%s%02u%s%02u", sign,
+                  static_cast<long long>(civil.year < 0 ? -civil.year : civil.year), dash,
+                  civil.month, dash, civil.day);
     text += buffer;
   }
   if (hasTime) {

@@ -15,6 +15,10 @@
 //
 // Writing uses the formatter's time zone (GMT unless set), with "Z" for GMT
 // and a signed offset otherwise; fractional seconds are exactly three digits.
+// Years before 0000 and after 9999 take ISO 8601's expanded form ("-0001",
+// "+10000"). A date that is not finite or lies further than
+// `maximumWrittenInterval` from 1970 (about three million years) has no text:
+// writing it gives the empty string.
 // Reading requires the fields the options name: with `withFractionalSeconds`
 // a fraction must be present, without it a fraction is refused. The zone is
 // read as "Z", "+hh:mm" or "+hhmm". Unreadable text gives none.
@@ -53,6 +57,9 @@ class ISO8601DateFormatter {
   const TimeZone& timeZone() const { return timeZone_; }
   void setTimeZone(TimeZone timeZone) { timeZone_ = std::move(timeZone); }
 
+  static constexpr double maximumWrittenInterval = 1e14;
+
+  // Empty for a date that cannot be written (see above).
   std::string string(Date date) const;
   std::optional<Date> date(std::string_view text) const;
 

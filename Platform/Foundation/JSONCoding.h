@@ -71,7 +71,14 @@ class JSONDecoder {
     return decoder.decode<T>();
   }
 
-  // The JSON value of the text; throws DecodingError for text that is not
-  // JSON.
+  // The JSON value of the text; throws DecodingError (dataCorrupted) for
+  // text that is not JSON, a number out of range or arrays and objects
+  // nested deeper than `maximumDepth`. The error names where the text went
+  // wrong, never what it holds. Every reader of JSON text goes through here,
+  // so that nothing else walks a value deeper than the cap.
   static JSON parse(std::string_view text);
+  // The same for the library's unordered value (GraphQL answers).
+  static nlohmann::json parseUnordered(std::string_view text);
+
+  static constexpr std::size_t maximumDepth = maximumJSONDepth;
 };

@@ -435,9 +435,18 @@ std::string formatDouble(double value, const Spec& spec) {
   } else if (std::isinf(value)) {
     body = "inf";
   } else {
-    char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), kind, precision);
-    body.assign(buffer, result.ptr);
+    // Room for the integer digits of the largest double, the point, the
+    // fraction and an exponent; grown should a conversion still not fit.
+    body.resize(static_cast<std::size_t>(precision) + 400);
+    while (true) {
+      auto result =
+          std::to_chars(body.data(), body.data() + body.size(), std::fabs(value), kind, precision);
+      if (result.ec == std::errc()) {
+        body.resize(static_cast<std::size_t>(result.ptr - body.data()));
+        break;
+      }
+      body.resize(body.size() * 2);
+    }
   }
   if (spec.conversion == 'F' || spec.conversion == 'E' || spec.conversion == 'G') {
     for (char& c : body) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -297,6 +297,16 @@ bool URL::isFileURL() const {
 }
 
 URL URL::withPath(std::string path) const {
+  // A built path must read back as a path: without an authority it may not
+  // begin with "//" (it would become one), and without a scheme its first
+  // segment may not hold a ":" (it would become one).
+  if (!parts_.authority) {
+    if (path.starts_with("//")) {
+      path.insert(0, "/.");
+    } else if (!parts_.scheme && path.substr(0, path.find('/')).find(':') != std::string::npos) {
+      path.insert(0, "./");
+    }
+  }
   Parts parts = parts_;
   parts.path = std::move(path);
   std::string text = compose(parts);
@@ -310,6 +320,10 @@ URL URL::appendingPathComponent(std::string_view component, bool isDirectory) co
   std::string_view part = *encoded;
   if (path.empty() && parts_.authority) path = "/";
   if (!path.empty() && !path.ends_with('/')) path += '/';
+  // Leading slashes of the component make one separator, as after a "/".
+  if (path.empty()) {
+    while (part.starts_with("//")) part.remove_prefix(1);
+  }
   while (part.starts_with('/') && path.ends_with('/')) part.remove_prefix(1);
   path += part;
   if (isDirectory && !path.ends_with('/')) path += '/';
@@ -338,12 +352,23 @@ URL URL::deletingLastPathComponent() const {
 }
 
 URL URL::deletingPathExtension() const {
-  std::string extension = pathExtension();
-  if (extension.empty()) return *this;
+  if (pathExtension().empty()) return *this;
   std::string path = parts_.path;
   bool directory = path.ends_with('/');
   if (directory) path.pop_back();
-  auto dot = path.rfind('.');
+  // The extension's dot in the escaped path: the last "." or "%2E" of the
+  // last segment, as the decoded extension was found.
+  std::size_t dot = std::string::npos;
+  for (std::size_t index = path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1;
+       index < path.size(); ++index) {
+    if (path[index] == '.') {
+      dot = index;
+    } else if (path[index] == '%' && index + 2 < path.size() && path[index + 1] == '2' &&
+               (path[index + 2] == 'E' || path[index + 2] == 'e')) {
+      dot = index;
+    }
+  }
+  if (dot == std::string::npos) return *this;
   path.erase(dot);
   if (directory) path += '/';
   return withPath(std::move(path));

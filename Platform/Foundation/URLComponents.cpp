@@ -153,6 +153,11 @@ std::optional<std::string> URLComponents::string() const {
   bool hasAuthority = host_ || user_ || password_ || port_;
   if (hasAuthority && !path_.empty() && !path_.starts_with('/')) return std::nullopt;
   if (!hasAuthority && path_.starts_with("//")) return std::nullopt;
+  // Nor may a relative path's first segment read as a scheme.
+  if (!scheme_ && !hasAuthority &&
+      path_.substr(0, path_.find('/')).find(':') != std::string::npos) {
+    return std::nullopt;
+  }
   if (port_ && (*port_ < 0 || *port_ > 65535)) return std::nullopt;
   std::string text;
   if (scheme_) text += *scheme_ + ":";

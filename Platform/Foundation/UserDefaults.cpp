@@ -7,6 +7,7 @@
 
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/JSONCoding.h"
 
 namespace fs = std::filesystem;
 
@@ -70,7 +71,7 @@ void UserDefaults::load() {
   if (!input) return;  // a suite never written
   std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
   try {
-    JSON stored = JSON::parse(text);
+    JSON stored = JSONDecoder::parse(text);
     if (!stored.is_object()) throw std::runtime_error("the file does not hold a JSON object");
     for (auto& [key, value] : stored.items()) values_[key] = value;
   } catch (const std::exception& error) {

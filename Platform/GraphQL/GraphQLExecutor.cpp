@@ -11,8 +11,29 @@ std::string joinPath(const std::vector<std::string>& path) {
   return text;
 }
 
+std::string graphQLExecutorDescribeKind(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::boolean:
+      return "a Boolean";
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned:
+    case nlohmann::json::value_t::number_float:
+      return "a number";
+    case nlohmann::json::value_t::string:
+      return "a string";
+    case nlohmann::json::value_t::array:
+      return "a list";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    default:
+      return "a value";
+  }
+}
+
 std::string message(GraphQLExecutionError::Reason reason, const std::vector<std::string>& path,
-                    const nlohmann::json& value, const std::string& typeName) {
+                    const std::string& valueKind, const std::string& typeName) {
   std::string text = "Error at path \"" + joinPath(path) + "\": ";
   switch (reason) {
     case GraphQLExecutionError::Reason::missingValue:
@@ -20,9 +41,7 @@ std::string message(GraphQLExecutionError::Reason reason, const std::vector<std:
     case GraphQLExecutionError::Reason::nullValue:
       return text + "unexpected null value";
     case GraphQLExecutionError::Reason::couldNotConvert:
-      return text + "could not convert " +
-             value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + " to " +
-             typeName;
+      return text + "could not convert " + valueKind + " to " + typeName;
   }
   return text;
 }
@@ -98,11 +117,11 @@ class Reader {
 }  // namespace
 
 GraphQLExecutionError::GraphQLExecutionError(Reason reason, std::vector<std::string> path,
-                                             nlohmann::json value, std::string typeName)
-    : std::runtime_error(message(reason, path, value, typeName)),
+                                             const nlohmann::json& value, std::string typeName)
+    : std::runtime_error(message(reason, path, graphQLExecutorDescribeKind(value), typeName)),
       reason_(reason),
       path_(std::move(path)),
-      value_(std::move(value)),
+      valueKind_(graphQLExecutorDescribeKind(value)),
       typeName_(std::move(typeName)) {}
 
 std::string GraphQLExecutionError::pathString() const {

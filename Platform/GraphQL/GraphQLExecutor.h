@@ -9,7 +9,9 @@
 #include "Platform/GraphQL/SelectionSet.h"
 
 // A response that does not match the selections, with the response path of
-// the offending value ("userTasksByDateRange.items.0.id").
+// the offending value ("userTasksByDateRange.items.0.id"). The error names the
+// kind of value found ("a string"), never the value itself: answers carry
+// e-mail addresses and other personal data.
 class GraphQLExecutionError : public std::runtime_error {
  public:
   enum class Reason {
@@ -19,19 +21,20 @@ class GraphQLExecutionError : public std::runtime_error {
   };
 
   GraphQLExecutionError(Reason reason, std::vector<std::string> path,
-                        nlohmann::json value = nullptr, std::string typeName = {});
+                        const nlohmann::json& value = nullptr, std::string typeName = {});
 
   Reason reason() const { return reason_; }
   const std::vector<std::string>& path() const { return path_; }
   std::string pathString() const;
-  // For couldNotConvert: the value as received and the target type's name.
-  const nlohmann::json& value() const { return value_; }
+  // For couldNotConvert: the kind of value received ("an object") and the
+  // target type's name.
+  const std::string& valueKind() const { return valueKind_; }
   const std::string& typeName() const { return typeName_; }
 
  private:
   Reason reason_;
   std::vector<std::string> path_;
-  nlohmann::json value_;
+  std::string valueKind_;
   std::string typeName_;
 };
 

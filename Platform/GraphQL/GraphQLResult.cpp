@@ -7,7 +7,8 @@ std::string describe(const nlohmann::json& object) {
     auto message = object.find("message");
     if (message != object.end() && message->is_string()) return message->get<std::string>();
   }
-  return "GraphQL error: " + object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  // The entry itself is not quoted: it may hold the values that were refused.
+  return "GraphQL error without a message";
 }
 
 }  // namespace

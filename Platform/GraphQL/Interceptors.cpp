@@ -1,5 +1,6 @@
 #include "Platform/GraphQL/Interceptors.h"
 
+#include "Platform/Foundation/JSONCoding.h"
 #include "Platform/GraphQL/GraphQLExecutor.h"
 
 void MaxRetryInterceptor::interceptAsync(const std::shared_ptr<RequestChain>& chain,
@@ -111,8 +112,14 @@ void JSONResponseParsingInterceptor::interceptAsync(const std::shared_ptr<Reques
     return;
   }
   const auto& bytes = response->rawData.vector();
-  nlohmann::json body = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-  if (body.is_discarded() || !body.is_object()) {
+  nlohmann::json body;
+  try {
+    body = JSONDecoder::parseUnordered(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  } catch (const DecodingError&) {
+    body = nullptr;
+  }
+  if (!body.is_object()) {
     chain->handleErrorAsync(std::make_exception_ptr(JSONResponseParsingError(
                                 "The response body is not a JSON object.")),
                             completion);

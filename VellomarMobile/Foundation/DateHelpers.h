@@ -96,6 +96,8 @@ std::int64_t daysBetween(const Calendar& calendar, Date from, Date to);
 // digits ("2023-06-30T00:00:00.000Z"). Reading takes "Z" or "+hh:mm"; any
 // other text gives none.
 std::optional<Date> toIsoDate(std::string_view text);
+// Empty for a date that cannot be written (not finite, millions of years
+// away).
 std::string toIsoString(Date date);
 
 // A shared formatter with the pattern "yyyy-MM-dd'T'HH:mm:ssZ" (offset

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/JSONCoding.h"
 
@@ -152,6 +155,95 @@ TEST(JSONCodingTest, AFaultNamesTheFirstFaultyKeyInFieldOrder) {
   }
 }
 
+std::string nestedJSON(std::size_t depth, std::string_view open, std::string_view close) {
+  std::string text;
+  for (std::size_t level = 0; level < depth; ++level) text += open;
+  for (std::size_t level = 0; level < depth; ++level) text += close;
+  return text;
+}
+
+TEST(JSONCodingTest, HostileTextFailsAsCorruptDataWithoutQuotingIt) {
+  const std::string deepArrays = nestedJSON(100000, "[", "]");
+  const std::string deepObjects = nestedJSON(100000, "{\"a\":", "}");
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"number too large", R"({"value":1e400})"},
+      {"number too small", "[-1e400]"},
+      {"nested arrays", deepArrays},
+      {"nested objects", deepObjects},
+      {"one level too deep", nestedJSON(JSONDecoder::maximumDepth + 1, "[", "]")},
+      {"cut off in a string", R"({"access_token":"eyJhbGciOiJIUzI1NiJ9.c2VjcmV0)"},
+      {"control character in a string", "{\"access_token\":\"eyJhbGciOi\x01secret\"}"},
+      {"bad literal", R"({"password":hunter2})"},
+  };
+  for (const Case& c : cases) {
+    for (bool unordered : {false, true}) {
+      try {
+        if (unordered) {
+          JSONDecoder::parseUnordered(c.text);
+        } else {
+          JSONDecoder().decode<JSON>(c.text);
+        }
+        ADD_FAILURE() << c.name << ": read";
+      } catch (const DecodingError& error) {
+        std::string message = error.what();
+        EXPECT_EQ(error.kind(), DecodingError::Kind::dataCorrupted) << c.name;
+        EXPECT_NE(message.find("not valid JSON"), std::string::npos) << c.name << ": " << message;
+        for (const char* secret : {"eyJ", "c2Vj", "secret", "hunter", "400"}) {
+          EXPECT_EQ(message.find(secret), std::string::npos) << c.name << ": " << message;
+        }
+      }
+    }
+  }
+  // As deep as the reader goes, and brackets inside strings do not count.
+  std::string deepest = nestedJSON(JSONDecoder::maximumDepth, "[", "]");
+  EXPECT_EQ(JSONDecoder::parse(deepest).dump(), deepest);
+  EXPECT_EQ(JSONDecoder().decode<std::string>("\"" + std::string(100000, '[') + "\""),
+            std::string(100000, '['));
+}
+
+TEST(JSONCodingTest, RawJSONDeeperThanTheCapIsRefusedNotCopied) {
+  // Built in place: copying such a value would itself exhaust the stack.
+  auto nested = [] {
+    JSON deep = JSON::array();
+    JSON* innermost = &deep;
+    for (int level = 0; level < 100000; ++level) {
+      innermost->push_back(JSON::array());
+      innermost = &innermost->back();
+    }
+    return deep;
+  };
+  JSON deep = nested();
+  JSON record = JSON::object();
+  record["payload"] = nested();
+  EXPECT_THROW(JSONDecoder().decodeFromJSON<JSON>(deep), DecodingError);
+  EXPECT_THROW(JSONDecoder().decodeFromJSON<nlohmann::json>(deep), DecodingError);
+  EXPECT_THROW((JSONDecoder().decodeFromJSON<std::map<std::string, nlohmann::json>>(record)),
+               DecodingError);
+  EXPECT_THROW(JSONEncoder().encodeToJSON(deep), EncodingError);
+  // Values within the cap pass through as they stand.
+  JSON shallow = JSON::parse(R"({"b":[1,2.5,"x",null],"a":{"c":true}})");
+  EXPECT_EQ(JSONDecoder().decodeFromJSON<JSON>(shallow), shallow);
+  EXPECT_EQ(JSONDecoder().decodeFromJSON<nlohmann::json>(shallow).dump(),
+            nlohmann::json::parse(shallow.dump()).dump());
+  EXPECT_EQ(JSONEncoder().encodeToJSON(nlohmann::json::parse(shallow.dump())).dump(),
+            R"({"a":{"c":true},"b":[1,2.5,"x",null]})");
+}
+
+TEST(JSONCodingTest, DatesWithoutISOTextFailToEncode) {
+  JSONEncoder encoder;
+  for (auto strategy :
+       {DateEncodingStrategy::iso8601(), DateEncodingStrategy::iso8601Milliseconds()}) {
+    encoder.dateEncodingStrategy = strategy;
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(), 1e300}) {
+      EXPECT_THROW(encoder.encodeToString(Date(bad)), EncodingError) << bad;
+    }
+  }
+}
+
 TEST(JSONCodingTest, ChecksTheRangeOfIntegers) {
   EXPECT_EQ(JSONDecoder().decode<int>("2.0"), 2);
   EXPECT_EQ(JSONDecoder().decode<std::uint8_t>("255"), 255);
@@ -160,6 +252,16 @@ TEST(JSONCodingTest, ChecksTheRangeOfIntegers) {
   EXPECT_THROW(JSONDecoder().decode<std::int64_t>("18446744073709551615"), DecodingError);
   EXPECT_THROW(JSONDecoder().decode<bool>("1"), DecodingError);
   EXPECT_EQ(JSONDecoder().decode<double>("3"), 3.0);
+  // The number itself is never quoted (it may be a PIN or a phone number).
+  for (const char* text : {"[4155550123]", "[4155550123.5]", "[-4155550123]"}) {
+    try {
+      JSONDecoder().decode<std::vector<std::int32_t>>(text);
+      ADD_FAILURE() << text;
+    } catch (const DecodingError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "dataCorrupted at [0]: Parsed JSON number does not fit.");
+    }
+  }
   EXPECT_THROW(JSONEncoder().encode(std::nan("")), EncodingError);
 }
 
@@ -188,11 +290,11 @@ TEST(JSONCodingTest, DateStrategies) {
   EXPECT_EQ(decoder.decode<Date>(R"("2024-03-01T09:30:00.000Z")"), date);
   EXPECT_EQ(decoder.decode<Date>(R"("2024-03-01T19:30:00+10:00")"), date);
   try {
-    decoder.decode<Date>(R"("2024-03-01")");
+    decoder.decode<Date>(R"("ann@example.com")");
     ADD_FAILURE();
   } catch (const DecodingError& error) {
     EXPECT_EQ(error.kind(), DecodingError::Kind::dataCorrupted);
-    EXPECT_EQ(error.debugDescription(), "Invalid date: 2024-03-01");
+    EXPECT_EQ(error.debugDescription(), "Invalid date: expected an ISO 8601 date-time.");
   }
   decoder.dateDecodingStrategy = DateDecodingStrategy::iso8601();
   EXPECT_THROW(decoder.decode<Date>(R"("2024-03-01T09:30:00.000Z")"), DecodingError);

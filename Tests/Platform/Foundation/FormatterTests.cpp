@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "Platform/Foundation/DateFormatter.h"
@@ -123,6 +125,37 @@ TEST(ISO8601DateFormatterTest, WritesUTCWithZAndThreeFractionDigits) {
   ISO8601DateFormatter sydney;
   sydney.setTimeZone(*TimeZone::fromIdentifier("Australia/Sydney"));
   EXPECT_EQ(sydney.string(midnight), "2023-06-30T10:00:00+10:00");
+}
+
+TEST(ISO8601DateFormatterTest, WritesDistantYearsExpandedAndRefusesWhatHasNoText) {
+  using Options = ISO8601DateFormatter::Options;
+  ISO8601DateFormatter plain;
+  ISO8601DateFormatter fractional(Options::withInternetDateTime | Options::withFractionalSeconds);
+  const double day = 86400;
+  const double year0 = -62167219200;  // 0000-01-01T00:00:00Z
+  struct Case {
+    double since1970;
+    const char* text;
+  };
+  const Case cases[] = {
+      {year0, "0000-01-01T00:00:00Z"},
+      {year0 - day, "-0001-12-31T00:00:00Z"},
+      {year0 - 3652425 * day, "-10000-01-01T00:00:00Z"},
+      {253402300799, "9999-12-31T23:59:59Z"},
+      {253402300800, "+10000-01-01T00:00:00Z"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(plain.string(Date::fromTimeIntervalSince1970(c.since1970)), c.text) << c.since1970;
+  }
+  for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), 1e300, -1e300, 1e16, -9.3e15,
+                     ISO8601DateFormatter::maximumWrittenInterval * 1.01}) {
+    EXPECT_EQ(plain.string(Date::fromTimeIntervalSince1970(bad)), "") << bad;
+    EXPECT_EQ(fractional.string(Date::fromTimeIntervalSince1970(bad)), "") << bad;
+  }
+  EXPECT_NE(
+      plain.string(Date::fromTimeIntervalSince1970(-ISO8601DateFormatter::maximumWrittenInterval)),
+      "");
 }
 
 TEST(ISO8601DateFormatterTest, ReadsZOrAnOffsetAndRefusesAnythingElse) {

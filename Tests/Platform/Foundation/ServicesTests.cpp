@@ -81,6 +81,29 @@ TEST(UserDefaultsTest, ACorruptFileReadsAsEmptyAndIsKept) {
   EXPECT_EQ(UserDefaults::withSuiteName("Broken")->string("key"), "fresh");
 }
 
+TEST(UserDefaultsTest, HostileFilesReadAsEmptyWithoutQuotingThem) {
+  ScratchFolder data("XDG_DATA_HOME");
+  fs::path folder = FileManager::applicationDataDirectory();
+  const std::string cases[] = {
+      R"({"limit":1e400})",
+      std::string(100000, '[') + std::string(100000, ']'),
+      "{\"nested\":" + std::string(100000, '{') + std::string(100000, '}') + "}",
+      R"({"password":"hunter2)",
+  };
+  int index = 0;
+  for (const auto& text : cases) {
+    std::string suite = "Hostile" + std::to_string(index++);
+    writeFile(folder / (suite + ".json"), text);
+    testing::internal::CaptureStderr();
+    auto defaults = UserDefaults::withSuiteName(suite);
+    std::string report = testing::internal::GetCapturedStderr();
+    ASSERT_NE(defaults, nullptr) << suite;
+    EXPECT_TRUE(defaults->dictionaryRepresentation().empty()) << suite;
+    EXPECT_TRUE(fs::exists(folder / (suite + ".json.corrupt"))) << suite;
+    EXPECT_EQ(report.find("hunter2"), std::string::npos) << report;
+  }
+}
+
 TEST(UserDefaultsTest, RefusesSuiteNamesThatAreNotFileNames) {
   ScratchFolder data("XDG_DATA_HOME");
   for (const char* bad : {"", ".", "..", "../escape", "a/b"}) {
@@ -167,6 +190,20 @@ TEST(BundleTest, ReadsInfoResourcesAndStringTables) {
   EXPECT_EQ(bundle->localizedString("greeting", "", "Other"), "greeting");  // no English table
 
   EXPECT_EQ(Bundle::atPath(scratch.path() / "absent"), nullptr);
+}
+
+TEST(BundleTest, AHostileInfoFileIsIgnored) {
+  for (const std::string& text :
+       {std::string(R"({"CFBundleIdentifier":"a","Limit":1e400})"),
+        "{\"CFBundleIdentifier\":" + std::string(100000, '[') + std::string(100000, ']') + "}"}) {
+    ScratchFolder scratch;
+    writeFile(scratch.path() / "Info.json", text);
+    testing::internal::CaptureStderr();
+    Bundle bundle(scratch.path());
+    std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(bundle.infoDictionary().empty());
+    EXPECT_NE(report.find("Info.json"), std::string::npos);
+  }
 }
 
 TEST(BundleTest, TakesTheTableOfTheFirstPreferredLanguage) {

@@ -137,6 +137,20 @@ TEST(StringWithFormatTest, SubstitutesPlaceholdersSafely) {
   EXPECT_EQ(stringWithFormat("%@: %d", {"count", 3}), "count: 3");
 }
 
+TEST(StringWithFormatTest, LongConversionsAreWrittenWhole) {
+  // The largest double has 309 integer digits; with 400 fraction digits the
+  // text is far longer than any fixed buffer.
+  std::string text = stringWithFormat("%.400f", {1.7976931348623157e308});
+  ASSERT_EQ(text.size(), 309u + 1 + 400);
+  EXPECT_EQ(text.substr(0, 17), "17976931348623157");
+  EXPECT_EQ(text.substr(309), "." + std::string(400, '0'));
+  EXPECT_EQ(stringWithFormat("%.400f", {0.5}), "0.5" + std::string(399, '0'));
+  EXPECT_EQ(stringWithFormat("%.999e", {-1.0}), "-1." + std::string(999, '0') + "e+00");
+  std::string longest = stringWithFormat("%.999999f", {1e308});
+  EXPECT_EQ(longest.size(), 309u + 1 + 999999);
+  EXPECT_EQ(longest.find_first_not_of("0123456789."), std::string::npos);
+}
+
 TEST(NSRangeTest, ConvertsBetweenUTF16RangesAndUTF8Text) {
   std::string text = "a\U0001F600bé";  // 1 + 2 + 1 + 1 UTF-16 units
   EXPECT_EQ(utf16Count(text), 5);

@@ -65,6 +65,39 @@ TEST(URLTest, AppendsPathComponentsAndQueryItems) {
   EXPECT_EQ(withQuery.appendingQueryItems({{"page", "2"}}).query(), "q=a%26b%3Dc%2Bd&flag&page=2");
 }
 
+TEST(URLTest, BuiltPathsNeverBecomeAnAuthorityOrAScheme) {
+  struct Case {
+    const char* name;
+    URL built;
+    const char* text;
+  };
+  auto url = [](const char* text) { return *URL::fromString(text); };
+  const Case cases[] = {
+      {"escaped dot", url("https://h.example/a%2Eb").deletingPathExtension(),
+       "https://h.example/a"},
+      {"escaped dot, lower case", url("x:/a.b%2ec/").deletingPathExtension(), "x:/a.b/"},
+      {"escaped dot in a folder", url("https://h.example/a%2Eb/c").deletingPathExtension(),
+       "https://h.example/a%2Eb/c"},
+      {"slashes after a bare scheme", url("x:").appendingPathComponent("//evil.example/a"),
+       "x:/evil.example/a"},
+      {"slashes after a bare scheme, directory",
+       url("x:?q").appendingPathComponent("///evil.example", true), "x:/evil.example/?q"},
+      {"deleting down to a double slash", url("x:/.//evil.example/a").deletingLastPathComponent(),
+       "x:/.//evil.example/"},
+      {"colon in an extension", url("a").appendingPathExtension("b:c"), "./a.b:c"},
+      {"colon in a component", url("?q").appendingPathComponent("evil:x"), "./evil:x?q"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.built.absoluteString(), c.text) << c.name;
+    auto reread = URL::fromString(c.built.absoluteString());
+    ASSERT_TRUE(reread.has_value()) << c.name;
+    EXPECT_EQ(reread->host(), c.built.host()) << c.name;
+    EXPECT_EQ(reread->scheme(), c.built.scheme()) << c.name;
+    EXPECT_EQ(reread->path(), c.built.path()) << c.name;
+    EXPECT_NE(reread->host(), "evil.example") << c.name;
+  }
+}
+
 TEST(URLTest, ResolvesReferencesAndMakesFileURLs) {
   auto base = *URL::fromString("http://a/b/c/d;p?q");
   struct Case {
@@ -115,6 +148,15 @@ TEST(URLComponentsTest, ReadsAndBuildsQueries) {
   broken.setPercentEncodedPath("relative");
   EXPECT_FALSE(broken.url().has_value());
   EXPECT_FALSE(URLComponents::fromString("not a url").has_value());
+  // Paths that would read back as an authority or a scheme make no URL.
+  for (const char* path : {"//evil.example/a", "evil:x", "evil:x/y"}) {
+    URLComponents relative;
+    relative.setPath(path);
+    EXPECT_FALSE(relative.url().has_value()) << path;
+  }
+  URLComponents relative;
+  relative.setPath("a/b:c");
+  EXPECT_EQ(relative.string(), "a/b:c");
 }
 
 TEST(DataTest, ConvertsTextAndBase64) {

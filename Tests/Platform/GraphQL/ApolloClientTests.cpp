@@ -140,15 +140,32 @@ TEST_F(ApolloClientTests, ReportsDataErrorsAndFailures) {
   json errors = json::array({{{"message", "first"}}, {{"message", "second"}}});
   json badPage = page("x");
   badPage["tasks"]["items"][0]["id"] = "42";
+  json emailPage = page("x");
+  emailPage["tasks"]["items"][0]["title"] = {{"email", "ada@example.com"}};
+  auto raw = [](std::string body) { return json{{"status", 200}, {"body", std::move(body)}}; };
+  std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  std::string deepField = page("x").dump();
+  deepField.replace(deepField.find("\"x\""), 3, deep);
   std::vector<Case> cases = {
       {"data and errors", answer({{"data", page("Call")}, {"errors", errors}}), true, true, 2, ""},
       {"errors only", answer({{"data", nullptr}, {"errors", errors}}), true, false, 2, ""},
       {"neither", answer(json::object()), true, false, 0, ""},
       {"strict reading", answer({{"data", badPage}}), false, false, 0,
-       "Error at path \"tasks.items.0.id\": could not convert \"42\" to Int"},
+       "Error at path \"tasks.items.0.id\": could not convert a string to Int"},
       {"HTTP status", answer({{"data", page("Call")}}, 500), false, false, 0,
        "Received a 500 response"},
       {"not JSON", json{{"status", 200}, {"body", "<html>"}}, false, false, 0, "not a JSON object"},
+      // Hostile answers fail as unreadable, whatever part of them is spoilt.
+      {"number out of range", raw(R"({"data":null,"extensions":{"cost":1e400}})"), false, false, 0,
+       "not a JSON object"},
+      {"deep errors", raw(R"({"data":null,"errors":)" + deep + "}"), false, false, 0,
+       "not a JSON object"},
+      {"deep extensions", raw(R"({"data":null,"extensions":{"a":)" + deep + "}}"), false, false, 0,
+       "not a JSON object"},
+      {"deep field of the wrong type", raw(deepField), false, false, 0, "not a JSON object"},
+      // Neither the value of a field nor an error entry is quoted.
+      {"field of the wrong type", answer({{"data", emailPage}}), false, false, 0,
+       "Error at path \"tasks.items.0.title\": could not convert an object to String"},
   };
   for (const auto& c : cases) {
     server.enqueueGraphQLAnswer(c.answer);
@@ -168,6 +185,7 @@ TEST_F(ApolloClientTests, ReportsDataErrorsAndFailures) {
       } catch (const std::exception& error) {
         EXPECT_NE(std::string(error.what()).find(c.failure), std::string::npos)
             << c.name << ": " << error.what();
+        EXPECT_EQ(std::string(error.what()).find("ada@"), std::string::npos) << error.what();
       }
     }
   }

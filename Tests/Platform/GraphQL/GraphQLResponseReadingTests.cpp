@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "Platform/GraphQL/GraphQLExecutor.h"
+#include "Platform/GraphQL/GraphQLResult.h"
 #include "Tests/Platform/GraphQL/TestSchema.h"
 
 namespace {
@@ -89,17 +90,17 @@ TEST(GraphQLResponseReadingTests, RejectsEveryBadShapeWithItsPath) {
       {"null element of a scalar list", [&](json& d) { item(d)["owner"]["tags"][1] = nullptr; },
        Reason::nullValue, "tasks.items.0.owner.tags.1", "unexpected null value"},
       {"number as text", [&](json& d) { item(d)["id"] = "42"; }, Reason::couldNotConvert,
-       "tasks.items.0.id", "could not convert \"42\" to Int"},
+       "tasks.items.0.id", "could not convert a string to Int"},
       {"text as boolean", [&](json& d) { item(d)["done"] = "false"; }, Reason::couldNotConvert,
-       "tasks.items.0.done", "could not convert \"false\" to Boolean"},
+       "tasks.items.0.done", "could not convert a string to Boolean"},
       {"enum not text", [&](json& d) { item(d)["priority"] = 1; }, Reason::couldNotConvert,
-       "tasks.items.0.priority", "could not convert 1 to String"},
+       "tasks.items.0.priority", "could not convert a number to String"},
       {"object not an object", [&](json& d) { item(d)["owner"] = "Ada"; }, Reason::couldNotConvert,
-       "tasks.items.0.owner", "could not convert \"Ada\" to Person"},
+       "tasks.items.0.owner", "could not convert a string to Person"},
       {"list not a list", [](json& d) { d["tasks"]["items"] = json::object(); },
-       Reason::couldNotConvert, "tasks.items", "could not convert {} to [Task!]"},
+       Reason::couldNotConvert, "tasks.items", "could not convert an object to [Task!]"},
       {"number out of range", [&](json& d) { item(d)["id"] = 3000000000LL; },
-       Reason::couldNotConvert, "tasks.items.0.id", "could not convert 3000000000 to Int"},
+       Reason::couldNotConvert, "tasks.items.0.id", "could not convert a number to Int"},
   };
   for (const auto& c : cases) {
     json data = validData();
@@ -114,6 +115,13 @@ TEST(GraphQLResponseReadingTests, RejectsEveryBadShapeWithItsPath) {
           << c.name;
     }
   }
+}
+
+TEST(GraphQLResponseReadingTests, AnErrorEntryWithoutMessageIsNotQuoted) {
+  GraphQLError error(json{{"extensions", {{"rejected", "ada@example.com"}}}});
+  EXPECT_EQ(std::string(error.what()), "GraphQL error without a message");
+  EXPECT_EQ(error.extensions()["rejected"], "ada@example.com");
+  EXPECT_EQ(std::string(GraphQLError(json{{"message", "Not allowed"}}).what()), "Not allowed");
 }
 
 TEST(GraphQLResponseReadingTests, ViewsCompareAndHashByTheirData) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "Platform/Services/Keychain.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
@@ -44,6 +46,42 @@ TEST(KeyChainController, AValueThatIsNotTextReadsAsNothing) {
   EXPECT_EQ(controller.pin(), std::nullopt);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Error: 0 loading key: KeyChainKey(stringValue: \"pin\", intValue: nil)\n");
+}
+
+// The part of a stored session that hostile records aim at.
+struct StoredSession {
+  std::string token;
+  std::int64_t expiresIn = 0;
+  static auto codingKeys() {
+    return std::tuple{CodingKey{"token", &StoredSession::token},
+                      CodingKey{"expiresIn", &StoredSession::expiresIn}};
+  }
+};
+
+TEST(KeyChainController, AHostileSessionRecordReadsAsNoSession) {
+  const std::string records[] = {
+      R"({"token":"abc","expiresIn":1e400})",
+      R"({"token":"abc","expiresIn":3600,"extra":)" + std::string(100000, '[') +
+          std::string(100000, ']') + "}",
+      R"({"token":"abc","expiresIn":3600,"extra":)" + std::string(100000, '{') + "}",
+      R"({"token":"eyJhbGciOiJIUzI1NiJ9.c2VjcmV0)",
+  };
+  for (const auto& record : records) {
+    auto keychain = std::make_shared<InMemoryKeychain>();
+    keychain->add({"app", "dataAPI"}, Data::fromString(record));
+    KeyChainController controller("app", keychain);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(controller.dataAPI<StoredSession>().has_value()) << record.substr(0, 40);
+    std::string printed =
+        testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.find("eyJ"), std::string::npos) << printed;
+  }
+  auto keychain = std::make_shared<InMemoryKeychain>();
+  keychain->add({"app", "dataAPI"}, Data::fromString(R"({"token":"abc","expiresIn":3600})"));
+  auto session = KeyChainController("app", keychain).dataAPI<StoredSession>();
+  ASSERT_TRUE(session.has_value());
+  EXPECT_EQ(session->expiresIn, 3600);
 }
 
 }  // namespace

@@ -79,12 +79,15 @@ TEST_F(SettingsControllerTest, StoresValuesAsJSONTextsAndReadsUnreadableOnesAsTh
   EXPECT_EQ(stored(SettingsKey::lastLoggedInUserId), JSON("\"ann@example.com\""));
   EXPECT_EQ(settings->value<std::string>(SettingsKey::emailPreferences), "gmail");
 
-  // Not JSON, JSON of another shape, and not a text at all.
-  for (const JSON& unreadable : {JSON("yes"), JSON("\"true\""), JSON(true)}) {
+  // Not JSON, JSON of another shape, not a text at all, a number out of
+  // range, and nesting deep enough to exhaust the stack.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  for (const JSON& unreadable :
+       {JSON("yes"), JSON("\"true\""), JSON(true), JSON("1e400"), JSON(deep)}) {
     suite->set(unreadable, "hideDashboard");
     suite->set(unreadable, "isBiometricsEnabled");
-    EXPECT_FALSE(settings->hideDashboard()) << unreadable;
-    EXPECT_TRUE(settings->isBiometricsEnabled()) << unreadable;
+    EXPECT_FALSE(settings->hideDashboard()) << unreadable.dump().substr(0, 20);
+    EXPECT_TRUE(settings->isBiometricsEnabled()) << unreadable.dump().substr(0, 20);
     EXPECT_EQ(stored(SettingsKey::hideDashboard), unreadable);  // left as it was
   }
 }

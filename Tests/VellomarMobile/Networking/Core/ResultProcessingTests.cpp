@@ -47,7 +47,8 @@ TEST_F(ResultProcessingTest, UndecodableBodyIsUnparseableAfterPrintingTheDecodin
   NetworkError error = failureOf(
       [&] { request_->processResult(Data::fromString(R"({"at":"yesterday"})"), response(200)); });
   std::string printed = testing::internal::GetCapturedStdout();
-  EXPECT_NE(printed.find("Invalid date: yesterday"), std::string::npos);
+  EXPECT_NE(printed.find("Invalid date"), std::string::npos);
+  EXPECT_EQ(printed.find("yesterday"), std::string::npos) << "the value is not quoted";
   ASSERT_EQ(error.kind(), NetworkError::Case::unparseable);
   EXPECT_EQ(error.code(), 200);
   // The description names the response, with the query values masked.
