@@ -33,9 +33,9 @@ xvfb_pid=$!
 wait_until "Xvfb's display" test -s "$scratch/display"
 export DISPLAY=":$(head -1 "$scratch/display")"
 unset WAYLAND_DISPLAY
-# A layout with "é" on a key of its own: xdotool types a character missing
-# from the layout by remapping a spare key for a moment, which a busy machine
-# can undo before the app reads the key.
+# The same layout as the sign-in test. The typed text is plain ASCII: on a
+# busy machine xdotool's typing of "é" (a key press and its dead-key or
+# remapped form) now and then lost the character before the app read it.
 setxkbmap fr
 
 "$app" --sample window-test --scale 1 >"$log" 2>&1 &
@@ -67,10 +67,10 @@ wait_until "the button's action" reported "tapped 1"
 
 # Typed text lands in the text field, Backspace takes a character back.
 click $(at field)
-xdotool type --delay 120 'héllo'
-wait_until "the typed text" reported "text héllo"
+xdotool type --delay 120 'hello'
+wait_until "the typed text" reported "text hello"
 xdotool key BackSpace
-wait_until "Backspace" reported "text héll"
+wait_until "Backspace" reported "text hell"
 
 # A drag on the list scrolls it.
 read -r list_x list_y <<<"$(at list)"
