@@ -32,7 +32,8 @@
 // queue): whenever it resumes after waiting for something outside itself (a
 // continuation, a publisher, a sleep, another top-level task), it resumes on
 // that queue; `co_await switchTo(queue)` moves it. A task that throws passes
-// the exception to whoever awaits it (or to `get()`).
+// the exception to whoever awaits it (or to `get()`). A task's outcome can be
+// awaited any number of times: every await gets a copy of the value.
 //
 // Cancellation is cooperative: `cancel()` marks the task (and the tasks it
 // awaits) cancelled and runs the cancellation handlers registered with

@@ -29,7 +29,8 @@ class PassthroughSubject : public AnyPublisher<Output, Failure> {
 };
 
 // Holds a current value: a new subscriber receives it at once; `send` stores
-// the value, then delivers it; `value()` reads it from any thread.
+// the value, then delivers it; `value()` reads it from any thread. A
+// subscriber without demand gets, when it asks, the value current then.
 template <class Output, class Failure>
 class CurrentValueSubject : public AnyPublisher<Output, Failure> {
  public:

@@ -31,6 +31,9 @@ struct TaskPromiseBase {
   bool cancelledBeforeStart = false;
   std::atomic<bool> done{false};
   std::coroutine_handle<> inlineContinuation;  // the awaiter of a lazy task
+  // Set by whichever comes second of "the lazy task finished" and "its awaiter
+  // has suspended"; that side resumes the awaiter (see the task's awaiter).
+  std::atomic<bool> inlineHandOff{false};
   std::vector<std::pair<std::coroutine_handle<>, std::shared_ptr<TaskContext>>> waiters;
   std::exception_ptr error;
 
@@ -53,7 +56,12 @@ struct TaskPromiseBase {
     for (auto& [handle, context] : others) {
       context->resumeOnExecutor([h = handle] { h.resume(); });
     }
-    if (next) return next;
+    if (next) {
+      // Finished inside the awaiter's await_suspend: it carries on itself once
+      // the stack is back in its frame.
+      if (!inlineHandOff.exchange(true)) return std::noop_coroutine();
+      return next;
+    }
     if (releaseRunning && --references == 0) self.destroy();
     return std::noop_coroutine();
   }
@@ -79,9 +87,9 @@ class TaskPromise : public TaskPromiseBase {
   void return_value(V&& v) {
     value.emplace(std::forward<V>(v));
   }
-  T result(bool take) {
+  // A task's value may be awaited any number of times: each gets a copy.
+  T result() {
     if (error) std::rethrow_exception(error);
-    if (take) return std::move(*value);
     return *value;
   }
   std::optional<T> value;
@@ -102,7 +110,7 @@ class TaskPromise<void> : public TaskPromiseBase {
     return Final{};
   }
   void return_void() {}
-  void result(bool) {
+  void result() {
     if (error) std::rethrow_exception(error);
   }
 };
@@ -279,37 +287,46 @@ T Task<T>::get() {
     std::unique_lock lock(p.mutex);
     p.finishedCondition.wait(lock, [&] { return p.done.load(); });
   }
-  return p.result(false);
+  return p.result();
 }
 
 template <class T>
 auto Task<T>::operator co_await() const {
   struct Awaiter {
     Task task;
-    bool inlineChild = false;
     bool await_ready() const noexcept { return task.isDone(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) {
+    // Returns whether the awaiting task stays suspended.
+    bool await_suspend(std::coroutine_handle<> awaiting) {
       auto& p = task.handle_.promise();
       auto context = platform_detail::requireTaskContext();
-      std::lock_guard lock(p.mutex);
-      if (!p.started) {
-        p.started = true;
-        if (p.cancelledBeforeStart) {
-          p.error = std::make_exception_ptr(CancellationError());
-          p.done = true;
-          return awaiting;
+      {
+        std::lock_guard lock(p.mutex);
+        if (!p.started) {
+          p.started = true;
+          if (p.cancelledBeforeStart) {
+            p.error = std::make_exception_ptr(CancellationError());
+            p.done = true;
+            return false;
+          }
+          // A lazy task runs as part of the awaiting task, below this frame.
+          p.context = context;
+          p.inlineContinuation = awaiting;
+        } else if (p.done) {
+          return false;
+        } else {
+          p.waiters.emplace_back(awaiting, context);
+          return true;
         }
-        // A lazy task runs as part of the awaiting task.
-        p.context = context;
-        p.inlineContinuation = awaiting;
-        inlineChild = true;
-        return task.handle_;
       }
-      if (p.done) return awaiting;
-      p.waiters.emplace_back(awaiting, context);
-      return std::noop_coroutine();
+      // Run it from here rather than handing over to it by a tail call
+      // (which a build without optimisation does not make): when it finishes
+      // at once, the stack unwinds to here and the awaiter goes on, so any
+      // number of awaits in a row keeps the stack flat. When it suspends
+      // first, whoever finishes it resumes the awaiter.
+      task.handle_.resume();
+      return !p.inlineHandOff.exchange(true);
     }
-    T await_resume() { return task.handle_.promise().result(inlineChild); }
+    T await_resume() { return task.handle_.promise().result(); }
   };
   if (!handle_) platform_detail::taskFatal("co_await on an empty Task");
   return Awaiter{*this};

@@ -5,6 +5,8 @@
 // slot that holds an upstream subscription, and the closure-based subscriber
 // that operators attach upstream. Internal to the publisher framework.
 
+#include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -14,6 +16,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace platform_detail {
@@ -50,7 +53,22 @@ class SerialSlot {
   bool cancelled_ = false;
 };
 
+// What `Emitter::emit` does with a value that downstream has not asked for yet.
+enum class Overflow {
+  buffer,  // keep it until there is demand (operators)
+  drop,    // drop it (PassthroughSubject)
+  latest,  // keep only the newest one, delivered on the next request (CurrentValueSubject)
+};
+
 // Delivers to one downstream subscriber, as its subscription.
+//
+// Delivery is serial: one thread at a time delivers. A thread that emits while
+// another one delivers waits for it, then delivers its own value itself, so a
+// value is delivered before `emit` returns (when there is demand) and no
+// thread is kept delivering values that other threads keep sending. A value
+// emitted during a delivery on the same thread (a sink sending into its own
+// chain) is queued and follows once the current delivery returns. Nothing
+// reaches downstream before it has received its subscription.
 template <class O, class F>
 class Emitter final : public Subscription, public std::enable_shared_from_this<Emitter<O, F>> {
  public:
@@ -66,39 +84,52 @@ class Emitter final : public Subscription, public std::enable_shared_from_this<E
     onCancel_ = std::move(onCancel);
   }
 
-  // Hands the subscription to the downstream subscriber.
+  // Hands the subscription to the downstream subscriber, then delivers what
+  // was queued before and what it asked for meanwhile.
   void start() {
     SubscriberPtr<O, F> downstream;
+    std::unique_lock lock(mutex_);
+    awaitTurn(lock);
+    if (started_) return;
+    started_ = true;
+    downstream = downstream_;
+    if (!downstream) return;
     {
-      std::lock_guard lock(mutex_);
-      downstream = downstream_;
+      // Holding the turn: no other thread delivers before the subscription is handed over.
+      DeliveryTurn turn(*this, lock);
+      lock.unlock();
+      downstream->receive(SubscriptionPtr(this->shared_from_this()));
+      downstream.reset();
+      lock.lock();
+      deliverQueued(lock);
     }
-    if (downstream) downstream->receive(SubscriptionPtr(this->shared_from_this()));
   }
 
-  // Queues a value; it is delivered when there is demand. With
-  // `dropWithoutDemand` (subjects) a value that cannot be delivered now is dropped.
-  void emit(O value, bool dropWithoutDemand = false) {
-    {
-      std::lock_guard lock(mutex_);
-      if (cancelled_ || terminated_) return;
-      if (dropWithoutDemand && !demand_.isUnlimited() &&
-          demand_.max() <= static_cast<std::int64_t>(values_.size()))
+  // Queues a value and delivers it if downstream asked for it.
+  void emit(O value, Overflow overflow = Overflow::buffer) {
+    std::unique_lock lock(mutex_);
+    awaitTurn(lock);
+    if (cancelled_ || terminated_) return;
+    std::size_t room = demand_.isUnlimited() ? values_.size() + 1 : clampDemand(demand_.max());
+    if (overflow != Overflow::buffer && values_.size() >= room) {
+      if (overflow == Overflow::drop) return;
+      if (values_.size() > room) {
+        values_.back() = std::move(value);  // the newest replaces the undelivered one
         return;
-      values_.push_back(std::move(value));
+      }
     }
-    drain();
+    values_.push_back(std::move(value));
+    drain(lock);
   }
 
   // Queues the completion; it follows the queued values. Later calls are ignored.
   void complete(Completion completion) {
-    {
-      std::lock_guard lock(mutex_);
-      if (cancelled_ || terminated_) return;
-      terminated_ = true;
-      completion_.emplace(std::move(completion));
-    }
-    drain();
+    std::unique_lock lock(mutex_);
+    awaitTurn(lock);
+    if (cancelled_ || terminated_) return;
+    terminated_ = true;
+    completion_.emplace(std::move(completion));
+    drain(lock);
   }
 
   bool isActive() const {
@@ -109,12 +140,13 @@ class Emitter final : public Subscription, public std::enable_shared_from_this<E
   void request(Demand demand) override {
     std::function<void(Demand)> hook;
     {
-      std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
       if (cancelled_ || demand.isNone()) return;
       demand_ += demand;
       hook = onRequest_;
+      // A thread delivering right now picks the demand up before it lets go.
+      drain(lock);
     }
-    drain();
     if (hook) hook(demand);
   }
 
@@ -132,16 +164,56 @@ class Emitter final : public Subscription, public std::enable_shared_from_this<E
       downstream.swap(downstream_);
       values.swap(values_);
     }
+    turnFreed_.notify_all();
     if (onCancel) onCancel();
   }
 
  private:
-  void drain() {
-    std::unique_lock lock(mutex_);
-    if (draining_) return;
-    draining_ = true;
+  static std::size_t clampDemand(std::int64_t max) {
+    return max > 0 ? static_cast<std::size_t>(max) : 0;
+  }
+
+  // Holds the delivery turn for the current thread; gives it back however the
+  // delivery ends, also when downstream throws.
+  class DeliveryTurn {
+   public:
+    DeliveryTurn(Emitter& emitter, std::unique_lock<std::mutex>& lock)
+        : emitter_(emitter), lock_(lock) {
+      emitter_.deliverer_ = std::this_thread::get_id();
+    }
+    ~DeliveryTurn() {
+      if (!lock_.owns_lock()) lock_.lock();
+      emitter_.deliverer_ = std::thread::id();
+      emitter_.turnFreed_.notify_all();
+    }
+    DeliveryTurn(const DeliveryTurn&) = delete;
+    DeliveryTurn& operator=(const DeliveryTurn&) = delete;
+
+   private:
+    Emitter& emitter_;
+    std::unique_lock<std::mutex>& lock_;
+  };
+
+  // Waits while another thread delivers.
+  void awaitTurn(std::unique_lock<std::mutex>& lock) {
+    const auto self = std::this_thread::get_id();
+    turnFreed_.wait(
+        lock, [&] { return cancelled_ || deliverer_ == std::thread::id() || deliverer_ == self; });
+  }
+
+  // Delivers what can be delivered now, unless a delivery is under way
+  // (further up this thread's stack, or on another thread that will see the
+  // new state before it lets go).
+  void drain(std::unique_lock<std::mutex>& lock) {
+    if (!started_ || deliverer_ != std::thread::id()) return;
+    DeliveryTurn turn(*this, lock);
+    deliverQueued(lock);
+  }
+
+  // Called with the lock held and the turn taken; returns with the lock held.
+  void deliverQueued(std::unique_lock<std::mutex>& lock) {
     for (;;) {
-      if (cancelled_ || !downstream_) break;
+      if (cancelled_ || !downstream_) return;
       if (!values_.empty() && (demand_.isUnlimited() || demand_.max() > 0)) {
         O value = std::move(values_.front());
         values_.pop_front();
@@ -167,17 +239,18 @@ class Emitter final : public Subscription, public std::enable_shared_from_this<E
         downstream.reset();
         lock.lock();
       }
-      break;
+      return;
     }
-    draining_ = false;
   }
 
   mutable std::mutex mutex_;
+  std::condition_variable turnFreed_;
   SubscriberPtr<O, F> downstream_;
   std::deque<O> values_;
   std::optional<Completion> completion_;
   Demand demand_ = Demand::none();
-  bool draining_ = false;
+  std::thread::id deliverer_;
+  bool started_ = false;
   bool cancelled_ = false;
   bool terminated_ = false;
   std::function<void(Demand)> onRequest_;

@@ -196,23 +196,21 @@ AnyPublisher<O, F> AnyPublisher<O, F>::share() const {
     }
     if (!connect) return;
     connect->request(Subscribers::Demand::unlimited());
+    // The connection holds the share: a share nobody keeps (`share().sink(...)`)
+    // lives until its last subscriber cancels or upstream completes.
     shared->upstream.subscribe(makeSubscriber<O, F>(
         connect,
-        [weakShared](O v) {
-          if (auto s = weakShared.lock()) {
-            for (auto& e : s->snapshot()) e->emit(v, true);
-          }
+        [shared](O v) {
+          for (auto& e : shared->snapshot()) e->emit(v, Overflow::drop);
           return Subscribers::Demand::none();
         },
-        [weakShared](Subscribers::Completion<F> c) {
-          auto s = weakShared.lock();
-          if (!s) return;
+        [shared](Subscribers::Completion<F> c) {
           std::vector<EmitterPtr<O, F>> subscribers;
           {
-            std::lock_guard lock(s->mutex);
-            s->completion = c;
-            subscribers.swap(s->subscribers);
-            s->connection.reset();
+            std::lock_guard lock(shared->mutex);
+            shared->completion = c;
+            subscribers.swap(shared->subscribers);
+            shared->connection.reset();
           }
           for (auto& e : subscribers) e->complete(c);
         }));

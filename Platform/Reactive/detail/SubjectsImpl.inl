@@ -11,6 +11,9 @@ struct SubjectCore : std::enable_shared_from_this<SubjectCore<O, F>> {
   std::mutex mutex;
   std::vector<EmitterPtr<O, F>> subscribers;
   std::optional<Subscribers::Completion<F>> completion;
+  // A value that a subscriber has not asked for yet: dropped (passthrough),
+  // or kept as the one current value it gets when it asks (current value).
+  Overflow overflow = Overflow::drop;
 
   // Attaches a subscriber; `initial` (CurrentValueSubject) is queued first,
   // read under the subject's lock so that no send slips in between.
@@ -57,7 +60,7 @@ struct SubjectCore : std::enable_shared_from_this<SubjectCore<O, F>> {
       if (storeUnderLock) storeUnderLock();
       snapshot = subscribers;
     }
-    for (auto& emitter : snapshot) emitter->emit(value, true);
+    for (auto& emitter : snapshot) emitter->emit(value, overflow);
   }
 
   void finish(const Subscribers::Completion<F>& c) {
@@ -116,7 +119,7 @@ struct CurrentValueSubject<O, F>::State {
   std::shared_ptr<platform_detail::SubjectCore<O, F>> core =
       std::make_shared<platform_detail::SubjectCore<O, F>>();
   O value;  // guarded by core->mutex
-  explicit State(O v) : value(std::move(v)) {}
+  explicit State(O v) : value(std::move(v)) { core->overflow = platform_detail::Overflow::latest; }
 };
 
 template <class O, class F>

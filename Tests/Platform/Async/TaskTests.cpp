@@ -99,6 +99,31 @@ TEST(TaskTest, AwaitingAStartedTaskResumesOnTheAwaitersExecutor) {
   EXPECT_EQ(background.get(), 7);  // awaitable again
 }
 
+TEST(TaskTest, AwaitingTheSameTaskTwiceGivesTheSameValueTwice) {
+  auto text = []() -> Task<std::string> { co_return std::string(64, 'x'); };
+  auto lazy = text();
+  auto task = Task<std::vector<std::string>>::onMain([lazy]() -> Task<std::vector<std::string>> {
+    std::vector<std::string> seen;
+    seen.push_back(co_await lazy);  // runs it inline
+    seen.push_back(co_await lazy);  // already done
+    co_return seen;
+  });
+  EXPECT_EQ(task.get(), (std::vector<std::string>{std::string(64, 'x'), std::string(64, 'x')}));
+  EXPECT_EQ(lazy.get(), std::string(64, 'x'));
+}
+
+TEST(TaskTest, ManySequentialAwaitsDoNotGrowTheStack) {
+  // Each hand-off to a lazy task and back returns to the awaiting task's
+  // frame; in a build without tail calls a chain of them would overflow.
+  auto task = Task<int>::onMain([]() -> Task<int> {
+    int sum = 0;
+    for (int i = 0; i < 80000; ++i) sum += co_await answer() / 42;
+    for (int i = 0; i < 80000; ++i) co_await nothing();
+    co_return sum;
+  });
+  EXPECT_EQ(task.get(), 80000);
+}
+
 TEST(TaskTest, CancellationStopsASleepWithCancellationError) {
   std::atomic<bool> cancelledSeen{false};
   auto task = Task<void>::onMain([&]() -> Task<void> {

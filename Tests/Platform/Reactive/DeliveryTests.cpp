@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Platform/Reactive/Reactive.h"
+
+// How values reach subscribers: late demand, threads racing, sinks that throw,
+// and the order of subscription and completion.
+
+namespace {
+
+// A subscriber that asks for values only when the test says so.
+struct LateSubscriber final : Subscriber<int, Never> {
+  SubscriptionPtr subscription;
+  std::vector<int> values;
+  void receive(SubscriptionPtr s) override { subscription = std::move(s); }
+  Subscribers::Demand receive(int v) override {
+    values.push_back(v);
+    return Subscribers::Demand::none();
+  }
+  void receive(Subscribers::Completion<Never>) override {}
+};
+
+// Notes the order of what it receives.
+struct OrderSubscriber final : Subscriber<int, int> {
+  std::vector<std::string> events;
+  void receive(SubscriptionPtr s) override {
+    events.push_back("subscription");
+    s->request(Subscribers::Demand::unlimited());
+  }
+  Subscribers::Demand receive(int) override {
+    events.push_back("value");
+    return Subscribers::Demand::none();
+  }
+  void receive(Subscribers::Completion<int> c) override {
+    events.push_back(c.isFinished() ? "finished" : "failure");
+  }
+};
+
+}  // namespace
+
+TEST(DeliveryTest, LateDemandGetsTheValueCurrentAtTheRequest) {
+  CurrentValueSubject<int, Never> subject(1);
+  auto subscriber = std::make_shared<LateSubscriber>();
+  subject.subscribe(subscriber);
+  subject.send(2);
+  subject.send(3);
+  subscriber->subscription->request(Subscribers::Demand::max(1));
+  EXPECT_EQ(subscriber->values, (std::vector<int>{3}));
+  subject.send(4);  // no demand left: it waits as the current value
+  subscriber->subscription->request(Subscribers::Demand::max(2));
+  subject.send(5);
+  EXPECT_EQ(subscriber->values, (std::vector<int>{3, 4, 5}));
+  subscriber->subscription->cancel();
+
+  Published<int> property(10);
+  auto late = std::make_shared<LateSubscriber>();
+  property.publisher().subscribe(late);
+  property = 11;
+  late->subscription->request(Subscribers::Demand::max(1));
+  EXPECT_EQ(late->values, (std::vector<int>{11}));
+  late->subscription->cancel();
+}
+
+TEST(DeliveryTest, SubscribingWhileAnotherThreadSendsLosesNothing) {
+  // The sender counts up; every subscriber must see an unbroken run of it.
+  CurrentValueSubject<int, Never> subject(0);
+  std::atomic<bool> stop{false};
+  std::thread sender([&] {
+    for (int i = 1; !stop; ++i) subject.send(i);
+  });
+  // Per subscriber, held by its sink: a delivery under way when cancel()
+  // returns may still land.
+  struct Received {
+    std::mutex mutex;
+    std::vector<int> values;
+  };
+  int broken = 0;
+  for (int n = 0; n < 3000; ++n) {
+    auto received = std::make_shared<Received>();
+    auto c = subject.sink([received](int v) {
+      std::lock_guard lock(received->mutex);
+      received->values.push_back(v);
+    });
+    for (;;) {
+      std::lock_guard lock(received->mutex);
+      if (received->values.size() >= 3) break;
+    }
+    c.cancel();
+    std::lock_guard lock(received->mutex);
+    const auto& values = received->values;
+    for (std::size_t i = 1; i < values.size(); ++i) {
+      if (values[i] != values[i - 1] + 1) {
+        ++broken;
+        break;
+      }
+    }
+  }
+  stop = true;
+  sender.join();
+  EXPECT_EQ(broken, 0);
+}
+
+TEST(DeliveryTest, ASinkThatThrowsOnceDoesNotSilenceItsSubscription) {
+  PassthroughSubject<int, Never> subject;
+  std::vector<int> values;
+  auto c = subject.sink([&](int v) {
+    if (v == 1) throw std::runtime_error("sink failed");
+    values.push_back(v);
+  });
+  EXPECT_THROW(subject.send(1), std::runtime_error);
+  subject.send(2);
+  subject.send(3);
+  EXPECT_EQ(values, (std::vector<int>{2, 3}));
+}
+
+TEST(DeliveryTest, AValueIsDeliveredOnTheSendingThreadBeforeSendReturns) {
+  PassthroughSubject<int, Never> subject;
+  std::atomic<bool> inSlowDelivery{false};
+  std::atomic<bool> release{false};
+  std::mutex mutex;
+  std::vector<std::pair<int, std::thread::id>> deliveries;
+  auto c = subject.sink([&](int v) {
+    {
+      std::lock_guard lock(mutex);
+      deliveries.emplace_back(v, std::this_thread::get_id());
+    }
+    if (v == 0) {
+      inSlowDelivery = true;
+      while (!release) std::this_thread::yield();
+    }
+  });
+  std::thread first([&] { subject.send(0); });
+  while (!inSlowDelivery) std::this_thread::yield();
+  std::thread second([&] {
+    subject.send(1);
+    std::lock_guard lock(mutex);
+    // Delivered before send returned, and by this thread.
+    ASSERT_EQ(deliveries.size(), 2u);
+    EXPECT_EQ(deliveries[1].first, 1);
+    EXPECT_EQ(deliveries[1].second, std::this_thread::get_id());
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  release = true;
+  first.join();
+  second.join();
+}
+
+TEST(DeliveryTest, ASendingThreadDeliversOnlyItsOwnValuesWhileAnotherFloods) {
+  PassthroughSubject<int, Never> subject;
+  std::vector<std::pair<std::string, AnyPublisher<int, Never>>> cases{{"subject", subject},
+                                                                      {"share", subject.share()}};
+  for (auto& [name, publisher] : cases) {
+    const auto mainThread = std::this_thread::get_id();
+    std::atomic<int> flooded{0};
+    std::atomic<int> onMainThread{0};
+    std::atomic<bool> senderDone{false};
+    auto c = publisher.sink([&](int v) {
+      if (v >= 0) ++flooded;
+      if (std::this_thread::get_id() == mainThread) ++onMainThread;
+    });
+    std::thread sender([&] {
+      for (int i = 0; i < 200000; ++i) subject.send(i);
+      senderDone = true;
+    });
+    while (flooded.load() < 1000 && !senderDone) std::this_thread::yield();
+    for (int n = 0; n < 100; ++n) subject.send(-1);
+    sender.join();
+    EXPECT_EQ(onMainThread.load(), 100) << name;
+  }
+}
+
+TEST(DeliveryTest, TheSubscriptionComesBeforeAnImmediateCompletion) {
+  struct Case {
+    std::string name;
+    AnyPublisher<int, int> publisher;
+    std::vector<std::string> expected;
+  };
+  std::vector<Case> cases{
+      {"empty sequence", Publishers::Sequence<int, int>({}), {"subscription", "finished"}},
+      {"fail with events", Fail<int, int>(7).handleEvents({}), {"subscription", "failure"}},
+      {"empty with events", Empty<int, int>().handleEvents({}), {"subscription", "finished"}},
+      {"just with events",
+       Publishers::Sequence<int, int>({1}).handleEvents({}),
+       {"subscription", "value", "finished"}},
+      {"mapped failure",
+       Fail<int, int>(7).map([](int v) { return v; }).handleEvents({}),
+       {"subscription", "failure"}},
+  };
+  for (auto& c : cases) {
+    auto subscriber = std::make_shared<OrderSubscriber>();
+    c.publisher.subscribe(subscriber);
+    EXPECT_EQ(subscriber->events, c.expected) << c.name;
+  }
+}
