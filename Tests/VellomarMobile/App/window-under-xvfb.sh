@@ -22,6 +22,9 @@ mkdir -p "$scratch"
 log=$scratch/app.log
 # fail, wait_until (the app answers through its output, which has no other
 # way to signal) and the ending of what the test starts.
+# Waits are generous: on a busy 2-core machine the sanitizer build, the other
+# tests and tesseract share the cores.
+wait_seconds=40
 source "$(dirname "$0")/xvfb-test-helpers.sh"
 
 reported() { grep -qx -- "window-test: $1" "$log"; }
@@ -85,14 +88,20 @@ wait_until "the pop" reported "showing Window test"
 
 # What the display shows: the first screen again, with the tap counted and
 # the text typed.
+# Only the window (at the display's corner) is read: less to read, and no
+# black border for tesseract to make text of.
 shows_expected_screen() {
-  import -window root "$scratch/display.png" 2>/dev/null || return 1
+  import -window root -crop 390x844+0+0 +repage "$scratch/display.png" 2>/dev/null || return 1
   # One thread: tesseract's parallel mode crawls on a busy machine.
   OMP_THREAD_LIMIT=1 tesseract "$scratch/display.png" "$scratch/display" >/dev/null 2>&1 || return 1
   grep -q "Window test" "$scratch/display.txt" && grep -q "Taps: 1" "$scratch/display.txt" &&
     grep -q "Typed: h.ll" "$scratch/display.txt"
 }
-wait_until "the screenshot to show the first screen" shows_expected_screen
+if ! (wait_until "the screenshot to show the first screen" shows_expected_screen); then
+  echo "--- what the last screenshot read ($scratch/display.png):"
+  cat "$scratch/display.txt" 2>/dev/null || true
+  exit 1
+fi
 
 # Closing ends the app through the scene's and the application's life cycle.
 kill -TERM "$app_pid"
