@@ -163,7 +163,8 @@ TEST_F(APIControllerRecordsTest, WithoutRefreshAStoredDetailIsAnsweredWhenTheSer
   standIn().addOperationFault("status=503", "CompanyDetail");
   auto refreshed = outcomeOf(api()->companyDetailHomePublisher(4001, true));
   ASSERT_TRUE(refreshed.isFailure());
-  EXPECT_EQ(refreshed.error().code(), 503);
+  EXPECT_EQ(refreshed.error().kind(), NetworkError::Case::other);
+  EXPECT_EQ(graphQL("CompanyDetail").back()["status"], 503);
 }
 
 TEST_F(APIControllerRecordsTest, TheKeywordSearchSendsItsArgumentsAsGivenAndNeverUsesTheStore) {

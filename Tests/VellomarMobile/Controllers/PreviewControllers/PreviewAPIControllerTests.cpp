@@ -9,7 +9,9 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Tests/VellomarMobile/Controllers/API/FacadeTestRoot.h"
+#include "VellomarAPI/Sources/Schema/Enums/UserTaskSort.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Models/Contacts/Contact.h"
 #include "VellomarMobile/Models/Interviews/InterviewItem.h"
 #include "VellomarMobile/Models/Lookup/CandidatesByName.h"
 #include "VellomarMobile/Models/Tasks/TaskMutationResults.h"
@@ -93,7 +95,7 @@ TEST_F(PreviewAPIControllerTest, SignsInOnlyTheExactPreviewAccount) {
   EXPECT_EQ(user.currentUser.user.firstName, CurrentUser::preview()->user.firstName);
   // Nothing is registered or stored.
   EXPECT_FALSE(preview_->apollo());
-  EXPECT_FALSE(preview_->currentUser.value());
+  EXPECT_FALSE(preview_->currentUser.get());
 
   auto awaited = preview_->loginWithPasswordAsync("preview@example.com", "wrong");
   await(awaited);
@@ -127,7 +129,7 @@ TEST_F(PreviewAPIControllerTest, TasksAndInterviewsAreTheSamplesAroundTheStartDa
   auto completion = subscribe(preview_->taskCompletedPublisher(1, true));
   EXPECT_TRUE(completion->finished && completion->values.empty());
   auto again = subscribe(preview_->tasksPublisher(start, start, start, true, true,
-                                                  VellomarAPI::UserTaskSort::date, 0, 10));
+                                                  VellomarAPI::UserTaskSort::dueDate, 0, 10));
   EXPECT_FALSE(again->values.front().items[0].isCompleted);
 
   auto interviews = subscribe(preview_->interviewsPublisher(start, start, 0, 10));
