@@ -286,15 +286,19 @@ class APIController : public ObservableObject, public std::enable_shared_from_th
   virtual AnyPublisher<Contact, NetworkError> contactDetailHomePublisher(std::int64_t id,
                                                                          bool isRefresh);
   virtual Task<Contact> contactDetailHomeAsync(std::int64_t id, bool isRefresh);
-  virtual AnyPublisher<DocumentsData, NetworkError> contactDetailDocumentsPublisher(
-      std::int64_t id, int offset, int limit, bool isRefresh);
+  virtual AnyPublisher<DocumentsData, NetworkError> contactDetailDocumentsPublisher(std::int64_t id,
+                                                                                    int offset,
+                                                                                    int limit,
+                                                                                    bool isRefresh);
   virtual Task<DocumentsData> contactDetailDocumentsAsync(std::int64_t id, int offset, int limit,
                                                           bool isRefresh);
   virtual AnyPublisher<Company, NetworkError> companyDetailHomePublisher(std::int64_t id,
                                                                          bool isRefresh);
   virtual Task<Company> companyDetailHomeAsync(std::int64_t id, bool isRefresh);
-  virtual AnyPublisher<DocumentsData, NetworkError> companyDetailDocumentsPublisher(
-      std::int64_t id, int offset, int limit, bool isRefresh);
+  virtual AnyPublisher<DocumentsData, NetworkError> companyDetailDocumentsPublisher(std::int64_t id,
+                                                                                    int offset,
+                                                                                    int limit,
+                                                                                    bool isRefresh);
   virtual Task<DocumentsData> companyDetailDocumentsAsync(std::int64_t id, int offset, int limit,
                                                           bool isRefresh);
   virtual AnyPublisher<Job, NetworkError> jobDetailHomePublisher(std::int64_t id, bool isRefresh);

@@ -73,8 +73,8 @@ CandidatesByName recordKeywordMatches(const CandidatesByKeywordQuery::Data& data
 
 // ---- Candidates --------------------------------------------------------------
 
-AnyPublisher<Candidate, NetworkError> APIController::candidateDetailHomePublisher(
-    std::int64_t id, bool isRefresh) {
+AnyPublisher<Candidate, NetworkError> APIController::candidateDetailHomePublisher(std::int64_t id,
+                                                                                  bool isRefresh) {
   CandidateDetailQuery query(id);
   recordDetailAnnounce("CandidateDetailQuery", id);
   return queryPublisher(std::move(query), RefreshableCachePolicy::cacheDataAndFetch(isRefresh),

@@ -124,21 +124,23 @@ AnyPublisher<TasksByDateRange, NetworkError> PreviewAPIController::tasksPublishe
       .userId = 1, .fullName = "Preview User", .updatedAt = dateController()->now()};
 
   TaskItem first{.id = 1,
-                 .title = "Chase the two outstanding invoices from Harbour & Finch for the March "
-                          "placements, confirm the purchase order numbers with accounts payable "
-                          "and send the remittance advice to the finance team before Friday noon",
+                 .title =
+                     "Chase the two outstanding invoices from Harbour & Finch for the March "
+                     "placements, confirm the purchase order numbers with accounts payable "
+                     "and send the remittance advice to the finance team before Friday noon",
                  .assignees = {previewAssignee()},
                  .startAt = previewDayTime(calendar, start, 9, 45, 12),
                  .endAt = previewDayTime(calendar, start, 10, 0, 12),
                  .isAllDay = false,
                  .isCompleted = false,
                  .priority = VellomarAPI::UserTaskPriority::medium};
-  first.primaryRecord = TaskPrimaryRecord{.company = TaskCompany{.id = 1,
-                                                                 .name = "Harbour & Finch",
-                                                                 .avatarUrl = "https://images.example.com/companies/1.png",
-                                                                 .city = "Sydney",
-                                                                 .state = "NSW",
-                                                                 .country = "Australia"}};
+  first.primaryRecord = TaskPrimaryRecord{
+      .company = TaskCompany{.id = 1,
+                             .name = "Harbour & Finch",
+                             .avatarUrl = "https://images.example.com/companies/1.png",
+                             .city = "Sydney",
+                             .state = "NSW",
+                             .country = "Australia"}};
   first.updatedBy = updatedBy;
 
   TaskItem second{.id = 2,
@@ -149,14 +151,14 @@ AnyPublisher<TasksByDateRange, NetworkError> PreviewAPIController::tasksPublishe
                   .isAllDay = true,
                   .isCompleted = true,
                   .priority = VellomarAPI::UserTaskPriority::low};
-  second.primaryRecord =
-      TaskPrimaryRecord{.candidate = TaskCandidate{.id = 2,
-                                                   .salutation = "Mr",
-                                                   .firstName = "Daniel",
-                                                   .lastName = "Okafor",
-                                                   .avatarUrl = "https://images.example.com/candidates/2.png",
-                                                   .city = "Auckland",
-                                                   .country = "New Zealand"}};
+  second.primaryRecord = TaskPrimaryRecord{
+      .candidate = TaskCandidate{.id = 2,
+                                 .salutation = "Mr",
+                                 .firstName = "Daniel",
+                                 .lastName = "Okafor",
+                                 .avatarUrl = "https://images.example.com/candidates/2.png",
+                                 .city = "Auckland",
+                                 .country = "New Zealand"}};
   second.updatedBy = updatedBy;
 
   TasksByDateRange page;
@@ -203,17 +205,18 @@ AnyPublisher<InterviewsByDateRange, NetworkError> PreviewAPIController::intervie
   interview.location = "Harbour & Finch, Level 4 meeting room";
   interview.startAt = previewDayTime(calendar, start, 9, 45, 12);
   interview.endAt = previewDayTime(calendar, start, 10, 0, 12);
-  interview.candidate = InterviewCandidate{.id = 1,
-                                           .salutation = "Mr",
-                                           .firstName = "Daniel",
-                                           .lastName = "Okafor",
-                                           .role = "Software Engineer",
-                                           .avatarUrl = "https://images.example.com/candidates/2.png",
-                                           .city = "Auckland",
-                                           .state = "Auckland",
-                                           .country = "New Zealand",
-                                           .employerName = "Kestrel Logistics",
-                                           .candidateStatus = Status{"Interviewing", true}};
+  interview.candidate =
+      InterviewCandidate{.id = 1,
+                         .salutation = "Mr",
+                         .firstName = "Daniel",
+                         .lastName = "Okafor",
+                         .role = "Software Engineer",
+                         .avatarUrl = "https://images.example.com/candidates/2.png",
+                         .city = "Auckland",
+                         .state = "Auckland",
+                         .country = "New Zealand",
+                         .employerName = "Kestrel Logistics",
+                         .candidateStatus = Status{"Interviewing", true}};
   interview.company = InterviewCompany{
       .id = 1,
       .name = "Harbour & Finch",
@@ -279,8 +282,7 @@ SearchRecordList PreviewAPIController::searchPreviewPage(const std::string& sear
 AnyPublisher<SearchRecordList, NetworkError> PreviewAPIController::searchPreviewRecords(
     const std::string& searchText, int offset, int limit,
     const std::vector<SearchRecord>& preview) {
-  return previewAtOnce(searchPreviewPage(searchText, offset, limit, preview))
-      .delay(1.2, queue());
+  return previewAtOnce(searchPreviewPage(searchText, offset, limit, preview)).delay(1.2, queue());
 }
 
 AnyPublisher<SearchRecordList, NetworkError> PreviewAPIController::searchAllRecordsPublisher(
@@ -308,8 +310,8 @@ AnyPublisher<SearchRecordList, NetworkError> PreviewAPIController::searchContact
   return searchPreviewRecords(searchText, offset, limit, searchContacts());
 }
 
-Task<SearchRecordList> PreviewAPIController::searchContactsAsync(std::string searchText,
-                                                                 int offset, int limit, bool) {
+Task<SearchRecordList> PreviewAPIController::searchContactsAsync(std::string searchText, int offset,
+                                                                 int limit, bool) {
   co_return searchPreviewPage(searchText, offset, limit, searchContacts());
 }
 
@@ -421,9 +423,8 @@ AnyPublisher<CandidatesByName, NetworkError> PreviewAPIController::candidatesByK
 // ---- The sample lists ------------------------------------------------------------
 
 const std::vector<Recruiter>& PreviewAPIController::recruiters() {
-  std::call_once(recruitersOnce_, [this] {
-    recruiters_ = Recruiter::preview().value_or(std::vector<Recruiter>{});
-  });
+  std::call_once(recruitersOnce_,
+                 [this] { recruiters_ = Recruiter::preview().value_or(std::vector<Recruiter>{}); });
   return recruiters_;
 }
 
@@ -462,8 +463,7 @@ const std::vector<SearchRecord>& PreviewAPIController::searchAll() {
 }
 
 const std::vector<Candidate>& PreviewAPIController::candidates() {
-  std::call_once(candidatesOnce_, [this] {
-    candidates_ = Candidate::preview().value_or(std::vector<Candidate>{});
-  });
+  std::call_once(candidatesOnce_,
+                 [this] { candidates_ = Candidate::preview().value_or(std::vector<Candidate>{}); });
   return candidates_;
 }

@@ -71,8 +71,9 @@ class PreviewAPIController : public APIController {
       std::int64_t id, bool completed) override;
   AnyPublisher<CandidatesByName, NetworkError> tasksCandidatesByNamePublisher(
       const std::string& name, int offset, int limit, bool isRefresh) override;
-  AnyPublisher<ContactsByName, NetworkError> tasksContactsByNamePublisher(
-      const std::string& name, int offset, int limit, bool isRefresh) override;
+  AnyPublisher<ContactsByName, NetworkError> tasksContactsByNamePublisher(const std::string& name,
+                                                                          int offset, int limit,
+                                                                          bool isRefresh) override;
   AnyPublisher<CompaniesByName, NetworkError> tasksCompaniesByNamePublisher(
       const std::string& name, int offset, int limit, bool isRefresh) override;
   AnyPublisher<JobsByTitle, NetworkError> tasksJobsByTitlePublisher(const std::string& title,
@@ -159,8 +160,8 @@ class PreviewAPIController : public APIController {
 
   const PreviewAccount account_;
 
-  std::once_flag recruitersOnce_, searchCandidatesOnce_, searchContactsOnce_,
-      searchCompaniesOnce_, searchJobsOnce_, searchAllOnce_, candidatesOnce_;
+  std::once_flag recruitersOnce_, searchCandidatesOnce_, searchContactsOnce_, searchCompaniesOnce_,
+      searchJobsOnce_, searchAllOnce_, candidatesOnce_;
   std::vector<Recruiter> recruiters_;
   std::vector<SearchRecord> searchCandidates_, searchContacts_, searchCompanies_, searchJobs_,
       searchAll_;

@@ -22,8 +22,8 @@ static_assert(ProjectedCompanyProtocol<VellomarAPI::CandidateDetailQuery::Data::
                                            ProjectedSuitability::Preference::ProjectedCompany>);
 static_assert(ProjectedContactProtocol<
               VellomarAPI::CompanyDetailQuery::Data::CompanyDetail::ProjectedPrimaryContact>);
-static_assert(
-    ProjectedContactProtocol<VellomarAPI::CandidateDetailQuery::Data::CandidateDetail::ProjectedContact>);
+static_assert(ProjectedContactProtocol<
+              VellomarAPI::CandidateDetailQuery::Data::CandidateDetail::ProjectedContact>);
 static_assert(
     ProjectedContactProtocol<VellomarAPI::JobDetailQuery::Data::JobDetail::ProjectedContact>);
 static_assert(

@@ -23,9 +23,7 @@ struct Coding<VellomarAPI::CompanyAttachmentTypeEnum>
 template <class Source>
 concept CompanyAttachmentProtocol = requires(const Source& source) {
   { source.id() } -> std::convertible_to<std::int64_t>;
-  {
-    source.typeEnum()
-    } -> std::convertible_to<GraphQLEnum<VellomarAPI::CompanyAttachmentTypeEnum>>;
+  { source.typeEnum() } -> std::convertible_to<GraphQLEnum<VellomarAPI::CompanyAttachmentTypeEnum>>;
   { source.category() } -> std::convertible_to<std::string>;
   { source.fileName() } -> std::convertible_to<std::string>;
   { source.fileType() } -> std::convertible_to<std::string>;

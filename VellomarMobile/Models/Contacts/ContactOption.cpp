@@ -143,11 +143,11 @@ std::optional<URL> callURL(ContactOption option, std::string_view number) {
   return URL::fromString(std::string(prefix) + contactOptionEncoded(digits, "+()"));
 }
 
-std::optional<URL> mailURL(ContactOption option, std::string_view address,
-                           std::string_view subject, std::string_view body) {
+std::optional<URL> mailURL(ContactOption option, std::string_view address, std::string_view subject,
+                           std::string_view body) {
   const std::string to = contactOptionEncoded(address, "@");
-  const std::string rest = "subject=" + contactOptionEncoded(subject, "") +
-                           "&body=" + contactOptionEncoded(body, "");
+  const std::string rest =
+      "subject=" + contactOptionEncoded(subject, "") + "&body=" + contactOptionEncoded(body, "");
   switch (option) {
     case ContactOption::gmail:
       return URL::fromString("googlegmail:///co?to=" + to + "&" + rest);

@@ -16,12 +16,13 @@ static_assert(JobSkillTagsProtocol<JobDetailSelection::SkillTags>);
 static_assert(JobCategoryProtocol<JobDetailSelection::Category>);
 static_assert(JobLocationProtocol<JobDetailSelection::Location>);
 static_assert(JobStageProtocol<JobDetailSelection::Stage>);
-static_assert(JobInterviewEvaluationTemplateProtocol<JobDetailSelection::InterviewEvaluationTemplate>);
+static_assert(
+    JobInterviewEvaluationTemplateProtocol<JobDetailSelection::InterviewEvaluationTemplate>);
 
 VellomarAPI::JobTypeEnum job_detail::jobType(const GraphQLEnum<VellomarAPI::JobTypeEnum>& value) {
   if (auto known = fromRawValue<VellomarAPI::JobTypeEnum>(value.rawValue())) return *known;
-  throw DecodingError::dataCorrupted({}, "Cannot initialize JobTypeEnum from invalid value " +
-                                             value.rawValue());
+  throw DecodingError::dataCorrupted(
+      {}, "Cannot initialize JobTypeEnum from invalid value " + value.rawValue());
 }
 
 SearchJob Job::searchRecord() const {

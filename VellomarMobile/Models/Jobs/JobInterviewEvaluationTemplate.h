@@ -35,10 +35,9 @@ struct JobInterviewEvaluationTemplate {
   }
 
   static auto codingKeys() {
-    return std::tuple{
-        CodingKey{"templateId", &JobInterviewEvaluationTemplate::templateId},
-        CodingKey{"name", &JobInterviewEvaluationTemplate::name},
-        CodingKey{"isUserTemplate", &JobInterviewEvaluationTemplate::isUserTemplate}};
+    return std::tuple{CodingKey{"templateId", &JobInterviewEvaluationTemplate::templateId},
+                      CodingKey{"name", &JobInterviewEvaluationTemplate::name},
+                      CodingKey{"isUserTemplate", &JobInterviewEvaluationTemplate::isUserTemplate}};
   }
 
   friend bool operator==(const JobInterviewEvaluationTemplate&,

@@ -1,6 +1,5 @@
 #include "VellomarMobile/Models/Jobs/JobQualifier.h"
 
-
 namespace {
 
 void jobQualifierCombine(std::size_t& hash, std::size_t value) {

@@ -123,8 +123,7 @@ struct JobQualifier {
   static JobQualifier from(const Source& source) {
     using RecordLists::mapEach;
     JobQualifier qualifier;
-    qualifier.attachmentQualifiers =
-        mapEach<JobAttachmentQualifier>(source.attachmentQualifiers());
+    qualifier.attachmentQualifiers = mapEach<JobAttachmentQualifier>(source.attachmentQualifiers());
     qualifier.customFieldQualifiers =
         mapEach<JobCustomFieldQualifier>(source.customFieldQualifiers());
     return qualifier;

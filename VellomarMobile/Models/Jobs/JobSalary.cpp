@@ -7,8 +7,8 @@
 
 std::string JobSalary::timePerWeekValue() const {
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, timePerWeek,
-                              std::chars_format::fixed, 2);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, timePerWeek, std::chars_format::fixed, 2);
   if (result.ec != std::errc()) return {};
   return std::string(buffer, result.ptr);
 }

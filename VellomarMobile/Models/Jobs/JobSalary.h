@@ -16,9 +16,7 @@ template <class Source>
 concept JobSalaryProtocol = requires(const Source& source) {
   { source.rateLow() } -> std::convertible_to<double>;
   { source.rateHigh() } -> std::convertible_to<double>;
-  {
-    source.ratePerEnum()
-    } -> std::convertible_to<GraphQLEnum<VellomarAPI::SalaryRateTypeEnum>>;
+  { source.ratePerEnum() } -> std::convertible_to<GraphQLEnum<VellomarAPI::SalaryRateTypeEnum>>;
   { source.currencyCode() } -> std::convertible_to<std::string>;
   { source.timePerWeek() } -> std::convertible_to<double>;
 };

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> jobWeekDayTexts = {"Sun", "Mon", "Tue", "Wed",
+constexpr std::array<std::string_view, 7> jobWeekDayTexts = {"Sun",  "Mon", "Tue", "Wed",
                                                              "Thur", "Fri", "Sat"};
 
 }  // namespace

@@ -97,5 +97,6 @@ struct JobWorkShift {
   }
 
  private:
-  static std::optional<std::vector<JobWeekDay>> days(const std::optional<std::vector<int>>& numbers);
+  static std::optional<std::vector<JobWeekDay>> days(
+      const std::optional<std::vector<int>>& numbers);
 };

@@ -168,7 +168,8 @@ TEST_F(APIControllerRecordsTest, WithoutRefreshAStoredDetailIsAnsweredWhenTheSer
 }
 
 TEST_F(APIControllerRecordsTest, TheKeywordSearchSendsItsArgumentsAsGivenAndNeverUsesTheStore) {
-  auto first = outcomeOf(api()->candidatesByKeywordPublisher({"TypeScript", "Go"}, false, 5001, 0, 50));
+  auto first =
+      outcomeOf(api()->candidatesByKeywordPublisher({"TypeScript", "Go"}, false, 5001, 0, 50));
   ASSERT_TRUE(first.isSuccess()) << first.error().what();
   EXPECT_EQ(first.value().limit, 50);
   EXPECT_EQ(first.value().total, static_cast<std::int64_t>(first.value().items.size()));
@@ -181,12 +182,16 @@ TEST_F(APIControllerRecordsTest, TheKeywordSearchSendsItsArgumentsAsGivenAndNeve
 
   const Json requests = graphQL("CandidatesByKeyword");
   ASSERT_EQ(requests.size(), 3u);
-  EXPECT_EQ(requests[0]["variables"],
-            (Json{{"keywords", {"TypeScript", "Go"}}, {"matchAll", false}, {"excludingJobId", 5001},
-                  {"offset", 0}, {"limit", 50}}));
-  EXPECT_EQ(requests[2]["variables"],
-            (Json{{"keywords", Json::array()}, {"matchAll", true}, {"excludingJobId", -1},
-                  {"offset", 0}, {"limit", 0}}));
+  EXPECT_EQ(requests[0]["variables"], (Json{{"keywords", {"TypeScript", "Go"}},
+                                            {"matchAll", false},
+                                            {"excludingJobId", 5001},
+                                            {"offset", 0},
+                                            {"limit", 50}}));
+  EXPECT_EQ(requests[2]["variables"], (Json{{"keywords", Json::array()},
+                                            {"matchAll", true},
+                                            {"excludingJobId", -1},
+                                            {"offset", 0},
+                                            {"limit", 0}}));
 }
 
 TEST_F(APIControllerRecordsTest, NotesAndRecruitersAnswerNothingWithoutAskingTheService) {

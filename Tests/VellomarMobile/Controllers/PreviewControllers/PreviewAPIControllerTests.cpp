@@ -73,10 +73,10 @@ class PreviewAPIControllerTest : public testing::Test {
 };
 
 TEST_F(PreviewAPIControllerTest, SignsInOnlyTheExactPreviewAccount) {
-  for (const auto& [user, password] : std::vector<std::pair<std::string, std::string>>{
-           {"Preview@example.com", "sampling"},
-           {" preview@example.com", "sampling"},
-           {"preview@example.com", "Sampling"}}) {
+  for (const auto& [user, password] :
+       std::vector<std::pair<std::string, std::string>>{{"Preview@example.com", "sampling"},
+                                                        {" preview@example.com", "sampling"},
+                                                        {"preview@example.com", "Sampling"}}) {
     auto refused = subscribe(preview_->loginWithPasswordPublisher(user, password));
     ASSERT_TRUE(refused->failure) << user;
     EXPECT_EQ(refused->failure->kind(), NetworkError::Case::unauthorized);
@@ -84,7 +84,8 @@ TEST_F(PreviewAPIControllerTest, SignsInOnlyTheExactPreviewAccount) {
     EXPECT_EQ(refused->failure->text(), "Bad credentials");
   }
 
-  auto signedIn = subscribe(preview_->loginWithPasswordPublisher("preview@example.com", "sampling"));
+  auto signedIn =
+      subscribe(preview_->loginWithPasswordPublisher("preview@example.com", "sampling"));
   ASSERT_EQ(signedIn->values.size(), 1u);
   EXPECT_TRUE(signedIn->finished && !signedIn->failure);
   const AuthenticatedUser& user = signedIn->values.front();
@@ -136,8 +137,7 @@ TEST_F(PreviewAPIControllerTest, TasksAndInterviewsAreTheSamplesAroundTheStartDa
   ASSERT_EQ(interviews->values.size(), 1u);
   ASSERT_EQ(interviews->values.front().items.size(), 1u);
   EXPECT_EQ(interviews->values.front().total, 1);
-  EXPECT_EQ(interviews->values.front().items.front().startAt,
-            *page.items[0].startAt);
+  EXPECT_EQ(interviews->values.front().items.front().startAt, *page.items[0].startAt);
 }
 
 TEST_F(PreviewAPIControllerTest, SearchesMatchTheSamplesAfterTheirDelay) {
@@ -156,12 +156,11 @@ TEST_F(PreviewAPIControllerTest, SearchesMatchTheSamplesAfterTheirDelay) {
   ASSERT_EQ(byPhone.get().items.size(), 1u);
 
   // Candidates first, then contacts, companies and jobs; paging counts all.
-  const SearchRecordList all = PreviewAPIController::searchPreviewPage(
-      "", 0, 1000, [&] {
-        auto everything = preview_->searchAllRecordsAsync("", 0, 1000, false);
-        await(everything);
-        return everything.get().items;
-      }());
+  const SearchRecordList all = PreviewAPIController::searchPreviewPage("", 0, 1000, [&] {
+    auto everything = preview_->searchAllRecordsAsync("", 0, 1000, false);
+    await(everything);
+    return everything.get().items;
+  }());
   ASSERT_FALSE(all.items.empty());
   EXPECT_EQ(all.items.front().entityType, VellomarAPI::SearchRecordType::candidate);
   EXPECT_EQ(all.items.back().entityType, VellomarAPI::SearchRecordType::job);

@@ -33,26 +33,29 @@ const DocumentsCase documentsCases[] = {
     {"CandidateDocuments",
      [](const std::optional<Json>& list) {
        using Query = VellomarAPI::CandidateDocumentsQuery;
-       return documentsPage<Query>("CandidateDocuments", "candidateDetail",
-                                   [](const Query::Data& d) { return d.candidateDetail(); }, list);
+       return documentsPage<Query>(
+           "CandidateDocuments", "candidateDetail",
+           [](const Query::Data& d) { return d.candidateDetail(); }, list);
      }},
     {"ContactDocuments",
      [](const std::optional<Json>& list) {
        using Query = VellomarAPI::ContactDocumentsQuery;
-       return documentsPage<Query>("ContactDocuments", "contactDetail",
-                                   [](const Query::Data& d) { return d.contactDetail(); }, list);
+       return documentsPage<Query>(
+           "ContactDocuments", "contactDetail",
+           [](const Query::Data& d) { return d.contactDetail(); }, list);
      }},
     {"CompanyDocuments",
      [](const std::optional<Json>& list) {
        using Query = VellomarAPI::CompanyDocumentsQuery;
-       return documentsPage<Query>("CompanyDocuments", "companyDetail",
-                                   [](const Query::Data& d) { return d.companyDetail(); }, list);
+       return documentsPage<Query>(
+           "CompanyDocuments", "companyDetail",
+           [](const Query::Data& d) { return d.companyDetail(); }, list);
      }},
     {"JobDocuments",
      [](const std::optional<Json>& list) {
        using Query = VellomarAPI::JobDocumentsQuery;
-       return documentsPage<Query>("JobDocuments", "jobDetail",
-                                   [](const Query::Data& d) { return d.jobDetail(); }, list);
+       return documentsPage<Query>(
+           "JobDocuments", "jobDetail", [](const Query::Data& d) { return d.jobDetail(); }, list);
      }},
 };
 

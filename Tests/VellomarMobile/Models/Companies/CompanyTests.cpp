@@ -31,9 +31,8 @@ std::set<std::string> keysOf(const std::string& text) {
   return keys;
 }
 
-const std::set<std::string> requiredCompanyKeys = {"id",    "name",    "legalName",
-                                                   "avatarUrl", "website", "phone",
-                                                   "fax",   "summary", "terms"};
+const std::set<std::string> requiredCompanyKeys = {
+    "id", "name", "legalName", "avatarUrl", "website", "phone", "fax", "summary", "terms"};
 
 TEST(CompanyTest, TakesTheDetailAnswerAndItsSearchRecordTakesThePrimaryContact) {
   const Company company = companyFromStandIn();

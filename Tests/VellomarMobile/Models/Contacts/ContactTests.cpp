@@ -37,9 +37,10 @@ TEST(ContactTest, TakesTheCompanyNameFromItsCompanyAndThePlaceFromItsOwnAddress)
   const Contact contact = contactFromStandIn([](Json& detail) {
     detail["projectedCompany"]["city"] = "Bath";
     detail["projectedCompany"]["address"]["city"] = "Bath";
-    detail["reportsTo"] = {
-        {"__typename", "ContactReportsTo"}, {"id", 3001}, {"firstName", "Hannah"},
-        {"lastName", "Clarke"}};
+    detail["reportsTo"] = {{"__typename", "ContactReportsTo"},
+                           {"id", 3001},
+                           {"firstName", "Hannah"},
+                           {"lastName", "Clarke"}};
   });
   EXPECT_EQ(contact.id, 3003);
   EXPECT_EQ(contact.companyName(), "Brightwave Health");
@@ -100,7 +101,8 @@ TEST(ContactCodingTest, OptionalPartsAreLeftOutAndRequiredOnesRefused) {
   EXPECT_EQ(keys.count("isInvitedToHiringManager"), 1u);
   EXPECT_EQ(JSONEncoder().encodeToString(JSONDecoder().decode<Contact>(text)), text);
   const Json stored = Json::parse(text);
-  EXPECT_EQ(JSONDecoder().decode<ContactDetail>(Json{{"contactDetail", stored}}.dump())
+  EXPECT_EQ(JSONDecoder()
+                .decode<ContactDetail>(Json{{"contactDetail", stored}}.dump())
                 .contactDetail.email,
             contact.email);
   EXPECT_EQ(JSONDecoder().decode<Contacts>(Json{{"data", {stored}}}.dump()).data.size(), 1u);
@@ -113,7 +115,9 @@ TEST(ContactCodingTest, OptionalPartsAreLeftOutAndRequiredOnesRefused) {
       [](Json& j) { j["summary"] = nullptr; },
       [](Json& j) { j["isInvitedToHiringManager"] = "no"; },
       [](Json& j) { j["company"].erase("country"); },
-      [](Json& j) { j["reportsTo"] = {{"id", 1}, {"firstName", "Hannah"}}; },
+      [](Json& j) {
+        j["reportsTo"] = {{"id", 1}, {"firstName", "Hannah"}};
+      },
   };
   for (const auto& fault : faults) {
     Json broken = stored;

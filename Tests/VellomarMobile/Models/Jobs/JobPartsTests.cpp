@@ -61,7 +61,9 @@ TEST(JobSalaryTest, LabelsTheRateAndTheWorkingTime) {
   EXPECT_EQ(displayValue(SalaryRateTypeEnum::notSpecified, PlacementTypeEnum::contract), "");
   EXPECT_EQ(displayValue(SalaryRateTypeEnum::hour, PlacementTypeEnum::contract), "Hourly");
 
-  JobSalary salary{.rateLow = 80000, .rateHigh = 95000, .ratePerEnum = SalaryRateTypeEnum::hour,
+  JobSalary salary{.rateLow = 80000,
+                   .rateHigh = 95000,
+                   .ratePerEnum = SalaryRateTypeEnum::hour,
                    .timePerWeek = 5};
   EXPECT_EQ(salary.timePerWeekValue(), "5.00");
   salary.timePerWeek = 37.5;
@@ -76,12 +78,14 @@ TEST(JobSalaryTest, LabelsTheRateAndTheWorkingTime) {
   }
 
   EXPECT_EQ(salary.payRate("", "GBP"), money(80000) + " - " + money(95000));
-  EXPECT_EQ((JobSalary{.rateLow = 50, .rateHigh = 40}).payRate("", "GBP"), money(50) + " - " + money(40));
+  EXPECT_EQ((JobSalary{.rateLow = 50, .rateHigh = 40}).payRate("", "GBP"),
+            money(50) + " - " + money(40));
   EXPECT_EQ((JobSalary{.rateLow = 50, .rateHigh = 50}).payRate("GBP", "AUD"), money(50));
 
   const std::string text = JSONEncoder().encodeToString(salary);
-  EXPECT_EQ(text,
-            R"({"rateLow":80000.0,"rateHigh":95000.0,"ratePerEnum":"YEAR","currencyCode":"","timePerWeek":37.5})");
+  EXPECT_EQ(
+      text,
+      R"({"rateLow":80000.0,"rateHigh":95000.0,"ratePerEnum":"YEAR","currencyCode":"","timePerWeek":37.5})");
   EXPECT_THROW(JSONDecoder().decode<JobSalary>(
                    R"({"rateLow":1,"rateHigh":2,"ratePerEnum":"HOUR","currencyCode":""})"),
                DecodingError);
@@ -89,8 +93,8 @@ TEST(JobSalaryTest, LabelsTheRateAndTheWorkingTime) {
 
 TEST(JobFeeTest, ShowsTheFeeAsAPercentageOrMoney) {
   TranslationTable table(jobStrings);
-  const JobFee percent{.rateTypeEnum = FeeRateTypeEnum::percentage, .rate = 20,
-                       .estimatedTotal = 1000};
+  const JobFee percent{
+      .rateTypeEnum = FeeRateTypeEnum::percentage, .rate = 20, .estimatedTotal = 1000};
   EXPECT_EQ(percent.amountTitle("AUD"), "jobdetailview-detail-fee-percent-title");
   EXPECT_EQ(percent.amountValue("AUD"), "20");
   EXPECT_EQ(percent.estimatedFeePerJob("GBP"), money(1000));
@@ -166,8 +170,9 @@ TEST(JobWorkShiftTest, ShowsTheNumberedDaysInTheServicesOrder) {
   EXPECT_EQ(empty.daysOfWeek(), "");
   EXPECT_EQ(JSONEncoder().encodeToString(none),
             R"({"startTime":"09:00:00","formattedStartTime":"9:00 AM","weekDays":["Funday"]})");
-  EXPECT_EQ(JSONEncoder().encodeToString(empty),
-            R"({"startTime":"09:00:00","formattedStartTime":"9:00 AM","weekDays":["Funday"],"numberedWeekDays":[]})");
+  EXPECT_EQ(
+      JSONEncoder().encodeToString(empty),
+      R"({"startTime":"09:00:00","formattedStartTime":"9:00 AM","weekDays":["Funday"],"numberedWeekDays":[]})");
 
   EXPECT_EQ(JSONDecoder().decode<JobWorkShift>(R"({"numberedWeekDays":[0,6]})").daysOfWeek(),
             "Sun, Sat");
@@ -184,7 +189,9 @@ TEST(JobQualifierTest, TitlesMarkMandatoryRequirements) {
   EXPECT_EQ((JobAttachmentQualifier{"", true}).mandatory(), "*");
   EXPECT_EQ((JobAttachmentQualifier{"", false}).mandatory(), "");
 
-  JobCustomFieldQualifier field{.id = 1, .name = "Stack", .isMandatory = true,
+  JobCustomFieldQualifier field{.id = 1,
+                                .name = "Stack",
+                                .isMandatory = true,
                                 .requiredValues = std::vector<std::string>{"HTML", "Css"}};
   EXPECT_EQ(field.mandatory(), "Stack*");
   EXPECT_EQ(field.requiredText(), "HTML, Css");

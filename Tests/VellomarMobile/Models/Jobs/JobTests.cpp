@@ -33,17 +33,37 @@ std::set<std::string> keysOf(const std::string& text) {
   return keys;
 }
 
-const char* const optionalJobFields[] = {
-    "stage",       "projectedOwner", "projectedRecruiters", "workType",
-    "projectedContact", "projectedOtherContacts", "projectedCompany", "compliance",
-    "customFields", "salary",        "skillTags",           "duration",
-    "workShift",   "fee",            "start",               "endDate",
-    "category",    "location",       "folders",             "workplaceAddress",
-    "interviewEvaluationTemplate", "jobStatus"};
+const char* const optionalJobFields[] = {"stage",
+                                         "projectedOwner",
+                                         "projectedRecruiters",
+                                         "workType",
+                                         "projectedContact",
+                                         "projectedOtherContacts",
+                                         "projectedCompany",
+                                         "compliance",
+                                         "customFields",
+                                         "salary",
+                                         "skillTags",
+                                         "duration",
+                                         "workShift",
+                                         "fee",
+                                         "start",
+                                         "endDate",
+                                         "category",
+                                         "location",
+                                         "folders",
+                                         "workplaceAddress",
+                                         "interviewEvaluationTemplate",
+                                         "jobStatus"};
 
-const std::set<std::string> requiredJobKeys = {
-    "id", "title", "description", "jobTypeEnum", "numberOfJobs", "source",
-    "matchingCandidateCount", "workflowId"};
+const std::set<std::string> requiredJobKeys = {"id",
+                                               "title",
+                                               "description",
+                                               "jobTypeEnum",
+                                               "numberOfJobs",
+                                               "source",
+                                               "matchingCandidateCount",
+                                               "workflowId"};
 
 TEST(JobTest, TakesTheDetailAnswerWithEveryPart) {
   const Job job = jobFromStandIn();
@@ -106,8 +126,11 @@ TEST(JobTest, TheSearchRecordTakesItsPlacesFromTheContactNotTheCompany) {
   const Job alone = jobFromStandIn([](Json& detail) {
     detail["projectedContact"] = nullptr;
     detail["projectedCompany"] = nullptr;
-    detail["jobStatus"] = {{"__typename", "JobStatus"}, {"id", 52}, {"name", "Closed"},
-                           {"isActive", false}, {"isDefault", false}};
+    detail["jobStatus"] = {{"__typename", "JobStatus"},
+                           {"id", 52},
+                           {"name", "Closed"},
+                           {"isActive", false},
+                           {"isDefault", false}};
   });
   const SearchJob bare = alone.searchRecord();
   EXPECT_EQ(bare.firstName + bare.lastName + bare.salutation + bare.email + bare.mobile +
@@ -125,10 +148,9 @@ TEST(JobTest, EveryOptionalFieldNullGivesAbsentPartsAndOnlyTheRequiredKeys) {
   });
   EXPECT_FALSE(job.stage || job.owner || job.recruiters || job.workType || job.projectedCompany ||
                job.projectedContact || job.projectedOtherContacts || job.compliance ||
-               job.customFields || job.salary || job.skillTags || job.duration ||
-               job.workShift || job.fee || job.start || job.endDate || job.category ||
-               job.location || job.folders || job.workplaceAddress ||
-               job.interviewEvaluationTemplate || job.jobStatus);
+               job.customFields || job.salary || job.skillTags || job.duration || job.workShift ||
+               job.fee || job.start || job.endDate || job.category || job.location || job.folders ||
+               job.workplaceAddress || job.interviewEvaluationTemplate || job.jobStatus);
   const std::string text = JSONEncoder().encodeToString(job);
   EXPECT_EQ(keysOf(text), requiredJobKeys);
   EXPECT_EQ(JSONEncoder().encodeToString(JSONDecoder().decode<Job>(text)), text);
@@ -137,7 +159,8 @@ TEST(JobTest, EveryOptionalFieldNullGivesAbsentPartsAndOnlyTheRequiredKeys) {
   EXPECT_EQ(key.status, "");
 
   // An empty list stays a list, written as an empty array.
-  const Job empty = jobFromStandIn([](Json& detail) { detail["projectedRecruiters"] = Json::array(); });
+  const Job empty =
+      jobFromStandIn([](Json& detail) { detail["projectedRecruiters"] = Json::array(); });
   ASSERT_TRUE(empty.recruiters);
   EXPECT_TRUE(empty.recruiters->empty());
   EXPECT_EQ(Json::parse(JSONEncoder().encodeToString(empty))["recruiters"], Json::array());
@@ -182,7 +205,9 @@ TEST(JobCodingTest, RefusesWhatIsMissingOrMistypedAndIgnoresUnknownKeys) {
       [](Json& j) { j.erase("workflowId"); },
       [](Json& j) { j["numberOfJobs"] = "2"; },
       [](Json& j) { j["stage"].erase("name"); },
-      [](Json& j) { j["workShift"]["numberedWeekDays"] = {1, 7}; },
+      [](Json& j) {
+        j["workShift"]["numberedWeekDays"] = {1, 7};
+      },
       [](Json& j) { j["salary"]["ratePerEnum"] = "FORTNIGHT"; },
       [](Json& j) { j["interviewEvaluationTemplate"]["templateId"] = 2; },
   };
