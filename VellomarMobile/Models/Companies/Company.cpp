@@ -30,20 +30,14 @@ static_assert(
     ProjectedContactProtocol<VellomarAPI::JobDetailQuery::Data::JobDetail::ProjectedOtherContact>);
 
 SearchCompany Company::searchRecord() const {
-  SearchRecordKeyFields fields{.companyName = name,
-                               .avatarUrl = avatarUrl,
-                               .city = city(),
-                               .state = state(),
-                               .country = country()};
-  if (primaryContact) {
-    fields.firstName = primaryContact->firstName;
-    fields.lastName = primaryContact->lastName;
-    fields.salutation = primaryContact->salutation;
-    fields.jobTitle = primaryContact->role;
-    fields.email = primaryContact->email;
-    fields.mobile = primaryContact->mobile;
-    fields.phone = primaryContact->phone;
-  }
+  SearchRecordKeyFields fields =
+      primaryContact ? primaryContact->personKeyFields() : SearchRecordKeyFields{};
+  if (primaryContact) fields.jobTitle = primaryContact->role;
+  fields.companyName = name;
+  fields.avatarUrl = avatarUrl;
+  fields.city = city();
+  fields.state = state();
+  fields.country = country();
   return SearchCompany::make(id, companyStatus, fields);
 }
 

@@ -26,18 +26,14 @@ VellomarAPI::JobTypeEnum job_detail::jobType(const GraphQLEnum<VellomarAPI::JobT
 }
 
 SearchJob Job::searchRecord() const {
-  SearchRecordKeyFields fields{.jobTitle = title};
+  SearchRecordKeyFields fields =
+      projectedContact ? projectedContact->personKeyFields() : SearchRecordKeyFields{};
   if (projectedContact) {
-    fields.firstName = projectedContact->firstName;
-    fields.lastName = projectedContact->lastName;
-    fields.salutation = projectedContact->salutation;
-    fields.email = projectedContact->email;
-    fields.mobile = projectedContact->mobile;
-    fields.phone = projectedContact->phone;
     fields.city = projectedContact->city;
     fields.state = projectedContact->state;
     fields.country = projectedContact->country;
   }
+  fields.jobTitle = title;
   if (projectedCompany) {
     fields.companyName = projectedCompany->name;
     fields.avatarUrl = projectedCompany->avatarUrl;

@@ -7,39 +7,36 @@
 
 namespace {
 
+// The sample of a kind, read once on first use.
 template <VellomarAPI::SearchRecordType Kind>
-std::optional<std::vector<SearchRecordKey<Kind>>> searchRecordKeysSample(std::string_view name) {
-  auto list = loadPreviewData<SearchRecordKeyList<Kind>>(name, datedPreviewDecoder());
-  if (!list) return std::nullopt;
-  return std::move(list->data);
+std::optional<std::vector<SearchRecordKey<Kind>>>& searchRecordKeysSample(std::string_view name) {
+  static std::optional<std::vector<SearchRecordKey<Kind>>> value =
+      [name]() -> std::optional<std::vector<SearchRecordKey<Kind>>> {
+    auto list = loadPreviewData<SearchRecordKeyList<Kind>>(name, datedPreviewDecoder());
+    if (!list) return std::nullopt;
+    return std::move(list->data);
+  }();
+  return value;
 }
 
 }  // namespace
 
 template <>
 std::optional<std::vector<SearchCandidate>>& SearchCandidate::preview() {
-  static std::optional<std::vector<SearchCandidate>> value =
-      searchRecordKeysSample<VellomarAPI::SearchRecordType::candidate>("PreviewCandidates");
-  return value;
+  return searchRecordKeysSample<VellomarAPI::SearchRecordType::candidate>("PreviewCandidates");
 }
 
 template <>
 std::optional<std::vector<SearchContact>>& SearchContact::preview() {
-  static std::optional<std::vector<SearchContact>> value =
-      searchRecordKeysSample<VellomarAPI::SearchRecordType::contact>("PreviewContacts");
-  return value;
+  return searchRecordKeysSample<VellomarAPI::SearchRecordType::contact>("PreviewContacts");
 }
 
 template <>
 std::optional<std::vector<SearchCompany>>& SearchCompany::preview() {
-  static std::optional<std::vector<SearchCompany>> value =
-      searchRecordKeysSample<VellomarAPI::SearchRecordType::company>("PreviewCompanies");
-  return value;
+  return searchRecordKeysSample<VellomarAPI::SearchRecordType::company>("PreviewCompanies");
 }
 
 template <>
 std::optional<std::vector<SearchJob>>& SearchJob::preview() {
-  static std::optional<std::vector<SearchJob>> value =
-      searchRecordKeysSample<VellomarAPI::SearchRecordType::job>("PreviewJobs");
-  return value;
+  return searchRecordKeysSample<VellomarAPI::SearchRecordType::job>("PreviewJobs");
 }
