@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +37,15 @@ template <class Operation>
 typename Operation::Data read(const nlohmann::json& data) {
   using Data = typename Operation::Data;
   return Data(DataDict(GraphQLExecutor::execute(selectionSetSchema<Data>(), data)));
+}
+
+// The keys of the JSON object written as `text`: which fields a record's
+// coded form writes.
+inline std::set<std::string> keysOf(const std::string& text) {
+  const nlohmann::json object = nlohmann::json::parse(text);
+  std::set<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.insert(key);
+  return keys;
 }
 
 }  // namespace operationtests

@@ -3,11 +3,13 @@
 #include <array>
 #include <utility>
 
+#include "Platform/Foundation/CharacterSet.h"
+#include "Platform/Foundation/String.h"
 #include "Platform/Foundation/URLOpener.h"
 
 namespace {
 
-constexpr std::array<std::pair<ContactOption, std::string_view>, 8> rawValues = {{
+constexpr std::array<std::pair<ContactOption, std::string_view>, 8> contactOptionRawValues = {{
     {ContactOption::none, "none"},
     {ContactOption::ask, "ask"},
     {ContactOption::phone, "phone"},
@@ -18,26 +20,12 @@ constexpr std::array<std::pair<ContactOption, std::string_view>, 8> rawValues = 
     {ContactOption::apple, "apple"},
 }};
 
-// The text with every byte percent-encoded except ASCII letters, digits,
-// "-._~" and the characters in `kept`.
-std::string contactOptionEncoded(std::string_view text, std::string_view kept) {
-  static constexpr char hexDigits[] = "0123456789ABCDEF";
-  std::string encoded;
-  encoded.reserve(text.size());
-  for (char character : text) {
-    auto byte = static_cast<unsigned char>(character);
-    bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-                 (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-                 byte == '~' || (byte < 0x80 && kept.find(character) != std::string_view::npos);
-    if (plain) {
-      encoded += character;
-    } else {
-      encoded += '%';
-      encoded += hexDigits[byte >> 4];
-      encoded += hexDigits[byte & 0x0F];
-    }
-  }
-  return encoded;
+// The text with every character percent-encoded except ASCII letters,
+// digits, "-._~" and the characters in `kept`; none when it is not UTF-8.
+std::optional<std::string> contactOptionEncoded(std::string_view text, std::string_view kept) {
+  std::string allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+  allowed += kept;
+  return addingPercentEncoding(text, CharacterSet::charactersIn(allowed));
 }
 
 std::vector<ContactOption> contactOptionsOpenable(const std::vector<ContactOption>& options,
@@ -59,14 +47,14 @@ std::vector<ContactOption> contactOptionsAsking(std::vector<ContactOption> servi
 }  // namespace
 
 std::string_view rawValue(ContactOption option) {
-  for (const auto& [candidate, text] : rawValues) {
+  for (const auto& [candidate, text] : contactOptionRawValues) {
     if (candidate == option) return text;
   }
   return {};
 }
 
 std::optional<ContactOption> contactOption(std::string_view rawValue) {
-  for (const auto& [option, text] : rawValues) {
+  for (const auto& [option, text] : contactOptionRawValues) {
     if (text == rawValue) return option;
   }
   return std::nullopt;
@@ -77,7 +65,7 @@ namespace ContactOptions {
 const std::vector<ContactOption>& allCases() {
   static const std::vector<ContactOption> cases = [] {
     std::vector<ContactOption> options;
-    for (const auto& entry : rawValues) options.push_back(entry.first);
+    for (const auto& entry : contactOptionRawValues) options.push_back(entry.first);
     return options;
   }();
   return cases;
@@ -140,14 +128,19 @@ std::optional<URL> callURL(ContactOption option, std::string_view number) {
   if (prefix.empty()) return std::nullopt;
   std::string digits(number);
   std::erase(digits, ' ');
-  return URL::fromString(std::string(prefix) + contactOptionEncoded(digits, "+()"));
+  const auto encoded = contactOptionEncoded(digits, "+()");
+  if (!encoded) return std::nullopt;
+  return URL::fromString(std::string(prefix) + *encoded);
 }
 
 std::optional<URL> mailURL(ContactOption option, std::string_view address, std::string_view subject,
                            std::string_view body) {
-  const std::string to = contactOptionEncoded(address, "@");
-  const std::string rest =
-      "subject=" + contactOptionEncoded(subject, "") + "&body=" + contactOptionEncoded(body, "");
+  const auto encodedAddress = contactOptionEncoded(address, "@");
+  const auto encodedSubject = contactOptionEncoded(subject, "");
+  const auto encodedBody = contactOptionEncoded(body, "");
+  if (!encodedAddress || !encodedSubject || !encodedBody) return std::nullopt;
+  const std::string& to = *encodedAddress;
+  const std::string rest = "subject=" + *encodedSubject + "&body=" + *encodedBody;
   switch (option) {
     case ContactOption::gmail:
       return URL::fromString("googlegmail:///co?to=" + to + "&" + rest);

@@ -24,12 +24,7 @@ Company companyFromStandIn(const std::function<void(Json&)>& change = {}) {
   return Company::from(operationtests::read<CompanyDetailQuery>(data).companyDetail());
 }
 
-std::set<std::string> keysOf(const std::string& text) {
-  const Json object = Json::parse(text);
-  std::set<std::string> keys;
-  for (const auto& [key, value] : object.items()) keys.insert(key);
-  return keys;
-}
+using operationtests::keysOf;
 
 const std::set<std::string> requiredCompanyKeys = {
     "id", "name", "legalName", "avatarUrl", "website", "phone", "fax", "summary", "terms"};

@@ -26,12 +26,7 @@ Contact contactFromStandIn(const std::function<void(Json&)>& change = {}) {
   return Contact::from(operationtests::read<ContactDetailQuery>(data).contactDetail());
 }
 
-std::set<std::string> keysOf(const std::string& text) {
-  const Json object = Json::parse(text);
-  std::set<std::string> keys;
-  for (const auto& [key, value] : object.items()) keys.insert(key);
-  return keys;
-}
+using operationtests::keysOf;
 
 TEST(ContactTest, TakesTheCompanyNameFromItsCompanyAndThePlaceFromItsOwnAddress) {
   const Contact contact = contactFromStandIn([](Json& detail) {

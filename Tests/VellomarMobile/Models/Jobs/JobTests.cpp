@@ -26,12 +26,7 @@ Job jobFromStandIn(const std::function<void(Json&)>& change = {}) {
   return Job::from(operationtests::read<JobDetailQuery>(data).jobDetail());
 }
 
-std::set<std::string> keysOf(const std::string& text) {
-  const Json object = Json::parse(text);
-  std::set<std::string> keys;
-  for (const auto& [key, value] : object.items()) keys.insert(key);
-  return keys;
-}
+using operationtests::keysOf;
 
 const char* const optionalJobFields[] = {"stage",
                                          "projectedOwner",
