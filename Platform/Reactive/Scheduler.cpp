@@ -65,6 +65,8 @@ class Immediate final : public Scheduler {
   std::string description() const override { return "ImmediateScheduler"; }
 };
 
+// UIScheduler's scheduler: inline on the main thread while none of its work waits on the main
+// queue, else behind that work.
 class MainAsSoonAsPossible final : public Scheduler {
  public:
   SchedulerTime now() const override { return DispatchTime::now(); }
