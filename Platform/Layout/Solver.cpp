@@ -34,7 +34,7 @@ void Solver::addConstraint(const Constraint& constraint) {
   if (!subject.valid() && allDummies(row)) {
     // Only required equalities are left in the row: it either repeats what they say
     // already, or contradicts them.
-    if (!nearZero(row.constant())) {
+    if (!row.constantNearZero()) {
       releaseVariables(constraint, false);
       throw UnsatisfiableConstraint(constraint);
     }
@@ -283,7 +283,7 @@ bool Solver::addWithArtificialVariable(const Row& row) {
     artificial_ = &objective;
     optimize(objective);
   }
-  if (!nearZero(objective.front().row.constant())) {
+  if (!objective.front().row.constantNearZero()) {
     rollBack();
     return false;
   }
@@ -366,7 +366,7 @@ void Solver::dualOptimize() {
     const Symbol leaving = infeasibleRows_.back();
     infeasibleRows_.pop_back();
     auto row = rows_.find(leaving);
-    if (row == rows_.end() || row->second.constant() >= 0.0 || nearZero(row->second.constant())) {
+    if (row == rows_.end() || row->second.constant() >= 0.0 || row->second.constantNearZero()) {
       continue;
     }
     const Symbol entering = dualEnteringSymbol(row->second);

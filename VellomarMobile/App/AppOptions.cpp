@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Foundation/JSONCoding.h"
+
 namespace {
 
 using Field = std::optional<std::string> AppOptions::*;
@@ -31,10 +33,16 @@ constexpr Setting settings[] = {
 std::optional<std::string> readConfiguration(const std::string& path, AppOptions& options) {
   std::ifstream file(path);
   if (!file) return "cannot read the configuration file " + path;
-  nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    return "the configuration file " + path + " is not a JSON object";
+  std::stringstream text;
+  text << file.rdbuf();
+  nlohmann::json json;
+  try {
+    json = JSONDecoder::parseUnordered(text.str());
+  } catch (const DecodingError& refused) {
+    return "the configuration file " + path +
+           " cannot be read as JSON: " + refused.debugDescription();
   }
+  if (!json.is_object()) return "the configuration file " + path + " is not a JSON object";
   for (const auto& [key, value] : json.items()) {
     const Setting* setting = nullptr;
     for (const auto& candidate : settings) {

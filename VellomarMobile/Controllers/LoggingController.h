@@ -4,6 +4,7 @@
 #include <mutex>
 #include <source_location>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Foundation/Date.h"
@@ -25,8 +26,16 @@ struct LogInfo {
   std::string function;
 
   LogInfo(LogLevel level, std::string file, int line, int column, std::string function);
-  // The caller's own position.
+  // The caller's own position: its source file's name (no folders) and its
+  // function's name.
   static LogInfo at(LogLevel level, const std::source_location& location);
+
+  // The name of the function a compiler's signature text names, with a "_:"
+  // per parameter: "void Cache::store(const Key&, int) const" gives
+  // "store(_:_:)". Inside a lambda it is the function the lambda is in.
+  static std::string functionName(std::string_view signature);
+  // The last component of a path.
+  static std::string fileName(std::string_view path);
 };
 
 // One log output.

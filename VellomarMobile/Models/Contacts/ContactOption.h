@@ -30,7 +30,7 @@ struct Coding<ContactOption> {
   static ContactOption decode(const Decoder& decoder) {
     auto text = decoder.decode<std::string>();
     if (auto option = contactOption(text)) return *option;
-    throw decoder.dataCorrupted("Cannot initialize ContactOption from invalid value " + text);
+    throw decoder.dataCorrupted("Cannot initialize ContactOption from an invalid value.");
   }
 };
 
