@@ -34,8 +34,7 @@ bool hasFourDigitYear(Date date) {
 // Written in the service's form, the instant reads back (to the millisecond).
 void checkServiceRoundTrip(Date date) {
   std::string text = toIsoString(date);
-  if (!std::isfinite(date.timeIntervalSinceReferenceDate) ||
-      !hasFourDigitYear(date)) {
+  if (!std::isfinite(date.timeIntervalSinceReferenceDate) || !hasFourDigitYear(date)) {
     return;
   }
   auto again = toIsoDate(text);

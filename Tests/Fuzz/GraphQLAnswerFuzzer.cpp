@@ -56,15 +56,14 @@ template <class Operation, class Map>
 void answer(Operation operation, const ::Data& body, Map map) {
   auto store = std::make_shared<ApolloStore>();
   std::vector<std::shared_ptr<ApolloInterceptor>> interceptors{
-      std::make_shared<GraphQLFuzzAnswer>(body),
-      std::make_shared<JSONResponseParsingInterceptor>(),
+      std::make_shared<GraphQLFuzzAnswer>(body), std::make_shared<JSONResponseParsingInterceptor>(),
       std::make_shared<CacheWriteInterceptor>(store)};
-  auto chain = std::make_shared<RequestChain>(std::move(interceptors), ImmediateScheduler::shared());
+  auto chain =
+      std::make_shared<RequestChain>(std::move(interceptors), ImmediateScheduler::shared());
   auto shared = std::make_shared<Operation>(std::move(operation));
-  auto request = std::make_shared<HTTPRequest>(*URL::fromString("https://api.example.com/graphql"),
-                                               AnyGraphQLOperation(shared), "fuzz", "1",
-                                               std::vector<std::pair<std::string, std::string>>{},
-                                               CachePolicy::fetchIgnoringCacheData);
+  auto request = std::make_shared<HTTPRequest>(
+      *URL::fromString("https://api.example.com/graphql"), AnyGraphQLOperation(shared), "fuzz", "1",
+      std::vector<std::pair<std::string, std::string>>{}, CachePolicy::fetchIgnoringCacheData);
   bool ended = false;
   chain->kickoff(request, [&](const Result<GraphQLResult<DataDict>, Error>& result) {
     ended = true;

@@ -18,12 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const UIFont font = UIFont::systemFont(15);
   NSAttributedString text = HtmlParser().attributedString(html, font);
   std::int64_t covered = 0;
-  text.enumerateAttributes(NSRange{0, text.length()},
-                           [&](const NSAttributedString::Attributes&, NSRange range, bool&) {
-                             fuzzsupport::check(range.location == covered,
-                                                "the runs of a styled text leave a gap");
-                             covered += range.length;
-                           });
+  text.enumerateAttributes(
+      NSRange{0, text.length()}, [&](const NSAttributedString::Attributes&, NSRange range, bool&) {
+        fuzzsupport::check(range.location == covered, "the runs of a styled text leave a gap");
+        covered += range.length;
+      });
   fuzzsupport::check(covered == text.length(), "the runs do not cover the styled text");
   (void)text.string();
   (void)WebViewText::htmlStringWithFormat(html);

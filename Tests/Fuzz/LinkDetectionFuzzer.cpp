@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool validText = isValidUTF8(text);
   for (const auto& match : detector.matches(text, whole)) {
     NSRange range = match.range();
-    fuzzsupport::check(range.location >= 0 && range.length > 0 &&
-                           range.upperBound() <= whole.upperBound(),
-                       "a link lies outside the text");
+    fuzzsupport::check(
+        range.location >= 0 && range.length > 0 && range.upperBound() <= whole.upperBound(),
+        "a link lies outside the text");
     if (validText) {
       fuzzsupport::check(substring(text, range).has_value(), "a link splits a character");
     }

@@ -56,8 +56,7 @@ void readSettings(const std::filesystem::path& folder, std::string_view text) {
   (void)settings->taskFilter();
   (void)settings->value<ContactOption>(SettingsKey::callPreferences, ContactOption::ask);
   (void)settings->value<ContactOption>(SettingsKey::emailPreferences, ContactOption::ask);
-  RecentRecordsController<SearchRecordKinds> recent(settings, 20,
-                                                    NotificationCenter::make());
+  RecentRecordsController<SearchRecordKinds> recent(settings, 20, NotificationCenter::make());
   // A change of user clears the store and writes the file again.
   settings->resetSettingsForNewUserIfNeeded(std::string_view("someone@example.com"));
 }

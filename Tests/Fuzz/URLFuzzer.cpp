@@ -105,14 +105,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)components.host();
     (void)components.path();
     switch (directory ? second.size() % 4 : 4 + second.size() % 4) {
-      case 0: components.setPath(second); break;
-      case 1: components.setHost(second); break;
-      case 2: components.setUser(second); break;
-      case 3: components.setPassword(second); break;
-      case 4: components.setQuery(second); break;
-      case 5: components.setFragment(second); break;
-      case 6: components.setQueryItems(std::vector<URLQueryItem>{{second, third}}); break;
-      default: components.setPort(static_cast<int>(second.size()) * 1000); break;
+      case 0:
+        components.setPath(second);
+        break;
+      case 1:
+        components.setHost(second);
+        break;
+      case 2:
+        components.setUser(second);
+        break;
+      case 3:
+        components.setPassword(second);
+        break;
+      case 4:
+        components.setQuery(second);
+        break;
+      case 5:
+        components.setFragment(second);
+        break;
+      case 6:
+        components.setQueryItems(std::vector<URLQueryItem>{{second, third}});
+        break;
+      default:
+        components.setPort(static_cast<int>(second.size()) * 1000);
+        break;
     }
     checkComponentsURL(components);
   }
