@@ -52,7 +52,11 @@ fixtures() {
       echo Tests/VellomarAPI/Operations/Responses/CandidateDetail.json \
            Tests/VellomarAPI/Operations/Responses/CurrentUser.json \
            Tests/VellomarAPI/Operations/Responses/UserTasksByDateRange.json \
-           Tests/VellomarAPI/Operations/Responses/QuickSearchAll.json ;;
+           Tests/VellomarAPI/Operations/Responses/QuickSearchAll.json \
+           Tests/VellomarAPI/Operations/Responses/UserInterviewsByDateRange.json \
+           Tests/VellomarAPI/Operations/Responses/FilteredCalendarByDateRange.json \
+           Tests/VellomarAPI/Operations/Responses/CandidatesByName.json \
+           Tests/VellomarAPI/Operations/Responses/UpdateUserTaskCompletion.json ;;
     StringsTableFuzzer) echo VellomarMobile/Resources/en.lproj/Localizable.strings ;;
     SettingsFuzzer) echo VellomarMobile/Resources/Info.json ;;
   esac

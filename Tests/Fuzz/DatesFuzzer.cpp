@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "Platform/Foundation/Calendar.h"
 #include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/ISO8601DateFormatter.h"
 #include "Platform/Foundation/JSONCoding.h"
@@ -93,6 +94,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)Formatting::iso8601FractionalSeconds()->date(text);
   (void)Formatting::format(instant, *Formatting::taskEntryDateFormatter());
   (void)Formatting::format(instant, *Formatting::shortDateTimeDateFormatter());
+  // The calendar helpers the screens use on a record's dates.
+  static const Calendar calendar = Calendar::current();
+  (void)dayStart(instant, calendar);
+  (void)nextMonthStart(instant, calendar);
+  (void)monthDays(instant, calendar);
+  (void)weekDay(instant, calendar, true);
+  (void)daysBetween(calendar, Date(), instant);
+  (void)(instant + days(offset, calendar));
 
   // JSON dates.
   const std::string json = JSON(text).dump(-1, ' ', false, JSON::error_handler_t::replace);

@@ -21,12 +21,20 @@
 #include "Platform/GraphQL/RequestChain.h"
 #include "Platform/Reactive/Scheduler.h"
 #include "Tests/Fuzz/FuzzSupport.h"
+#include "VellomarAPI/Sources/Operations/Mutations/UpdateUserTaskCompletionMutation.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/CandidateDetailQuery.graphql.h"
+#include "VellomarAPI/Sources/Operations/Queries/CandidatesByNameQuery.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/CurrentUserQuery.graphql.h"
+#include "VellomarAPI/Sources/Operations/Queries/FilteredCalendarByDateRangeQuery.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/QuickSearchAllQuery.graphql.h"
+#include "VellomarAPI/Sources/Operations/Queries/UserInterviewsByDateRangeQuery.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/UserTasksByDateRangeQuery.graphql.h"
 #include "VellomarMobile/Models/Candidates/Candidate.h"
+#include "VellomarMobile/Models/Interviews/InterviewItem.h"
+#include "VellomarMobile/Models/Lookup/CandidatesByName.h"
 #include "VellomarMobile/Models/Search/SearchRecordList.h"
+#include "VellomarMobile/Models/Shared/CalendarDay.h"
+#include "VellomarMobile/Models/Tasks/TaskMutationResults.h"
 #include "VellomarMobile/Models/Tasks/TasksByDateRange.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 
@@ -118,5 +126,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   answer(QuickSearchAllQuery("a", 0, 25), body, [](const QuickSearchAllQuery::Data& data) {
     SearchRecordList::from(data.quickSearchAll());
   });
+  answer(
+      UserInterviewsByDateRangeQuery("2026-05-15T00:00:00.000Z", "2026-05-16T00:00:00.000Z", 0, 25),
+      body, [](const UserInterviewsByDateRangeQuery::Data& data) {
+        InterviewsByDateRange::from(data.userInterviewsByDateRange());
+      });
+  answer(
+      FilteredCalendarByDateRangeQuery("2026-05-01T00:00:00.000Z", "2026-06-01T00:00:00.000Z",
+                                       "2026-05-15T00:00:00.000Z", true, "Australia/Sydney", 0, 42),
+      body, [](const FilteredCalendarByDateRangeQuery::Data& data) {
+        FilteredCalendarByDateRange::from(data.filteredCalendarByDateRange());
+      });
+  answer(CandidatesByNameQuery("Ana", 0, 20), body, [](const CandidatesByNameQuery::Data& data) {
+    CandidatesByName::from(data.candidatesByName());
+  });
+  answer(UpdateUserTaskCompletionMutation(7, true), body,
+         [](const UpdateUserTaskCompletionMutation::Data& data) {
+           UpdateUserTaskCompletion::from(data.updateUserTaskCompletion());
+         });
   return 0;
 }

@@ -8,11 +8,19 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "Platform/Foundation/Data.h"
 #include "Platform/Foundation/JSONCoding.h"
+#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/UUID.h"
 #include "Tests/Fuzz/FuzzSupport.h"
 #include "VellomarMobile/Models/Candidates/Candidate.h"
 #include "VellomarMobile/Models/Search/SearchRecord.h"
@@ -30,6 +38,43 @@ template <class T>
 constexpr bool jsonFuzzerComparable = std::equality_comparable<T>;
 template <class T>
 constexpr bool jsonFuzzerComparable<std::vector<T>> = jsonFuzzerComparable<T>;
+
+// A record with a field of every kind the platform codes, for the codings
+// no app record uses yet (narrow and unsigned integers, float, base64 data,
+// URLs, UUIDs, maps).
+struct JSONFuzzProbe {
+  std::int8_t tiny = 0;
+  std::int32_t count = 0;
+  std::uint16_t port = 0;
+  std::uint64_t big = 0;
+  float ratio = 0;
+  double amount = 0;
+  bool flag = false;
+  std::optional<Date> when;
+  std::optional<::Data> bytes;
+  std::optional<URL> link;
+  std::optional<UUID> identifier;
+  std::optional<std::map<std::string, std::vector<std::optional<std::int64_t>>>> table;
+  std::optional<nlohmann::json> raw;
+
+  static auto codingKeys() {
+    return std::tuple{CodingKey{"tiny", &JSONFuzzProbe::tiny},
+                      CodingKey{"count", &JSONFuzzProbe::count},
+                      CodingKey{"port", &JSONFuzzProbe::port},
+                      CodingKey{"big", &JSONFuzzProbe::big},
+                      CodingKey{"ratio", &JSONFuzzProbe::ratio},
+                      CodingKey{"amount", &JSONFuzzProbe::amount},
+                      CodingKey{"flag", &JSONFuzzProbe::flag},
+                      CodingKey{"when", &JSONFuzzProbe::when},
+                      CodingKey{"bytes", &JSONFuzzProbe::bytes},
+                      CodingKey{"link", &JSONFuzzProbe::link},
+                      CodingKey{"identifier", &JSONFuzzProbe::identifier},
+                      CodingKey{"table", &JSONFuzzProbe::table},
+                      CodingKey{"raw", &JSONFuzzProbe::raw}};
+  }
+
+  friend bool operator==(const JSONFuzzProbe&, const JSONFuzzProbe&) = default;
+};
 
 // Writes the value with the default coders and reads it back: a record the
 // app stored must read again as itself.
@@ -93,5 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   decodeAs<CandidateDetail>(dated, text, false);
   decodeAs<Candidate>(plain, text, false);
   decodeAs<CurrentUserResponse>(dated, text, false);
+  decodeAs<JSONFuzzProbe>(plain, text, false);
+  decodeAs<std::vector<JSONFuzzProbe>>(api, text, false);
   return 0;
 }
