@@ -17,16 +17,23 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 
-# clang and its fuzzing runtime come from Debian's clang package; CI does not
-# fuzz and does not need them, so they are not among the project's
-# dependencies (scripts/install-deps.sh).
-if ! command -v clang++ >/dev/null 2>&1 ||
-   ! dpkg-query -W -f='${Status}' clang 2>/dev/null | grep -q "install ok installed"; then
+# clang and its fuzzing and sanitizer runtimes come from Debian's packages
+# (the runtimes are only recommended by clang, so they are named); CI does
+# not fuzz and does not need them, so they are not among the project's
+# dependencies (scripts/install-deps.sh). Packages already present are
+# skipped.
+missing=()
+for p in clang libclang-rt-dev; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends clang
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 bash scripts/install-deps.sh
 
