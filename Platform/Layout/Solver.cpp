@@ -268,7 +268,7 @@ Symbol Solver::chooseSubject(const Row& row, const Tag& tag, Symbol newVariable)
 // holds if it reaches 0; otherwise every row touched is put back as it was.
 bool Solver::addWithArtificialVariable(const Row& row) {
   const Symbol artificial = makeSymbol(Symbol::Kind::Slack);
-  journal_.emplace();
+  journal_ = Journal{};
   journal_->objective = objective_;
   journal_->infeasibleCount = infeasibleRows_.size();
   remember(artificial);

@@ -36,7 +36,7 @@ LogInfo::LogInfo(LogLevel level, std::string file, int line, int column, std::st
       column(column),
       function(std::move(function)) {}
 
-LogInfo LogInfo::at(LogLevel level, const std::source_location& location) {
+LogInfo LogInfo::at(LogLevel level, const SourceLocation& location) {
   return LogInfo(level, fileName(location.file_name()), static_cast<int>(location.line()),
                  static_cast<int>(location.column()), functionName(location.function_name()));
 }
@@ -197,23 +197,23 @@ std::vector<std::shared_ptr<LogWriter>> LoggingController::loggers() {
   return loggers_;
 }
 
-void LoggingController::verbose(const std::string& message, std::source_location location) {
+void LoggingController::verbose(const std::string& message, SourceLocation location) {
   log(LogInfo::at(LogLevel::verbose, location), message);
 }
 
-void LoggingController::debug(const std::string& message, std::source_location location) {
+void LoggingController::debug(const std::string& message, SourceLocation location) {
   log(LogInfo::at(LogLevel::debug, location), message);
 }
 
-void LoggingController::info(const std::string& message, std::source_location location) {
+void LoggingController::info(const std::string& message, SourceLocation location) {
   log(LogInfo::at(LogLevel::info, location), message);
 }
 
-void LoggingController::warning(const std::string& message, std::source_location location) {
+void LoggingController::warning(const std::string& message, SourceLocation location) {
   log(LogInfo::at(LogLevel::warn, location), message);
 }
 
-void LoggingController::failure(const std::string& message, std::source_location location) {
+void LoggingController::failure(const std::string& message, SourceLocation location) {
   log(LogInfo::at(LogLevel::fail, location), message);
 }
 

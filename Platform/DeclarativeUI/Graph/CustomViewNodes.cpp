@@ -35,7 +35,10 @@ class CustomViewDescription final : public ViewDescription {
  public:
   explicit CustomViewDescription(std::shared_ptr<const View> view) : view_(std::move(view)) {}
   std::string kindName() const override { return view_->typeName(); }
-  std::type_index identityType() const override { return typeid(*view_); }
+  std::type_index identityType() const override {
+    const View& view = *view_;
+    return typeid(view);
+  }
   std::shared_ptr<ViewNode> makeNode(ViewGraph& graph) const override;
   const std::shared_ptr<const View>& view() const { return view_; }
 
@@ -65,7 +68,10 @@ class CustomModifierDescription final : public ModifierDescription {
                             ModifierCloner clone)
       : ModifierDescription(std::move(content)), modifier_(std::move(modifier)), clone_(clone) {}
   std::string kindName() const override { return modifier_->typeName(); }
-  std::type_index identityType() const override { return typeid(*modifier_); }
+  std::type_index identityType() const override {
+    const ViewModifier& modifier = *modifier_;
+    return typeid(modifier);
+  }
   std::shared_ptr<ViewNode> makeNode(ViewGraph& graph) const override;
   const std::shared_ptr<const ViewModifier>& modifier() const { return modifier_; }
   ModifierCloner clone() const { return clone_; }
