@@ -112,7 +112,9 @@ AnyView SelectorView::column() const {
                                     message.option.cancelButton([self] { self.cancel(); }),
                                     message.option.actionButton([self] { self.done(); })))
                       .zIndex(1);
+  // The list area spans the sheet, also while a list shows nothing.
   AnyView content = ZStack({optionList()})
+                        .frame({.maxWidth = infinity})
                         .padding(EdgeSet::bottom(), bottomPadding_.get())
                         .background(DeclarativeColors::backgroundPrimary())
                         .clipped();

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "SelectorTesting.h"
 #include "Tests/VellomarMobile/Controls/SwiftUI/OverlayTesting.h"
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
+#include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Screens/Selector/SelectorTitleView.h"
+#include "VellomarMobile/Screens/Selector/SelectorViewPreviews.h"
 
 using selectortesting::HostedSheet;
 using selectortesting::isChecked;
@@ -202,6 +205,46 @@ TEST(SelectorTitleView, KeepsTheTitleCentredWhicheverButtonsShow) {
   screen.tap(screen.text("Apply"));
   screen.tap(screen.text("Apply"));
   EXPECT_EQ(taps, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SelectorViewPreviews, TenSampleSheetsOnFixedDates) {
+  using Previews = SelectorView_Previews;
+  const Calendar& calendar = Previews::calendar();
+  auto wallClock = [&](Date date) {
+    return std::vector<std::int64_t>{year(date, calendar), month(date, calendar),
+                                     day(date, calendar),  hour(date, calendar),
+                                     minute(date, calendar), second(date, calendar)};
+  };
+  EXPECT_EQ(wallClock(Previews::initialDate()), (std::vector<std::int64_t>{2022, 7, 12, 13, 15, 0}));
+  EXPECT_EQ(wallClock(Previews::appointmentDate()),
+            (std::vector<std::int64_t>{2022, 7, 12, 14, 15, 0}));
+  EXPECT_EQ(Previews::range().lowerBound(), Previews::initialDate());
+  EXPECT_EQ(wallClock(Previews::range().upperBound()),
+            (std::vector<std::int64_t>{2022, 7, 12, 23, 59, 59}));
+
+  // Every kind once but the document types.
+  const auto messages = Previews::messages();
+  ASSERT_EQ(messages.size(), 10u);
+  std::set<std::size_t> kinds;
+  for (const auto& message : messages) kinds.insert(message.option.value.index());
+  EXPECT_EQ(kinds.size(), 10u);
+  EXPECT_FALSE(kinds.count(SelectorOption{SelectorOption::chooseDocumentType{}}.value.index()));
+
+  // Each sheet shows its title; the gallery is kept as pictures.
+  const auto sheets = Previews::previews();
+  for (std::size_t index = 0; index < sheets.size(); ++index) {
+    HostedScreen screen(sheets[index], selectortesting::phoneSafeArea);
+    EXPECT_TRUE(selectortesting::settleSlides());
+    screen.window->layoutIfNeeded();
+    EXPECT_TRUE(screen.text(messages[index].title)) << messages[index].title;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                      ("selector-gallery-" + std::to_string(index + 1) + ".png");
+    EXPECT_TRUE(ViewRenderer::writePNG(*screen.window, path.string(), 2));
+  }
 }
 
 }  // namespace
