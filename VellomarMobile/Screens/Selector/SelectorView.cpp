@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Platform/Dispatch/DispatchQueue.h"
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/SwiftUI/AnimationObserver.h"
@@ -141,15 +142,28 @@ void SelectorView::measured(const std::vector<SizeReaderData>& sizes) const {
   selectorHeight_.set(entry->size.height);
   selectorOffset_.set(entry->size.height);
   isConfigured_.set(true);
+  slideUpWhenReady();
 }
 
 void SelectorView::appeared() const {
   // At rest the column stands lower by the inset: its background reaches
   // the bottom edge, its list stays above the inset.
-  const CGFloat bottomInset = bottomInset_.get();
-  bottomPadding_.set(bottomInset);
-  withAnimation(Animation::defaultAnimation(), [&] { selectorOffset_.set(bottomInset); });
-  withAnimation(Animation::easeIn(), [&] { selectorOpacity_.set(1); });
+  bottomPadding_.set(bottomInset_.get());
+  hasAppeared_.set(true);
+  slideUpWhenReady();
+}
+
+void SelectorView::slideUpWhenReady() const {
+  if (!isConfigured_.get() || !hasAppeared_.get() || slideUpStarted_.get()) return;
+  slideUpStarted_.set(true);
+  // A turn later, once the column has been placed below its place: changes
+  // of one update would leave it sliding from where it was first drawn.
+  DispatchQueue::main().async([self = *this] {
+    if (self.selectorClosing_.get()) return;
+    withAnimation(Animation::defaultAnimation(),
+                  [&] { self.selectorOffset_.set(self.bottomPadding_.get()); });
+    withAnimation(Animation::easeIn(), [&] { self.selectorOpacity_.set(1); });
+  });
 }
 
 void SelectorView::dragged(const DragGesture::Value& drag) const {

@@ -20,13 +20,12 @@ enum class SelectorClosing { cancel, selected };
 // message the selector controller publishes and removes it when the message
 // is withdrawn, so every sheet starts afresh.
 //
-// The whole screen is dimmed; a column slides up from the bottom edge with a
-// handle bar, the title bar (the message's title and subtitle, a Cancel
-// button for every kind but the card actions, Done for the two time wheels
-// and Apply for the task filter) and the option list of the message's kind.
-// A list reports a pick only by writing the sheet's choice; a pick closes
-// the sheet at once unless the kind waits for its Done or Apply button. A
-// tap on the dimmed area, Cancel or a drag that takes the column more than
+// The whole screen is dimmed; a column fades in as it slides up from one
+// full height below its place, with a handle bar, the title bar (the message's title and subtitle,
+// a Cancel button for every kind but the card actions, Done for the two time wheels and Apply for
+// the task filter) and the option list of the message's kind. A list reports a pick only by writing
+// the sheet's choice; a pick closes the sheet at once unless the kind waits for its Done or Apply
+// button. A tap on the dimmed area, Cancel or a drag that takes the column more than
 // `dismissibleHeight` down closes it without a choice.
 //
 // Closing slides the column down; only when the slide has ended does the
@@ -83,6 +82,8 @@ class SelectorView : public View {
   AnyView optionList() const;
   void measured(const std::vector<SizeReaderData>& sizes) const;
   void appeared() const;
+  // Slides the column up once it is both measured and shown.
+  void slideUpWhenReady() const;
   void dragged(const DragGesture::Value& drag) const;
   void released() const;
   void chose(const std::optional<SelectorChoice>& choice) const;
@@ -96,6 +97,8 @@ class SelectorView : public View {
   State<std::optional<SelectorChoice>> selectedOption_{this, std::nullopt};
   State<CGFloat> bottomPadding_{this, 0};
   State<std::optional<SelectorClosing>> selectorClosing_{this, std::nullopt};
+  State<bool> hasAppeared_{this, false};
+  State<bool> slideUpStarted_{this, false};
   // The bottom inset of the space given, as last measured.
   State<CGFloat> bottomInset_{this, 0};
 };

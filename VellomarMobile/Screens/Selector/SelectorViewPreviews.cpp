@@ -24,7 +24,8 @@ Date SelectorView_Previews::appointmentDate() {
 
 const ClosedRange<Date>& SelectorView_Previews::range() {
   static const ClosedRange<Date> value(
-      initialDate(), dayStart(nextDay(initialDate(), calendar()), calendar()) - seconds(1, calendar()));
+      initialDate(),
+      dayStart(nextDay(initialDate(), calendar()), calendar()) - seconds(1, calendar()));
   return value;
 }
 

@@ -59,6 +59,40 @@ TEST(SelectorView, APickClosesTheSheetAndIsReportedWhenTheSlideHasEnded) {
             std::vector<SelectorChoice>{priorityChoice(UserTaskPriority::high)});
 }
 
+TEST(SelectorView, TheColumnSlidesUpFromOneHeightBelowItsPlace) {
+  const auto message = SelectorMessage::choosePriority(UserTaskPriority::medium);
+  HostedSheet atRest(message);
+  const auto rest = selectortesting::shownCentre(atRest.screen, "Set Priority");
+  ASSERT_TRUE(rest);
+
+  // A new sheet, turn by turn until its slide has begun.
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  window->setSafeAreaInsets(selectortesting::phoneSafeArea);
+  auto host = std::make_shared<HostingView>(SelectorView(
+      message, [] {}, [](const SelectorChoice&) {}, Calendar::current()));
+  host->setFrame(window->bounds());
+  window->addSubview(host);
+  for (int turn = 0; turn < 20 && RunLoop::main().scheduledTimerCount() == 0; ++turn) {
+    window->layoutIfNeeded();
+    RunLoop::main().runOneTurn();
+  }
+  ASSERT_GT(RunLoop::main().scheduledTimerCount(), 0u);
+  auto title = [&] {
+    for (const auto& view : UITesting::findViewsWithText(window, "Set Priority")) {
+      if (auto label = std::dynamic_pointer_cast<UILabel>(view)) {
+        const CGRect b = label->bounds();
+        return label->convertTo(CGPoint{b.midX(), b.midY()}, window.get()).y;
+      }
+    }
+    return CGFloat(-1);
+  };
+  // It starts from far below, the first measured height of the column.
+  EXPECT_GT(title(), rest->y + 300);
+  EXPECT_TRUE(selectortesting::settleSlides());
+  window->layoutIfNeeded();
+  EXPECT_EQ(title(), rest->y);
+}
+
 TEST(SelectorView, RemovingThePriorityReportsAChoiceWithoutOne) {
   HostedSheet sheet(SelectorMessage::choosePriority(std::nullopt));
   ASSERT_TRUE(sheet.tap("Remove Priority"));
@@ -215,11 +249,12 @@ TEST(SelectorViewPreviews, TenSampleSheetsOnFixedDates) {
   using Previews = SelectorView_Previews;
   const Calendar& calendar = Previews::calendar();
   auto wallClock = [&](Date date) {
-    return std::vector<std::int64_t>{year(date, calendar), month(date, calendar),
-                                     day(date, calendar),  hour(date, calendar),
+    return std::vector<std::int64_t>{year(date, calendar),   month(date, calendar),
+                                     day(date, calendar),    hour(date, calendar),
                                      minute(date, calendar), second(date, calendar)};
   };
-  EXPECT_EQ(wallClock(Previews::initialDate()), (std::vector<std::int64_t>{2022, 7, 12, 13, 15, 0}));
+  EXPECT_EQ(wallClock(Previews::initialDate()),
+            (std::vector<std::int64_t>{2022, 7, 12, 13, 15, 0}));
   EXPECT_EQ(wallClock(Previews::appointmentDate()),
             (std::vector<std::int64_t>{2022, 7, 12, 14, 15, 0}));
   EXPECT_EQ(Previews::range().lowerBound(), Previews::initialDate());
