@@ -239,6 +239,13 @@ TEST(SelectorTitleView, KeepsTheTitleCentredWhicheverButtonsShow) {
   screen.tap(screen.text("Apply"));
   screen.tap(screen.text("Apply"));
   EXPECT_EQ(taps, 2);
+
+  // The design-time bars, kept as a picture.
+  HostedScreen previews(TitleView_Previews::previews());
+  EXPECT_TRUE(previews.text("Done"));
+  const auto path =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "selector-title-bars.png";
+  EXPECT_TRUE(ViewRenderer::writePNG(*previews.window, path.string(), 2));
 }
 
 }  // namespace
