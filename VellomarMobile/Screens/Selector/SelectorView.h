@@ -21,12 +21,14 @@ enum class SelectorClosing { cancel, selected };
 // is withdrawn, so every sheet starts afresh.
 //
 // The whole screen is dimmed; a column fades in as it slides up from one
-// full height below its place, with a handle bar, the title bar (the message's title and subtitle,
-// a Cancel button for every kind but the card actions, Done for the two time wheels and Apply for
-// the task filter) and the option list of the message's kind. A list reports a pick only by writing
-// the sheet's choice; a pick closes the sheet at once unless the kind waits for its Done or Apply
-// button. A tap on the dimmed area, Cancel or a drag that takes the column more than
-// `dismissibleHeight` down closes it without a choice.
+// full height below its place, with a handle bar, the title bar (the
+// message's title and subtitle, a Cancel button for every kind but the card
+// actions, Done for the two time wheels and Apply for the task filter) and
+// the option list of the message's kind. A list reports a pick only by
+// writing the sheet's choice; a pick closes the sheet at once unless the
+// kind waits for its Done or Apply button. A tap on the dimmed area, Cancel
+// or a drag that takes the column more than `dismissibleHeight` down closes
+// it without a choice.
 //
 // Closing slides the column down; only when the slide has ended does the
 // sheet report, through `onCancel` or `onSelected`, whatever the last
