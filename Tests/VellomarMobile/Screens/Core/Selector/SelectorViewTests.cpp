@@ -22,8 +22,8 @@ using VellomarAPI::UserTaskSort;
 
 namespace {
 
-const std::vector<std::string> selected{"selected"};
-const std::vector<std::string> cancelled{"cancel"};
+const std::vector<std::string> sheetSelected{"selected"};
+const std::vector<std::string> sheetCancelled{"cancel"};
 
 SelectorChoice priorityChoice(std::optional<UserTaskPriority> priority) {
   return {SelectorChoice::taskPriority{priority}};
@@ -54,7 +54,7 @@ TEST(SelectorView, APickClosesTheSheetAndIsReportedWhenTheSlideHasEnded) {
   EXPECT_FALSE(isChecked(sheet.screen, "High Priority"));
   EXPECT_FALSE(reportedBeforeTheSlideEnded(*sheet.reports));
   sheet.settle();
-  EXPECT_EQ(sheet.reports->events, selected);
+  EXPECT_EQ(sheet.reports->events, sheetSelected);
   EXPECT_EQ(sheet.reports->choices,
             std::vector<SelectorChoice>{priorityChoice(UserTaskPriority::high)});
 }
@@ -97,7 +97,7 @@ TEST(SelectorView, RemovingThePriorityReportsAChoiceWithoutOne) {
   HostedSheet sheet(SelectorMessage::choosePriority(std::nullopt));
   ASSERT_TRUE(sheet.tap("Remove Priority"));
   sheet.settle();
-  EXPECT_EQ(sheet.reports->events, selected);
+  EXPECT_EQ(sheet.reports->events, sheetSelected);
   EXPECT_EQ(sheet.reports->choices, std::vector<SelectorChoice>{priorityChoice(std::nullopt)});
 }
 
@@ -108,7 +108,7 @@ TEST(SelectorView, ATapOnTheDimmedAreaWhileAPickSlidesOutTurnsTheReportIntoACanc
   ASSERT_TRUE(picked.tapOverlay());
   EXPECT_FALSE(reportedBeforeTheSlideEnded(*picked.reports));
   picked.settle();
-  EXPECT_EQ(picked.reports->events, cancelled);
+  EXPECT_EQ(picked.reports->events, sheetCancelled);
 }
 
 TEST(SelectorView, TheDimmedAreaAndCancelCloseWithoutAChoice) {
@@ -117,12 +117,12 @@ TEST(SelectorView, TheDimmedAreaAndCancelCloseWithoutAChoice) {
   const CGRect title = sheet.screen.frameOfText("Set Reminder");
   ASSERT_TRUE(UITesting::tap(*sheet.screen.window, CGPoint{60, title.minY() - 40}));
   sheet.settle();
-  EXPECT_EQ(sheet.reports->events, cancelled);
+  EXPECT_EQ(sheet.reports->events, sheetCancelled);
 
   HostedSheet other(SelectorMessage::createNew());
   ASSERT_TRUE(other.tap("Cancel"));
   other.settle();
-  EXPECT_EQ(other.reports->events, cancelled);
+  EXPECT_EQ(other.reports->events, sheetCancelled);
 }
 
 TEST(SelectorView, ADragReleasedAtExactly150RestsAndBeyondCancels) {
@@ -146,7 +146,7 @@ TEST(SelectorView, ADragReleasedAtExactly150RestsAndBeyondCancels) {
   EXPECT_EQ(ViewRenderer::pngData(*sheet.screen.window, 1), atRest);
 
   drag(117);
-  EXPECT_EQ(sheet.reports->events, cancelled);
+  EXPECT_EQ(sheet.reports->events, sheetCancelled);
 }
 
 TEST(SelectorView, TheTaskFilterWaitsForApplyWhichReportsTheLastFilterWritten) {
@@ -158,7 +158,7 @@ TEST(SelectorView, TheTaskFilterWaitsForApplyWhichReportsTheLastFilterWritten) {
   HostedSheet untouched(SelectorMessage::chooseTaskFilter(TaskFilter::defaultValue()));
   ASSERT_TRUE(untouched.tap("Apply"));
   untouched.settle();
-  EXPECT_EQ(untouched.reports->events, selected);
+  EXPECT_EQ(untouched.reports->events, sheetSelected);
   EXPECT_EQ(untouched.reports->choices, std::vector<SelectorChoice>{filter(false)});
 
   // A change does not close the sheet; Apply reports it.
@@ -179,7 +179,7 @@ TEST(SelectorView, TheTaskFilterWaitsForApplyWhichReportsTheLastFilterWritten) {
   dropped.settle();
   ASSERT_TRUE(dropped.tap("Cancel"));
   dropped.settle();
-  EXPECT_EQ(dropped.reports->events, cancelled);
+  EXPECT_EQ(dropped.reports->events, sheetCancelled);
   EXPECT_TRUE(dropped.reports->choices.empty());
 }
 
@@ -195,7 +195,7 @@ TEST(SelectorView, TheCardActionsHaveNoCancelButYetCloseByTheDimmedArea) {
                                       name(CardMenuAction::addNote)}));
   ASSERT_TRUE(sheet.tapOverlay());
   sheet.settle();
-  EXPECT_EQ(sheet.reports->events, cancelled);
+  EXPECT_EQ(sheet.reports->events, sheetCancelled);
 }
 
 TEST(SelectorView, DoneWithoutAWrittenChoiceClosesAsACancel) {
@@ -204,7 +204,7 @@ TEST(SelectorView, DoneWithoutAWrittenChoiceClosesAsACancel) {
   HostedSheet sheet(SelectorMessage::chooseStartTime(Date()));
   ASSERT_TRUE(sheet.tap("Done"));
   sheet.settle();
-  EXPECT_EQ(sheet.reports->events, cancelled);
+  EXPECT_EQ(sheet.reports->events, sheetCancelled);
 }
 
 TEST(SelectorTitleView, KeepsTheTitleCentredWhicheverButtonsShow) {
