@@ -11,6 +11,7 @@
 #include "Platform/UI/UIApplicationMain.h"
 #include "Platform/Window/DesktopWindowHost.h"
 #include "VellomarMobile/App/AppOptions.h"
+#include "VellomarMobile/App/SelectorSample.h"
 #include "VellomarMobile/App/WindowTestSample.h"
 #include "VellomarMobile/Application/AppDelegate.h"
 #include "VellomarMobile/Application/SceneDelegate.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   UIApplication::shared()->setURLOpener(std::make_shared<XdgURLOpener>());
   std::optional<std::string> appDelegate = delegateClassName();
   if (options.sample) appDelegate = WindowTestSample::registerClasses();
+  if (options.sample == "selector") appDelegate = SelectorSample::registerClasses();
 
   const auto writeScreenshot = [screenshot = options.screenshot] {
     if (!screenshot) return;

@@ -113,14 +113,17 @@ class CustomModifierNode final : public WrapperNode {
       return;
     }
     const std::vector<double> target = animatable->animatableComponents();
-    if (!presented_ || *presented_ == target) {
-      // New inputs, same quantity: a running animation goes on towards it.
+    if (!presented_ || *presented_ == target || (animating_ && target_ == target)) {
+      // New inputs, same quantity (shown now, or the one a running animation
+      // heads for): a running animation goes on towards it.
       if (!animating_) {
         presented_ = target;
         shown_.reset();
       }
+      target_ = target;
       return;
     }
+    target_ = target;
     const auto animation = context().transaction.effectiveAnimation();
     if (!animation) {
       graph_.cancelAnimations(this);
@@ -160,6 +163,8 @@ class CustomModifierNode final : public WrapperNode {
   // The copy shown while an animation writes its quantity.
   std::shared_ptr<const ViewModifier> shown_;
   std::optional<std::vector<double>> presented_;
+  // The quantity of the latest modifier: where a running animation heads.
+  std::optional<std::vector<double>> target_;
   bool animating_ = false;
 };
 
