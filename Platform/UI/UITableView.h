@@ -165,6 +165,11 @@ class UITableView : public UIScrollView, private ListTapClient {
   void setTableHeaderView(std::shared_ptr<UIView> view);
   const std::shared_ptr<UIView>& tableFooterView() const { return tableFooterView_; }
   void setTableFooterView(std::shared_ptr<UIView> view);
+  // A view behind every row, header and the refresh control, as large as
+  // the table and standing still while the content scrolls (an empty
+  // state, a picture); none by default.
+  const std::shared_ptr<UIView>& backgroundView() const { return backgroundView_; }
+  void setBackgroundView(std::shared_ptr<UIView> view);
 
   // MARK: Reloading and updates
 
@@ -287,6 +292,7 @@ class UITableView : public UIScrollView, private ListTapClient {
   std::optional<UIColor> separatorColor_;
   std::shared_ptr<UIView> tableHeaderView_;
   std::shared_ptr<UIView> tableFooterView_;
+  std::shared_ptr<UIView> backgroundView_;
 
   bool loaded_ = false;
   std::vector<Section> sections_;
