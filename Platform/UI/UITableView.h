@@ -177,16 +177,16 @@ class UITableView : public UIScrollView, private ListTapClient {
   // the reuse queues.
   virtual void reloadData();
   virtual void reloadRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation);
-  void reloadSections(const std::vector<int>& sections, RowAnimation animation);
-  void insertRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation);
-  void deleteRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation);
-  void insertSections(const std::vector<int>& sections, RowAnimation animation);
-  void deleteSections(const std::vector<int>& sections, RowAnimation animation);
+  virtual void reloadSections(const std::vector<int>& sections, RowAnimation animation);
+  virtual void insertRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation);
+  virtual void deleteRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation);
+  virtual void insertSections(const std::vector<int>& sections, RowAnimation animation);
+  virtual void deleteSections(const std::vector<int>& sections, RowAnimation animation);
   // Runs `updates` (the changes above) as one update; `completion` runs when
   // it has been applied and its animation is over (finished false when the
   // update did not add up and the table reloaded instead).
-  void performBatchUpdates(const std::function<void()>& updates,
-                           std::function<void(bool)> completion = nullptr);
+  virtual void performBatchUpdates(const std::function<void()>& updates,
+                                   std::function<void(bool)> completion = nullptr);
   void beginUpdates();
   void endUpdates();
 
