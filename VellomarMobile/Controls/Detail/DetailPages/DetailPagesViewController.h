@@ -101,22 +101,18 @@ class DetailPagesViewController : public BindableViewController<ViewModel>,
   }
   const std::shared_ptr<DetailCarouselBarView>& carouselBarView() {
     if (!carouselBarView_) {
-      carouselBarView_ =
-          fluent(makeView<DetailCarouselBarView>(carouselBarTitles(), carouselSelectedColor(),
-                                                 carouselUnselectedColor(), carouselBarFixedWidth()))
-              .withBackgroundColor(carouselBarColor());
-      carouselBarView_->setDelegate(
-          std::static_pointer_cast<DetailCarouselBarViewDelegate>(pagesSelf()));
+      carouselBarView_ = fluent(newCarouselBarView())
+                             .withBackgroundColor(carouselBarColor())
+                             .withDelegate(std::static_pointer_cast<DetailCarouselBarViewDelegate>(
+                                 pagesSelf()));
     }
     return carouselBarView_;
   }
   const std::shared_ptr<DetailPagingViewController>& pagesController() {
     if (!pagesController_) {
-      pagesController_ = makeDetailPagingViewController(
-          UIPageViewController::TransitionStyle::scroll,
-          UIPageViewController::NavigationOrientation::horizontal);
-      pagesController_->setPagingDelegate(
-          std::static_pointer_cast<DetailPagingDelegate>(pagesSelf()));
+      pagesController_ = fluent(newPagesController())
+                             .withPagingDelegate(
+                                 std::static_pointer_cast<DetailPagingDelegate>(pagesSelf()));
     }
     return pagesController_;
   }
@@ -214,6 +210,8 @@ class DetailPagesViewController : public BindableViewController<ViewModel>,
 
   void viewDidLayoutSubviews() override {
     Base::viewDidLayoutSubviews();
+    // The header and the tab bar lie a level down: their frames now.
+    headerContainerView()->layoutIfNeeded();
     auto& model = *this->viewModel;
     if (model.headerHeight.get() <= 0) {
       auto header = headerView();
@@ -280,6 +278,17 @@ class DetailPagesViewController : public BindableViewController<ViewModel>,
       UIViewController& presented, UIViewController* presenting, UIViewController&) override {
     return std::make_shared<UIPresentationController>(
         std::static_pointer_cast<UIViewController>(presented.shared_from_this()), presenting);
+  }
+
+ protected:
+  // The tab bar and the pager as made, before the screen sets them up.
+  virtual std::shared_ptr<DetailCarouselBarView> newCarouselBarView() {
+    return makeView<DetailCarouselBarView>(carouselBarTitles(), carouselSelectedColor(),
+                                           carouselUnselectedColor(), carouselBarFixedWidth());
+  }
+  virtual std::shared_ptr<DetailPagingViewController> newPagesController() {
+    return makeDetailPagingViewController(UIPageViewController::TransitionStyle::scroll,
+                                          UIPageViewController::NavigationOrientation::horizontal);
   }
 
  private:
