@@ -8,8 +8,10 @@
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 
 DetailStatusBarView::DetailStatusBarView(const CGRect& frame)
-    : UIButton(frame), statusColor_(Colors::brandPrimary()) {
-  const auto& label = statusLabel();
+    : UIButton(frame),
+      statusColor_(Colors::brandPrimary()),
+      statusLabel_(fluent(std::make_shared<UILabel>()).withFont(Fonts::stageTitle())) {
+  const auto& label = statusLabel_;
   addConstrainedSubviews(*this, {label});
   NSLayoutConstraint::activate({
       heightAnchor().constraintEqualToConstant(Sizes::statusBarHeight),
@@ -20,25 +22,20 @@ DetailStatusBarView::DetailStatusBarView(const CGRect& frame)
   });
 }
 
-const std::shared_ptr<UILabel>& DetailStatusBarView::statusLabel() {
-  if (!statusLabel_) statusLabel_ = fluent(std::make_shared<UILabel>()).withFont(Fonts::stageTitle());
-  return statusLabel_;
-}
-
 void DetailStatusBarView::setStatus(std::optional<std::string> status) {
-  statusLabel()->setText(status ? std::optional(uppercased(*status, Locale::current()))
+  statusLabel_->setText(status ? std::optional(uppercased(*status, Locale::current()))
                                 : std::nullopt);
   status_ = std::move(status);
 }
 
 void DetailStatusBarView::setStatusColor(const UIColor& color) {
-  statusLabel()->setTextColor(color);
+  statusLabel_->setTextColor(color);
   statusColor_ = color;
 }
 
 void DetailStatusBarView::setStatusViewType(StatusViewType type) {
   const bool active = type == StatusViewType::active;
-  statusLabel()->setTextColor(active ? Colors::statusActiveText() : Colors::statusInActiveText());
+  statusLabel_->setTextColor(active ? Colors::statusActiveText() : Colors::statusInActiveText());
   layer().setBackgroundColor(active ? Colors::statusActiveBackground()
                                     : Colors::statusInActiveBackground());
   statusViewType_ = type;

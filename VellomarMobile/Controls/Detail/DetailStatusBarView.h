@@ -30,7 +30,7 @@ class DetailStatusBarView : public UIButton {
   StatusViewType statusViewType() const { return statusViewType_; }
   void setStatusViewType(StatusViewType type);
 
-  const std::shared_ptr<UILabel>& statusLabel();
+  const std::shared_ptr<UILabel>& statusLabel() const { return statusLabel_; }
 
   CGSize intrinsicContentSize() const override { return {noIntrinsicMetric, noIntrinsicMetric}; }
   void layoutSubviews() override;

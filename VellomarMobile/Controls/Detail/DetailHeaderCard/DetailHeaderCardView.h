@@ -59,9 +59,10 @@ class DetailHeaderCardView : public BindableView<ViewModel> {
     delegate_ = std::move(delegate);
   }
 
-  // The parts, all made with the card.
+  // What shows the record: the avatar (inside its tap button), the three
+  // lines and the pill's text. The background and the stacks stay.
   std::vector<Redactable> redactables() const override {
-    return {actionTapAvatarView_, titleView_, subtitleView_, detailView_, statusBar_};
+    return {avatarView_, titleView_, subtitleView_, detailView_, statusBar_->statusLabel()};
   }
 
   void bind(std::shared_ptr<ViewModel> model) override {
