@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/UILabel.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCell.h"
 
 // A list row of the paged-screen tests: a text, 40 points high.
@@ -54,3 +56,79 @@ inline TableViewCellConfiguration TextRowItem::configuration() const {
 
 using TextRowState = SearchState<int, ListItemRef<TextRowItem>, std::string>;
 using TextRowDataSource = DetailPageDataSource<TextRowItem, std::string, int>;
+
+// A list page of text rows: its view model holds the list state and counts
+// refreshes and requests for the next page.
+class TextListPageViewModel : public DetailPageViewModel,
+                              public DetailPageDataSourceDelegate<TextRowItem> {
+ public:
+  TextListPageViewModel(PageDependencies dependencies, std::int64_t pageIndex, bool filters = false)
+      : DetailPageViewModel(std::move(dependencies), pageIndex), filters_(filters) {}
+
+  Published<TextRowState> state{this, {}};
+  int refreshes = 0, nextPages = 0;
+  std::vector<std::int64_t> trailingTaps;
+
+  bool hasFilter() const override { return filters_; }
+  void searchRefresh() override { ++refreshes; }
+  void searchNext() override { ++nextPages; }
+  void trailingTitleTapped(std::int64_t sectionIndex) override {
+    trailingTaps.push_back(sectionIndex);
+  }
+  std::function<void()> prefetcher() override { return searchNextAction(); }
+  DetailPagePlaceholderCreator placeholderItemCreator() override { return placeholderItemAction(); }
+  std::function<void(const std::shared_ptr<TextRowItem>&)> itemSelector() override {
+    return itemSelectedAction<TextRowItem>();
+  }
+
+ private:
+  bool filters_;
+};
+
+// Its controller: a page table over the data source, refreshable, showing
+// each state of the view model.
+template <class Table = DetailPageTableView>
+class TextListPage : public DetailPageViewController<TextListPageViewModel> {
+ public:
+  using DetailPageViewController::DetailPageViewController;
+
+  bool refreshable = true;
+  bool isRefreshable() const override { return refreshable; }
+  std::shared_ptr<UIScrollView> scrollView() override { return table(); }
+  std::shared_ptr<UITableView> tableView() override { return table(); }
+  void setScrollViewDelegate(std::weak_ptr<DetailPagesScrollViewDelegate> delegate) override {
+    dataSource()->scrollViewDelegate = std::move(delegate);
+  }
+  void bind() override {
+    viewModel->state.publisher()
+        .receive(DispatchQueue::main())
+        .sink([weak = std::weak_ptr<TextListPage>(
+                   std::static_pointer_cast<TextListPage>(shared_from_this()))](
+                  const TextRowState& state) {
+          if (auto self = weak.lock()) self->dataSource()->tableView(*self->table(), state);
+        })
+        .store(notifierSubscriptions);
+  }
+
+  const std::shared_ptr<Table>& table() {
+    if (!table_) table_ = fluent(std::make_shared<Table>()).withDataSourcePrefetchingDelegate(dataSource());
+    return table_;
+  }
+  const std::shared_ptr<TextRowDataSource>& dataSource() {
+    if (!dataSource_) {
+      dataSource_ = std::make_shared<TextRowDataSource>(
+          [weak = std::weak_ptr<TextListPage>(
+               std::static_pointer_cast<TextListPage>(shared_from_this()))](std::int64_t section)
+              -> std::shared_ptr<UIView> {
+            auto self = weak.lock();
+            return self ? self->sectionTitleView(section) : nullptr;
+          },
+          *viewModel);
+    }
+    return dataSource_;
+  }
+
+ private:
+  std::shared_ptr<Table> table_;
+  std::shared_ptr<TextRowDataSource> dataSource_;
+};

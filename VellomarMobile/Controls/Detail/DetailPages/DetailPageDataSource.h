@@ -33,13 +33,10 @@ concept DetailPageListItem = std::derived_from<Item, DetailPageItemViewModel> &&
 template <DetailPageListItem ItemType>
 class DetailPageDataSourceDelegate {
  public:
-  using PlaceholderCreator = std::function<std::shared_ptr<DetailPageItemViewModel>(std::int64_t)>;
-  using ItemSelector = std::function<void(const std::shared_ptr<ItemType>&)>;
-
   virtual ~DetailPageDataSourceDelegate() = default;
   virtual std::function<void()> prefetcher() { return nullptr; }
-  virtual PlaceholderCreator placeholderItemCreator() { return nullptr; }
-  virtual ItemSelector itemSelector() { return nullptr; }
+  virtual DetailPagePlaceholderCreator placeholderItemCreator() { return nullptr; }
+  virtual std::function<void(const std::shared_ptr<ItemType>&)> itemSelector() { return nullptr; }
 };
 
 // Whatever shows a list state in a table.
@@ -76,8 +73,8 @@ class DetailPageDataSource : public UITableViewDataSource,
   using State = typename Updater::State;
   using Record = ListItemRef<ItemType>;
   using SectionHeaderBuilder = std::function<std::shared_ptr<UIView>(std::int64_t)>;
-  using PlaceholderCreator = typename DetailPageDataSourceDelegate<ItemType>::PlaceholderCreator;
-  using ItemSelector = typename DetailPageDataSourceDelegate<ItemType>::ItemSelector;
+  using PlaceholderCreator = DetailPagePlaceholderCreator;
+  using ItemSelector = std::function<void(const std::shared_ptr<ItemType>&)>;
 
   DetailPageDataSource(SectionHeaderBuilder sectionHeaderBuilder, std::function<void()> prefetcher,
                        PlaceholderCreator placeholderCreator, ItemSelector itemSelected)

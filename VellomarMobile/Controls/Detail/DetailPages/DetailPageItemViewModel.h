@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,11 @@ class DetailPageItemViewModel : public ObservableObject,
  private:
   bool isPlaceholder_ = false;
 };
+
+// Makes the skeleton row of a record not loaded yet, from the row's index;
+// none when it has none to offer.
+using DetailPagePlaceholderCreator =
+    std::function<std::shared_ptr<DetailPageItemViewModel>(std::int64_t)>;
 
 // A row that says a list is loading, with an optional message. Its `id` is
 // a label of its own and takes no part in its identity.

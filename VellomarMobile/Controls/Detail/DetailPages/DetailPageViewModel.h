@@ -35,7 +35,7 @@ enum class PageMode { create, view, edit };
 // Made with makeViewModel<Page>(...); used on the main thread.
 class DetailPageViewModel : public PageViewModel {
  public:
-  using PlaceholderCreator = std::function<std::shared_ptr<DetailPageItemViewModel>(std::int64_t)>;
+  using PlaceholderCreator = DetailPagePlaceholderCreator;
 
   // The page size of every paged list request.
   static constexpr std::int64_t recordsPerPage = 10;
