@@ -13,6 +13,7 @@
 #include "Platform/UI/UIWindow.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageSelectorViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
 
 // A page shown as a bottom sheet over a dimmed backdrop: a card of the
 // screen's height less the top safe-area inset, with a grab handle, a
