@@ -271,6 +271,24 @@ TEST_F(DetailPagesViewControllerTest, ASelectionPushesOnceAndADismissalPopsUnles
   EXPECT_FALSE(screen->viewModel->isShowingDetail.get());
 }
 
+TEST_F(DetailPagesViewControllerTest, AfterASwipeBackThePagedScreenItselfStays) {
+  auto screen = makeViewController<PagedScreen>(model(3), log);
+  navigation = std::make_shared<NavigationController>(std::make_shared<UIViewController>());
+  window->setRootViewController(navigation);
+  navigation->pushViewController(screen, false);
+  settle();
+  const auto& page = screen->viewModel->pageViewModels()[0];
+  page->itemSelected(std::make_shared<DetailPageItemViewModel>(root));
+  settle();
+  ASSERT_EQ(navigation->viewControllers().size(), 3u);
+  navigation->popViewController(false);  // the swipe took the child away
+  page->childViewModelDidDismiss(DismissMode::swipedBack);
+  settle();
+  ASSERT_EQ(navigation->viewControllers().size(), 2u);
+  EXPECT_EQ(navigation->topViewController(), screen.get());
+  EXPECT_FALSE(screen->viewModel->isShowingDetail.get());
+}
+
 TEST_F(DetailPagesViewControllerTest, WithoutPagesNothingIsSelectedOrShown) {
   auto screen = makeViewController<PagedScreen>(model(0), log);
   window->setRootViewController(screen);

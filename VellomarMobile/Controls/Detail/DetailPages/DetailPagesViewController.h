@@ -27,7 +27,8 @@
 // from which the pager takes its direction). The first layout measures the
 // header and tab-bar heights into the view model. A page's selection
 // pushes the screen viewController() gives for it; its dismissal pops it
-// again (unless the navigation already removed it, mode `auto`). It is the
+// again (unless the navigation already removed it: mode `auto`, or a
+// screen no longer above this one). It is the
 // transitioning delegate of the zoom into a record's photo.
 //
 // Subclasses give the page controllers, the tab titles and colours, the
@@ -65,7 +66,8 @@ class DetailPagesViewController : public BindableViewController<ViewModel>,
     return nullptr;
   }
 
-  // A page's selection pushes its screen; its dismissal pops it.
+  // A page's selection pushes its screen; its dismissal pops it (unless
+  // the navigation already removed it, mode `auto`).
   virtual void handleSelectedItem(const DetailPageSelectedItem& selectedItem) {
     auto* navigation = this->navigationController();
     if (selectedItem.isSelected()) {
@@ -76,9 +78,9 @@ class DetailPagesViewController : public BindableViewController<ViewModel>,
       return;
     }
     this->viewModel->isShowingDetail = false;
-    if (selectedItem.dismissMode != DismissMode::autoMode && navigation) {
-      navigation->popViewController(true);
-    }
+    // Only a screen still above this one is popped: after a swipe back the
+    // child has gone already, and this screen stays.
+    if (selectedItem.dismissMode != DismissMode::autoMode) this->hideChildViewController();
   }
 
   std::optional<UIColor> navigationBarColor() const override {
