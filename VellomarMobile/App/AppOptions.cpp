@@ -112,13 +112,14 @@ std::string AppOptions::usage() {
          "(else what suits the display); without one, or with --headless, it runs\n"
          "until it has nothing left to do. --screenshot FILE writes its window to a\n"
          "PNG file once it is first idle. --sample window-test shows the platform's\n"
-         "sample screen for desktop input in place of the app.\n"
+         "sample screen for desktop input in place of the app; --sample paged-screen\n"
+         "a paged screen of three sample lists.\n"
          "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"
          "\"webApplicationURL\" and \"monitoringToken\"; options take the place of its values.\n";
 }
 
 const std::vector<std::string>& AppOptions::sampleNames() {
-  static const std::vector<std::string> names{"window-test"};
+  static const std::vector<std::string> names{"window-test", "paged-screen"};
   return names;
 }
 
