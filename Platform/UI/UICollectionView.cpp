@@ -434,15 +434,5 @@ void UICollectionView::setBounds(const CGRect& bounds) {
 void UICollectionView::layoutSubviews() {
   UIScrollView::layoutSubviews();
   updateVisibleCells();
-  // Grown wider, or with less content, the view keeps showing content: an
-  // offset left beyond the ends comes back within them (not while the
-  // finger or the momentum holds it there).
-  if (isDragging() || isDecelerating()) return;
-  const CGPoint offset = contentOffset();
-  const CGPoint minimum = minimumContentOffset(), maximum = maximumContentOffset();
-  const CGPoint within{std::clamp(offset.x, minimum.x, std::max(minimum.x, maximum.x)),
-                       std::clamp(offset.y, minimum.y, std::max(minimum.y, maximum.y))};
-  if (within == offset) return;
-  setContentOffset(within);
-  updateVisibleCells();
+  if (keepOffsetWithinResizedContent()) updateVisibleCells();
 }

@@ -869,6 +869,7 @@ void UITableView::setBounds(const CGRect& bounds) {
 void UITableView::layoutSubviews() {
   UIScrollView::layoutSubviews();
   updateVisibleCells();
+  if (keepOffsetWithinResizedContent()) updateVisibleCells();
   if (backgroundView_) {
     // Over the visible part, whatever the offset, and behind the rest.
     backgroundView_->setFrame(bounds());

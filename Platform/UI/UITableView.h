@@ -77,7 +77,9 @@ class UITableViewDataSourcePrefetching {
 // data source reports afterwards must follow from those before and the
 // changes, as on the platform. A mismatch is reported through
 // UIKitDiagnostics and the table reloads, so it still shows what the data
-// source says. An update without changes measures the rows again.
+// source says. An update without changes measures the rows again. After
+// its rows or its size changed, a layout brings an offset left beyond the
+// content back within it (not during a drag).
 class UITableView : public UIScrollView, private ListTapClient {
   UI_TYPE_NAME(UITableView)
 

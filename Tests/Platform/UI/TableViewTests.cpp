@@ -325,4 +325,19 @@ TEST_F(TableViewTest, TheBackgroundViewStaysBehindEverythingAndStandsStill) {
   EXPECT_EQ(table->backgroundView(), nullptr);
 }
 
+TEST_F(TableViewTest, AnOffsetBeyondFewerRowsComesBackWithinThem) {
+  table->setRowHeight(50);
+  table->setContentInset({60, 0, 0, 0});
+  show(numbered(30));
+  table->setContentOffset({0, 1000});
+  window->layoutIfNeeded();
+  EXPECT_EQ(table->contentOffset().y, 1000);  // 1500 of rows in 400 points
+
+  show(numbered(20));
+  EXPECT_EQ(table->contentOffset().y, 600);  // the last row at the bottom
+  show(numbered(3));
+  EXPECT_EQ(table->contentOffset().y, -60);  // all of them below the inset
+  EXPECT_EQ(shownTexts(*table), (std::vector<std::string>{"Row 0", "Row 1", "Row 2"}));
+}
+
 }  // namespace

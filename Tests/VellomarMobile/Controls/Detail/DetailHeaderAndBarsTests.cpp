@@ -110,6 +110,19 @@ TEST_F(DetailHeaderAndBarsTest, EmptySubtitleAndDetailLinesAreHiddenAndTheCardSh
   EXPECT_EQ(card->titleView()->text(), "Bay Clinic");
 }
 
+TEST_F(DetailHeaderAndBarsTest, TheLinesWrapAtTheWidthTheCardHasNow) {
+  auto card = makeView<Card>(cardModel("Registered Nurse at Bay Clinic", "Leeds, England"));
+  card->setFrame({0, 60, 120, 300});
+  window->addSubview(card);
+  window->layoutIfNeeded();
+  card->setFrame({0, 60, 390, 300});
+  window->layoutIfNeeded();
+  // 16-point margins, the 48-point avatar and 16 points between them.
+  EXPECT_EQ(card->avatarView()->frame().width(), 48);
+  EXPECT_EQ(card->titleView()->frame().width(), 390 - 16 - 48 - 16 - 16);
+  EXPECT_EQ(card->subtitleView()->frame().width(), card->titleView()->frame().width());
+}
+
 TEST_F(DetailHeaderAndBarsTest, AnAvatarTapReachesTheDelegateOnlyWithAPicture) {
   root->images()->answers.push_back(avatarTestImage(Colors::candidatePrimary()));
   auto model = cardModel("Nurse", "", "https://example.com/ann.png");

@@ -155,6 +155,16 @@ TEST_F(DetailPageDataSourceTest, TheSameListEmptiedIsOneBatchUpdateDeletingItsRo
   EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(DetailPageDataSourceTest, AFirstPageShowsFromItsFirstRowBelowTheInset) {
+  table->setContentInset({120, 0, 0, 0});
+  show(TextRowState().append({.records = rows(0, 30), .filter = "a", .total = 30}));
+  table->setContentOffset({0, 500});
+  show(TextRowState().append({.records = rows(0, 30), .filter = "b", .total = 30}));
+  EXPECT_EQ(table->contentOffset(), (CGPoint{0, -120}));
+  EXPECT_EQ(table->indexPathsForVisibleRows().front(), (IndexPath{0, 0}));
+  EXPECT_EQ(table->rectForRow({0, 0}).minY() - table->contentOffset().y, 120 + 40);
+}
+
 TEST_F(DetailPageDataSourceTest, AnotherCaseOrFilterOrAFirstPageReloadsEverything) {
   const auto a = TextRowState().append({.records = rows(0, 3), .filter = "a", .total = 3});
   show(a);

@@ -159,7 +159,12 @@ class DetailHeaderCardView : public BindableView<ViewModel> {
     return actionTapAvatarView_;
   }
   const std::shared_ptr<AvatarView>& avatarView() {
-    if (!avatarView_) avatarView_ = makeView<AvatarView>(nullptr, avatarStyle(), Sizes::avatarM, false);
+    if (!avatarView_) {
+      // As wide as it is, so the texts beside it take the rest of the row.
+      avatarView_ = fluent(makeView<AvatarView>(nullptr, avatarStyle(), Sizes::avatarM, false))
+                        .withContentHugging(UILayoutPriority::required(),
+                                            {NSLayoutConstraint::Axis::horizontal});
+    }
     return avatarView_;
   }
   const std::shared_ptr<UIStackView>& contentView() {
@@ -169,6 +174,8 @@ class DetailHeaderCardView : public BindableView<ViewModel> {
                          .withAlignment(UIStackView::Alignment::leading)
                          .withSpacing(Sizes::spacingXS)
                          .withArrangedSubviews({contentTextView(), statusBar()});
+      // The lines wrap at the column's width, whatever width they last had.
+      contentTextView_->widthAnchor().constraintEqualTo(contentView_->widthAnchor())->setActive(true);
     }
     return contentView_;
   }

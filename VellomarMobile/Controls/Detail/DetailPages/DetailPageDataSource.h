@@ -57,10 +57,12 @@ class DetailPageStateUpdater {
 // header builder, 40 points high; no footers. A prefetch that reaches a row
 // not loaded yet asks the page for its next page, once per call. A new
 // state is shown by a full reload (a first page, another case or filter,
-// or after an empty state), by reloading the visible rows that a page of
-// results has just filled, or by one batch update of the difference (the
-// same list emptied or changed in place). Its table's scroll events go on
-// to `scrollViewDelegate`.
+// or after an empty state; a first page then shows from its first row), by
+// reloading the visible rows that a page of results has just filled, or by
+// one batch update of the difference (the same list emptied or changed in
+// place). Changes whose rows would not add up (section totals that differ
+// from what is loaded) reload instead. Its table's scroll events go on to
+// `scrollViewDelegate`.
 //
 // Pages fix the three types with a subclass. Main thread only.
 template <DetailPageListItem ItemType, class FilterType, class SectionType>
@@ -128,10 +130,12 @@ class DetailPageDataSource : public UITableViewDataSource,
                                   }
                                 });
     }
+    // A first page shows from the list's first row, below the inset (the
+    // reload has moved the offset; the rows it shows are no guide).
     const auto cells = table.visibleCells();
     const auto shown = table.indexPathsForVisibleRows();
     if (firstPage && !shown.empty() && !cells.empty()) {
-      table.scrollToRow(shown.front(), UITableView::ScrollPosition::top, false);
+      table.setContentOffset({0, -table.adjustedContentInset().top}, false);
     }
     table.beginUpdates();
     table.setNeedsLayout();
