@@ -289,6 +289,30 @@ TEST_F(DetailPagesViewControllerTest, AfterASwipeBackThePagedScreenItselfStays) 
   EXPECT_FALSE(screen->viewModel->isShowingDetail.get());
 }
 
+TEST_F(DetailPagesViewControllerTest, ThePhotoZoomsOutOfTheTransitionViewAndBack) {
+  auto screen = show();
+  auto shown = std::make_shared<UIViewController>();
+  UIViewController& photo = *shown;
+  // With no transition view the zoom starts where the animator last had it.
+  auto animator = screen->animationControllerForPresented(photo, *screen, *screen);
+  EXPECT_EQ(animator, screen->transition());
+  EXPECT_EQ(screen->transition()->originFrame, CGRect{});
+  EXPECT_TRUE(screen->transition()->isPresenting);
+
+  auto avatar = std::make_shared<UIView>(CGRect{16, 16, 48, 48});
+  screen->carouselBarView()->addSubview(avatar);
+  avatar->setAlpha(0);
+  screen->setTransitionView(avatar);
+  screen->animationControllerForPresented(photo, *screen, *screen);
+  EXPECT_EQ(screen->transition()->originFrame,
+            avatar->superview()->convertTo(avatar->frame(), screen->view().get()));
+  screen->animationControllerForDismissed(photo);
+  EXPECT_FALSE(screen->transition()->isPresenting);
+  screen->transition()->dismissCompletionAnimation(true);
+  EXPECT_EQ(avatar->alpha(), 1);
+  EXPECT_NE(screen->presentationControllerForPresented(photo, screen.get(), *screen), nullptr);
+}
+
 TEST_F(DetailPagesViewControllerTest, WithoutPagesNothingIsSelectedOrShown) {
   auto screen = makeViewController<PagedScreen>(model(0), log);
   window->setRootViewController(screen);
