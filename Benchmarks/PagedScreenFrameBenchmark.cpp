@@ -31,8 +31,8 @@ struct PagedScreenFixture {
   int loaded = 0;
 
   PagedScreenFixture() {
-    window->setRootViewController(PagedScreenSample::makeRootViewController(
-        [this](const std::string& line) {
+    window->setRootViewController(
+        PagedScreenSample::makeRootViewController([this](const std::string& line) {
           if (line.rfind("loaded ", 0) == 0) ++loaded;
         }));
     window->makeKeyAndVisible();
@@ -71,8 +71,9 @@ void drawFrames(benchmark::State& state, UIWindow& window, Step step) {
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   // Shadows blurred anew per frame (the others are drawn from earlier ones).
-  state.counters["blurs"] = benchmark::Counter(
-      static_cast<double>(ViewRenderer::shadowMasksMade() - blurs), benchmark::Counter::kAvgIterations);
+  state.counters["blurs"] =
+      benchmark::Counter(static_cast<double>(ViewRenderer::shadowMasksMade() - blurs),
+                         benchmark::Counter::kAvgIterations);
 }
 
 void BM_PagedScreenFrame(benchmark::State& state) {

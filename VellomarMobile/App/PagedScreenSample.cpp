@@ -138,17 +138,25 @@ class SampleListPageViewModel : public DetailPageViewModel,
   void didInit() override {
     DetailPageViewModel::didInit();
     std::weak_ptr<SampleListPageViewModel> weak = sharedAs<SampleListPageViewModel>();
-    isRefreshing.publisher().removeDuplicates().dropFirst().sink([weak](bool refreshing) {
-      if (auto self = weak.lock()) {
-        self->report_((refreshing ? "refreshing " : "refreshed ") + std::to_string(self->pageIndex));
-      }
-    }).store(notifierSubscriptions);
-    adjustedScrollOffset.publisher().removeDuplicates().sink([weak](CGFloat offset) {
-      if (auto self = weak.lock()) {
-        self->report_("scrolled " + std::to_string(self->pageIndex) + " " +
-                      std::to_string(std::lround(offset)));
-      }
-    }).store(notifierSubscriptions);
+    isRefreshing.publisher()
+        .removeDuplicates()
+        .dropFirst()
+        .sink([weak](bool refreshing) {
+          if (auto self = weak.lock()) {
+            self->report_((refreshing ? "refreshing " : "refreshed ") +
+                          std::to_string(self->pageIndex));
+          }
+        })
+        .store(notifierSubscriptions);
+    adjustedScrollOffset.publisher()
+        .removeDuplicates()
+        .sink([weak](CGFloat offset) {
+          if (auto self = weak.lock()) {
+            self->report_("scrolled " + std::to_string(self->pageIndex) + " " +
+                          std::to_string(std::lround(offset)));
+          }
+        })
+        .store(notifierSubscriptions);
     searchNext();
   }
 
@@ -158,13 +166,13 @@ class SampleListPageViewModel : public DetailPageViewModel,
     auto request = AnyCancellable([] {});
     dataSubscriptions.insert(request);
     std::weak_ptr<SampleListPageViewModel> weak = sharedAs<SampleListPageViewModel>();
-    DispatchQueue::main().asyncAfter(
-        DispatchTime::now() + SchedulerStride::seconds(delay), [weak, offset, isRefresh, request] {
-          auto self = weak.lock();
-          if (!self) return;
-          self->arrive(offset, isRefresh);
-          self->dataSubscriptions.erase(request);
-        });
+    DispatchQueue::main().asyncAfter(DispatchTime::now() + SchedulerStride::seconds(delay),
+                                     [weak, offset, isRefresh, request] {
+                                       auto self = weak.lock();
+                                       if (!self) return;
+                                       self->arrive(offset, isRefresh);
+                                       self->dataSubscriptions.erase(request);
+                                     });
   }
 
   void arrive(std::int64_t offset, bool isRefresh) {
@@ -174,8 +182,8 @@ class SampleListPageViewModel : public DetailPageViewModel,
     for (std::int64_t i = offset; i < end; ++i) {
       std::string subtitle = "Row " + std::to_string(i + 1) + " of " + std::to_string(total_);
       if (refreshes_ > 0) subtitle += ", refreshed " + std::to_string(refreshes_) + "×";
-      rows.push_back(std::make_shared<SampleRowItem>(
-          root_, name_ + " " + std::to_string(i + 1), subtitle, false));
+      rows.push_back(std::make_shared<SampleRowItem>(root_, name_ + " " + std::to_string(i + 1),
+                                                     subtitle, false));
     }
     const SampleState base = isRefresh ? SampleState() : state.get();
     auto next = base.append({.records = std::move(rows),
@@ -342,16 +350,18 @@ class SamplePagesViewController : public DetailPagesViewController<SamplePagesVi
   }
   std::shared_ptr<UIView> commandBarView() override {
     if (!commandBar_) {
-      commandBar_ = makeView<DetailCommandBarView>(viewModel, "Call", "icon_phone", "Note",
-                                                   "icon_note");
+      commandBar_ =
+          makeView<DetailCommandBarView>(viewModel, "Call", "icon_phone", "Note", "icon_note");
     }
     return commandBar_;
   }
 
   void bind() override {
     DetailPagesViewController::bind();
-    viewModel->currentPageIndex.publisher().removeDuplicates().dropFirst().sink(
-        [report = report_](std::int64_t index) { report("page " + std::to_string(index)); })
+    viewModel->currentPageIndex.publisher()
+        .removeDuplicates()
+        .dropFirst()
+        .sink([report = report_](std::int64_t index) { report("page " + std::to_string(index)); })
         .store(notifierSubscriptions);
   }
 
@@ -372,7 +382,8 @@ class SamplePagesViewController : public DetailPagesViewController<SamplePagesVi
     std::vector<std::pair<std::string, UIView*>> places;
     const auto& bar = carouselBarView()->bar();
     for (int i = 0; i < 3; ++i) {
-      if (auto cell = bar->cellForItem({0, i})) places.emplace_back("tab" + std::to_string(i), cell.get());
+      if (auto cell = bar->cellForItem({0, i}))
+        places.emplace_back("tab" + std::to_string(i), cell.get());
     }
     places.emplace_back("list", pagesController()->view().get());
     std::string lines;
@@ -430,9 +441,8 @@ std::shared_ptr<UIViewController> makeRootViewController(Report report) {
   const std::pair<const char*, std::int64_t> lists[] = {
       {"Task", 45}, {"Interview", 25}, {"Document", 60}};
   for (std::size_t i = 0; i < std::size(lists); ++i) {
-    pages.push_back(makeViewModel<SampleListPageViewModel>(root, static_cast<std::int64_t>(i),
-                                                           lists[i].first, lists[i].second,
-                                                           report));
+    pages.push_back(makeViewModel<SampleListPageViewModel>(
+        root, static_cast<std::int64_t>(i), lists[i].first, lists[i].second, report));
   }
   auto model = makeViewModel<SamplePagesViewModel>(root, std::move(pages), presenter);
   auto screen = makeViewController<SamplePagesViewController>(model, report);

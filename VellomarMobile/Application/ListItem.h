@@ -54,7 +54,5 @@ class ListItemRef {
 
 template <class Item>
 struct std::hash<ListItemRef<Item>> {
-  std::size_t operator()(const ListItemRef<Item>& ref) const {
-    return ref ? ref->hashValue() : 0;
-  }
+  std::size_t operator()(const ListItemRef<Item>& ref) const { return ref ? ref->hashValue() : 0; }
 };

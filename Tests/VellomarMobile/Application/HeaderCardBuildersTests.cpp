@@ -29,10 +29,12 @@ SearchJob nurseJob(const std::string& company, const std::string& city) {
 
 TEST(HeaderCardBuilders, PeopleShowTheirKeysCardAndAMissingStatusReadsNoStatus) {
   auto root = StateController::preview();
-  const auto candidate = SearchCandidate::make(
-      1, std::nullopt,
-      {.firstName = "Ann", .lastName = "Lee", .jobTitle = "Nurse",
-       .avatarUrl = "https://example.com/ann.png", .city = "Leeds"});
+  const auto candidate = SearchCandidate::make(1, std::nullopt,
+                                               {.firstName = "Ann",
+                                                .lastName = "Lee",
+                                                .jobTitle = "Nurse",
+                                                .avatarUrl = "https://example.com/ann.png",
+                                                .city = "Leeds"});
   auto card = root->createRecordDetailHeaderCardViewModel(candidate);
   EXPECT_EQ(card->cardTitle.get(), candidate.title());
   EXPECT_EQ(card->cardSubtitle.get(), candidate.subtitle());
@@ -69,9 +71,9 @@ TEST(HeaderCardBuilders, CompaniesAndJobsShowNoDetailAndAnAgencysJobNamesItsComp
   struct Case {
     std::string company, city, subtitle;
   };
-  for (const auto& c : {Case{"Bay Clinic", "Leeds", "Bay Clinic \u2022 Leeds"},
-                        Case{"Bay Clinic", "", "Bay Clinic"}, Case{"", "Leeds", "Leeds"},
-                        Case{"", "", ""}}) {
+  for (const auto& c :
+       {Case{"Bay Clinic", "Leeds", "Bay Clinic \u2022 Leeds"},
+        Case{"Bay Clinic", "", "Bay Clinic"}, Case{"", "Leeds", "Leeds"}, Case{"", "", ""}}) {
     auto card = root->createJobDetailHeaderCardViewModel(nurseJob(c.company, c.city));
     EXPECT_EQ(card->cardSubtitle.get(), c.subtitle) << c.company << "/" << c.city;
     EXPECT_EQ(card->cardDetail.get(), "");

@@ -71,14 +71,15 @@ std::shared_ptr<UICollectionViewCell> DetailCarouselBarView::cellForItemAt(
     UICollectionView& collectionView, const IndexPath& indexPath) {
   const auto index = static_cast<std::size_t>(indexPath.item());
   std::shared_ptr<DetailCarouselBarViewCell> cell;
-  if (const auto* title = std::get_if<DetailCarouselBarViewCellConfiguration::title>(
-          &titles_[index].value)) {
+  if (const auto* title =
+          std::get_if<DetailCarouselBarViewCellConfiguration::title>(&titles_[index].value)) {
     auto text = collectionView.dequeueReusableCell<DetailCarouselBarTextViewCell>(
         std::string(DetailCarouselBarTextViewCell::kTypeName), indexPath);
     text->titleLabel()->setText(title->text);
     cell = text;
   } else {
-    const auto& image = std::get<DetailCarouselBarViewCellConfiguration::image>(titles_[index].value);
+    const auto& image =
+        std::get<DetailCarouselBarViewCellConfiguration::image>(titles_[index].value);
     auto icon = collectionView.dequeueReusableCell<DetailCarouselBarImageViewCell>(
         std::string(DetailCarouselBarImageViewCell::kTypeName), indexPath);
     const auto named = UIImage::named(image.name);

@@ -59,12 +59,12 @@ void DetailCarouselBarViewCell::bind(std::shared_ptr<DetailCarouselBarItemViewMo
   viewModel->isSelected.publisher()
       .combineLatest(viewModel->isHighlighted.publisher())
       .receive(DispatchQueue::main())
-      .sink([weak = std::weak_ptr<NSObject>(weak_from_this())](
-                const std::tuple<bool, bool>& flags) {
-        if (auto self = std::dynamic_pointer_cast<DetailCarouselBarViewCell>(weak.lock())) {
-          self->handleSelectionHighlightUpdate(std::get<0>(flags), std::get<1>(flags));
-        }
-      })
+      .sink(
+          [weak = std::weak_ptr<NSObject>(weak_from_this())](const std::tuple<bool, bool>& flags) {
+            if (auto self = std::dynamic_pointer_cast<DetailCarouselBarViewCell>(weak.lock())) {
+              self->handleSelectionHighlightUpdate(std::get<0>(flags), std::get<1>(flags));
+            }
+          })
       .store(notifierSubscriptions);
 }
 

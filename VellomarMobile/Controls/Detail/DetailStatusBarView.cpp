@@ -24,7 +24,7 @@ DetailStatusBarView::DetailStatusBarView(const CGRect& frame)
 
 void DetailStatusBarView::setStatus(std::optional<std::string> status) {
   statusLabel_->setText(status ? std::optional(uppercased(*status, Locale::current()))
-                                : std::nullopt);
+                               : std::nullopt);
   status_ = std::move(status);
 }
 

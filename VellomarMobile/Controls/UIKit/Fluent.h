@@ -356,9 +356,7 @@ class Fluent {
   }
   // The paging delegate of a pager that takes one.
   template <class D>
-  requires requires(T& object, std::shared_ptr<D> delegate) {
-    object.setPagingDelegate(delegate);
-  }
+  requires requires(T& object, std::shared_ptr<D> delegate) { object.setPagingDelegate(delegate); }
   Fluent& withPagingDelegate(const std::shared_ptr<D>& delegate) {
     object_->setPagingDelegate(delegate);
     return *this;
@@ -368,9 +366,7 @@ class Fluent {
 
   // The pill's type (its text and background colours).
   template <class Type>
-  requires requires(T& object, Type type) {
-    object.setStatusViewType(type);
-  }
+  requires requires(T& object, Type type) { object.setStatusViewType(type); }
   Fluent& withStatusViewType(Type type) {
     object_->setStatusViewType(type);
     return *this;

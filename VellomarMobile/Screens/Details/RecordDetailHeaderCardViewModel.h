@@ -16,11 +16,11 @@ class RecordDetailHeaderCardViewModel : public DetailHeaderCardViewModel {
   template <class Root, CardViewModel Card>
   RecordDetailHeaderCardViewModel(const std::shared_ptr<Root>& dependencies,
                                   const Card& searchRecord)
-      : DetailHeaderCardViewModel(
-            dependencies, std::optional<std::string>(searchRecord.avatarUrl),
-            searchRecord.avatarStyle(), searchRecord.initials(), searchRecord.title(),
-            searchRecord.subtitle(), searchRecord.detail(), searchRecord.isStatusActive,
-            statusText(searchRecord.status)) {}
+      : DetailHeaderCardViewModel(dependencies, std::optional<std::string>(searchRecord.avatarUrl),
+                                  searchRecord.avatarStyle(), searchRecord.initials(),
+                                  searchRecord.title(), searchRecord.subtitle(),
+                                  searchRecord.detail(), searchRecord.isStatusActive,
+                                  statusText(searchRecord.status)) {}
 
   // The status as shown: "No status" in place of none.
   static std::string statusText(const std::string& status) {

@@ -29,8 +29,9 @@ class DetailCarouselBarViewTest : public testing::Test {
   void SetUp() override { window->makeKeyAndVisible(); }
   void TearDown() override { RunLoop::main().reset(); }
 
-  std::shared_ptr<DetailCarouselBarView> show(std::vector<DetailCarouselBarViewCellConfiguration> titles,
-                                              bool fixedWidth = false, CGFloat width = 390) {
+  std::shared_ptr<DetailCarouselBarView> show(
+      std::vector<DetailCarouselBarViewCellConfiguration> titles, bool fixedWidth = false,
+      CGFloat width = 390) {
     auto bar = makeView<DetailCarouselBarView>(std::move(titles), selected, unselected, fixedWidth);
     bar->setDelegate(taps);
     addConstrainedSubviews(*window, {bar});
@@ -47,7 +48,8 @@ class DetailCarouselBarViewTest : public testing::Test {
     return bar.bar()->layoutAttributesForItem({0, item})->frame;
   }
   std::shared_ptr<DetailCarouselBarTextViewCell> cell(DetailCarouselBarView& bar, int item) {
-    return std::dynamic_pointer_cast<DetailCarouselBarTextViewCell>(bar.bar()->cellForItem({0, item}));
+    return std::dynamic_pointer_cast<DetailCarouselBarTextViewCell>(
+        bar.bar()->cellForItem({0, item}));
   }
 
   UIColor selected = UIColor::systemBlue();
@@ -75,8 +77,8 @@ TEST_F(DetailCarouselBarViewTest, ItemsSizeToTheirTitlesOrShareAFixedWidth) {
 
 TEST_F(DetailCarouselBarViewTest, OnlyTheOwnerOrATapSelectsAndOnlyATapIsReported) {
   // A new bar marks its first item; the strip selects nothing yet.
-  auto unshown = makeView<DetailCarouselBarView>(
-      std::vector{title("Details"), title("Notes")}, selected, unselected);
+  auto unshown = makeView<DetailCarouselBarView>(std::vector{title("Details"), title("Notes")},
+                                                 selected, unselected);
   EXPECT_TRUE(unshown->viewModels()[0]->isSelected.get());
   EXPECT_FALSE(unshown->viewModels()[1]->isSelected.get());
   EXPECT_TRUE(unshown->bar()->indexPathsForSelectedItems().empty());

@@ -48,8 +48,8 @@ class DetailHeaderAndBarsTest : public testing::Test, protected DetailTestFixtur
   std::shared_ptr<DetailHeaderCardViewModel> cardModel(const std::string& subtitle,
                                                        const std::string& detail,
                                                        std::optional<std::string> url = {}) {
-    return makeViewModel<DetailHeaderCardViewModel>(root, url, AvatarStyle::person, "AL",
-                                                    "Ann Lee", subtitle, detail, true, "Active");
+    return makeViewModel<DetailHeaderCardViewModel>(root, url, AvatarStyle::person, "AL", "Ann Lee",
+                                                    subtitle, detail, true, "Active");
   }
   std::shared_ptr<Card> showCard(std::shared_ptr<DetailHeaderCardViewModel> model) {
     auto card = makeView<Card>(std::move(model));
@@ -71,18 +71,18 @@ TEST_F(DetailHeaderAndBarsTest, EmptySubtitleAndDetailLinesAreHiddenAndTheCardSh
   const CGFloat fullHeight = full->bounds().height();
   EXPECT_FALSE(full->subtitleView()->isHidden());
   EXPECT_FALSE(full->detailView()->isHidden());
-  EXPECT_EQ(full->detailView()->contentCompressionResistancePriority(
-                NSLayoutConstraint::Axis::vertical),
-            UILayoutPriority::required());
+  EXPECT_EQ(
+      full->detailView()->contentCompressionResistancePriority(NSLayoutConstraint::Axis::vertical),
+      UILayoutPriority::required());
   full->removeFromSuperview();
 
   auto model = cardModel("", "");
   auto card = showCard(model);
   EXPECT_TRUE(card->subtitleView()->isHidden());
   EXPECT_TRUE(card->detailView()->isHidden());
-  EXPECT_EQ(card->detailView()->contentCompressionResistancePriority(
-                NSLayoutConstraint::Axis::vertical),
-            UILayoutPriority::defaultLow());
+  EXPECT_EQ(
+      card->detailView()->contentCompressionResistancePriority(NSLayoutConstraint::Axis::vertical),
+      UILayoutPriority::defaultLow());
   EXPECT_FALSE(card->titleView()->isHidden());
   EXPECT_LT(card->bounds().height(), fullHeight);
   EXPECT_EQ(card->titleView()->text(), "Ann Lee");
@@ -97,9 +97,8 @@ TEST_F(DetailHeaderAndBarsTest, EmptySubtitleAndDetailLinesAreHiddenAndTheCardSh
   EXPECT_EQ(card->statusBar()->statusViewType(), StatusViewType::inactive);
 
   // A new view model replaces every value.
-  auto other = makeViewModel<DetailHeaderCardViewModel>(root, std::nullopt, AvatarStyle::company,
-                                                        "BC", "Bay Clinic", "Hospital", "", true,
-                                                        "Client");
+  auto other = makeViewModel<DetailHeaderCardViewModel>(
+      root, std::nullopt, AvatarStyle::company, "BC", "Bay Clinic", "Hospital", "", true, "Client");
   card->bind(other);
   EXPECT_EQ(card->titleView()->text(), "Bay Clinic");
   EXPECT_EQ(card->subtitleView()->text(), "Hospital");
@@ -244,9 +243,9 @@ TEST_F(DetailHeaderAndBarsTest, TheTitleBarLaysOutWhatItsSubclassGives) {
 TEST_F(DetailHeaderAndBarsTest, DrawsTheCardAndTheBars) {
   window->setBackgroundColor(Colors::backgroundLists());
   root->images()->answers.push_back(avatarTestImage(Colors::candidatePrimary(), {30, 30}));
-  auto card = makeView<Card>(cardModel("Registered Nurse at Bay Clinic",
-                                       "Leeds, West Yorkshire, England",
-                                       "https://example.com/ann.png"));
+  auto card =
+      makeView<Card>(cardModel("Registered Nurse at Bay Clinic", "Leeds, West Yorkshire, England",
+                               "https://example.com/ann.png"));
   auto plain = makeView<Card>(cardModel("", ""));
   plain->viewModel->cardActive = false;
   plain->viewModel->cardStatus = "Not looking";
@@ -269,7 +268,8 @@ TEST_F(DetailHeaderAndBarsTest, DrawsTheCardAndTheBars) {
       pill->topAnchor().constraintEqualTo(column->bottomAnchor(), 16),
       pill->leadingAnchor().constraintEqualTo(window->leadingAnchor(), 16),
       bar->centerXAnchor().constraintEqualTo(window->centerXAnchor()),
-      bar->bottomAnchor().constraintEqualTo(window->bottomAnchor(), -Sizes::commandBarBottomPadding),
+      bar->bottomAnchor().constraintEqualTo(window->bottomAnchor(),
+                                            -Sizes::commandBarBottomPadding),
   });
   RunLoop::main().runUntilIdle();
   window->layoutIfNeeded();

@@ -102,24 +102,23 @@ class TextListPage : public DetailPageViewController<TextListPageViewModel> {
   void bind() override {
     viewModel->state.publisher()
         .receive(DispatchQueue::main())
-        .sink([weak = std::weak_ptr<TextListPage>(
-                   std::static_pointer_cast<TextListPage>(shared_from_this()))](
-                  const TextRowState& state) {
+        .sink([weak = std::weak_ptr<TextListPage>(std::static_pointer_cast<TextListPage>(
+                   shared_from_this()))](const TextRowState& state) {
           if (auto self = weak.lock()) self->dataSource()->tableView(*self->table(), state);
         })
         .store(notifierSubscriptions);
   }
 
   const std::shared_ptr<Table>& table() {
-    if (!table_) table_ = fluent(std::make_shared<Table>()).withDataSourcePrefetchingDelegate(dataSource());
+    if (!table_)
+      table_ = fluent(std::make_shared<Table>()).withDataSourcePrefetchingDelegate(dataSource());
     return table_;
   }
   const std::shared_ptr<TextRowDataSource>& dataSource() {
     if (!dataSource_) {
       dataSource_ = std::make_shared<TextRowDataSource>(
-          [weak = std::weak_ptr<TextListPage>(
-               std::static_pointer_cast<TextListPage>(shared_from_this()))](std::int64_t section)
-              -> std::shared_ptr<UIView> {
+          [weak = std::weak_ptr<TextListPage>(std::static_pointer_cast<TextListPage>(
+               shared_from_this()))](std::int64_t section) -> std::shared_ptr<UIView> {
             auto self = weak.lock();
             return self ? self->sectionTitleView(section) : nullptr;
           },

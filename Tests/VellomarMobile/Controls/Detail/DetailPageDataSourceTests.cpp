@@ -119,12 +119,12 @@ TEST_F(DetailPageDataSourceTest, EveryCountedRecordIsARowAndUnloadedOnesAreSkele
 }
 
 TEST_F(DetailPageDataSourceTest, ANewPageReloadsOnlyTheVisibleRowsItFilled) {
-  const auto first = TextRowState().append({.records = rows(0, 10), .filter = "a", .limit = 10,
-                                            .total = 20});
+  const auto first =
+      TextRowState().append({.records = rows(0, 10), .filter = "a", .limit = 10, .total = 20});
   show(first);
   ASSERT_EQ(table->fullReloads, 1);
-  const auto paged = first.append({.records = rows(10, 20), .filter = "a", .offset = 10,
-                                   .limit = 10, .total = 20});
+  const auto paged = first.append(
+      {.records = rows(10, 20), .filter = "a", .offset = 10, .limit = 10, .total = 20});
   show(paged);
   EXPECT_EQ(table->fullReloads, 1);
   EXPECT_EQ(table->batchUpdates, 0);
@@ -143,14 +143,13 @@ TEST_F(DetailPageDataSourceTest, ANewPageReloadsOnlyTheVisibleRowsItFilled) {
 }
 
 TEST_F(DetailPageDataSourceTest, TheSameListEmptiedIsOneBatchUpdateDeletingItsRows) {
-  const auto full = TextRowState().append({.records = rows(0, 5), .filter = "a", .limit = 10,
-                                           .total = 5});
+  const auto full =
+      TextRowState().append({.records = rows(0, 5), .filter = "a", .limit = 10, .total = 5});
   show(full);
   show(TextRowState().append({.records = {}, .filter = "a", .limit = 10, .total = 0}));
   EXPECT_EQ(table->fullReloads, 1);
   EXPECT_EQ(table->batchUpdates, 1);
-  EXPECT_EQ(table->deletedRows,
-            (std::vector<IndexPath>{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}));
+  EXPECT_EQ(table->deletedRows, (std::vector<IndexPath>{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}));
   EXPECT_EQ(table->numberOfRows(0), 0);
   EXPECT_TRUE(reports.empty());
 }
@@ -182,7 +181,9 @@ TEST_F(DetailPageDataSourceTest, AnotherCaseOrFilterOrAFirstPageReloadsEverythin
 
 TEST_F(DetailPageDataSourceTest, SectionsHaveTitledHeadersAndNoFooters) {
   auto header = std::make_shared<UIView>();
-  source->sectionHeaderBuilder = [&](std::int64_t section) { return section == 0 ? header : nullptr; };
+  source->sectionHeaderBuilder = [&](std::int64_t section) {
+    return section == 0 ? header : nullptr;
+  };
   EXPECT_EQ(source->viewForHeaderInSection(*table, 0), header);
   EXPECT_EQ(source->heightForHeaderInSection(*table, 0), 40);
   EXPECT_EQ(source->heightForHeaderInSection(*table, 3), 40);

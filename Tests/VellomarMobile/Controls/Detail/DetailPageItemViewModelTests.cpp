@@ -55,7 +55,8 @@ TEST_F(DetailPageItemViewModelTest, AnItemIsItselfUnlessItsClassHashesWhatItShow
 }
 
 TEST_F(DetailPageItemViewModelTest, AnAvatarRowHasItsAvatarAtOnce) {
-  DetailPageItemAvatarViewModel byUrl(root, std::optional<std::string>("https://example.com/a.png"));
+  DetailPageItemAvatarViewModel byUrl(root,
+                                      std::optional<std::string>("https://example.com/a.png"));
   ASSERT_NE(byUrl.avatarViewModel, nullptr);
   EXPECT_EQ(byUrl.avatarViewModel->url(), "https://example.com/a.png");
   DetailPageItemAvatarViewModel byConfiguration(

@@ -121,7 +121,8 @@ TEST_F(DetailPageSelectorViewControllerTest, AReleaseBelow300DismissesAndTellsOn
   EXPECT_EQ(sheet->containerViewBottomConstraint()->constant(), 797);
 }
 
-TEST_F(DetailPageSelectorViewControllerTest, AButtonDismissalRunsItsCompletionAfterTheSheetHasGone) {
+TEST_F(DetailPageSelectorViewControllerTest,
+       AButtonDismissalRunsItsCompletionAfterTheSheetHasGone) {
   auto sheet = present(false);
   EXPECT_EQ(panOf(*sheet), nullptr);
   int completions = 0;

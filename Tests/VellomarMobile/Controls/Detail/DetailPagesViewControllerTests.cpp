@@ -47,7 +47,7 @@ class LoggingPager : public DetailPagingViewController {
                           NavigationDirection direction, bool animated,
                           std::function<void(bool)> completion) override {
     log_.push_back(std::string(direction == NavigationDirection::forward ? "slide forward "
-                                                                           : "slide reverse ") +
+                                                                         : "slide reverse ") +
                    controllers.front()->title().value_or(""));
     DetailPagingViewController::setViewControllers(std::move(controllers), direction, animated,
                                                    std::move(completion));
@@ -119,9 +119,10 @@ class DetailPagesViewControllerTest : public testing::Test, protected DetailTest
     for (int i = 0; i < pages; ++i) made.push_back(makeViewModel<DetailPageViewModel>(root, i));
     auto screen = makeViewModel<DetailPagesViewModel>(root, made);
     // Subscribed before the screen: each new index is logged first.
-    screen->currentPageIndex.publisher().dropFirst().sink([this](std::int64_t index) {
-      log.push_back("index " + std::to_string(index));
-    }).store(subscriptions);
+    screen->currentPageIndex.publisher()
+        .dropFirst()
+        .sink([this](std::int64_t index) { log.push_back("index " + std::to_string(index)); })
+        .store(subscriptions);
     return screen;
   }
   // A screen of three pages, in a navigation controller in the window,
@@ -192,8 +193,8 @@ TEST_F(DetailPagesViewControllerTest, ASwipeBackReportsThenSetsItsPageAgainInRev
   log.clear();
   swipe(*screen, 300);
   settle();
-  EXPECT_EQ(log, (Log{"report 0", "index 0", "tab 0", "slide reverse page 0", "report 0",
-                      "index 0", "tab 0"}));
+  EXPECT_EQ(log, (Log{"report 0", "index 0", "tab 0", "slide reverse page 0", "report 0", "index 0",
+                      "tab 0"}));
   EXPECT_EQ(screen->pagesController()->viewControllers().front()->title(), "page 0");
 
   // A swipe that falls back reports nothing; at the first page there is no
@@ -221,8 +222,9 @@ TEST_F(DetailPagesViewControllerTest, ThePagerMovesOnlyToAnotherPageThatExists) 
                       "slide forward page 2", "report 2", "index 2", "tab 2"}));
 
   // Without a paging delegate: nothing shown, no neighbours, no reports.
-  auto lone = makeDetailPagingViewController(UIPageViewController::TransitionStyle::scroll,
-                                             UIPageViewController::NavigationOrientation::horizontal);
+  auto lone =
+      makeDetailPagingViewController(UIPageViewController::TransitionStyle::scroll,
+                                     UIPageViewController::NavigationOrientation::horizontal);
   lone->selectPage(1);
   EXPECT_TRUE(lone->viewControllers().empty());
   EXPECT_EQ(lone->viewControllerAfter(*lone, *pager->viewControllers().front()), nullptr);
@@ -235,8 +237,8 @@ TEST_F(DetailPagesViewControllerTest, AHeaderIsMeasuredOnceAboveTheTabBar) {
   EXPECT_EQ(screen->viewModel->headerHeight.get(), 180);
   EXPECT_EQ(screen->viewModel->carouselBarHeight.get(), 40);
   EXPECT_NE(screen->headerTopConstraint(), nullptr);
-  const CGRect bar = screen->carouselBarView()->convertTo(screen->carouselBarView()->bounds(),
-                                                          window.get());
+  const CGRect bar =
+      screen->carouselBarView()->convertTo(screen->carouselBarView()->bounds(), window.get());
   EXPECT_EQ(bar.minY(), header->convertTo(header->bounds(), window.get()).maxY());
   // Every page hears of the header and rests below it.
   for (const auto& page : screen->viewModel->pageViewModels()) {

@@ -181,7 +181,8 @@ TEST_F(DetailPagesViewModelTest, AScreenWithoutPagesKeepsItsIndexAndItsBarsDoNot
 TEST_F(DetailPagesViewModelTest, SelectionEventsCompareByTheirItemsAndModes) {
   auto a = std::make_shared<DetailPageItemViewModel>(root);
   auto b = std::make_shared<DetailPageItemViewModel>(root);
-  EXPECT_EQ(DetailPageSelectedItem::dismiss(), (DetailPageSelectedItem{nullptr, DismissMode::manual}));
+  EXPECT_EQ(DetailPageSelectedItem::dismiss(),
+            (DetailPageSelectedItem{nullptr, DismissMode::manual}));
   EXPECT_EQ(DetailPageSelectedItem::select(a).dismissMode, DismissMode::none);
   EXPECT_TRUE(DetailPageSelectedItem::select(a).isSelected());
   EXPECT_FALSE(DetailPageSelectedItem::dismiss(DismissMode::autoMode).isSelected());

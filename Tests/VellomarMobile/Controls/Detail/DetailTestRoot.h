@@ -84,9 +84,7 @@ class DetailTestRoot : public HasActionSheetController,
 
   std::shared_ptr<DetailLogLines> log = std::make_shared<DetailLogLines>();
 
-  std::shared_ptr<DetailTestRoot> shared() {
-    return shared_from_this();
-  }
+  std::shared_ptr<DetailTestRoot> shared() { return shared_from_this(); }
 
   std::shared_ptr<ImageController> imageController() override { return images(); }
   std::shared_ptr<ScriptedImageController> images() {

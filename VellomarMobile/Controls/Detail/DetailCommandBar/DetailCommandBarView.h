@@ -23,8 +23,8 @@ class DetailCommandBarView : public BindableView<DetailCommandBarViewModel> {
 
  public:
   DetailCommandBarView(std::shared_ptr<DetailCommandBarViewModel> viewModel,
-                       std::string leadingTitle, std::string leadingIcon,
-                       std::string trailingTitle, std::string trailingIcon);
+                       std::string leadingTitle, std::string leadingIcon, std::string trailingTitle,
+                       std::string trailingIcon);
 
   const std::shared_ptr<UIButton>& leadingButton();
   const std::shared_ptr<UIButton>& trailingButton();

@@ -15,8 +15,8 @@
 #include "VellomarMobile/Controls/Detail/DetailStatusBarView.h"
 #include "VellomarMobile/Controls/UIKit/AvatarView.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
-#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 
 // Hears of a tap on a header card's avatar that has a picture.
 class DetailHeaderCardViewDelegate {
@@ -142,8 +142,8 @@ class DetailHeaderCardView : public BindableView<ViewModel> {
                            .withAxis(NSLayoutConstraint::Axis::horizontal)
                            .withAlignment(UIStackView::Alignment::top)
                            .withLayoutMarginsRelativeArrangement(true)
-                           .withDirectionalLayoutMargins({Sizes::spacingM, Sizes::spacingM,
-                                                          Sizes::spacingM, Sizes::spacingM})
+                           .withDirectionalLayoutMargins(
+                               {Sizes::spacingM, Sizes::spacingM, Sizes::spacingM, Sizes::spacingM})
                            .withSpacing(Sizes::spacingM)
                            .withArrangedSubviews({actionTapAvatarView(), contentView()});
     }
@@ -151,10 +151,10 @@ class DetailHeaderCardView : public BindableView<ViewModel> {
   }
   const std::shared_ptr<UIButton>& actionTapAvatarView() {
     if (!actionTapAvatarView_) {
-      actionTapAvatarView_ = actionTapOnView(
-          avatarView(), UIAction::make([weakSelf = weakSelf_](UIAction&) {
-            if (auto self = weakSelf->lock()) self->avatarTapped();
-          }));
+      actionTapAvatarView_ =
+          actionTapOnView(avatarView(), UIAction::make([weakSelf = weakSelf_](UIAction&) {
+                            if (auto self = weakSelf->lock()) self->avatarTapped();
+                          }));
     }
     return actionTapAvatarView_;
   }
@@ -175,7 +175,9 @@ class DetailHeaderCardView : public BindableView<ViewModel> {
                          .withSpacing(Sizes::spacingXS)
                          .withArrangedSubviews({contentTextView(), statusBar()});
       // The lines wrap at the column's width, whatever width they last had.
-      contentTextView_->widthAnchor().constraintEqualTo(contentView_->widthAnchor())->setActive(true);
+      contentTextView_->widthAnchor()
+          .constraintEqualTo(contentView_->widthAnchor())
+          ->setActive(true);
     }
     return contentView_;
   }

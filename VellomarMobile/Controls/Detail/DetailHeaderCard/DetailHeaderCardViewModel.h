@@ -22,10 +22,9 @@ class DetailHeaderCardViewModel : public PageViewModel {
                             const std::string& initials, const std::string& title,
                             const std::string& subtitle, const std::string& detail,
                             bool isStatusActive, const std::string& status)
-      : DetailHeaderCardViewModel(PageDependencies(dependencies),
-                                  AvatarViewModel::AvatarDependencies(dependencies), avatarUrl,
-                                  avatarStyle, initials, title, subtitle, detail, isStatusActive,
-                                  status) {}
+      : DetailHeaderCardViewModel(
+            PageDependencies(dependencies), AvatarViewModel::AvatarDependencies(dependencies),
+            avatarUrl, avatarStyle, initials, title, subtitle, detail, isStatusActive, status) {}
   DetailHeaderCardViewModel(PageDependencies pageDependencies,
                             AvatarViewModel::AvatarDependencies avatarDependencies,
                             const std::optional<std::string>& avatarUrl, AvatarStyle avatarStyle,

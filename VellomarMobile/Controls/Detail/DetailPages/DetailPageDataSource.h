@@ -231,7 +231,8 @@ class DetailPageDataSource : public UITableViewDataSource,
   // MARK: Scrolling
 
   void scrollViewDidScroll(UIScrollView& scrollView) override {
-    if (auto delegate = scrollViewDelegate.lock()) delegate->detailPageScrollViewDidScroll(scrollView);
+    if (auto delegate = scrollViewDelegate.lock())
+      delegate->detailPageScrollViewDidScroll(scrollView);
   }
   void scrollViewDidEndDecelerating(UIScrollView& scrollView) override {
     if (auto delegate = scrollViewDelegate.lock()) {
@@ -303,7 +304,8 @@ class DetailPageDataSource : public UITableViewDataSource,
 
   std::shared_ptr<UITableViewCell> emptyCell(UITableView& table, const IndexPath& indexPath) {
     static const std::string identifier = "DetailPageDataSource-Empty";
-    registerCellIdentifierIfNeeded(table, UITableViewCell::Class::of<UITableViewCell>(), identifier);
+    registerCellIdentifierIfNeeded(table, UITableViewCell::Class::of<UITableViewCell>(),
+                                   identifier);
     auto cell = table.dequeueReusableCell(identifier, indexPath);
     cell->setBackgroundColor(UIColor::clear());
     return cell;
@@ -311,7 +313,8 @@ class DetailPageDataSource : public UITableViewDataSource,
 
   // What a cell calls when its height changed: a visible row asks the
   // table for a re-measuring pass.
-  static std::function<void()> heightChangedCallback(UITableView& table, const IndexPath& indexPath) {
+  static std::function<void()> heightChangedCallback(UITableView& table,
+                                                     const IndexPath& indexPath) {
     return [weak = table.weak_from_this(), indexPath] {
       auto table = std::static_pointer_cast<UITableView>(weak.lock());
       if (!table) return;

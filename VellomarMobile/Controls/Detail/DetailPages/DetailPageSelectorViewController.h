@@ -216,7 +216,8 @@ class DetailPageSelectorViewController : public DetailPageViewController<ViewMod
         content->trailingAnchor().constraintEqualTo(card->trailingAnchor()),
         content->heightAnchor().constraintEqualToConstant(*defaultHeight_ - Sizes::handleBarHeight),
     });
-    containerViewHeightConstraint_ = card->heightAnchor().constraintEqualToConstant(*defaultHeight_);
+    containerViewHeightConstraint_ =
+        card->heightAnchor().constraintEqualToConstant(*defaultHeight_);
     containerViewBottomConstraint_ =
         card->bottomAnchor().constraintEqualTo(root->bottomAnchor(), *defaultHeight_);
     NSLayoutConstraint::activate({containerViewHeightConstraint_, containerViewBottomConstraint_});

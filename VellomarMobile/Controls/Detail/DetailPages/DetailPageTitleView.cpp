@@ -35,15 +35,15 @@ DetailPageTitleView::DetailPageTitleView(std::shared_ptr<DetailPageViewModel> vi
       trailingTitleView_(fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
                              .withTitleColor(Colors::textSecondary(), UIControl::State::normal())
                              .withTitleFont(Fonts::listSectionHeader())),
-      trailingTitleImage_(
-          fluent(std::make_shared<UIImageView>())
-              .withTemplateSystemImage("arrowtriangle.down.fill", std::nullopt)
-              .withWidthConstraint(Sizes::statusBarIconHeight)
-              .withHeightConstraint(Sizes::statusBarIconHeight)
-              .withTintColor(Colors::textSecondary())),
-      progressView_(std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium)) {
-  addConstrainedSubviews(*this,
-                         {leadingTitleView_, progressView_, trailingTitleView_, trailingTitleImage_});
+      trailingTitleImage_(fluent(std::make_shared<UIImageView>())
+                              .withTemplateSystemImage("arrowtriangle.down.fill", std::nullopt)
+                              .withWidthConstraint(Sizes::statusBarIconHeight)
+                              .withHeightConstraint(Sizes::statusBarIconHeight)
+                              .withTintColor(Colors::textSecondary())),
+      progressView_(
+          std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium)) {
+  addConstrainedSubviews(
+      *this, {leadingTitleView_, progressView_, trailingTitleView_, trailingTitleImage_});
   NSLayoutConstraint::activate({
       leadingTitleView_->topAnchor().constraintEqualTo(topAnchor(), Sizes::spacingM),
       leadingTitleView_->leadingAnchor().constraintEqualTo(leadingAnchor(), leadingTitleSpacing),
@@ -54,8 +54,8 @@ DetailPageTitleView::DetailPageTitleView(std::shared_ptr<DetailPageViewModel> vi
                  leadingTitleView_->trailingAnchor(), Sizes::spacingM))
           .withIdentifier("DetailPageTitleView-TrailingTitleView-Leading")
           .get(),
-      fluent(trailingTitleView_->centerYAnchor().constraintEqualTo(
-                 leadingTitleView_->centerYAnchor()))
+      fluent(
+          trailingTitleView_->centerYAnchor().constraintEqualTo(leadingTitleView_->centerYAnchor()))
           .withIdentifier("DetailPageTitleView-TrailingTitleView-CenterY")
           .get(),
       trailingTitleImage_->leadingAnchor().constraintEqualTo(trailingTitleView_->trailingAnchor(),
@@ -71,9 +71,7 @@ DetailPageTitleView::DetailPageTitleView(std::shared_ptr<DetailPageViewModel> vi
 
 void DetailPageTitleView::didInit() {
   std::weak_ptr<NSObject> weak = weak_from_this();
-  auto self = [weak] {
-    return std::static_pointer_cast<DetailPageTitleView>(weak.lock());
-  };
+  auto self = [weak] { return std::static_pointer_cast<DetailPageTitleView>(weak.lock()); };
   trailingTitleView_->addAction(UIAction::make([self](UIAction&) {
                                   if (auto view = self()) {
                                     view->viewModel_->trailingTitleTapped(view->sectionIndex_);

@@ -102,8 +102,8 @@ class DetailPageViewController : public BindableViewController<ViewModel>,
   virtual std::shared_ptr<UITableView> tableView() { return nullptr; }
   // A new section title view of the section.
   virtual std::shared_ptr<DetailPageTitleView> createTitleView(std::int64_t section = 0) {
-    return makeView<DetailPageTitleView>(std::static_pointer_cast<DetailPageViewModel>(this->viewModel),
-                                         section);
+    return makeView<DetailPageTitleView>(
+        std::static_pointer_cast<DetailPageViewModel>(this->viewModel), section);
   }
   // Where the page's scroll events go; nothing here (list pages pass it to
   // their data source).
@@ -128,8 +128,7 @@ class DetailPageViewController : public BindableViewController<ViewModel>,
   // it) on first use and kept.
   std::shared_ptr<DetailPageTitleView> sectionTitleView(std::int64_t section) {
     while (static_cast<std::int64_t>(titleViewCache_.size()) <= section) {
-      titleViewCache_.push_back(
-          createTitleView(static_cast<std::int64_t>(titleViewCache_.size())));
+      titleViewCache_.push_back(createTitleView(static_cast<std::int64_t>(titleViewCache_.size())));
     }
     return titleViewCache_[static_cast<std::size_t>(section)];
   }
@@ -180,12 +179,11 @@ class DetailPageViewController : public BindableViewController<ViewModel>,
     }
     refreshControl_->setTransform(
         CGAffineTransform::makeScale(Sizes::refreshControlScale, Sizes::refreshControlScale));
-    refreshControl_->addAction(
-        UIAction::make([weak = std::weak_ptr<DetailPageViewController>(pageSelf())](
-                           UIAction& action) {
-          if (auto self = weak.lock()) self->refreshData(action.sender());
-        }),
-        UIControl::Event::valueChanged());
+    refreshControl_->addAction(UIAction::make([weak = std::weak_ptr<DetailPageViewController>(
+                                                   pageSelf())](UIAction& action) {
+                                 if (auto self = weak.lock()) self->refreshData(action.sender());
+                               }),
+                               UIControl::Event::valueChanged());
   }
 
   void viewDidAppear(bool animated) override {
@@ -250,7 +248,8 @@ class DetailPageViewController : public BindableViewController<ViewModel>,
         .receive(AnyScheduler::main())
         .sink([weak](CGFloat offset) {
           auto self = weak.lock();
-          if (self && self->titleViewTopConstraint_) self->titleViewTopConstraint_->setConstant(offset);
+          if (self && self->titleViewTopConstraint_)
+            self->titleViewTopConstraint_->setConstant(offset);
         })
         .store(this->notifierSubscriptions);
   }

@@ -22,10 +22,9 @@ void DetailPageViewModel::didInit() {
   pageMode = initialMode_;
   // The concrete page's answer is in effect only now.
   trailingTitleTexts.modify([this](std::vector<std::string>& texts) {
-    texts.front() =
-        hasFilter() ? uppercased(Translatable::localized("listTitleView-filter-title"),
-                                 Locale::current())
-                    : "";
+    texts.front() = hasFilter() ? uppercased(Translatable::localized("listTitleView-filter-title"),
+                                             Locale::current())
+                                : "";
   });
 
   std::weak_ptr<DetailPageViewModel> weak = sharedAs<DetailPageViewModel>();

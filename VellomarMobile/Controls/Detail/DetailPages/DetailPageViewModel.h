@@ -137,7 +137,8 @@ class DetailPageViewModel : public PageViewModel {
   void didInit() override;
 
  private:
-  void updateScrollInsetTop(std::optional<CGFloat> headerHeight, std::optional<CGFloat> titleHeight);
+  void updateScrollInsetTop(std::optional<CGFloat> headerHeight,
+                            std::optional<CGFloat> titleHeight);
   void updateTitleViewOffset(std::optional<CGFloat> initial, std::optional<CGFloat> offset);
   void updateTitleTexts(Published<std::vector<std::string>>& texts, const std::string& text,
                         std::int64_t sectionIndex);

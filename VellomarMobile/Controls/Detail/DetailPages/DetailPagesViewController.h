@@ -90,7 +90,8 @@ class DetailPagesViewController : public BindableViewController<ViewModel>,
   // MARK: Parts (made on first use)
 
   const std::shared_ptr<UIView>& headerContainerView() {
-    if (!headerContainerView_) headerContainerView_ = fluent(std::make_shared<UIView>()).withClipping(true);
+    if (!headerContainerView_)
+      headerContainerView_ = fluent(std::make_shared<UIView>()).withClipping(true);
     return headerContainerView_;
   }
   const std::shared_ptr<UIView>& headerShadowView() {
@@ -103,18 +104,18 @@ class DetailPagesViewController : public BindableViewController<ViewModel>,
   }
   const std::shared_ptr<DetailCarouselBarView>& carouselBarView() {
     if (!carouselBarView_) {
-      carouselBarView_ = fluent(newCarouselBarView())
-                             .withBackgroundColor(carouselBarColor())
-                             .withDelegate(std::static_pointer_cast<DetailCarouselBarViewDelegate>(
-                                 pagesSelf()));
+      carouselBarView_ =
+          fluent(newCarouselBarView())
+              .withBackgroundColor(carouselBarColor())
+              .withDelegate(std::static_pointer_cast<DetailCarouselBarViewDelegate>(pagesSelf()));
     }
     return carouselBarView_;
   }
   const std::shared_ptr<DetailPagingViewController>& pagesController() {
     if (!pagesController_) {
-      pagesController_ = fluent(newPagesController())
-                             .withPagingDelegate(
-                                 std::static_pointer_cast<DetailPagingDelegate>(pagesSelf()));
+      pagesController_ =
+          fluent(newPagesController())
+              .withPagingDelegate(std::static_pointer_cast<DetailPagingDelegate>(pagesSelf()));
     }
     return pagesController_;
   }
@@ -239,8 +240,9 @@ class DetailPagesViewController : public BindableViewController<ViewModel>,
   std::optional<std::int64_t> pagingViewControllerIndexFor(DetailPagingViewController&,
                                                            const UIViewController& page) override {
     const auto pages = controllers();
-    const auto found = std::find_if(pages.begin(), pages.end(),
-                                    [&](const auto& controller) { return controller.get() == &page; });
+    const auto found = std::find_if(pages.begin(), pages.end(), [&](const auto& controller) {
+      return controller.get() == &page;
+    });
     if (found == pages.end()) return std::nullopt;
     return static_cast<std::int64_t>(found - pages.begin());
   }
@@ -260,7 +262,8 @@ class DetailPagesViewController : public BindableViewController<ViewModel>,
       UIViewController&, UIViewController&, UIViewController&) override {
     if (transitionView_) {
       if (auto* superview = transitionView_->superview()) {
-        transition_->originFrame = superview->convertTo(transitionView_->frame(), this->view().get());
+        transition_->originFrame =
+            superview->convertTo(transitionView_->frame(), this->view().get());
       }
     }
     transition_->isPresenting = true;

@@ -19,7 +19,8 @@ void DetailPagingViewController::selectPage(std::int64_t index) {
   if (index < 0 || index == current || !delegate) return;
   auto page = delegate->pagingViewControllerViewControllerAt(*this, index);
   if (!page) return;
-  const auto direction = index < current ? NavigationDirection::reverse : NavigationDirection::forward;
+  const auto direction =
+      index < current ? NavigationDirection::reverse : NavigationDirection::forward;
   auto self = std::static_pointer_cast<DetailPagingViewController>(shared_from_this());
   setViewControllers({page}, direction, true, [self, index](bool finished) {
     if (!finished) return;
@@ -54,7 +55,8 @@ void DetailPagingViewController::didFinishAnimating(
   if (!transitionCompleted || viewControllers().empty()) return;
   auto delegate = pagingDelegate_.lock();
   if (!delegate) return;
-  if (const auto index = delegate->pagingViewControllerIndexFor(*this, *viewControllers().front())) {
+  if (const auto index =
+          delegate->pagingViewControllerIndexFor(*this, *viewControllers().front())) {
     delegate->pagingViewControllerDidSelectPage(*this, *index);
   }
 }
