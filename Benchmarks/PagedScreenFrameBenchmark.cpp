@@ -6,21 +6,17 @@
 // pixels. A frame has 8 ms to be smooth at 120 Hz.
 #include <benchmark/benchmark.h>
 
-#include <cairo.h>
-
-#include <cmath>
+#include <cstddef>
 #include <memory>
 #include <string>
 
+#include "Benchmarks/WindowFrames.h"
 #include "Platform/Dispatch/RunLoop.h"
-#include "Platform/UI/CGContext.h"
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
-#include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UIViewController.h"
 #include "Platform/UI/UIWindow.h"
-#include "Platform/Window/DesktopWindowHost.h"
 #include "VellomarMobile/App/PagedScreenSample.h"
 
 namespace {
@@ -46,35 +42,39 @@ struct PagedScreenFixture {
   }
 };
 
-// Draws the window into a surface of its pixels at the scale, once per
-// iteration after `step`.
+// Frames of the window, once per iteration after `step`; also counts the
+// shadows blurred anew per frame (the others are drawn from earlier ones).
 template <class Step>
 void drawFrames(benchmark::State& state, UIWindow& window, Step step) {
-  const double scale = static_cast<double>(state.range(0));
-  const CGRect screen = UIScreen::main().bounds();
-  const int width = static_cast<int>(std::lround(screen.width() * scale));
-  const int height = static_cast<int>(std::lround(screen.height() * scale));
-  cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   const std::size_t blurs = ViewRenderer::shadowMasksMade();
-  for (auto _ : state) {
-    step();
-    cairo_t* cr = cairo_create(target);
-    cairo_scale(cr, scale, scale);
-    {
-      CGContext context(cr);
-      DesktopWindowHost::drawFrame(context, &window);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(target);
-  }
-  cairo_surface_destroy(target);
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  // Shadows blurred anew per frame (the others are drawn from earlier ones).
+  drawWindowFrames(state, window, step);
   state.counters["blurs"] =
       benchmark::Counter(static_cast<double>(ViewRenderer::shadowMasksMade() - blurs),
                          benchmark::Counter::kAvgIterations);
 }
+
+// Moves the list on screen down its first ten rows and back, 7 points at a
+// time, and lays the window out.
+class ListScroller {
+ public:
+  explicit ListScroller(PagedScreenFixture& fixture)
+      : window_(*fixture.window),
+        list_(std::dynamic_pointer_cast<UIScrollView>(UITesting::findView(fixture.window, "list"))),
+        top_(list_ ? list_->contentOffset().y : 0) {}
+
+  explicit operator bool() const { return list_ != nullptr; }
+  void step() {
+    moved_ = moved_ >= 700 ? 0 : moved_ + 7;
+    list_->setContentOffset({0, top_ + moved_});
+    window_.layoutIfNeeded();
+  }
+
+ private:
+  UIWindow& window_;
+  std::shared_ptr<UIScrollView> list_;
+  CGFloat top_;
+  CGFloat moved_ = 0;
+};
 
 void BM_PagedScreenFrame(benchmark::State& state) {
   PagedScreenFixture fixture;
@@ -84,37 +84,18 @@ BENCHMARK(BM_PagedScreenFrame)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PagedScreenScrollFrame(benchmark::State& state) {
   PagedScreenFixture fixture;
-  auto list = std::dynamic_pointer_cast<UIScrollView>(UITesting::findView(fixture.window, "list"));
-  if (!list) {
-    state.SkipWithError("no list on screen");
-    return;
-  }
-  const CGFloat top = list->contentOffset().y;
-  CGFloat moved = 0;
-  drawFrames(state, *fixture.window, [&] {
-    // Down the first ten rows and back, 7 points a frame.
-    moved = moved >= 700 ? 0 : moved + 7;
-    list->setContentOffset({0, top + moved});
-    fixture.window->layoutIfNeeded();
-  });
+  ListScroller scroller(fixture);
+  if (!scroller) return state.SkipWithError("no list on screen");
+  drawFrames(state, *fixture.window, [&] { scroller.step(); });
 }
 BENCHMARK(BM_PagedScreenScrollFrame)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The layout part of a scrolling frame alone.
 void BM_PagedScreenScrollLayout(benchmark::State& state) {
   PagedScreenFixture fixture;
-  auto list = std::dynamic_pointer_cast<UIScrollView>(UITesting::findView(fixture.window, "list"));
-  if (!list) {
-    state.SkipWithError("no list on screen");
-    return;
-  }
-  const CGFloat top = list->contentOffset().y;
-  CGFloat moved = 0;
-  for (auto _ : state) {
-    moved = moved >= 700 ? 0 : moved + 7;
-    list->setContentOffset({0, top + moved});
-    fixture.window->layoutIfNeeded();
-  }
+  ListScroller scroller(fixture);
+  if (!scroller) return state.SkipWithError("no list on screen");
+  for (auto _ : state) scroller.step();
 }
 BENCHMARK(BM_PagedScreenScrollLayout)->Unit(benchmark::kMillisecond);
 

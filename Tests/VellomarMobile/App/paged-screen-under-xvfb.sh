@@ -11,27 +11,18 @@
 set -euo pipefail
 app=$1
 scratch=$2
-for tool in Xvfb xdotool import convert tesseract; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-rm -rf "$scratch"
-mkdir -p "$scratch"
 log=$scratch/app.log
 source "$(dirname "$0")/xvfb-test-helpers.sh"
+require_tools Xvfb xdotool import convert tesseract
+rm -rf "$scratch"
+mkdir -p "$scratch"
 # A busy machine draws slowly; every wait polls, within a minute.
 wait_seconds=60
 
 reported() { grep -qx -- "paged-screen: $1" "$log"; }
 reported_matching() { grep -qE -- "^paged-screen: $1\$" "$log"; }
 
-Xvfb -displayfd 3 -screen 0 600x1000x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-wait_until "Xvfb's display" test -s "$scratch/display"
-export DISPLAY=":$(head -1 "$scratch/display")"
-unset WAYLAND_DISPLAY
+start_xvfb
 
 "$app" --sample paged-screen --scale 1 >"$log" 2>&1 &
 app_pid=$!
@@ -43,14 +34,6 @@ xdotool windowfocus --sync "$window"
 wait_until "the sample's layout" reported_matching "at list [0-9]+ [0-9]+"
 wait_until "the first page of tasks" reported_matching "loaded 0 [1-9][0-9]*"
 at() { grep "^paged-screen: at $1 " "$log" | tail -1 | cut -d' ' -f4-5; }
-drag() {  # x0 y0 x1 y1, in steps, with the button held
-  local x0=$1 y0=$2 x1=$3 y1=$4
-  xdotool mousemove --sync "$x0" "$y0" mousedown 1
-  for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --sync $((x0 + (x1 - x0) * step / 8)) $((y0 + (y1 - y0) * step / 8))
-  done
-  xdotool mouseup 1
-}
 # The display, read; true when it shows the text.
 shows() {
   local name=$1 text=$2
