@@ -9,11 +9,22 @@
 # it runs headless until it is idle and writes its window to
 # build/vellomar.png. Any arguments are handed to the app unchanged and
 # start nothing (see `build/VellomarMobile/App/vellomar --help`).
+# VELLOMAR_APP_BUILD=sanitize runs the test build's app (build-sanitize/)
+# instead of building the plain one: CI checks this command that way, on
+# the build its tests already made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/build.sh --target vellomar
-app=build/VellomarMobile/App/vellomar
+if [ "${VELLOMAR_APP_BUILD:-}" = sanitize ]; then
+  bash scripts/build.sh --sanitize --target vellomar
+  app=build-sanitize/VellomarMobile/App/vellomar
+  mkdir -p build
+  # What the desktop's own libraries keep until exit is not the app's leak.
+  export LSAN_OPTIONS="suppressions=$PWD/Tests/VellomarMobile/App/desktop-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+else
+  bash scripts/build.sh --target vellomar
+  app=build/VellomarMobile/App/vellomar
+fi
 args=("$@")
 
 if [ ${#args[@]} -eq 0 ]; then
