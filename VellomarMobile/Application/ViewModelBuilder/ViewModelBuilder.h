@@ -16,6 +16,13 @@ class PinPadViewModel;
 class DashboardViewModel;
 class HomeViewModel;
 class RecordDetailHeaderCardViewModel;
+class PresentingViewModel;
+class SettingsViewModel;
+class SettingsUserCardViewModel;
+class SettingsAppSettingsViewModel;
+class SettingsSupportViewModel;
+class PinSettingsViewModel;
+struct User;
 template <VellomarAPI::SearchRecordType Kind>
 struct SearchRecordKey;
 struct UserDashboard;
@@ -78,6 +85,31 @@ class HomeViewModelBuilder {
   std::shared_ptr<HomeViewModel> createHomeViewModel() { return createHomeViewModel(1); }
 };
 
+// The settings screen with its three sections, and its PIN settings.
+class SettingsViewModelBuilder {
+ public:
+  virtual ~SettingsViewModelBuilder() = default;
+  // The user card, the app settings and the support section first (none of
+  // them with a presenting view model), then the screen's model holding
+  // them. `onDismissed` runs when the screen's back button is tapped.
+  virtual std::shared_ptr<SettingsViewModel> createSettingsViewModel(
+      const User& user, std::function<void()> onDismissed,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  std::shared_ptr<SettingsViewModel> createSettingsViewModel(const User& user) {
+    return createSettingsViewModel(user, nullptr, nullptr);
+  }
+  // The card of the user, with an avatar view model of the user's picture.
+  virtual std::shared_ptr<SettingsUserCardViewModel> createSettingsUserCardViewModel(
+      const User& user) = 0;
+  virtual std::shared_ptr<SettingsAppSettingsViewModel> createSettingsAppSettingsViewModel() = 0;
+  virtual std::shared_ptr<SettingsSupportViewModel> createSettingsSupportViewModel() = 0;
+  virtual std::shared_ptr<PinSettingsViewModel> createPinSettingsViewModel(
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  std::shared_ptr<PinSettingsViewModel> createPinSettingsViewModel() {
+    return createPinSettingsViewModel(nullptr);
+  }
+};
+
 // The header cards of the record screens, from the records' keys.
 // Candidates and contacts show their key's card as it is; companies and
 // jobs show no detail line, and an agency's job card names the company
@@ -95,8 +127,8 @@ class DetailHeaderViewModelBuilder {
       const SearchRecordKey<VellomarAPI::SearchRecordType::job>& searchRecord) = 0;
 };
 
-// All the feature builders together. The builders of the record and
-// settings screens join as those screens are built.
+// All the feature builders together. The builders of the record screens
+// join as those screens are built.
 class ViewModelBuilder : public RootViewModelBuilder,
                          public SplashViewModelBuilder,
                          public UserLoginViewModelBuilder,
@@ -104,7 +136,8 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public HomeViewModelBuilder,
                          public CalendarViewModelBuilder,
                          public AvatarViewModelBuilder,
-                         public DetailHeaderViewModelBuilder {
+                         public DetailHeaderViewModelBuilder,
+                         public SettingsViewModelBuilder {
  public:
   // True while a current user is loaded whose organisation is an agency;
   // false before the user is known and for a corporate user. Read anew on
