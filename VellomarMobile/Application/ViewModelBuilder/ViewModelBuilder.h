@@ -7,27 +7,17 @@
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Controllers/Overlays/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
+#include "VellomarMobile/Controllers/Overlays/SettingsViewModelBuilder.h"
+#include "VellomarMobile/Controllers/Overlays/UserLoginViewModelBuilder.h"
 
 class RootViewModel;
 class SplashScreenViewModel;
-class UserLoginViewModel;
-class AwaitEmailLinkViewModel;
-class PinPadViewModel;
 class DashboardViewModel;
 class HomeViewModel;
 class RecordDetailHeaderCardViewModel;
-class PresentingViewModel;
-class SettingsViewModel;
-class SettingsUserCardViewModel;
-class SettingsAppSettingsViewModel;
-class SettingsSupportViewModel;
-class PinSettingsViewModel;
-struct User;
 template <VellomarAPI::SearchRecordType Kind>
 struct SearchRecordKey;
 struct UserDashboard;
-enum class PinViewState;
-enum class PinMode;
 
 // Screens never make the view models of the screens, pages, cards and rows
 // they open: they ask the builder, which the composition root implements.
@@ -48,25 +38,6 @@ class SplashViewModelBuilder {
       std::function<void()> completionHandler) = 0;
 };
 
-// The sign-in screen, the e-mail link screen and the PIN pad.
-class UserLoginViewModelBuilder {
- public:
-  virtual ~UserLoginViewModelBuilder() = default;
-  // `withPassword` picks password sign-in or an e-mailed link;
-  // `authenticated` runs after a successful sign-in.
-  virtual std::shared_ptr<UserLoginViewModel> createUserLoginViewModel(
-      bool withPassword, std::function<void()> authenticated) = 0;
-  virtual std::shared_ptr<AwaitEmailLinkViewModel> createAwaitEmailLinkViewModel(
-      const std::string& email) = 0;
-  // For a signed-in user (`PinViewState::loggedIn`).
-  virtual std::shared_ptr<PinPadViewModel> createPinPadViewModel(
-      PinMode pinMode, const std::string& initialPin, std::function<void(const std::string&)> match,
-      std::function<void()> exit) = 0;
-  virtual std::shared_ptr<PinPadViewModel> createPinPadViewModel(
-      PinViewState pinViewState, PinMode pinMode, const std::string& initialPin,
-      std::function<void(const std::string&)> match, std::function<void()> exit) = 0;
-};
-
 class DashboardViewModelBuilder {
  public:
   virtual ~DashboardViewModelBuilder() = default;
@@ -83,31 +54,6 @@ class HomeViewModelBuilder {
   // Opening on the tab of the index (1: tasks).
   virtual std::shared_ptr<HomeViewModel> createHomeViewModel(int initialIndex) = 0;
   std::shared_ptr<HomeViewModel> createHomeViewModel() { return createHomeViewModel(1); }
-};
-
-// The settings screen with its three sections, and its PIN settings.
-class SettingsViewModelBuilder {
- public:
-  virtual ~SettingsViewModelBuilder() = default;
-  // The user card, the app settings and the support section first (none of
-  // them with a presenting view model), then the screen's model holding
-  // them. `onDismissed` runs when the screen's back button is tapped.
-  virtual std::shared_ptr<SettingsViewModel> createSettingsViewModel(
-      const User& user, std::function<void()> onDismissed,
-      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
-  std::shared_ptr<SettingsViewModel> createSettingsViewModel(const User& user) {
-    return createSettingsViewModel(user, nullptr, nullptr);
-  }
-  // The card of the user, with an avatar view model of the user's picture.
-  virtual std::shared_ptr<SettingsUserCardViewModel> createSettingsUserCardViewModel(
-      const User& user) = 0;
-  virtual std::shared_ptr<SettingsAppSettingsViewModel> createSettingsAppSettingsViewModel() = 0;
-  virtual std::shared_ptr<SettingsSupportViewModel> createSettingsSupportViewModel() = 0;
-  virtual std::shared_ptr<PinSettingsViewModel> createPinSettingsViewModel(
-      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
-  std::shared_ptr<PinSettingsViewModel> createPinSettingsViewModel() {
-    return createPinSettingsViewModel(nullptr);
-  }
 };
 
 // The header cards of the record screens, from the records' keys.

@@ -7,7 +7,6 @@
 
 #include "Platform/Foundation/URLComponents.h"
 #include "VellomarMobile/Application/ViewModel/ContactOptionHandOff.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/AppConfiguration.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
@@ -90,7 +89,7 @@ void SettingsViewModel::openPinView() {
 }
 
 std::shared_ptr<PinSettingsViewModel> SettingsViewModel::createPinViewModel() {
-  return viewModelBuilder()->createPinSettingsViewModel(
+  return dependencies_.get<SettingsViewModelBuilder>().createPinSettingsViewModel(
       std::static_pointer_cast<PresentingViewModel>(sharedAs<SettingsViewModel>()));
 }
 

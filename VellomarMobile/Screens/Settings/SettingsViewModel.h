@@ -6,6 +6,7 @@
 #include <string>
 
 #include "VellomarMobile/Application/ViewModel/PageViewModel.h"
+#include "VellomarMobile/Controllers/Overlays/SettingsViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarViewModel.h"
 #include "VellomarMobile/Screens/Settings/SettingsAppSettingsViewModel.h"
 #include "VellomarMobile/Screens/Settings/SettingsSupportViewModel.h"
@@ -27,8 +28,9 @@ class PinSettingsViewModel;
 // "none" toast shows. Made with makeViewModel (by the view-model builder).
 class SettingsViewModel : public PageViewModel, public DetailTitleBarViewModel {
  public:
-  using SettingsDependencies = Dependencies<HasAPIController, HasConfigurationController,
-                                            HasKeyChainController, HasSettingsController>;
+  using SettingsDependencies =
+      Dependencies<HasAPIController, HasConfigurationController, HasKeyChainController,
+                   HasSettingsController, SettingsViewModelBuilder>;
 
   enum class DisplayState { isShowingPinView };
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Platform/UI/UIApplication.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/BiometricsController.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
@@ -64,7 +63,7 @@ void PinSettingsViewModel::openChangePinView() {
 std::shared_ptr<PinPadViewModel> PinSettingsViewModel::createChangePinViewModel() {
   // The pad holds this model through its handlers, not the other way round.
   auto self = sharedAs<PinSettingsViewModel>();
-  return viewModelBuilder()->createPinPadViewModel(
+  return dependencies_.get<UserLoginViewModelBuilder>().createPinPadViewModel(
       PinViewState::changePin, PinMode::set, "",
       [self](const std::string& pin) { self->match(pin); }, [self] { self->exit(); });
 }

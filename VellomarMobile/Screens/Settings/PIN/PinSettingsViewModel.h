@@ -5,6 +5,7 @@
 #include <string>
 
 #include "VellomarMobile/Application/ViewModel/PageViewModel.h"
+#include "VellomarMobile/Controllers/Overlays/UserLoginViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarViewModel.h"
 
 class PinPadViewModel;
@@ -23,8 +24,8 @@ class PinPadViewModel;
 // Made with makeViewModel (by the view-model builder).
 class PinSettingsViewModel : public PageViewModel, public DetailTitleBarViewModel {
  public:
-  using PinSettingsDependencies =
-      Dependencies<HasBiometricsController, HasKeyChainController, HasSettingsController>;
+  using PinSettingsDependencies = Dependencies<HasBiometricsController, HasKeyChainController,
+                                               HasSettingsController, UserLoginViewModelBuilder>;
 
   // `onDismissed` is accepted for the builder's sake and never called.
   template <class Root>

@@ -172,6 +172,35 @@ TEST_F(SettingsScreenTest, TheSwitchesAndRowsReachTheirModels) {
             std::vector<std::string>{"https://apps.example.com/app/id42?action=write-review"});
 }
 
+// The card of a user with a long name, no employer and no picture: the
+// name on two lines at most, the avatar level with its top, the initials.
+TEST_F(SettingsScreenTest, TheUserCardWrapsALongNameAndShowsTheInitials) {
+  User user = test.user();
+  user.firstName = "Maximiliana-Alexandrina Josephine";
+  user.lastName = "Featherstonehaugh-Cholmondeley of Ravensworth";
+  user.employerName = "";
+  auto card = test.root->createSettingsUserCardViewModel(user);
+  auto hosting = std::make_shared<HostingView>(
+      AnyView(SettingsView::Content::HeaderView(card)).background(Color::white()));
+  hosting->setFrame({0, 0, 390, 160});
+  window->addSubview(hosting);
+  settle();
+  const auto name = DeclarativeTesting::findText(*hosting, card->userName.get());
+  ASSERT_TRUE(name);
+  EXPECT_LE(name->frame().height(), 2 * 23);  // two lines of 17-point type
+  const auto avatar =
+      DeclarativeTesting::findView<SettingsView::Content::HeaderView::SettingsAvatarView>(*hosting);
+  ASSERT_TRUE(avatar);
+  EXPECT_EQ(avatar->frame().minY(), name->frame().minY());
+  EXPECT_EQ(avatar->frame().width(), 48);
+  EXPECT_TRUE(DeclarativeTesting::findText(*hosting, "MF"));
+  ASSERT_TRUE(ViewRenderer::image(*hosting, 1));
+  if (const char* folder = std::getenv("VELLOMAR_SCREEN_RENDERS")) {
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(ViewRenderer::writePNG(*hosting, std::string(folder) + "/user-card.png", 2));
+  }
+}
+
 // Logging out from the settings goes back through the root flow.
 class SettingsLogoutTest : public ::testing::TestWithParam<bool> {};
 
