@@ -20,28 +20,21 @@ void SettingsAppSettingsViewModel::didInit() {
   PageViewModel::didInit();
   std::weak_ptr<SettingsAppSettingsViewModel> weak = sharedAs<SettingsAppSettingsViewModel>();
   // Every assignment is stored, the first ones below included.
-  dailyUpdate.publisher()
-      .dropFirst()
-      .sink([weak](bool value) {
-        if (auto self = weak.lock()) self->settingsController()->setHideDashboard(!value);
-      })
-      .store(notifierSubscriptions);
-  emailPreferences.publisher()
-      .dropFirst()
-      .sink([weak](ContactOption value) {
-        if (auto self = weak.lock()) {
-          self->settingsController()->setValue(std::optional(value), SettingsKey::emailPreferences);
-        }
-      })
-      .store(notifierSubscriptions);
-  callPreferences.publisher()
-      .dropFirst()
-      .sink([weak](ContactOption value) {
-        if (auto self = weak.lock()) {
-          self->settingsController()->setValue(std::optional(value), SettingsKey::callPreferences);
-        }
-      })
-      .store(notifierSubscriptions);
+  const auto store = [&](auto& property, auto write) {
+    property.publisher()
+        .dropFirst()
+        .sink([weak, write](const auto& value) {
+          if (auto self = weak.lock()) write(*self->settingsController(), value);
+        })
+        .store(notifierSubscriptions);
+  };
+  store(dailyUpdate, [](SettingsController& settings, bool on) { settings.setHideDashboard(!on); });
+  store(emailPreferences, [](SettingsController& settings, ContactOption option) {
+    settings.setValue(std::optional(option), SettingsKey::emailPreferences);
+  });
+  store(callPreferences, [](SettingsController& settings, ContactOption option) {
+    settings.setValue(std::optional(option), SettingsKey::callPreferences);
+  });
 
   auto settings = settingsController();
   dailyUpdate = !settings->hideDashboard();
