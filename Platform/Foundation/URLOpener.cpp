@@ -14,7 +14,7 @@ std::optional<std::string> URLOpener::schemeOf(const URL& url) {
 const std::set<std::string>& URLOpener::allowedSchemes() {
   static const std::set<std::string> schemes = {
       "http",          "https",       "mailto",     "tel",     "sms",
-      "zoomphonecall", "googlegmail", "ms-outlook", "message",
+      "zoomphonecall", "googlegmail", "ms-outlook", "message", "app-settings",
   };
   return schemes;
 }

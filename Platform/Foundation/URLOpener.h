@@ -25,7 +25,8 @@ class URLOpener {
   // The URL's scheme in lower case ("tel" for "TEL:123"), or none.
   static std::optional<std::string> schemeOf(const URL& url);
   // The schemes the app may hand over: web pages, mail, phone calls, text
-  // messages and the meeting and mail apps it offers. Every other scheme
+  // messages, the meeting and mail apps it offers, and the app's own page
+  // in the system settings (UIApplication::openSettingsURLString). Every other scheme
   // (file, javascript, desktop entries...) is refused.
   static const std::set<std::string>& allowedSchemes();
   // Whether the URL may be handed over at all: its scheme is allowed. Such a

@@ -181,6 +181,13 @@ def forward_arrow():
     c.save("icon_forward_arrow")
 
 
+def back_nav():
+    # The back button of the title bars: a chevron pointing to the leading edge.
+    c = Canvas(24, 24)
+    c.paint(INK, stroke([(15, 5), (8, 12), (15, 19)], 2.4))
+    c.save("icon_back_nav")
+
+
 def check():
     # The tick of check boxes and check marks, centred in a 24-point square.
     c = Canvas(24, 24)
@@ -244,7 +251,7 @@ def success_email():
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    drawings = [logo, delete_key, touch_id, face_id, forward_arrow, check, success_email]
+    drawings = [logo, delete_key, touch_id, face_id, forward_arrow, back_nav, check, success_email]
     drawings += [lambda: eye(False), lambda: eye(True)]
     drawings += [lambda: priority("low"), lambda: priority("medium"), lambda: priority("high"),
                  calendar, upload]

@@ -219,6 +219,17 @@ class StateController : public StateControllerProtocol,
   std::shared_ptr<RecordDetailHeaderCardViewModel> createJobDetailHeaderCardViewModel(
       const SearchRecordKey<VellomarAPI::SearchRecordType::job>& searchRecord) override;
   bool isAgency() override;
+  std::shared_ptr<SettingsViewModel> createSettingsViewModel(
+      const User& user, std::function<void()> onDismissed,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using SettingsViewModelBuilder::createSettingsViewModel;
+  std::shared_ptr<SettingsUserCardViewModel> createSettingsUserCardViewModel(
+      const User& user) override;
+  std::shared_ptr<SettingsAppSettingsViewModel> createSettingsAppSettingsViewModel() override;
+  std::shared_ptr<SettingsSupportViewModel> createSettingsSupportViewModel() override;
+  std::shared_ptr<PinSettingsViewModel> createPinSettingsViewModel(
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using SettingsViewModelBuilder::createPinSettingsViewModel;
 
   // The root as a controller's dependencies when the root owns that
   // controller: a reference that does not keep the root alive, so the two

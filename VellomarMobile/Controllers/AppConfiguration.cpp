@@ -58,6 +58,10 @@ std::string AppConfiguration::validDocumentTypesLink(const Bundle& bundle) {
   return setting(bundle, "VellomarValidDocumentTypesLink");
 }
 
+std::string AppConfiguration::supportEmail(const Bundle& bundle) {
+  return setting(bundle, "VellomarSupportEmail");
+}
+
 std::vector<std::string>& AppConfiguration::listSupportedFileTypes() {
   static std::vector<std::string> types = {
       "pdf",  "txt", "eml", "sam",  "mbx", "msg", "xls", "xlsx", "xml", "ppt",  //
@@ -92,4 +96,8 @@ std::string ConfigurationController::deviceModel() const {
 
 std::string ConfigurationController::ratingLink() const {
   return bundle_ ? AppConfiguration::ratingLink(*bundle_) : AppConfiguration::ratingLink();
+}
+
+std::string ConfigurationController::supportEmail() const {
+  return AppConfiguration::supportEmail(bundle_ ? *bundle_ : mainBundle());
 }

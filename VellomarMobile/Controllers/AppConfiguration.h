@@ -15,7 +15,8 @@
 // app's bundle (Info.json), never literals in code:
 //   "NewRelicTokenTestFlight", "NewRelicTokenStore", "NewRelicTokenDevelopment"
 //   "VellomarAppStoreIdentifier", "VellomarStoreWebHost" (the store's web host)
-//   "VellomarValidDocumentTypesLink"
+//   "VellomarValidDocumentTypesLink", "VellomarSupportEmail" (where the support
+//   mail goes)
 // A missing setting reads as empty text.
 struct AppConfiguration {
   struct TestFlight {
@@ -58,6 +59,8 @@ struct AppConfiguration {
   // The help article on the document types that can be uploaded.
   static std::string validDocumentTypesLink();
   static std::string validDocumentTypesLink(const Bundle& bundle);
+  // The address of the product's support.
+  static std::string supportEmail(const Bundle& bundle);
 
   // The file extensions (lower case, no dot) that may be uploaded: an exact,
   // case-sensitive match of a file's extension. Made once; settable.
@@ -82,6 +85,8 @@ class ConfigurationController : public ObservableObject {
   virtual std::string osVersion() const;
   virtual std::string deviceModel() const;
   virtual std::string ratingLink() const;
+  // Where the support mail goes; empty when the bundle names no address.
+  virtual std::string supportEmail() const;
 
  private:
   std::shared_ptr<Bundle> bundle_;

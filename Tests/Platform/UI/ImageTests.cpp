@@ -109,6 +109,12 @@ TEST(ImageTest, SymbolsAndRenderingModes) {
   EXPECT_FALSE(
       chevron->withRenderingMode(UIImage::RenderingMode::alwaysOriginal)->drawsAsTemplate());
   EXPECT_EQ(UIImage::systemNamed("no.such.symbol"), nullptr);
+  // The headphones: a band over the top, a cup at each side, clear between.
+  const auto headphones = UIImage::systemNamed("headphones")->withTintColor(UIColor::black());
+  EXPECT_EQ(headphones->size(), (CGSize{18, 17}));
+  EXPECT_EQ(headphones->pixel(2, 14).a, 255);
+  EXPECT_EQ(headphones->pixel(15, 14).a, 255);
+  EXPECT_EQ(headphones->pixel(9, 13).a, 0);
 
   const auto bitmap = filled(UIColor::black());
   EXPECT_FALSE(bitmap->drawsAsTemplate());

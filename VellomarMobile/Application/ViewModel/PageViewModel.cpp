@@ -172,11 +172,14 @@ void PageViewModel::bindActionSheetChoice() {
         auto self = weak.lock();
         if (!self || !choice) return;
         if (auto email = std::get_if<ActionSheetChoice::emailOption>(&choice->value)) {
-          if (email->item && email->item->screenId == self->screenId_) {
+          // An item without an address (the support mail's) is its screen's own.
+          if (email->item && email->item->screenId == self->screenId_ &&
+              !email->item->contactEmail.empty()) {
             self->openEmailApp(email->option, email->item->contactEmail);
           }
         } else if (auto call = std::get_if<ActionSheetChoice::callOption>(&choice->value)) {
-          if (call->item && call->item->screenId == self->screenId_) {
+          if (call->item && call->item->screenId == self->screenId_ &&
+              !call->item->contactNumber.empty()) {
             self->openCallApp(call->option, call->item->contactNumber);
           }
         } else {

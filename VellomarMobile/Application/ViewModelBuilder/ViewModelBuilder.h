@@ -7,20 +7,17 @@
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Controllers/Overlays/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
+#include "VellomarMobile/Controllers/Overlays/SettingsViewModelBuilder.h"
+#include "VellomarMobile/Controllers/Overlays/UserLoginViewModelBuilder.h"
 
 class RootViewModel;
 class SplashScreenViewModel;
-class UserLoginViewModel;
-class AwaitEmailLinkViewModel;
-class PinPadViewModel;
 class DashboardViewModel;
 class HomeViewModel;
 class RecordDetailHeaderCardViewModel;
 template <VellomarAPI::SearchRecordType Kind>
 struct SearchRecordKey;
 struct UserDashboard;
-enum class PinViewState;
-enum class PinMode;
 
 // Screens never make the view models of the screens, pages, cards and rows
 // they open: they ask the builder, which the composition root implements.
@@ -39,25 +36,6 @@ class SplashViewModelBuilder {
   virtual ~SplashViewModelBuilder() = default;
   virtual std::shared_ptr<SplashScreenViewModel> createSplashScreenViewModel(
       std::function<void()> completionHandler) = 0;
-};
-
-// The sign-in screen, the e-mail link screen and the PIN pad.
-class UserLoginViewModelBuilder {
- public:
-  virtual ~UserLoginViewModelBuilder() = default;
-  // `withPassword` picks password sign-in or an e-mailed link;
-  // `authenticated` runs after a successful sign-in.
-  virtual std::shared_ptr<UserLoginViewModel> createUserLoginViewModel(
-      bool withPassword, std::function<void()> authenticated) = 0;
-  virtual std::shared_ptr<AwaitEmailLinkViewModel> createAwaitEmailLinkViewModel(
-      const std::string& email) = 0;
-  // For a signed-in user (`PinViewState::loggedIn`).
-  virtual std::shared_ptr<PinPadViewModel> createPinPadViewModel(
-      PinMode pinMode, const std::string& initialPin, std::function<void(const std::string&)> match,
-      std::function<void()> exit) = 0;
-  virtual std::shared_ptr<PinPadViewModel> createPinPadViewModel(
-      PinViewState pinViewState, PinMode pinMode, const std::string& initialPin,
-      std::function<void(const std::string&)> match, std::function<void()> exit) = 0;
 };
 
 class DashboardViewModelBuilder {
@@ -95,8 +73,8 @@ class DetailHeaderViewModelBuilder {
       const SearchRecordKey<VellomarAPI::SearchRecordType::job>& searchRecord) = 0;
 };
 
-// All the feature builders together. The builders of the record and
-// settings screens join as those screens are built.
+// All the feature builders together. The builders of the record screens
+// join as those screens are built.
 class ViewModelBuilder : public RootViewModelBuilder,
                          public SplashViewModelBuilder,
                          public UserLoginViewModelBuilder,
@@ -104,7 +82,8 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public HomeViewModelBuilder,
                          public CalendarViewModelBuilder,
                          public AvatarViewModelBuilder,
-                         public DetailHeaderViewModelBuilder {
+                         public DetailHeaderViewModelBuilder,
+                         public SettingsViewModelBuilder {
  public:
   // True while a current user is loaded whose organisation is an agency;
   // false before the user is known and for a corporate user. Read anew on

@@ -36,16 +36,18 @@ TEST_P(URLOpenerAllowed, HandsOverOnlyTheAppsSchemes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Schemes, URLOpenerAllowed,
-    testing::Values(
-        AllowCase{"https://vellomar.com/app", true}, AllowCase{"HTTP://example.com", true},
-        AllowCase{"mailto:ann@example.com", true}, AllowCase{"tel://0400123456", true},
-        AllowCase{"sms://0400123456", true}, AllowCase{"zoomphonecall://0400123456", true},
-        AllowCase{"googlegmail://co?to=ann@example.com", true},
-        AllowCase{"ms-outlook://compose?to=ann@example.com", true}, AllowCase{"message://", true},
-        AllowCase{"file:///etc/passwd", false}, AllowCase{"javascript:alert(1)", false},
-        AllowCase{"/usr/share/applications/x.desktop", false}, AllowCase{"x.desktop", false},
-        AllowCase{"-https://example.com", false}, AllowCase{"about:blank", false},
-        AllowCase{"https://example.com/a b", false}));
+    testing::Values(AllowCase{"https://vellomar.com/app", true},
+                    AllowCase{"HTTP://example.com", true},
+                    AllowCase{"mailto:ann@example.com", true}, AllowCase{"tel://0400123456", true},
+                    AllowCase{"sms://0400123456", true},
+                    AllowCase{"zoomphonecall://0400123456", true},
+                    AllowCase{"googlegmail://co?to=ann@example.com", true},
+                    AllowCase{"ms-outlook://compose?to=ann@example.com", true},
+                    AllowCase{"message://", true}, AllowCase{"app-settings:", true},
+                    AllowCase{"file:///etc/passwd", false}, AllowCase{"javascript:alert(1)", false},
+                    AllowCase{"/usr/share/applications/x.desktop", false},
+                    AllowCase{"x.desktop", false}, AllowCase{"-https://example.com", false},
+                    AllowCase{"about:blank", false}, AllowCase{"https://example.com/a b", false}));
 
 // Stand-ins for xdg-open and xdg-mime: shell scripts that write their
 // arguments, one per line, to a file.

@@ -83,12 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppConfigurationTest, BuildsTheLinksFromTheAppsSettings) {
   auto settings = bundle(
       R"({"VellomarStoreWebHost": "apps.example.com", "VellomarAppStoreIdentifier": "123456789",)"
-      R"( "VellomarValidDocumentTypesLink": "https://support.example.com/documents#upload"})");
+      R"( "VellomarValidDocumentTypesLink": "https://support.example.com/documents#upload",)"
+      R"( "VellomarSupportEmail": "help@example.com"})");
   EXPECT_EQ(AppConfiguration::ratingLink(*settings), "https://apps.example.com/app/id123456789");
   EXPECT_EQ(AppConfiguration::validDocumentTypesLink(*settings),
             "https://support.example.com/documents#upload");
   EXPECT_EQ(ConfigurationController(settings).ratingLink(),
             "https://apps.example.com/app/id123456789");
+  EXPECT_EQ(ConfigurationController(settings).supportEmail(), "help@example.com");
+  EXPECT_EQ(ConfigurationController(bundle("{}")).supportEmail(), "");
 }
 
 TEST(AppConfiguration, ListsTheFortyThreeUploadableFileTypes) {

@@ -1,0 +1,90 @@
+#include "VellomarMobile/Screens/Settings/PIN/PinSettingsViewModel.h"
+
+#include <utility>
+
+#include "Platform/UI/UIApplication.h"
+#include "VellomarMobile/Controllers/BiometricsController.h"
+#include "VellomarMobile/Controllers/KeyChainController.h"
+#include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Screens/Login/PinPadViewModel.h"
+
+PinSettingsViewModel::PinSettingsViewModel(
+    PageDependencies pageDependencies, PinSettingsDependencies dependencies,
+    std::function<void()> /*onDismissed*/,
+    const std::shared_ptr<PresentingViewModel>& presentingViewModel)
+    : PageViewModel(std::move(pageDependencies), presentingViewModel),
+      dependencies_(std::move(dependencies)) {}
+
+std::shared_ptr<SettingsController> PinSettingsViewModel::settingsController() const {
+  return dependencies_.get<HasSettingsController>().settingsController();
+}
+
+std::shared_ptr<BiometricsController> PinSettingsViewModel::biometricsController() const {
+  return dependencies_.get<HasBiometricsController>().biometricsController();
+}
+
+std::shared_ptr<KeyChainController> PinSettingsViewModel::keyChainController() const {
+  return dependencies_.get<HasKeyChainController>().keyChainController();
+}
+
+void PinSettingsViewModel::didInit() {
+  PageViewModel::didInit();
+  checkBiometrics();
+  biometricsLabel = biometricsController()->getBiometricsLabel();
+  // The value just set is the stored one; only later changes are written.
+  biometrics.publisher()
+      .dropFirst()
+      .receive(viewModelQueue())
+      .sink([weak = std::weak_ptr<PinSettingsViewModel>(sharedAs<PinSettingsViewModel>())](
+                bool enabled) {
+        if (auto self = weak.lock()) self->biometricsChanged(enabled);
+      })
+      .store(notifierSubscriptions);
+}
+
+void PinSettingsViewModel::checkBiometrics() {
+  biometrics = biometricsController()->canAuthenticateWithBiometrics() &&
+               settingsController()->isBiometricsEnabled();
+}
+
+void PinSettingsViewModel::biometricsChanged(bool enabled) {
+  settingsController()->setIsBiometricsEnabled(enabled);
+  if (enabled && !biometricsController()->canAuthenticateWithBiometrics()) {
+    // The switch stays on; the user enrols or allows biometrics there.
+    if (auto settings = URL::fromString(UIApplication::openSettingsURLString)) open(*settings);
+  }
+}
+
+void PinSettingsViewModel::openChangePinView() {
+  isShowingChangePinView = true;
+}
+
+std::shared_ptr<PinPadViewModel> PinSettingsViewModel::createChangePinViewModel() {
+  // The pad holds this model through its handlers, not the other way round.
+  auto self = sharedAs<PinSettingsViewModel>();
+  return dependencies_.get<UserLoginViewModelBuilder>().createPinPadViewModel(
+      PinViewState::changePin, PinMode::set, "",
+      [self](const std::string& pin) { self->match(pin); }, [self] { self->exit(); });
+}
+
+void PinSettingsViewModel::match(const std::string& pin) {
+  keyChainController()->setPin(pin);
+  childViewModelDidDismiss(DismissMode::manual);
+}
+
+void PinSettingsViewModel::exit() {
+  if (isShowingChangePinView.get()) isShowingChangePinView = false;
+}
+
+void PinSettingsViewModel::childViewModelDidDismiss(DismissMode mode) {
+  if (mode == DismissMode::swipedBack) {
+    exit();
+    return;
+  }
+  if (auto presenting = presentingViewModel()) presenting->childViewModelDidDismiss(mode);
+}
+
+void PinSettingsViewModel::titleBarLeadingButtonTapped() {
+  childViewModelDidDismiss(DismissMode::manual);
+}
