@@ -7,6 +7,8 @@
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Controllers/Overlays/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
+#include "VellomarMobile/Screens/Home/Interviews/InterviewsViewModelBuilder.h"
+#include "VellomarMobile/Screens/Home/Pickers/TaskPickersViewModelBuilder.h"
 
 class RootViewModel;
 class SplashScreenViewModel;
@@ -104,7 +106,9 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public HomeViewModelBuilder,
                          public CalendarViewModelBuilder,
                          public AvatarViewModelBuilder,
-                         public DetailHeaderViewModelBuilder {
+                         public DetailHeaderViewModelBuilder,
+                         public InterviewsViewModelBuilder,
+                         public TaskPickersViewModelBuilder {
  public:
   // True while a current user is loaded whose organisation is an agency;
   // false before the user is known and for a corporate user. Read anew on
