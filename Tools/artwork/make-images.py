@@ -300,17 +300,20 @@ def telescope():
 
 def interviews():
     # The end of the day's interview list: a calendar page with two people.
+    # At most 147 points high, the footer's smaller look.
     pale, blue, dark, white = (0.9, 0.94, 0.99), (0.36, 0.6, 0.9), (0.16, 0.3, 0.52), (1, 1, 1)
-    c = Canvas(320, 217)
-    c.paint(pale, lambda x, y: ((x - 160) / 150) ** 2 + ((y - 112) / 100) ** 2 <= 1)
-    c.paint(white, rounded_rect(92, 34, 228, 176, 10))
-    c.paint(blue, rounded_rect(92, 34, 228, 66, 10))
-    c.paint(blue, polygon([(92, 56), (228, 56), (228, 66), (92, 66)]))
-    c.paint(dark, any_of(rounded_rect(120, 24, 128, 46, 4), rounded_rect(192, 24, 200, 46, 4)))
+    k = 0.64
+    c = Canvas(205, 139)
+    c.paint(pale, lambda x, y: ((x / k - 160) / 150) ** 2 + ((y / k - 112) / 100) ** 2 <= 1)
+    box = lambda x0, y0, x1, y1, r: rounded_rect(x0 * k, y0 * k, x1 * k, y1 * k, r * k)
+    c.paint(white, box(92, 34, 228, 176, 10))
+    c.paint(blue, box(92, 34, 228, 66, 10))
+    c.paint(blue, box(92, 56, 228, 66, 0))
+    c.paint(dark, any_of(box(120, 24, 128, 46, 4), box(192, 24, 200, 46, 4)))
     for cx in (132, 188):
-        c.paint(dark, disc(cx, 102, 15))
-        c.paint(dark, lambda x, y, cx=cx: math.hypot(x - cx, y - 154) <= 30 and y <= 150)
-    c.paint(white, rounded_rect(150, 118, 170, 128, 5))
+        c.paint(dark, disc(cx * k, 102 * k, 15 * k))
+        c.paint(dark, lambda x, y, cx=cx: math.hypot(x / k - cx, y / k - 154) <= 30 and y / k <= 150)
+    c.paint(white, box(150, 118, 170, 128, 5))
     c.save("illustration_emptystate_interviews")
 
 

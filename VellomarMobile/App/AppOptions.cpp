@@ -130,7 +130,7 @@ std::string AppOptions::usage() {
 
 const std::vector<std::string>& AppOptions::sampleNames() {
   static const std::vector<std::string> names{"window-test", "selector", "paged-screen",
-                                                    "interviews"};
+                                              "interviews"};
   return names;
 }
 

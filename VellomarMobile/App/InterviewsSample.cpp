@@ -27,6 +27,7 @@
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/Lookup/CandidatesByName.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewController.h"
@@ -84,8 +85,8 @@ Interviewer interviewsSampleInterviewer(const std::string& first, const std::str
                      .lastName = last,
                      .role = role};
   if (contact) {
-    person.contact = InterviewContact{.id = 300, .firstName = first, .lastName = last,
-                                      .companyName = "Bay Clinic"};
+    person.contact = InterviewContact{
+        .id = 300, .firstName = first, .lastName = last, .companyName = "Bay Clinic"};
   }
   return person;
 }
@@ -108,46 +109,45 @@ std::vector<InterviewItem> interviewsSampleInterviews(Date day) {
   const auto company = [](const std::string& name, const std::string& city) {
     return InterviewCompany{.id = 30, .name = name, .city = city, .country = "United Kingdom"};
   };
-  return {
-      {.id = 1,
-       .interviewType = VellomarAPI::InterviewTypeEnum::internal,
-       .jobTitle = "Registered Nurse",
-       .location = "12 Park Row, Leeds",
-       .candidate = candidate(101, "Jane", "Smith", "Staff Nurse"),
-       .company = company("Bay Clinic", "Leeds"),
-       .job = InterviewJob{.id = 70, .title = "Registered Nurse"},
-       .startAt = at(9),
-       .endAt = at(10),
-       .interviewers = {interviewsSampleInterviewer("Grace", "Hill", "Head of Nursing", true),
-                        interviewsSampleInterviewer("Noah", "Baker", "Account Manager", false),
-                        interviewsSampleInterviewer("Sara", "Khan", "Ward Manager", true),
-                        interviewsSampleInterviewer("Ian", "Reed", "HR Partner", true)}},
-      {.id = 2,
-       .interviewType = VellomarAPI::InterviewTypeEnum::external,
-       .jobTitle = "Care Assistant",
-       .location = "https://zoom.us/j/5550100",
-       .candidate = candidate(102, "Tom", "Smithers", "Care Assistant"),
-       .company = company("Oak House", "York"),
-       .startAt = at(11),
-       .endAt = at(11.5),
-       .interviewers = {interviewsSampleInterviewer("Grace", "Hill", "Head of Nursing", true)}},
-      {.id = 3,
-       .interviewType = VellomarAPI::InterviewTypeEnum::internal,
-       .jobTitle = "Midwife",
-       .location = "Office, 2nd floor",
-       .candidate = candidate(103, "Priya", "Smith", "Midwife"),
-       .startAt = at(14),
-       .endAt = at(15),
-       .interviewers = {interviewsSampleInterviewer("Mia", "Clarke", "Recruiter", false),
-                        interviewsSampleInterviewer("Omar", "Farah", "Recruiter", false)}},
-      {.id = 4,
-       .interviewType = VellomarAPI::InterviewTypeEnum::external,
-       .jobTitle = "Paramedic",
-       .location = "Ambulance Station, Hull",
-       .candidate = candidate(104, "Leo", "Grant", "Paramedic"),
-       .company = company("Ambulance Service", "Hull"),
-       .startAt = at(16),
-       .endAt = at(17)}};
+  return {{.id = 1,
+           .interviewType = VellomarAPI::InterviewTypeEnum::internal,
+           .jobTitle = "Registered Nurse",
+           .location = "12 Park Row, Leeds",
+           .candidate = candidate(101, "Jane", "Smith", "Staff Nurse"),
+           .company = company("Bay Clinic", "Leeds"),
+           .job = InterviewJob{.id = 70, .title = "Registered Nurse"},
+           .startAt = at(9),
+           .endAt = at(10),
+           .interviewers = {interviewsSampleInterviewer("Grace", "Hill", "Head of Nursing", true),
+                            interviewsSampleInterviewer("Noah", "Baker", "Account Manager", false),
+                            interviewsSampleInterviewer("Sara", "Khan", "Ward Manager", true),
+                            interviewsSampleInterviewer("Ian", "Reed", "HR Partner", true)}},
+          {.id = 2,
+           .interviewType = VellomarAPI::InterviewTypeEnum::external,
+           .jobTitle = "Care Assistant",
+           .location = "https://zoom.us/j/5550100",
+           .candidate = candidate(102, "Tom", "Smithers", "Care Assistant"),
+           .company = company("Oak House", "York"),
+           .startAt = at(11),
+           .endAt = at(11.5),
+           .interviewers = {interviewsSampleInterviewer("Grace", "Hill", "Head of Nursing", true)}},
+          {.id = 3,
+           .interviewType = VellomarAPI::InterviewTypeEnum::internal,
+           .jobTitle = "Midwife",
+           .location = "Office, 2nd floor",
+           .candidate = candidate(103, "Priya", "Smith", "Midwife"),
+           .startAt = at(14),
+           .endAt = at(15),
+           .interviewers = {interviewsSampleInterviewer("Mia", "Clarke", "Recruiter", false),
+                            interviewsSampleInterviewer("Omar", "Farah", "Recruiter", false)}},
+          {.id = 4,
+           .interviewType = VellomarAPI::InterviewTypeEnum::external,
+           .jobTitle = "Paramedic",
+           .location = "Ambulance Station, Hull",
+           .candidate = candidate(104, "Leo", "Grant", "Paramedic"),
+           .company = company("Ambulance Service", "Hull"),
+           .startAt = at(16),
+           .endAt = at(17)}};
 }
 
 // The facade of the sample: the candidate look-up, the users and the day's
@@ -160,7 +160,8 @@ class InterviewsSampleAPI : public APIController {
       const std::string& name, int, int limit, bool) override {
     CandidatesByName page{.limit = limit};
     for (const auto& candidate : interviewsSampleCandidates()) {
-      if (lowercased(Formattable::fullName(candidate)).find(lowercased(name)) != std::string::npos) {
+      if (lowercased(Formattable::fullName(candidate)).find(lowercased(name)) !=
+          std::string::npos) {
         page.items.push_back(candidate);
       }
     }
@@ -177,8 +178,8 @@ class InterviewsSampleAPI : public APIController {
                                                                         int offset,
                                                                         int limit) override {
     auto all = interviewsSampleInterviews(start);
-    InterviewsByDateRange page{.offset = offset, .limit = limit,
-                               .total = static_cast<std::int64_t>(all.size())};
+    InterviewsByDateRange page{
+        .offset = offset, .limit = limit, .total = static_cast<std::int64_t>(all.size())};
     for (std::size_t i = static_cast<std::size_t>(offset);
          i < all.size() && i < static_cast<std::size_t>(offset + limit); ++i) {
       page.items.push_back(all[i]);
@@ -275,7 +276,7 @@ std::string interviewsSampleIds(const std::vector<std::int64_t>& ids) {
 
 // MARK: The screen
 
-class InterviewsSampleController : public UIViewController,
+class InterviewsSampleController : public ViewController,
                                    public TaskRecordsSelectorViewControllerDelegate,
                                    public AddAssigneesViewControllerDelegate {
   UI_TYPE_NAME(InterviewsSampleController)
@@ -291,26 +292,29 @@ class InterviewsSampleController : public UIViewController,
 
   std::shared_ptr<InterviewsSamplePoller> poller;
 
+  UIStatusBarStyle statusBarStyle() const override { return UIStatusBarStyle::lightContent; }
+
   void viewDidLoad() override {
-    UIViewController::viewDidLoad();
+    ViewController::viewDidLoad();
     view()->setBackgroundColor(Colors::backgroundLists());
     status_ = fluent(std::make_shared<UILabel>())
                   .withFont(Fonts::cardSubtitle())
                   .withTextColor(Colors::textSecondary())
                   .withText("Chose: nothing");
-    auto buttons = fluent(std::make_shared<UIStackView>())
-                       .withAxis(NSLayoutConstraint::Axis::horizontal)
-                       .withDistribution(UIStackView::Distribution::fillEqually)
-                       .withSpacing(Sizes::spacingS)
-                       .withArrangedSubviews({button("Candidates", &InterviewsSampleController::openRecords),
-                                              button("Assignees", &InterviewsSampleController::openAssignees)})
-                       .get();
+    auto buttons =
+        fluent(std::make_shared<UIStackView>())
+            .withAxis(NSLayoutConstraint::Axis::horizontal)
+            .withDistribution(UIStackView::Distribution::fillEqually)
+            .withSpacing(Sizes::spacingS)
+            .withArrangedSubviews({button("Candidates", &InterviewsSampleController::openRecords),
+                                   button("Assignees", &InterviewsSampleController::openAssignees)})
+            .get();
     auto header = fluent(std::make_shared<UIStackView>())
                       .withAxis(NSLayoutConstraint::Axis::vertical)
                       .withSpacing(Sizes::spacingXS)
                       .withLayoutMarginsRelativeArrangement(true)
-                      .withDirectionalLayoutMargins({Sizes::spacingS, Sizes::spacingM, Sizes::spacingXS,
-                                                     Sizes::spacingM})
+                      .withDirectionalLayoutMargins(
+                          {Sizes::spacingS, Sizes::spacingM, Sizes::spacingXS, Sizes::spacingM})
                       .withArrangedSubviews({buttons, status_})
                       .get();
     addChild(pageController_);
@@ -349,13 +353,14 @@ class InterviewsSampleController : public UIViewController,
         .receive(AnyScheduler::main())
         .sink([weak](const InterviewsSearchState& state) {
           auto self = weak.lock();
-          if (self && !state.isSearching()) self->report_("loaded " + std::to_string(state.count()));
+          if (self && !state.isSearching())
+            self->report_("loaded " + std::to_string(state.count()));
         })
         .store(subscriptions_);
   }
 
   void viewDidAppear(bool animated) override {
-    UIViewController::viewDidAppear(animated);
+    ViewController::viewDidAppear(animated);
     if (poller) poller->start();
   }
 
@@ -367,6 +372,7 @@ class InterviewsSampleController : public UIViewController,
     for (const auto& record : records) ids.push_back(record.id());
     report_("records " + interviewsSampleIds(ids));
     showChoice();
+    if (poller) poller->start();
   }
   void updateSelectedAssignees(const std::vector<TaskAssignee>& assignees) override {
     assignees_ = assignees;
@@ -374,6 +380,7 @@ class InterviewsSampleController : public UIViewController,
     for (const auto& assignee : assignees) ids.push_back(assignee.id);
     report_("assignees " + interviewsSampleIds(ids));
     showChoice();
+    if (poller) poller->start();
   }
 
  private:
@@ -405,23 +412,40 @@ class InterviewsSampleController : public UIViewController,
 
   void present(const std::shared_ptr<UIViewController>& sheet) {
     sheet->setModalPresentationStyle(UIModalPresentationStyle::overCurrentContext);
-    UIViewController* host = navigationController() ? static_cast<UIViewController*>(navigationController())
-                                                    : this;
+    UIViewController* host =
+        navigationController() ? static_cast<UIViewController*>(navigationController()) : this;
     host->present(sheet, false);
     if (poller) poller->start();
+  }
+
+  // Looks again once the sheet's rows or chips change.
+  template <class Value>
+  void pollOnChange(Published<Value>& property) {
+    property.publisher()
+        .dropFirst()
+        .sink([weak = std::weak_ptr<InterviewsSamplePoller>(poller)](const Value&) {
+          if (auto poll = weak.lock()) poll->start();
+        })
+        .store(sheetSubscriptions_);
   }
 
   void openRecords() {
     auto model = root_->createTaskRecordsSelectorViewModel(
         std::nullopt, records_, SelectRecordType::associated, TaskRecordType::candidate);
+    sheetSubscriptions_.clear();
+    pollOnChange(model->selectableItems);
+    pollOnChange(model->listAvatarSelectedViewModel);
     auto sheet = makeViewController<TaskRecordsSelectorViewController>(model);
     sheet->delegate = std::static_pointer_cast<InterviewsSampleController>(shared_from_this());
     present(sheet);
   }
 
   void openAssignees() {
-    auto sheet = makeViewController<AddAssigneesViewController>(
-        root_->createAddAssigneesViewModel(assignees_));
+    auto model = root_->createAddAssigneesViewModel(assignees_);
+    sheetSubscriptions_.clear();
+    pollOnChange(model->searchSelectableItems);
+    pollOnChange(model->listAvatarSelectedViewModel);
+    auto sheet = makeViewController<AddAssigneesViewController>(model);
     sheet->delegate = std::static_pointer_cast<InterviewsSampleController>(shared_from_this());
     present(sheet);
   }
@@ -434,6 +458,7 @@ class InterviewsSampleController : public UIViewController,
   std::vector<AnyTaskRecord> records_;
   std::vector<TaskAssignee> assignees_;
   CancellableSet subscriptions_;
+  CancellableSet sheetSubscriptions_;
 };
 
 class InterviewsSampleNavigationDelegate : public UINavigationControllerDelegate {

@@ -72,7 +72,7 @@ shoot interview-list
 settle_after "the record picker" click_text "Candidates"
 [ -n "$(at "search")" ] || fail "the record picker shows no search field"
 shoot record-picker
-settle_after "the typed search" click_text "search"
+click_text "search"
 settle_after "the look-up" xdotool type --delay 120 "smi"
 [ -n "$(at "Jane Smith")" ] || fail "the look-up found no Jane Smith"
 [ -n "$(at "Priya Smith")" ] || fail "the look-up found no Priya Smith"

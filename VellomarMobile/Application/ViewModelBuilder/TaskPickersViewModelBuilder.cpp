@@ -23,6 +23,6 @@ std::shared_ptr<TaskRecordsSelectorViewModel> StateController::createTaskRecords
     TaskRecordType taskRecordType,
     const std::shared_ptr<PresentingViewModel>& presentingViewModel) {
   return makeViewModel<TaskRecordsSelectorViewModel>(shared_from_this(), selectRecordType,
-                                                     taskRecordType, primaryRecord,
-                                                     taskRecordItems, presentingViewModel);
+                                                     taskRecordType, primaryRecord, taskRecordItems,
+                                                     presentingViewModel);
 }

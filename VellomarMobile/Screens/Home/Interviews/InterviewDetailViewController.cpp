@@ -7,8 +7,8 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
@@ -40,7 +40,8 @@ const std::shared_ptr<UIButton>& InterviewDetailTitleBarView::backButton() {
                                       UIImage::RenderingMode::alwaysTemplate)
                       .withImageTintColor(Colors::textInverse())
                       .withAction([weak](UIControl*) {
-                        auto self = std::dynamic_pointer_cast<InterviewDetailTitleBarView>(weak.lock());
+                        auto self =
+                            std::dynamic_pointer_cast<InterviewDetailTitleBarView>(weak.lock());
                         if (self && self->viewModel) self->viewModel->titleBarLeadingButtonTapped();
                       });
   }
@@ -83,10 +84,9 @@ InterviewerView::InterviewerView(std::shared_ptr<InterviewerViewModel> interview
   setAlignment(Alignment::center);
   setSpacing(Sizes::spacingM);
   setLayoutMarginsRelativeArrangement(true);
-  setDirectionalLayoutMargins(
-      {Sizes::spacingM, Sizes::spacingM, Sizes::spacingM, Sizes::spacingM});
-  for (const auto& view : std::vector<std::shared_ptr<UIView>>{avatarView_, info, horizontalSpacer(),
-                                                               disclosure_}) {
+  setDirectionalLayoutMargins({Sizes::spacingM, Sizes::spacingM, Sizes::spacingM, Sizes::spacingM});
+  for (const auto& view :
+       std::vector<std::shared_ptr<UIView>>{avatarView_, info, horizontalSpacer(), disclosure_}) {
     addArrangedSubview(view);
   }
   disclosure_->setHidden(!interviewer_->isDetailAvailable);
@@ -164,7 +164,8 @@ std::shared_ptr<UIView> InterviewDetailViewController::companyAvatarContainer() 
 }
 
 const std::shared_ptr<UILabel>& InterviewDetailViewController::jobTitleView() {
-  if (!jobTitleView_) jobTitleView_ = interviewDetailLabel(Fonts::cardTitle(), Colors::textPrimary(), 2);
+  if (!jobTitleView_)
+    jobTitleView_ = interviewDetailLabel(Fonts::cardTitle(), Colors::textPrimary(), 2);
   return jobTitleView_;
 }
 
@@ -184,23 +185,23 @@ const std::shared_ptr<UILabel>& InterviewDetailViewController::companyAddressVie
 
 const std::shared_ptr<UIStackView>& InterviewDetailViewController::jobDetailsContainer() {
   if (!jobDetailsContainer_) {
-    auto details = fluent(std::make_shared<UIStackView>())
-                       .withAxis(NSLayoutConstraint::Axis::vertical)
-                       .withSpacing(Sizes::spacingXXS)
-                       .withArrangedSubviews({jobTitleView(), companyNameView(), companyAddressView()})
-                       .get();
-    jobDetailsContainer_ =
+    auto details =
         fluent(std::make_shared<UIStackView>())
-            .withAxis(NSLayoutConstraint::Axis::horizontal)
-            .withAlignment(UIStackView::Alignment::top)
-            .withDistribution(UIStackView::Distribution::fill)
-            .withSpacing(Sizes::spacingM)
-            .withBackgroundColor(Colors::backgroundPrimary())
-            .withLayoutMarginsRelativeArrangement(true)
-            .withDirectionalLayoutMargins({Sizes::spacingM, Sizes::spacingM, Sizes::spacingM,
-                                          Sizes::spacingM})
-            .withShadow(0, 2, 4, Colors::shadow(), 0.1f)
-            .withArrangedSubviews({companyAvatarContainer(), details});
+            .withAxis(NSLayoutConstraint::Axis::vertical)
+            .withSpacing(Sizes::spacingXXS)
+            .withArrangedSubviews({jobTitleView(), companyNameView(), companyAddressView()})
+            .get();
+    jobDetailsContainer_ = fluent(std::make_shared<UIStackView>())
+                               .withAxis(NSLayoutConstraint::Axis::horizontal)
+                               .withAlignment(UIStackView::Alignment::top)
+                               .withDistribution(UIStackView::Distribution::fill)
+                               .withSpacing(Sizes::spacingM)
+                               .withBackgroundColor(Colors::backgroundPrimary())
+                               .withLayoutMarginsRelativeArrangement(true)
+                               .withDirectionalLayoutMargins({Sizes::spacingM, Sizes::spacingM,
+                                                              Sizes::spacingM, Sizes::spacingM})
+                               .withShadow(0, 2, 4, Colors::shadow(), 0.1f)
+                               .withArrangedSubviews({companyAvatarContainer(), details});
   }
   return jobDetailsContainer_;
 }
@@ -250,13 +251,14 @@ const std::shared_ptr<UIView>& InterviewDetailViewController::interviewLocationC
 
 const std::shared_ptr<UIButton>& InterviewDetailViewController::interviewSelectLocationView() {
   if (!interviewSelectLocationView_) {
-    auto content = fluent(std::make_shared<UIStackView>())
-                       .withAxis(NSLayoutConstraint::Axis::horizontal)
-                       .withSpacing(Sizes::spacingS)
-                       .withArrangedSubviews({interviewLocationContent(), interviewLocationChevron()})
-                       .get();
-    interviewSelectLocationView_ =
-        actionTapOnView(content, weakAction(&InterviewDetailViewController::interviewLocationTapped));
+    auto content =
+        fluent(std::make_shared<UIStackView>())
+            .withAxis(NSLayoutConstraint::Axis::horizontal)
+            .withSpacing(Sizes::spacingS)
+            .withArrangedSubviews({interviewLocationContent(), interviewLocationChevron()})
+            .get();
+    interviewSelectLocationView_ = actionTapOnView(
+        content, weakAction(&InterviewDetailViewController::interviewLocationTapped));
   }
   return interviewSelectLocationView_;
 }
@@ -302,19 +304,21 @@ const std::shared_ptr<UILabel>& InterviewDetailViewController::candidateAddressV
 
 const std::shared_ptr<UIButton>& InterviewDetailViewController::candidateSelectContainer() {
   if (!candidateSelectContainer_) {
-    auto details =
+    auto details = fluent(std::make_shared<UIStackView>())
+                       .withAxis(NSLayoutConstraint::Axis::vertical)
+                       .withSpacing(Sizes::spacingXXS)
+                       .withArrangedSubviews(
+                           {candidateNameView(), candidatePositionView(), candidateAddressView()})
+                       .get();
+    auto disclosure =
+        fluent(disclosureImageView()).withWidthConstraint(Sizes::disclosureWidth).get();
+    auto row =
         fluent(std::make_shared<UIStackView>())
-            .withAxis(NSLayoutConstraint::Axis::vertical)
-            .withSpacing(Sizes::spacingXXS)
-            .withArrangedSubviews({candidateNameView(), candidatePositionView(), candidateAddressView()})
+            .withAxis(NSLayoutConstraint::Axis::horizontal)
+            .withAlignment(UIStackView::Alignment::center)
+            .withSpacing(Sizes::spacingM)
+            .withArrangedSubviews({candidateAvatarView(), details, horizontalSpacer(), disclosure})
             .get();
-    auto disclosure = fluent(disclosureImageView()).withWidthConstraint(Sizes::disclosureWidth).get();
-    auto row = fluent(std::make_shared<UIStackView>())
-                   .withAxis(NSLayoutConstraint::Axis::horizontal)
-                   .withAlignment(UIStackView::Alignment::center)
-                   .withSpacing(Sizes::spacingM)
-                   .withArrangedSubviews({candidateAvatarView(), details, horizontalSpacer(), disclosure})
-                   .get();
     candidateSelectContainer_ =
         actionTapOnView(row, weakAction(&InterviewDetailViewController::candidateContainerTapped));
   }
@@ -332,10 +336,10 @@ const std::shared_ptr<UIStackView>& InterviewDetailViewController::interviewersC
       auto card = sectionContainer();
       auto row = std::make_shared<InterviewerView>(interviewer);
       row->didInit();
-      card->addArrangedSubview(actionTapOnView(
-          row, UIAction::make([weak, interviewer](UIAction&) {
-            if (auto self = weak.lock()) self->viewModel->showContactDetail(*interviewer);
-          })));
+      card->addArrangedSubview(actionTapOnView(row, UIAction::make([weak, interviewer](UIAction&) {
+                                                 if (auto self = weak.lock())
+                                                   self->viewModel->showContactDetail(*interviewer);
+                                               })));
       interviewersContainer_->addArrangedSubview(card);
     }
   }
@@ -346,8 +350,8 @@ std::shared_ptr<UIStackView> InterviewDetailViewController::interviewContainer()
   auto details = fluent(std::make_shared<UIStackView>())
                      .withAxis(NSLayoutConstraint::Axis::vertical)
                      .withSpacing(Sizes::spacingXXS)
-                     .withArrangedSubviews({interviewDateView(), interviewTimeView(),
-                                            interviewLocationContainer()})
+                     .withArrangedSubviews(
+                         {interviewDateView(), interviewTimeView(), interviewLocationContainer()})
                      .get();
   auto candidate = fluent(std::make_shared<UIStackView>())
                        .withAxis(NSLayoutConstraint::Axis::vertical)

@@ -33,8 +33,7 @@ InterviewDetailViewModel::InterviewDetailViewModel(
   }
   interviewersViewModel = std::move(interviewers);
   jobTitle = item->jobTitle.get();
-  interviewDate =
-      Formatting::format(item->startAt.get(), *Formatting::taskEntryDateFormatter());
+  interviewDate = Formatting::format(item->startAt.get(), *Formatting::taskEntryDateFormatter());
   interviewTime = item->formattedInterviewTime.get();
   interviewLocation = item->interviewLocation;
   companyName = item->companyName.get();
@@ -124,7 +123,8 @@ void InterviewDetailViewModel::showContactDetail(const InterviewerViewModel& int
 }
 
 void InterviewDetailViewModel::titleBarLeadingButtonTapped() {
-  if (auto presenting = presentingViewModel()) presenting->childViewModelDidDismiss(DismissMode::manual);
+  if (auto presenting = presentingViewModel())
+    presenting->childViewModelDidDismiss(DismissMode::manual);
 }
 
 void InterviewDetailViewModel::childViewModelDidDismiss(DismissMode) {

@@ -49,8 +49,8 @@ class InterviewDetailViewModel : public DetailPageViewModel, public DetailTitleB
     friend bool operator==(const isShowingCandidateDetail&,
                            const isShowingCandidateDetail&) = default;
   };
-  using DisplayState = std::variant<isShowingContactDetail, isShowingJobDetail,
-                                    isShowingCandidateDetail>;
+  using DisplayState =
+      std::variant<isShowingContactDetail, isShowingJobDetail, isShowingCandidateDetail>;
 
   template <class Root>
   InterviewDetailViewModel(const std::shared_ptr<Root>& dependencies,

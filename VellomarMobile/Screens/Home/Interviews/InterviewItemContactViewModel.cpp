@@ -4,12 +4,9 @@
 
 #include "VellomarMobile/Foundation/Formattable.h"
 
-InterviewItemContactViewModel::InterviewItemContactViewModel(AvatarDependencies dependencies,
-                                                             std::int64_t id,
-                                                             const std::string& firstName,
-                                                             const std::string& lastName,
-                                                             const std::string& initials,
-                                                             const std::string& avatarUrl)
+InterviewItemContactViewModel::InterviewItemContactViewModel(
+    AvatarDependencies dependencies, std::int64_t id, const std::string& firstName,
+    const std::string& lastName, const std::string& initials, const std::string& avatarUrl)
     : AvatarViewModel(std::move(dependencies), avatarUrl) {
   this->id = id;
   this->firstName = firstName;

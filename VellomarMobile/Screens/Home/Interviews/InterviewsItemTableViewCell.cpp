@@ -6,8 +6,8 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarViewModel.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
@@ -27,8 +27,8 @@ InterviewsItemCellView::InterviewsItemCellView(std::shared_ptr<InterviewsItemVie
     : BindableCellView(std::move(viewModel), std::move(heightChanged)) {
   interviewTypeView_ = interviewsItemLabel(Fonts::textSubtitle(), Colors::textSecondary());
   interviewTypeView_->setText(std::string(String::preLayout));
-  companyAvatarView_ = std::make_shared<AvatarView>(nullptr, AvatarStyle::company, Sizes::avatarP,
-                                                    false);
+  companyAvatarView_ =
+      std::make_shared<AvatarView>(nullptr, AvatarStyle::company, Sizes::avatarP, false);
   companyEmptyAvatarView_ = fluent(std::make_shared<UIView>())
                                 .withBackgroundColor(Colors::brandMuted())
                                 .withCornerRadius(Sizes::avatarP / 2);
@@ -41,8 +41,10 @@ InterviewsItemCellView::InterviewsItemCellView(std::shared_ptr<InterviewsItemVie
           companyAvatarContainer->centerXAnchor()),
       companyEmptyAvatarView_->widthAnchor().constraintEqualTo(companyAvatarView_->widthAnchor()),
       companyEmptyAvatarView_->heightAnchor().constraintEqualTo(companyAvatarView_->heightAnchor()),
-      companyAvatarView_->centerYAnchor().constraintEqualTo(companyAvatarContainer->centerYAnchor()),
-      companyAvatarView_->centerXAnchor().constraintEqualTo(companyAvatarContainer->centerXAnchor()),
+      companyAvatarView_->centerYAnchor().constraintEqualTo(
+          companyAvatarContainer->centerYAnchor()),
+      companyAvatarView_->centerXAnchor().constraintEqualTo(
+          companyAvatarContainer->centerXAnchor()),
       companyAvatarContainer->widthAnchor().constraintEqualTo(companyAvatarView_->widthAnchor()),
       companyAvatarContainer->heightAnchor().constraintEqualTo(companyAvatarView_->heightAnchor()),
   });
@@ -62,8 +64,8 @@ InterviewsItemCellView::InterviewsItemCellView(std::shared_ptr<InterviewsItemVie
                          .withBackgroundColor(Colors::candidatePrimary())
                          .withWidthConstraint(Sizes::spacingXXS)
                          .get();
-  candidateAvatarView_ = std::make_shared<AvatarView>(nullptr, AvatarStyle::person,
-                                                      Sizes::avatarXS, false);
+  candidateAvatarView_ =
+      std::make_shared<AvatarView>(nullptr, AvatarStyle::person, Sizes::avatarXS, false);
   candidateFullNameView_ = interviewsItemLabel(Fonts::cardSecondTitle(), Colors::textPrimary());
   auto candidateView = fluent(std::make_shared<UIStackView>())
                            .withAxis(NSLayoutConstraint::Axis::horizontal)
@@ -164,7 +166,8 @@ void InterviewsItemCellView::bind(std::shared_ptr<InterviewsItemViewModel> model
   model->candidateInitials.publisher()
       .removeDuplicates()
       .receive(main)
-      .sink([row = model](const std::string& initials) { row->avatarViewModel->initials = initials; })
+      .sink(
+          [row = model](const std::string& initials) { row->avatarViewModel->initials = initials; })
       .store(notifierSubscriptions);
   model->formattedInterviewTime.publisher()
       .removeDuplicates()
@@ -176,7 +179,8 @@ void InterviewsItemCellView::bind(std::shared_ptr<InterviewsItemViewModel> model
   model->interviewersViewModel.publisher()
       .receive(main)
       .sink([weak](const std::shared_ptr<MultiAvatarViewModel>& interviewers) {
-        if (auto self = weak.lock(); self && interviewers) self->interviewersView_->bind(interviewers);
+        if (auto self = weak.lock(); self && interviewers)
+          self->interviewersView_->bind(interviewers);
       })
       .store(notifierSubscriptions);
 }

@@ -16,9 +16,9 @@ std::string interviewTimeRange(Date startAt, Date endAt) {
 
 InterviewsItemViewModel::InterviewsItemViewModel(ItemDependencies dependencies,
                                                  const Fields& fields)
-    : DetailPageItemAvatarViewModel(std::move(dependencies),
-                                    AvatarConfiguration{.url = fields.avatarUrl,
-                                                        .initials = fields.candidateInitials}),
+    : DetailPageItemAvatarViewModel(
+          std::move(dependencies),
+          AvatarConfiguration{.url = fields.avatarUrl, .initials = fields.candidateInitials}),
       interviewLocation(fields.interviewLocation),
       companyCity(fields.companyCity),
       companyState(fields.companyState),

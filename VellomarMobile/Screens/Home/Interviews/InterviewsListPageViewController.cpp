@@ -18,9 +18,9 @@ InterviewsListPageFooterView::InterviewsListPageFooterView(
   imageView_ = fluent(std::make_shared<UIImageView>())
                    .withImageNamed("illustration_emptystate_interviews",
                                    UIImage::RenderingMode::alwaysOriginal)
-                   .withCompressionResistance(UILayoutPriority::required(),
-                                              {NSLayoutConstraint::Axis::horizontal,
-                                               NSLayoutConstraint::Axis::vertical})
+                   .withCompressionResistance(
+                       UILayoutPriority::required(),
+                       {NSLayoutConstraint::Axis::horizontal, NSLayoutConstraint::Axis::vertical})
                    .withContentMode(UIView::ContentMode::scaleAspectFit);
   titleView_ = fluent(std::make_shared<UILabel>())
                    .withText(std::string(String::preLayout))
@@ -34,17 +34,16 @@ InterviewsListPageFooterView::InterviewsListPageFooterView(
                       .withTextColor(Colors::textSecondary())
                       .withTextAlignment(NSTextAlignment::center)
                       .withHeightConstraint(Sizes::emptyViewTextLineHeight);
-  actionButton_ =
-      fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
-          .withTitle(Translatable::localized("interviewsfooterview-action-title"),
-                     UIControl::State::normal())
-          .withTitleFont(Fonts::textTitle())
-          .withTitleColor(Colors::brandPrimary(), UIControl::State::normal())
-          .withCornerRadius(Sizes::radiusS)
-          .withBorderColor(Colors::brandPrimary())
-          .withBorderWidth(1)
-          .withInsets({4, 16, 4, 16}, 0)
-          .withAction([this](UIControl*) { handleActionButtonTapped(); });
+  actionButton_ = fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
+                      .withTitle(Translatable::localized("interviewsfooterview-action-title"),
+                                 UIControl::State::normal())
+                      .withTitleFont(Fonts::textTitle())
+                      .withTitleColor(Colors::brandPrimary(), UIControl::State::normal())
+                      .withCornerRadius(Sizes::radiusS)
+                      .withBorderColor(Colors::brandPrimary())
+                      .withBorderWidth(1)
+                      .withInsets({4, 16, 4, 16}, 0)
+                      .withAction([this](UIControl*) { handleActionButtonTapped(); });
   stackView_ = fluent(std::make_shared<UIStackView>())
                    .withAxis(NSLayoutConstraint::Axis::vertical)
                    .withDistribution(UIStackView::Distribution::fill)
@@ -56,7 +55,8 @@ InterviewsListPageFooterView::InterviewsListPageFooterView(
       fluent(stackView_->centerXAnchor().constraintEqualTo(centerXAnchor()))
           .withIdentifier("InterviewsListPageFooterView-StackView-CenterX")
           .get(),
-      fluent(stackView_->topAnchor().constraintEqualTo(topAnchor(), Sizes::emptyListsViewPaddingTop))
+      fluent(
+          stackView_->topAnchor().constraintEqualTo(topAnchor(), Sizes::emptyListsViewPaddingTop))
           .withIdentifier("InterviewsListPageFooterView-StackView-Top")
           .get(),
       imageView_->widthAnchor().constraintEqualTo(widthAnchor()),
@@ -122,14 +122,16 @@ void InterviewsListPageFooterView::handleActionButtonTapped() {
 
 const std::shared_ptr<DetailPageTableView>& InterviewsListPageViewController::pageTableView() {
   if (!pageTableView_) {
-    pageTableView_ = fluent(std::make_shared<DetailPageTableView>(CGRect{}, UITableView::Style::plain))
-                         .withTableFooterView(makeView<InterviewsListPageFooterView>(viewModel))
-                         .withDataSourcePrefetchingDelegate(dataSource());
+    pageTableView_ =
+        fluent(std::make_shared<DetailPageTableView>(CGRect{}, UITableView::Style::plain))
+            .withTableFooterView(makeView<InterviewsListPageFooterView>(viewModel))
+            .withDataSourcePrefetchingDelegate(dataSource());
   }
   return pageTableView_;
 }
 
-const std::shared_ptr<InterviewsListPageDataSource>& InterviewsListPageViewController::dataSource() {
+const std::shared_ptr<InterviewsListPageDataSource>&
+InterviewsListPageViewController::dataSource() {
   if (!dataSource_) {
     std::weak_ptr<InterviewsListPageViewController> weak =
         std::static_pointer_cast<InterviewsListPageViewController>(shared_from_this());

@@ -10,16 +10,16 @@
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
-InterviewsListPageViewModel::InterviewsListPageViewModel(
-    PageDependencies pageDependencies, InterviewsDependencies dependencies, std::int64_t pageIndex,
-    Date initialDate, InterviewsPublisher interviewsPublisher,
-    ItemPlaceholderCreator placeholderCreator)
-    : DetailPageViewModel(
-          std::move(pageDependencies), pageIndex, false,
-          [creator = std::move(placeholderCreator)](
-              std::int64_t id) -> std::shared_ptr<DetailPageItemViewModel> {
-            return creator ? creator(id) : nullptr;
-          }),
+InterviewsListPageViewModel::InterviewsListPageViewModel(PageDependencies pageDependencies,
+                                                         InterviewsDependencies dependencies,
+                                                         std::int64_t pageIndex, Date initialDate,
+                                                         InterviewsPublisher interviewsPublisher,
+                                                         ItemPlaceholderCreator placeholderCreator)
+    : DetailPageViewModel(std::move(pageDependencies), pageIndex, false,
+                          [creator = std::move(placeholderCreator)](
+                              std::int64_t id) -> std::shared_ptr<DetailPageItemViewModel> {
+                            return creator ? creator(id) : nullptr;
+                          }),
       dependencies_(std::move(dependencies)),
       interviewsPublisher_(std::move(interviewsPublisher)) {
   date = initialDate;
@@ -34,8 +34,7 @@ void InterviewsListPageViewModel::didInit() {
         auto self = weak.lock();
         if (!self) return;
         self->updateLeadingTitleText(state.titleText(0, self->resultsTitles().front(),
-                                                     self->recentsTitle(),
-                                                     self->searchingTitle()),
+                                                     self->recentsTitle(), self->searchingTitle()),
                                      0);
       })
       .store(notifierSubscriptions);
@@ -115,7 +114,8 @@ void InterviewsListPageViewModel::processResult(const InterviewsFilter& filter,
                                                 bool isRefresh) {
   auto& builder = dependencies_.get<InterviewsViewModelBuilder>();
   std::vector<ListItemRef<InterviewsItemViewModel>> rows;
-  for (const auto& item : result.items) rows.emplace_back(builder.createInterviewItemViewModel(item));
+  for (const auto& item : result.items)
+    rows.emplace_back(builder.createInterviewItemViewModel(item));
   updateState(searchState.get().append({.records = std::move(rows),
                                         .isRefresh = isRefresh,
                                         .filter = filter,
@@ -142,16 +142,16 @@ void InterviewsListPageViewModel::searchRefresh() {
   search(day, nextDay(day, dateController()->calendar), true);
 }
 
-std::shared_ptr<InterviewDetailViewModel> InterviewsListPageViewModel::createInterviewDetailViewModel(
+std::shared_ptr<InterviewDetailViewModel>
+InterviewsListPageViewModel::createInterviewDetailViewModel(
     const std::shared_ptr<InterviewsItemViewModel>& item) {
   return dependencies_.get<InterviewsViewModelBuilder>().createInterviewDetailViewModel(
       item, asPresentingViewModel(*this));
 }
 
 void InterviewsListPageViewModel::updateFooterDate(Date day) {
-  const std::string value =
-      dateController()->isToday(day)
-          ? Translatable::localized("interviewsfooterview-today")
-          : Formatting::format(day, *Formatting::tasksFooterDateFormatter());
+  const std::string value = dateController()->isToday(day)
+                                ? Translatable::localized("interviewsfooterview-today")
+                                : Formatting::format(day, *Formatting::tasksFooterDateFormatter());
   footerDate = Translatable::localized("interviewsfooterview-title", value);
 }

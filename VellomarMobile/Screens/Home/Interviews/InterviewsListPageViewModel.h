@@ -42,7 +42,7 @@ using InterviewsSearchState =
 // Made with makeViewModel<InterviewsListPageViewModel>(...); the first
 // search of the initial day starts by itself. Main thread only.
 class InterviewsListPageViewModel : public DetailPageViewModel,
-                                   public DetailPageDataSourceDelegate<InterviewsItemViewModel> {
+                                    public DetailPageDataSourceDelegate<InterviewsItemViewModel> {
  public:
   using InterviewsDependencies = Dependencies<HasDateController, InterviewsViewModelBuilder>;
   // One page of the user's interviews starting in [start, end).
@@ -57,8 +57,8 @@ class InterviewsListPageViewModel : public DetailPageViewModel,
                               ItemPlaceholderCreator placeholderCreator)
       : InterviewsListPageViewModel(PageDependencies(dependencies),
                                     InterviewsDependencies(dependencies), pageIndex, initialDate,
-                                    std::move(interviewsPublisher),
-                                    std::move(placeholderCreator)) {}
+                                    std::move(interviewsPublisher), std::move(placeholderCreator)) {
+  }
   InterviewsListPageViewModel(PageDependencies pageDependencies,
                               InterviewsDependencies dependencies, std::int64_t pageIndex,
                               Date initialDate, InterviewsPublisher interviewsPublisher,
@@ -91,9 +91,7 @@ class InterviewsListPageViewModel : public DetailPageViewModel,
 
   // MARK: DetailPageDataSourceDelegate
   std::function<void()> prefetcher() override { return searchNextAction(); }
-  DetailPagePlaceholderCreator placeholderItemCreator() override {
-    return placeholderItemAction();
-  }
+  DetailPagePlaceholderCreator placeholderItemCreator() override { return placeholderItemAction(); }
   std::function<void(const std::shared_ptr<InterviewsItemViewModel>&)> itemSelector() override {
     return itemSelectedAction<InterviewsItemViewModel>();
   }

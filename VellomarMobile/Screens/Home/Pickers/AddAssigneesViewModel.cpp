@@ -5,10 +5,10 @@
 
 #include "Platform/Foundation/String.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
-#include "VellomarMobile/Configuration/Debounce.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Home/Pickers/PickerSearchTerm.h"
 
 namespace {
 
@@ -71,15 +71,8 @@ void AddAssigneesViewModel::didInit() {
         if (auto self = weak.lock()) self->updateSearchAssignees();
       })
       .store(notifierSubscriptions);
-  searchInput.publisher()
-      .debounce(Debounce::defaultInterval, dependencies_.get<HasDebounceQueue>().debounceQueue())
-      .receive(viewModelQueue())
-      .map([](const std::string& text) {
-        return characterCount(text) > static_cast<std::size_t>(Debounce::defaultMinSearchLength)
-                   ? text
-                   : std::string();
-      })
-      .removeDuplicates()
+  pickerSearchTerms(searchInput, dependencies_.get<HasDebounceQueue>().debounceQueue(),
+                    viewModelQueue())
       .sink([weak](const std::string& term) {
         if (auto self = weak.lock()) self->currentSearch = term;
       })
@@ -213,8 +206,8 @@ void AddAssigneesViewModel::updateStateSelectablePerson(std::int64_t id) {
     return;
   }
   const auto users = allUsers.get();
-  auto user = std::find_if(users.begin(), users.end(),
-                           [id](const UserItem& u) { return u.id == id; });
+  auto user =
+      std::find_if(users.begin(), users.end(), [id](const UserItem& u) { return u.id == id; });
   if (user != users.end()) {
     assignees.push_back(user->taskAssignee());
   } else {

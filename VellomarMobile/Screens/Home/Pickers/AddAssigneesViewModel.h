@@ -50,8 +50,8 @@ class AddAssigneesViewModel : public DetailPageSelectorViewModel, public DetailT
   Published<std::vector<UserItem>> allUsers{this, {}};
   // The chosen people, in the order chosen.
   Published<std::vector<TaskAssignee>> currentAssignees{this, {}};
-  Published<std::vector<std::shared_ptr<AvatarSelectedViewModel>>> listAvatarSelectedViewModel{
-      this, {}};
+  Published<std::vector<std::shared_ptr<AvatarSelectedViewModel>>> listAvatarSelectedViewModel{this,
+                                                                                               {}};
   // Every row, and the rows shown (filtered during a search).
   Published<std::vector<SelectableItem>> selectableItems{this, {}};
   Published<std::vector<SelectableItem>> searchSelectableItems{this, {}};

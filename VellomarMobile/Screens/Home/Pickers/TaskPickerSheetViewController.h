@@ -20,8 +20,8 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageSelectorViewController.h"
 #include "VellomarMobile/Controls/UIKit/AvatarSelectedView.h"
-#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/ScrollableStackView.h"
 #include "VellomarMobile/Controls/UIKit/SelectorItemCell.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -63,11 +63,11 @@ class TaskPickerSheetViewController : public DetailPageSelectorViewController<Vi
 
   const std::shared_ptr<UIButton>& leadingButton() {
     if (!leadingButton_) {
-      leadingButton_ = fluent(titleBarButton("general-cancel", Fonts::titleBarButton()))
-                           .withContentHorizontalAlignment(UIControl::ContentHorizontalAlignment::leading)
-                           .withAction(sheetAction([](TaskPickerSheetViewController& self) {
-                             self.animateDismissView();
-                           }));
+      leadingButton_ =
+          fluent(titleBarButton("general-cancel", Fonts::titleBarButton()))
+              .withContentHorizontalAlignment(UIControl::ContentHorizontalAlignment::leading)
+              .withAction(sheetAction(
+                  [](TaskPickerSheetViewController& self) { self.animateDismissView(); }));
     }
     return leadingButton_;
   }
@@ -104,19 +104,17 @@ class TaskPickerSheetViewController : public DetailPageSelectorViewController<Vi
   }
   const std::shared_ptr<UISearchBar>& searchBarView() {
     if (!searchBarView_) {
-      searchBarView_ =
-          fluent(std::make_shared<UISearchBar>())
-              .withBarStyle(UISearchBar::Style::minimal)
-              .withPlaceholder(placeholderSearchText())
-              .withPlaceholderColor(Colors::searchRecordsPlaceholder())
-              .withSearchBackgroundColor(Colors::searchRecordsBarBackgroundColor())
-              .withTintColor(Colors::disclosureIcon())
-              .withTextColor(Colors::textSecondary())
-              .withAutoCapitalizationType(UITextAutocapitalizationType::none)
-              .withAutoCorrectionType(UITextAutocorrectionType::no)
-              .withSpellCheckingType(UITextSpellCheckingType::no);
-      searchBarView_->setDelegate(
-          std::static_pointer_cast<UISearchBarDelegate>(sheetSelf()));
+      searchBarView_ = fluent(std::make_shared<UISearchBar>())
+                           .withBarStyle(UISearchBar::Style::minimal)
+                           .withPlaceholder(placeholderSearchText())
+                           .withPlaceholderColor(Colors::searchRecordsPlaceholder())
+                           .withSearchBackgroundColor(Colors::searchRecordsBarBackgroundColor())
+                           .withTintColor(Colors::disclosureIcon())
+                           .withTextColor(Colors::textSecondary())
+                           .withAutoCapitalizationType(UITextAutocapitalizationType::none)
+                           .withAutoCorrectionType(UITextAutocorrectionType::no)
+                           .withSpellCheckingType(UITextSpellCheckingType::no);
+      searchBarView_->setDelegate(std::static_pointer_cast<UISearchBarDelegate>(sheetSelf()));
     }
     return searchBarView_;
   }
@@ -230,9 +228,9 @@ class TaskPickerSheetViewController : public DetailPageSelectorViewController<Vi
                         .withArrangedSubviews({sectionLabel()})
                         .get();
     const auto& content = this->mainContentView();
-    for (const auto& view : std::vector<std::shared_ptr<UIView>>{
-             searchRow, selectedView(), progressStackView(), titleRow, rowsTableView(),
-             emptySearchView()}) {
+    for (const auto& view :
+         std::vector<std::shared_ptr<UIView>>{searchRow, selectedView(), progressStackView(),
+                                              titleRow, rowsTableView(), emptySearchView()}) {
       content->addArrangedSubview(view);
     }
     auto tap = std::make_shared<UITapGestureRecognizer>();
@@ -249,8 +247,8 @@ class TaskPickerSheetViewController : public DetailPageSelectorViewController<Vi
   int numberOfRowsInSection(UITableView&, int) override { return static_cast<int>(rowCount()); }
   std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table,
                                                 const IndexPath& indexPath) override {
-    auto cell = table.dequeueReusableCell<SelectorItemCell>(cellIdentifier<SelectorItemCell>(),
-                                                            indexPath);
+    auto cell =
+        table.dequeueReusableCell<SelectorItemCell>(cellIdentifier<SelectorItemCell>(), indexPath);
     cell->delegate = std::static_pointer_cast<SelectorItemCellDelegate>(sheetSelf());
     rowViewModel(static_cast<std::size_t>(indexPath.row))->configureCell(*cell, nullptr);
     return cell;
@@ -280,6 +278,24 @@ class TaskPickerSheetViewController : public DetailPageSelectorViewController<Vi
     } else {
       progressView()->stopAnimating();
     }
+  }
+
+  // The strip follows the view model's chips from their first change on;
+  // with `enablesConfirm`, confirm is enabled exactly while there are some.
+  void bindChips(Published<std::vector<std::shared_ptr<AvatarSelectedViewModel>>>& chips,
+                 bool enablesConfirm) {
+    std::weak_ptr<TaskPickerSheetViewController> weak = sheetSelf();
+    chips.publisher()
+        .dropFirst()
+        .receive(AnyScheduler::main())
+        .sink([weak,
+               enablesConfirm](const std::vector<std::shared_ptr<AvatarSelectedViewModel>>& list) {
+          auto self = weak.lock();
+          if (!self) return;
+          self->showChips(list);
+          if (enablesConfirm) self->trailingButton()->setEnabled(!list.empty());
+        })
+        .store(this->notifierSubscriptions);
   }
 
   // Rebuilds the strip from the chips; hidden when there are none.

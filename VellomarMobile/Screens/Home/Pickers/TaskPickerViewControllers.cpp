@@ -6,8 +6,8 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
 // MARK: Record-type picker
@@ -23,7 +23,8 @@ const std::shared_ptr<UIButton>& TaskRecordTypeSelectorViewController::leadingBu
             .withTitleFont(Fonts::titleBarButton())
             .withContentHorizontalAlignment(UIControl::ContentHorizontalAlignment::leading)
             .withAction([weak](UIControl*) {
-              auto self = std::dynamic_pointer_cast<TaskRecordTypeSelectorViewController>(weak.lock());
+              auto self =
+                  std::dynamic_pointer_cast<TaskRecordTypeSelectorViewController>(weak.lock());
               if (self) self->animateDismissView();
             });
   }
@@ -41,18 +42,19 @@ const std::shared_ptr<UILabel>& TaskRecordTypeSelectorViewController::mainTitleL
   return mainTitleLabel_;
 }
 
-const std::shared_ptr<UIStackView>& TaskRecordTypeSelectorViewController::primaryRecordTypeContainer() {
+const std::shared_ptr<UIStackView>&
+TaskRecordTypeSelectorViewController::primaryRecordTypeContainer() {
   if (!primaryRecordTypeContainer_) {
     primaryRecordTypeContainer_ =
         fluent(std::make_shared<UIStackView>()).withAxis(NSLayoutConstraint::Axis::vertical);
     std::weak_ptr<NSObject> weak = weak_from_this();
     for (TaskRecordType type : viewModel->taskRecordTypes) {
-      primaryRecordTypeContainer_->addArrangedSubview(
-          actionRecordTypeView(name(type), icon(type), UIAction::make([weak, type](UIAction&) {
-                                 auto self = std::dynamic_pointer_cast<
-                                     TaskRecordTypeSelectorViewController>(weak.lock());
-                                 if (self) self->taskRecordTypeTapped(type);
-                               })));
+      primaryRecordTypeContainer_->addArrangedSubview(actionRecordTypeView(
+          name(type), icon(type), UIAction::make([weak, type](UIAction&) {
+            auto self =
+                std::dynamic_pointer_cast<TaskRecordTypeSelectorViewController>(weak.lock());
+            if (self) self->taskRecordTypeTapped(type);
+          })));
     }
   }
   return primaryRecordTypeContainer_;
@@ -65,8 +67,8 @@ void TaskRecordTypeSelectorViewController::viewDidLoad() {
   };
   auto trailing =
       fluent(std::make_shared<UIView>()).withWidthConstraint(Sizes::titleBarButtonWidth).get();
-  for (const auto& view : std::vector<std::shared_ptr<UIView>>{edge(), leadingButton(),
-                                                               mainTitleLabel(), trailing, edge()}) {
+  for (const auto& view : std::vector<std::shared_ptr<UIView>>{
+           edge(), leadingButton(), mainTitleLabel(), trailing, edge()}) {
     mainTitleBarView()->addArrangedSubview(view);
   }
   mainContentView()->addArrangedSubview(primaryRecordTypeContainer());
@@ -99,13 +101,7 @@ void TaskRecordsSelectorViewController::bind() {
         self->sectionLabel()->setHidden(self->viewModel->selectableItems.get().empty() || busy);
       })
       .store(notifierSubscriptions);
-  viewModel->listAvatarSelectedViewModel.publisher()
-      .dropFirst()
-      .receive(main)
-      .sink([weak](const std::vector<std::shared_ptr<AvatarSelectedViewModel>>& chips) {
-        if (auto self = weak.lock()) self->showChips(chips);
-      })
-      .store(notifierSubscriptions);
+  bindChips(viewModel->listAvatarSelectedViewModel, false);
   viewModel->selectableItems.publisher()
       .removeDuplicates()
       .receive(main)
@@ -123,7 +119,8 @@ void TaskRecordsSelectorViewController::bind() {
         if (auto self = weak.lock()) self->showSectionLabel();
       })
       .store(notifierSubscriptions);
-  sectionLabel()->setText(uppercased(Translatable::localized("taskattached-record-recent-records")));
+  sectionLabel()->setText(
+      uppercased(Translatable::localized("taskattached-record-recent-records")));
 }
 
 void TaskRecordsSelectorViewController::showSectionLabel() {
@@ -169,16 +166,7 @@ void AddAssigneesViewController::bind() {
         if (self && !self->viewModel->isRefreshing.get()) self->showBusy(busy);
       })
       .store(notifierSubscriptions);
-  viewModel->listAvatarSelectedViewModel.publisher()
-      .dropFirst()
-      .receive(main)
-      .sink([weak](const std::vector<std::shared_ptr<AvatarSelectedViewModel>>& chips) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->showChips(chips);
-        self->trailingButton()->setEnabled(!chips.empty());
-      })
-      .store(notifierSubscriptions);
+  bindChips(viewModel->listAvatarSelectedViewModel, true);
   viewModel->searchSelectableItems.publisher()
       .dropFirst()
       .removeDuplicates()
@@ -208,5 +196,6 @@ void AddAssigneesViewController::viewDidLoad() {
 }
 
 void AddAssigneesViewController::confirm() {
-  if (auto receiver = delegate.lock()) receiver->updateSelectedAssignees(viewModel->currentAssignees.get());
+  if (auto receiver = delegate.lock())
+    receiver->updateSelectedAssignees(viewModel->currentAssignees.get());
 }

@@ -6,7 +6,6 @@
 
 #include "Platform/Foundation/String.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
-#include "VellomarMobile/Configuration/Debounce.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -14,6 +13,7 @@
 #include "VellomarMobile/Models/Lookup/CompaniesByName.h"
 #include "VellomarMobile/Models/Lookup/ContactsByName.h"
 #include "VellomarMobile/Models/Lookup/JobsByTitle.h"
+#include "VellomarMobile/Screens/Home/Pickers/PickerSearchTerm.h"
 
 namespace {
 
@@ -57,7 +57,8 @@ std::pair<std::string, std::string> taskRecordsSelectorChipLook(const AnyTaskRec
   return std::visit(
       [](const auto& member) -> std::pair<std::string, std::string> {
         using Member = std::decay_t<decltype(member)>;
-        if constexpr (std::is_same_v<Member, TaskCandidate> || std::is_same_v<Member, TaskContact>) {
+        if constexpr (std::is_same_v<Member, TaskCandidate> ||
+                      std::is_same_v<Member, TaskContact>) {
           return {member.avatarUrl, Formattable::initials(member)};
         } else if constexpr (std::is_same_v<Member, TaskCompany>) {
           return {member.avatarUrl, ""};
@@ -110,7 +111,7 @@ TaskRecordsSelectorViewModel::TaskRecordsSelectorViewModel(
   this->taskRecordItems = chosen;
   allTaskRecordItems = chosen;
 
-  static const char* const kinds[] = {"candidate", "company",   "contact",    "job",
+  static const char* const kinds[] = {"candidate",   "company",   "contact",    "job",
                                       "application", "placement", "opportunity"};
   const std::string kind = kinds[static_cast<int>(taskRecordType)];
   mainTitle = Translatable::localized("taskattached-record-main-title-" + kind);
@@ -138,15 +139,8 @@ void TaskRecordsSelectorViewModel::didInit() {
         if (auto self = weak.lock()) self->rebuildChips();
       })
       .store(notifierSubscriptions);
-  searchInput.publisher()
-      .debounce(Debounce::defaultInterval, dependencies_.get<HasDebounceQueue>().debounceQueue())
-      .receive(viewModelQueue())
-      .map([](const std::string& text) {
-        return characterCount(text) > static_cast<std::size_t>(Debounce::defaultMinSearchLength)
-                   ? text
-                   : std::string();
-      })
-      .removeDuplicates()
+  pickerSearchTerms(searchInput, dependencies_.get<HasDebounceQueue>().debounceQueue(),
+                    viewModelQueue())
       .sink([weak](const std::string& term) {
         if (auto self = weak.lock()) self->currentSearch = term;
       })
@@ -180,9 +174,9 @@ void TaskRecordsSelectorViewModel::search(const std::string& text) {
 
 std::shared_ptr<SelectorItemViewModel> TaskRecordsSelectorViewModel::getTaskRecordItemViewModel(
     std::size_t index) const {
-  return std::make_shared<SelectorItemViewModel>(
-      AvatarViewModel::AvatarDependencies(dependencies_), selectableItems.get().at(index),
-      selectorItemType_);
+  return std::make_shared<SelectorItemViewModel>(AvatarViewModel::AvatarDependencies(dependencies_),
+                                                 selectableItems.get().at(index),
+                                                 selectorItemType_);
 }
 
 std::size_t TaskRecordsSelectorViewModel::getLastIndexSelectedRecord() const {

@@ -62,10 +62,9 @@ class TaskRecordsSelectorViewModel : public DetailPageSelectorViewModel,
                                const std::optional<TaskPrimaryRecord>& primaryRecord,
                                const std::vector<AnyTaskRecord>& taskRecordItems,
                                const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-      : TaskRecordsSelectorViewModel(PageDependencies(dependencies),
-                                     RecordsDependencies(dependencies), selectRecordType,
-                                     taskRecordType, primaryRecord, taskRecordItems,
-                                     presentingViewModel) {}
+      : TaskRecordsSelectorViewModel(
+            PageDependencies(dependencies), RecordsDependencies(dependencies), selectRecordType,
+            taskRecordType, primaryRecord, taskRecordItems, presentingViewModel) {}
   TaskRecordsSelectorViewModel(PageDependencies pageDependencies, RecordsDependencies dependencies,
                                SelectRecordType selectRecordType, TaskRecordType taskRecordType,
                                const std::optional<TaskPrimaryRecord>& primaryRecord,
@@ -83,8 +82,8 @@ class TaskRecordsSelectorViewModel : public DetailPageSelectorViewModel,
   Published<std::optional<TaskPrimaryRecord>> primaryRecord{this, std::nullopt};
   // The chosen records, in the order chosen.
   Published<std::vector<AnyTaskRecord>> taskRecordItems{this, {}};
-  Published<std::vector<std::shared_ptr<AvatarSelectedViewModel>>> listAvatarSelectedViewModel{
-      this, {}};
+  Published<std::vector<std::shared_ptr<AvatarSelectedViewModel>>> listAvatarSelectedViewModel{this,
+                                                                                               {}};
   Published<std::vector<SelectableItem>> selectableItems{this, {}};
   Published<std::string> recordsSearchText{this, ""};
   std::string mainTitle;

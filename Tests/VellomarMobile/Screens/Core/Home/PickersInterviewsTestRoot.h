@@ -7,6 +7,8 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Reactive/Reactive.h"
+#include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIWindow.h"
 #include "VellomarMobile/Application/StateController.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
@@ -18,7 +20,7 @@
 // the test: each call is recorded and answered by a subject the test sends
 // the outcome through (`answer`, `fail`), or at once when `autoAnswer` is
 // set for it.
-class HomeScreensAPIController : public APIController {
+class PickersInterviewsAPIController : public APIController {
  public:
   using APIController::APIController;
 
@@ -71,15 +73,15 @@ void answer(const PassthroughSubject<Value, NetworkError>& subject, Value value)
 
 // A design-time composition root with the scripted facade, a virtual clock
 // as the debounce queue, and the toasts recorded.
-struct HomeScreensTestRoot {
+struct PickersInterviewsTestRoot {
   std::shared_ptr<StateController> root = StateController::preview();
-  std::shared_ptr<HomeScreensAPIController> api =
-      std::make_shared<HomeScreensAPIController>(root->unowned());
+  std::shared_ptr<PickersInterviewsAPIController> api =
+      std::make_shared<PickersInterviewsAPIController>(root->unowned());
   TestScheduler debounce;
   std::vector<std::string> toasts;
   CancellableSet subscriptions;
 
-  HomeScreensTestRoot() {
+  PickersInterviewsTestRoot() {
     root->setAPIController(api);
     root->setDebounceQueue(debounce);
     root->toastController()
@@ -92,4 +94,29 @@ struct HomeScreensTestRoot {
 
   // Runs the main loop's turns until nothing is due.
   static void drain() { RunLoop::main().runUntilIdle(); }
+};
+
+// A phone-sized key window with a plain screen that presents the sheets
+// under test, and a virtual clock for their animations.
+struct SheetTestWindow {
+  TestScheduler animations;
+  UITesting::ScopedAnimationScheduler scopedAnimations{animations};
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  std::shared_ptr<UIViewController> presenter = std::make_shared<UIViewController>();
+
+  SheetTestWindow() {
+    window->setSafeAreaInsets({47, 0, 34, 0});
+    window->makeKeyAndVisible();
+    window->setRootViewController(presenter);
+    window->layoutIfNeeded();
+  }
+
+  // Lets the animations end and the main queue run, four times over.
+  void settle() {
+    for (int i = 0; i < 4; ++i) {
+      animations.advance(SchedulerStride::seconds(1));
+      RunLoop::main().runUntilIdle();
+      window->layoutIfNeeded();
+    }
+  }
 };

@@ -13,8 +13,8 @@
 #include "Platform/UI/UIApplication.h"
 #include "Platform/UI/UINavigationController.h"
 #include "Platform/UI/UIWindow.h"
-#include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/Interviews/InterviewsTestData.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/PickersInterviewsTestRoot.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarViewModel.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewController.h"
@@ -26,7 +26,7 @@ namespace {
 using interviewstesting::interview;
 using interviewstesting::interviewer;
 
-class InterviewDetailTest : public testing::Test, protected HomeScreensTestRoot {
+class InterviewDetailTest : public testing::Test, protected PickersInterviewsTestRoot {
  protected:
   std::shared_ptr<InterviewDetailViewModel> detailOf(const InterviewItem& item) {
     row = root->createInterviewItemViewModel(item);
@@ -37,10 +37,10 @@ class InterviewDetailTest : public testing::Test, protected HomeScreensTestRoot 
 };
 
 TEST_F(InterviewDetailTest, AnInterviewWithoutACompanyAndThreeInterviewers) {
-  auto detail = detailOf(interview(1, "Room 4", false,
-                                   {interviewer("Amy", "Cho", "Head of Care", true),
-                                    interviewer("Bo", "Dee", "", false),
-                                    interviewer("Cy", "Eng", "Matron", true)}));
+  auto detail = detailOf(
+      interview(1, "Room 4", false,
+                {interviewer("Amy", "Cho", "Head of Care", true),
+                 interviewer("Bo", "Dee", "", false), interviewer("Cy", "Eng", "Matron", true)}));
   EXPECT_EQ(row->companyName.get(), "No company");
   EXPECT_TRUE(row->noCompany.get());
   EXPECT_EQ(row->companyAddress, std::nullopt);
@@ -85,14 +85,13 @@ TEST_F(InterviewDetailTest, AnInterviewWithoutACompanyAndThreeInterviewers) {
 }
 
 TEST_F(InterviewDetailTest, TheNavigationStateFollowsTheTapsAndTheDismissals) {
-  auto detail = detailOf(interview(1, "Room 4", true,
-                                   {interviewer("Amy", "Cho", "", true),
-                                    interviewer("Bo", "Dee", "", false)}));
+  auto detail = detailOf(
+      interview(1, "Room 4", true,
+                {interviewer("Amy", "Cho", "", true), interviewer("Bo", "Dee", "", false)}));
   EXPECT_EQ(detail->displayState.get(), std::nullopt);
   detail->showCandidateDetail();
-  EXPECT_EQ(detail->displayState.get(),
-            InterviewDetailViewModel::DisplayState(
-                InterviewDetailViewModel::isShowingCandidateDetail{}));
+  EXPECT_EQ(detail->displayState.get(), InterviewDetailViewModel::DisplayState(
+                                            InterviewDetailViewModel::isShowingCandidateDetail{}));
   detail->childViewModelDidDismiss(DismissMode::manual);
   EXPECT_EQ(detail->displayState.get(), std::nullopt);
   detail->showContactDetail(*detail->interviewersViewModel.get()[1]);
@@ -110,7 +109,11 @@ TEST_F(InterviewDetailTest, AMeetingLinkOpensSecurelyAndAnAddressOpensTheMapsSea
     auto detail = detailOf(interview(1, location, true));
     auto screen = makeViewController<InterviewDetailViewController>(detail);
     screen->view();
-    screen->interviewLocationTapped();
+    drain();
+    // Without a location there is no row to tap.
+    EXPECT_EQ(screen->interviewLocationContainer()->isHidden(), location.empty());
+    if (!location.empty())
+      screen->interviewSelectLocationView()->sendActions(UIControl::Event::touchUpInside());
     drain();
   };
   open("http://zoom.us/j/123");
@@ -119,15 +122,16 @@ TEST_F(InterviewDetailTest, AMeetingLinkOpensSecurelyAndAnAddressOpensTheMapsSea
   const auto opened = opener->openedURLs();
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0].absoluteString(), "https://zoom.us/j/123");
-  EXPECT_EQ(opened[1].absoluteString(), "https://maps.apple.com/?address=12%20High%20St%2C%20Leeds");
+  EXPECT_EQ(opened[1].absoluteString(),
+            "https://maps.apple.com/?address=12%20High%20St%2C%20Leeds");
   UIApplication::shared()->setURLOpener(nullptr);
 }
 
 TEST_F(InterviewDetailTest, TheScreenShowsTheInterviewAndItsInterviewers) {
-  auto detail = detailOf(interview(1, "12 High St, Leeds", false,
-                                   {interviewer("Amy", "Cho", "Head of Care", true),
-                                    interviewer("Bo", "Dee", "", false),
-                                    interviewer("Cy", "Eng", "Matron", true)}));
+  auto detail = detailOf(
+      interview(1, "12 High St, Leeds", false,
+                {interviewer("Amy", "Cho", "Head of Care", true),
+                 interviewer("Bo", "Dee", "", false), interviewer("Cy", "Eng", "Matron", true)}));
   auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
   window->setSafeAreaInsets({47, 0, 34, 0});
   auto screen = makeViewController<InterviewDetailViewController>(detail);
@@ -164,7 +168,7 @@ TEST_F(InterviewDetailTest, TheScreenShowsTheInterviewAndItsInterviewers) {
 }
 
 TEST(InterviewItemContactViewModel, KnowsItsContactAndKeepsItsInitials) {
-  HomeScreensTestRoot test;
+  PickersInterviewsTestRoot test;
   auto avatar = test.root->createInterviewItemContactViewModel(
       InterviewContact{.id = 1, .firstName = "Fay", .lastName = "Lu", .avatarUrl = ""});
   EXPECT_EQ(avatar->id.get(), 1);

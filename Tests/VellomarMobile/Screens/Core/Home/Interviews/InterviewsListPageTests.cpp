@@ -6,19 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/Interviews/InterviewsTestData.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/PickersInterviewsTestRoot.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewModel.h"
+#include "VellomarMobile/Screens/Home/Interviews/InterviewsListPageViewController.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewsListPageViewModel.h"
 
 namespace {
 
 using interviewstesting::page;
 
-class InterviewsListPageTest : public testing::Test, protected HomeScreensTestRoot {
+class InterviewsListPageTest : public testing::Test, protected PickersInterviewsTestRoot {
  protected:
   std::shared_ptr<InterviewsListPageViewModel> pageOf(Date day) {
     auto model = root->createInterviewsListPageViewModel(2, day);
@@ -107,9 +108,9 @@ TEST_F(InterviewsListPageTest, ANewDayCancelsTheOldOneAndNamesItsDate) {
   answerPage(0, 0);
   EXPECT_EQ(model->searchState.get().total(), 0);
   EXPECT_EQ(model->leadingTitleTexts.get(), (std::vector<std::string>{""}));
-  EXPECT_EQ(model->footerDate.get(),
-            "Interviews for " +
-                Formatting::format(tomorrow, *Formatting::tasksFooterDateFormatter()));
+  EXPECT_EQ(
+      model->footerDate.get(),
+      "Interviews for " + Formatting::format(tomorrow, *Formatting::tasksFooterDateFormatter()));
 }
 
 TEST_F(InterviewsListPageTest, ATappedRowMakesADetailPresentedByThePage) {
@@ -123,6 +124,38 @@ TEST_F(InterviewsListPageTest, ATappedRowMakesADetailPresentedByThePage) {
   auto placeholder = model->createPlaceholderItem(4);
   ASSERT_TRUE(placeholder);
   EXPECT_TRUE(placeholder->isPlaceholder());
+}
+
+TEST_F(InterviewsListPageTest, TheFooterKeepsItsHeightInBothLooksAndHidesWhileSearching) {
+  auto model = pageOf(today());
+  auto page = makeViewController<InterviewsListPageViewController>(model);
+  drain();
+  auto footer = std::dynamic_pointer_cast<InterviewsListPageFooterView>(
+      page->pageTableView()->tableFooterView());
+  ASSERT_TRUE(footer);
+  const auto fitting = [&] { return footer->systemLayoutSizeFitting({390, 0}).height; };
+  EXPECT_TRUE(footer->isHidden());  // searching
+  EXPECT_EQ(footer->titleView()->text(), "Interviews for today");
+  EXPECT_EQ(fitting(), 337);
+
+  answerPage(0, 0);
+  EXPECT_FALSE(footer->isHidden());
+  EXPECT_EQ(footer->titleView()->text(), "No interviews on this day");
+  EXPECT_TRUE(footer->viewEmptyConstraints()[0]->isActive());
+  EXPECT_EQ(fitting(), 337);
+
+  model->updateRefreshing(true);
+  answerPage(0, 3);
+  EXPECT_EQ(footer->titleView()->text(), "Interviews for today");
+  EXPECT_TRUE(footer->viewValueConstraints()[0]->isActive());
+  EXPECT_FALSE(footer->viewEmptyConstraints()[0]->isActive());
+  EXPECT_EQ(fitting(), 337);
+  EXPECT_EQ(page->pageTableView()->numberOfRows(0), 3);
+
+  int taps = 0;
+  model->handleFooterViewActionButtonTapped = [&] { ++taps; };
+  footer->actionButton()->sendActions(UIControl::Event::touchUpInside());
+  EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

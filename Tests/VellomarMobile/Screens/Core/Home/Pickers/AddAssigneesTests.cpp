@@ -8,7 +8,7 @@
 
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIWindow.h"
-#include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/PickersInterviewsTestRoot.h"
 #include "VellomarMobile/Screens/Home/Pickers/TaskPickerViewControllers.h"
 
 namespace {
@@ -37,7 +37,7 @@ class AssigneesDelegate : public AddAssigneesViewControllerDelegate {
   std::vector<std::vector<TaskAssignee>> reports;
 };
 
-class AddAssigneesTest : public testing::Test, protected HomeScreensTestRoot {
+class AddAssigneesTest : public testing::Test, protected PickersInterviewsTestRoot {
  protected:
   AddAssigneesTest() {
     CurrentUser me;
@@ -95,9 +95,9 @@ TEST_F(AddAssigneesTest, TheSignedInUserComesFirstThenTheOthersByName) {
 }
 
 TEST_F(AddAssigneesTest, AFailedLoadShowsOneToastAndTheAssigneesWithTheSignedInUser) {
-  auto model = root->createAddAssigneesViewModel(
-      {{.id = 9, .firstName = "Will", .lastName = "Ash"},
-       {.id = 8, .firstName = "Adam", .lastName = "Ray"}});
+  auto model =
+      root->createAddAssigneesViewModel({{.id = 9, .firstName = "Will", .lastName = "Ash"},
+                                         {.id = 8, .firstName = "Adam", .lastName = "Ray"}});
   model->getAssigneeUsers();
   EXPECT_TRUE(model->isBusy.get());
   api->userAnswers.back().sendFailure(NetworkError::serverError(500, "down"));
@@ -117,26 +117,8 @@ TEST_F(AddAssigneesTest, AFailedLoadShowsOneToastAndTheAssigneesWithTheSignedInU
 }
 
 // The sheet in a window.
-class AddAssigneesSheetTest : public AddAssigneesTest {
+class AddAssigneesSheetTest : public AddAssigneesTest, protected SheetTestWindow {
  protected:
-  void SetUp() override {
-    window->setSafeAreaInsets({47, 0, 34, 0});
-    window->makeKeyAndVisible();
-    window->setRootViewController(presenter);
-    window->layoutIfNeeded();
-  }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      animations.advance(SchedulerStride::seconds(1));
-      drain();
-      window->layoutIfNeeded();
-    }
-  }
-
-  TestScheduler animations;
-  UITesting::ScopedAnimationScheduler scopedAnimations{animations};
-  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
-  std::shared_ptr<UIViewController> presenter = std::make_shared<UIViewController>();
   std::shared_ptr<AssigneesDelegate> delegate = std::make_shared<AssigneesDelegate>();
 };
 
@@ -163,7 +145,8 @@ TEST_F(AddAssigneesSheetTest, RemovingTheLastChipDisablesConfirmWhichReportsOnce
   EXPECT_FALSE(sheet->trailingButton()->isEnabled());
 
   // Choosing Ann Able (third row) enables confirm again; confirm reports once.
-  auto cell = std::dynamic_pointer_cast<SelectorItemCell>(sheet->rowsTableView()->cellForRow({0, 1}));
+  auto cell =
+      std::dynamic_pointer_cast<SelectorItemCell>(sheet->rowsTableView()->cellForRow({0, 1}));
   ASSERT_TRUE(cell);
   cell->checkButtonView()->sendActions(UIControl::Event::touchUpInside());
   settle();

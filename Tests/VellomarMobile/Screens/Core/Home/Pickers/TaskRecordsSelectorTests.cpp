@@ -9,7 +9,7 @@
 
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIWindow.h"
-#include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/PickersInterviewsTestRoot.h"
 #include "VellomarMobile/Screens/Home/Pickers/TaskPickerViewControllers.h"
 
 namespace {
@@ -50,7 +50,7 @@ class RecordsDelegate : public TaskRecordsSelectorViewControllerDelegate {
   std::vector<TaskRecordType> types;
 };
 
-class TaskRecordsSelectorTest : public testing::Test, protected HomeScreensTestRoot {
+class TaskRecordsSelectorTest : public testing::Test, protected PickersInterviewsTestRoot {
  protected:
   std::shared_ptr<TaskRecordsSelectorViewModel> associated() {
     std::vector<AnyTaskRecord> chosen;
@@ -58,9 +58,8 @@ class TaskRecordsSelectorTest : public testing::Test, protected HomeScreensTestR
     for (std::int64_t id = 1; id <= 4; ++id) {
       chosen.push_back(AnyTaskRecord{recordsCandidate(id, names[id - 1], "Lee")});
     }
-    return root->createTaskRecordsSelectorViewModel(std::nullopt, chosen,
-                                                    SelectRecordType::associated,
-                                                    TaskRecordType::candidate);
+    return root->createTaskRecordsSelectorViewModel(
+        std::nullopt, chosen, SelectRecordType::associated, TaskRecordType::candidate);
   }
   // Types the text, lets the debounce time pass, and the main queue run.
   void type(TaskRecordsSelectorViewModel& model, const std::string& text, double wait) {
@@ -112,7 +111,8 @@ TEST_F(TaskRecordsSelectorTest, TypingSendsOneLookUpOfThePausedTermAndAResultJoi
   type(*model, "Smi", 0.4);
   EXPECT_TRUE(api->candidateLookups.empty());
   EXPECT_EQ(model->currentSearch.get(), "");
-  type(*model, "Smi", 0.1);
+  debounce.advance(SchedulerStride::seconds(0.1));
+  drain();
   ASSERT_EQ(api->candidateLookups.size(), 1u);
   EXPECT_EQ(api->candidateLookups[0].name, "Smi");
   EXPECT_EQ(api->candidateLookups[0].offset, 0);
@@ -120,7 +120,8 @@ TEST_F(TaskRecordsSelectorTest, TypingSendsOneLookUpOfThePausedTermAndAResultJoi
   EXPECT_FALSE(api->candidateLookups[0].isRefresh);
   EXPECT_TRUE(model->isBusy.get());
 
-  answerLookup({recordsFoundCandidate(2, "Ben", "Smith"), recordsFoundCandidate(7, "Eve", "Smith")});
+  answerLookup(
+      {recordsFoundCandidate(2, "Ben", "Smith"), recordsFoundCandidate(7, "Eve", "Smith")});
   EXPECT_FALSE(model->isBusy.get());
   EXPECT_EQ(model->recordsSearchText.get(), Translatable::localized("records-search-results"));
   EXPECT_EQ(recordsSelection(model->selectableItems.get()), (std::vector<bool>{true, false}));
@@ -152,7 +153,8 @@ TEST_F(TaskRecordsSelectorTest, PrimaryModeKeepsOneChoiceAndMakesItThePrimaryRec
   EXPECT_TRUE(model->taskRecordItems.get().empty());
   EXPECT_EQ(model->primaryRecord.get(), current);
   type(*model, "Smith", 0.5);
-  answerLookup({recordsFoundCandidate(5, "Ann", "Smith"), recordsFoundCandidate(6, "Bob", "Smith")});
+  answerLookup(
+      {recordsFoundCandidate(5, "Ann", "Smith"), recordsFoundCandidate(6, "Bob", "Smith")});
   model->updateStateSelectableItem(5);
   EXPECT_EQ(recordsSelection(model->selectableItems.get()), (std::vector<bool>{true, false}));
   ASSERT_TRUE(model->primaryRecord.get() && model->primaryRecord.get()->candidate);
@@ -185,14 +187,8 @@ TEST_F(TaskRecordsSelectorTest, AssociatedModeDisablesThePrimaryRecordsRow) {
 
 // The sheet in a window: confirming reports while the sheet still slides
 // away; cancelling reports nothing.
-class TaskRecordsSheetTest : public TaskRecordsSelectorTest {
+class TaskRecordsSheetTest : public TaskRecordsSelectorTest, protected SheetTestWindow {
  protected:
-  void SetUp() override {
-    window->setSafeAreaInsets({47, 0, 34, 0});
-    window->makeKeyAndVisible();
-    window->setRootViewController(presenter);
-    window->layoutIfNeeded();
-  }
   std::shared_ptr<TaskRecordsSelectorViewController> present(
       std::shared_ptr<TaskRecordsSelectorViewModel> model) {
     auto sheet = makeViewController<TaskRecordsSelectorViewController>(std::move(model));
@@ -202,18 +198,7 @@ class TaskRecordsSheetTest : public TaskRecordsSelectorTest {
     settle();
     return sheet;
   }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      animations.advance(SchedulerStride::seconds(1));
-      drain();
-      window->layoutIfNeeded();
-    }
-  }
 
-  TestScheduler animations;
-  UITesting::ScopedAnimationScheduler scopedAnimations{animations};
-  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
-  std::shared_ptr<UIViewController> presenter = std::make_shared<UIViewController>();
   std::shared_ptr<RecordsDelegate> delegate = std::make_shared<RecordsDelegate>();
 };
 
@@ -224,8 +209,8 @@ TEST_F(TaskRecordsSheetTest, ConfirmReportsTheRecordsWhileTheSheetAnimatesOut) {
   EXPECT_TRUE(sheet->emptySearchView()->isHidden());
 
   // A tap on the first row's control gives up that record and its chip.
-  auto cell = std::dynamic_pointer_cast<SelectorItemCell>(
-      sheet->rowsTableView()->cellForRow({0, 0}));
+  auto cell =
+      std::dynamic_pointer_cast<SelectorItemCell>(sheet->rowsTableView()->cellForRow({0, 0}));
   ASSERT_TRUE(cell);
   cell->checkButtonView()->sendActions(UIControl::Event::touchUpInside());
   settle();
@@ -252,6 +237,36 @@ TEST_F(TaskRecordsSheetTest, CancelReportsNothingAndAnEmptyPickerShowsTheEmptySt
   EXPECT_EQ(presenter->presentedViewController(), nullptr);
   EXPECT_TRUE(delegate->itemReports.empty());
   EXPECT_TRUE(delegate->primaryReports.empty());
+}
+
+class RecordTypeDelegate : public TaskRecordTypeSelectorViewControllerDelegate {
+ public:
+  void selectedRecordType(SelectRecordType mode, TaskRecordType type) override {
+    reports.emplace_back(mode, type);
+  }
+  std::vector<std::pair<SelectRecordType, TaskRecordType>> reports;
+};
+
+TEST_F(TaskRecordsSheetTest, TheRecordTypePickerReportsTheTappedKindOnceItHasGone) {
+  auto model = root->createTaskRecordTypeSelectorViewModel(SelectRecordType::associated);
+  EXPECT_EQ(model->mainTitle, Translatable::localized("associatedrecord-type-main-title"));
+  EXPECT_EQ(model->taskRecordTypes,
+            (std::vector<TaskRecordType>{TaskRecordType::candidate, TaskRecordType::company,
+                                         TaskRecordType::contact, TaskRecordType::job}));
+  auto sheet = makeViewController<TaskRecordTypeSelectorViewController>(model);
+  auto kinds = std::make_shared<RecordTypeDelegate>();
+  sheet->delegate = kinds;
+  presenter->present(sheet, false);
+  settle();
+  const auto rows = sheet->primaryRecordTypeContainer()->arrangedSubviews();
+  ASSERT_EQ(rows.size(), 4u);
+  std::dynamic_pointer_cast<UIButton>(rows[2])->sendActions(UIControl::Event::touchUpInside());
+  EXPECT_TRUE(kinds->reports.empty());
+  settle();
+  ASSERT_EQ(kinds->reports.size(), 1u);
+  EXPECT_EQ(kinds->reports[0].first, SelectRecordType::associated);
+  EXPECT_EQ(kinds->reports[0].second, TaskRecordType::contact);
+  EXPECT_EQ(presenter->presentedViewController(), nullptr);
 }
 
 }  // namespace
