@@ -338,14 +338,22 @@ class InterviewsSampleController : public ViewController,
         .receive(AnyScheduler::main())
         .sink([weak](const DetailPageSelectedItem& selected) {
           auto self = weak.lock();
+          if (!self) return;
+          auto* navigation = self->navigationController();
+          // The detail's back button: the page hears the dismissal.
+          if (!selected.isSelected()) {
+            if (navigation && selected.dismissMode == DismissMode::manual &&
+                navigation->topViewController() != self.get()) {
+              navigation->popViewController(true);
+            }
+            return;
+          }
           auto row = std::dynamic_pointer_cast<InterviewsItemViewModel>(selected.item);
-          if (!self || !row) return;
+          if (!row) return;
           auto detail = makeViewController<InterviewDetailViewController>(
               self->page_->createInterviewDetailViewModel(row));
           detail->setTitle(row->candidateFullName.get());
-          if (auto* navigation = self->navigationController()) {
-            navigation->pushViewController(detail, true);
-          }
+          if (navigation) navigation->pushViewController(detail, true);
         })
         .store(subscriptions_);
     page_->searchState.publisher()

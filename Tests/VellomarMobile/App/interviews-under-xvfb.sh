@@ -103,6 +103,13 @@ click_text "12 Park Row, Leeds"
 wait_until "the location handed over" \
   reported "opened https://maps.apple.com/?address=12%20Park%20Row%2C%20Leeds"
 
+# The title bar's back button leads back to the day's list.
+shown=$(count "showing Interviews")
+click 30 69
+wait_until "the list shown again" more_than "showing Interviews" "$shown"
+sleep 1
+shoot back-to-list
+
 kill -TERM "$app_pid"
 status=0
 wait "$app_pid" || status=$?

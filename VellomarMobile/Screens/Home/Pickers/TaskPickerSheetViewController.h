@@ -158,6 +158,8 @@ class TaskPickerSheetViewController : public DetailPageSelectorViewController<Vi
                        .withKeyboardDismissMode(UIScrollView::KeyboardDismissMode::onDrag)
                        .withRefreshControl(this->refreshControl());
       tableView_->setDataSource(std::static_pointer_cast<UITableViewDataSource>(sheetSelf()));
+      // Picker rows have one height, so none is measured.
+      tableView_->setRowHeight(Sizes::selectCellViewHeight);
       tableView_->template registerCell<SelectorItemCell>();
       tableView_->setAccessibilityIdentifier("rows");
     }

@@ -159,6 +159,12 @@ TEST_F(InterviewDetailTest, TheScreenShowsTheInterviewAndItsInterviewers) {
   EXPECT_EQ(screen->jobDetailsContainer()->frame().width(), 390);
   EXPECT_EQ(cards[0]->convertTo(cards[0]->bounds(), window.get()).minX(), 8);
 
+  // The title bar's back button takes a finger.
+  const auto& back = screen->titleBar()->backButton();
+  const auto backCentre = back->convertTo(
+      CGPoint{back->bounds().midX(), back->bounds().midY()}, window.get());
+  EXPECT_EQ(UITesting::tap(*window, backCentre).get(), back.get())
+      << backCentre.x << " " << backCentre.y;
   screen->jobDetailsSelectContainer()->sendActions(UIControl::Event::touchUpInside());
   EXPECT_TRUE(std::holds_alternative<InterviewDetailViewModel::isShowingJobDetail>(
       *detail->displayState.get()));
