@@ -227,7 +227,8 @@ void interviewsSamplePlaces(UIView& view, UIWindow& window, std::vector<std::str
 }
 
 // Polls the window after a change until its places stand still over three
-// polls a tenth of a second apart, then tells them.
+// polls a tenth of a second apart (or for three seconds at the most), then
+// tells them.
 class InterviewsSamplePoller {
  public:
   InterviewsSamplePoller(std::weak_ptr<UIViewController> root, Report report)
@@ -236,6 +237,7 @@ class InterviewsSamplePoller {
   void start() {
     previous_.clear();
     stablePolls_ = 0;
+    polls_ = 0;
     if (timer_) timer_->invalidate();
     timer_ = Timer::scheduledTimer(0.1, true, [this](Timer& timer) {
       auto root = root_.lock();
@@ -248,12 +250,15 @@ class InterviewsSamplePoller {
         if (navigation->topViewController()) top = navigation->topViewController();
       }
       interviewsSamplePlaces(*top->view(), *window, lines);
-      if (lines.empty() || lines != previous_) {
+      // Three polls alike, or three seconds (a place may flip between two
+      // whole points while the layout rounds it).
+      const bool timeUp = ++polls_ >= 30;
+      if (!timeUp && (lines.empty() || lines != previous_)) {
         previous_ = std::move(lines);
         stablePolls_ = 0;
         return;
       }
-      if (++stablePolls_ < 2) return;
+      if (!timeUp && ++stablePolls_ < 2) return;
       for (const auto& line : lines) report_("at " + line);
       report_("settled");
       timer.invalidate();
@@ -266,6 +271,7 @@ class InterviewsSamplePoller {
   std::shared_ptr<Timer> timer_;
   std::vector<std::string> previous_;
   int stablePolls_ = 0;
+  int polls_ = 0;
 };
 
 std::string interviewsSampleIds(const std::vector<std::int64_t>& ids) {

@@ -66,7 +66,7 @@ class PickersInterviewsAPIController : public APIController {
 
 // Sends the value, then the end, through an answer subject.
 template <class Value>
-void answer(const PassthroughSubject<Value, NetworkError>& subject, Value value) {
+void sendAnswer(const PassthroughSubject<Value, NetworkError>& subject, Value value) {
   subject.send(std::move(value));
   subject.sendFinished();
 }

@@ -23,9 +23,6 @@
 
 namespace {
 
-using interviewstesting::interview;
-using interviewstesting::interviewer;
-
 class InterviewDetailTest : public testing::Test, protected PickersInterviewsTestRoot {
  protected:
   std::shared_ptr<InterviewDetailViewModel> detailOf(const InterviewItem& item) {
@@ -37,10 +34,11 @@ class InterviewDetailTest : public testing::Test, protected PickersInterviewsTes
 };
 
 TEST_F(InterviewDetailTest, AnInterviewWithoutACompanyAndThreeInterviewers) {
-  auto detail = detailOf(
-      interview(1, "Room 4", false,
-                {interviewer("Amy", "Cho", "Head of Care", true),
-                 interviewer("Bo", "Dee", "", false), interviewer("Cy", "Eng", "Matron", true)}));
+  auto detail = detailOf(interviewstesting::interview(
+      1, "Room 4", false,
+      {interviewstesting::interviewer("Amy", "Cho", "Head of Care", true),
+       interviewstesting::interviewer("Bo", "Dee", "", false),
+       interviewstesting::interviewer("Cy", "Eng", "Matron", true)}));
   EXPECT_EQ(row->companyName.get(), "No company");
   EXPECT_TRUE(row->noCompany.get());
   EXPECT_EQ(row->companyAddress, std::nullopt);
@@ -86,8 +84,9 @@ TEST_F(InterviewDetailTest, AnInterviewWithoutACompanyAndThreeInterviewers) {
 
 TEST_F(InterviewDetailTest, TheNavigationStateFollowsTheTapsAndTheDismissals) {
   auto detail = detailOf(
-      interview(1, "Room 4", true,
-                {interviewer("Amy", "Cho", "", true), interviewer("Bo", "Dee", "", false)}));
+      interviewstesting::interview(1, "Room 4", true,
+                                   {interviewstesting::interviewer("Amy", "Cho", "", true),
+                                    interviewstesting::interviewer("Bo", "Dee", "", false)}));
   EXPECT_EQ(detail->displayState.get(), std::nullopt);
   detail->showCandidateDetail();
   EXPECT_EQ(detail->displayState.get(), InterviewDetailViewModel::DisplayState(
@@ -106,7 +105,7 @@ TEST_F(InterviewDetailTest, AMeetingLinkOpensSecurelyAndAnAddressOpensTheMapsSea
   auto opener = std::make_shared<RecordingURLOpener>();
   UIApplication::shared()->setURLOpener(opener);
   auto open = [&](const std::string& location) {
-    auto detail = detailOf(interview(1, location, true));
+    auto detail = detailOf(interviewstesting::interview(1, location, true));
     auto screen = makeViewController<InterviewDetailViewController>(detail);
     screen->view();
     drain();
@@ -128,10 +127,11 @@ TEST_F(InterviewDetailTest, AMeetingLinkOpensSecurelyAndAnAddressOpensTheMapsSea
 }
 
 TEST_F(InterviewDetailTest, TheScreenShowsTheInterviewAndItsInterviewers) {
-  auto detail = detailOf(
-      interview(1, "12 High St, Leeds", false,
-                {interviewer("Amy", "Cho", "Head of Care", true),
-                 interviewer("Bo", "Dee", "", false), interviewer("Cy", "Eng", "Matron", true)}));
+  auto detail = detailOf(interviewstesting::interview(
+      1, "12 High St, Leeds", false,
+      {interviewstesting::interviewer("Amy", "Cho", "Head of Care", true),
+       interviewstesting::interviewer("Bo", "Dee", "", false),
+       interviewstesting::interviewer("Cy", "Eng", "Matron", true)}));
   auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
   window->setSafeAreaInsets({47, 0, 34, 0});
   auto screen = makeViewController<InterviewDetailViewController>(detail);
@@ -161,8 +161,8 @@ TEST_F(InterviewDetailTest, TheScreenShowsTheInterviewAndItsInterviewers) {
 
   // The title bar's back button takes a finger.
   const auto& back = screen->titleBar()->backButton();
-  const auto backCentre = back->convertTo(
-      CGPoint{back->bounds().midX(), back->bounds().midY()}, window.get());
+  const auto backCentre =
+      back->convertTo(CGPoint{back->bounds().midX(), back->bounds().midY()}, window.get());
   EXPECT_EQ(UITesting::tap(*window, backCentre).get(), back.get())
       << backCentre.x << " " << backCentre.y;
   screen->jobDetailsSelectContainer()->sendActions(UIControl::Event::touchUpInside());

@@ -17,8 +17,6 @@
 
 namespace {
 
-using interviewstesting::page;
-
 class InterviewsListPageTest : public testing::Test, protected PickersInterviewsTestRoot {
  protected:
   std::shared_ptr<InterviewsListPageViewModel> pageOf(Date day) {
@@ -28,7 +26,7 @@ class InterviewsListPageTest : public testing::Test, protected PickersInterviews
   }
   Date today() { return root->dateController()->today(); }
   void answerPage(std::int64_t offset, std::int64_t total) {
-    answer(api->interviewAnswers.back(), page(offset, 10, total));
+    sendAnswer(api->interviewAnswers.back(), interviewstesting::page(offset, 10, total));
     drain();
   }
 };
@@ -72,7 +70,7 @@ TEST_F(InterviewsListPageTest, ARefreshKeepsTheRowsUntilTheFirstPageArrives) {
   ASSERT_EQ(api->interviewPages.size(), 3u);
   EXPECT_EQ(api->interviewPages[2].offset, 0);
   EXPECT_EQ(model->searchState.get(), before);
-  answer(api->interviewAnswers.back(), page(0, 10, 12));
+  sendAnswer(api->interviewAnswers.back(), interviewstesting::page(0, 10, 12));
   drain();
   EXPECT_EQ(model->searchState.get().count(), 10);
   EXPECT_EQ(model->searchState.get().total(), 12);
@@ -102,7 +100,8 @@ TEST_F(InterviewsListPageTest, ANewDayCancelsTheOldOneAndNamesItsDate) {
   drain();
   ASSERT_EQ(api->interviewPages.size(), 2u);
   EXPECT_EQ(api->interviewPages[1].start, tomorrow);
-  answer(api->interviewAnswers[0], page(0, 10, 3));  // the old day's late answer
+  sendAnswer(api->interviewAnswers[0],
+             interviewstesting::page(0, 10, 3));  // the old day's late answer
   drain();
   EXPECT_TRUE(model->searchState.get().isSearching());
   answerPage(0, 0);

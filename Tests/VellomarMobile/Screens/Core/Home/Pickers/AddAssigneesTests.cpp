@@ -57,7 +57,7 @@ class AddAssigneesTest : public testing::Test, protected PickersInterviewsTestRo
   std::shared_ptr<AddAssigneesViewModel> loaded(const std::vector<TaskAssignee>& assignees) {
     auto model = root->createAddAssigneesViewModel(assignees);
     model->getAssigneeUsers();
-    answer(api->userAnswers.back(), fiveUsers());
+    sendAnswer(api->userAnswers.back(), fiveUsers());
     drain();
     return model;
   }
@@ -130,7 +130,7 @@ TEST_F(AddAssigneesSheetTest, RemovingTheLastChipDisablesConfirmWhichReportsOnce
   settle();
   ASSERT_EQ(api->userLoads.size(), 1u);
   EXPECT_FALSE(sheet->progressStackView()->isHidden());
-  answer(api->userAnswers.back(), fiveUsers());
+  sendAnswer(api->userAnswers.back(), fiveUsers());
   settle();
   EXPECT_TRUE(sheet->progressStackView()->isHidden());
   EXPECT_EQ(sheet->rowsTableView()->numberOfRows(0), 5);

@@ -70,8 +70,8 @@ class TaskRecordsSelectorTest : public testing::Test, protected PickersInterview
   void answerLookup(std::vector<CandidateItem> items) {
     ASSERT_FALSE(api->candidateAnswers.empty());
     const auto total = static_cast<std::int64_t>(items.size());
-    answer(api->candidateAnswers.back(),
-           CandidatesByName{.items = std::move(items), .limit = 10, .total = total});
+    sendAnswer(api->candidateAnswers.back(),
+               CandidatesByName{.items = std::move(items), .limit = 10, .total = total});
     drain();
   }
 };
