@@ -249,11 +249,88 @@ def success_email():
     c.save("illustration_success_email")
 
 
+def back_nav():
+    # The back chevron of the title bars.
+    c = Canvas(24, 24)
+    c.paint(INK, stroke([(15, 5), (8, 12), (15, 19)], 2.4))
+    c.save("icon_back_nav")
+
+
+def dismiss():
+    # The remove button of a chosen entry's chip: a cross in a filled circle.
+    c = Canvas(24, 24)
+    c.paint(INK, ring(disc(12, 12, 10), any_of(stroke([(8, 8), (16, 16)], 2.4),
+                                               stroke([(16, 8), (8, 16)], 2.4))))
+    c.save("icon_dismiss")
+
+
+def record_type(kind):
+    # The kinds of record a task links, each in its kind's colour.
+    colors = {"candidate": (0.13, 0.62, 0.5), "company": (0.11, 0.42, 0.78),
+              "contact": (0.55, 0.36, 0.8), "job": (0.91, 0.5, 0.13)}
+    c = Canvas(24, 24)
+    if kind == "candidate":
+        shape = any_of(disc(12, 8, 4.2), lambda x, y: math.hypot(x - 12, y - 22) <= 8.5 and y <= 21)
+    elif kind == "company":
+        shape = any_of(ring(rounded_rect(5, 3, 19, 21, 1.5), rounded_rect(7, 5, 17, 19, 0.5)),
+                       *[rounded_rect(x, y, x + 2.5, y + 2.5, 0.3)
+                         for x in (8.5, 13) for y in (7, 11.5)],
+                       rounded_rect(10.5, 16, 13.5, 21, 0.3))
+    elif kind == "contact":
+        shape = any_of(ring(rounded_rect(3, 5, 21, 19, 2), rounded_rect(5, 7, 19, 17, 1)),
+                       disc(9.5, 10.5, 2), rounded_rect(6.5, 13, 12.5, 15.5, 1.2),
+                       stroke([(14.5, 10), (17.5, 10)], 1.6), stroke([(14.5, 14), (17.5, 14)], 1.6))
+    else:
+        shape = any_of(ring(rounded_rect(3, 8, 21, 20, 2), rounded_rect(5, 10, 19, 18, 1)),
+                       ring(rounded_rect(8.5, 4, 15.5, 10, 1.5), rounded_rect(10.5, 6, 13.5, 10, 0.5)),
+                       stroke([(3, 13.5), (21, 13.5)], 1.6))
+    c.paint(colors[kind], shape)
+    c.save("icon_attached_record_type_" + kind)
+
+
+def telescope():
+    # The empty state of a search: a telescope on a tripod under the stars.
+    pale, blue, dark, star = (0.9, 0.94, 0.99), (0.36, 0.6, 0.9), (0.16, 0.3, 0.52), (0.98, 0.77, 0.25)
+    c = Canvas(240, 240)
+    c.paint(pale, disc(120, 128, 96))
+    tube = polygon([(62, 132), (168, 72), (180, 94), (74, 154)])
+    c.paint(blue, tube)
+    c.paint(dark, polygon([(160, 76), (172, 69), (185, 92), (173, 99)]))
+    c.paint(dark, polygon([(56, 136), (66, 130), (76, 148), (66, 154)]))
+    c.paint(dark, disc(122, 116, 9))
+    c.paint(dark, any_of(stroke([(122, 120), (92, 196)], 5), stroke([(122, 120), (152, 196)], 5),
+                         stroke([(122, 120), (122, 200)], 5)))
+    for x, y, r in [(60, 62, 5), (92, 40, 3.5), (190, 130, 4), (200, 52, 3), (44, 100, 3)]:
+        c.paint(star, disc(x, y, r))
+    c.save("illustration_emptystate_telescope")
+
+
+def interviews():
+    # The end of the day's interview list: a calendar page with two people.
+    # At most 147 points high, the footer's smaller look.
+    pale, blue, dark, white = (0.9, 0.94, 0.99), (0.36, 0.6, 0.9), (0.16, 0.3, 0.52), (1, 1, 1)
+    k = 0.64
+    c = Canvas(205, 139)
+    c.paint(pale, lambda x, y: ((x / k - 160) / 150) ** 2 + ((y / k - 112) / 100) ** 2 <= 1)
+    box = lambda x0, y0, x1, y1, r: rounded_rect(x0 * k, y0 * k, x1 * k, y1 * k, r * k)
+    c.paint(white, box(92, 34, 228, 176, 10))
+    c.paint(blue, box(92, 34, 228, 66, 10))
+    c.paint(blue, box(92, 56, 228, 66, 0))
+    c.paint(dark, any_of(box(120, 24, 128, 46, 4), box(192, 24, 200, 46, 4)))
+    for cx in (132, 188):
+        c.paint(dark, disc(cx * k, 102 * k, 15 * k))
+        c.paint(dark, lambda x, y, cx=cx: math.hypot(x / k - cx, y / k - 154) <= 30 and y / k <= 150)
+    c.paint(white, box(150, 118, 170, 128, 5))
+    c.save("illustration_emptystate_interviews")
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     drawings = [logo, delete_key, touch_id, face_id, forward_arrow, back_nav, check, success_email]
     drawings += [lambda: eye(False), lambda: eye(True)]
     drawings += [lambda: priority("low"), lambda: priority("medium"), lambda: priority("high"),
-                 calendar, upload]
+                 calendar, upload, back_nav, dismiss, telescope, interviews]
+    drawings += [lambda kind=kind: record_type(kind)
+                 for kind in ("candidate", "company", "contact", "job")]
     for draw in drawings:
         draw()

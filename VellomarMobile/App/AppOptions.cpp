@@ -123,14 +123,15 @@ std::string AppOptions::usage() {
          "sample screen for desktop input in place of the app; --sample selector\n"
          "opens every kind of selector sheet from a screen of buttons; --sample\n"
          "paged-screen shows a paged screen of three sample lists; --sample settings\n"
-         "shows the settings of a signed-in sample user.\n"
+         "shows the settings of a signed-in sample user; --sample interviews shows a\n"
+         "day of sample interviews and opens the task pickers.\n"
          "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"
          "\"webApplicationURL\" and \"monitoringToken\"; options take the place of its values.\n";
 }
 
 const std::vector<std::string>& AppOptions::sampleNames() {
   static const std::vector<std::string> names{"window-test", "selector", "paged-screen",
-                                              "settings"};
+                                              "settings", "interviews"};
   return names;
 }
 

@@ -11,6 +11,7 @@
 #include "Platform/UI/UIApplicationMain.h"
 #include "Platform/Window/DesktopWindowHost.h"
 #include "VellomarMobile/App/AppOptions.h"
+#include "VellomarMobile/App/InterviewsSample.h"
 #include "VellomarMobile/App/PagedScreenSample.h"
 #include "VellomarMobile/App/SelectorSample.h"
 #include "VellomarMobile/App/SettingsSample.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   if (options.sample == "selector") appDelegate = SelectorSample::registerClasses();
   if (options.sample == "paged-screen") appDelegate = PagedScreenSample::registerClasses();
   if (options.sample == "settings") appDelegate = SettingsSample::registerClasses();
+  if (options.sample == "interviews") appDelegate = InterviewsSample::registerClasses();
 
   const auto writeScreenshot = [screenshot = options.screenshot] {
     if (!screenshot) return;

@@ -230,6 +230,31 @@ class StateController : public StateControllerProtocol,
   std::shared_ptr<PinSettingsViewModel> createPinSettingsViewModel(
       const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
   using SettingsViewModelBuilder::createPinSettingsViewModel;
+  std::shared_ptr<InterviewsListPageViewModel> createInterviewsListPageViewModel(
+      std::int64_t pageIndex, Date initialDate) override;
+  std::shared_ptr<InterviewsItemViewModel> createInterviewItemViewModel(
+      const InterviewItem& item) override;
+  std::shared_ptr<InterviewsItemViewModel> createInterviewItemPlaceholder(std::int64_t id) override;
+  std::shared_ptr<InterviewDetailViewModel> createInterviewDetailViewModel(
+      const std::shared_ptr<InterviewsItemViewModel>& item,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using InterviewsViewModelBuilder::createInterviewDetailViewModel;
+  std::shared_ptr<InterviewItemContactViewModel> createInterviewItemContactViewModel(
+      const InterviewContact& contact) override;
+  std::shared_ptr<AddAssigneesViewModel> createAddAssigneesViewModel(
+      const std::vector<TaskAssignee>& initialAssignees,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using TaskPickersViewModelBuilder::createAddAssigneesViewModel;
+  std::shared_ptr<TaskRecordTypeSelectorViewModel> createTaskRecordTypeSelectorViewModel(
+      SelectRecordType selectRecordType,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using TaskPickersViewModelBuilder::createTaskRecordTypeSelectorViewModel;
+  std::shared_ptr<TaskRecordsSelectorViewModel> createTaskRecordsSelectorViewModel(
+      const std::optional<TaskPrimaryRecord>& primaryRecord,
+      const std::vector<AnyTaskRecord>& taskRecordItems, SelectRecordType selectRecordType,
+      TaskRecordType taskRecordType,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using TaskPickersViewModelBuilder::createTaskRecordsSelectorViewModel;
 
   // The root as a controller's dependencies when the root owns that
   // controller: a reference that does not keep the root alive, so the two

@@ -9,6 +9,8 @@
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/SettingsViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/UserLoginViewModelBuilder.h"
+#include "VellomarMobile/Screens/Home/Interviews/InterviewsViewModelBuilder.h"
+#include "VellomarMobile/Screens/Home/Pickers/TaskPickersViewModelBuilder.h"
 
 class RootViewModel;
 class SplashScreenViewModel;
@@ -83,7 +85,9 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public CalendarViewModelBuilder,
                          public AvatarViewModelBuilder,
                          public DetailHeaderViewModelBuilder,
-                         public SettingsViewModelBuilder {
+                         public SettingsViewModelBuilder,
+                         public InterviewsViewModelBuilder,
+                         public TaskPickersViewModelBuilder {
  public:
   // True while a current user is loaded whose organisation is an agency;
   // false before the user is known and for a corporate user. Read anew on

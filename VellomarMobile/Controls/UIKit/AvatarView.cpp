@@ -65,6 +65,8 @@ AvatarView::AvatarView(std::shared_ptr<AvatarViewModel> viewModel, AvatarStyle s
       progressView_(
           fluent(std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium))
               .withBackgroundColor(UIColor::clear())) {
+  // Wide initials ("MW") shrink to the avatar instead of being cut short.
+  initialsView_->setMinimumScaleFactor(0.5);
   layer().setBorderColor(Colors::avatarBorder());
   layer().setBorderWidth(AvatarLook::borderWidth(size, withBorder));
   layer().setCornerRadius(size / 2);

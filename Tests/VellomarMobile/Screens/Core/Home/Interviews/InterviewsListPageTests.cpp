@@ -1,0 +1,160 @@
+// The day's interview list: paging, refreshing, failing, its title and
+// footer date, and the rows it makes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tests/VellomarMobile/Screens/Core/Home/Interviews/InterviewsTestData.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/PickersInterviewsTestRoot.h"
+#include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Foundation/Formatting.h"
+#include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewModel.h"
+#include "VellomarMobile/Screens/Home/Interviews/InterviewsListPageViewController.h"
+#include "VellomarMobile/Screens/Home/Interviews/InterviewsListPageViewModel.h"
+
+namespace {
+
+class InterviewsListPageTest : public testing::Test, protected PickersInterviewsTestRoot {
+ protected:
+  std::shared_ptr<InterviewsListPageViewModel> pageOf(Date day) {
+    auto model = root->createInterviewsListPageViewModel(2, day);
+    drain();
+    return model;
+  }
+  Date today() { return root->dateController()->today(); }
+  void answerPage(std::int64_t offset, std::int64_t total) {
+    sendAnswer(api->interviewAnswers.back(), interviewstesting::page(offset, 10, total));
+    drain();
+  }
+};
+
+TEST_F(InterviewsListPageTest, TwentyFiveInterviewsComeInThreePagesUnderTheirTotal) {
+  auto model = pageOf(today());
+  ASSERT_EQ(api->interviewPages.size(), 1u);
+  EXPECT_TRUE(model->searchState.get().isSearching());
+  EXPECT_EQ(api->interviewPages[0].start, today());
+  EXPECT_EQ(api->interviewPages[0].end, nextDay(today(), root->dateController()->calendar));
+  EXPECT_EQ(model->footerDate.get(), "Interviews for today");
+
+  answerPage(0, 25);
+  model->searchNext();
+  model->searchNext();  // the same page is on its way: dropped
+  answerPage(10, 25);
+  model->searchNext();
+  answerPage(20, 25);
+  model->searchNext();
+  std::vector<int> offsets;
+  for (const auto& request : api->interviewPages) {
+    offsets.push_back(request.offset);
+    EXPECT_EQ(request.limit, 10);
+  }
+  EXPECT_EQ(offsets, (std::vector<int>{0, 10, 20}));
+  EXPECT_EQ(model->searchState.get().count(), 25);
+  EXPECT_EQ(model->leadingTitleTexts.get(), (std::vector<std::string>{"INTERVIEWS (25)"}));
+  EXPECT_EQ(model->resultsTitles(), (std::vector<std::string>{"INTERVIEWS"}));
+}
+
+TEST_F(InterviewsListPageTest, ARefreshKeepsTheRowsUntilTheFirstPageArrives) {
+  auto model = pageOf(today());
+  answerPage(0, 25);
+  model->searchNext();
+  answerPage(10, 25);
+  const auto before = model->searchState.get();
+  ASSERT_EQ(before.count(), 20);
+
+  model->updateRefreshing(true);
+  drain();
+  ASSERT_EQ(api->interviewPages.size(), 3u);
+  EXPECT_EQ(api->interviewPages[2].offset, 0);
+  EXPECT_EQ(model->searchState.get(), before);
+  sendAnswer(api->interviewAnswers.back(), interviewstesting::page(0, 10, 12));
+  drain();
+  EXPECT_EQ(model->searchState.get().count(), 10);
+  EXPECT_EQ(model->searchState.get().total(), 12);
+  EXPECT_FALSE(model->isRefreshing.get());
+  EXPECT_EQ(model->leadingTitleTexts.get(), (std::vector<std::string>{"INTERVIEWS (12)"}));
+}
+
+TEST_F(InterviewsListPageTest, AFailureOnTheSecondPageShowsOneToastAndEmptiesTheList) {
+  auto model = pageOf(today());
+  answerPage(0, 25);
+  model->searchNext();
+  api->interviewAnswers.back().sendFailure(NetworkError::serverError(500, "down"));
+  drain();
+  EXPECT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(model->searchState.get(), InterviewsSearchState(InterviewsSearchState::none{}));
+  EXPECT_FALSE(model->isBusy.get());
+  EXPECT_EQ(model->leadingTitleTexts.get(), (std::vector<std::string>{""}));
+  model->searchNext();  // nothing to go on from
+  EXPECT_EQ(api->interviewPages.size(), 2u);
+}
+
+TEST_F(InterviewsListPageTest, ANewDayCancelsTheOldOneAndNamesItsDate) {
+  auto model = pageOf(today());
+  const Date tomorrow = nextDay(today(), root->dateController()->calendar);
+  model->updateDate(tomorrow);
+  model->updateDate(tomorrow);
+  drain();
+  ASSERT_EQ(api->interviewPages.size(), 2u);
+  EXPECT_EQ(api->interviewPages[1].start, tomorrow);
+  sendAnswer(api->interviewAnswers[0],
+             interviewstesting::page(0, 10, 3));  // the old day's late answer
+  drain();
+  EXPECT_TRUE(model->searchState.get().isSearching());
+  answerPage(0, 0);
+  EXPECT_EQ(model->searchState.get().total(), 0);
+  EXPECT_EQ(model->leadingTitleTexts.get(), (std::vector<std::string>{""}));
+  EXPECT_EQ(
+      model->footerDate.get(),
+      "Interviews for " + Formatting::format(tomorrow, *Formatting::tasksFooterDateFormatter()));
+}
+
+TEST_F(InterviewsListPageTest, ATappedRowMakesADetailPresentedByThePage) {
+  auto model = pageOf(today());
+  answerPage(0, 2);
+  const auto row = model->searchState.get().results().at(1).shared();
+  auto detail = model->createInterviewDetailViewModel(row);
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->presentingViewModel(), model);
+  EXPECT_EQ(detail->interviewItem.get(), row);
+  auto placeholder = model->createPlaceholderItem(4);
+  ASSERT_TRUE(placeholder);
+  EXPECT_TRUE(placeholder->isPlaceholder());
+}
+
+TEST_F(InterviewsListPageTest, TheFooterKeepsItsHeightInBothLooksAndHidesWhileSearching) {
+  auto model = pageOf(today());
+  auto page = makeViewController<InterviewsListPageViewController>(model);
+  drain();
+  auto footer = std::dynamic_pointer_cast<InterviewsListPageFooterView>(
+      page->pageTableView()->tableFooterView());
+  ASSERT_TRUE(footer);
+  const auto fitting = [&] { return footer->systemLayoutSizeFitting({390, 0}).height; };
+  EXPECT_TRUE(footer->isHidden());  // searching
+  EXPECT_EQ(footer->titleView()->text(), "Interviews for today");
+  EXPECT_EQ(fitting(), 337);
+
+  answerPage(0, 0);
+  EXPECT_FALSE(footer->isHidden());
+  EXPECT_EQ(footer->titleView()->text(), "No interviews on this day");
+  EXPECT_TRUE(footer->viewEmptyConstraints()[0]->isActive());
+  EXPECT_EQ(fitting(), 337);
+
+  model->updateRefreshing(true);
+  answerPage(0, 3);
+  EXPECT_EQ(footer->titleView()->text(), "Interviews for today");
+  EXPECT_TRUE(footer->viewValueConstraints()[0]->isActive());
+  EXPECT_FALSE(footer->viewEmptyConstraints()[0]->isActive());
+  EXPECT_EQ(fitting(), 337);
+  EXPECT_EQ(page->pageTableView()->numberOfRows(0), 3);
+
+  int taps = 0;
+  model->handleFooterViewActionButtonTapped = [&] { ++taps; };
+  footer->actionButton()->sendActions(UIControl::Event::touchUpInside());
+  EXPECT_EQ(taps, 1);
+}
+
+}  // namespace

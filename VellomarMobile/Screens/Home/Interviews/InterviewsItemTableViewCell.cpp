@@ -1,0 +1,186 @@
+#include "VellomarMobile/Screens/Home/Interviews/InterviewsItemTableViewCell.h"
+
+#include <utility>
+
+#include "Platform/Dispatch/DispatchQueue.h"
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
+#include "VellomarMobile/Controls/UIKit/MultiAvatarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Foundation/StringHelpers.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Home/Interviews/InterviewsItemViewModel.h"
+
+namespace {
+
+std::shared_ptr<UILabel> interviewsItemLabel(const UIFont& font, const UIColor& color) {
+  return fluent(std::make_shared<UILabel>()).withFont(font).withTextColor(color).withMaxLines(1);
+}
+
+}  // namespace
+
+InterviewsItemCellView::InterviewsItemCellView(std::shared_ptr<InterviewsItemViewModel> viewModel,
+                                               HeightChanged heightChanged)
+    : BindableCellView(std::move(viewModel), std::move(heightChanged)) {
+  interviewTypeView_ = interviewsItemLabel(Fonts::textSubtitle(), Colors::textSecondary());
+  interviewTypeView_->setText(std::string(String::preLayout));
+  companyAvatarView_ =
+      std::make_shared<AvatarView>(nullptr, AvatarStyle::company, Sizes::avatarP, false);
+  companyEmptyAvatarView_ = fluent(std::make_shared<UIView>())
+                                .withBackgroundColor(Colors::brandMuted())
+                                .withCornerRadius(Sizes::avatarP / 2);
+  auto companyAvatarContainer = std::make_shared<UIView>();
+  addConstrainedSubviews(*companyAvatarContainer, {companyEmptyAvatarView_, companyAvatarView_});
+  NSLayoutConstraint::activate({
+      companyEmptyAvatarView_->centerYAnchor().constraintEqualTo(
+          companyAvatarContainer->centerYAnchor()),
+      companyEmptyAvatarView_->centerXAnchor().constraintEqualTo(
+          companyAvatarContainer->centerXAnchor()),
+      companyEmptyAvatarView_->widthAnchor().constraintEqualTo(companyAvatarView_->widthAnchor()),
+      companyEmptyAvatarView_->heightAnchor().constraintEqualTo(companyAvatarView_->heightAnchor()),
+      companyAvatarView_->centerYAnchor().constraintEqualTo(
+          companyAvatarContainer->centerYAnchor()),
+      companyAvatarView_->centerXAnchor().constraintEqualTo(
+          companyAvatarContainer->centerXAnchor()),
+      companyAvatarContainer->widthAnchor().constraintEqualTo(companyAvatarView_->widthAnchor()),
+      companyAvatarContainer->heightAnchor().constraintEqualTo(companyAvatarView_->heightAnchor()),
+  });
+  jobTitleView_ = interviewsItemLabel(Fonts::cardTitle(), Colors::textPrimary());
+  companyNameView_ = interviewsItemLabel(Fonts::cardSubtitle(), Colors::textPrimary());
+  auto jobDetailsView = fluent(std::make_shared<UIStackView>())
+                            .withAxis(NSLayoutConstraint::Axis::vertical)
+                            .withSpacing(Sizes::spacingXXS)
+                            .withArrangedSubviews({jobTitleView_, companyNameView_})
+                            .get();
+  auto jobCompanyDetailsView = fluent(std::make_shared<UIStackView>())
+                                   .withAxis(NSLayoutConstraint::Axis::horizontal)
+                                   .withSpacing(Sizes::spacingM)
+                                   .withArrangedSubviews({companyAvatarContainer, jobDetailsView})
+                                   .get();
+  auto dividerView = fluent(std::make_shared<UIView>())
+                         .withBackgroundColor(Colors::candidatePrimary())
+                         .withWidthConstraint(Sizes::spacingXXS)
+                         .get();
+  candidateAvatarView_ =
+      std::make_shared<AvatarView>(nullptr, AvatarStyle::person, Sizes::avatarXS, false);
+  candidateFullNameView_ = interviewsItemLabel(Fonts::cardSecondTitle(), Colors::textPrimary());
+  auto candidateView = fluent(std::make_shared<UIStackView>())
+                           .withAxis(NSLayoutConstraint::Axis::horizontal)
+                           .withSpacing(Sizes::spacingXS)
+                           .withArrangedSubviews({candidateAvatarView_, candidateFullNameView_})
+                           .get();
+  interviewTimeView_ = interviewsItemLabel(Fonts::cardSubtitle(), Colors::textSecondary());
+  interviewTimeView_->setText(std::string(String::preLayout));
+  auto interviewSummaryView = fluent(std::make_shared<UIStackView>())
+                                  .withAxis(NSLayoutConstraint::Axis::vertical)
+                                  .withSpacing(Sizes::spacingXXS)
+                                  .withArrangedSubviews({candidateView, interviewTimeView_})
+                                  .get();
+  interviewersView_ = std::make_shared<MultiAvatarView>(nullptr, 3, AvatarStyle::person,
+                                                        Sizes::avatarS, true, -Sizes::avatarM / 4);
+  auto interviewersHolder = std::make_shared<UIView>();
+  addConstrainedSubviews(*interviewersHolder, {interviewersView_});
+  NSLayoutConstraint::activate({
+      interviewersHolder->leadingAnchor().constraintEqualTo(interviewersView_->leadingAnchor()),
+      interviewersHolder->trailingAnchor().constraintEqualTo(interviewersView_->trailingAnchor()),
+      interviewersHolder->centerYAnchor().constraintEqualTo(interviewersView_->centerYAnchor()),
+  });
+  auto interviewView = fluent(std::make_shared<UIStackView>())
+                           .withAxis(NSLayoutConstraint::Axis::horizontal)
+                           .withSpacing(Sizes::spacingXS)
+                           .withArrangedSubviews({dividerView, interviewSummaryView,
+                                                  horizontalSpacer(), interviewersHolder})
+                           .get();
+  containerView_ =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::vertical)
+          .withSpacing(Sizes::spacingS)
+          .withArrangedSubviews({interviewTypeView_, jobCompanyDetailsView, interviewView});
+  addConstrainedSubviews(*this, {containerView_});
+  NSLayoutConstraint::activate({
+      containerView_->topAnchor().constraintEqualTo(topAnchor(), Sizes::spacingM),
+      containerView_->leadingAnchor().constraintEqualTo(leadingAnchor(), Sizes::spacingM),
+      containerView_->trailingAnchor().constraintEqualTo(trailingAnchor(), -Sizes::spacingM),
+      containerView_->bottomAnchor().constraintEqualTo(bottomAnchor(), -Sizes::spacingM),
+  });
+}
+
+std::vector<Redactable> InterviewsItemCellView::redactables() const {
+  return {interviewTypeView_,   companyAvatarView_,     jobTitleView_,      companyNameView_,
+          candidateAvatarView_, candidateFullNameView_, interviewTimeView_, interviewersView_};
+}
+
+void InterviewsItemCellView::bind(std::shared_ptr<InterviewsItemViewModel> model,
+                                  HeightChanged heightChanged) {
+  BindableCellView::bind(model, std::move(heightChanged));
+  companyAvatarView_->bind(model->companyAvatarViewModel);
+  candidateAvatarView_->bind(model->avatarViewModel);
+  model->companyAvatarViewModel->loadAvatar();
+  model->avatarViewModel->loadAvatar();
+  if (auto interviewers = model->interviewersViewModel.get()) interviewersView_->bind(interviewers);
+
+  std::weak_ptr<InterviewsItemCellView> weak =
+      std::dynamic_pointer_cast<InterviewsItemCellView>(shared_from_this());
+  const auto main = AnyScheduler::main();
+  model->interviewType.publisher()
+      .removeDuplicates()
+      .receive(main)
+      .sink([weak](VellomarAPI::InterviewTypeEnum type) {
+        if (auto self = weak.lock()) {
+          self->interviewTypeView_->setText(
+              Translatable::localized("interviewsview-interview-type", formattedType(type)));
+        }
+      })
+      .store(notifierSubscriptions);
+  model->jobTitle.publisher()
+      .removeDuplicates()
+      .receive(main)
+      .sink([weak](const std::string& text) {
+        if (auto self = weak.lock()) self->jobTitleView_->setText(text);
+      })
+      .store(notifierSubscriptions);
+  model->companyName.publisher()
+      .removeDuplicates()
+      .receive(main)
+      .sink([weak](const std::optional<std::string>& text) {
+        if (auto self = weak.lock()) self->companyNameView_->setText(text);
+      })
+      .store(notifierSubscriptions);
+  model->noCompany.publisher()
+      .removeDuplicates()
+      .receive(main)
+      .sink([weak](bool noCompany) {
+        if (auto self = weak.lock()) self->companyAvatarView_->setHidden(noCompany);
+      })
+      .store(notifierSubscriptions);
+  model->candidateFullName.publisher()
+      .removeDuplicates()
+      .receive(main)
+      .sink([weak](const std::string& text) {
+        if (auto self = weak.lock()) self->candidateFullNameView_->setText(text);
+      })
+      .store(notifierSubscriptions);
+  model->candidateInitials.publisher()
+      .removeDuplicates()
+      .receive(main)
+      .sink(
+          [row = model](const std::string& initials) { row->avatarViewModel->initials = initials; })
+      .store(notifierSubscriptions);
+  model->formattedInterviewTime.publisher()
+      .removeDuplicates()
+      .receive(main)
+      .sink([weak](const std::string& text) {
+        if (auto self = weak.lock()) self->interviewTimeView_->setText(text);
+      })
+      .store(notifierSubscriptions);
+  model->interviewersViewModel.publisher()
+      .receive(main)
+      .sink([weak](const std::shared_ptr<MultiAvatarViewModel>& interviewers) {
+        if (auto self = weak.lock(); self && interviewers)
+          self->interviewersView_->bind(interviewers);
+      })
+      .store(notifierSubscriptions);
+}
