@@ -94,7 +94,7 @@ TEST_F(CalendarViewModelTest, LaysOutAMonthAsWholeWeeksFromTheFirstWeekday) {
       {"en_GB", 2021, 2, 28, 2021, 2, 1, 2021, 2, 28},
       {"en_US", 2015, 2, 28, 2015, 2, 1, 2015, 2, 28},
       {"en_GB", 2021, 5, 42, 2021, 4, 26, 2021, 6, 6},
-      {"en_GB", 2022, 1, 35, 2021, 12, 27, 2022, 1, 30},
+      {"en_GB", 2022, 1, 42, 2021, 12, 27, 2022, 2, 6},
       // Daylight-saving changes in the northern and southern hemispheres.
       {"en_GB", 2022, 3, 35, 2022, 2, 28, 2022, 4, 3},
       {"en_US", 2022, 10, 42, 2022, 9, 25, 2022, 11, 5},
