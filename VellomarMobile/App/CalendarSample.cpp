@@ -13,6 +13,7 @@
 #include "Platform/DeclarativeUI/HostingView.h"
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Foundation/DateFormatter.h"
+#include "Platform/Foundation/Locale.h"
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/UIApplicationMain.h"
 #include "Platform/UI/UILabel.h"
@@ -235,6 +236,7 @@ class CalendarSampleSceneDelegate : public UIResponder, public UIWindowSceneDele
     if (!windowScene) return;
     root_ = StateController::preview();
     auto dates = root_->dateController();
+    dates->calendar.setLocale(Locale("en_GB"));  // Monday first, whatever the machine's
     dates->offsetTo(*dateFromValues(dates->calendar, 2022, 4, 5, 10, 0));
     const Calendar calendar = dates->calendar;
     auto selectors = root_->selectorController();

@@ -7,8 +7,8 @@
 // view controller, with buttons below it that open the date selector (for
 // the selected day and for no date) and the start and end time wheels
 // through the app's selector presenter, on a design-time composition root
-// whose clock stands at 10:00 on 5 April 2022. It stays out of the app's
-// own flow.
+// whose clock stands at 10:00 on 5 April 2022 in a Monday-first locale. It
+// stays out of the app's own flow.
 //
 // What happens is told on standard output, one line each after
 // "calendar-test: ": "at X Y TEXT" (where a text of the window is drawn,

@@ -9,6 +9,7 @@
 #include "Platform/DeclarativeUI/Testing/ViewInspection.h"
 #include "Platform/Foundation/String.h"
 #include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/Testing/UITesting.h"
 #include "Tests/Platform/DeclarativeUI/HostedScreen.h"
 #include "Tests/VellomarMobile/Controls/Calendar/CalendarTestRoot.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarConfiguration.h"
@@ -112,7 +113,8 @@ TEST_F(DateSelectorViewTest, TheTaskCardHasAResetRowThatWorksOnlyWhenItCanReset)
   EXPECT_EQ(calendar->selectedDate.get(), root->at(2022, 4, 5));
 
   // The area below the card closes the calendar.
-  screen.tap(DeclarativeTesting::findNode(*screen.host, "Spacer"));
+  UITesting::tap(*screen.window, CGPoint{195, 700});
+  screen.settle();
   EXPECT_EQ(picks, 3);
 }
 
@@ -124,7 +126,7 @@ TEST_F(DateSelectorViewTest, TheTitleSwitchesToTheYearAndAMonthBack) {
   EXPECT_FALSE(screen.text("MON")) << "no weekday names in the year view";
   writePNG(screen, "calendar-card-year.png");
   ASSERT_TRUE(screen.text("2022"));
-  ASSERT_TRUE(screen.tap(screen.text("September")));
+  ASSERT_TRUE(screen.tap(screen.text("SEPTEMBER")));
   EXPECT_EQ(calendar->calendarMode.get(), CalendarMode::days);
   EXPECT_EQ(calendar->displayedMonth.get(), 9);
   EXPECT_TRUE(screen.text("SEPTEMBER 2022"));
@@ -136,7 +138,7 @@ TEST_F(DateSelectorViewTest, TheSelectorPresetHasNoResetRow) {
   writePNG(screen, "calendar-selector-month.png");
   EXPECT_FALSE(screen.text(todayLabel()));
   // The names row lines up with the day columns: Monday over the 28th.
-  const CGRect monday = screen.frameOfText("Mon");
+  const CGRect monday = screen.frameOfText("MON");
   const CGRect first = screen.frameOfText("28");
   EXPECT_NEAR(monday.midX(), first.midX(), 1.0);
 }

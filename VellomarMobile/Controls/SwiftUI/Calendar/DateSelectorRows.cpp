@@ -14,15 +14,19 @@ DateSelectorView::TitleView::TitleView(std::string titleText, std::function<void
       toggle(std::move(toggle)) {}
 
 AnyView DateSelectorView::TitleView::body() const {
-  AnyView back =
-      AnyView(Image("icon_back_arrow").renderingMode(Image::TemplateRenderingMode::templateMode))
-          .padding(EdgeSet::leading(), Sizes::spacingM);
-  AnyView forward =
-      AnyView(Image("icon_forward_arrow").renderingMode(Image::TemplateRenderingMode::templateMode))
-          .padding(EdgeSet::trailing(), Sizes::spacingM);
+  // The arrows are templates in the title's colour (a button would tint
+  // them otherwise).
+  const Color color = configuration_->textColor.get();
+  auto arrow = [&color](const char* name, EdgeSet edge) {
+    return AnyView(Image(name).renderingMode(Image::TemplateRenderingMode::templateMode))
+        .foregroundColor(color)
+        .padding(edge, Sizes::spacingM);
+  };
+  AnyView back = arrow("icon_back_arrow", EdgeSet::leading());
+  AnyView forward = arrow("icon_forward_arrow", EdgeSet::trailing());
   AnyView title = AnyView(Text::verbatim(titleText))
                       .font(DeclarativeFonts::calendarDay())
-                      .foregroundColor(configuration_->textColor.get())
+                      .foregroundColor(color)
                       .textCase(TextCase::uppercase);
   return HStack({.alignment = VerticalAlignment::center},
                 {Button(previous, back), Spacer(), Button(toggle, title), Spacer(),

@@ -35,6 +35,10 @@ std::shared_ptr<void> DateTimePicker::makeCoordinator() const {
 std::shared_ptr<UIView> DateTimePicker::makeUIView(Context& context) const {
   auto picker = std::make_shared<UIDatePicker>();
   picker->setDate(initial);
+  // The wheels keep their own size, as on the phone, in the space given.
+  for (auto axis : {NSLayoutConstraint::Axis::horizontal, NSLayoutConstraint::Axis::vertical}) {
+    picker->setContentHuggingPriority(UILayoutPriority::required(), axis);
+  }
   auto coordinator = std::static_pointer_cast<Coordinator>(context.coordinator);
   picker->addTarget(coordinator, &Coordinator::dateChanged, UIControl::Event::valueChanged());
   return picker;
