@@ -15,9 +15,8 @@
 #include "Platform/Foundation/DateFormatter.h"
 #include "Platform/Foundation/Locale.h"
 #include "Platform/UI/NSLayoutConstraint.h"
-#include "Platform/UI/UIApplicationMain.h"
-#include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIWindow.h"
+#include "VellomarMobile/App/SampleDelegates.h"
 #include "VellomarMobile/Application/RootViewController.h"
 #include "VellomarMobile/Application/RootViewModel.h"
 #include "VellomarMobile/Application/StateController.h"
@@ -63,22 +62,6 @@ struct CalendarSampleChoiceText {
     return "other";
   }
 };
-
-// Every visible text under `view`: "X Y TEXT" with its middle in window
-// points, in the order of the view tree.
-void calendarSampleTexts(UIView& view, UIWindow& window, std::vector<std::string>& lines) {
-  if (view.isHidden() || view.alpha() < 0.01) return;
-  if (const auto* label = dynamic_cast<const UILabel*>(&view)) {
-    const std::string text = label->text().value_or("");
-    const CGRect bounds = label->bounds();
-    const CGPoint centre = label->convertTo(CGPoint{bounds.midX(), bounds.midY()}, &window);
-    if (!text.empty() && window.bounds().contains(centre)) {
-      lines.push_back(std::to_string(std::lround(centre.x)) + " " +
-                      std::to_string(std::lround(centre.y)) + " " + text);
-    }
-  }
-  for (const auto& subview : view.subviews()) calendarSampleTexts(*subview, window, lines);
-}
 
 // A button of the sample's own, under the calendar card.
 AnyView calendarSampleButton(const char* title, std::function<void()> action) {
@@ -157,19 +140,25 @@ class CalendarSampleController : public UIViewController {
 };
 
 // The app's root view controller with the sample screen for every root
-// state.
+// state; it keeps what the sample is made of.
 class CalendarSampleRootController : public RootViewController {
   UI_TYPE_NAME(CalendarSampleRootController)
 
  public:
   CalendarSampleRootController(const std::shared_ptr<StateController>& root,
                                std::shared_ptr<CalendarSampleController> screen)
-      : RootViewController(root->createRootViewModel(), root), screen_(std::move(screen)) {}
+      : RootViewController(root->createRootViewModel(), root),
+        root_(root),
+        screen_(std::move(screen)) {}
+
+  std::shared_ptr<RootViewControllerDelegate> reporter;
+  CancellableSet subscriptions;
 
  protected:
   std::shared_ptr<UIViewController> makeScreen(const RootState&) override { return screen_; }
 
  private:
+  std::shared_ptr<StateController> root_;
   std::shared_ptr<CalendarSampleController> screen_;
 };
 
@@ -204,8 +193,8 @@ class CalendarSampleReporter : public RootViewControllerDelegate {
     UIWindow* window = controller ? controller->view()->window() : nullptr;
     if (!window) return;
     const auto& sheet = controller->selectorView();
-    std::vector<std::string> lines;
-    calendarSampleTexts(sheet ? *sheet->view() : *controller->view(), *window, lines);
+    std::vector<std::string> lines =
+        SampleDelegates::visibleTexts(sheet ? *sheet->view() : *controller->view(), *window);
     // Three polls alike: a slide's frame and a poll may fall in one turn.
     if (lines.empty() || lines != previous_) {
       previous_ = std::move(lines);
@@ -227,76 +216,45 @@ class CalendarSampleReporter : public RootViewControllerDelegate {
   bool shown_ = false;
 };
 
-class CalendarSampleSceneDelegate : public UIResponder, public UIWindowSceneDelegate {
-  UI_TYPE_NAME(CalendarSampleSceneDelegate)
-
- public:
-  void willConnectTo(UIScene& scene, UISceneSession&, const UISceneConnectionOptions&) override {
-    auto* windowScene = dynamic_cast<UIWindowScene*>(&scene);
-    if (!windowScene) return;
-    root_ = StateController::preview();
-    auto dates = root_->dateController();
-    dates->calendar.setLocale(Locale("en_GB"));  // Monday first, whatever the machine's
-    dates->offsetTo(*dateFromValues(dates->calendar, 2022, 4, 5, 10, 0));
-    const Calendar calendar = dates->calendar;
-    auto selectors = root_->selectorController();
-    calendar_ = root_->createCalendarViewModel(CalendarViewMode::event);
-    calendar_->dateSelected = [] { calendarSamplePrint("date selected"); };
-    calendar_->selectedDate.publisher()
-        .sink([calendar](const std::optional<Date>& date) {
-          if (date)
-            calendarSamplePrint("selected " + calendarSampleText(*date, calendar, "yyyy-MM-dd"));
-        })
-        .store(subscriptions_);
-    screen_ = std::make_shared<CalendarSampleController>(calendar_, selectors, calendar);
-    auto controller = std::make_shared<CalendarSampleRootController>(root_, screen_);
-    reporter_ = std::make_shared<CalendarSampleReporter>(controller);
-    controller->setDelegate(reporter_);
-    selectors->selectedOption.publisher()
-        .sink([calendar](const std::optional<SelectorChoice>& choice) {
-          if (choice)
-            calendarSamplePrint("chose " +
-                                std::visit(CalendarSampleChoiceText{calendar}, choice->value));
-        })
-        .store(subscriptions_);
-
-    auto window = std::make_shared<UIWindow>(*windowScene);
-    window->setRootViewController(controller);
-    setWindow(window);
-    window->makeKeyAndVisible();
-  }
-
-  void sceneDidDisconnect(UIScene&) override { calendarSamplePrint("closed"); }
-
- private:
-  std::shared_ptr<StateController> root_;
-  std::shared_ptr<CalendarViewModel> calendar_;
-  std::shared_ptr<CalendarSampleController> screen_;
-  std::shared_ptr<CalendarSampleReporter> reporter_;
-  CancellableSet subscriptions_;
-};
-
-class CalendarSampleAppDelegate : public UIResponder, public UIApplicationDelegate {
-  UI_TYPE_NAME(CalendarSampleAppDelegate)
-
- public:
-  UISceneConfiguration configurationForConnecting(UIApplication&, UISceneSession& session,
-                                                  const UISceneConnectionOptions&) override {
-    UISceneConfiguration configuration("Calendar Test", session.role());
-    configuration.delegateClassName = NSStringFromClass<CalendarSampleSceneDelegate>();
-    return configuration;
-  }
-  void applicationWillTerminate(UIApplication&) override { calendarSamplePrint("terminating"); }
-};
+// The sample's root: the design-time composition root on its fixed clock,
+// the card's calendar and the screen, with the reports wired.
+std::shared_ptr<UIViewController> makeCalendarSampleRoot() {
+  auto root = StateController::preview();
+  auto dates = root->dateController();
+  dates->calendar.setLocale(Locale("en_GB"));  // Monday first, whatever the machine's
+  dates->offsetTo(*dateFromValues(dates->calendar, 2022, 4, 5, 10, 0));
+  const Calendar calendar = dates->calendar;
+  auto selectors = root->selectorController();
+  auto cardCalendar = root->createCalendarViewModel(CalendarViewMode::event);
+  cardCalendar->dateSelected = [] { calendarSamplePrint("date selected"); };
+  auto screen = std::make_shared<CalendarSampleController>(cardCalendar, selectors, calendar);
+  auto controller = std::make_shared<CalendarSampleRootController>(root, screen);
+  auto reporter = std::make_shared<CalendarSampleReporter>(controller);
+  controller->setDelegate(reporter);
+  controller->reporter = reporter;
+  cardCalendar->selectedDate.publisher()
+      .sink([calendar](const std::optional<Date>& date) {
+        if (!date) return;
+        calendarSamplePrint("selected " + calendarSampleText(*date, calendar, "yyyy-MM-dd"));
+      })
+      .store(controller->subscriptions);
+  selectors->selectedOption.publisher()
+      .sink([calendar](const std::optional<SelectorChoice>& choice) {
+        if (!choice) return;
+        calendarSamplePrint("chose " +
+                            std::visit(CalendarSampleChoiceText{calendar}, choice->value));
+      })
+      .store(controller->subscriptions);
+  return controller;
+}
 
 }  // namespace
 
 namespace CalendarSample {
 
 std::string registerClasses() {
-  UIApplicationDelegateClasses::registerClass<CalendarSampleAppDelegate>();
-  UISceneDelegateClasses::registerClass<CalendarSampleSceneDelegate>();
-  return NSStringFromClass<CalendarSampleAppDelegate>();
+  return SampleDelegates::registerSample(
+      "calendar-test", [](const SampleDelegates::Report&) { return makeCalendarSampleRoot(); });
 }
 
 }  // namespace CalendarSample

@@ -5,8 +5,8 @@
 # to today and picks a day; then opens the date selector (picking a day of
 # the next month that fills the grid's last week, and removing a date) and
 # the start and end time wheels (confirmed untouched), checking what the
-# selector presenter published. A screenshot of the display is kept at
-# every step.
+# selector presenter published; last it taps below the card, which asks to
+# close the calendar. A screenshot of the display is kept at every step.
 #   calendar-under-xvfb.sh <vellomar> <scratch folder>
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
 set -euo pipefail
@@ -132,6 +132,11 @@ click_text "Done"
 wait_until "the end time" reported "chose endTime 10:45"
 wait_until "the end time sheet to go" more_than hidden "$hidden"
 settled_on "APRIL 2022" last
+
+# The empty area below the card asks the owner to close the calendar.
+picks=$(count "date selected")
+click 195 560
+wait_until "the close asked for" more_than "date selected" "$picks"
 
 kill -TERM "$app_pid"
 status=0

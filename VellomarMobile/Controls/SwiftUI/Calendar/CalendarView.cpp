@@ -15,7 +15,10 @@ AnyView CalendarView::body() const {
                      .background(DeclarativeColors::brandPrimary());
   card = roundedCorners(card, 20, UIRectCorner::bottomLeft() | UIRectCorner::bottomRight())
              .shadow(DeclarativeColors::calendarShadow(), 12, 0, 8);
+  // The area below draws nothing, yet the whole of it takes the tap.
   AnyView dismiss = Button([viewModel = viewModel] { viewModel->hideCalendar(); },
-                           AnyView(Spacer()).frame({.maxWidth = infinity, .maxHeight = infinity}));
+                           AnyView(Spacer())
+                               .frame({.maxWidth = infinity, .maxHeight = infinity})
+                               .contentShape(Rectangle()));
   return VStack({.alignment = HorizontalAlignment::center}, {card, dismiss});
 }
