@@ -10,21 +10,22 @@
 
 namespace {
 
-Calendar calendarIn(const char* zone) {
+Calendar calendarCellCalendarIn(const char* zone) {
   Calendar calendar(Calendar::Identifier::gregorian);
   calendar.setTimeZone(*TimeZone::fromIdentifier(zone));
   return calendar;
 }
 
-Date at(const Calendar& calendar, int year, int month, int day, int hour = 0, int minute = 0) {
+Date calendarCellAt(const Calendar& calendar, int year, int month, int day, int hour = 0,
+                    int minute = 0) {
   return *dateFromValues(calendar, year, month, day, hour, minute);
 }
 
 TEST(CalendarDayViewModelTest, ComparesWholeDaysInItsOwnCalendar) {
-  const Calendar sydney = calendarIn("Australia/Sydney");
-  const Date morning = at(sydney, 2022, 4, 5, 0, 0);
-  const Date evening = at(sydney, 2022, 4, 5, 23, 59);
-  const Date tomorrow = at(sydney, 2022, 4, 6);
+  const Calendar sydney = calendarCellCalendarIn("Australia/Sydney");
+  const Date morning = calendarCellAt(sydney, 2022, 4, 5, 0, 0);
+  const Date evening = calendarCellAt(sydney, 2022, 4, 5, 23, 59);
+  const Date tomorrow = calendarCellAt(sydney, 2022, 4, 6);
   struct Case {
     const char* name;
     Date today, selected;
@@ -46,20 +47,22 @@ TEST(CalendarDayViewModelTest, ComparesWholeDaysInItsOwnCalendar) {
 
   // 23:00 in Sydney and 01:00 the next day there are two days in Sydney
   // but one in London (13:00 and 15:00 UTC).
-  const Date late = at(sydney, 2022, 4, 5, 23);
-  const Date early = at(sydney, 2022, 4, 6, 1);
+  const Date late = calendarCellAt(sydney, 2022, 4, 5, 23);
+  const Date early = calendarCellAt(sydney, 2022, 4, 6, 1);
   EXPECT_FALSE(CalendarDayViewModel(late, late, early, 4, false, sydney).isSelected());
   EXPECT_TRUE(
-      CalendarDayViewModel(late, late, early, 4, false, calendarIn("Europe/London")).isSelected());
+      CalendarDayViewModel(late, late, early, 4, false, calendarCellCalendarIn("Europe/London"))
+          .isSelected());
 }
 
 TEST(CalendarDayViewModelTest, TheDisplayedMonthIgnoresTheYearAndTheMarkIsKeptAsGiven) {
-  const Calendar calendar = calendarIn("Europe/Berlin");
-  const Date day = at(calendar, 2022, 4, 30);
+  const Calendar calendar = calendarCellCalendarIn("Europe/Berlin");
+  const Date day = calendarCellAt(calendar, 2022, 4, 30);
   EXPECT_TRUE(CalendarDayViewModel(day, day, day, 4, false, calendar).isDisplayedMonth());
   EXPECT_FALSE(CalendarDayViewModel(day, day, day, 5, false, calendar).isDisplayedMonth());
-  EXPECT_TRUE(CalendarDayViewModel(at(calendar, 2019, 4, 2), day, day, 4, false, calendar)
-                  .isDisplayedMonth());
+  EXPECT_TRUE(
+      CalendarDayViewModel(calendarCellAt(calendar, 2019, 4, 2), day, day, 4, false, calendar)
+          .isDisplayedMonth());
   EXPECT_FALSE(CalendarDayViewModel(day, day, day, 13, false, calendar).isDisplayedMonth());
   EXPECT_FALSE(CalendarDayViewModel(day, day, day, -1, false, calendar).isDisplayedMonth());
 
@@ -71,18 +74,18 @@ TEST(CalendarDayViewModelTest, TheDisplayedMonthIgnoresTheYearAndTheMarkIsKeptAs
 }
 
 TEST(CalendarMonthViewModelTest, IsSelectedInTheSameMonthOfTheSameYear) {
-  const Calendar calendar = calendarIn("America/New_York");
-  const Date april = at(calendar, 2022, 4, 1);
+  const Calendar calendar = calendarCellCalendarIn("America/New_York");
+  const Date april = calendarCellAt(calendar, 2022, 4, 1);
   CalendarMonthViewModel cell(april, april, april, calendar);
   EXPECT_TRUE(cell.isSelected());
-  cell.selectedDate = at(calendar, 2022, 4, 30, 23, 59);
+  cell.selectedDate = calendarCellAt(calendar, 2022, 4, 30, 23, 59);
   EXPECT_TRUE(cell.isSelected());
-  cell.selectedDate = at(calendar, 2022, 5, 1);
+  cell.selectedDate = calendarCellAt(calendar, 2022, 5, 1);
   EXPECT_FALSE(cell.isSelected());
-  cell.selectedDate = at(calendar, 2021, 4, 10);
+  cell.selectedDate = calendarCellAt(calendar, 2021, 4, 10);
   EXPECT_FALSE(cell.isSelected());
   cell.selectedDate = april;
-  cell.displayedMonthDate = at(calendar, 2023, 9, 1);
+  cell.displayedMonthDate = calendarCellAt(calendar, 2023, 9, 1);
   EXPECT_TRUE(cell.isSelected());
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-using DayView = DateSelectorView::DaysView::DayView;
+using DateSelectorDayView = DateSelectorView::DaysView::DayView;
 
 class DateSelectorViewTest : public testing::Test, protected CalendarTestFixture {
  protected:
@@ -72,12 +72,12 @@ TEST_F(DateSelectorViewTest, DayCellsFollowTheColourTable) {
     SCOPED_TRACE(c.name);
     configuration.highlightToday = c.highlightToday;
     const CalendarDayViewModel day(c.date, c.today, c.selected, 4, false, calendar);
-    EXPECT_EQ(DayView::circleColor(day, configuration), c.circle);
-    EXPECT_EQ(DayView::numberColor(day, configuration), c.number);
-    EXPECT_EQ(DayView::dotColor(day, configuration), Color::clear());
+    EXPECT_EQ(DateSelectorDayView::circleColor(day, configuration), c.circle);
+    EXPECT_EQ(DateSelectorDayView::numberColor(day, configuration), c.number);
+    EXPECT_EQ(DateSelectorDayView::dotColor(day, configuration), Color::clear());
   }
   const CalendarDayViewModel marked(april5, april5, april5, 4, true, calendar);
-  EXPECT_EQ(DayView::dotColor(marked, configuration), events.opacity(0.3));
+  EXPECT_EQ(DateSelectorDayView::dotColor(marked, configuration), events.opacity(0.3));
 
   const auto preset = CalendarConfiguration::selector();
   EXPECT_TRUE(preset->highlightToday.get());
