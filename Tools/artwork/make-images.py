@@ -188,6 +188,13 @@ def back_nav():
     c.save("icon_back_nav")
 
 
+def back_arrow():
+    # The forward arrow mirrored: the calendar's previous-month button.
+    c = Canvas(24, 24)
+    c.paint(INK, any_of(stroke([(20, 12), (5, 12)], 2.4), stroke([(11, 6), (5, 12), (11, 18)], 2.4)))
+    c.save("icon_back_arrow")
+
+
 def check():
     # The tick of check boxes and check marks, centred in a 24-point square.
     c = Canvas(24, 24)
@@ -247,13 +254,6 @@ def success_email():
     c.paint(green, disc(124, 34, 16))
     c.paint(white, stroke([(116, 34), (122, 40), (132, 28)], 3.2))
     c.save("illustration_success_email")
-
-
-def back_nav():
-    # The back chevron of the title bars.
-    c = Canvas(24, 24)
-    c.paint(INK, stroke([(15, 5), (8, 12), (15, 19)], 2.4))
-    c.save("icon_back_nav")
 
 
 def dismiss():
@@ -326,10 +326,11 @@ def interviews():
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    drawings = [logo, delete_key, touch_id, face_id, forward_arrow, back_nav, check, success_email]
+    drawings = [logo, delete_key, touch_id, face_id, forward_arrow, back_nav, back_arrow, check,
+                success_email]
     drawings += [lambda: eye(False), lambda: eye(True)]
     drawings += [lambda: priority("low"), lambda: priority("medium"), lambda: priority("high"),
-                 calendar, upload, back_nav, dismiss, telescope, interviews]
+                 calendar, upload, dismiss, telescope, interviews]
     drawings += [lambda kind=kind: record_type(kind)
                  for kind in ("candidate", "company", "contact", "job")]
     for draw in drawings:

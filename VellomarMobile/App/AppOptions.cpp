@@ -119,19 +119,19 @@ std::string AppOptions::usage() {
          "WAYLAND_DISPLAY) it opens a window of the phone's screen, at --scale 1 or 2\n"
          "(else what suits the display); without one, or with --headless, it runs\n"
          "until it has nothing left to do. --screenshot FILE writes its window to a\n"
-         "PNG file once it is first idle. --sample window-test shows the platform's\n"
-         "sample screen for desktop input in place of the app; --sample selector\n"
-         "opens every kind of selector sheet from a screen of buttons; --sample\n"
-         "paged-screen shows a paged screen of three sample lists; --sample settings\n"
-         "shows the settings of a signed-in sample user; --sample interviews shows a\n"
-         "day of sample interviews and opens the task pickers.\n"
+         "PNG file once it is first idle. --sample NAME shows a design-time sample\n"
+         "screen in place of the app: window-test (the platform's screen for desktop\n"
+         "input), selector (every kind of selector sheet), paged-screen (three sample\n"
+         "lists), settings (a signed-in sample user's), interviews (a day of sample\n"
+         "interviews and the task pickers) or calendar (the calendar card and the date\n"
+         "and time sheets).\n"
          "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"
          "\"webApplicationURL\" and \"monitoringToken\"; options take the place of its values.\n";
 }
 
 const std::vector<std::string>& AppOptions::sampleNames() {
-  static const std::vector<std::string> names{"window-test", "selector", "paged-screen",
-                                              "settings", "interviews"};
+  static const std::vector<std::string> names{"window-test", "selector",   "paged-screen",
+                                              "settings",    "interviews", "calendar"};
   return names;
 }
 

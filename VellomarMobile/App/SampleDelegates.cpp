@@ -1,9 +1,11 @@
 #include "VellomarMobile/App/SampleDelegates.h"
 
+#include <cmath>
 #include <iostream>
 #include <utility>
 
 #include "Platform/UI/UIApplicationMain.h"
+#include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIWindow.h"
 
 namespace {
@@ -51,9 +53,29 @@ class SampleAppDelegate : public UIResponder, public UIApplicationDelegate {
   SampleDelegates::Report report_;
 };
 
+void sampleVisibleTexts(UIView& view, UIWindow& window, std::vector<std::string>& lines) {
+  if (view.isHidden() || view.alpha() < 0.01) return;
+  if (const auto* label = dynamic_cast<const UILabel*>(&view)) {
+    const std::string text = label->text().value_or("");
+    const CGRect bounds = label->bounds();
+    const CGPoint centre = label->convertTo(CGPoint{bounds.midX(), bounds.midY()}, &window);
+    if (!text.empty() && window.bounds().contains(centre)) {
+      lines.push_back(std::to_string(std::lround(centre.x)) + " " +
+                      std::to_string(std::lround(centre.y)) + " " + text);
+    }
+  }
+  for (const auto& subview : view.subviews()) sampleVisibleTexts(*subview, window, lines);
+}
+
 }  // namespace
 
 namespace SampleDelegates {
+
+std::vector<std::string> visibleTexts(UIView& view, UIWindow& window) {
+  std::vector<std::string> lines;
+  sampleVisibleTexts(view, window, lines);
+  return lines;
+}
 
 std::string registerSample(const std::string& name, MakeRoot makeRoot) {
   Report report = [prefix = name + ": "](const std::string& line) {

@@ -3,8 +3,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+class UIView;
 class UIViewController;
+class UIWindow;
 
 // The application and scene delegates of a sample screen that `vellomar
 // --sample NAME` shows in place of the app: the scene shows the sample's
@@ -19,5 +22,9 @@ using MakeRoot = std::function<std::shared_ptr<UIViewController>(Report report)>
 // Registers the two delegates under names of the sample's own and answers
 // the application delegate's name.
 std::string registerSample(const std::string& name, MakeRoot makeRoot);
+
+// Every visible text under `view` as the samples tell it: "X Y TEXT" with
+// its middle in window points, in the order of the view tree.
+std::vector<std::string> visibleTexts(UIView& view, UIWindow& window);
 
 }  // namespace SampleDelegates

@@ -18,6 +18,7 @@
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIWindow.h"
+#include "VellomarMobile/App/SampleDelegates.h"
 #include "VellomarMobile/Application/RootViewController.h"
 #include "VellomarMobile/Application/RootViewModel.h"
 #include "VellomarMobile/Application/StateController.h"
@@ -75,22 +76,6 @@ struct SelectorSampleChoiceText {
     return "chooseDocumentType " + c.value.category;
   }
 };
-
-// Every visible text under `view`: "X Y TEXT" with its middle in window
-// points, top to bottom as laid out.
-void selectorSampleTexts(UIView& view, UIWindow& window, std::vector<std::string>& lines) {
-  if (view.isHidden() || view.alpha() < 0.01) return;
-  if (const auto* label = dynamic_cast<const UILabel*>(&view)) {
-    const std::string text = label->text().value_or("");
-    const CGRect bounds = label->bounds();
-    const CGPoint centre = label->convertTo(CGPoint{bounds.midX(), bounds.midY()}, &window);
-    if (!text.empty() && window.bounds().contains(centre)) {
-      lines.push_back(std::to_string(std::lround(centre.x)) + " " +
-                      std::to_string(std::lround(centre.y)) + " " + text);
-    }
-  }
-  for (const auto& subview : view.subviews()) selectorSampleTexts(*subview, window, lines);
-}
 
 // The card whose menu the sample opens: three actions behind its first
 // button.
@@ -173,8 +158,7 @@ class SelectorSampleController : public UIViewController {
       const auto self = std::static_pointer_cast<SelectorSampleController>(weak.lock());
       UIWindow* window = self ? self->view()->window() : nullptr;
       if (!window) return;
-      std::vector<std::string> lines;
-      selectorSampleTexts(*self->view(), *window, lines);
+      std::vector<std::string> lines = SampleDelegates::visibleTexts(*self->view(), *window);
       if (lines == self->reported_) return;
       self->reported_ = lines;
       for (const auto& line : lines) selectorSamplePrint("button " + line);
@@ -245,8 +229,7 @@ class SelectorSampleReporter : public RootViewControllerDelegate {
         timer.invalidate();
         return;
       }
-      std::vector<std::string> lines;
-      selectorSampleTexts(*sheet->view(), *window, lines);
+      std::vector<std::string> lines = SampleDelegates::visibleTexts(*sheet->view(), *window);
       // Three polls alike: a slide's frame and a poll may fall in one turn
       // in either order, so two alike are not yet the end.
       if (lines.empty() || lines != previous_) {

@@ -198,15 +198,6 @@ TEST(SelectorView, TheCardActionsHaveNoCancelButYetCloseByTheDimmedArea) {
   EXPECT_EQ(sheet.reports->events, sheetCancelled);
 }
 
-TEST(SelectorView, DoneWithoutAWrittenChoiceClosesAsACancel) {
-  // The time wheels come with the calendar; until then their sheet holds no
-  // choice, and Done must not leave it slid out for good.
-  HostedSheet sheet(SelectorMessage::chooseStartTime(Date()));
-  ASSERT_TRUE(sheet.tap("Done"));
-  sheet.settle();
-  EXPECT_EQ(sheet.reports->events, sheetCancelled);
-}
-
 TEST(SelectorTitleView, KeepsTheTitleCentredWhicheverButtonsShow) {
   using Kind = SelectorTitleButtonType::Kind;
   int taps = 0;
