@@ -102,6 +102,34 @@ void ResponseCodeInterceptor::interceptAsync(const std::shared_ptr<RequestChain>
   chain->proceedAsync(request, response, completion);
 }
 
+GraphQLResult<DataDict> JSONResponseParsingInterceptor::parse(
+    const SelectionSetSchema& selectionSet, std::string_view bytes) {
+  nlohmann::json body;
+  try {
+    body = JSONDecoder::parseUnordered(bytes);
+  } catch (const DecodingError&) {
+    body = nullptr;
+  }
+  if (!body.is_object()) {
+    throw JSONResponseParsingError("The response body is not a JSON object.");
+  }
+  GraphQLResult<DataDict> result;
+  result.source = GraphQLResultSource::server;
+  auto data = body.find("data");
+  if (data != body.end() && !data->is_null()) {
+    result.data = DataDict(GraphQLExecutor::execute(selectionSet, *data));
+  }
+  auto errors = body.find("errors");
+  if (errors != body.end() && errors->is_array()) {
+    std::vector<GraphQLError> list;
+    for (const auto& entry : *errors) list.emplace_back(entry);
+    result.errors = std::move(list);
+  }
+  auto extensions = body.find("extensions");
+  if (extensions != body.end() && extensions->is_object()) result.extensions = *extensions;
+  return result;
+}
+
 void JSONResponseParsingInterceptor::interceptAsync(const std::shared_ptr<RequestChain>& chain,
                                                     const std::shared_ptr<HTTPRequest>& request,
                                                     const std::shared_ptr<HTTPResponse>& response,
@@ -112,40 +140,17 @@ void JSONResponseParsingInterceptor::interceptAsync(const std::shared_ptr<Reques
     return;
   }
   const auto& bytes = response->rawData.vector();
-  nlohmann::json body;
   try {
-    body = JSONDecoder::parseUnordered(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  } catch (const DecodingError&) {
-    body = nullptr;
-  }
-  if (!body.is_object()) {
-    chain->handleErrorAsync(std::make_exception_ptr(JSONResponseParsingError(
-                                "The response body is not a JSON object.")),
-                            completion);
+    response->parsedResponse =
+        parse(request->operation().responseSelectionSet(),
+              std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  } catch (const JSONResponseParsingError&) {
+    chain->handleErrorAsync(std::current_exception(), completion);
+    return;
+  } catch (const GraphQLExecutionError&) {
+    chain->handleErrorAsync(std::current_exception(), completion);
     return;
   }
-  GraphQLResult<DataDict> result;
-  result.source = GraphQLResultSource::server;
-  auto data = body.find("data");
-  if (data != body.end() && !data->is_null()) {
-    try {
-      result.data =
-          DataDict(GraphQLExecutor::execute(request->operation().responseSelectionSet(), *data));
-    } catch (const GraphQLExecutionError&) {
-      chain->handleErrorAsync(std::current_exception(), completion);
-      return;
-    }
-  }
-  auto errors = body.find("errors");
-  if (errors != body.end() && errors->is_array()) {
-    std::vector<GraphQLError> list;
-    for (const auto& entry : *errors) list.emplace_back(entry);
-    result.errors = std::move(list);
-  }
-  auto extensions = body.find("extensions");
-  if (extensions != body.end() && extensions->is_object()) result.extensions = *extensions;
-  response->parsedResponse = std::move(result);
   chain->proceedAsync(request, response, completion);
 }
 

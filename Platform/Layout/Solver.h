@@ -47,6 +47,14 @@ class Solver {
   // Throws UnknownConstraint.
   void removeConstraint(const Constraint& constraint);
   bool hasConstraint(const Constraint& constraint) const;
+  // Puts `replacement` in the place of `constraint`. When the two differ only in their constant
+  // (the same terms, operator and strength) the tableau's constants are moved and a dual
+  // simplex pass follows, as for a suggested value, which costs far less than a removal and an
+  // addition; otherwise (or when that pass finds no way) it is a removal and an addition.
+  // Throws UnknownConstraint, DuplicateConstraint, or UnsatisfiableConstraint (with
+  // `constraint` in place again) when the replacement cannot hold together with the required
+  // constraints.
+  void replaceConstraint(const Constraint& constraint, const Constraint& replacement);
 
   // Makes `variable` follow suggestValue() at `strength`; until the first suggestion it holds
   // the value it has now. Throws DuplicateEditVariable, or BadRequiredStrength for `required`.
@@ -102,7 +110,8 @@ class Solver {
   struct Journal {
     std::vector<std::pair<Symbol, std::optional<Row>>> rows;
     std::unordered_set<Symbol, SymbolHash> saved;
-    Objective objective;
+    // Saved before the first pivot.
+    std::optional<Objective> objective;
     std::size_t infeasibleCount = 0;
   };
 
@@ -121,6 +130,11 @@ class Solver {
   void pivot(Symbol entering, Symbol leaving);
   void optimize(const Objective& objective);
   void dualOptimize();
+  // False, with the tableau partly pivoted, when a row cannot be made feasible.
+  bool tryDualOptimize();
+  // Moves `constraint`'s constant by `delta` in place; false when the tableau cannot follow
+  // (nothing is put back: the caller's journal does that).
+  bool moveConstant(const Constraint& constraint, const Tag& tag, double delta);
   static Symbol enteringSymbol(const Objective& objective);
   Symbol dualEnteringSymbol(const Row& row) const;
   Symbol leavingSymbol(Symbol entering) const;

@@ -88,7 +88,8 @@ void UIView::setFrame(const CGRect& frame) {
   noteAnimatableChange("position", oldCenter, center_);
   noteAnimatableChange("bounds.size", oldSize, bounds_.size);
   boundsSizeChanged(oldSize);
-  if (translatesAutoresizingMask_ || !superview_) noteItemChange();
+  const bool moved = center_ != oldCenter || bounds_.size != oldSize;
+  if (moved && (translatesAutoresizingMask_ || !superview_)) noteItemChange();
 }
 
 void UIView::setBounds(const CGRect& bounds) {
