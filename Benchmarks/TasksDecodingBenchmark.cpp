@@ -5,6 +5,8 @@
 //                             body parsed and its data read strictly against
 //                             the query's selections (the chain's parsing
 //                             step), then mapped into the app's task records
+//   BM_TasksStrictReadOnly    the strict reading alone
+//   BM_TasksMapOnly           the mapping into records alone
 //   BM_TasksDecodeVsRawParse  both in turn; `ratio` is the second's time over
 //                             the first's
 #include <benchmark/benchmark.h>
@@ -17,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/GraphQL/GraphQLExecutor.h"
 #include "Platform/GraphQL/Interceptors.h"
 #include "VellomarAPI/Sources/Operations/Queries/UserTasksByDateRangeQuery.graphql.h"
 #include "VellomarMobile/Models/Tasks/TasksByDateRange.h"
@@ -76,6 +79,26 @@ void BM_TasksDecodeAndMap(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_TasksDecodeAndMap)->Unit(benchmark::kMillisecond);
+
+// The strict reading alone, of data parsed once (reading it again in place
+// leaves it as it is).
+void BM_TasksStrictReadOnly(benchmark::State& state) {
+  nlohmann::json data = nlohmann::json::parse(tasksAnswer())["data"];
+  const SelectionSetSchema& selections = selectionSetSchema<UserTasksByDateRangeQuery::Data>();
+  for (auto _ : state) data = GraphQLExecutor::execute(selections, std::move(data));
+}
+BENCHMARK(BM_TasksStrictReadOnly)->Unit(benchmark::kMillisecond);
+
+// The mapping alone, from an answer read once.
+void BM_TasksMapOnly(benchmark::State& state) {
+  const GraphQLResult<DataDict> result = JSONResponseParsingInterceptor::parse(
+      selectionSetSchema<UserTasksByDateRangeQuery::Data>(), tasksAnswer());
+  const UserTasksByDateRangeQuery::Data data(*result.data);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(TasksByDateRange::from(data.userTasksByDateRange()));
+  }
+}
+BENCHMARK(BM_TasksMapOnly)->Unit(benchmark::kMillisecond);
 
 void BM_TasksDecodeVsRawParse(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;

@@ -47,4 +47,7 @@ class GraphQLExecutor {
  public:
   static nlohmann::json execute(const SelectionSetSchema& selectionSet,
                                 const nlohmann::json& object);
+  // The same, read in place: the value given becomes the result (no second
+  // tree is built), and is left unusable when the reading fails.
+  static nlohmann::json execute(const SelectionSetSchema& selectionSet, nlohmann::json&& object);
 };

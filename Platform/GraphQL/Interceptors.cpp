@@ -117,7 +117,7 @@ GraphQLResult<DataDict> JSONResponseParsingInterceptor::parse(
   result.source = GraphQLResultSource::server;
   auto data = body.find("data");
   if (data != body.end() && !data->is_null()) {
-    result.data = DataDict(GraphQLExecutor::execute(selectionSet, *data));
+    result.data = DataDict(GraphQLExecutor::execute(selectionSet, std::move(*data)));
   }
   auto errors = body.find("errors");
   if (errors != body.end() && errors->is_array()) {

@@ -117,6 +117,72 @@ TEST(GraphQLResponseReadingTests, RejectsEveryBadShapeWithItsPath) {
   }
 }
 
+TEST(GraphQLResponseReadingTests, OfSeveralFaultsTheFirstInSelectionOrderIsReported) {
+  // The members' keys sort otherwise than the selections: "done" and "owner"
+  // come first by key, "title" and "score" by selection.
+  struct Case {
+    const char* name;
+    std::function<void(json&)> spoil;
+    std::string path;
+  };
+  auto item = [](json& data) -> json& { return data["tasks"]["items"][0]; };
+  const std::vector<Case> cases = {
+      {"title before done",
+       [&](json& d) {
+         item(d)["done"] = "yes";
+         item(d)["title"] = nullptr;
+       },
+       "tasks.items.0.title"},
+      {"score before the owner's name",
+       [&](json& d) {
+         item(d)["owner"].erase("name");
+         item(d)["score"] = "high";
+       },
+       "tasks.items.0.score"},
+      {"the first item before the second",
+       [&](json& d) {
+         d["tasks"]["items"].push_back(validItem());
+         d["tasks"]["items"][1]["done"] = 1;
+         item(d).erase("title");
+       },
+       "tasks.items.0.title"},
+  };
+  for (const auto& c : cases) {
+    json data = validData();
+    c.spoil(data);
+    for (const bool inPlace : {false, true}) {
+      try {
+        if (inPlace) {
+          GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), json(data));
+        } else {
+          read(data);
+        }
+        ADD_FAILURE() << c.name << ": read without error";
+      } catch (const GraphQLExecutionError& error) {
+        EXPECT_EQ(error.pathString(), c.path) << c.name;
+      }
+    }
+  }
+}
+
+TEST(GraphQLResponseReadingTests, ReadingInPlaceGivesWhatReadingACopyGives) {
+  json data = validData();
+  auto& item = data["tasks"]["items"][0];
+  item["id"] = 12.9;
+  item["zzz"] = {1, 2};  // not selected, sorting after every selected key
+  item["owner"]["aaa"] = "x";
+  data["tasks"]["items"].push_back(validItem());
+  const json copied = GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), data);
+  const json inPlace = GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), json(data));
+  EXPECT_EQ(inPlace, copied);
+  EXPECT_EQ(inPlace["tasks"]["items"][0]["id"], 12);
+  EXPECT_FALSE(inPlace["tasks"]["items"][0].contains("zzz"));
+  EXPECT_FALSE(inPlace["tasks"]["items"][0]["owner"].contains("aaa"));
+  // Read again, it stays as it is.
+  EXPECT_EQ(GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), json(inPlace)),
+            inPlace);
+}
+
 TEST(GraphQLResponseReadingTests, AnErrorEntryWithoutMessageIsNotQuoted) {
   GraphQLError error(json{{"extensions", {{"rejected", "ada@example.com"}}}});
   EXPECT_EQ(std::string(error.what()), "GraphQL error without a message");
