@@ -104,11 +104,19 @@ void ResponseCodeInterceptor::interceptAsync(const std::shared_ptr<RequestChain>
 
 GraphQLResult<DataDict> JSONResponseParsingInterceptor::parse(
     const SelectionSetSchema& selectionSet, std::string_view bytes) {
+  // The data is read as the body is parsed; a body that this gives up on is
+  // parsed and its data read apart, which says what is wrong.
+  std::optional<nlohmann::json> read = GraphQLExecutor::parseResponse(selectionSet, bytes);
+  const bool dataRead = read.has_value();
   nlohmann::json body;
-  try {
-    body = JSONDecoder::parseUnordered(bytes);
-  } catch (const DecodingError&) {
-    body = nullptr;
+  if (dataRead) {
+    body = std::move(*read);
+  } else {
+    try {
+      body = JSONDecoder::parseUnordered(bytes);
+    } catch (const DecodingError&) {
+      body = nullptr;
+    }
   }
   if (!body.is_object()) {
     throw JSONResponseParsingError("The response body is not a JSON object.");
@@ -117,7 +125,8 @@ GraphQLResult<DataDict> JSONResponseParsingInterceptor::parse(
   result.source = GraphQLResultSource::server;
   auto data = body.find("data");
   if (data != body.end() && !data->is_null()) {
-    result.data = DataDict(GraphQLExecutor::execute(selectionSet, std::move(*data)));
+    result.data = DataDict(dataRead ? std::move(*data)
+                                    : GraphQLExecutor::execute(selectionSet, std::move(*data)));
   }
   auto errors = body.find("errors");
   if (errors != body.end() && errors->is_array()) {

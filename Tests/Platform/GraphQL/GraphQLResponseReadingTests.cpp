@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "Platform/Foundation/JSONCoding.h"
 #include "Platform/GraphQL/GraphQLExecutor.h"
 #include "Platform/GraphQL/GraphQLResult.h"
 #include "Tests/Platform/GraphQL/TestSchema.h"
@@ -181,6 +182,50 @@ TEST(GraphQLResponseReadingTests, ReadingInPlaceGivesWhatReadingACopyGives) {
   // Read again, it stays as it is.
   EXPECT_EQ(GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), json(inPlace)),
             inPlace);
+}
+
+TEST(GraphQLResponseReadingTests, AnAnswerIsReadAsItIsParsedOrLeftToTheReadingApart) {
+  const SelectionSetSchema& selections = selectionSetSchema<TasksQuery::Data>();
+  json body = {{"data", validData()},
+               {"errors", json::array({{{"message", "partly"}}})},
+               {"extensions", {{"cost", 3}}}};
+  auto& item = body["data"]["tasks"]["items"][0];
+  item["id"] = 12.9;
+  item["unselected"] = {{"deep", {1, 2}}};
+  const std::optional<json> parsed = GraphQLExecutor::parseResponse(selections, body.dump());
+  ASSERT_TRUE(parsed);
+  json expected = body;
+  expected["data"] = GraphQLExecutor::execute(selections, body["data"]);
+  EXPECT_EQ(*parsed, expected);
+  for (const bool nullData : {true, false}) {
+    json withoutData = {{"errors", json::array({{{"message", "no"}}})}};
+    if (nullData) withoutData["data"] = nullptr;
+    EXPECT_EQ(GraphQLExecutor::parseResponse(selections, withoutData.dump()), withoutData);
+  }
+
+  // What it gives up on, the usual reading reports.
+  const std::string fields = R"("__typename":"Task","title":"Call","note":null,"priority":"HIGH",)"
+                             R"("done":false,"score":1.5,"owner":null)";
+  auto answer = [&](const std::string& item) {
+    return R"({"data":{"tasks":{"__typename":"TaskPage","total":1,"items":[)" + item + "]}}}";
+  };
+  const std::string deep =
+      std::string(JSONDecoder::maximumDepth, '[') + std::string(JSONDecoder::maximumDepth, ']');
+  for (const std::string& text : {
+           answer("{" + fields + "}"),                          // no id
+           answer(R"({"id":null,)" + fields + "}"),             // null id
+           answer(R"({"id":"7",)" + fields + "}"),              // id as text
+           answer(R"({"id":7,"id":8,)" + fields + "}"),         // a key twice
+           answer(R"({"id":7,)" + fields + R"(,"owner":[]})"),  // a list for an object
+           answer(R"([{"id":7,)" + fields + "}]"),              // a list for a task
+           std::string(R"({"data":[]})"),
+           std::string(R"({"data":7})"),
+           std::string(R"([{"data":null}])"),
+           std::string(R"({"data":)"),
+           R"({"extensions":)" + deep + "}",
+       }) {
+    EXPECT_EQ(GraphQLExecutor::parseResponse(selections, text), std::nullopt) << text;
+  }
 }
 
 TEST(GraphQLResponseReadingTests, AnErrorEntryWithoutMessageIsNotQuoted) {
