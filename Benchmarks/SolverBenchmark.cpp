@@ -5,6 +5,8 @@
 //   BM_SolverMoveConstraint one cell's place changed by removing its
 //                           constraint and adding one with another constant,
 //                           and the values read back
+//   BM_SolverReplaceConstant the same change made in place (replaceConstraint),
+//                           as the layout engine moves a view
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -93,6 +95,19 @@ void BM_SolverMoveConstraint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SolverMoveConstraint)->Unit(benchmark::kMicrosecond);
+
+void BM_SolverReplaceConstant(benchmark::State& state) {
+  SolverBenchmarkList list;
+  double offset = 0;
+  for (auto _ : state) {
+    offset = offset == 0 ? 844 : 0;
+    const cw::Constraint moved = list.cells[100].top == list.container.top + (6400 + offset);
+    list.solver.replaceConstraint(list.tops[100], moved);
+    list.tops[100] = moved;
+    list.solver.updateVariables();
+  }
+}
+BENCHMARK(BM_SolverReplaceConstant)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

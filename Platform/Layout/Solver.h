@@ -25,11 +25,12 @@ namespace cassowary {
 //   solver.suggestValue(right, 320);
 //   solver.updateVariables();  // left.value() == 0, right.value() == 320
 //
-// Constraints are immutable. To change a constraint's constant (or anything else about it),
-// remove it and add a replacement built the same way with the new constant; the solver keeps
-// its tableau, so this costs about as much as one addition. A value that changes continuously
-// and is only a preference (a window width, a drag position) is better held by an edit
-// variable: suggestValue() is the cheapest change the solver can make.
+// Constraints are immutable. To change a constraint's constant, replace it (replaceConstraint)
+// by one built the same way with the new constant: the solver moves the constant in place,
+// much as it follows a suggested value. Anything else about a constraint changes by removing
+// it and adding another. A value that changes continuously and is only a preference (a window
+// width, a drag position) is better held by an edit variable: suggestValue() is the cheapest
+// change the solver can make.
 //
 // Every failed call throws a SolverError subclass and leaves the solver exactly as it was.
 // Not thread-safe: use a solver from one thread at a time.
