@@ -8,24 +8,19 @@
 //   BM_TableFirstFrame         the screen made, shown and drawn once
 #include <benchmark/benchmark.h>
 
-#include <cairo.h>
-
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "Benchmarks/WindowFrames.h"
 #include "Platform/Dispatch/RunLoop.h"
-#include "Platform/UI/CGContext.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIImageView.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UINavigationController.h"
-#include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UITableView.h"
 #include "Platform/UI/UIViewController.h"
 #include "Platform/UI/UIWindow.h"
-#include "Platform/Window/DesktopWindowHost.h"
 
 namespace {
 
@@ -126,74 +121,56 @@ class BenchmarkListController : public UIViewController,
   std::shared_ptr<UIImage> avatars_[4];
 };
 
-// A list screen shown in a key window, and an image of the window's pixels
-// at `scale` to draw frames into.
+// A list screen shown in a key window.
 struct BenchmarkListScreen {
-  explicit BenchmarkListScreen(double scale) : scale(scale) {
+  BenchmarkListScreen() {
     controller = std::make_shared<BenchmarkListController>();
     window = std::make_shared<UIWindow>();
     window->setRootViewController(std::make_shared<UINavigationController>(controller));
     controller->connect(controller);
     window->makeKeyAndVisible();
     RunLoop::main().runUntilIdle();
-    const CGRect screen = UIScreen::main().bounds();
-    target = cairo_image_surface_create(CAIRO_FORMAT_RGB24,
-                                        static_cast<int>(std::lround(screen.width() * scale)),
-                                        static_cast<int>(std::lround(screen.height() * scale)));
   }
 
   ~BenchmarkListScreen() {
-    cairo_surface_destroy(target);
     window->setRootViewController(nullptr);
     RunLoop::main().runUntilIdle();
   }
 
-  // One frame as the window host draws it after a turn of the main loop.
-  void frame() {
-    RunLoop::main().runUntilIdle();
-    cairo_t* cr = cairo_create(target);
-    cairo_scale(cr, scale, scale);
-    {
-      CGContext context(cr);
-      DesktopWindowHost::drawFrame(context, window.get());
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(target);
-  }
-
-  double scale;
   std::shared_ptr<BenchmarkListController> controller;
   std::shared_ptr<UIWindow> window;
-  cairo_surface_t* target = nullptr;
 };
 
 void BM_TableScrollByOneScreen(benchmark::State& state) {
-  BenchmarkListScreen screen(static_cast<double>(state.range(0)));
+  BenchmarkListScreen screen;
   UITableView& table = *screen.controller->table;
-  screen.frame();
+  RunLoop::main().runUntilIdle();
   const CGFloat page = table.bounds().height();
-  // Down the list a screen at a time, then back to the top.
-  for (auto _ : state) {
+  // Down the list a screen at a time, then back to the top; each frame is
+  // drawn after a turn of the main loop, as the window host draws it.
+  drawWindowFrames(state, *screen.window, [&] {
     CGFloat y = table.contentOffset().y + page;
     if (y > table.maximumContentOffset().y) y = table.minimumContentOffset().y;
     table.setContentOffset({0, y});
-    screen.frame();
-  }
+    RunLoop::main().runUntilIdle();
+  });
 }
 BENCHMARK(BM_TableScrollByOneScreen)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TableSteadyFrame(benchmark::State& state) {
-  BenchmarkListScreen screen(static_cast<double>(state.range(0)));
-  screen.frame();
-  for (auto _ : state) screen.frame();
+  BenchmarkListScreen screen;
+  drawWindowFrames(state, *screen.window, [] { RunLoop::main().runUntilIdle(); });
 }
 BENCHMARK(BM_TableSteadyFrame)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TableFirstFrame(benchmark::State& state) {
+  const double scale = static_cast<double>(state.range(0));
+  cairo_surface_t* target = makeWindowFrameSurface(scale);
   for (auto _ : state) {
-    BenchmarkListScreen screen(static_cast<double>(state.range(0)));
-    screen.frame();
+    BenchmarkListScreen screen;
+    drawWindowFrame(*screen.window, target, scale);
   }
+  cairo_surface_destroy(target);
 }
 BENCHMARK(BM_TableFirstFrame)->Arg(2)->Unit(benchmark::kMillisecond);
 

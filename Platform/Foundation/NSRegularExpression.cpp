@@ -134,15 +134,23 @@ bool isTrailingPunctuation(char c) {
 }
 
 // Drops sentence punctuation after a link; a closing bracket stays when the
-// link opened it.
+// link opened it. The balance of each bracket kind is counted once and kept
+// up to date as the tail goes, so a long tail of brackets costs its length.
 std::string_view trimmedLink(std::string_view link) {
+  auto balanceOf = [&](char opening, char closing) {
+    return std::count(link.begin(), link.end(), opening) -
+           std::count(link.begin(), link.end(), closing);
+  };
+  std::ptrdiff_t round = balanceOf('(', ')');
+  std::ptrdiff_t square = balanceOf('[', ']');
+  std::ptrdiff_t curly = balanceOf('{', '}');
   while (!link.empty() && isTrailingPunctuation(link.back())) {
-    char last = link.back();
-    char opening = last == ')' ? '(' : (last == ']' ? '[' : (last == '}' ? '{' : 0));
-    if (opening != 0) {
-      auto opens = std::count(link.begin(), link.end(), opening);
-      auto closes = std::count(link.begin(), link.end(), last);
-      if (opens >= closes) break;
+    const char last = link.back();
+    std::ptrdiff_t* balance =
+        last == ')' ? &round : (last == ']' ? &square : (last == '}' ? &curly : nullptr));
+    if (balance) {
+      if (*balance >= 0) break;
+      ++*balance;
     }
     link.remove_suffix(1);
   }
@@ -176,10 +184,21 @@ NSDataDetector::~NSDataDetector() = default;
 std::vector<NSTextCheckingResult> NSDataDetector::matches(std::string_view text,
                                                           std::optional<NSRange> range) const {
   std::vector<NSTextCheckingResult> links;
+  // Matches come in text order: each one's bytes are found by walking on from
+  // the end of the one before, so many links cost one walk over the text.
+  std::size_t walkedBytes = 0;
+  std::int64_t walkedUnits = 0;
   for (auto& match : expression_->matches(text, range)) {
-    auto raw = substring(text, match.range());
-    if (!raw) continue;
-    std::string_view link = trimmedLink(*raw);
+    const NSRange found = match.range();
+    if (found.location < walkedUnits) continue;
+    const auto offsets =
+        utf8Offsets(text.substr(walkedBytes), NSRange{found.location - walkedUnits, found.length});
+    if (!offsets) continue;
+    const std::string_view raw =
+        text.substr(walkedBytes + offsets->first, offsets->second - offsets->first);
+    walkedBytes += offsets->second;
+    walkedUnits = found.upperBound();
+    std::string_view link = trimmedLink(raw);
     if (link.size() <= 4) continue;  // "www." alone
     auto url = linkURL(link);
     if (!url || !url->host()) continue;

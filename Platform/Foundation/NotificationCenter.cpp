@@ -62,6 +62,10 @@ std::uint64_t NotificationCenter::add(const void* owner, std::optional<Notificat
   entry->name = std::move(name);
   entry->handler = std::move(handler);
   entry->isGone = std::move(isGone);
+  return add(std::move(entry));
+}
+
+std::uint64_t NotificationCenter::add(std::shared_ptr<Entry> entry) {
   std::lock_guard lock(mutex_);
   entry->id = nextId_++;
   entries_.push_back(entry);
@@ -90,6 +94,26 @@ void NotificationCenter::removeObserver(const void* observer,
 std::unique_ptr<NotificationObservation> NotificationCenter::addObserver(
     std::optional<Notification::Name> name, Handler block) {
   std::uint64_t id = add(nullptr, std::move(name), std::move(block), nullptr);
+  return std::unique_ptr<NotificationObservation>(
+      new NotificationObservation(weak_from_this(), id));
+}
+
+std::unique_ptr<NotificationObservation> NotificationCenter::addObserver(
+    std::optional<Notification::Name> name, AnyScheduler scheduler, Handler block) {
+  auto entry = std::make_shared<Entry>();
+  entry->name = std::move(name);
+  // The scheduled call finds its entry again and runs only while it is still
+  // registered; holding it weakly keeps the entry from holding itself.
+  std::weak_ptr<Entry> weakEntry = entry;
+  auto shared = std::make_shared<const Handler>(std::move(block));
+  entry->handler = [weakEntry, scheduler = std::move(scheduler),
+                    shared](const Notification& notification) {
+    scheduler.schedule([weakEntry, shared, notification] {
+      const auto registered = weakEntry.lock();
+      if (registered && registered->active) (*shared)(notification);
+    });
+  };
+  const std::uint64_t id = add(std::move(entry));
   return std::unique_ptr<NotificationObservation>(
       new NotificationObservation(weak_from_this(), id));
 }

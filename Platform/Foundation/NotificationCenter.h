@@ -11,6 +11,7 @@
 
 #include "Platform/Reactive/Publisher.h"
 #include "Platform/Reactive/Result.h"
+#include "Platform/Reactive/Scheduler.h"
 
 // A message posted through a notification centre: its name, the object it
 // is about (any value, empty for none) and extra information.
@@ -90,6 +91,12 @@ class NotificationCenter : public std::enable_shared_from_this<NotificationCente
   // observation is destroyed.
   [[nodiscard]] std::unique_ptr<NotificationObservation> addObserver(
       std::optional<Notification::Name> name, Handler block);
+  // The same, with the block called through `scheduler` (the platform's
+  // `addObserver(forName:object:queue:using:)`): with UIScheduler::shared(),
+  // on the main thread whichever thread posts. A call still waiting when the
+  // observation is destroyed is dropped.
+  [[nodiscard]] std::unique_ptr<NotificationObservation> addObserver(
+      std::optional<Notification::Name> name, AnyScheduler scheduler, Handler block);
 
   // The notifications of that name as a publisher (the platform's
   // `publisher(for:)`); each subscriber observes until it cancels.
@@ -101,6 +108,7 @@ class NotificationCenter : public std::enable_shared_from_this<NotificationCente
   NotificationCenter() = default;
   std::uint64_t add(const void* owner, std::optional<Notification::Name> name, Handler handler,
                     std::function<bool()> isGone);
+  std::uint64_t add(std::shared_ptr<Entry> entry);
   void remove(std::uint64_t id);
 
   std::mutex mutex_;

@@ -118,6 +118,9 @@ std::optional<URL::Parts> URL::parse(std::string_view text) {
         port = hostPort.substr(portColon + 1);
         parts.port = std::string(port);
       }
+      // Only an address in brackets may hold a ":"; another one would make
+      // the host read back as a shorter host and a port.
+      if (parts.host->find(':') != std::string::npos) return std::nullopt;
     }
     if (hasBrackets(
             parts.host->substr(parts.host->starts_with('[') ? 1 : 0,

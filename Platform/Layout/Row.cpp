@@ -21,6 +21,11 @@ double Row::coefficientFor(Symbol symbol) const {
   return it != cells_.end() && it->symbol == symbol ? it->coefficient : 0.0;
 }
 
+double Row::add(double value) {
+  scale_ = std::max({scale_, std::abs(constant_), std::abs(value)});
+  return constant_ += value;
+}
+
 void Row::insert(Symbol symbol, double coefficient) {
   auto it = find(symbol);
   if (it != cells_.end() && it->symbol == symbol) {
@@ -32,6 +37,7 @@ void Row::insert(Symbol symbol, double coefficient) {
 }
 
 void Row::insert(const Row& other, double coefficient) {
+  scale_ = std::max({scale_, std::abs(constant_), std::abs(other.constant_ * coefficient)});
   constant_ += other.constant_ * coefficient;
   if (other.cells_.empty()) return;
 
@@ -73,6 +79,7 @@ void Row::remove(Symbol symbol) {
 
 void Row::scale(double factor) {
   constant_ *= factor;
+  scale_ *= std::abs(factor);
   for (Cell& cell : cells_) cell.coefficient *= factor;
 }
 

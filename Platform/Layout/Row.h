@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,9 @@
 namespace cassowary {
 
 inline constexpr double kEpsilon = 1.0e-8;
+// Rounding leaves a sum off by a share of the numbers added, not by a fixed amount: a sum of
+// terms near a billion that should cancel keeps a residue of about 1e-7, far above kEpsilon.
+inline constexpr double kRelativeEpsilon = 1.0e-12;
 
 inline bool nearZero(double value) {
   return std::abs(value) < kEpsilon;
@@ -51,15 +55,20 @@ class Row {
   };
 
   Row() = default;
-  explicit Row(double constant) : constant_(constant) {}
+  explicit Row(double constant) : constant_(constant), scale_(std::abs(constant)) {}
 
   double constant() const { return constant_; }
+  // Whether the constant is 0 but for rounding: within kEpsilon, or within kRelativeEpsilon of
+  // the largest number that went into it.
+  bool constantNearZero() const {
+    return std::abs(constant_) < std::max(kEpsilon, kRelativeEpsilon * scale_);
+  }
   const std::vector<Cell>& cells() const { return cells_; }
   double coefficientFor(Symbol symbol) const;
   bool contains(Symbol symbol) const { return coefficientFor(symbol) != 0.0; }
 
   // Adds to the constant and returns the new constant.
-  double add(double value) { return constant_ += value; }
+  double add(double value);
   void insert(Symbol symbol, double coefficient = 1.0);
   void insert(const Row& other, double coefficient = 1.0);
   void remove(Symbol symbol);
@@ -78,6 +87,8 @@ class Row {
   void scale(double factor);
 
   double constant_ = 0.0;
+  // The largest magnitude among the numbers summed into the constant, scaled with it.
+  double scale_ = 0.0;
   std::vector<Cell> cells_;
 };
 

@@ -34,7 +34,7 @@ void Solver::addConstraint(const Constraint& constraint) {
   if (!subject.valid() && allDummies(row)) {
     // Only required equalities are left in the row: it either repeats what they say
     // already, or contradicts them.
-    if (!nearZero(row.constant())) {
+    if (!row.constantNearZero()) {
       releaseVariables(constraint, false);
       throw UnsatisfiableConstraint(constraint);
     }
@@ -342,7 +342,7 @@ Symbol Solver::chooseSubject(const Row& row, const Tag& tag, Symbol newVariable)
 // holds if it reaches 0; otherwise every row touched is put back as it was.
 bool Solver::addWithArtificialVariable(const Row& row) {
   const Symbol artificial = makeSymbol(Symbol::Kind::Slack);
-  journal_.emplace();
+  journal_ = Journal{};
   journal_->objective = objective_;
   journal_->infeasibleCount = infeasibleRows_.size();
   remember(artificial);
@@ -357,7 +357,7 @@ bool Solver::addWithArtificialVariable(const Row& row) {
     artificial_ = &objective;
     optimize(objective);
   }
-  if (!nearZero(objective.front().row.constant())) {
+  if (!objective.front().row.constantNearZero()) {
     rollBack();
     return false;
   }
@@ -445,7 +445,7 @@ bool Solver::tryDualOptimize() {
     const Symbol leaving = infeasibleRows_.back();
     infeasibleRows_.pop_back();
     auto row = rows_.find(leaving);
-    if (row == rows_.end() || row->second.constant() >= 0.0 || nearZero(row->second.constant())) {
+    if (row == rows_.end() || row->second.constant() >= 0.0 || row->second.constantNearZero()) {
       continue;
     }
     const Symbol entering = dualEnteringSymbol(row->second);

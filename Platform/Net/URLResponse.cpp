@@ -21,14 +21,14 @@ std::string trimmed(std::string_view text) {
 
 HTTPURLResponse::HeaderFields combined(const HTTPURLResponse::HeaderFields& fields) {
   HTTPURLResponse::HeaderFields result;
-  for (const auto& [name, value] : fields) {
+  for (const auto& field : fields) {
     auto existing = std::find_if(result.begin(), result.end(), [&](const auto& entry) {
-      return lowercased(entry.first) == lowercased(name);
+      return lowercased(entry.first) == lowercased(field.first);
     });
     if (existing == result.end()) {
-      result.emplace_back(name, value);
+      result.push_back(field);
     } else {
-      existing->second += ", " + value;
+      existing->second += ", " + field.second;
     }
   }
   return result;

@@ -65,7 +65,64 @@ class Immediate final : public Scheduler {
   std::string description() const override { return "ImmediateScheduler"; }
 };
 
+// UIScheduler's scheduler: inline on the main thread while none of its work waits on the main
+// queue, else behind that work.
+class MainAsSoonAsPossible final : public Scheduler {
+ public:
+  SchedulerTime now() const override { return DispatchTime::now(); }
+  SchedulerStride minimumTolerance() const override { return SchedulerStride(); }
+  void schedule(std::function<void()> action) override {
+    {
+      std::unique_lock lock(state_->mutex);
+      if (state_->waiting > 0 || !DispatchQueue::isMainThread()) {
+        // Queued while the lock is held, so the queue keeps the order of the calls. The
+        // action stops waiting when it starts, or when the main queue drops it unrun.
+        ++state_->waiting;
+        auto waiting = std::make_shared<Waiting>(state_);
+        DispatchQueue::main().async([waiting, action = std::move(action)]() mutable {
+          waiting.reset();
+          action();
+        });
+        return;
+      }
+    }
+    action();
+  }
+  void schedule(SchedulerTime date, SchedulerStride tolerance,
+                std::function<void()> action) override {
+    main_.schedule(date, tolerance, std::move(action));
+  }
+  AnyCancellable schedule(SchedulerTime date, SchedulerStride interval, SchedulerStride tolerance,
+                          std::function<void()> action) override {
+    return main_.schedule(date, interval, tolerance, std::move(action));
+  }
+  std::string description() const override { return "UIScheduler"; }
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::size_t waiting = 0;  // actions queued on the main queue and not yet started
+  };
+  struct Waiting {
+    std::shared_ptr<State> state;
+    explicit Waiting(std::shared_ptr<State> waitingState) : state(std::move(waitingState)) {}
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+    ~Waiting() {
+      std::lock_guard lock(state->mutex);
+      --state->waiting;
+    }
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+  AnyScheduler main_ = AnyScheduler::main();
+};
+
 }  // namespace
+
+AnyScheduler UIScheduler::shared() {
+  static auto* shared = new std::shared_ptr<Scheduler>(std::make_shared<MainAsSoonAsPossible>());
+  return AnyScheduler(*shared);
+}
 
 AnyScheduler::AnyScheduler(std::shared_ptr<Scheduler> scheduler) : impl_(std::move(scheduler)) {
   if (!impl_) throw std::invalid_argument("AnyScheduler needs a scheduler");

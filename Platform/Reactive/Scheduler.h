@@ -84,6 +84,16 @@ struct ImmediateScheduler {
   static AnyScheduler shared() { return AnyScheduler::immediate(); }
 };
 
+// Runs work on the main queue as soon as it can: at once when scheduled on
+// the main thread while none of its own earlier work still waits, else on a
+// later turn of the main queue, in the order scheduled from any thread.
+// Dated work goes to the main queue for its date. For work that must happen
+// on the main thread whichever thread starts it, without a turn's delay when
+// it already runs there.
+struct UIScheduler {
+  static AnyScheduler shared();
+};
+
 // A scheduler on a virtual clock. Nothing runs until the test advances the
 // clock: `advance(by)` runs, in date order (ties in scheduling order), every
 // action due up to the new time, including actions that those actions

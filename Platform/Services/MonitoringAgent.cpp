@@ -22,8 +22,8 @@ std::string utcTimestamp() {
 
 nlohmann::json jsonOf(const MonitoringAttributes& attributes) {
   nlohmann::json object = nlohmann::json::object();
-  for (const auto& [key, value] : attributes) {
-    std::visit([&](const auto& v) { object[key] = v; }, value);
+  for (const auto& attribute : attributes) {
+    std::visit([&](const auto& v) { object[attribute.first] = v; }, attribute.second);
   }
   return object;
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Platform/Foundation/Bundle.h"
+#include "Platform/Foundation/JSONCoding.h"
 #include "Platform/UI/UIImage.h"
 
 namespace {
@@ -54,9 +55,13 @@ bool AssetCatalog::loadColors(const std::string& jsonText, std::string* error) {
     if (error) *error = std::move(reason);
     return false;
   };
-  const nlohmann::json json = nlohmann::json::parse(jsonText, nullptr, false);
-  if (json.is_discarded() || !json.is_object())
-    return fail("the colour table is not a JSON object");
+  nlohmann::json json;
+  try {
+    json = JSONDecoder::parseUnordered(jsonText);
+  } catch (const DecodingError& refused) {
+    return fail("the colour table cannot be read as JSON: " + refused.debugDescription());
+  }
+  if (!json.is_object()) return fail("the colour table is not a JSON object");
   std::map<std::string, UIColor> parsed;
   for (const auto& [name, value] : json.items()) {
     if (!value.is_string()) return fail("colour \"" + name + "\" is not a text");

@@ -278,7 +278,17 @@ void NSMutableAttributedString::insert(const NSAttributedString& text, std::int6
 }
 
 void NSMutableAttributedString::append(const NSAttributedString& text) {
-  replaceCharacters(NSRange{length(), 0}, text);
+  // Only the end changes: the last run may join the first new one, the rest
+  // is added as it stands, so appending run after run stays linear.
+  for (const Run& run : text.runs_) {
+    if (run.length == 0) continue;
+    if (!runs_.empty() && runs_.back().attributes == run.attributes) {
+      runs_.back().length += run.length;
+    } else {
+      runs_.push_back(run);
+    }
+  }
+  text_ += text.text_;
 }
 
 void NSMutableAttributedString::setAttributedString(const NSAttributedString& text) {

@@ -434,4 +434,5 @@ void UICollectionView::setBounds(const CGRect& bounds) {
 void UICollectionView::layoutSubviews() {
   UIScrollView::layoutSubviews();
   updateVisibleCells();
+  if (keepOffsetWithinResizedContent()) updateVisibleCells();
 }

@@ -68,7 +68,9 @@ class UICollectionViewDelegateFlowLayout : public UICollectionViewDelegate {
 // reuses the cells of items that scrolled away. A tap highlights an item
 // while the finger is down and selects it when it lifts (telling the
 // delegate); selecting from code tells nothing. Batch updates are checked
-// like a table's: a mismatch is reported and the view reloads.
+// like a table's: a mismatch is reported and the view reloads. After its
+// items or its size changed, a layout brings an offset left beyond the
+// ends back within them (not during a drag).
 class UICollectionView : public UIScrollView, private ListTapClient {
   UI_TYPE_NAME(UICollectionView)
 

@@ -72,9 +72,9 @@ class UIPageViewController : public UIViewController {
 
   // The page shown (one controller), none before the first is set.
   const std::vector<std::shared_ptr<UIViewController>>& viewControllers() const { return shown_; }
-  void setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers,
-                          NavigationDirection direction, bool animated,
-                          std::function<void(bool finished)> completion = nullptr);
+  virtual void setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers,
+                                  NavigationDirection direction, bool animated,
+                                  std::function<void(bool finished)> completion = nullptr);
 
   // The swipe between pages.
   const std::shared_ptr<UIPanGestureRecognizer>& panGestureRecognizer() const { return pan_; }

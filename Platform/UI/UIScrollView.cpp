@@ -101,6 +101,21 @@ void UIScrollView::setBounds(const CGRect& newBounds) {
   }
 }
 
+bool UIScrollView::keepOffsetWithinResizedContent() {
+  const CGSize size = bounds().size;
+  if (size == keptSize_ && contentSize_ == keptContentSize_) return false;
+  keptSize_ = size;
+  keptContentSize_ = contentSize_;
+  if (dragging_ || decelerating_) return false;
+  const CGPoint offset = contentOffset();
+  const CGPoint minimum = minimumContentOffset(), maximum = maximumContentOffset();
+  const CGPoint within{std::clamp(offset.x, minimum.x, std::max(minimum.x, maximum.x)),
+                       std::clamp(offset.y, minimum.y, std::max(minimum.y, maximum.y))};
+  if (within == offset) return false;
+  setContentOffset(within);
+  return true;
+}
+
 void UIScrollView::setContentInset(const UIEdgeInsets& inset) {
   contentInset_ = inset;
   setNeedsLayout();

@@ -125,6 +125,13 @@ class UIScrollView : public UIView {
   void touchesCancelled(const UITouchSet& touches, const UIEvent& event) override;
   std::string debugDescription() const override;
 
+ protected:
+  // For lists after their layout: when the view's size or its content's
+  // size changed since the last call, an offset left beyond the content
+  // comes back within it (not while a drag or the momentum holds it).
+  // Answers whether it moved.
+  bool keepOffsetWithinResizedContent();
+
  private:
   // Whether the view still exists when an animation ends.
   std::function<bool()> lifetime() const;
@@ -158,4 +165,7 @@ class UIScrollView : public UIView {
   // The axis a directionally locked drag keeps to, once it has moved.
   std::optional<bool> dragLockedHorizontal_;
   std::optional<CGPoint> dragAnchor_;
+  // The sizes keepOffsetWithinResizedContent last saw.
+  CGSize keptSize_{-1, -1};
+  CGSize keptContentSize_{-1, -1};
 };

@@ -155,6 +155,13 @@ void UITableView::setTableFooterView(std::shared_ptr<UIView> view) {
   setNeedsLayout();
 }
 
+void UITableView::setBackgroundView(std::shared_ptr<UIView> view) {
+  if (backgroundView_) backgroundView_->removeFromSuperview();
+  backgroundView_ = std::move(view);
+  if (backgroundView_) insertSubview(backgroundView_, 0);
+  setNeedsLayout();
+}
+
 CGFloat UITableView::estimatedHeight() const {
   if (estimatedRowHeight_ > 0) return estimatedRowHeight_;
   return rowHeight_ >= 0 ? rowHeight_ : kDefaultRowHeight;
@@ -862,6 +869,12 @@ void UITableView::setBounds(const CGRect& bounds) {
 void UITableView::layoutSubviews() {
   UIScrollView::layoutSubviews();
   updateVisibleCells();
+  if (keepOffsetWithinResizedContent()) updateVisibleCells();
+  if (backgroundView_) {
+    // Over the visible part, whatever the offset, and behind the rest.
+    backgroundView_->setFrame(bounds());
+    sendSubviewToBack(*backgroundView_);
+  }
 }
 
 std::string UITableView::debugDescription() const {

@@ -77,7 +77,9 @@ class UITableViewDataSourcePrefetching {
 // data source reports afterwards must follow from those before and the
 // changes, as on the platform. A mismatch is reported through
 // UIKitDiagnostics and the table reloads, so it still shows what the data
-// source says. An update without changes measures the rows again.
+// source says. An update without changes measures the rows again. After
+// its rows or its size changed, a layout brings an offset left beyond the
+// content back within it (not during a drag).
 class UITableView : public UIScrollView, private ListTapClient {
   UI_TYPE_NAME(UITableView)
 
@@ -165,6 +167,11 @@ class UITableView : public UIScrollView, private ListTapClient {
   void setTableHeaderView(std::shared_ptr<UIView> view);
   const std::shared_ptr<UIView>& tableFooterView() const { return tableFooterView_; }
   void setTableFooterView(std::shared_ptr<UIView> view);
+  // A view behind every row, header and the refresh control, as large as
+  // the table and standing still while the content scrolls (an empty
+  // state, a picture); none by default.
+  const std::shared_ptr<UIView>& backgroundView() const { return backgroundView_; }
+  void setBackgroundView(std::shared_ptr<UIView> view);
 
   // MARK: Reloading and updates
 
@@ -172,16 +179,16 @@ class UITableView : public UIScrollView, private ListTapClient {
   // the reuse queues.
   virtual void reloadData();
   virtual void reloadRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation);
-  void reloadSections(const std::vector<int>& sections, RowAnimation animation);
-  void insertRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation);
-  void deleteRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation);
-  void insertSections(const std::vector<int>& sections, RowAnimation animation);
-  void deleteSections(const std::vector<int>& sections, RowAnimation animation);
+  virtual void reloadSections(const std::vector<int>& sections, RowAnimation animation);
+  virtual void insertRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation);
+  virtual void deleteRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation);
+  virtual void insertSections(const std::vector<int>& sections, RowAnimation animation);
+  virtual void deleteSections(const std::vector<int>& sections, RowAnimation animation);
   // Runs `updates` (the changes above) as one update; `completion` runs when
   // it has been applied and its animation is over (finished false when the
   // update did not add up and the table reloaded instead).
-  void performBatchUpdates(const std::function<void()>& updates,
-                           std::function<void(bool)> completion = nullptr);
+  virtual void performBatchUpdates(const std::function<void()>& updates,
+                                   std::function<void(bool)> completion = nullptr);
   void beginUpdates();
   void endUpdates();
 
@@ -287,6 +294,7 @@ class UITableView : public UIScrollView, private ListTapClient {
   std::optional<UIColor> separatorColor_;
   std::shared_ptr<UIView> tableHeaderView_;
   std::shared_ptr<UIView> tableFooterView_;
+  std::shared_ptr<UIView> backgroundView_;
 
   bool loaded_ = false;
   std::vector<Section> sections_;

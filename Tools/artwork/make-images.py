@@ -182,9 +182,47 @@ def forward_arrow():
 
 
 def check():
-    c = Canvas(16, 16)
-    c.paint(INK, stroke([(3, 8.5), (6.5, 12), (13, 4.5)], 2.2))
+    # The tick of check boxes and check marks, centred in a 24-point square.
+    c = Canvas(24, 24)
+    c.paint(INK, stroke([(7, 12.5), (10.5, 16), (17, 8.5)], 2.2))
     c.save("icon_check")
+
+
+def priority(level):
+    # The priority beside a task: a chevron down (low), two bars (medium) or
+    # two chevrons up (high), in the priority's colour.
+    colors = {"low": (0.16, 0.47, 0.85), "medium": (0.93, 0.55, 0.13), "high": (0.86, 0.23, 0.2)}
+    c = Canvas(24, 24)
+    if level == "low":
+        shape = stroke([(6, 9), (12, 15), (18, 9)], 2.6)
+    elif level == "medium":
+        shape = any_of(stroke([(6, 9), (18, 9)], 2.6), stroke([(6, 15), (18, 15)], 2.6))
+    else:
+        shape = any_of(stroke([(6, 12), (12, 6), (18, 12)], 2.6),
+                       stroke([(6, 18), (12, 12), (18, 18)], 2.6))
+    c.paint(colors[level], shape)
+    c.save("icon_priority_" + level)
+
+
+def calendar():
+    # A wall calendar: two rings over a page with a header band and days.
+    c = Canvas(32, 32)
+    c.paint(INK, stroke([(5, 8), (27, 8), (27, 28), (5, 28)], 2, closed=True))
+    c.paint(INK, stroke([(5, 13), (27, 13)], 2))
+    c.paint(INK, any_of(stroke([(11, 4), (11, 10)], 2.2), stroke([(21, 4), (21, 10)], 2.2)))
+    for x in (10.5, 16, 21.5):
+        for y in (18.5, 23.5):
+            c.paint(INK, disc(x, y, 1.4))
+    c.save("icon_calendar")
+
+
+def upload():
+    # An arrow rising out of an open tray.
+    c = Canvas(32, 32)
+    c.paint(INK, stroke([(16, 21), (16, 5)], 2.2))
+    c.paint(INK, stroke([(9.5, 11.5), (16, 5), (22.5, 11.5)], 2.2))
+    c.paint(INK, stroke([(5, 19), (5, 27), (27, 27), (27, 19)], 2.2))
+    c.save("icon_upload_outline")
 
 
 def success_email():
@@ -208,5 +246,7 @@ if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     drawings = [logo, delete_key, touch_id, face_id, forward_arrow, check, success_email]
     drawings += [lambda: eye(False), lambda: eye(True)]
+    drawings += [lambda: priority("low"), lambda: priority("medium"), lambda: priority("high"),
+                 calendar, upload]
     for draw in drawings:
         draw()

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Foundation/JSONCoding.h"
+
 namespace {
 
 using Field = std::optional<std::string> AppOptions::*;
@@ -31,10 +33,16 @@ constexpr Setting settings[] = {
 std::optional<std::string> readConfiguration(const std::string& path, AppOptions& options) {
   std::ifstream file(path);
   if (!file) return "cannot read the configuration file " + path;
-  nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    return "the configuration file " + path + " is not a JSON object";
+  std::stringstream text;
+  text << file.rdbuf();
+  nlohmann::json json;
+  try {
+    json = JSONDecoder::parseUnordered(text.str());
+  } catch (const DecodingError& refused) {
+    return "the configuration file " + path +
+           " cannot be read as JSON: " + refused.debugDescription();
   }
+  if (!json.is_object()) return "the configuration file " + path + " is not a JSON object";
   for (const auto& [key, value] : json.items()) {
     const Setting* setting = nullptr;
     for (const auto& candidate : settings) {
@@ -112,13 +120,15 @@ std::string AppOptions::usage() {
          "(else what suits the display); without one, or with --headless, it runs\n"
          "until it has nothing left to do. --screenshot FILE writes its window to a\n"
          "PNG file once it is first idle. --sample window-test shows the platform's\n"
-         "sample screen for desktop input in place of the app.\n"
+         "sample screen for desktop input in place of the app; --sample selector\n"
+         "opens every kind of selector sheet from a screen of buttons; --sample\n"
+         "paged-screen shows a paged screen of three sample lists.\n"
          "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"
          "\"webApplicationURL\" and \"monitoringToken\"; options take the place of its values.\n";
 }
 
 const std::vector<std::string>& AppOptions::sampleNames() {
-  static const std::vector<std::string> names{"window-test"};
+  static const std::vector<std::string> names{"window-test", "selector", "paged-screen"};
   return names;
 }
 

@@ -1,13 +1,11 @@
 #include "VellomarMobile/App/WindowTestSample.h"
 
 #include <cmath>
-#include <iostream>
 #include <utility>
 #include <vector>
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/NSLayoutConstraint.h"
-#include "Platform/UI/UIApplicationMain.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UINavigationController.h"
@@ -16,6 +14,7 @@
 #include "Platform/UI/UITableViewCell.h"
 #include "Platform/UI/UITextField.h"
 #include "Platform/UI/UIWindow.h"
+#include "VellomarMobile/App/SampleDelegates.h"
 
 namespace {
 
@@ -216,39 +215,6 @@ class WindowTestNavigationController : public UINavigationController {
   std::shared_ptr<WindowTestNavigationDelegate> navigationDelegate;
 };
 
-void windowTestPrint(const std::string& line) {
-  std::cout << "window-test: " << line << std::endl;
-}
-
-class WindowTestSceneDelegate : public UIResponder, public UIWindowSceneDelegate {
-  UI_TYPE_NAME(WindowTestSceneDelegate)
-
- public:
-  void willConnectTo(UIScene& scene, UISceneSession&, const UISceneConnectionOptions&) override {
-    auto* windowScene = dynamic_cast<UIWindowScene*>(&scene);
-    if (!windowScene) return;
-    auto window = std::make_shared<UIWindow>(*windowScene);
-    window->setRootViewController(WindowTestSample::makeRootViewController(windowTestPrint));
-    setWindow(window);
-    window->makeKeyAndVisible();
-  }
-
-  void sceneDidDisconnect(UIScene&) override { windowTestPrint("closed"); }
-};
-
-class WindowTestAppDelegate : public UIResponder, public UIApplicationDelegate {
-  UI_TYPE_NAME(WindowTestAppDelegate)
-
- public:
-  UISceneConfiguration configurationForConnecting(UIApplication&, UISceneSession& session,
-                                                  const UISceneConnectionOptions&) override {
-    UISceneConfiguration configuration("Window Test", session.role());
-    configuration.delegateClassName = NSStringFromClass<WindowTestSceneDelegate>();
-    return configuration;
-  }
-  void applicationWillTerminate(UIApplication&) override { windowTestPrint("terminating"); }
-};
-
 }  // namespace
 
 namespace WindowTestSample {
@@ -263,9 +229,7 @@ std::shared_ptr<UIViewController> makeRootViewController(Report report) {
 }
 
 std::string registerClasses() {
-  UIApplicationDelegateClasses::registerClass<WindowTestAppDelegate>();
-  UISceneDelegateClasses::registerClass<WindowTestSceneDelegate>();
-  return NSStringFromClass<WindowTestAppDelegate>();
+  return SampleDelegates::registerSample("window-test", makeRootViewController);
 }
 
 }  // namespace WindowTestSample

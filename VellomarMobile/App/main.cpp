@@ -11,6 +11,8 @@
 #include "Platform/UI/UIApplicationMain.h"
 #include "Platform/Window/DesktopWindowHost.h"
 #include "VellomarMobile/App/AppOptions.h"
+#include "VellomarMobile/App/PagedScreenSample.h"
+#include "VellomarMobile/App/SelectorSample.h"
 #include "VellomarMobile/App/WindowTestSample.h"
 #include "VellomarMobile/Application/AppDelegate.h"
 #include "VellomarMobile/Application/SceneDelegate.h"
@@ -56,7 +58,9 @@ int main(int argc, char** argv) {
   // URLs the app hands over go to the desktop's handlers.
   UIApplication::shared()->setURLOpener(std::make_shared<XdgURLOpener>());
   std::optional<std::string> appDelegate = delegateClassName();
-  if (options.sample) appDelegate = WindowTestSample::registerClasses();
+  if (options.sample == "window-test") appDelegate = WindowTestSample::registerClasses();
+  if (options.sample == "selector") appDelegate = SelectorSample::registerClasses();
+  if (options.sample == "paged-screen") appDelegate = PagedScreenSample::registerClasses();
 
   const auto writeScreenshot = [screenshot = options.screenshot] {
     if (!screenshot) return;

@@ -8,6 +8,7 @@
 #include "Platform/UI/UIColor.h"
 #include "Platform/UI/UIView.h"
 #include "VellomarMobile/Application/RootViewModel.h"
+#include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
@@ -22,6 +23,7 @@
 #include "VellomarMobile/Screens/Home/HomeViewController.h"
 #include "VellomarMobile/Screens/Login/PinPadViewController.h"
 #include "VellomarMobile/Screens/Login/UserLoginViewController.h"
+#include "VellomarMobile/Screens/Selector/SelectorView.h"
 #include "VellomarMobile/Screens/Splash/SplashScreenViewController.h"
 
 namespace {
@@ -199,8 +201,20 @@ void RootViewController::showSelector(const std::optional<SelectorMessage>& sele
     if (auto delegate = this->delegate()) delegate->didHideSelector();
     return;
   }
-  // The selector sheet comes with the selector screens; until then nothing
-  // is drawn, so nothing is reported as shown.
+  // A new message always gets a new sheet, which starts afresh.
+  removeOverlay(selectorView_);
+  auto weak = weakSelf();
+  SelectorView sheet(
+      *selector,
+      [weak] {
+        if (auto self = weak.lock()) self->selectorController()->cancel();
+      },
+      [weak](const SelectorChoice& choice) {
+        if (auto self = weak.lock()) self->selectorController()->choose(choice);
+      },
+      dependencies_.get<HasDateController>().dateController()->calendar);
+  selectorView_ = hostFullScreen(AnyView(sheet));
+  if (auto delegate = this->delegate()) delegate->didShowSelector(*selector);
 }
 
 void RootViewController::showActionSheet(const std::optional<ActionSheetOption>& option) {

@@ -208,6 +208,16 @@ class StateController : public StateControllerProtocol,
   std::shared_ptr<AvatarViewModel> createAvatarViewModel(
       const std::optional<std::string>& url) override;
   using AvatarViewModelBuilder::createAvatarViewModel;
+  std::shared_ptr<MultiAvatarViewModel> createMultiAvatarViewModel(
+      const std::vector<AvatarConfiguration>& configurations) override;
+  std::shared_ptr<RecordDetailHeaderCardViewModel> createRecordDetailHeaderCardViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::candidate>& searchRecord) override;
+  std::shared_ptr<RecordDetailHeaderCardViewModel> createRecordDetailHeaderCardViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::contact>& searchRecord) override;
+  std::shared_ptr<RecordDetailHeaderCardViewModel> createCompanyDetailHeaderCardViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::company>& searchRecord) override;
+  std::shared_ptr<RecordDetailHeaderCardViewModel> createJobDetailHeaderCardViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::job>& searchRecord) override;
   bool isAgency() override;
 
   // The root as a controller's dependencies when the root owns that

@@ -98,16 +98,43 @@ std::optional<std::string> valueOf(const Map& map, std::string_view key) {
 
 }  // namespace
 
+HtmlParser::RunStyle HtmlParser::RunStyle::entering(const std::string& tag) const {
+  RunStyle style = *this;
+  if (tag == matchText(Tag::emphasized)) {
+    style.traits = style.traits | UIFont::Traits::italic();
+  } else if (tag == matchText(Tag::strong)) {
+    style.traits = style.traits | UIFont::Traits::bold();
+  }
+  if (tag.starts_with(matchText(Tag::div))) {
+    style.declarations =
+        std::make_shared<const Declarations>(parseStyles(inner(tag, matchText(Tag::div).size())));
+  } else if (tag.starts_with(matchText(Tag::span))) {
+    style.declarations =
+        std::make_shared<const Declarations>(parseStyles(inner(tag, matchText(Tag::span).size())));
+  }
+  if (tag.starts_with(matchText(Tag::link))) {
+    style.link =
+        std::make_shared<const Declarations>(parseLink(inner(tag, matchText(Tag::link).size())));
+  }
+  return style;
+}
+
 HtmlParser::Visitor::Visitor(std::vector<std::string> tags, UIFont font, Builder builder)
-    : tags(std::move(tags)), font(std::move(font)), builder(std::move(builder)) {}
+    : tags(std::move(tags)), font(std::move(font)), builder(std::move(builder)) {
+  styles_.reserve(this->tags.size());
+  RunStyle style;
+  for (const std::string& tag : this->tags) styles_.push_back(style = style.entering(tag));
+}
 
 void HtmlParser::Visitor::head(const HtmlNode& node, int /*depth*/) {
+  static const RunStyle plain;
   switch (node.kind()) {
     case HtmlNode::Kind::element:
       tags.push_back(descriptor(node));
+      styles_.push_back((styles_.empty() ? plain : styles_.back()).entering(tags.back()));
       break;
     case HtmlNode::Kind::text:
-      attributedString.append(builder(node, tags, font));
+      attributedString.append(builder(node, styles_.empty() ? plain : styles_.back(), font));
       break;
     case HtmlNode::Kind::other:
       break;
@@ -115,7 +142,9 @@ void HtmlParser::Visitor::head(const HtmlNode& node, int /*depth*/) {
 }
 
 void HtmlParser::Visitor::tail(const HtmlNode& node, int /*depth*/) {
-  if (node.kind() == HtmlNode::Kind::element && !tags.empty()) tags.pop_back();
+  if (node.kind() != HtmlNode::Kind::element || tags.empty()) return;
+  tags.pop_back();
+  styles_.pop_back();
 }
 
 std::string_view HtmlParser::matchText(Tag tag) {
@@ -148,41 +177,24 @@ NSAttributedString HtmlParser::attributedString(const std::optional<std::string>
                                                 const std::optional<UIFont>& font) const {
   if (!html) return {};
   const HtmlDocument document = HtmlDocument::parseBodyFragment(*html);
-  Visitor visitor(
-      {}, font.value_or(defaultFont()),
-      [this](const HtmlNode& node, const std::vector<std::string>& tags, const UIFont& baseFont) {
-        return attributedString(node, tags, baseFont);
-      });
+  Visitor visitor({}, font.value_or(defaultFont()),
+                  [this](const HtmlNode& node, const RunStyle& style, const UIFont& baseFont) {
+                    return attributedString(node, style, baseFont);
+                  });
   HtmlDocument::traverse(
       document.body(), [&visitor](const HtmlNode& node, int depth) { visitor.head(node, depth); },
       [&visitor](const HtmlNode& node, int depth) { visitor.tail(node, depth); });
   return visitor.attributedString;
 }
 
-NSAttributedString HtmlParser::attributedString(const HtmlNode& textNode,
-                                                const std::vector<std::string>& tagNames,
+NSAttributedString HtmlParser::attributedString(const HtmlNode& textNode, const RunStyle& style,
                                                 const UIFont& font) const {
-  UIFont::Traits traits;
-  std::map<std::string, std::string> styles;
-  std::map<std::string, std::string> link;
-  for (const std::string& tag : tagNames) {
-    if (tag == matchText(Tag::emphasized)) {
-      traits = traits | UIFont::Traits::italic();
-    } else if (tag == matchText(Tag::strong)) {
-      traits = traits | UIFont::Traits::bold();
-    }
-    if (tag.starts_with(matchText(Tag::div))) {
-      styles = parseStyles(inner(tag, matchText(Tag::div).size()));
-    } else if (tag.starts_with(matchText(Tag::span))) {
-      styles = parseStyles(inner(tag, matchText(Tag::span).size()));
-    }
-    if (tag.starts_with(matchText(Tag::link))) {
-      link = parseLink(inner(tag, matchText(Tag::link).size()));
-    }
-  }
+  static const Declarations none;
+  const Declarations& styles = style.declarations ? *style.declarations : none;
+  const Declarations& link = style.link ? *style.link : none;
 
   NSAttributedStringText component =
-      NSAttributedStringText(textNode.text()).withFont(withSymbolicTraits(font, traits));
+      NSAttributedStringText(textNode.text()).withFont(withSymbolicTraits(font, style.traits));
 
   const std::optional<std::string> decoration = valueOf(styles, Style::decoration);
   if (decoration == Decoration::lineThrough) {
@@ -202,8 +214,8 @@ NSAttributedString HtmlParser::attributedString(const HtmlNode& textNode,
   return component.attributedString();
 }
 
-std::map<std::string, std::string> HtmlParser::parseStyles(std::string_view styles) {
-  std::map<std::string, std::string> declarations;
+HtmlParser::Declarations HtmlParser::parseStyles(std::string_view styles) {
+  Declarations declarations;
   for (std::string_view declaration : pieces(styles, ';')) {
     const std::vector<std::string_view> parts = pieces(declaration, ':');
     // A declaration without a name and a value gives nothing.
@@ -214,8 +226,8 @@ std::map<std::string, std::string> HtmlParser::parseStyles(std::string_view styl
   return declarations;
 }
 
-std::map<std::string, std::string> HtmlParser::parseLink(std::string_view link) {
-  std::map<std::string, std::string> attributes;
+HtmlParser::Declarations HtmlParser::parseLink(std::string_view link) {
+  Declarations attributes;
   for (std::string_view attribute : pieces(link, ',')) {
     const std::size_t equals = attribute.find('=');
     // An attribute without "=" gives nothing.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,13 +45,30 @@ class HtmlParser {
     static constexpr std::string_view justified = "justified";
   };
 
+  using Declarations = std::map<std::string, std::string>;
+
+  // What the descriptors of the elements around a text node make of its run,
+  // folded outermost first: the emphasis gathered, the declarations of the
+  // innermost styled div or span and the attributes of the innermost link.
+  // The walk keeps one per level, so a text node's run costs the same at any
+  // depth.
+  struct RunStyle {
+    UIFont::Traits traits;
+    std::shared_ptr<const Declarations> declarations;  // none: empty
+    std::shared_ptr<const Declarations> link;          // none: empty
+
+    // The style inside an element with this descriptor, this one being the
+    // style around it.
+    RunStyle entering(const std::string& tag) const;
+  };
+
   // Collects the runs of one conversion while the walk goes through the
   // document: every text node becomes one run, styled by the descriptors of
   // the elements around it.
   class Visitor {
    public:
-    using Builder = std::function<NSAttributedString(
-        const HtmlNode& textNode, const std::vector<std::string>& tags, const UIFont& font)>;
+    using Builder = std::function<NSAttributedString(const HtmlNode& textNode,
+                                                     const RunStyle& style, const UIFont& font)>;
 
     Visitor(std::vector<std::string> tags, UIFont font, Builder builder);
 
@@ -62,6 +80,10 @@ class HtmlParser {
     UIFont font;
     NSMutableAttributedString attributedString;
     Builder builder;
+
+   private:
+    // The style inside each element of `tags`, outermost first.
+    std::vector<RunStyle> styles_;
   };
 
   HtmlParser() = default;
@@ -79,9 +101,8 @@ class HtmlParser {
                                       const std::optional<UIFont>& font = std::nullopt) const;
 
  private:
-  NSAttributedString attributedString(const HtmlNode& textNode,
-                                      const std::vector<std::string>& tagNames,
+  NSAttributedString attributedString(const HtmlNode& textNode, const RunStyle& style,
                                       const UIFont& font) const;
-  static std::map<std::string, std::string> parseStyles(std::string_view styles);
-  static std::map<std::string, std::string> parseLink(std::string_view link);
+  static Declarations parseStyles(std::string_view styles);
+  static Declarations parseLink(std::string_view link);
 };

@@ -13,11 +13,14 @@ KeyboardController::KeyboardController(AnyScheduler queue,
           notificationCenter->publisher(didHideNotification).map([](const Notification&) {
             return false;
           })) {
-  // The controller owns the subscription, so the sink never outlives it.
-  cancellable_ =
-      keyboardWillShow_.merge(keyboardDidHide_).subscribe(queue_).sink([this](bool showing) {
-        isShowing = showing;
-      });
+  // The controller owns the subscription, so the sink never outlives it: a
+  // value still on its way to the main queue when the controller goes is
+  // dropped with the subscription. `isShowing` changes on the main thread
+  // only, at once for a notification posted there.
+  cancellable_ = keyboardWillShow_.merge(keyboardDidHide_)
+                     .subscribe(queue_)
+                     .receive(UIScheduler::shared())
+                     .sink([this](bool showing) { isShowing = showing; });
 }
 
 void KeyboardController::hideKeyboard(std::function<void()> completion) {

@@ -31,6 +31,7 @@ class KeyboardController : public ObservableObject,
   KeyboardController& operator=(const KeyboardController&) = delete;
 
   // True from the keyboard's will-show until its did-hide notification.
+  // Changes on the main thread whichever thread posts them.
   Published<bool> isShowing{this, false};
 
   // Dismisses the keyboard and runs `completion` once it has gone: at once

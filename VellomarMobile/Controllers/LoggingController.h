@@ -2,12 +2,13 @@
 
 #include <memory>
 #include <mutex>
-#include <source_location>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Foundation/Date.h"
 #include "Platform/Reactive/Published.h"
+#include "VellomarMobile/Foundation/SourceLocation.h"
 
 // How important a message is, lowest first.
 enum class LogLevel { verbose, debug, info, warn, fail };
@@ -25,8 +26,16 @@ struct LogInfo {
   std::string function;
 
   LogInfo(LogLevel level, std::string file, int line, int column, std::string function);
-  // The caller's own position.
-  static LogInfo at(LogLevel level, const std::source_location& location);
+  // The caller's own position: its source file's name (no folders) and its
+  // function's name.
+  static LogInfo at(LogLevel level, const SourceLocation& location);
+
+  // The name of the function a compiler's signature text names, with a "_:"
+  // per parameter: "void Cache::store(const Key&, int) const" gives
+  // "store(_:_:)". Inside a lambda it is the function the lambda is in.
+  static std::string functionName(std::string_view signature);
+  // The last component of a path.
+  static std::string fileName(std::string_view path);
 };
 
 // One log output.
@@ -104,15 +113,15 @@ class LoggingController : public ObservableObject {
   std::vector<std::shared_ptr<LogWriter>> loggers();
 
   virtual void verbose(const std::string& message,
-                       std::source_location location = std::source_location::current());
+                       SourceLocation location = SourceLocation::current());
   virtual void debug(const std::string& message,
-                     std::source_location location = std::source_location::current());
+                     SourceLocation location = SourceLocation::current());
   virtual void info(const std::string& message,
-                    std::source_location location = std::source_location::current());
+                    SourceLocation location = SourceLocation::current());
   virtual void warning(const std::string& message,
-                       std::source_location location = std::source_location::current());
+                       SourceLocation location = SourceLocation::current());
   virtual void failure(const std::string& message,
-                       std::source_location location = std::source_location::current());
+                       SourceLocation location = SourceLocation::current());
 
   // Hands one message with its origin to the active writers.
   virtual void log(const LogInfo& info, const std::string& message);

@@ -43,13 +43,13 @@ void FatalErrorWrapper::restore() {
   setClosure(defaultFatalErrorClosure());
 }
 
-void fatalError(const std::function<std::string()>& message, std::source_location location) {
+void fatalError(const std::function<std::string()>& message, SourceLocation location) {
   auto closure = FatalErrorWrapper::closure();
   std::string text = message ? message() : std::string();
   if (closure) closure(text, location.file_name(), location.line());
   std::abort();  // the closure returned: stop anyway
 }
 
-void fatalError(const std::string& message, std::source_location location) {
+void fatalError(const std::string& message, SourceLocation location) {
   fatalError([&] { return message; }, location);
 }

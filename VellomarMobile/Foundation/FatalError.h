@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <source_location>
 #include <string>
+
+#include "VellomarMobile/Foundation/SourceLocation.h"
 
 // The one replaceable stop of the app's own code, for states that cannot
 // happen in correct use (an initialiser that must not be called, a method
@@ -36,6 +37,6 @@ struct FatalErrorWrapper {
 };
 
 [[noreturn]] void fatalError(const std::string& message = "",
-                             std::source_location location = std::source_location::current());
+                             SourceLocation location = SourceLocation::current());
 [[noreturn]] void fatalError(const std::function<std::string()>& message,
-                             std::source_location location = std::source_location::current());
+                             SourceLocation location = SourceLocation::current());

@@ -35,7 +35,10 @@ class CustomViewDescription final : public ViewDescription {
  public:
   explicit CustomViewDescription(std::shared_ptr<const View> view) : view_(std::move(view)) {}
   std::string kindName() const override { return view_->typeName(); }
-  std::type_index identityType() const override { return typeid(*view_); }
+  std::type_index identityType() const override {
+    const View& view = *view_;
+    return typeid(view);
+  }
   std::shared_ptr<ViewNode> makeNode(ViewGraph& graph) const override;
   const std::shared_ptr<const View>& view() const { return view_; }
 
@@ -65,7 +68,10 @@ class CustomModifierDescription final : public ModifierDescription {
                             ModifierCloner clone)
       : ModifierDescription(std::move(content)), modifier_(std::move(modifier)), clone_(clone) {}
   std::string kindName() const override { return modifier_->typeName(); }
-  std::type_index identityType() const override { return typeid(*modifier_); }
+  std::type_index identityType() const override {
+    const ViewModifier& modifier = *modifier_;
+    return typeid(modifier);
+  }
   std::shared_ptr<ViewNode> makeNode(ViewGraph& graph) const override;
   const std::shared_ptr<const ViewModifier>& modifier() const { return modifier_; }
   ModifierCloner clone() const { return clone_; }
@@ -107,14 +113,17 @@ class CustomModifierNode final : public WrapperNode {
       return;
     }
     const std::vector<double> target = animatable->animatableComponents();
-    if (!presented_ || *presented_ == target) {
-      // New inputs, same quantity: a running animation goes on towards it.
+    if (!presented_ || *presented_ == target || (animating_ && target_ == target)) {
+      // New inputs, same quantity (shown now, or the one a running animation
+      // heads for): a running animation goes on towards it.
       if (!animating_) {
         presented_ = target;
         shown_.reset();
       }
+      target_ = target;
       return;
     }
+    target_ = target;
     const auto animation = context().transaction.effectiveAnimation();
     if (!animation) {
       graph_.cancelAnimations(this);
@@ -154,6 +163,8 @@ class CustomModifierNode final : public WrapperNode {
   // The copy shown while an animation writes its quantity.
   std::shared_ptr<const ViewModifier> shown_;
   std::optional<std::vector<double>> presented_;
+  // The quantity of the latest modifier: where a running animation heads.
+  std::optional<std::vector<double>> target_;
   bool animating_ = false;
 };
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -148,6 +150,10 @@ struct ShadowDeviceBox {
   int left = 0, top = 0, width = 0, height = 0;
 };
 
+// Shadowed views up to this many device pixels (with their blur) are drawn
+// offscreen whole; larger ones only within the clip.
+constexpr double kUnclippedShadowPixels = 2'000'000;
+
 // The device box of what the view draws, its shadow (offset by `dx`, `dy`
 // and blurred out to `margin`) included, within the clip.
 ShadowDeviceBox shadowDeviceBox(const UIView& view, cairo_t* cr, double margin, double dx,
@@ -164,6 +170,18 @@ ShadowDeviceBox shadowDeviceBox(const UIView& view, cairo_t* cr, double margin, 
     minY = std::min(minY, c[1]);
     maxX = std::max(maxX, c[0]);
     maxY = std::max(maxY, c[1]);
+  }
+  const double fullWidth = std::abs(maxX - minX) + 2 * margin + std::abs(dx);
+  const double fullHeight = std::abs(maxY - minY) + 2 * margin + std::abs(dy);
+  if (fullWidth * fullHeight <= kUnclippedShadowPixels) {
+    // Small enough to draw whole, also where the clip cuts it: its shape
+    // then stays the same as it moves (and its blur can be reused).
+    return {static_cast<int>(std::floor(std::min(minX, minX + dx) - margin)),
+            static_cast<int>(std::floor(std::min(minY, minY + dy) - margin)),
+            static_cast<int>(std::ceil(std::max(maxX, maxX + dx) + margin)) -
+                static_cast<int>(std::floor(std::min(minX, minX + dx) - margin)),
+            static_cast<int>(std::ceil(std::max(maxY, maxY + dy) + margin)) -
+                static_cast<int>(std::floor(std::min(minY, minY + dy) - margin))};
   }
   double cx0, cy0, cx1, cy1;
   cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
@@ -184,55 +202,130 @@ ShadowDeviceBox shadowDeviceBox(const UIView& view, cairo_t* cr, double margin, 
   return {left, top, right - left, bottom - top};
 }
 
-// The shadow's shape as alpha per pixel of the box: the shadow path, or the
-// alpha of what was drawn (`composite`).
-std::vector<float> shadowShapeAlpha(const CALayer& layer, cairo_surface_t* composite,
-                                    const cairo_matrix_t& ctm, const ShadowDeviceBox& box) {
+// The shadow's shape as alpha per pixel of the box (0 to 255): the shadow
+// path, or the alpha of what was drawn (`composite`).
+std::vector<unsigned char> shadowShape(const CALayer& layer, const UIBezierPath* outline,
+                                       cairo_surface_t* composite, const cairo_matrix_t& ctm,
+                                       const ShadowDeviceBox& box) {
   const int width = box.width, height = box.height;
-  std::vector<float> alpha(static_cast<std::size_t>(width) * height, 0);
-  if (layer.shadowPath()) {
-    UniqueCairoSurface shape(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
-    UniqueCairo shapeContext(cairo_create(shape.get()));
+  std::vector<unsigned char> shape(static_cast<std::size_t>(width) * height, 0);
+  const UIBezierPath* path = layer.shadowPath() ? &*layer.shadowPath() : outline;
+  if (path) {
+    UniqueCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+    UniqueCairo shapeContext(cairo_create(surface.get()));
     cairo_translate(shapeContext.get(), -box.left, -box.top);
     cairo_transform(shapeContext.get(), &ctm);
     CGContext pathContext(shapeContext.get());
     shapeContext.reset();
     pathContext.setFillColor(UIColor::black());
-    addPath(pathContext, *layer.shadowPath());
+    addPath(pathContext, *path);
     pathContext.fillPath();
-    cairo_surface_flush(shape.get());
-    const int stride = cairo_image_surface_get_stride(shape.get());
-    const unsigned char* data = cairo_image_surface_get_data(shape.get());
+    cairo_surface_flush(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
     for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x)
-        alpha[static_cast<std::size_t>(y) * width + x] = data[y * stride + x] / 255.0f;
+      std::copy_n(data + y * stride, width, shape.begin() + static_cast<std::ptrdiff_t>(y) * width);
     }
   } else {
     const int stride = cairo_image_surface_get_stride(composite);
     const unsigned char* data = cairo_image_surface_get_data(composite);
     for (int y = 0; y < height; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-      for (int x = 0; x < width; ++x)
-        alpha[static_cast<std::size_t>(y) * width + x] = (row[x] >> 24) / 255.0f;
+      for (int x = 0; x < width; ++x) {
+        shape[static_cast<std::size_t>(y) * width + x] = static_cast<unsigned char>(row[x] >> 24);
+      }
     }
   }
-  return alpha;
+  return shape;
 }
 
-// An A8 mask of the (blurred) alpha.
-UniqueCairoSurface shadowMask(const std::vector<float>& alpha, int width, int height) {
+// An A8 mask of the shape blurred by sigma (device pixels).
+UniqueCairoSurface shadowMask(const std::vector<unsigned char>& shape, int width, int height,
+                              double sigma) {
+  std::vector<float> alpha(shape.size());
+  std::transform(shape.begin(), shape.end(), alpha.begin(),
+                 [](unsigned char a) { return static_cast<float>(a) / 255.0f; });
+  gaussianBlur(alpha, width, height, sigma);
   UniqueCairoSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
   const int stride = cairo_image_surface_get_stride(mask.get());
   unsigned char* data = cairo_image_surface_get_data(mask.get());
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      data[y * stride + x] = static_cast<unsigned char>(std::lround(
-          std::clamp(alpha[static_cast<std::size_t>(y) * width + x], 0.0f, 1.0f) * 255));
+      const float a = std::clamp(alpha[static_cast<std::size_t>(y) * width + x], 0.0f, 1.0f);
+      data[y * stride + x] = static_cast<unsigned char>(a * 255.0f + 0.5f);
     }
   }
   cairo_surface_mark_dirty(mask.get());
   return mask;
 }
+
+// Blurred shadow masks by the shape they were made from, so that views of
+// one shape (the cards of a list) share one, frame after frame. The blur
+// is what a shadow costs; the shape is cheap to read and compare. Kept
+// for the most recently used shapes only. Drawing runs on the main thread.
+class ShadowMaskCache {
+ public:
+  static ShadowMaskCache& shared() {
+    static ShadowMaskCache cache;
+    return cache;
+  }
+
+  cairo_surface_t* mask(const std::vector<unsigned char>& shape, int width, int height,
+                        double sigma) {
+    const Key key{width, height, sigma, hash(shape)};
+    ++clock_;
+    for (auto& entry : entries_) {
+      if (entry.key == key && entry.shape == shape) {
+        entry.used = clock_;
+        return entry.mask.get();
+      }
+    }
+    ++made_;
+    auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                   [](const Entry& a, const Entry& b) { return a.used < b.used; });
+    Entry fresh{key, shape, shadowMask(shape, width, height, sigma), clock_};
+    if (entries_.size() < kCapacity) {
+      entries_.push_back(std::move(fresh));
+      return entries_.back().mask.get();
+    }
+    *oldest = std::move(fresh);
+    return oldest->mask.get();
+  }
+
+  std::size_t made() const { return made_; }
+
+ private:
+  static constexpr std::size_t kCapacity = 32;
+  struct Key {
+    int width, height;
+    double sigma;
+    std::uint64_t shapeHash;
+    bool operator==(const Key&) const = default;
+  };
+  struct Entry {
+    Key key;
+    std::vector<unsigned char> shape;
+    UniqueCairoSurface mask;
+    std::uint64_t used = 0;
+  };
+
+  // FNV-1a over the shape, eight bytes at a time.
+  static std::uint64_t hash(const std::vector<unsigned char>& shape) {
+    std::uint64_t h = 1469598103934665603ull;
+    std::size_t i = 0;
+    for (; i + 8 <= shape.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, shape.data() + i, sizeof word);
+      h = (h ^ word) * 1099511628211ull;
+    }
+    for (; i < shape.size(); ++i) h = (h ^ shape[i]) * 1099511628211ull;
+    return h;
+  }
+
+  std::vector<Entry> entries_;
+  std::uint64_t clock_ = 0;
+  std::size_t made_ = 0;
+};
 
 // Draws the composite with its shadow: the composite is drawn offscreen in
 // device pixels, its alpha blurred into the shadow, and both painted back.
@@ -254,6 +347,24 @@ void drawWithShadow(const UIView& view, CGContext& context) {
     return;
   }
 
+  // A view filled opaquely within its outline, holding nothing beyond it
+  // (a card), casts the shadow of its outline: drawn straight over its
+  // shadow, with no offscreen copy.
+  const CGRect bounds = view.presentationBounds();
+  const std::optional<UIColor> background = view.presentationBackgroundColor();
+  if (background && background->alphaComponent() >= 1 && drawnExtent(view) == bounds) {
+    const UIBezierPath outline = layer.outline(bounds);
+    cairo_surface_t* mask = ShadowMaskCache::shared().mask(
+        shadowShape(layer, &outline, nullptr, ctm, box), width, height, sigma);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    setColor(cr, *layer.shadowColor(), layer.shadowOpacity());
+    cairo_mask_surface(cr, mask, box.left + dx, box.top + dy);
+    cairo_restore(cr);
+    drawComposite(view, context);
+    return;
+  }
+
   UniqueCairoSurface composite(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   {
     UniqueCairo offscreen(cairo_create(composite.get()));
@@ -265,14 +376,13 @@ void drawWithShadow(const UIView& view, CGContext& context) {
   }
   cairo_surface_flush(composite.get());
 
-  std::vector<float> alpha = shadowShapeAlpha(layer, composite.get(), ctm, box);
-  gaussianBlur(alpha, width, height, sigma);
-  const UniqueCairoSurface mask = shadowMask(alpha, width, height);
+  cairo_surface_t* mask = ShadowMaskCache::shared().mask(
+      shadowShape(layer, nullptr, composite.get(), ctm, box), width, height, sigma);
 
   cairo_save(cr);
   cairo_identity_matrix(cr);
   setColor(cr, *layer.shadowColor(), layer.shadowOpacity());
-  cairo_mask_surface(cr, mask.get(), box.left + dx, box.top + dy);
+  cairo_mask_surface(cr, mask, box.left + dx, box.top + dy);
   cairo_set_source_surface(cr, composite.get(), box.left, box.top);
   cairo_paint(cr);
   cairo_restore(cr);
@@ -346,6 +456,10 @@ bool writePNG(UIView& view, const std::string& path, CGFloat scale, std::string*
     return false;
   }
   return true;
+}
+
+std::size_t shadowMasksMade() {
+  return ShadowMaskCache::shared().made();
 }
 
 }  // namespace ViewRenderer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,5 +31,10 @@ bool writePNG(UIView& view, const std::string& path, CGFloat scale = 0,
 // Draws the view and its subviews into the context, whose user space is the
 // view's bounds coordinate space (nothing is laid out first).
 void drawHierarchy(const UIView& view, CGContext& context);
+
+// How many blurred shadows were made so far. A shadow of a shape drawn
+// lately (the cards of a list, frame after frame) is drawn again from the
+// one made for it.
+std::size_t shadowMasksMade();
 
 }  // namespace ViewRenderer

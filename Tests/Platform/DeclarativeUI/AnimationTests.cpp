@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "HostedScreen.h"
 #include "Tests/Support/TestSupport.h"
@@ -87,6 +88,42 @@ TEST(Animation, ChangesWithoutAnimationWriteNothing) {
   screen.settle();
   EXPECT_TRUE(values.empty());
   EXPECT_EQ(completions, 0);
+}
+
+// The sheet above with a caption whose change evaluates the body again.
+class CaptionedSheet : public View {
+ public:
+  CaptionedSheet(std::vector<double>* values, int* completions)
+      : values_(values), completions_(completions) {}
+  AnyView body() const override {
+    return Text(caption_.get())
+        .frame(100, 100)
+        .offset(0, offset_.get())
+        .modifier(ObserverModifier(
+            offset_.get(), [values = values_](double v) { values->push_back(v); },
+            [completions = completions_] { ++*completions; }));
+  }
+  State<double> offset_{this, 0};
+  State<std::string> caption_{this, "first"};
+
+ private:
+  std::vector<double>* values_;
+  int* completions_;
+};
+
+TEST(Animation, AnAnimationGoesOnWhenItsModifierComesAgainWithTheSameQuantity) {
+  std::vector<double> values;
+  int completions = 0;
+  auto sheet = CaptionedSheet(&values, &completions);
+  HostedScreen screen{sheet};
+  withAnimation(Animation::easeInOut(0.3), [&] { sheet.offset_.set(100); });
+  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return !values.empty(); }));
+  // Mid-animation the body comes again, outside any animation, with the
+  // same target: the animation still writes its way there.
+  sheet.caption_.set("second");
+  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return completions == 1; }));
+  EXPECT_EQ(values.back(), 100);
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
 }
 
 TEST(Animation, AnimatedOffsetMovesTheDrawingOverTime) {

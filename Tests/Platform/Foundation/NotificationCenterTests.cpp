@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
 namespace {
@@ -77,6 +82,29 @@ TEST(NotificationCenterTest, PublishesNotificationsOfAName) {
   center->post(taskAdded, 4);
   EXPECT_EQ(values.size(), 2u);
   EXPECT_EQ(NotificationCenter::defaultCenter(), NotificationCenter::defaultCenter());
+}
+
+TEST(NotificationCenterTest, BlockObserversOnTheMainSchedulerRunOnTheMainThread) {
+  auto center = NotificationCenter::make();
+  std::vector<std::string> calls;
+  auto observation =
+      center->addObserver(taskAdded, UIScheduler::shared(), [&](const Notification& notification) {
+        calls.push_back(std::to_string(std::any_cast<int>(notification.object)) +
+                        (DispatchQueue::isMainThread() ? " on main" : " elsewhere"));
+      });
+  center->post(taskAdded, 1);  // on the main thread: during the post
+  EXPECT_EQ(calls, (std::vector<std::string>{"1 on main"}));
+
+  std::thread([&] { center->post(taskAdded, 2); }).join();
+  EXPECT_EQ(calls.size(), 1u);
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(calls, (std::vector<std::string>{"1 on main", "2 on main"}));
+
+  // A call still waiting when the observation goes is dropped.
+  std::thread([&] { center->post(taskAdded, 3); }).join();
+  observation.reset();
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(calls.size(), 2u);
 }
 
 }  // namespace

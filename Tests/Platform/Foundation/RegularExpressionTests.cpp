@@ -82,4 +82,29 @@ TEST(NSDataDetectorTest, FindsEveryLink) {
                RegularExpressionError);
 }
 
+TEST(NSDataDetectorTest, LongTextsTakeLinearTime) {
+  // Closing brackets after a link are trimmed one by one; counting the
+  // brackets afresh for each would take minutes.
+  NSDataDetector detector(NSTextCheckingResult::CheckingType::link);
+  const std::string tail(400000, ')');
+  for (const std::string& opening : {std::string(), std::string("(x)")}) {
+    const std::string text = "see https://a.example/" + opening + tail + " and more";
+    const auto matches = detector.matches(text);
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].url->absoluteString(), "https://a.example/" + opening);
+  }
+  // Many links: each is found from where the one before ended.
+  std::string many;
+  for (int link = 0; link < 100000; ++link)
+    many += "www.a" + std::to_string(link % 10) + ".example ";
+  const auto links = detector.matches("é " + many);
+  ASSERT_EQ(links.size(), 100000u);
+  EXPECT_EQ(links.back().url->absoluteString(), "http://www.a9.example");
+  EXPECT_EQ(links.back().range(), (NSRange{2 + 99999 * 15, 14}));
+  // A bracket the link opened stays; the one after it goes.
+  const auto kept = detector.matches("(https://a.example/(b)))] ok");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].url->absoluteString(), "https://a.example/(b)");
+}
+
 }  // namespace

@@ -34,9 +34,10 @@ TEST(URLTest, ParsesItsParts) {
 }
 
 TEST(URLTest, RefusesTextThatIsNotAURL) {
-  for (const char* bad : {"", "http://a b.com", "https://example.com/ü", "http://host:port/",
-                          "http://host:99999/", "100%", "%zz", "http://[::1/", "a#b#c",
-                          "path/with space", "1abc:def", "https://exa\"mple.com"}) {
+  for (const char* bad :
+       {"", "http://a b.com", "https://example.com/ü", "http://host:port/", "http://host:99999/",
+        "100%", "%zz", "http://[::1/", "a#b#c", "https://user:ttps::/a", "http://a:b:80/",
+        "path/with space", "1abc:def", "https://exa\"mple.com"}) {
     EXPECT_FALSE(URL::fromString(bad).has_value()) << bad;
   }
   for (const char* good : {"https://example.com", "relative/path", "/absolute", "?q=1", "#frag",

@@ -167,6 +167,25 @@ TEST_F(SolverTests, RedundantRequiredEqualitiesAreAcceptedAndRemovedInAnyOrder) 
   }
 }
 
+TEST_F(SolverTests, RedundancyIsJudgedRelativeToTheSizeOfTheNumbers) {
+  // Solving for x leaves a rounding residue of about 1e-7 when the copy is reduced.
+  const double far = 987654321.123;
+  for (const double scale : {1.0, 2.0, -0.5}) {
+    SCOPED_TRACE(scale);
+    Solver fresh;
+    fresh.addConstraint(y == 3);
+    fresh.addConstraint(0.7 * x + y == far);
+    fresh.addConstraint(scale * 0.7 * x + scale * y == scale * far);
+    fresh.updateVariables();
+    EXPECT_NEAR(x.value(), (far - 3) / 0.7, 1e-3);
+  }
+  // A real contradiction among large numbers is still one.
+  Solver fresh;
+  fresh.addConstraint(y == 3);
+  fresh.addConstraint(0.7 * x + y == far);
+  EXPECT_THROW(fresh.addConstraint(0.7 * x + y == far + 1), UnsatisfiableConstraint);
+}
+
 TEST_F(SolverTests, UnsatisfiableConstraintThrowsAndLeavesTheSolverUnchanged) {
   struct Case {
     std::string name;

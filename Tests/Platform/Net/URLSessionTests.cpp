@@ -245,7 +245,7 @@ TEST_F(URLSessionTests, PublisherIsColdAndCancellable) {
     std::lock_guard lock(mutex);
     return finished == 2;
   }));
-  EXPECT_EQ(server.requests("/counter?publisher").size(), 2u);
+  EXPECT_TRUE(server.waitForRequests("/counter?publisher", 2));
   EXPECT_NE(bodies[0], bodies[1]);
 
   bool delivered = false;
@@ -290,7 +290,11 @@ TEST_F(URLSessionTests, CachePolicyCanAnswerFromTheURLCache) {
     load(caching, URLRequest(server.url("/counter?cache")), outcome);
     body = outcome.data->stringValue();
   }
+  // The counter answers each request with a new number: the same body twice
+  // means the second came from the cache. The server reports its requests
+  // on a pipe of its own, which may lag behind its answers.
   EXPECT_EQ(bodies[0], bodies[1]);
+  ASSERT_TRUE(server.waitForRequests("/counter?cache", 1));
   EXPECT_EQ(server.requests("/counter?cache").size(), 1u);
 }
 

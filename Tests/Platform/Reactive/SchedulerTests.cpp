@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
@@ -53,4 +55,31 @@ TEST(QueueSchedulerTest, MainQueueSchedulerRunsOnALaterTurn) {
   EXPECT_FALSE(ran);
   RunLoop::main().runOneTurn();
   EXPECT_TRUE(ran);
+}
+
+TEST(UISchedulerTest, RunsAtOnceOnTheMainThreadAndOnTheMainQueueFromOtherThreads) {
+  AnyScheduler ui = UIScheduler::shared();
+  std::vector<std::string> ran;
+  ui.schedule([&] { ran.push_back("main"); });
+  EXPECT_EQ(ran, (std::vector<std::string>{"main"}));  // at once
+
+  // Work from another thread waits for the main queue, and work scheduled on
+  // the main thread meanwhile queues behind it, keeping the order.
+  std::thread([&] {
+    ui.schedule(
+        [&] { ran.push_back(DispatchQueue::isMainThread() ? "worker on main" : "worker"); });
+  }).join();
+  ui.schedule([&] { ran.push_back("main after worker"); });
+  EXPECT_EQ(ran.size(), 1u);
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(ran, (std::vector<std::string>{"main", "worker on main", "main after worker"}));
+
+  // Once nothing waits, the main thread runs at once again, also when the
+  // main loop dropped what waited.
+  ui.schedule([&] { ran.push_back("again"); });
+  EXPECT_EQ(ran.back(), "again");
+  std::thread([&] { ui.schedule([&] { ran.push_back("dropped"); }); }).join();
+  RunLoop::main().reset();
+  ui.schedule([&] { ran.push_back("after the drop"); });
+  EXPECT_EQ(ran.back(), "after the drop");
 }

@@ -195,4 +195,23 @@ TEST_F(CollectionViewTest, DiffableSnapshotsBecomeBatchUpdates) {
   EXPECT_TRUE(collection->visibleCells().empty());
 }
 
+TEST_F(CollectionViewTest, AnOffsetBeyondTheEndsComesBackWhenTheViewGrows) {
+  tabs->titles = {"Day", "Week", "Month", "Year", "All"};
+  collection->setDataSource(tabs);
+  collection->setDelegate(tabs);
+  collection->setFrame({0, 0, 100, 40});
+  window->layoutIfNeeded();
+  collection->scrollToItem({0, 4}, UICollectionView::ScrollPosition::centeredHorizontally(), false);
+  EXPECT_EQ(collection->contentOffset().x, 300);  // the last 100 of 400 points
+
+  // Wider: the offset comes back to the end of the content.
+  collection->setFrame({0, 0, 390, 40});
+  window->layoutIfNeeded();
+  EXPECT_EQ(collection->contentOffset().x, 10);
+  EXPECT_EQ(collection->indexPathsForVisibleItems().size(), 5u);
+  collection->setFrame({0, 0, 500, 40});
+  window->layoutIfNeeded();
+  EXPECT_EQ(collection->contentOffset().x, 0);
+}
+
 }  // namespace

@@ -117,6 +117,16 @@ TEST(AssetCatalogTest, NamedColoursComeFromTheTable) {
   EXPECT_EQ(catalog.color("Gray0"), std::nullopt);
   EXPECT_TRUE(catalog.color("Blue60").has_value());
 
+  // Text that the JSON reader refuses (nested too deep, a number out of
+  // range) is refused as not JSON, with the reader's reason.
+  for (const std::string& unreadable :
+       {std::string(100000, '[') + std::string(100000, ']'), std::string(R"({"Gray0": 1e400})")}) {
+    EXPECT_FALSE(catalog.loadColors(unreadable, &error));
+    EXPECT_NE(error.find("cannot be read as JSON: The given data was not valid JSON."),
+              std::string::npos)
+        << error;
+  }
+
   AssetCatalog::shared().setColor("TestOnlyColour", UIColor::green());
   EXPECT_EQ(UIColor::named("TestOnlyColour"), UIColor::green());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <vector>
 
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIButton.h"
@@ -114,6 +115,41 @@ TEST(RenderTest, ShadowFallsBelowAndMaskingToBoundsRemovesIt) {
   card->setClipsToBounds(true);
   image = ViewRenderer::image(*root, 1);
   EXPECT_EQ(image->pixel(50, 52), kWhite);
+}
+
+TEST(RenderTest, ShadowsOfOneShapeShareOneBlurAndChangeWithTheShape) {
+  auto root = canvas({100, 200});
+  std::vector<std::shared_ptr<UIView>> cards;
+  for (int i = 0; i < 4; ++i) {
+    auto card = box({10, 10 + 45.0 * i, 80, 30}, UIColor::white());
+    card->layer().setCornerRadius(6);
+    card->layer().setShadowColor(UIColor::black());
+    card->layer().setShadowOpacity(0.6f);
+    card->layer().setShadowRadius(4);
+    card->layer().setShadowOffset({0, 3});
+    card->addSubview(box({10, 10, 20 + 10.0 * i, 10}, UIColor::blue()));  // content differs
+    root->addSubview(card);
+    cards.push_back(card);
+  }
+  const std::size_t before = ViewRenderer::shadowMasksMade();
+  auto image = ViewRenderer::image(*root, 1);
+  EXPECT_EQ(ViewRenderer::shadowMasksMade(), before + 1);
+  // Every card casts the same shadow below it.
+  EXPECT_LT(image->pixel(50, 43).r, 240);
+  for (int i = 1; i < 4; ++i) {
+    for (int below : {41, 43, 46}) {
+      EXPECT_EQ(image->pixel(50, 45 * i + below), image->pixel(50, below)) << i << " " << below;
+    }
+  }
+  ViewRenderer::image(*root, 1);
+  EXPECT_EQ(ViewRenderer::shadowMasksMade(), before + 1);  // drawn again: no new blur
+
+  // Another shape blurs again, and its shadow follows it.
+  cards[3]->setFrame({10, 145, 60, 30});
+  image = ViewRenderer::image(*root, 1);
+  EXPECT_EQ(ViewRenderer::shadowMasksMade(), before + 2);
+  EXPECT_LT(image->pixel(65, 178).r, 240);
+  EXPECT_GT(image->pixel(80, 178).r, 250);
 }
 
 TEST(RenderTest, TemplateImagesTakeTheTint) {

@@ -301,4 +301,43 @@ TEST_F(TableViewTest, PullingPastTheTopStartsARefresh) {
   EXPECT_FALSE(refresh->isRefreshing());
 }
 
+TEST_F(TableViewTest, TheBackgroundViewStaysBehindEverythingAndStandsStill) {
+  auto background = std::make_shared<UIView>();
+  table->setBackgroundView(background);
+  table->setRefreshControl(std::make_shared<UIRefreshControl>());
+  table->setRowHeight(50);
+  show(numbered(30));
+  EXPECT_EQ(table->subviews().front(), background);
+  EXPECT_EQ(background->frame(), (CGRect{0, 0, 390, 400}));
+
+  // It covers what shows, wherever the content is scrolled to.
+  table->setContentOffset({0, 300});
+  window->layoutIfNeeded();
+  EXPECT_EQ(background->frame(), (CGRect{0, 300, 390, 400}));
+  EXPECT_EQ(table->subviews().front(), background);
+
+  // Another one takes its place; none removes it.
+  auto other = std::make_shared<UIView>();
+  table->setBackgroundView(other);
+  EXPECT_EQ(background->superview(), nullptr);
+  table->setBackgroundView(nullptr);
+  EXPECT_EQ(other->superview(), nullptr);
+  EXPECT_EQ(table->backgroundView(), nullptr);
+}
+
+TEST_F(TableViewTest, AnOffsetBeyondFewerRowsComesBackWithinThem) {
+  table->setRowHeight(50);
+  table->setContentInset({60, 0, 0, 0});
+  show(numbered(30));
+  table->setContentOffset({0, 1000});
+  window->layoutIfNeeded();
+  EXPECT_EQ(table->contentOffset().y, 1000);  // 1500 of rows in 400 points
+
+  show(numbered(20));
+  EXPECT_EQ(table->contentOffset().y, 600);  // the last row at the bottom
+  show(numbered(3));
+  EXPECT_EQ(table->contentOffset().y, -60);  // all of them below the inset
+  EXPECT_EQ(shownTexts(*table), (std::vector<std::string>{"Row 0", "Row 1", "Row 2"}));
+}
+
 }  // namespace

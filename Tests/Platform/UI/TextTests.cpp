@@ -101,6 +101,29 @@ TEST(AttributedStringTest, ReplacedCharactersTakeTheAttributesOfTheFirstReplaced
   EXPECT_EQ(clipped.attributedSubstring(NSRange{-3, 2}).length(), 0);
 }
 
+TEST(AttributedStringTest, AppendingJoinsEqualRunsAndStaysLinear) {
+  NSMutableAttributedString text;
+  text.append(NSAttributedString("a"));
+  text.append(NSAttributedString("b"));  // the same (no) attributes: one run
+  text.append(NSAttributedString());
+  text.append(NSAttributedString("c", {{Key::kern, CGFloat(1)}}));
+  std::vector<NSRange> ranges;
+  text.enumerateAttributes(NSRange{0, text.length()},
+                           [&](const auto&, NSRange range, bool&) { ranges.push_back(range); });
+  EXPECT_EQ(text.string(), "abc");
+  EXPECT_EQ(ranges, (std::vector<NSRange>{{0, 2}, {2, 1}}));
+
+  // Runs of two alternating colours, one at a time: quadratic work here
+  // would take minutes.
+  const NSAttributedString red("r", {{Key::foregroundColor, UIColor::red()}});
+  const NSAttributedString blue("b", {{Key::foregroundColor, UIColor::blue()}});
+  NSMutableAttributedString many;
+  for (int run = 0; run < 200000; ++run) many.append(run % 2 ? blue : red);
+  EXPECT_EQ(many.length(), 200000);
+  EXPECT_EQ(*NSAttributedString::get<UIColor>(many.attributes(199999), Key::foregroundColor),
+            UIColor::blue());
+}
+
 TEST(AttributedStringTest, RangesCountUTF16Units) {
   NSMutableAttributedString text("a😀b");
   EXPECT_EQ(text.length(), 4);

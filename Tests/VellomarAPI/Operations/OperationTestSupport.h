@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -44,6 +45,15 @@ typename Operation::Data read(const nlohmann::json& data) {
     throw std::logic_error("the answer read as it was parsed differs from its data read apart");
   }
   return Data(DataDict(std::move(checked)));
+}
+
+// The keys of the JSON object written as `text`: which fields a record's
+// coded form writes.
+inline std::set<std::string> keysOf(const std::string& text) {
+  const nlohmann::json object = nlohmann::json::parse(text);
+  std::set<std::string> keys;
+  for (const auto& [key, value] : object.items()) keys.insert(key);
+  return keys;
 }
 
 }  // namespace operationtests

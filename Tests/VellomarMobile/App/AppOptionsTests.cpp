@@ -44,6 +44,9 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
   auto notAnObject = writeConfiguration("vellomar-list.json", "[1, 2]");
   auto unknownKey = writeConfiguration("vellomar-unknown.json", R"({"apiHots": "x"})");
   auto notText = writeConfiguration("vellomar-number.json", R"({"apiHost": 8443})");
+  auto tooDeep =
+      writeConfiguration("vellomar-deep.json", std::string(100000, '[') + std::string(100000, ']'));
+  auto outOfRange = writeConfiguration("vellomar-range.json", R"({"apiHost": 1e400})");
   struct Case {
     std::vector<std::string> arguments;
     std::string reason;
@@ -59,6 +62,8 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
       {{"--config", notAnObject}, "is not a JSON object"},
       {{"--config", unknownKey}, "unknown key \"apiHots\""},
       {{"--config", notText}, "is not a text"},
+      {{"--config", tooDeep}, "cannot be read as JSON: The given data was not valid JSON."},
+      {{"--config", outOfRange}, "cannot be read as JSON: The given data was not valid JSON."},
   };
   for (const auto& [arguments, reason] : cases) {
     auto parsed = parse(arguments);

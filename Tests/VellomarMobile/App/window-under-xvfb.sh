@@ -11,31 +11,21 @@
 set -euo pipefail
 app=$1
 scratch=$2
-for tool in Xvfb xdotool setxkbmap import tesseract; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-rm -rf "$scratch"
-mkdir -p "$scratch"
 log=$scratch/app.log
 # fail, wait_until (the app answers through its output, which has no other
-# way to signal) and the ending of what the test starts.
+# way to signal), the display, drags and the ending of what the test starts.
 # Waits are generous: on a busy 2-core machine the sanitizer build, the other
 # tests and tesseract share the cores.
 wait_seconds=40
 source "$(dirname "$0")/xvfb-test-helpers.sh"
+require_tools Xvfb xdotool setxkbmap import tesseract
+rm -rf "$scratch"
+mkdir -p "$scratch"
 
 reported() { grep -qx -- "window-test: $1" "$log"; }
 reported_matching() { grep -qE -- "^window-test: $1\$" "$log"; }
 
-# Xvfb picks a free display itself and tells its number (-displayfd).
-Xvfb -displayfd 3 -screen 0 600x1000x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-wait_until "Xvfb's display" test -s "$scratch/display"
-export DISPLAY=":$(head -1 "$scratch/display")"
-unset WAYLAND_DISPLAY
+start_xvfb
 # The same layout as the sign-in test. The typed text is plain ASCII: on a
 # busy machine xdotool's typing of "é" (a key press and its dead-key or
 # remapped form) now and then lost the character before the app read it.
@@ -55,14 +45,6 @@ xdotool windowfocus --sync "$window"
 wait_until "the sample's layout" reported_matching "at push [0-9]+ [0-9]+"
 at() { grep "^window-test: at $1 " "$log" | tail -1 | cut -d' ' -f4-5; }
 click() { xdotool mousemove --sync $1 $2 click 1; }
-drag() {  # x0 y0 x1 y1, in steps, with the button held
-  local x0=$1 y0=$2 x1=$3 y1=$4
-  xdotool mousemove --sync "$x0" "$y0" mousedown 1
-  for step in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --sync $((x0 + (x1 - x0) * step / 8)) $((y0 + (y1 - y0) * step / 8))
-  done
-  xdotool mouseup 1
-}
 
 # A click on the button fires its action.
 click $(at tap)

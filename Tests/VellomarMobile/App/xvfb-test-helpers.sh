@@ -35,3 +35,35 @@ wait_until() {
   done
   fail "timed out waiting for $what"
 }
+
+# Exits 77 (skipped) unless every tool named is installed.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
+      exit 77
+    fi
+  done
+}
+
+# Starts Xvfb on a display it picks itself (-displayfd), 600 × 1000 pixels,
+# and points DISPLAY at it. `scratch` names the folder of its files.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 600x1000x24 -nolisten tcp 3>"$scratch/display" \
+    2>"$scratch/xvfb.log" &
+  xvfb_pid=$!
+  wait_until "Xvfb's display" test -s "$scratch/display"
+  export DISPLAY=":$(head -1 "$scratch/display")"
+  unset WAYLAND_DISPLAY
+}
+
+# A drag with the first button held, from x0 y0 to x1 y1 in eight steps.
+drag() {
+  local x0=$1 y0=$2 x1=$3 y1=$4 step
+  xdotool mousemove --sync "$x0" "$y0" mousedown 1
+  for step in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --sync $((x0 + (x1 - x0) * step / 8)) $((y0 + (y1 - y0) * step / 8))
+  done
+  xdotool mouseup 1
+}

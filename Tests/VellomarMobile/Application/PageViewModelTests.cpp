@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationTestRoot.h"
+#include "Tests/VellomarMobile/Controllers/ViewModelTestRoot.h"
 #include "Platform/Net/URLError.h"
 #include "Platform/Services/URLOpener.h"
 #include "Tests/Support/TestSupport.h"

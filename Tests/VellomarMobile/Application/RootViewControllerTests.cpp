@@ -181,6 +181,48 @@ TEST_F(RootViewControllerTest, AnActionSheetReportsTheChoiceAndCancelToItsPresen
   EXPECT_EQ(delegate->events.back(), "hideActionSheet");
 }
 
+TEST_F(RootViewControllerTest, ASelectorSheetCoversTheScreenAndReportsToItsPresenter) {
+  // The sheet slides in and out: wait for every slide to end.
+  auto settleSlides = [this] {
+    EXPECT_TRUE(RunLoop::main().runUntil(
+        [] {
+          return RunLoop::main().scheduledTimerCount() == 0 &&
+                 RunLoop::main().pendingBlockCount() == 0;
+        },
+        SchedulerStride::seconds(40)));
+    window->layoutIfNeeded();
+  };
+  auto selectors = root->selectorController();
+  selectors->choosePriority(VellomarAPI::UserTaskPriority::medium);
+  settleSlides();
+  auto sheet = controller->selectorView();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(delegate->events, std::vector<std::string>{"showSelector"});
+  EXPECT_EQ(sheet->view()->frame(), controller->view()->bounds());
+  EXPECT_EQ(depth(sheet), controller->view()->subviews().size() - 1);
+
+  // A pick reaches the presenter, which withdraws the sheet.
+  ASSERT_TRUE(tap(host(sheet), findText(host(sheet), "High Priority")));
+  settleSlides();
+  EXPECT_EQ(selectors->selectedOption.get(),
+            (SelectorChoice{SelectorChoice::taskPriority{VellomarAPI::UserTaskPriority::high}}));
+  EXPECT_FALSE(selectors->selectorMessage.get().has_value());
+  EXPECT_EQ(controller->selectorView(), nullptr);
+  EXPECT_EQ(delegate->events, (std::vector<std::string>{"showSelector", "hideSelector"}));
+
+  // Cancel withdraws it and leaves the last choice alone.
+  selectors->chooseReminder(TaskReminder::min5);
+  settleSlides();
+  auto second = controller->selectorView();
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(tap(host(second), findText(host(second), "Cancel")));
+  settleSlides();
+  EXPECT_EQ(controller->selectorView(), nullptr);
+  EXPECT_EQ(delegate->events.back(), "hideSelector");
+  EXPECT_EQ(selectors->selectedOption.get(),
+            (SelectorChoice{SelectorChoice::taskPriority{VellomarAPI::UserTaskPriority::high}}));
+}
+
 TEST(RootHostingController, AnswersRotationQuestionsFromTheRotationServiceEachTime) {
   auto root = StateController::preview();
   RootHostingController<Text> controller(Text("Root"), root);

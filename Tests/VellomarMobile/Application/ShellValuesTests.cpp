@@ -66,7 +66,7 @@ TEST_F(ContactHandOff, ACallDropsBlanksAndKeepsEveryOtherCharacter) {
 }
 
 TEST_F(ContactHandOff, OnlyMailAppsOpenAMail) {
-  openMail(ContactOption::apple, "ann@example.com", "Hi", "Call%20me");
+  openMail(ContactOption::apple, "ann@example.com", "Hi", "Call me");
   for (ContactOption option : {ContactOption::phone, ContactOption::zoom, ContactOption::sms,
                                ContactOption::ask, ContactOption::none}) {
     openMail(option, "ann@example.com");

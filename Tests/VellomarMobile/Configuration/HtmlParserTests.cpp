@@ -33,7 +33,9 @@ std::vector<TextRun> runsOf(const std::optional<std::string>& html,
   text.enumerateAttributes(
       NSMakeRange(0, text.length()),
       [&](const NSAttributedString::Attributes& attributes, NSRange range, bool&) {
-        runs.push_back({text.attributedSubstring(range).string(), attributes});
+        const auto from = static_cast<std::size_t>(range.location);
+        const auto length = static_cast<std::size_t>(range.length);
+        runs.push_back({utf8FromUTF16(text.utf16().substr(from, length)), attributes});
       });
   return runs;
 }
@@ -210,6 +212,27 @@ TEST(HtmlParser, RichFragment) {
   EXPECT_FALSE(runs[4].font().isItalic());
   EXPECT_EQ(runs[5].link()->absoluteString(), "tel:123");
   EXPECT_EQ(runs[6].link(), nullptr);
+}
+
+TEST(HtmlParser, DeepNestingCostsTheSameAtEveryLevel) {
+  // Spans nested 20,000 deep, each with its own colour and text, inside an
+  // emphasis and a link: every run takes the innermost declarations and the
+  // emphasis and link around it. Rescanning the levels for every run would
+  // take minutes.
+  constexpr int depth = 20000;
+  std::string html = "<em><a href=\"https://example.com/\">";
+  for (int level = 0; level < depth; ++level) {
+    html += level % 2 ? "<span style=\"color: #FF0000\">r" : "<span style=\"color: #00FF00\">g";
+  }
+  const std::vector<TextRun> runs = runsOf(html);
+  ASSERT_EQ(runs.size(), static_cast<std::size_t>(depth));
+  for (const std::size_t index : {std::size_t{0}, std::size_t{1}, runs.size() - 1}) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(runs[index].text, index % 2 ? "r" : "g");
+    EXPECT_EQ(*runs[index].color(), index % 2 ? UIColor(1, 0, 0, 1) : UIColor(0, 1, 0, 1));
+    EXPECT_TRUE(runs[index].font().isItalic());
+    EXPECT_EQ(runs[index].link()->absoluteString(), "https://example.com/");
+  }
 }
 
 }  // namespace

@@ -83,6 +83,10 @@ class AvatarTestRoot : public HasImageController,
       const std::optional<std::string>& url) override {
     return std::make_shared<AvatarViewModel>(shared_from_this(), url);
   }
+  std::shared_ptr<MultiAvatarViewModel> createMultiAvatarViewModel(
+      const std::vector<AvatarConfiguration>& configurations) override {
+    return std::make_shared<MultiAvatarViewModel>(shared_from_this(), configurations);
+  }
   using AvatarViewModelBuilder::createAvatarViewModel;
 
   // Drops the image controller, which holds the root.

@@ -125,4 +125,13 @@ TEST(ContainerConfigurators, PageControllerSettersChainOnTheSameController) {
   EXPECT_EQ(controller->dataSource().lock(), pages);
 }
 
+TEST(ContainerConfigurators, ATableTakesItsBackgroundView) {
+  auto table = std::make_shared<UITableView>();
+  auto background = std::make_shared<UIView>();
+  std::shared_ptr<UITableView> chained = fluent(table).withBackgroundView(background);
+  EXPECT_EQ(chained, table);
+  EXPECT_EQ(table->backgroundView(), background);
+  EXPECT_EQ(background->superview(), table.get());
+}
+
 }  // namespace

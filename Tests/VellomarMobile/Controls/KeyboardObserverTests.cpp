@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
+#include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/UIKeyboard.h"
 #include "VellomarMobile/Controls/UIKit/KeyboardObserver.h"
 #include "VellomarMobile/Foundation/FatalError.h"
@@ -38,6 +42,24 @@ TEST(KeyboardObserver, PublishesEveryKeyboardMove) {
   subscription.cancel();
   observer.reset();
   post(UIKeyboardWillShowNotification);  // nobody listens any more
+}
+
+TEST(KeyboardObserver, PublishesOnTheMainThreadWhicheverThreadPosts) {
+  auto observer = std::make_shared<KeyboardObserver>();
+  std::vector<bool> onMain;
+  auto subscription = observer->keyboardInfo.publisher().dropFirst().sink(
+      [&](const KeyboardObserver::Info&) { onMain.push_back(DispatchQueue::isMainThread()); });
+  std::thread([] { post(UIKeyboardWillShowNotification); }).join();
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(onMain, std::vector<bool>{true});
+  EXPECT_TRUE(observer->keyboardInfo.get().visible);
+
+  // Released before the main queue got to it: nothing happens.
+  std::thread([] { post(UIKeyboardWillHideNotification); }).join();
+  subscription.cancel();
+  observer.reset();
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(onMain.size(), 1u);
 }
 
 TEST(KeyboardObserver, NotificationWithoutItsEntriesStops) {

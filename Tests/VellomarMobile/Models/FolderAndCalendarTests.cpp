@@ -79,7 +79,7 @@ TEST(FolderTest, UnreadableDatesRefuseTheFolder) {
     FAIL() << "read a date alone";
   } catch (const DecodingError& error) {
     EXPECT_EQ(error.kind(), DecodingError::Kind::dataCorrupted);
-    EXPECT_EQ(error.debugDescription(), "Invalid date: 2023-04-05");
+    EXPECT_EQ(error.debugDescription(), "Invalid date: expected an ISO 8601 date-time.");
   }
 }
 

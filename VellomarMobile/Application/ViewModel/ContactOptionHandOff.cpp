@@ -1,62 +1,10 @@
 #include "VellomarMobile/Application/ViewModel/ContactOptionHandOff.h"
 
-#include <algorithm>
-#include <array>
 #include <iostream>
 
-#include "Platform/Foundation/URL.h"
+#include "Platform/Foundation/URLOpener.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
-
-namespace {
-
-// The URL scheme prefix of each option's app; none for `none` and `ask`.
-std::string scheme(ContactOption option) {
-  switch (option) {
-    case ContactOption::none:
-    case ContactOption::ask:
-      return "";
-    case ContactOption::phone:
-      return "tel://";
-    case ContactOption::zoom:
-      return "zoomphonecall://";
-    case ContactOption::sms:
-      return "sms://";
-    case ContactOption::gmail:
-      return "googlegmail://";
-    case ContactOption::outlook:
-      return "ms-outlook://";
-    case ContactOption::apple:
-      return "message://";
-  }
-  return "";
-}
-
-template <std::size_t N>
-bool anyCanOpen(const std::array<ContactOption, N>& options) {
-  auto opener = sharedURLOpener();
-  return std::any_of(options.begin(), options.end(), [&](ContactOption option) {
-    auto url = URL::fromString(scheme(option));
-    return url && opener->canOpenURL(*url);
-  });
-}
-
-void openText(const std::string& text) {
-  if (auto url = URL::fromString(text)) open(*url);
-}
-
-template <std::size_t N>
-std::vector<ContactOption> openable(const std::array<ContactOption, N>& options) {
-  auto opener = sharedURLOpener();
-  std::vector<ContactOption> services;
-  for (ContactOption option : options) {
-    auto url = URL::fromString(scheme(option));
-    if (url && opener->canOpenURL(*url)) services.push_back(option);
-  }
-  return services;
-}
-
-}  // namespace
 
 std::string name(ContactOption option) {
   switch (option) {
@@ -81,45 +29,38 @@ std::string name(ContactOption option) {
 }
 
 std::vector<ContactOption> callServices() {
-  return openable(std::array{ContactOption::phone, ContactOption::zoom});
+  return ContactOptions::callServices(*sharedURLOpener());
 }
 
 std::vector<ContactOption> emailServices() {
-  return openable(std::array{ContactOption::gmail, ContactOption::outlook, ContactOption::apple});
+  return ContactOptions::emailServices(*sharedURLOpener());
+}
+
+std::vector<ContactOption> askCallItems() {
+  return ContactOptions::askCallItems(*sharedURLOpener());
+}
+
+std::vector<ContactOption> askEmailItems() {
+  return ContactOptions::askEmailItems(*sharedURLOpener());
 }
 
 bool isCallServiceAvailable() {
-  return anyCanOpen(std::array{ContactOption::phone, ContactOption::zoom});
+  return !callServices().empty();
 }
 
 bool isEmailServiceAvailable() {
-  return anyCanOpen(std::array{ContactOption::gmail, ContactOption::outlook, ContactOption::apple});
+  return !emailServices().empty();
 }
 
 void callNumber(ContactOption option, const std::string& number) {
-  std::string digits = number;
-  std::erase(digits, ' ');
-  openText(scheme(option) + digits);
+  if (auto url = ContactOptions::callURL(option, number)) open(*url);
 }
 
 void openMail(ContactOption option, const std::string& address, const std::string& subject,
               const std::string& body) {
-  switch (option) {
-    case ContactOption::gmail:
-      openText("googlegmail:///co?to=" + address + "&subject=" + subject + "&body=" + body);
-      return;
-    case ContactOption::outlook:
-      openText("ms-outlook://compose?to=" + address + "&subject=" + subject + "&body=" + body);
-      return;
-    case ContactOption::apple:
-      openText("mailto:" + address + "?subject=" + subject + "&body=" + body);
-      return;
-    case ContactOption::none:
-    case ContactOption::ask:
-    case ContactOption::phone:
-    case ContactOption::zoom:
-    case ContactOption::sms:
-      std::cout << name(option) << std::endl;
-      return;
+  if (auto url = ContactOptions::mailURL(option, address, subject, body)) {
+    open(*url);
+  } else {
+    std::cout << name(option) << std::endl;
   }
 }

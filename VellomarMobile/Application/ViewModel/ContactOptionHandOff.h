@@ -17,6 +17,10 @@ std::string name(ContactOption option);
 // call.
 std::vector<ContactOption> callServices();
 std::vector<ContactOption> emailServices();
+// The choices of the call and e-mail preferences: "ask", then the available
+// apps; empty when no app of the kind is available.
+std::vector<ContactOption> askCallItems();
+std::vector<ContactOption> askEmailItems();
 
 // Whether the device can open a call app (phone or Zoom phone).
 bool isCallServiceAvailable();
@@ -24,12 +28,13 @@ bool isCallServiceAvailable();
 bool isEmailServiceAvailable();
 
 // Opens the option's scheme followed by the number with its blanks removed
-// ("tel://0400123456"); nothing when that makes no URL or no app takes it.
+// ("tel://0400123456", see ContactOptions::callURL); nothing when that makes
+// no URL or no app takes it.
 void callNumber(ContactOption option, const std::string& number);
 
 // Opens a new e-mail to the address in the option's mail app. The address,
-// subject and body are put in the URL as given: callers encode free text
-// themselves. An option that is no mail app opens nothing (its name is
-// printed as a diagnostic line).
+// subject and body are given as plain text and percent-encoded here (see
+// ContactOptions::mailURL). An option that is no mail app opens nothing (its
+// name is printed as a diagnostic line).
 void openMail(ContactOption option, const std::string& address, const std::string& subject = "",
               const std::string& body = "");

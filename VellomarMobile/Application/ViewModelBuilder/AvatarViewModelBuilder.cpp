@@ -1,5 +1,6 @@
 #include "VellomarMobile/Application/StateController.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/MultiAvatarViewModel.h"
 
 std::shared_ptr<AvatarViewModel> StateController::createAvatarViewModel(
     const AvatarConfiguration& configuration) {
@@ -9,4 +10,9 @@ std::shared_ptr<AvatarViewModel> StateController::createAvatarViewModel(
 std::shared_ptr<AvatarViewModel> StateController::createAvatarViewModel(
     const std::optional<std::string>& url) {
   return std::make_shared<AvatarViewModel>(shared_from_this(), url);
+}
+
+std::shared_ptr<MultiAvatarViewModel> StateController::createMultiAvatarViewModel(
+    const std::vector<AvatarConfiguration>& configurations) {
+  return std::make_shared<MultiAvatarViewModel>(shared_from_this(), configurations);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Controllers/Overlays/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
 
@@ -14,6 +15,9 @@ class AwaitEmailLinkViewModel;
 class PinPadViewModel;
 class DashboardViewModel;
 class HomeViewModel;
+class RecordDetailHeaderCardViewModel;
+template <VellomarAPI::SearchRecordType Kind>
+struct SearchRecordKey;
 struct UserDashboard;
 enum class PinViewState;
 enum class PinMode;
@@ -74,6 +78,23 @@ class HomeViewModelBuilder {
   std::shared_ptr<HomeViewModel> createHomeViewModel() { return createHomeViewModel(1); }
 };
 
+// The header cards of the record screens, from the records' keys.
+// Candidates and contacts show their key's card as it is; companies and
+// jobs show no detail line, and an agency's job card names the company
+// and its place in its subtitle.
+class DetailHeaderViewModelBuilder {
+ public:
+  virtual ~DetailHeaderViewModelBuilder() = default;
+  virtual std::shared_ptr<RecordDetailHeaderCardViewModel> createRecordDetailHeaderCardViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::candidate>& searchRecord) = 0;
+  virtual std::shared_ptr<RecordDetailHeaderCardViewModel> createRecordDetailHeaderCardViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::contact>& searchRecord) = 0;
+  virtual std::shared_ptr<RecordDetailHeaderCardViewModel> createCompanyDetailHeaderCardViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::company>& searchRecord) = 0;
+  virtual std::shared_ptr<RecordDetailHeaderCardViewModel> createJobDetailHeaderCardViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::job>& searchRecord) = 0;
+};
+
 // All the feature builders together. The builders of the record and
 // settings screens join as those screens are built.
 class ViewModelBuilder : public RootViewModelBuilder,
@@ -82,7 +103,8 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public DashboardViewModelBuilder,
                          public HomeViewModelBuilder,
                          public CalendarViewModelBuilder,
-                         public AvatarViewModelBuilder {
+                         public AvatarViewModelBuilder,
+                         public DetailHeaderViewModelBuilder {
  public:
   // True while a current user is loaded whose organisation is an agency;
   // false before the user is known and for a corporate user. Read anew on

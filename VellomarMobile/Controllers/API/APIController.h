@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/Async/Task.h"
 #include "Platform/Foundation/Date.h"
@@ -18,6 +19,7 @@
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
 #include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Models/Search/SearchRecordList.h"
+#include "VellomarMobile/Models/Shared/Recruiter.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Models/User/UserItem.h"
 #include "VellomarMobile/Networking/API.h"
@@ -28,12 +30,18 @@
 class ApolloController;
 class DateController;
 struct AddUserTask;
+struct Candidate;
+struct CandidateNote;
 struct CandidatesByName;
 struct CompaniesByName;
+struct Company;
+struct Contact;
 struct ContactsByName;
 struct DeleteUserTask;
+struct DocumentsData;
 struct FilteredCalendarByDateRange;
 struct InterviewsByDateRange;
+struct Job;
 struct JobsByTitle;
 struct TasksByDateRange;
 struct UpdateUserTask;
@@ -253,6 +261,69 @@ class APIController : public ObservableObject, public std::enable_shared_from_th
   virtual Task<SearchRecordList> searchJobsAsync(std::string searchText, int offset, int limit,
                                                  bool isRefresh);
   // ---- End of quick search ---------------------------------------------------
+
+  // ---- Record details, documents and keyword search (APIControllerRecords.cpp)
+  // One whole record for its home tab; with `isRefresh` false a record the
+  // store holds is answered from it (the server's answer then only updates
+  // the store). Each detail publisher first prints one line, "APIController
+  // <Kind>DetailQuery <id>", on standard output; the twins print nothing.
+  // An answer a record cannot be read from (a date that is not a date,
+  // a job type this app does not know) fails as NetworkError::other
+  // carrying the DecodingError (the twins throw it).
+  virtual AnyPublisher<Candidate, NetworkError> candidateDetailHomePublisher(std::int64_t id,
+                                                                             bool isRefresh);
+  virtual Task<Candidate> candidateDetailHomeAsync(std::int64_t id, bool isRefresh);
+  // A candidate's notes are not served: no value, and an empty list.
+  virtual AnyPublisher<std::vector<CandidateNote>, NetworkError> candidateDetailNotesPublisher(
+      std::int64_t id);
+  virtual Task<std::vector<CandidateNote>> getCandidateDetailNotesAsync(std::int64_t id);
+  // One page of a record's documents; a record without a list of
+  // attachments gives none, not an empty page.
+  virtual AnyPublisher<DocumentsData, NetworkError> candidateDetailDocumentsPublisher(
+      std::int64_t id, int offset, int limit, bool isRefresh);
+  virtual Task<DocumentsData> candidateDetailDocumentsAsync(std::int64_t id, int offset, int limit,
+                                                            bool isRefresh);
+  virtual AnyPublisher<Contact, NetworkError> contactDetailHomePublisher(std::int64_t id,
+                                                                         bool isRefresh);
+  virtual Task<Contact> contactDetailHomeAsync(std::int64_t id, bool isRefresh);
+  virtual AnyPublisher<DocumentsData, NetworkError> contactDetailDocumentsPublisher(std::int64_t id,
+                                                                                    int offset,
+                                                                                    int limit,
+                                                                                    bool isRefresh);
+  virtual Task<DocumentsData> contactDetailDocumentsAsync(std::int64_t id, int offset, int limit,
+                                                          bool isRefresh);
+  virtual AnyPublisher<Company, NetworkError> companyDetailHomePublisher(std::int64_t id,
+                                                                         bool isRefresh);
+  virtual Task<Company> companyDetailHomeAsync(std::int64_t id, bool isRefresh);
+  virtual AnyPublisher<DocumentsData, NetworkError> companyDetailDocumentsPublisher(std::int64_t id,
+                                                                                    int offset,
+                                                                                    int limit,
+                                                                                    bool isRefresh);
+  virtual Task<DocumentsData> companyDetailDocumentsAsync(std::int64_t id, int offset, int limit,
+                                                          bool isRefresh);
+  virtual AnyPublisher<Job, NetworkError> jobDetailHomePublisher(std::int64_t id, bool isRefresh);
+  virtual Task<Job> jobDetailHomeAsync(std::int64_t id, bool isRefresh);
+  virtual AnyPublisher<DocumentsData, NetworkError> jobDetailDocumentsPublisher(std::int64_t id,
+                                                                                int offset,
+                                                                                int limit,
+                                                                                bool isRefresh);
+  virtual Task<DocumentsData> jobDetailDocumentsAsync(std::int64_t id, int offset, int limit,
+                                                      bool isRefresh);
+  // Recruiters by id are not served: no value, and an empty list.
+  virtual AnyPublisher<std::vector<Recruiter>, NetworkError> getRecruitersPublisher(
+      const std::vector<std::int64_t>& ids);
+  virtual Task<std::vector<Recruiter>> getRecruitersAsync(std::vector<std::int64_t> ids);
+  // One page of the candidates that match the keywords (all of them or any),
+  // leaving out those of the job; always from the server. The arguments go
+  // to the service unchanged.
+  virtual AnyPublisher<CandidatesByName, NetworkError> candidatesByKeywordPublisher(
+      const std::vector<std::string>& keywords, bool matchAll, std::int64_t excludingJobId,
+      int offset, int limit);
+  virtual Task<CandidatesByName> candidatesByKeywordAsync(std::vector<std::string> keywords,
+                                                          bool matchAll,
+                                                          std::int64_t excludingJobId, int offset,
+                                                          int limit);
+  // ---- End of record details -------------------------------------------------
 
  private:
   // The session bootstrap after a token answer; `userId` is read when the

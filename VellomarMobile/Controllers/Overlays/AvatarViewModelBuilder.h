@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class AvatarViewModel;
+class MultiAvatarViewModel;
 struct AvatarConfiguration;
 
 // The part of the view-model builder that makes avatars. An avatar group
@@ -22,4 +24,7 @@ class AvatarViewModelBuilder {
   std::shared_ptr<AvatarViewModel> createAvatarViewModel() {
     return createAvatarViewModel(std::optional<std::string>());
   }
+  // A new group of avatars, one per configuration, in order.
+  virtual std::shared_ptr<MultiAvatarViewModel> createMultiAvatarViewModel(
+      const std::vector<AvatarConfiguration>& configurations) = 0;
 };

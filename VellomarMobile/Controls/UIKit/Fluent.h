@@ -291,6 +291,11 @@ class Fluent {
     object_->setTableFooterView(std::move(view));
     return *this;
   }
+  Fluent& withBackgroundView(
+      std::shared_ptr<UIView> view) requires std::derived_from<T, UITableView> {
+    object_->setBackgroundView(std::move(view));
+    return *this;
+  }
   Fluent& withTableSeparatorInset(
       const UIEdgeInsets& insets) requires std::derived_from<T, UITableView> {
     object_->setSeparatorInset(insets);
@@ -347,6 +352,31 @@ class Fluent {
   requires std::derived_from<T, UIPageViewController> Fluent& withDataSource(
       const std::shared_ptr<D>& dataSource) {
     object_->setDataSource(dataSource);
+    return *this;
+  }
+  // The paging delegate of a pager that takes one.
+  template <class D>
+  requires requires(T& object, std::shared_ptr<D> delegate) { object.setPagingDelegate(delegate); }
+  Fluent& withPagingDelegate(const std::shared_ptr<D>& delegate) {
+    object_->setPagingDelegate(delegate);
+    return *this;
+  }
+
+  // MARK: Status pills
+
+  // The pill's type (its text and background colours).
+  template <class Type>
+  requires requires(T& object, Type type) { object.setStatusViewType(type); }
+  Fluent& withStatusViewType(Type type) {
+    object_->setStatusViewType(type);
+    return *this;
+  }
+  // The pill's text colour.
+  Fluent& withStatusColor(const UIColor& color) requires requires(T& object) {
+    object.setStatusColor(color);
+  }
+  {
+    object_->setStatusColor(color);
     return *this;
   }
 

@@ -20,9 +20,11 @@ const T& entry(const Notification& notification, const char* key) {
 
 KeyboardObserver::KeyboardObserver() {
   auto center = NotificationCenter::defaultCenter();
-  showObservation_ = center->addObserver(UIKeyboardWillShowNotification,
+  // Handled on the main thread whichever thread posts; a handling still
+  // waiting when the observer goes is dropped with its observation.
+  showObservation_ = center->addObserver(UIKeyboardWillShowNotification, UIScheduler::shared(),
                                          [this](const Notification& n) { handle(n, true); });
-  hideObservation_ = center->addObserver(UIKeyboardWillHideNotification,
+  hideObservation_ = center->addObserver(UIKeyboardWillHideNotification, UIScheduler::shared(),
                                          [this](const Notification& n) { handle(n, false); });
 }
 

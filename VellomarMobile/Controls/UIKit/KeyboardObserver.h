@@ -21,7 +21,9 @@ class KeyboardObserver : public ObservableObject {
   };
 
   // Starts with a hidden keyboard; listens on the default centre from now on
-  // until the observer goes.
+  // until the observer goes. The value changes on the main thread only, at
+  // once for a notification posted there, on the main queue for one posted
+  // on another thread.
   KeyboardObserver();
 
   Published<Info> keyboardInfo{this, Info{}};

@@ -14,7 +14,7 @@ void Coding<AvailabilityUnitEnum>::encode(Encoder& encoder, AvailabilityUnitEnum
 AvailabilityUnitEnum Coding<AvailabilityUnitEnum>::decode(const Decoder& decoder) {
   auto text = decoder.decode<std::string>();
   if (auto value = fromRawValue<AvailabilityUnitEnum>(text)) return *value;
-  throw decoder.dataCorrupted("Cannot initialize AvailabilityUnitEnum from invalid value " + text);
+  throw decoder.dataCorrupted("Cannot initialize AvailabilityUnitEnum from an invalid value.");
 }
 
 Availability Availability::make(bool isImmediate, std::int64_t period, std::string units,

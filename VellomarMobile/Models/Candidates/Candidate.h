@@ -21,6 +21,7 @@
 #include "VellomarMobile/Models/Shared/Address.h"
 #include "VellomarMobile/Models/Shared/CustomField.h"
 #include "VellomarMobile/Models/Shared/Folder.h"
+#include "VellomarMobile/Models/Shared/RecordLists.h"
 #include "VellomarMobile/Models/Shared/Recruiter.h"
 #include "VellomarMobile/Models/Shared/ServiceDate.h"
 #include "VellomarMobile/Models/Shared/Social.h"
@@ -68,21 +69,6 @@ concept CandidateProtocol = requires(const Source& source) {
   { source.projectedSuitability() } -> SuitabilityProtocol;
   { source.projectedCareerUpdate() } -> CareerUpdateProtocol;
 };
-
-namespace candidate_detail {
-
-// Each element of a list the service may leave out, in order; none stays
-// none and an empty list stays empty.
-template <class Record, class List>
-std::optional<std::vector<Record>> mapEach(const List& list) {
-  if (!list) return std::nullopt;
-  std::vector<Record> records;
-  records.reserve(list->size());
-  for (const auto& element : *list) records.push_back(Record::from(element));
-  return records;
-}
-
-}  // namespace candidate_detail
 
 // One candidate's details as the service gave them. Texts are kept as they
 // arrived (possibly empty); a part or list the service left out is absent,
@@ -142,7 +128,7 @@ struct Candidate {
   // unreadable one.
   template <CandidateProtocol Source>
   static Candidate from(const Source& source) {
-    using candidate_detail::mapEach;
+    using RecordLists::mapEach;
     Candidate candidate;
     candidate.id = source.id();
     candidate.firstName = source.firstName();
@@ -190,6 +176,10 @@ struct Candidate {
   std::string city() const { return address ? address->suburb() : std::string(); }
   std::string state() const { return address ? address->state : std::string(); }
   std::string country() const { return address ? address->country : std::string(); }
+
+  // The design-time sample candidates ("PreviewCandidates"), read once on
+  // first use; none when the sample is missing or unreadable.
+  static std::optional<std::vector<Candidate>>& preview();
 
   // The candidate's key: kind candidate, the names, job, contact data,
   // avatar, resume, place and status; inactive with an empty status text

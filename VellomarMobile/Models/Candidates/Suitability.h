@@ -65,7 +65,7 @@ struct CandidatePreference {
     CandidatePreference preference{.id = source.id()};
     GraphQLEnum<VellomarAPI::SuitabilityEnum> kind = source.suitabilityEnum();
     if (!kind.value()) {
-      throw DecodingError::dataCorrupted({}, "Unknown suitability " + kind.rawValue());
+      throw DecodingError::dataCorrupted({}, "Unknown suitability: expected a SuitabilityEnum.");
     }
     preference.suitabilityEnum = *kind.value();
     preference.comments = source.comments();

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "Platform/Foundation/Coding.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Models/Shared/Status.h"
 
 // What a record of the service must offer to be read as a linked contact.
@@ -80,6 +81,17 @@ struct ProjectedContact {
   const std::string& familyName() const { return lastName; }
   const std::string& jobTitle() const { return role; }
   const std::string& companyName() const { return employerName; }
+
+  // The person's names and contact data as the texts of a record key, for
+  // a record that shows its contact person on its card.
+  SearchRecordKeyFields personKeyFields() const {
+    return {.firstName = firstName,
+            .lastName = lastName,
+            .salutation = salutation,
+            .email = email,
+            .mobile = mobile,
+            .phone = phone};
+  }
 
   static auto codingKeys() {
     return std::tuple{CodingKey{"id", &ProjectedContact::id},

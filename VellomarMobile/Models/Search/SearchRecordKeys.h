@@ -158,6 +158,10 @@ struct SearchRecordKey {
   // City, state and country.
   std::string detail() const { return Formattable::cityStateCountry(*this); }
 
+  // The design-time sample keys of the kind, read once on first use; none
+  // when the sample is missing or unreadable.
+  static std::optional<std::vector<SearchRecordKey>>& preview();
+
   // The key as an entry of the list of recent records of all kinds: no
   // application counts, no fee, no currency.
   SearchRecord searchItem() const {
@@ -223,5 +227,16 @@ using SearchCandidates = SearchRecordKeyList<VellomarAPI::SearchRecordType::cand
 using SearchContacts = SearchRecordKeyList<VellomarAPI::SearchRecordType::contact>;
 using SearchCompanies = SearchRecordKeyList<VellomarAPI::SearchRecordType::company>;
 using SearchJobs = SearchRecordKeyList<VellomarAPI::SearchRecordType::job>;
+
+// The samples: "PreviewCandidates", "PreviewContacts", "PreviewCompanies"
+// and "PreviewJobs".
+template <>
+std::optional<std::vector<SearchCandidate>>& SearchCandidate::preview();
+template <>
+std::optional<std::vector<SearchContact>>& SearchContact::preview();
+template <>
+std::optional<std::vector<SearchCompany>>& SearchCompany::preview();
+template <>
+std::optional<std::vector<SearchJob>>& SearchJob::preview();
 
 static_assert(CardViewModel<SearchCandidate> && CardViewModel<SearchJob>);

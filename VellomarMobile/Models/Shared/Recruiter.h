@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -15,6 +16,10 @@ concept RecruiterProtocol = ServicePersonProtocol<Source>;
 // A user of the service linked to a record as one of its recruiters.
 struct RecruiterRole;
 using Recruiter = ServicePerson<RecruiterRole>;
+
+// The sample recruiters ("PreviewRecruiters").
+template <>
+std::optional<std::vector<Recruiter>>& Recruiter::preview();
 
 // A list of recruiters, coded as {"data": [...]}.
 struct Recruiters {

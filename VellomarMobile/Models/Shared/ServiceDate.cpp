@@ -14,7 +14,7 @@
 Date serviceDate(std::string_view text) {
   if (std::optional<Date> date = toIsoDate(text)) return *date;
   if (std::optional<Date> date = Formatting::iso8601()->date(text)) return *date;
-  throw DecodingError::dataCorrupted({}, "Invalid date: " + std::string(text));
+  throw DecodingError::dataCorrupted({}, "Invalid date: expected an ISO 8601 date-time.");
 }
 
 std::optional<Date> optionalServiceDate(const std::optional<std::string>& text) {

@@ -12,8 +12,8 @@
 //
 // Records whose dates are not optional are built with it. Any other text (a
 // date alone, the empty text) throws DecodingError (dataCorrupted, "Invalid
-// date: " and the text): the result that carries it is refused as a whole
-// and the caller reports it like any unreadable answer, instead of showing a
+// date: expected an ISO 8601 date-time.", never quoting the text): the result that carries it is
+// refused as a whole and the caller reports it like any unreadable answer, instead of showing a
 // made-up date.
 Date serviceDate(std::string_view text);
 // An optional date of the service, read leniently so that one odd date

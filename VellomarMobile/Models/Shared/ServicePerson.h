@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "Platform/Foundation/Coding.h"
 
@@ -45,6 +46,10 @@ struct ServicePerson {
     if (!source) return std::nullopt;
     return from(*source);
   }
+
+  // The design-time sample people of the role, read once on first use;
+  // none when the app has no sample for them (only recruiters have one).
+  static std::optional<std::vector<ServicePerson>>& preview();
 
   static auto codingKeys() {
     return std::tuple{CodingKey{"id", &ServicePerson::id},

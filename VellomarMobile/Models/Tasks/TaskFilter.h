@@ -46,6 +46,6 @@ struct Coding<VellomarAPI::UserTaskSort> {
   static VellomarAPI::UserTaskSort decode(const Decoder& decoder) {
     auto text = decoder.decode<std::string>();
     if (auto sort = fromRawValue<VellomarAPI::UserTaskSort>(text)) return *sort;
-    throw decoder.dataCorrupted("Cannot initialize UserTaskSort from invalid value " + text);
+    throw decoder.dataCorrupted("Cannot initialize UserTaskSort from an invalid value.");
   }
 };

@@ -19,6 +19,6 @@ struct WireValueCoding {
     auto text = decoder.decode<std::string>();
     if (auto value = fromRawValue<E>(text)) return *value;
     throw decoder.dataCorrupted("Cannot initialize " + std::string(EnumTraits<E>::name) +
-                                " from invalid value " + text);
+                                " from an invalid value.");
   }
 };

@@ -9,7 +9,7 @@
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 
 void reportFailedLogin(PageViewModel& viewModel, const NetworkError& error,
-                       std::source_location location) {
+                       SourceLocation location) {
   viewModel.analyticsController()->reportLoginFailure(loginFailure(error));
   viewModel.loggingController()->info(
       "Login failed: " + localizedDescription(std::make_exception_ptr(error)), location);

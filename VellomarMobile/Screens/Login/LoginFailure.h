@@ -1,6 +1,6 @@
 #pragma once
 
-#include <source_location>
+#include "VellomarMobile/Foundation/SourceLocation.h"
 
 class NetworkError;
 class PageViewModel;
@@ -9,4 +9,4 @@ class PageViewModel;
 // monitoring event for the error, an information line "Login failed: ..."
 // naming the caller, and the network toast.
 void reportFailedLogin(PageViewModel& viewModel, const NetworkError& error,
-                       std::source_location location = std::source_location::current());
+                       SourceLocation location = SourceLocation::current());

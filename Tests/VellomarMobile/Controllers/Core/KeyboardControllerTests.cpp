@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
@@ -38,6 +39,32 @@ TEST_F(KeyboardControllerTest, FollowsTheKeyboardNotificationsPublishingEveryOne
   hidden();
   hidden();
   EXPECT_EQ(values, (std::vector<bool>{false, true, false, false}));
+}
+
+TEST_F(KeyboardControllerTest, PublishesOnTheMainThreadWhicheverThreadPosts) {
+  std::vector<bool> onMain;
+  auto watch = keyboard->isShowing.publisher().dropFirst().sink(
+      [&](bool) { onMain.push_back(DispatchQueue::isMainThread()); });
+  std::thread([this] { show(); }).join();
+  show();  // on the main thread, after the one still waiting: kept in order
+  EXPECT_TRUE(onMain.empty());
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(onMain, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(keyboard->isShowing.get());
+
+  // A hide waiting for the keyboard to go is told on the main thread too.
+  keyboard->hideKeyboard([this] { ++completions; });
+  std::thread([this] { hidden(); }).join();
+  RunLoop::main().runUntilIdle();
+  EXPECT_FALSE(keyboard->isShowing.get());
+  EXPECT_EQ(completions, 1);
+
+  // Gone before the main queue got to it: nothing happens.
+  std::thread([this] { show(); }).join();
+  watch.cancel();
+  keyboard.reset();
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(onMain.size(), 3u);
 }
 
 TEST_F(KeyboardControllerTest, WithNoKeyboardRunsTheCompletionAtOnceWithoutResigning) {

@@ -63,11 +63,53 @@ TEST(LoggingController, TagsEachLevelAndRecordsTheCallersPosition) {
   const std::vector<std::string> tags = {"[VRB]", "[DBG]", "[INF]", "[WRN]", "[ERR]"};
   for (std::size_t i = 0; i < tags.size(); ++i)
     EXPECT_NE(log[i].find(tags[i]), std::string::npos) << log[i];
-  EXPECT_NE(log[4].find(std::string(__FILE__) + ":" + std::to_string(line) + "@"),
+  // The file's name without the folders of the build, and the function's
+  // name rather than its signature.
+  EXPECT_NE(log[4].find("] [LoggingControllerTests.cpp:" + std::to_string(line) + "@"),
             std::string::npos)
       << log[4];
-  EXPECT_NE(log[4].find("TagsEachLevelAndRecordsTheCallersPosition"), std::string::npos) << log[4];
+  EXPECT_NE(log[4].find("] [TestBody()] f"), std::string::npos) << log[4];
   EXPECT_EQ(messageOf(log[4]), "f");
+}
+
+// Logs from a member function and from a lambda inside it.
+struct LoggingCaller {
+  LoggingController& logging;
+  void report(const std::string& what, int times) {
+    for (int time = 0; time < times; ++time) logging.info(what);
+    [this](auto message) { logging.debug(message); }(what);
+  }
+};
+
+TEST(LogInfo, NamesTheCallingFunctionAsAFunctionNotAsASignature) {
+  std::vector<std::string> log;
+  LoggingController logging;
+  logging.addLogger(std::make_shared<RecordingWriter>("w", LogLevel::debug, log));
+  LoggingCaller{logging}.report("m", 1);
+  ASSERT_EQ(log.size(), 2u);
+  for (const std::string& line : log) EXPECT_NE(line.find("] [report(_:_:)] m"), std::string::npos);
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"void ViewModel::logAnyError(const std::exception_ptr&)", "logAnyError(_:)"},
+      {"void ToastController::showToast(const ToastMessage&, bool, int) const",
+       "showToast(_:_:_:)"},
+      {"int main()", "main()"},
+      {"virtual void {anonymous}::Suite_Case_Test::TestBody()", "TestBody()"},
+      {"ns::Widget::Widget(int)", "Widget(_:)"},
+      {"ns::Widget::~Widget()", "~Widget()"},
+      {"void f(std::map<int, std::pair<int, int> >, std::function<void(int, int)>)", "f(_:_:)"},
+      {"T Cache<T>::get(T) [with T = std::pair<int, int>]", "get(_:)"},
+      {"auto Screen::bind()::<lambda(auto:11)> [with auto:11 = int]", "bind()"},
+      {"Screen::bind(int)::<lambda()>::<lambda(int)>", "bind(_:)"},
+      {"void Row::operator()(int (*)(int), int)", "operator()(_:_:)"},
+      {"bool Key::operator<(const Key&) const", "operator<(_:)"},
+      {"static void (* Table::handler(int))(double)", "handler(_:)"},
+      {"show", "show"},
+  };
+  for (const auto& [signature, name] : cases) EXPECT_EQ(LogInfo::functionName(signature), name);
+  EXPECT_EQ(LogInfo::fileName("/home/builder/vellomar/VellomarMobile/Screens/Login.cpp"),
+            "Login.cpp");
+  EXPECT_EQ(LogInfo::fileName("Login.cpp"), "Login.cpp");
 }
 
 TEST(LoggingController, HandsEachLineToTheWritersItsLevelAdmitsInRegistrationOrder) {

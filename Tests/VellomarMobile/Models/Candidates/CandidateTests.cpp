@@ -7,8 +7,8 @@
 #include "Platform/Foundation/JSONCoding.h"
 #include "Tests/VellomarAPI/Operations/OperationTestSupport.h"
 #include "VellomarAPI/Sources/Operations/Queries/CandidateDetailQuery.graphql.h"
-#include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Models/Candidates/Candidate.h"
 
 namespace {

@@ -1,0 +1,272 @@
+// The list data source over a paged list state: rows for every record the
+// service counts, skeleton rows, paging by prefetch, and the three ways a
+// new state reaches the table (full reload, refresh of loaded rows, batch
+// update); and the page table view's own rules.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Dispatch/RunLoop.h"
+#include "Platform/UI/UIKitDiagnostics.h"
+#include "Platform/UI/UIWindow.h"
+#include "Tests/VellomarMobile/Controls/Detail/DetailListRows.h"
+#include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+
+namespace {
+
+// A page table that records how it is changed.
+class RecordingTable : public DetailPageTableView {
+ public:
+  using DetailPageTableView::DetailPageTableView;
+
+  void reloadData() override {
+    ++fullReloads;
+    DetailPageTableView::reloadData();
+  }
+  void reloadRows(const std::vector<IndexPath>& rows, RowAnimation animation) override {
+    reloadedRows.push_back(rows);
+    DetailPageTableView::reloadRows(rows, animation);
+  }
+  void deleteRows(const std::vector<IndexPath>& rows, RowAnimation animation) override {
+    deletedRows.insert(deletedRows.end(), rows.begin(), rows.end());
+    DetailPageTableView::deleteRows(rows, animation);
+  }
+  void performBatchUpdates(const std::function<void()>& updates,
+                           std::function<void(bool)> completion) override {
+    ++batchUpdates;
+    DetailPageTableView::performBatchUpdates(updates, std::move(completion));
+  }
+
+  int fullReloads = 0;
+  int batchUpdates = 0;
+  std::vector<std::vector<IndexPath>> reloadedRows;
+  std::vector<IndexPath> deletedRows;
+};
+
+class DetailPageDataSourceTest : public testing::Test, protected DetailTestFixture {
+ protected:
+  void SetUp() override {
+    window->makeKeyAndVisible();
+    window->addSubview(table);
+    fluent(table).withDataSourcePrefetchingDelegate(source);
+    UIKitDiagnostics::setHandler([this](const std::string& m) { reports.push_back(m); });
+  }
+  void TearDown() override { UIKitDiagnostics::setHandler(nullptr); }
+
+  std::vector<ListItemRef<TextRowItem>> rows(int from, int to) {
+    std::vector<ListItemRef<TextRowItem>> made;
+    for (int i = from; i < to; ++i) {
+      made.push_back(std::make_shared<TextRowItem>(root, "Row " + std::to_string(i)));
+    }
+    return made;
+  }
+  void show(const TextRowState& state) {
+    source->tableView(*table, state);
+    window->layoutIfNeeded();
+  }
+  std::shared_ptr<TextRowCell> cell(int row) {
+    return std::dynamic_pointer_cast<TextRowCell>(table->cellForRow({0, row}));
+  }
+
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  std::shared_ptr<RecordingTable> table = std::make_shared<RecordingTable>(CGRect{0, 0, 390, 844});
+  int prefetches = 0;
+  std::vector<std::shared_ptr<TextRowItem>> selected;
+  std::shared_ptr<TextRowDataSource> source = std::make_shared<TextRowDataSource>(
+      nullptr, [this] { ++prefetches; },
+      [this](std::int64_t row) {
+        return std::make_shared<TextRowItem>(root, "loading " + std::to_string(row), true);
+      },
+      [this](const std::shared_ptr<TextRowItem>& item) { selected.push_back(item); });
+  std::vector<std::string> reports;
+};
+
+TEST_F(DetailPageDataSourceTest, EveryCountedRecordIsARowAndUnloadedOnesAreSkeletons) {
+  EXPECT_EQ(table->numberOfSections(), 1);
+  EXPECT_EQ(table->numberOfRows(0), 0);
+
+  show(TextRowState().append({.records = rows(0, 3), .filter = "a", .limit = 10, .total = 25}));
+  EXPECT_EQ(table->fullReloads, 1);
+  EXPECT_EQ(table->numberOfRows(0), 25);
+  EXPECT_FALSE(source->isLoadingCellAt({0, 2}));
+  EXPECT_TRUE(source->isLoadingCellAt({0, 3}));
+  EXPECT_TRUE(source->isLoadingCellAt({0, 24}));
+  EXPECT_FALSE(source->isLoadingCellAt({1, 0}));
+  ASSERT_TRUE(cell(2) && cell(3));
+  EXPECT_EQ(cell(2)->label->text(), "Row 2");
+  EXPECT_FALSE(cell(2)->isRedacted());
+  EXPECT_EQ(cell(3)->label->text(), "loading 3");
+  EXPECT_TRUE(cell(3)->isRedacted());
+  EXPECT_EQ(source->cellIdentifiers(), std::set<std::string>{"TextRowCell"});
+
+  // Prefetching rows that are still loading asks for the next page once;
+  // prefetching loaded rows asks nothing.
+  const int before = prefetches;
+  source->prefetchRowsAt(*table, {{0, 8}, {0, 9}, {0, 10}, {0, 11}, {0, 12}});
+  EXPECT_EQ(prefetches, before + 1);
+  source->prefetchRowsAt(*table, {{0, 0}, {0, 1}, {0, 2}});
+  EXPECT_EQ(prefetches, before + 1);
+
+  // A tap on a loaded row reports its record; one on a skeleton nothing.
+  source->didSelectRowAt(*table, {0, 1});
+  source->didSelectRowAt(*table, {0, 7});
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0]->text, "Row 1");
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(DetailPageDataSourceTest, ANewPageReloadsOnlyTheVisibleRowsItFilled) {
+  const auto first =
+      TextRowState().append({.records = rows(0, 10), .filter = "a", .limit = 10, .total = 20});
+  show(first);
+  ASSERT_EQ(table->fullReloads, 1);
+  const auto paged = first.append(
+      {.records = rows(10, 20), .filter = "a", .offset = 10, .limit = 10, .total = 20});
+  show(paged);
+  EXPECT_EQ(table->fullReloads, 1);
+  EXPECT_EQ(table->batchUpdates, 0);
+  std::vector<IndexPath> expected;
+  for (int row = 10; row < 20; ++row) expected.push_back({0, row});
+  ASSERT_EQ(table->reloadedRows.size(), 1u);
+  EXPECT_EQ(table->reloadedRows[0], expected);
+  EXPECT_EQ(cell(15)->label->text(), "Row 15");
+  EXPECT_FALSE(cell(15)->isRedacted());
+
+  // A page that brings nothing new leaves the table alone.
+  show(paged.append({.records = {}, .filter = "a", .offset = 10, .limit = 10, .total = 20}));
+  EXPECT_EQ(table->reloadedRows.size(), 1u);
+  EXPECT_EQ(table->fullReloads, 1);
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(DetailPageDataSourceTest, TheSameListEmptiedIsOneBatchUpdateDeletingItsRows) {
+  const auto full =
+      TextRowState().append({.records = rows(0, 5), .filter = "a", .limit = 10, .total = 5});
+  show(full);
+  show(TextRowState().append({.records = {}, .filter = "a", .limit = 10, .total = 0}));
+  EXPECT_EQ(table->fullReloads, 1);
+  EXPECT_EQ(table->batchUpdates, 1);
+  EXPECT_EQ(table->deletedRows, (std::vector<IndexPath>{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}));
+  EXPECT_EQ(table->numberOfRows(0), 0);
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(DetailPageDataSourceTest, AFirstPageShowsFromItsFirstRowBelowTheInset) {
+  table->setContentInset({120, 0, 0, 0});
+  show(TextRowState().append({.records = rows(0, 30), .filter = "a", .total = 30}));
+  table->setContentOffset({0, 500});
+  show(TextRowState().append({.records = rows(0, 30), .filter = "b", .total = 30}));
+  EXPECT_EQ(table->contentOffset(), (CGPoint{0, -120}));
+  EXPECT_EQ(table->indexPathsForVisibleRows().front(), (IndexPath{0, 0}));
+  EXPECT_EQ(table->rectForRow({0, 0}).minY() - table->contentOffset().y, 120 + 40);
+}
+
+TEST_F(DetailPageDataSourceTest, AnotherCaseOrFilterOrAFirstPageReloadsEverything) {
+  const auto a = TextRowState().append({.records = rows(0, 3), .filter = "a", .total = 3});
+  show(a);
+  show(TextRowState().append({.records = rows(0, 3), .filter = "b", .total = 3}));
+  EXPECT_EQ(table->fullReloads, 2);
+  show(TextRowState(TextRowState::searching{}));
+  EXPECT_EQ(table->fullReloads, 3);
+  EXPECT_EQ(table->numberOfRows(0), 0);
+  show(TextRowState(TextRowState::recent{rows(0, 2)}));
+  show(TextRowState(TextRowState::recent{rows(5, 8)}));
+  EXPECT_EQ(table->fullReloads, 5);
+  EXPECT_EQ(table->numberOfRows(0), 3);
+  EXPECT_EQ(table->batchUpdates, 0);
+}
+
+TEST_F(DetailPageDataSourceTest, SectionsHaveTitledHeadersAndNoFooters) {
+  auto header = std::make_shared<UIView>();
+  source->sectionHeaderBuilder = [&](std::int64_t section) {
+    return section == 0 ? header : nullptr;
+  };
+  EXPECT_EQ(source->viewForHeaderInSection(*table, 0), header);
+  EXPECT_EQ(source->heightForHeaderInSection(*table, 0), 40);
+  EXPECT_EQ(source->heightForHeaderInSection(*table, 3), 40);
+  EXPECT_GT(*source->heightForFooterInSection(*table, 0), 0);
+  EXPECT_LT(*source->heightForFooterInSection(*table, 0), 1e-300);
+  EXPECT_NE(source->viewForFooterInSection(*table, 0), nullptr);
+}
+
+TEST_F(DetailPageDataSourceTest, AVisibleRowsHeightChangeAsksForOneMeasuringPass) {
+  show(TextRowState().append({.records = rows(0, 30), .filter = "a", .total = 30}));
+  auto visible = cell(1);
+  ASSERT_TRUE(visible && visible->heightCallback);
+  visible->heightCallback();
+  visible->heightCallback();
+  EXPECT_TRUE(table->needsBatchUpdates());
+  const int before = table->batchUpdates;
+  window->layoutIfNeeded();
+  EXPECT_EQ(table->batchUpdates, before + 1);
+  EXPECT_FALSE(table->needsBatchUpdates());
+
+  // Scrolled away, a row's report asks nothing.
+  auto callback = visible->heightCallback;
+  table->setContentOffset({0, 900});
+  window->layoutIfNeeded();
+  callback();
+  EXPECT_FALSE(table->needsBatchUpdates());
+}
+
+TEST(DetailPageTableView, AFullReloadStartsFromTheTopInset) {
+  struct OffsetAtReload : UITableViewDataSource {
+    int numberOfRowsInSection(UITableView& table, int) override {
+      offsets.push_back(table.contentOffset());
+      return 0;
+    }
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView&, const IndexPath&) override {
+      return nullptr;
+    }
+    std::vector<CGPoint> offsets;
+  };
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  auto table = std::make_shared<DetailPageTableView>(CGRect{0, 0, 390, 400});
+  auto source = std::make_shared<OffsetAtReload>();
+  table->setDataSource(source);
+  window->addSubview(table);
+  table->setContentInset({100, 0, 0, 0});
+  table->setContentOffset({0, -100});
+  source->offsets.clear();
+  table->reloadData();
+  ASSERT_FALSE(source->offsets.empty());
+  EXPECT_EQ(source->offsets.front(), (CGPoint{0, 100}));
+  EXPECT_FALSE(collapsing(*table));
+  EXPECT_FALSE(table->isCollapsing());
+}
+
+TEST(DetailPageTableView, ItsFooterIsSizedOnceInAWindowAndMeasuringPassesWaitForOne) {
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  auto table = std::make_shared<DetailPageTableView>();
+  EXPECT_EQ(table->separatorStyle(), UITableView::SeparatorStyle::none);
+  EXPECT_EQ(table->estimatedRowHeight(), 120);
+  EXPECT_FALSE(table->showsVerticalScrollIndicator());
+  auto footer = std::make_shared<UIView>();
+  auto label = std::make_shared<UILabel>();
+  label->setText("The end");
+  addConstrainedSubviews(*footer, {label});
+  NSLayoutConstraint::activate(fill(*label, *footer, ViewPinning::allEdges()));
+  table->setTableFooterView(footer);
+  table->setNeedsBatchUpdates();
+  table->setNeedsBatchUpdates();
+  table->layoutIfNeeded();  // off screen: nothing runs
+  EXPECT_TRUE(table->needsBatchUpdates());
+  EXPECT_TRUE(table->needsFooterUpdate());
+
+  table->setFrame({0, 0, 390, 400});
+  window->addSubview(table);
+  window->layoutIfNeeded();
+  EXPECT_FALSE(table->needsBatchUpdates());
+  EXPECT_FALSE(table->needsFooterUpdate());
+  EXPECT_GT(footer->frame().height(), 10);
+
+  // A plain table ignores the request.
+  UITableView plain;
+  setNeedsUpdates(plain);
+  EXPECT_FALSE(collapsing(plain));
+}
+
+}  // namespace

@@ -1,0 +1,331 @@
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Platform/UI/UITableView.h"
+#include "VellomarMobile/Application/ListItem.h"
+#include "VellomarMobile/Application/SearchState.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
+#include "VellomarMobile/Controls/UIKit/TableViewCell.h"
+#include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"
+
+// A row item of a list page: a list item view model that names its cell.
+template <class Item>
+concept DetailPageListItem = std::derived_from<Item, DetailPageItemViewModel> &&
+    std::derived_from<Item, TableViewCellConfiguring>;
+
+// What a list page's view model gives its data source: how to ask for the
+// next page, how to make a skeleton row for a record not loaded yet (given
+// the row's index), and where a tapped row goes. None by default.
+template <DetailPageListItem ItemType>
+class DetailPageDataSourceDelegate {
+ public:
+  virtual ~DetailPageDataSourceDelegate() = default;
+  virtual std::function<void()> prefetcher() { return nullptr; }
+  virtual DetailPagePlaceholderCreator placeholderItemCreator() { return nullptr; }
+  virtual std::function<void(const std::shared_ptr<ItemType>&)> itemSelector() { return nullptr; }
+};
+
+// Whatever shows a list state in a table.
+template <DetailPageListItem ItemType, class FilterType, class SectionType>
+class DetailPageStateUpdater {
+ public:
+  using State = SearchState<SectionType, ListItemRef<ItemType>, FilterType>;
+
+  virtual ~DetailPageStateUpdater() = default;
+  virtual void tableView(UITableView& tableView, const State& updateState) = 0;
+};
+
+// The table data source, delegate and prefetching data source of every
+// list page. It shows a list state (SearchState over ListItemRef<ItemType>)
+// with one row for every record the service counts: a section per result
+// section, loaded rows with their items and rows not loaded yet with the
+// page's placeholder items (drawn redacted); section headers from the
+// header builder, 40 points high; no footers. A prefetch that reaches a row
+// not loaded yet asks the page for its next page, once per call. A new
+// state is shown by a full reload (a first page, another case or filter,
+// or after an empty state; a first page then shows from its first row), by
+// reloading the visible rows that a page of results has just filled, or by
+// one batch update of the difference (the same list emptied or changed in
+// place). Changes whose rows would not add up (section totals that differ
+// from what is loaded) reload instead. Its table's scroll events go on to
+// `scrollViewDelegate`.
+//
+// Pages fix the three types with a subclass. Main thread only.
+template <DetailPageListItem ItemType, class FilterType, class SectionType>
+class DetailPageDataSource : public UITableViewDataSource,
+                             public UITableViewDelegate,
+                             public UITableViewDataSourcePrefetching,
+                             public DetailPageStateUpdater<ItemType, FilterType, SectionType> {
+ public:
+  using Updater = DetailPageStateUpdater<ItemType, FilterType, SectionType>;
+  using State = typename Updater::State;
+  using Record = ListItemRef<ItemType>;
+  using SectionHeaderBuilder = std::function<std::shared_ptr<UIView>(std::int64_t)>;
+  using PlaceholderCreator = DetailPagePlaceholderCreator;
+  using ItemSelector = std::function<void(const std::shared_ptr<ItemType>&)>;
+
+  DetailPageDataSource(SectionHeaderBuilder sectionHeaderBuilder, std::function<void()> prefetcher,
+                       PlaceholderCreator placeholderCreator, ItemSelector itemSelected)
+      : sectionHeaderBuilder(std::move(sectionHeaderBuilder)),
+        prefetcher_(std::move(prefetcher)),
+        placeholderCreator_(std::move(placeholderCreator)),
+        itemSelected_(std::move(itemSelected)) {}
+  // The closures the delegate gives, read once; the delegate is not kept.
+  DetailPageDataSource(SectionHeaderBuilder sectionHeaderBuilder,
+                       DetailPageDataSourceDelegate<ItemType>& delegate)
+      : DetailPageDataSource(std::move(sectionHeaderBuilder), delegate.prefetcher(),
+                             delegate.placeholderItemCreator(), delegate.itemSelector()) {}
+
+  std::weak_ptr<DetailPagesScrollViewDelegate> scrollViewDelegate;
+  SectionHeaderBuilder sectionHeaderBuilder;
+
+  // The state the table shows; every table callback reads it.
+  const State& currentState() const { return currentState_; }
+  // The reuse identifiers registered with the table so far.
+  const std::set<std::string>& cellIdentifiers() const { return cellIdentifiers_; }
+
+  // MARK: Showing a state
+
+  void tableView(UITableView& table, const State& newState) override {
+    const State old = currentState_;
+    const std::int64_t oldCount = old.count();
+    const bool firstPage = newState.offset() == 0 && newState.count() > 0;
+    const bool sameState = old.isSameState(newState) && !newState.isSearching();
+    currentState_ = newState;
+    if (oldCount == 0 || firstPage || !sameState) {
+      table.reloadData();
+    } else if (newState.offset() != 0) {
+      const std::int64_t newCount = newState.count();
+      if (newCount <= oldCount) return;
+      if (!totalsMatch(old, newState)) {
+        table.reloadData();
+      } else {
+        std::vector<IndexPath> loaded;
+        for (std::int64_t row = oldCount; row < newCount; ++row) {
+          loaded.push_back({0, static_cast<int>(row)});
+        }
+        table.reloadRows(visibleIndexPathsToReload(table, loaded), UITableView::RowAnimation::none);
+      }
+    } else if (!totalsFollowRecords(old) || !totalsFollowRecords(newState)) {
+      table.reloadData();
+    } else {
+      table.performBatchUpdates([&] { applyDifference(table, old, newState); },
+                                [weak = table.weak_from_this()](bool) {
+                                  if (auto object = weak.lock()) {
+                                    std::static_pointer_cast<UITableView>(object)->setNeedsLayout();
+                                  }
+                                });
+    }
+    // A first page shows from the list's first row, below the inset (the
+    // reload has moved the offset; the rows it shows are no guide).
+    const auto cells = table.visibleCells();
+    const auto shown = table.indexPathsForVisibleRows();
+    if (firstPage && !shown.empty() && !cells.empty()) {
+      table.setContentOffset({0, -table.adjustedContentInset().top}, false);
+    }
+    table.beginUpdates();
+    table.setNeedsLayout();
+    table.endUpdates();
+  }
+
+  // MARK: UITableViewDataSource
+
+  int numberOfSections(UITableView&) override {
+    return static_cast<int>(currentState_.numberOfSections());
+  }
+  int numberOfRowsInSection(UITableView&, int section) override {
+    return static_cast<int>(currentState_.totalRecordsInSection(section));
+  }
+
+  std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table,
+                                                const IndexPath& indexPath) override {
+    std::shared_ptr<ItemType> item;
+    if (isLoadingCellAt(indexPath) && placeholderCreator_) {
+      item = std::dynamic_pointer_cast<ItemType>(placeholderCreator_(indexPath.row));
+    }
+    if (!item) {
+      if (auto record = currentState_.recordInSection(indexPath.section, indexPath.row)) {
+        item = record->shared();
+      }
+    }
+    // A row with nothing to show (no placeholder for a record not loaded
+    // yet) stays an empty row.
+    if (!item) return emptyCell(table, indexPath);
+
+    const TableViewCellConfiguration configuration = item->configuration();
+    registerCellIdentifierIfNeeded(table, configuration.cellType, configuration.cellIdentifier);
+    auto cell = table.dequeueReusableCell(configuration.cellIdentifier, indexPath);
+    const auto heightChanged = heightChangedCallback(table, indexPath);
+    configuration.configuration(*cell, heightChanged);
+    if (auto bindable = std::dynamic_pointer_cast<TableViewCell<ItemType>>(cell)) {
+      bindable->bind(item, heightChanged);
+      bindable->adjustConstraints();
+      bindable->setRedacted(item->isPlaceholder());
+    }
+    return cell;
+  }
+
+  // MARK: UITableViewDelegate
+
+  std::shared_ptr<UIView> viewForHeaderInSection(UITableView&, int section) override {
+    return sectionHeaderBuilder ? sectionHeaderBuilder(section) : nullptr;
+  }
+  std::optional<CGFloat> heightForHeaderInSection(UITableView&, int) override {
+    return Sizes::listTitleHeight;
+  }
+  std::shared_ptr<UIView> viewForFooterInSection(UITableView&, int) override {
+    return std::make_shared<UIView>();
+  }
+  std::optional<CGFloat> heightForFooterInSection(UITableView&, int) override {
+    return std::numeric_limits<CGFloat>::min();
+  }
+  bool shouldHighlightRowAt(UITableView&, const IndexPath& indexPath) override {
+    return indexPath.section < currentState_.numberOfSections();
+  }
+  void didSelectRowAt(UITableView&, const IndexPath& indexPath) override {
+    std::cout << "didSelectRowAt " << indexPath.description() << std::endl;
+    // A row not loaded yet has no record to report.
+    auto record = currentState_.recordInSection(indexPath.section, indexPath.row);
+    if (record && itemSelected_) itemSelected_(record->shared());
+  }
+
+  // MARK: Prefetching
+
+  void prefetchRowsAt(UITableView&, const std::vector<IndexPath>& indexPaths) override {
+    const bool loading = std::any_of(indexPaths.begin(), indexPaths.end(),
+                                     [this](const IndexPath& ip) { return isLoadingCellAt(ip); });
+    if (loading && prefetcher_) prefetcher_();
+  }
+
+  // A row the service counts whose record is not loaded yet.
+  bool isLoadingCellAt(const IndexPath& indexPath) const {
+    if (indexPath.section >= currentState_.numberOfSections()) return false;
+    return indexPath.row >= currentState_.numberOfRecordsInSection(indexPath.section);
+  }
+
+  // The given rows that the table shows.
+  std::vector<IndexPath> visibleIndexPathsToReload(UITableView& table,
+                                                   const std::vector<IndexPath>& indexPaths) {
+    const auto shown = table.indexPathsForVisibleRows();
+    std::vector<IndexPath> visible;
+    for (const auto& ip : indexPaths) {
+      if (std::find(shown.begin(), shown.end(), ip) != shown.end()) visible.push_back(ip);
+    }
+    return visible;
+  }
+
+  // MARK: Scrolling
+
+  void scrollViewDidScroll(UIScrollView& scrollView) override {
+    if (auto delegate = scrollViewDelegate.lock())
+      delegate->detailPageScrollViewDidScroll(scrollView);
+  }
+  void scrollViewDidEndDecelerating(UIScrollView& scrollView) override {
+    if (auto delegate = scrollViewDelegate.lock()) {
+      delegate->detailPageScrollViewDidEndDecelerating(scrollView);
+    }
+  }
+  void scrollViewDidEndScrollingAnimation(UIScrollView& scrollView) override {
+    if (auto delegate = scrollViewDelegate.lock()) {
+      delegate->detailPageScrollViewDidEndScrollingAnimation(scrollView);
+    }
+  }
+  void scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) override {
+    if (auto delegate = scrollViewDelegate.lock()) {
+      delegate->detailPageScrollViewDidEndDragging(scrollView, willDecelerate);
+    }
+  }
+
+ private:
+  // The refresh of newly loaded rows changes rows only: it needs the same
+  // section totals before and after.
+  static bool totalsMatch(const State& a, const State& b) {
+    if (a.numberOfSections() != b.numberOfSections()) return false;
+    for (std::int64_t s = 0; s < a.numberOfSections(); ++s) {
+      if (a.totalRecordsInSection(s) != b.totalRecordsInSection(s)) return false;
+    }
+    return true;
+  }
+  // The batch update changes loaded records only: it needs every section's
+  // total to be its loaded records.
+  static bool totalsFollowRecords(const State& state) {
+    for (std::int64_t s = 0; s < state.numberOfSections(); ++s) {
+      if (state.totalRecordsInSection(s) != state.numberOfRecordsInSection(s)) return false;
+    }
+    return true;
+  }
+
+  void applyDifference(UITableView& table, const State& old, const State& state) {
+    const auto changes = state.transform(old);
+    if (!changes.isEmpty()) {
+      const auto newResults = state.results();
+      for (const auto& removal : changes.removals) {
+        if (auto path = old.indexPath(removal.element)) {
+          table.deleteRows({{static_cast<int>(path->section), static_cast<int>(path->row)}},
+                           UITableView::RowAnimation::none);
+        }
+      }
+      for (const auto& insertion : changes.insertions) {
+        if (insertion.offset >= newResults.size()) continue;
+        if (auto path = state.indexPath(newResults[insertion.offset])) {
+          table.insertRows({{static_cast<int>(path->section), static_cast<int>(path->row)}},
+                           UITableView::RowAnimation::none);
+        }
+      }
+    }
+    const auto oldSections = old.numberOfSections(), newSections = state.numberOfSections();
+    std::vector<int> sections;
+    for (auto s = std::min(oldSections, newSections); s < std::max(oldSections, newSections); ++s) {
+      sections.push_back(static_cast<int>(s));
+    }
+    if (oldSections > newSections) table.deleteSections(sections, UITableView::RowAnimation::none);
+    if (newSections > oldSections) table.insertSections(sections, UITableView::RowAnimation::none);
+  }
+
+  void registerCellIdentifierIfNeeded(UITableView& table, const UITableViewCell::Class& cellType,
+                                      const std::string& cellIdentifier) {
+    if (!cellIdentifiers_.insert(cellIdentifier).second) return;
+    table.registerCell(cellType, cellIdentifier);
+  }
+
+  std::shared_ptr<UITableViewCell> emptyCell(UITableView& table, const IndexPath& indexPath) {
+    static const std::string identifier = "DetailPageDataSource-Empty";
+    registerCellIdentifierIfNeeded(table, UITableViewCell::Class::of<UITableViewCell>(),
+                                   identifier);
+    auto cell = table.dequeueReusableCell(identifier, indexPath);
+    cell->setBackgroundColor(UIColor::clear());
+    return cell;
+  }
+
+  // What a cell calls when its height changed: a visible row asks the
+  // table for a re-measuring pass.
+  static std::function<void()> heightChangedCallback(UITableView& table,
+                                                     const IndexPath& indexPath) {
+    return [weak = table.weak_from_this(), indexPath] {
+      auto table = std::static_pointer_cast<UITableView>(weak.lock());
+      if (!table) return;
+      const auto shown = table->indexPathsForVisibleRows();
+      if (std::find(shown.begin(), shown.end(), indexPath) != shown.end()) setNeedsUpdates(*table);
+    };
+  }
+
+  State currentState_;
+  std::function<void()> prefetcher_;
+  PlaceholderCreator placeholderCreator_;
+  ItemSelector itemSelected_;
+  std::set<std::string> cellIdentifiers_;
+};

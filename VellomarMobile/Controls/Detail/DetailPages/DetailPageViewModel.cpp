@@ -1,0 +1,147 @@
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Platform/Foundation/String.h"
+#include "VellomarMobile/Foundation/StringHelpers.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+
+DetailPageViewModel::DetailPageViewModel(
+    PageDependencies dependencies, std::int64_t pageIndex, bool isCollapsing,
+    PlaceholderCreator placeholderCreator, PageMode initialMode,
+    const std::shared_ptr<PresentingViewModel>& presentingViewModel)
+    : PageViewModel(std::move(dependencies), presentingViewModel),
+      pageIndex(pageIndex),
+      isCollapsing(isCollapsing),
+      placeholderCreator(std::move(placeholderCreator)),
+      initialMode_(initialMode) {}
+
+void DetailPageViewModel::didInit() {
+  PageViewModel::didInit();
+  pageMode = initialMode_;
+  // The concrete page's answer is in effect only now.
+  trailingTitleTexts.modify([this](std::vector<std::string>& texts) {
+    texts.front() = hasFilter() ? uppercased(Translatable::localized("listTitleView-filter-title"),
+                                             Locale::current())
+                                : "";
+  });
+
+  std::weak_ptr<DetailPageViewModel> weak = sharedAs<DetailPageViewModel>();
+  const auto queue = viewModelQueue();
+  headerViewHeight.publisher()
+      .removeDuplicates()
+      .receive(queue)
+      .sink([weak](CGFloat height) {
+        if (auto self = weak.lock()) {
+          self->titleViewInitialOffset = height;
+          self->updateScrollInsetTop(height, std::nullopt);
+        }
+      })
+      .store(notifierSubscriptions);
+  titleViewHeight.publisher()
+      .removeDuplicates()
+      .receive(queue)
+      .sink([weak](CGFloat height) {
+        if (auto self = weak.lock()) self->updateScrollInsetTop(std::nullopt, height);
+      })
+      .store(notifierSubscriptions);
+  titleViewInitialOffset.publisher()
+      .receive(queue)
+      .sink([weak](CGFloat initial) {
+        if (auto self = weak.lock()) self->updateTitleViewOffset(initial, std::nullopt);
+      })
+      .store(notifierSubscriptions);
+  if (isCollapsing) {
+    adjustedScrollOffset.publisher()
+        .receive(queue)
+        .sink([weak](CGFloat offset) {
+          if (auto self = weak.lock()) self->updateTitleViewOffset(std::nullopt, offset);
+        })
+        .store(notifierSubscriptions);
+  }
+  leadingTitleTexts.publisher()
+      .receive(queue)
+      .sink([weak](const std::vector<std::string>& texts) {
+        if (auto self = weak.lock()) {
+          self->isTitleEmpty = std::none_of(texts.begin(), texts.end(), String::isNotEmpty);
+        }
+      })
+      .store(notifierSubscriptions);
+  isBusy.publisher()
+      .removeDuplicates()
+      .receive(queue)
+      .sink([weak](bool busy) {
+        auto self = weak.lock();
+        if (self && !busy && self->isRefreshing.get()) self->updateRefreshing(false);
+      })
+      .store(notifierSubscriptions);
+}
+
+void DetailPageViewModel::setParent(const std::shared_ptr<DetailPagesViewModel>& parent) {
+  parentViewModel_ = parent;
+}
+
+void DetailPageViewModel::updateRefreshing(bool refreshing) {
+  isRefreshing = refreshing;
+  if (refreshing) searchRefresh();
+}
+
+void DetailPageViewModel::updateTitleTexts(Published<std::vector<std::string>>& texts,
+                                           const std::string& text, std::int64_t sectionIndex) {
+  std::vector<std::string> updated = texts.get();
+  if (sectionIndex < 0 || sectionIndex >= static_cast<std::int64_t>(updated.size())) return;
+  auto& entry = updated[static_cast<std::size_t>(sectionIndex)];
+  if (entry == text) return;
+  entry = text;
+  texts = std::move(updated);
+}
+
+void DetailPageViewModel::updateLeadingTitleText(const std::string& text,
+                                                 std::int64_t sectionIndex) {
+  updateTitleTexts(leadingTitleTexts, text, sectionIndex);
+}
+
+void DetailPageViewModel::updateTrailingTitleText(const std::string& text,
+                                                  std::int64_t sectionIndex) {
+  updateTitleTexts(trailingTitleTexts, text, sectionIndex);
+}
+
+void DetailPageViewModel::updateScrollInsetTop(std::optional<CGFloat> headerHeight,
+                                               std::optional<CGFloat> titleHeight) {
+  scrollInsetTop =
+      headerHeight.value_or(headerViewHeight.get()) + titleHeight.value_or(titleViewHeight.get());
+}
+
+void DetailPageViewModel::updateTitleViewOffset(std::optional<CGFloat> initial,
+                                                std::optional<CGFloat> offset) {
+  titleViewOffset = std::max<CGFloat>(0, initial.value_or(titleViewInitialOffset.get()) +
+                                             offset.value_or(adjustedScrollOffset.get()));
+}
+
+std::shared_ptr<DetailPageItemViewModel> DetailPageViewModel::createPlaceholderItem(
+    std::int64_t id) const {
+  return placeholderCreator ? placeholderCreator(id) : nullptr;
+}
+
+void DetailPageViewModel::itemSelected(const std::shared_ptr<DetailPageItemViewModel>& item) {
+  selectedItem = DetailPageSelectedItem::select(item);
+}
+
+void DetailPageViewModel::childViewModelDidDismiss(DismissMode mode) {
+  if (selectedItem.get().isSelected()) selectedItem = DetailPageSelectedItem::dismiss(mode);
+}
+
+std::function<void()> DetailPageViewModel::searchNextAction() {
+  return [weak = std::weak_ptr<DetailPageViewModel>(sharedAs<DetailPageViewModel>())] {
+    if (auto self = weak.lock()) self->searchNext();
+  };
+}
+
+DetailPageViewModel::PlaceholderCreator DetailPageViewModel::placeholderItemAction() {
+  return [weak = std::weak_ptr<DetailPageViewModel>(sharedAs<DetailPageViewModel>())](
+             std::int64_t id) -> std::shared_ptr<DetailPageItemViewModel> {
+    auto self = weak.lock();
+    return self ? self->createPlaceholderItem(id) : nullptr;
+  };
+}

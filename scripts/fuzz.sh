@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of Tests/Fuzz with clang's libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs each for a while.
+#   scripts/fuzz.sh [seconds] [target...]
+# seconds: how long each target runs (default 60); targets: the programs to
+# run (default all of them, one after the other). The build folder is
+# build-fuzz/; there each target keeps the inputs it found worth keeping in
+# corpus/<target>/ (read again by the next run) and the inputs that failed in
+# artifacts/<target>/. Seeds are the target's files under
+# Tests/Fuzz/corpus/<target>/ and the project's own fixtures of that kind.
+# Set FUZZ_JOBS to run that many targets at once (default 1), and
+# FUZZ_BUILD_JOBS for the build (default: every processor).
+# Exits non-zero when a target found a failing input.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-60}"
+shift || true
+
+# clang and its fuzzing and sanitizer runtimes come from Debian's packages
+# (the runtimes are only recommended by clang, so they are named); CI does
+# not fuzz and does not need them, so they are not among the project's
+# dependencies (scripts/install-deps.sh). Packages already present are
+# skipped.
+missing=()
+for p in clang libclang-rt-dev; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+bash scripts/install-deps.sh
+
+build=build-fuzz
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DVELLOMAR_FUZZ=ON >/dev/null
+cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-$(nproc)}" --target fuzzers
+
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  targets=(JSONDecodersFuzzer GraphQLAnswerFuzzer HtmlTextFuzzer URLFuzzer StringFormatFuzzer
+           StringsTableFuzzer SettingsFuzzer LinkDetectionFuzzer DatesFuzzer)
+fi
+
+# The project's fixtures that make good seeds, by target.
+fixtures() {
+  case "$1" in
+    JSONDecodersFuzzer)
+      echo VellomarMobile/Resources/SampleData/PreviewCurrentUser.json \
+           VellomarMobile/Resources/SampleData/PreviewRecruiters.json \
+           VellomarMobile/Resources/SampleData/PreviewUserDashboard.json ;;
+    GraphQLAnswerFuzzer)
+      echo Tests/VellomarAPI/Operations/Responses/CandidateDetail.json \
+           Tests/VellomarAPI/Operations/Responses/CurrentUser.json \
+           Tests/VellomarAPI/Operations/Responses/UserTasksByDateRange.json \
+           Tests/VellomarAPI/Operations/Responses/QuickSearchAll.json \
+           Tests/VellomarAPI/Operations/Responses/UserInterviewsByDateRange.json \
+           Tests/VellomarAPI/Operations/Responses/FilteredCalendarByDateRange.json \
+           Tests/VellomarAPI/Operations/Responses/CandidatesByName.json \
+           Tests/VellomarAPI/Operations/Responses/UpdateUserTaskCompletion.json ;;
+    StringsTableFuzzer) echo VellomarMobile/Resources/en.lproj/Localizable.strings ;;
+    SettingsFuzzer) echo VellomarMobile/Resources/Info.json ;;
+  esac
+}
+
+# Options by target: the text-scanning targets get a cap on the input's
+# length, and the targets whose readers report on standard output or error
+# have it closed (sanitizer reports still come through).
+options() {
+  case "$1" in
+    HtmlTextFuzzer | LinkDetectionFuzzer) echo -max_len=4096 ;;
+    GraphQLAnswerFuzzer) echo -max_len=32768 ;;
+    StringsTableFuzzer) echo -max_len=40000 -close_fd_mask=2 ;;
+    SettingsFuzzer) echo -close_fd_mask=3 ;;
+  esac
+}
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LSAN_OPTIONS="suppressions=$PWD/Tests/VellomarMobile/App/desktop-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+run() {
+  local target="$1"
+  local corpus="$build/corpus/$target" seeds="$build/seeds/$target" artifacts="$build/artifacts/$target"
+  mkdir -p "$corpus" "$seeds" "$artifacts"
+  local fixture
+  for fixture in $(fixtures "$target"); do cp "$fixture" "$seeds/"; done
+  local status=0
+  # shellcheck disable=SC2046
+  "$build/Tests/Fuzz/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" $(options "$target") \
+    "$corpus" "Tests/Fuzz/corpus/$target" "$seeds" >"$build/$target.log" 2>&1 || status=$?
+  if ((status == 0)); then
+    echo "$target: no finding in ${seconds} s"
+  else
+    echo "$target: FAILED, see $build/$target.log and $artifacts/"
+  fi
+  return "$status"
+}
+
+failed=0
+running=0
+for target in "${targets[@]}"; do
+  if ((running >= ${FUZZ_JOBS:-1})); then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
+  run "$target" &
+  running=$((running + 1))
+done
+while ((running > 0)); do
+  wait -n || failed=1
+  running=$((running - 1))
+done
+exit "$failed"
