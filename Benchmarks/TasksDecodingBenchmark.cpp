@@ -5,6 +5,8 @@
 //                             body parsed and its data read strictly against
 //                             the query's selections (the chain's parsing
 //                             step), then mapped into the app's task records
+//   BM_TasksParseAndRead      the chain's parsing step alone (parsed and
+//                             read in one pass), without the mapping
 //   BM_TasksStrictReadOnly    the strict reading alone
 //   BM_TasksMapOnly           the mapping into records alone
 //   BM_TasksDecodeVsRawParse  both in turn; `ratio` is the second's time over
@@ -79,6 +81,15 @@ void BM_TasksDecodeAndMap(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_TasksDecodeAndMap)->Unit(benchmark::kMillisecond);
+
+void BM_TasksParseAndRead(benchmark::State& state) {
+  const std::string& bytes = tasksAnswer();
+  const SelectionSetSchema& selections = selectionSetSchema<UserTasksByDateRangeQuery::Data>();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(JSONResponseParsingInterceptor::parse(selections, bytes));
+  }
+}
+BENCHMARK(BM_TasksParseAndRead)->Unit(benchmark::kMillisecond);
 
 // The strict reading alone, of data parsed once (reading it again in place
 // leaves it as it is).
