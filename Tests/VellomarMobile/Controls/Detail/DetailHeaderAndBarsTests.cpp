@@ -18,7 +18,7 @@
 
 namespace {
 
-using Card = DetailHeaderCardView<DetailHeaderCardViewModel>;
+using HeaderCard = DetailHeaderCardView<DetailHeaderCardViewModel>;
 
 class AvatarTaps : public DetailHeaderCardViewDelegate {
  public:
@@ -51,8 +51,8 @@ class DetailHeaderAndBarsTest : public testing::Test, protected DetailTestFixtur
     return makeViewModel<DetailHeaderCardViewModel>(root, url, AvatarStyle::person, "AL", "Ann Lee",
                                                     subtitle, detail, true, "Active");
   }
-  std::shared_ptr<Card> showCard(std::shared_ptr<DetailHeaderCardViewModel> model) {
-    auto card = makeView<Card>(std::move(model));
+  std::shared_ptr<HeaderCard> showCard(std::shared_ptr<DetailHeaderCardViewModel> model) {
+    auto card = makeView<HeaderCard>(std::move(model));
     addConstrainedSubviews(*window, {card});
     NSLayoutConstraint::activate({
         card->topAnchor().constraintEqualTo(window->topAnchor(), 60),
@@ -110,7 +110,7 @@ TEST_F(DetailHeaderAndBarsTest, EmptySubtitleAndDetailLinesAreHiddenAndTheCardSh
 }
 
 TEST_F(DetailHeaderAndBarsTest, TheLinesWrapAtTheWidthTheCardHasNow) {
-  auto card = makeView<Card>(cardModel("Registered Nurse at Bay Clinic", "Leeds, England"));
+  auto card = makeView<HeaderCard>(cardModel("Registered Nurse at Bay Clinic", "Leeds, England"));
   card->setFrame({0, 60, 120, 300});
   window->addSubview(card);
   window->layoutIfNeeded();
@@ -243,10 +243,10 @@ TEST_F(DetailHeaderAndBarsTest, TheTitleBarLaysOutWhatItsSubclassGives) {
 TEST_F(DetailHeaderAndBarsTest, DrawsTheCardAndTheBars) {
   window->setBackgroundColor(Colors::backgroundLists());
   root->images()->answers.push_back(avatarTestImage(Colors::candidatePrimary(), {30, 30}));
-  auto card =
-      makeView<Card>(cardModel("Registered Nurse at Bay Clinic", "Leeds, West Yorkshire, England",
-                               "https://example.com/ann.png"));
-  auto plain = makeView<Card>(cardModel("", ""));
+  auto card = makeView<HeaderCard>(cardModel("Registered Nurse at Bay Clinic",
+                                             "Leeds, West Yorkshire, England",
+                                             "https://example.com/ann.png"));
+  auto plain = makeView<HeaderCard>(cardModel("", ""));
   plain->viewModel->cardActive = false;
   plain->viewModel->cardStatus = "Not looking";
   auto pill = std::make_shared<DetailStatusBarView>();

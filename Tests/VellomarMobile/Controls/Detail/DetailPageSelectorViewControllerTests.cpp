@@ -22,7 +22,7 @@ class SheetModel : public DetailPageSelectorViewModel {
   int dismissals = 0;
 };
 
-class Sheet : public DetailPageSelectorViewController<SheetModel> {
+class PageSelectorSheet : public DetailPageSelectorViewController<SheetModel> {
  public:
   using DetailPageSelectorViewController::DetailPageSelectorViewController;
   bool draggable = true;
@@ -38,8 +38,8 @@ class DetailPageSelectorViewControllerTest : public testing::Test, protected Det
     window->layoutIfNeeded();
   }
 
-  std::shared_ptr<Sheet> present(bool draggable = true) {
-    auto sheet = makeViewController<Sheet>(makeViewModel<SheetModel>(root, 0));
+  std::shared_ptr<PageSelectorSheet> present(bool draggable = true) {
+    auto sheet = makeViewController<PageSelectorSheet>(makeViewModel<SheetModel>(root, 0));
     sheet->draggable = draggable;
     sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
     presenter->present(sheet, false);
@@ -53,14 +53,14 @@ class DetailPageSelectorViewControllerTest : public testing::Test, protected Det
       window->layoutIfNeeded();
     }
   }
-  static std::shared_ptr<UIPanGestureRecognizer> panOf(Sheet& sheet) {
+  static std::shared_ptr<UIPanGestureRecognizer> panOf(PageSelectorSheet& sheet) {
     for (const auto& recognizer : sheet.view()->gestureRecognizers()) {
       if (auto pan = std::dynamic_pointer_cast<UIPanGestureRecognizer>(recognizer)) return pan;
     }
     return nullptr;
   }
   // A drag down by `distance` points, released or not.
-  static void drag(Sheet& sheet, CGFloat distance, bool release = true) {
+  static void drag(PageSelectorSheet& sheet, CGFloat distance, bool release = true) {
     auto pan = panOf(sheet);
     ASSERT_NE(pan, nullptr);
     const UIView* view = sheet.view().get();

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Log = std::vector<std::string>;
+using PagesLog = std::vector<std::string>;
 
 class PlainPage : public DetailPageViewController<DetailPageViewModel> {
  public:
@@ -27,7 +27,7 @@ class PlainPage : public DetailPageViewController<DetailPageViewModel> {
 // The tab bar and the pager, telling what they are asked.
 class LoggingBar : public DetailCarouselBarView {
  public:
-  LoggingBar(Log& log, std::vector<DetailCarouselBarViewCellConfiguration> titles)
+  LoggingBar(PagesLog& log, std::vector<DetailCarouselBarViewCellConfiguration> titles)
       : DetailCarouselBarView(std::move(titles), UIColor::black(), UIColor::gray()), log_(log) {}
   void selectItem(std::int64_t index) override {
     log_.push_back("tab " + std::to_string(index));
@@ -35,12 +35,12 @@ class LoggingBar : public DetailCarouselBarView {
   }
 
  private:
-  Log& log_;
+  PagesLog& log_;
 };
 
 class LoggingPager : public DetailPagingViewController {
  public:
-  explicit LoggingPager(Log& log)
+  explicit LoggingPager(PagesLog& log)
       : DetailPagingViewController(TransitionStyle::scroll, NavigationOrientation::horizontal),
         log_(log) {}
   void setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers,
@@ -54,12 +54,12 @@ class LoggingPager : public DetailPagingViewController {
   }
 
  private:
-  Log& log_;
+  PagesLog& log_;
 };
 
 class PagedScreen : public DetailPagesViewController<DetailPagesViewModel> {
  public:
-  PagedScreen(std::shared_ptr<DetailPagesViewModel> viewModel, Log& log,
+  PagedScreen(std::shared_ptr<DetailPagesViewModel> viewModel, PagesLog& log,
               std::shared_ptr<UIView> header = nullptr)
       : DetailPagesViewController(std::move(viewModel)), log_(log), header_(std::move(header)) {
     for (std::size_t i = 0; i < this->viewModel->pageViewModels().size(); ++i) {
@@ -105,7 +105,7 @@ class PagedScreen : public DetailPagesViewController<DetailPagesViewModel> {
   }
 
  private:
-  Log& log_;
+  PagesLog& log_;
   std::shared_ptr<UIView> header_;
   Controllers pages_;
 };
@@ -157,13 +157,14 @@ class DetailPagesViewControllerTest : public testing::Test, protected DetailTest
   UITesting::ScopedAnimationScheduler animations{clock};
   std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
   std::shared_ptr<NavigationController> navigation;
-  Log log;
+  PagesLog log;
   CancellableSet subscriptions;
 };
 
 TEST_F(DetailPagesViewControllerTest, LoadingSelectsTheFirstTabAndPage) {
   auto screen = show();
-  EXPECT_EQ(log, (Log{"index 0", "tab 0", "slide forward page 0", "report 0", "index 0", "tab 0"}));
+  EXPECT_EQ(log,
+            (PagesLog{"index 0", "tab 0", "slide forward page 0", "report 0", "index 0", "tab 0"}));
   EXPECT_EQ(screen->viewModel->currentPageIndex.get(), 0);
   EXPECT_EQ(screen->pagesController()->viewControllers().front()->title(), "page 0");
   EXPECT_EQ(screen->carouselBarView()->bar()->indexPathsForSelectedItems(),
@@ -178,10 +179,10 @@ TEST_F(DetailPagesViewControllerTest, ATapOnATabMovesForwardAndReportsWhenTheSli
   auto screen = show();
   log.clear();
   UITesting::tap(*screen->carouselBarView()->bar()->cellForItem({0, 2}));
-  EXPECT_EQ(log, (Log{"tap 2", "index 2", "tab 2", "slide forward page 2"}));
+  EXPECT_EQ(log, (PagesLog{"tap 2", "index 2", "tab 2", "slide forward page 2"}));
   settle();
-  EXPECT_EQ(log, (Log{"tap 2", "index 2", "tab 2", "slide forward page 2", "report 2", "index 2",
-                      "tab 2"}));
+  EXPECT_EQ(log, (PagesLog{"tap 2", "index 2", "tab 2", "slide forward page 2", "report 2",
+                           "index 2", "tab 2"}));
   EXPECT_EQ(screen->pagesController()->viewControllers().front()->title(), "page 2");
   EXPECT_TRUE(screen->viewModel->pageViewModels()[1]->currentPageIndex.get() == 2);
 }
@@ -193,8 +194,8 @@ TEST_F(DetailPagesViewControllerTest, ASwipeBackReportsThenSetsItsPageAgainInRev
   log.clear();
   swipe(*screen, 300);
   settle();
-  EXPECT_EQ(log, (Log{"report 0", "index 0", "tab 0", "slide reverse page 0", "report 0", "index 0",
-                      "tab 0"}));
+  EXPECT_EQ(log, (PagesLog{"report 0", "index 0", "tab 0", "slide reverse page 0", "report 0",
+                           "index 0", "tab 0"}));
   EXPECT_EQ(screen->pagesController()->viewControllers().front()->title(), "page 0");
 
   // A swipe that falls back reports nothing; at the first page there is no
@@ -218,8 +219,8 @@ TEST_F(DetailPagesViewControllerTest, ThePagerMovesOnlyToAnotherPageThatExists) 
   // once more before it comes to rest.
   pager->selectPage(2);
   settle();
-  EXPECT_EQ(log, (Log{"slide forward page 2", "report 2", "index 2", "tab 2",
-                      "slide forward page 2", "report 2", "index 2", "tab 2"}));
+  EXPECT_EQ(log, (PagesLog{"slide forward page 2", "report 2", "index 2", "tab 2",
+                           "slide forward page 2", "report 2", "index 2", "tab 2"}));
 
   // Without a paging delegate: nothing shown, no neighbours, no reports.
   auto lone =
