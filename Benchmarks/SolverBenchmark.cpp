@@ -82,30 +82,35 @@ void BM_SolverResolve(benchmark::State& state) {
 }
 BENCHMARK(BM_SolverResolve)->Unit(benchmark::kMicrosecond);
 
-void BM_SolverMoveConstraint(benchmark::State& state) {
+// Moves the 101st cell down a screen and back, one way per iteration, by
+// `change(solver, old, new)`, and reads the values back.
+template <class Change>
+void solverBenchmarkMoveCell(benchmark::State& state, Change change) {
   SolverBenchmarkList list;
   double offset = 0;
   for (auto _ : state) {
     offset = offset == 0 ? 844 : 0;
     const cw::Constraint moved = list.cells[100].top == list.container.top + (6400 + offset);
-    list.solver.removeConstraint(list.tops[100]);
-    list.solver.addConstraint(moved);
+    change(list.solver, list.tops[100], moved);
     list.tops[100] = moved;
     list.solver.updateVariables();
   }
 }
+
+void BM_SolverMoveConstraint(benchmark::State& state) {
+  solverBenchmarkMoveCell(
+      state, [](cw::Solver& solver, const cw::Constraint& old, const cw::Constraint& moved) {
+        solver.removeConstraint(old);
+        solver.addConstraint(moved);
+      });
+}
 BENCHMARK(BM_SolverMoveConstraint)->Unit(benchmark::kMicrosecond);
 
 void BM_SolverReplaceConstant(benchmark::State& state) {
-  SolverBenchmarkList list;
-  double offset = 0;
-  for (auto _ : state) {
-    offset = offset == 0 ? 844 : 0;
-    const cw::Constraint moved = list.cells[100].top == list.container.top + (6400 + offset);
-    list.solver.replaceConstraint(list.tops[100], moved);
-    list.tops[100] = moved;
-    list.solver.updateVariables();
-  }
+  solverBenchmarkMoveCell(
+      state, [](cw::Solver& solver, const cw::Constraint& old, const cw::Constraint& moved) {
+        solver.replaceConstraint(old, moved);
+      });
 }
 BENCHMARK(BM_SolverReplaceConstant)->Unit(benchmark::kMicrosecond);
 

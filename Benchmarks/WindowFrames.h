@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UIWindow.h"
@@ -45,4 +46,15 @@ void drawWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
   cairo_surface_destroy(target);
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// A frame benchmark program's main: runs the benchmarks on the thread whose
+// main queue is the app's.
+inline int runWindowFrameBenchmarks(int argc, char** argv) {
+  RunLoop::main();  // the main queue is this thread's
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
