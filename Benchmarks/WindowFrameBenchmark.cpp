@@ -27,10 +27,5 @@ BENCHMARK(BM_SampleFrame)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  RunLoop::main();  // the main queue is this thread's
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runWindowFrameBenchmarks(argc, argv);
 }

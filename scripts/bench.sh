@@ -6,13 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-# GCC 12's optimiser warns falsely about some standard-library code at -O3
-# (its bugs 105329, 105651): those stay warnings in this build.
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_BENCHMARKS=ON \
-  "-DCMAKE_CXX_FLAGS=-Wno-error=restrict -Wno-error=array-bounds -Wno-error=stringop-overflow -Wno-error=maybe-uninitialized" \
-  >/dev/null
-cmake --build build-bench -j "$(nproc)" --target benchmarks
+  -DCMAKE_CXX_FLAGS= >/dev/null
+cmake --build build-bench -j "${VELLOMAR_BENCH_JOBS:-$(nproc)}" --target benchmarks
+# VELLOMAR_BENCH_CPU=N runs the programs on that processor alone, for steadier
+# figures on a machine that is doing other work.
+run=()
+[ -n "${VELLOMAR_BENCH_CPU:-}" ] && run=(taskset -c "$VELLOMAR_BENCH_CPU")
+echo "== machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) processors"
 for program in build-bench/Benchmarks/*Benchmark; do
   echo "== $(basename "$program")"
-  "$program" "$@"
+  "${run[@]}" "$program" "$@"
 done

@@ -19,20 +19,19 @@ namespace {
 // (brackets inside strings do not count), if they do.
 std::optional<std::size_t> jsonDecoderTooDeepAt(std::string_view text) {
   std::size_t depth = 0;
-  bool inString = false;
-  bool escaped = false;
   for (std::size_t index = 0; index < text.size(); ++index) {
-    char character = text[index];
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (character == '\\') {
-        escaped = true;
-      } else if (character == '"') {
-        inString = false;
+    const char character = text[index];
+    if (character == '"') {
+      // To the quote that ends the string: one not escaped by an odd run of
+      // backslashes. Most of a JSON text is strings, skipped a quote at a time.
+      for (;;) {
+        const std::size_t quote = text.find('"', index + 1);
+        if (quote == std::string_view::npos) return std::nullopt;
+        std::size_t backslashes = 0;
+        while (text[quote - 1 - backslashes] == '\\') ++backslashes;
+        index = quote;
+        if (backslashes % 2 == 0) break;
       }
-    } else if (character == '"') {
-      inString = true;
     } else if (character == '[' || character == '{') {
       if (++depth > JSONDecoder::maximumDepth) return index;
     } else if ((character == ']' || character == '}') && depth > 0) {

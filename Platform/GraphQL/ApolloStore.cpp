@@ -162,7 +162,7 @@ std::optional<nlohmann::json> ApolloStore::loadData(const AnyGraphQLOperation& o
   }
   if (!object) return std::nullopt;
   try {
-    return GraphQLExecutor::execute(operation.responseSelectionSet(), *object);
+    return GraphQLExecutor::execute(operation.responseSelectionSet(), std::move(*object));
   } catch (const GraphQLExecutionError&) {
     return std::nullopt;
   }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -47,4 +49,15 @@ class GraphQLExecutor {
  public:
   static nlohmann::json execute(const SelectionSetSchema& selectionSet,
                                 const nlohmann::json& object);
+  // The same, read in place: the value given becomes the result (no second
+  // tree is built), and is left unusable when the reading fails.
+  static nlohmann::json execute(const SelectionSetSchema& selectionSet, nlohmann::json&& object);
+
+  // A response body (a JSON object) parsed with its "data" read as `execute`
+  // reads it, in the same pass over the text. None when the text is not
+  // JSON, nests deeper than JSONDecoder allows, is not an object, or its
+  // data does not match: parsing the body and reading its data apart then
+  // says why.
+  static std::optional<nlohmann::json> parseResponse(const SelectionSetSchema& selectionSet,
+                                                     std::string_view body);
 };

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,22 @@ concept GraphQLScalar = requires(const nlohmann::json& json, const T& value) {
   { GraphQLScalarTraits<T>::encode(value) } -> std::same_as<nlohmann::json>;
 };
 
+// The strict reading of a response value in place: false, with the value as
+// it was, when it does not convert. Scalars read in place with `readInPlace`
+// when their traits have one (the built-in String and Boolean keep their
+// value as it is, without a copy), else with `read`.
+template <GraphQLScalar T>
+bool readGraphQLScalarInPlace(nlohmann::json& value) {
+  if constexpr (requires { GraphQLScalarTraits<T>::readInPlace(value); }) {
+    return GraphQLScalarTraits<T>::readInPlace(value);
+  } else {
+    std::optional<nlohmann::json> read = GraphQLScalarTraits<T>::read(value);
+    if (!read) return false;
+    value = std::move(*read);
+    return true;
+  }
+}
+
 // Reads a JSON number (a fraction truncated toward zero) or a JSON boolean
 // (true as 1, false as 0) as an integer in [min, max]; none for any other
 // value or a number out of range. Shared by the integer scalars.
@@ -39,6 +56,7 @@ template <>
 struct GraphQLScalarTraits<std::string> {
   static constexpr std::string_view name = "String";
   static std::optional<nlohmann::json> read(const nlohmann::json& value);
+  static bool readInPlace(const nlohmann::json& value) { return value.is_string(); }
   static std::string decode(const nlohmann::json& value);
   static nlohmann::json encode(const std::string& value) { return value; }
 };
@@ -63,6 +81,7 @@ template <>
 struct GraphQLScalarTraits<bool> {
   static constexpr std::string_view name = "Boolean";
   static std::optional<nlohmann::json> read(const nlohmann::json& value);
+  static bool readInPlace(const nlohmann::json& value) { return value.is_boolean(); }
   static bool decode(const nlohmann::json& value);
   static nlohmann::json encode(bool value) { return value; }
 };

@@ -102,6 +102,43 @@ void ResponseCodeInterceptor::interceptAsync(const std::shared_ptr<RequestChain>
   chain->proceedAsync(request, response, completion);
 }
 
+GraphQLResult<DataDict> JSONResponseParsingInterceptor::parse(
+    const SelectionSetSchema& selectionSet, std::string_view bytes) {
+  // The data is read as the body is parsed; a body that this gives up on is
+  // parsed and its data read apart, which says what is wrong.
+  std::optional<nlohmann::json> read = GraphQLExecutor::parseResponse(selectionSet, bytes);
+  const bool dataRead = read.has_value();
+  nlohmann::json body;
+  if (dataRead) {
+    body = std::move(*read);
+  } else {
+    try {
+      body = JSONDecoder::parseUnordered(bytes);
+    } catch (const DecodingError&) {
+      body = nullptr;
+    }
+  }
+  if (!body.is_object()) {
+    throw JSONResponseParsingError("The response body is not a JSON object.");
+  }
+  GraphQLResult<DataDict> result;
+  result.source = GraphQLResultSource::server;
+  auto data = body.find("data");
+  if (data != body.end() && !data->is_null()) {
+    result.data = DataDict(dataRead ? std::move(*data)
+                                    : GraphQLExecutor::execute(selectionSet, std::move(*data)));
+  }
+  auto errors = body.find("errors");
+  if (errors != body.end() && errors->is_array()) {
+    std::vector<GraphQLError> list;
+    for (const auto& entry : *errors) list.emplace_back(entry);
+    result.errors = std::move(list);
+  }
+  auto extensions = body.find("extensions");
+  if (extensions != body.end() && extensions->is_object()) result.extensions = *extensions;
+  return result;
+}
+
 void JSONResponseParsingInterceptor::interceptAsync(const std::shared_ptr<RequestChain>& chain,
                                                     const std::shared_ptr<HTTPRequest>& request,
                                                     const std::shared_ptr<HTTPResponse>& response,
@@ -112,40 +149,17 @@ void JSONResponseParsingInterceptor::interceptAsync(const std::shared_ptr<Reques
     return;
   }
   const auto& bytes = response->rawData.vector();
-  nlohmann::json body;
   try {
-    body = JSONDecoder::parseUnordered(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  } catch (const DecodingError&) {
-    body = nullptr;
-  }
-  if (!body.is_object()) {
-    chain->handleErrorAsync(std::make_exception_ptr(JSONResponseParsingError(
-                                "The response body is not a JSON object.")),
-                            completion);
+    response->parsedResponse =
+        parse(request->operation().responseSelectionSet(),
+              std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  } catch (const JSONResponseParsingError&) {
+    chain->handleErrorAsync(std::current_exception(), completion);
+    return;
+  } catch (const GraphQLExecutionError&) {
+    chain->handleErrorAsync(std::current_exception(), completion);
     return;
   }
-  GraphQLResult<DataDict> result;
-  result.source = GraphQLResultSource::server;
-  auto data = body.find("data");
-  if (data != body.end() && !data->is_null()) {
-    try {
-      result.data =
-          DataDict(GraphQLExecutor::execute(request->operation().responseSelectionSet(), *data));
-    } catch (const GraphQLExecutionError&) {
-      chain->handleErrorAsync(std::current_exception(), completion);
-      return;
-    }
-  }
-  auto errors = body.find("errors");
-  if (errors != body.end() && errors->is_array()) {
-    std::vector<GraphQLError> list;
-    for (const auto& entry : *errors) list.emplace_back(entry);
-    result.errors = std::move(list);
-  }
-  auto extensions = body.find("extensions");
-  if (extensions != body.end() && extensions->is_object()) result.extensions = *extensions;
-  response->parsedResponse = std::move(result);
   chain->proceedAsync(request, response, completion);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 
 #include "Platform/GraphQL/ApolloStore.h"
 #include "Platform/GraphQL/RequestChain.h"
@@ -88,6 +89,11 @@ class JSONResponseParsingInterceptor : public ApolloInterceptor {
    public:
     using std::runtime_error::runtime_error;
   };
+
+  // The body read as above; throws JSONResponseParsingError when it is not a
+  // JSON object, GraphQLExecutionError when its data does not match.
+  static GraphQLResult<DataDict> parse(const SelectionSetSchema& selectionSet,
+                                       std::string_view body);
 
   void interceptAsync(const std::shared_ptr<RequestChain>& chain,
                       const std::shared_ptr<HTTPRequest>& request,

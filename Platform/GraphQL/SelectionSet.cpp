@@ -10,11 +10,13 @@ DataDict::DataDict() {
 DataDict::DataDict(nlohmann::json object)
     : object_(std::make_shared<const nlohmann::json>(std::move(object))) {}
 
-GraphQLOutputType GraphQLOutputType::scalar(std::string_view name, ScalarReader read) {
+GraphQLOutputType GraphQLOutputType::scalar(std::string_view name, ScalarReader read,
+                                            ScalarInPlaceReader readInPlace) {
   GraphQLOutputType type;
   type.kind_ = Kind::scalar;
   type.name_ = name;
   type.read_ = read;
+  type.readInPlace_ = readInPlace;
   return type;
 }
 
@@ -113,4 +115,7 @@ SelectionSetSchema::SelectionSetSchema(const GraphQLObjectType& parentType,
     });
     if (!seen) fields_.push_back(&field);
   }
+  fieldsByKey_ = fields_;
+  std::sort(fieldsByKey_.begin(), fieldsByKey_.end(),
+            [](const auto* a, const auto* b) { return a->responseKey() < b->responseKey(); });
 }

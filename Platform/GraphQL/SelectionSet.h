@@ -116,9 +116,12 @@ class GraphQLOutputType {
  public:
   enum class Kind { scalar, enumeration, object, list, nonNull };
   using ScalarReader = std::optional<nlohmann::json> (*)(const nlohmann::json&);
+  // The same reading done on the value itself; false when it does not convert.
+  using ScalarInPlaceReader = bool (*)(nlohmann::json&);
   using SchemaAccessor = const SelectionSetSchema& (*)();
 
-  static GraphQLOutputType scalar(std::string_view name, ScalarReader read);
+  static GraphQLOutputType scalar(std::string_view name, ScalarReader read,
+                                  ScalarInPlaceReader readInPlace = nullptr);
   static GraphQLOutputType enumeration(std::string_view name);
   static GraphQLOutputType object(SchemaAccessor selectionSet);
   static GraphQLOutputType list(GraphQLOutputType element);
@@ -135,6 +138,8 @@ class GraphQLOutputType {
   // The innermost named type.
   const GraphQLOutputType& namedType() const;
   ScalarReader scalarReader() const { return read_; }
+  // None when the scalar was described without one (read with `scalarReader`).
+  ScalarInPlaceReader scalarInPlaceReader() const { return readInPlace_; }
   const SelectionSetSchema& selectionSet() const { return selectionSet_(); }
   // The type as GraphQL writes it: "String", "[UserTask!]!".
   std::string description() const;
@@ -144,6 +149,7 @@ class GraphQLOutputType {
   Kind kind_ = Kind::scalar;
   std::string_view name_;
   ScalarReader read_ = nullptr;
+  ScalarInPlaceReader readInPlace_ = nullptr;
   SchemaAccessor selectionSet_ = nullptr;
   std::shared_ptr<const GraphQLOutputType> ofType_;
 };
@@ -203,12 +209,15 @@ class SelectionSetSchema {
   const GraphQLSelections& selections() const { return selections_; }
   // One per response key, in first-occurrence order: what a response holds.
   const std::vector<const GraphQLField*>& fields() const { return fields_; }
+  // The same in the order of their response keys.
+  const std::vector<const GraphQLField*>& fieldsByKey() const { return fieldsByKey_; }
   const GraphQLSchemaInfo& schema() const { return schema_; }
 
  private:
   const GraphQLObjectType& parentType_;
   GraphQLSelections selections_;
   std::vector<const GraphQLField*> fields_;
+  std::vector<const GraphQLField*> fieldsByKey_;
   const GraphQLSchemaInfo& schema_;
 };
 
@@ -239,7 +248,8 @@ struct GraphQLOutputTraits;
 template <GraphQLScalar T>
 struct GraphQLOutputTraits<T> {
   static GraphQLOutputType type() {
-    return GraphQLOutputType::scalar(GraphQLScalarTraits<T>::name, &GraphQLScalarTraits<T>::read);
+    return GraphQLOutputType::scalar(GraphQLScalarTraits<T>::name, &GraphQLScalarTraits<T>::read,
+                                     &readGraphQLScalarInPlace<T>);
   }
   static T decode(const DataDict&, const nlohmann::json& value) {
     return GraphQLScalarTraits<T>::decode(value);
@@ -304,6 +314,6 @@ T DataDict::get(std::string_view key) const {
   static const nlohmann::json missing;
   const nlohmann::json& object = *object_;
   if (!object.is_object()) return GraphQLOutputTraits<T>::decode(*this, missing);
-  auto found = object.find(std::string(key));
+  auto found = object.find(key);
   return GraphQLOutputTraits<T>::decode(*this, found == object.end() ? missing : *found);
 }

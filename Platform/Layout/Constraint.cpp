@@ -44,6 +44,20 @@ std::string Constraint::toString() const {
   return expression().toString() + " " + symbolFor(op()) + " 0 (" + describe(strength()) + ")";
 }
 
+bool Constraint::hasSameTermsAs(const Constraint& other) const {
+  if (op() != other.op() || strength() != other.strength()) return false;
+  const std::vector<Term>& mine = expression().terms;
+  const std::vector<Term>& theirs = other.expression().terms;
+  if (mine.size() != theirs.size()) return false;
+  for (std::size_t i = 0; i < mine.size(); ++i) {
+    if (!mine[i].variable.isSameAs(theirs[i].variable) ||
+        mine[i].coefficient != theirs[i].coefficient) {
+      return false;
+    }
+  }
+  return true;
+}
+
 Constraint operator==(const Expression& lhs, const Expression& rhs) {
   return Constraint(lhs - rhs, RelationalOperator::Equal);
 }

@@ -29,6 +29,10 @@ class Constraint {
   // Readable form for messages, e.g. "right - left - 100 >= 0 (strength 750000000)".
   std::string toString() const;
 
+  // Whether `other` says the same but for its constant: the same terms in the same order,
+  // operator and strength.
+  bool hasSameTermsAs(const Constraint& other) const;
+
   // Identity, not structure.
   friend bool operator==(const Constraint& lhs, const Constraint& rhs) {
     return lhs.data_ == rhs.data_;

@@ -83,6 +83,80 @@ bool Solver::hasConstraint(const Constraint& constraint) const {
   return constraints_.contains(constraint.key());
 }
 
+void Solver::replaceConstraint(const Constraint& constraint, const Constraint& replacement) {
+  auto entry = constraints_.find(constraint.key());
+  if (entry == constraints_.end()) throw UnknownConstraint(constraint);
+  if (constraint == replacement) return;
+  if (constraints_.contains(replacement.key())) throw DuplicateConstraint(replacement);
+
+  if (constraint.hasSameTermsAs(replacement)) {
+    const Tag tag = entry->second.tag;
+    const double delta = replacement.expression().constant - constraint.expression().constant;
+    if (delta == 0.0) {
+      constraints_.erase(entry);
+      constraints_.emplace(replacement.key(), ConstraintEntry{replacement, tag});
+      return;
+    }
+    journal_.emplace();
+    journal_->infeasibleCount = infeasibleRows_.size();
+    if (moveConstant(constraint, tag, delta)) {
+      journal_.reset();
+      constraints_.erase(entry);
+      constraints_.emplace(replacement.key(), ConstraintEntry{replacement, tag});
+      return;
+    }
+    // The dual simplex found no way (it does not move free variables down): the addition
+    // below decides.
+    rollBack();
+  }
+  removeConstraint(constraint);
+  try {
+    addConstraint(replacement);
+  } catch (const UnsatisfiableConstraint&) {
+    addConstraint(constraint);
+    throw;
+  }
+}
+
+// The constraint's row was `expression + sign * marker (+ ...) == 0`. Moving the expression's
+// constant by delta is the same as moving the marker by sign * delta: the rows where the marker
+// is parametric move by their coefficient times that, or its own row (when basic) by the
+// opposite. Rows that go negative are made feasible again by the dual simplex; a dummy row
+// that leaves 0 means a required equality no longer holds.
+bool Solver::moveConstant(const Constraint& constraint, const Tag& tag, double delta) {
+  double sign = 1.0;
+  switch (constraint.op()) {
+    case RelationalOperator::LessOrEqual:
+      break;
+    case RelationalOperator::GreaterOrEqual:
+      sign = -1.0;
+      break;
+    case RelationalOperator::Equal:
+      if (!constraint.isRequired()) sign = -1.0;
+      break;
+  }
+  const double shift = sign * delta;
+  auto moved = [&](Symbol basic, const Row& row) {
+    if (basic.isDummy()) return nearZero(row.constant());
+    if (!basic.isExternal() && row.constant() < 0.0) infeasibleRows_.push_back(basic);
+    return true;
+  };
+  if (auto row = rows_.find(tag.marker); row != rows_.end()) {
+    remember(tag.marker);
+    row->second.add(-shift);
+    if (!moved(tag.marker, row->second)) return false;
+  } else {
+    for (auto& [basic, basicRow] : rows_) {
+      const double coefficient = basicRow.coefficientFor(tag.marker);
+      if (coefficient == 0.0) continue;
+      remember(basic);
+      basicRow.add(coefficient * shift);
+      if (!moved(basic, basicRow)) return false;
+    }
+  }
+  return tryDualOptimize();
+}
+
 // Edit variables
 
 void Solver::addEditVariable(const Variable& variable, double strength) {
@@ -338,6 +412,7 @@ void Solver::substitute(Symbol symbol, const Row& row) {
 }
 
 void Solver::pivot(Symbol entering, Symbol leaving) {
+  if (journal_ && !journal_->objective) journal_->objective = objective_;
   remember(leaving);
   remember(entering);
   auto node = rows_.extract(leaving);
@@ -362,6 +437,10 @@ void Solver::optimize(const Objective& objective) {
 // Dual simplex: after suggestions moved some constants, brings the rows that went negative
 // back to feasibility while the objective stays optimal.
 void Solver::dualOptimize() {
+  if (!tryDualOptimize()) throw InternalSolverError("Dual optimize failed");
+}
+
+bool Solver::tryDualOptimize() {
   while (!infeasibleRows_.empty()) {
     const Symbol leaving = infeasibleRows_.back();
     infeasibleRows_.pop_back();
@@ -370,9 +449,10 @@ void Solver::dualOptimize() {
       continue;
     }
     const Symbol entering = dualEnteringSymbol(row->second);
-    if (!entering.valid()) throw InternalSolverError("Dual optimize failed");
+    if (!entering.valid()) return false;
     pivot(entering, leaving);
   }
+  return true;
 }
 
 // The lowest parametric symbol whose objective coefficient is negative at the strongest level
@@ -487,7 +567,7 @@ void Solver::rollBack() {
       rows_.erase(basic);
     }
   }
-  objective_ = std::move(journal_->objective);
+  if (journal_->objective) objective_ = std::move(*journal_->objective);
   infeasibleRows_.resize(journal_->infeasibleCount);
   journal_.reset();
 }

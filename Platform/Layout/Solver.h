@@ -25,11 +25,12 @@ namespace cassowary {
 //   solver.suggestValue(right, 320);
 //   solver.updateVariables();  // left.value() == 0, right.value() == 320
 //
-// Constraints are immutable. To change a constraint's constant (or anything else about it),
-// remove it and add a replacement built the same way with the new constant; the solver keeps
-// its tableau, so this costs about as much as one addition. A value that changes continuously
-// and is only a preference (a window width, a drag position) is better held by an edit
-// variable: suggestValue() is the cheapest change the solver can make.
+// Constraints are immutable. To change a constraint's constant, replace it (replaceConstraint)
+// by one built the same way with the new constant: the solver moves the constant in place,
+// much as it follows a suggested value. Anything else about a constraint changes by removing
+// it and adding another. A value that changes continuously and is only a preference (a window
+// width, a drag position) is better held by an edit variable: suggestValue() is the cheapest
+// change the solver can make.
 //
 // Every failed call throws a SolverError subclass and leaves the solver exactly as it was.
 // Not thread-safe: use a solver from one thread at a time.
@@ -47,6 +48,14 @@ class Solver {
   // Throws UnknownConstraint.
   void removeConstraint(const Constraint& constraint);
   bool hasConstraint(const Constraint& constraint) const;
+  // Puts `replacement` in the place of `constraint`. When the two differ only in their constant
+  // (the same terms, operator and strength) the tableau's constants are moved and a dual
+  // simplex pass follows, as for a suggested value, which costs far less than a removal and an
+  // addition; otherwise (or when that pass finds no way) it is a removal and an addition.
+  // Throws UnknownConstraint, DuplicateConstraint, or UnsatisfiableConstraint (with
+  // `constraint` in place again) when the replacement cannot hold together with the required
+  // constraints.
+  void replaceConstraint(const Constraint& constraint, const Constraint& replacement);
 
   // Makes `variable` follow suggestValue() at `strength`; until the first suggestion it holds
   // the value it has now. Throws DuplicateEditVariable, or BadRequiredStrength for `required`.
@@ -102,7 +111,8 @@ class Solver {
   struct Journal {
     std::vector<std::pair<Symbol, std::optional<Row>>> rows;
     std::unordered_set<Symbol, SymbolHash> saved;
-    Objective objective;
+    // Saved before the first pivot.
+    std::optional<Objective> objective;
     std::size_t infeasibleCount = 0;
   };
 
@@ -121,6 +131,11 @@ class Solver {
   void pivot(Symbol entering, Symbol leaving);
   void optimize(const Objective& objective);
   void dualOptimize();
+  // False, with the tableau partly pivoted, when a row cannot be made feasible.
+  bool tryDualOptimize();
+  // Moves `constraint`'s constant by `delta` in place; false when the tableau cannot follow
+  // (nothing is put back: the caller's journal does that).
+  bool moveConstant(const Constraint& constraint, const Tag& tag, double delta);
   static Symbol enteringSymbol(const Objective& objective);
   Symbol dualEnteringSymbol(const Row& row) const;
   Symbol leavingSymbol(Symbol entering) const;

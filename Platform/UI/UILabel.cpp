@@ -70,6 +70,7 @@ void UILabel::setTextColor(std::optional<UIColor> color) {
   restyle([&](NSMutableAttributedString& s, NSRange all) {
     s.addAttribute(Key::foregroundColor, textColor_, all);
   });
+  forgetLayouts();
 }
 
 void UILabel::setTextAlignment(NSTextAlignment alignment) {
@@ -112,8 +113,37 @@ void UILabel::setPreferredMaxLayoutWidth(CGFloat width) {
 
 void UILabel::textChanged() {
   measured_.reset();
+  forgetLayouts();
   invalidateIntrinsicContentSize();
   setNeedsLayout();
+}
+
+void UILabel::forgetLayouts() {
+  layouts_.clear();
+}
+
+const TextLayout& UILabel::cachedLayout(CGFloat width, int lines) const {
+  // One line that fits its width is laid out as without a width (unless a
+  // paragraph style of the text's own says how to break it): measuring
+  // (unbounded) and drawing use that one layout.
+  const bool oneLine = lines == 1 && lineBreakMode_ != NSLineBreakMode::byWordWrapping &&
+                       lineBreakMode_ != NSLineBreakMode::byCharWrapping &&
+                       !NSAttributedString::get<NSParagraphStyle>(attributedText_->attributes(0),
+                                                                  Key::paragraphStyle);
+  for (const CachedLayout& cached : layouts_) {
+    if (cached.lines != lines) continue;
+    if (cached.width == width) return *cached.layout;
+    if (oneLine && cached.width == 0 && !cached.layout->isTruncated() &&
+        cached.layout->lineCount() == 1 && cached.layout->size().width <= width) {
+      return *cached.layout;
+    }
+  }
+  // A handful of widths at most (measuring, drawing, a row being sized).
+  if (layouts_.size() >= 4) layouts_.erase(layouts_.begin());
+  layouts_.push_back(
+      {width, lines,
+       std::make_shared<const TextLayout>(layoutFor(*attributedText_, width, lines))});
+  return *layouts_.back().layout;
 }
 
 TextLayout UILabel::layoutFor(const NSAttributedString& text, CGFloat width, int lines) const {
@@ -130,7 +160,7 @@ TextLayout UILabel::layoutFor(const NSAttributedString& text, CGFloat width, int
 CGSize UILabel::measure(CGFloat width) const {
   if (!attributedText_ || attributedText_->length() == 0) return {0, 0};
   if (measured_ && measured_->first == width) return measured_->second;
-  const CGSize size = layoutFor(*attributedText_, width, numberOfLines_).size();
+  const CGSize size = cachedLayout(width, numberOfLines_).size();
   const CGSize rounded{ceilToPoint(size.width), ceilToPoint(size.height)};
   measured_ = std::make_pair(width, rounded);
   return rounded;
@@ -160,12 +190,14 @@ CGSize UILabel::sizeThatFits(CGSize size) const {
   return measure(numberOfLines_ == 1 ? 0 : std::max(size.width, 0.0));
 }
 
+bool UILabel::shrinksToFit(CGFloat width) const {
+  return adjustsFontSizeToFitWidth_ && minimumScaleFactor_ > 0 && minimumScaleFactor_ < 1 &&
+         width > 0;
+}
+
 NSAttributedString UILabel::textForDrawing(CGFloat width) const {
   const NSAttributedString& text = *attributedText_;
-  if (!adjustsFontSizeToFitWidth_ || minimumScaleFactor_ <= 0 || minimumScaleFactor_ >= 1 ||
-      width <= 0) {
-    return text;
-  }
+  if (!shrinksToFit(width)) return text;
   const CGFloat natural = layoutFor(text, 0, 1).size().width;
   if (natural <= width) return text;
   const CGFloat factor = std::max(minimumScaleFactor_, width / natural);
@@ -182,6 +214,10 @@ NSAttributedString UILabel::textForDrawing(CGFloat width) const {
 bool UILabel::isTextTruncated() const {
   if (!attributedText_ || attributedText_->length() == 0) return false;
   const CGFloat width = bounds().size.width;
+  if (!shrinksToFit(width)) {
+    const TextLayout& layout = cachedLayout(width, numberOfLines_);
+    return layout.isTruncated() || layout.size().height > bounds().size.height + 0.5;
+  }
   TextLayout layout = layoutFor(textForDrawing(width), width, numberOfLines_);
   return layout.isTruncated() || layout.size().height > bounds().size.height + 0.5;
 }
@@ -189,14 +225,14 @@ bool UILabel::isTextTruncated() const {
 UIView::VerticalPosition UILabel::firstBaselinePosition() const {
   if (!attributedText_ || attributedText_->length() == 0)
     return {0.5, font_.ascender() - font_.lineHeight() / 2};
-  const TextLayout layout = layoutFor(*attributedText_, bounds().size.width, numberOfLines_);
+  const TextLayout& layout = cachedLayout(bounds().size.width, numberOfLines_);
   return {0.5, layout.firstBaseline() - ceilToPoint(layout.size().height) / 2};
 }
 
 UIView::VerticalPosition UILabel::lastBaselinePosition() const {
   if (!attributedText_ || attributedText_->length() == 0)
     return {0.5, font_.ascender() - font_.lineHeight() / 2};
-  const TextLayout layout = layoutFor(*attributedText_, bounds().size.width, numberOfLines_);
+  const TextLayout& layout = cachedLayout(bounds().size.width, numberOfLines_);
   return {0.5, layout.lastBaseline() - ceilToPoint(layout.size().height) / 2};
 }
 
@@ -206,19 +242,27 @@ void UILabel::draw(CGContext& context, const CGRect& rect) const {
 
 void UILabel::drawText(CGContext& context, const CGRect& rect) const {
   if (!attributedText_ || attributedText_->length() == 0) return;
-  const NSAttributedString text = textForDrawing(rect.size.width);
-  int lines = numberOfLines_;
-  TextLayout layout = layoutFor(text, rect.size.width, lines);
+  const auto show = [&](const TextLayout& layout) {
+    const CGFloat top = rect.origin.y + (rect.size.height - layout.size().height) / 2;
+    context.saveGState();
+    context.clip(rect);
+    layout.draw(context, {rect.origin.x, top, rect.size.width, layout.size().height});
+    context.restoreGState();
+  };
   // Only the lines that fit the height are shown, the last of them cut.
-  while (layout.size().height > rect.size.height + 0.5 && layout.lineCount() > 1) {
-    lines = layout.lineCount() - 1;
-    layout = layoutFor(text, rect.size.width, lines);
+  const auto fits = [&](const TextLayout& layout) {
+    return layout.size().height <= rect.size.height + 0.5 || layout.lineCount() <= 1;
+  };
+  if (!shrinksToFit(rect.size.width)) {
+    const TextLayout* layout = &cachedLayout(rect.size.width, numberOfLines_);
+    while (!fits(*layout)) layout = &cachedLayout(rect.size.width, layout->lineCount() - 1);
+    show(*layout);
+    return;
   }
-  const CGFloat top = rect.origin.y + (rect.size.height - layout.size().height) / 2;
-  context.saveGState();
-  context.clip(rect);
-  layout.draw(context, {rect.origin.x, top, rect.size.width, layout.size().height});
-  context.restoreGState();
+  const NSAttributedString text = textForDrawing(rect.size.width);
+  TextLayout layout = layoutFor(text, rect.size.width, numberOfLines_);
+  while (!fits(layout)) layout = layoutFor(text, rect.size.width, layout.lineCount() - 1);
+  show(layout);
 }
 
 std::string UILabel::debugDescription() const {

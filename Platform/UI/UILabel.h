@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/UI/NSAttributedString.h"
 #include "Platform/UI/UIView.h"
@@ -68,6 +69,12 @@ class UILabel : public UIView {
 
  private:
   TextLayout layoutFor(const NSAttributedString& text, CGFloat width, int lines) const;
+  // The label's own text laid out at `width` in `lines` lines, shaped once
+  // and kept until the text or its look changes.
+  const TextLayout& cachedLayout(CGFloat width, int lines) const;
+  void forgetLayouts();
+  // Whether fonts may shrink for the text to fit `width`.
+  bool shrinksToFit(CGFloat width) const;
   // The text as drawn in `width`: fonts shrunk to fit when asked.
   NSAttributedString textForDrawing(CGFloat width) const;
   // The size of the text wrapped at `width` (0: unbounded), cached.
@@ -87,4 +94,12 @@ class UILabel : public UIView {
   CGFloat preferredMaxLayoutWidth_ = 0;
   // Measurements by wrap width, dropped when the text or its look changes.
   mutable std::optional<std::pair<CGFloat, CGSize>> measured_;
+  // Text laid out for measuring and drawing, by width and lines, dropped
+  // likewise (text is shaped once, not on every measure and frame).
+  struct CachedLayout {
+    CGFloat width;
+    int lines;
+    std::shared_ptr<const TextLayout> layout;
+  };
+  mutable std::vector<CachedLayout> layouts_;
 };

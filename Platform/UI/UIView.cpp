@@ -31,6 +31,15 @@ void forEachInSubtree(UIView& view, const std::function<void(UIView&)>& visit) {
   for (const auto& child : std::vector(view.subviews())) forEachInSubtree(*child, visit);
 }
 
+// Whether no view from `view` up to its root rotates, scales or skews.
+bool translatesOnlyToRoot(const UIView& view) {
+  for (const UIView* v = &view; v; v = v->superview()) {
+    const CGAffineTransform& t = v->transform();
+    if (t.a != 1 || t.b != 0 || t.c != 0 || t.d != 1) return false;
+  }
+  return true;
+}
+
 // How many endEditing(true) calls are making a responder resign now.
 int& forcingEndEditing() {
   static int depth = 0;
@@ -88,7 +97,8 @@ void UIView::setFrame(const CGRect& frame) {
   noteAnimatableChange("position", oldCenter, center_);
   noteAnimatableChange("bounds.size", oldSize, bounds_.size);
   boundsSizeChanged(oldSize);
-  if (translatesAutoresizingMask_ || !superview_) noteItemChange();
+  const bool moved = center_ != oldCenter || bounds_.size != oldSize;
+  if (moved && (translatesAutoresizingMask_ || !superview_)) noteItemChange();
 }
 
 void UIView::setBounds(const CGRect& bounds) {
@@ -183,6 +193,10 @@ CGPoint UIView::convertFrom(CGPoint point, const UIView* view) const {
 }
 
 CGRect UIView::convertTo(const CGRect& rect, const UIView* view) const {
+  // Without a rotation or scale on the way a rectangle only moves.
+  if (translatesOnlyToRoot(*this) && (!view || translatesOnlyToRoot(*view))) {
+    return {convertTo(rect.origin, view), rect.size};
+  }
   const CGPoint corners[4] = {convertTo(CGPoint{rect.minX(), rect.minY()}, view),
                               convertTo(CGPoint{rect.maxX(), rect.minY()}, view),
                               convertTo(CGPoint{rect.minX(), rect.maxY()}, view),

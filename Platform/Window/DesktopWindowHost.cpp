@@ -87,15 +87,60 @@ std::shared_ptr<DesktopWindowHost> DesktopWindowHost::open(const DesktopWindowOp
   return host;
 }
 
+// Cairo's image of the pixels frames go to: the window's own when they are
+// laid out as Cairo's, else a buffer of the host's that is copied over. Made
+// once and again only when the window's pixels move or change size, so a
+// frame allocates and clears no image.
+struct DesktopWindowHost::FrameTarget {
+  unsigned char* pixels = nullptr;
+  int width = 0, height = 0, stride = 0;
+  cairo_surface_t* image = nullptr;
+  std::vector<unsigned char> buffer;
+  SDL_Surface* bufferSurface = nullptr;  // SDL's view of `buffer`
+
+  ~FrameTarget() {
+    if (image) cairo_surface_destroy(image);
+    if (bufferSurface) SDL_FreeSurface(bufferSurface);
+  }
+
+  cairo_surface_t* imageOf(unsigned char* data, int w, int h, int rowBytes) {
+    if (!image || data != pixels || w != width || h != height || rowBytes != stride) {
+      if (image) cairo_surface_destroy(image);
+      image = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, w, h, rowBytes);
+      pixels = data;
+      width = w;
+      height = h;
+      stride = rowBytes;
+    } else {
+      cairo_surface_mark_dirty(image);
+    }
+    return image;
+  }
+
+  // The host's own buffer for a window of `w` by `h` pixels.
+  unsigned char* bufferFor(int w, int h, int rowBytes) {
+    const std::size_t size = static_cast<std::size_t>(rowBytes) * h;
+    if (!bufferSurface || buffer.size() != size || bufferSurface->w != w) {
+      if (bufferSurface) SDL_FreeSurface(bufferSurface);
+      buffer.assign(size, 0);
+      bufferSurface = SDL_CreateRGBSurfaceWithFormatFrom(buffer.data(), w, h, 32, rowBytes,
+                                                         SDL_PIXELFORMAT_RGB888);
+    }
+    return buffer.data();
+  }
+};
+
 DesktopWindowHost::DesktopWindowHost(SDL_Window* window, CGFloat scale, double refreshRate)
     : window_(window),
       scale_(scale),
       refreshRate_(refreshRate),
       wakeEvent_(SDL_RegisterEvents(1)),
-      input_(scale) {}
+      input_(scale),
+      target_(std::make_unique<FrameTarget>()) {}
 
 DesktopWindowHost::~DesktopWindowHost() {
   detach();
+  target_.reset();
   SDL_DestroyWindow(window_);
   SDL_Quit();
   if (currentHost() == this) currentHost() = nullptr;
@@ -226,7 +271,6 @@ void DesktopWindowHost::render() {
   if (!surface) return;
   const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000 &&
                       surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF;
-  std::vector<unsigned char> buffer;
   unsigned char* pixels = nullptr;
   int stride = 0;
   if (direct) {
@@ -235,11 +279,9 @@ void DesktopWindowHost::render() {
     stride = surface->pitch;
   } else {
     stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, surface->w);
-    buffer.resize(static_cast<std::size_t>(stride) * surface->h);
-    pixels = buffer.data();
+    pixels = target_->bufferFor(surface->w, surface->h, stride);
   }
-  cairo_surface_t* target = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24,
-                                                                surface->w, surface->h, stride);
+  cairo_surface_t* target = target_->imageOf(pixels, surface->w, surface->h, stride);
   cairo_t* cr = cairo_create(target);
   cairo_scale(cr, scale_, scale_);
   {
@@ -250,16 +292,10 @@ void DesktopWindowHost::render() {
   }
   cairo_destroy(cr);
   cairo_surface_flush(target);
-  cairo_surface_destroy(target);
   if (direct) {
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  } else {
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(pixels, surface->w, surface->h, 32,
-                                                             stride, SDL_PIXELFORMAT_RGB888);
-    if (source) {
-      SDL_BlitSurface(source, nullptr, surface, nullptr);
-      SDL_FreeSurface(source);
-    }
+  } else if (target_->bufferSurface) {
+    SDL_BlitSurface(target_->bufferSurface, nullptr, surface, nullptr);
   }
   SDL_UpdateWindowSurface(window_);
   scheduleClockRedraw();

@@ -98,6 +98,9 @@ class DesktopWindowHost : public RunLoopSource,
   bool needsDisplay_ = true;
   bool attached_ = false;
   DispatchTime lastFrame_;
+  // What frames are drawn into, kept from one to the next.
+  struct FrameTarget;
+  std::unique_ptr<FrameTarget> target_;
   int frames_ = 0;
   std::string shownTime_;
   bool clockRedrawScheduled_ = false;

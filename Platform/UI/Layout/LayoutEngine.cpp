@@ -68,6 +68,7 @@ struct LayoutEngine::Impl {
     std::vector<cw::Constraint> own;
     CGFloat widthHint = 0;
     UIEdgeInsets insets;
+    bool parked = false;
   };
 
   struct ConstraintRecord {
@@ -75,6 +76,11 @@ struct LayoutEngine::Impl {
     std::uint64_t order = 0;  // activation order: later constraints give way first
     std::optional<cw::Constraint> added;
     bool reported = false;
+    // While its subtree is out of the tree: the constant and priority it had
+    // when it left (changes made meanwhile reach no engine).
+    bool parked = false;
+    CGFloat parkedConstant = 0;
+    float parkedPriority = 0;
   };
 
   UIView& root;
@@ -90,6 +96,11 @@ struct LayoutEngine::Impl {
   std::map<std::uint64_t, const NSLayoutConstraint*> pending;
   std::uint64_t nextOrder = 0;
   int baselineConstraints = 0;
+  // What removed subtrees left in the solver, until they come back (a table's
+  // cells go to the reuse queue and come straight back for other rows) or
+  // the next solve drops it.
+  std::vector<std::shared_ptr<LayoutItem::Handle>> parkedItems;
+  std::vector<std::shared_ptr<NSLayoutConstraint>> parkedConstraints;
 
   explicit Impl(UIView& rootView) : root(rootView) {}
 
@@ -113,13 +124,18 @@ struct LayoutEngine::Impl {
   }
 
   ItemRecord* ensure(const LayoutItem& item) {
-    if (ItemRecord* existing = find(item)) return existing;
+    ItemRecord* existing = find(item);
+    if (existing && !existing->parked) return existing;
     UIView* owner = item.owningView();
     if (!owner || !inScope(*owner)) return nullptr;
     if (owner != &item) {
       if (!ensure(*owner)) return nullptr;
     } else if (owner != &root && (!owner->superview() || !ensure(*owner->superview()))) {
       return nullptr;
+    }
+    if (existing) {
+      unparkItem(*existing);
+      return existing;
     }
     ItemRecord& record = create(item);
     if (owner == &item) record.widthHint = owner->bounds().size.width;
@@ -158,6 +174,9 @@ struct LayoutEngine::Impl {
     }
   }
 
+  // An item's own constraints as they should be now, with what each holds.
+  using OwnConstraints = std::vector<std::pair<cw::Constraint, const char*>>;
+
   void addOwn(ItemRecord& record, const cw::Constraint& c, const LayoutItem& item,
               const char* what) {
     if (tryAdd(c)) {
@@ -167,6 +186,30 @@ struct LayoutEngine::Impl {
                                  std::string(item.itemTypeName()) +
                                  " together with its constraints; " + "leaving it out.");
     }
+  }
+
+  // Brings the item's own constraints in the solver to `wanted`. Mostly only
+  // constants change (a view moved, a text of another size): the solver
+  // edits those in place. Anything else, or a change that cannot hold,
+  // takes them all out and adds them again one by one.
+  void applyOwn(ItemRecord& record, const OwnConstraints& wanted, const LayoutItem& item) {
+    if (wanted.size() == record.own.size()) {
+      try {
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+          const cw::Constraint& now = record.own[i];
+          const cw::Constraint& next = wanted[i].first;
+          if (now.hasSameTermsAs(next) && now.expression().constant == next.expression().constant) {
+            continue;
+          }
+          solver.replaceConstraint(now, next);
+          record.own[i] = next;
+        }
+        return;
+      } catch (const cw::SolverError&) {
+      }
+    }
+    removeOwn(record);
+    for (const auto& [c, what] : wanted) addOwn(record, c, item, what);
   }
 
   UIEdgeInsets safeAreaInsets(const UIView& view) {
@@ -200,44 +243,52 @@ struct LayoutEngine::Impl {
   }
 
   void rebuildOwn(ItemRecord& record) {
-    removeOwn(record);
     LayoutItem* item = record.handle->item;
-    if (!item) return;
+    if (!item) {
+      removeOwn(record);
+      return;
+    }
+    OwnConstraints wanted;
+    wantOwn(record, *item, wanted);
+    applyOwn(record, wanted, *item);
+  }
+
+  void wantOwn(ItemRecord& record, LayoutItem& item, OwnConstraints& wanted) {
     const Vars& v = record.vars;
-    auto* view = dynamic_cast<UIView*>(item);
+    auto* view = dynamic_cast<UIView*>(&item);
     if (!view) {
-      const auto& guide = static_cast<const UILayoutGuide&>(*item);
+      const auto& guide = static_cast<const UILayoutGuide&>(item);
       const ItemRecord* ownerRecord = find(*guide.owningView());
       if (!ownerRecord) return;
       const Vars& o = ownerRecord->vars;
       if (guide.role() == UILayoutGuide::Role::custom) return;
       if (guide.role() == UILayoutGuide::Role::scrollContent) {
-        addOwn(record, v.left == o.left, guide, "content origin");
-        addOwn(record, v.top == o.top, guide, "content origin");
+        wanted.emplace_back(v.left == o.left, "content origin");
+        wanted.emplace_back(v.top == o.top, "content origin");
         return;
       }
       const UIEdgeInsets i = record.insets = guideInsets(guide);
-      addOwn(record, v.left == o.left + i.left, guide, "placement");
-      addOwn(record, v.top == o.top + i.top, guide, "placement");
-      addOwn(record, v.width == o.width - (i.left + i.right), guide, "placement");
-      addOwn(record, v.height == o.height - (i.top + i.bottom), guide, "placement");
+      wanted.emplace_back(v.left == o.left + i.left, "placement");
+      wanted.emplace_back(v.top == o.top + i.top, "placement");
+      wanted.emplace_back(v.width == o.width - (i.left + i.right), "placement");
+      wanted.emplace_back(v.height == o.height - (i.top + i.bottom), "placement");
       return;
     }
     if (view == &root) {
-      addOwn(record, v.left == 0, *view, "origin");
-      addOwn(record, v.top == 0, *view, "origin");
+      wanted.emplace_back(v.left == 0, "origin");
+      wanted.emplace_back(v.top == 0, "origin");
       if (fitting) {
         if (target.width >= 0) {
-          addOwn(record, (v.width == target.width) | strengthFor(horizontalFitting), *view,
-                 "fitting width");
+          wanted.emplace_back((v.width == target.width) | strengthFor(horizontalFitting),
+                              "fitting width");
         }
         if (target.height >= 0) {
-          addOwn(record, (v.height == target.height) | strengthFor(verticalFitting), *view,
-                 "fitting height");
+          wanted.emplace_back((v.height == target.height) | strengthFor(verticalFitting),
+                              "fitting height");
         }
       } else {
-        addOwn(record, (v.width == view->bounds().size.width) | kRootSizeStrength, *view, "size");
-        addOwn(record, (v.height == view->bounds().size.height) | kRootSizeStrength, *view, "size");
+        wanted.emplace_back((v.width == view->bounds().size.width) | kRootSizeStrength, "size");
+        wanted.emplace_back((v.height == view->bounds().size.height) | kRootSizeStrength, "size");
       }
       return;
     }
@@ -246,10 +297,10 @@ struct LayoutEngine::Impl {
       if (!parent) return;
       const CGRect f = untransformedFrame(*view);
       const char* what = "frame (it translates its autoresizing mask into constraints)";
-      addOwn(record, v.left == parent->vars.left + f.origin.x, *view, what);
-      addOwn(record, v.top == parent->vars.top + f.origin.y, *view, what);
-      addOwn(record, v.width == f.size.width, *view, what);
-      addOwn(record, v.height == f.size.height, *view, what);
+      wanted.emplace_back(v.left == parent->vars.left + f.origin.x, what);
+      wanted.emplace_back(v.top == parent->vars.top + f.origin.y, what);
+      wanted.emplace_back(v.width == f.size.width, what);
+      wanted.emplace_back(v.height == f.size.height, what);
       return;
     }
     const CGSize size = view->hasIntrinsicHeightForWidth()
@@ -257,22 +308,22 @@ struct LayoutEngine::Impl {
                             : view->intrinsicContentSize();
     using Axis = NSLayoutConstraint::Axis;
     if (size.width >= 0) {
-      addOwn(record,
-             (v.width >= size.width) |
-                 strengthFor(view->contentCompressionResistancePriority(Axis::horizontal)),
-             *view, "intrinsic width");
-      addOwn(record,
-             (v.width <= size.width) | strengthFor(view->contentHuggingPriority(Axis::horizontal)),
-             *view, "intrinsic width");
+      wanted.emplace_back(
+          (v.width >= size.width) |
+              strengthFor(view->contentCompressionResistancePriority(Axis::horizontal)),
+          "intrinsic width");
+      wanted.emplace_back(
+          (v.width <= size.width) | strengthFor(view->contentHuggingPriority(Axis::horizontal)),
+          "intrinsic width");
     }
     if (size.height >= 0) {
-      addOwn(record,
-             (v.height >= size.height) |
-                 strengthFor(view->contentCompressionResistancePriority(Axis::vertical)),
-             *view, "intrinsic height");
-      addOwn(record,
-             (v.height <= size.height) | strengthFor(view->contentHuggingPriority(Axis::vertical)),
-             *view, "intrinsic height");
+      wanted.emplace_back(
+          (v.height >= size.height) |
+              strengthFor(view->contentCompressionResistancePriority(Axis::vertical)),
+          "intrinsic height");
+      wanted.emplace_back(
+          (v.height <= size.height) | strengthFor(view->contentHuggingPriority(Axis::vertical)),
+          "intrinsic height");
     }
   }
 
@@ -281,8 +332,71 @@ struct LayoutEngine::Impl {
       const LayoutItem::Handle* handle = *dirtyItems.begin();
       dirtyItems.erase(dirtyItems.begin());
       const auto it = items.find(handle);
-      if (it != items.end()) rebuildOwn(it->second);
+      if (it != items.end() && !it->second.parked) rebuildOwn(it->second);
     }
+  }
+
+  // MARK: Subtrees that leave and come back
+
+  void parkItem(const LayoutItem& item) {
+    ItemRecord* record = find(item);
+    if (!record || record->parked) return;
+    record->parked = true;
+    dirtyItems.erase(record->handle.get());
+    parkedItems.push_back(record->handle);
+  }
+
+  void unparkItem(ItemRecord& record) {
+    record.parked = false;
+    dirtyItems.insert(record.handle.get());
+  }
+
+  void parkConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+    const auto it = constraints.find(constraint.get());
+    if (it == constraints.end() || it->second.parked) return;
+    it->second.parked = true;
+    it->second.parkedConstant = constraint->constant();
+    it->second.parkedPriority = constraint->priority().rawValue;
+    parkedConstraints.push_back(constraint);
+  }
+
+  // False when the constraint was not parked here.
+  bool unparkConstraint(const NSLayoutConstraint& constraint) {
+    const auto it = constraints.find(&constraint);
+    if (it == constraints.end() || !it->second.parked) return false;
+    ConstraintRecord& record = it->second;
+    record.parked = false;
+    record.reported = false;
+    if (constraint.constant() != record.parkedConstant ||
+        constraint.priority().rawValue != record.parkedPriority || usesBaseline(constraint)) {
+      changed(constraint);
+    }
+    return true;
+  }
+
+  // A subtree's view (top down) joins the tree again: what it left in the
+  // solver is its own again, checked against what changed meanwhile.
+  void unparkView(UIView& view) {
+    if (ItemRecord* record = find(view); record && record->parked) ensure(view);
+    for (const auto& guide : view.layoutGuides()) {
+      if (ItemRecord* record = find(*guide); record && record->parked) ensure(*guide);
+    }
+  }
+
+  // Drops what removed subtrees left behind and did not take back.
+  void purgeParked() {
+    for (const auto& constraint : parkedConstraints) {
+      const auto it = constraints.find(constraint.get());
+      if (it != constraints.end() && it->second.parked) deactivated(*constraint);
+    }
+    parkedConstraints.clear();
+    for (const auto& handle : parkedItems) {
+      const auto it = items.find(handle.get());
+      if (it == items.end() || !it->second.parked) continue;
+      removeOwn(it->second);
+      items.erase(it);
+    }
+    parkedItems.clear();
   }
 
   // MARK: Constraints
@@ -367,7 +481,14 @@ struct LayoutEngine::Impl {
 
   void activated(const std::shared_ptr<NSLayoutConstraint>& constraint) {
     auto [it, inserted] = constraints.try_emplace(constraint.get());
-    if (!inserted) return;
+    if (!inserted) {
+      // Left with a removed subtree and back in another place.
+      if (it->second.parked) {
+        it->second.parked = false;
+        changed(*constraint);
+      }
+      return;
+    }
     it->second.constraint = constraint;
     it->second.order = nextOrder++;
     if (usesBaseline(*constraint)) ++baselineConstraints;
@@ -391,6 +512,7 @@ struct LayoutEngine::Impl {
   }
 
   void sync() {
+    purgeParked();
     std::vector<ConstraintRecord*> queue;
     for (const auto& [order, c] : pending) queue.push_back(&constraints.at(c));
     pending.clear();
@@ -498,16 +620,22 @@ void LayoutEngine::constraintChanged(const std::shared_ptr<NSLayoutConstraint>& 
 
 void LayoutEngine::subtreeAdded(UIView& view) {
   impl_->forEachView(view, [this](UIView& v) {
-    for (const auto& c : v.constraints()) impl_->activated(c);
+    impl_->unparkView(v);
+    for (const auto& c : v.constraints()) {
+      if (!impl_->unparkConstraint(*c)) impl_->activated(c);
+    }
   });
   needsSolve_ = true;
 }
 
 void LayoutEngine::subtreeRemoved(UIView& view) {
+  // Its constraints and items stay in the solver, unused, until the next
+  // solve: a subtree that comes back before then (a recycled cell) finds
+  // them there, and only what changed meanwhile is redone.
   impl_->forEachView(view, [this](UIView& v) {
-    for (const auto& c : v.constraints()) impl_->deactivated(*c);
-    for (const auto& guide : v.layoutGuides()) impl_->removeItem(*guide);
-    impl_->removeItem(v);
+    for (const auto& c : v.constraints()) impl_->parkConstraint(c);
+    for (const auto& guide : v.layoutGuides()) impl_->parkItem(*guide);
+    impl_->parkItem(v);
   });
   needsSolve_ = true;
 }

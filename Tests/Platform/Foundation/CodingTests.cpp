@@ -203,6 +203,13 @@ TEST(JSONCodingTest, HostileTextFailsAsCorruptDataWithoutQuotingIt) {
   EXPECT_EQ(JSONDecoder::parse(deepest).dump(), deepest);
   EXPECT_EQ(JSONDecoder().decode<std::string>("\"" + std::string(100000, '[') + "\""),
             std::string(100000, '['));
+  // An escaped quote does not end a string; a quote after an escaped backslash does.
+  const std::string escapedQuote = "[\"\\\"" + std::string(600, '[') + "\", \"\\\\\"]";
+  EXPECT_EQ(JSONDecoder::parseUnordered(escapedQuote)[0].get<std::string>(),
+            "\"" + std::string(600, '['));
+  const std::string afterBackslash =
+      "[\"\\\\\"," + nestedJSON(JSONDecoder::maximumDepth, "[", "]") + "]";
+  EXPECT_THROW(JSONDecoder::parseUnordered(afterBackslash), DecodingError);
 }
 
 TEST(JSONCodingTest, RawJSONDeeperThanTheCapIsRefusedNotCopied) {

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "Platform/Foundation/JSONCoding.h"
 #include "Platform/GraphQL/GraphQLExecutor.h"
 #include "Platform/GraphQL/GraphQLResult.h"
 #include "Tests/Platform/GraphQL/TestSchema.h"
@@ -114,6 +115,116 @@ TEST(GraphQLResponseReadingTests, RejectsEveryBadShapeWithItsPath) {
       EXPECT_EQ(std::string(error.what()), "Error at path \"" + c.path + "\": " + c.message)
           << c.name;
     }
+  }
+}
+
+TEST(GraphQLResponseReadingTests, OfSeveralFaultsTheFirstInSelectionOrderIsReported) {
+  // The members' keys sort otherwise than the selections: "done" and "owner"
+  // come first by key, "title" and "score" by selection.
+  struct Case {
+    const char* name;
+    std::function<void(json&)> spoil;
+    std::string path;
+  };
+  auto item = [](json& data) -> json& { return data["tasks"]["items"][0]; };
+  const std::vector<Case> cases = {
+      {"title before done",
+       [&](json& d) {
+         item(d)["done"] = "yes";
+         item(d)["title"] = nullptr;
+       },
+       "tasks.items.0.title"},
+      {"score before the owner's name",
+       [&](json& d) {
+         item(d)["owner"].erase("name");
+         item(d)["score"] = "high";
+       },
+       "tasks.items.0.score"},
+      {"the first item before the second",
+       [&](json& d) {
+         d["tasks"]["items"].push_back(validItem());
+         d["tasks"]["items"][1]["done"] = 1;
+         item(d).erase("title");
+       },
+       "tasks.items.0.title"},
+  };
+  for (const auto& c : cases) {
+    json data = validData();
+    c.spoil(data);
+    for (const bool inPlace : {false, true}) {
+      try {
+        if (inPlace) {
+          GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), json(data));
+        } else {
+          read(data);
+        }
+        ADD_FAILURE() << c.name << ": read without error";
+      } catch (const GraphQLExecutionError& error) {
+        EXPECT_EQ(error.pathString(), c.path) << c.name;
+      }
+    }
+  }
+}
+
+TEST(GraphQLResponseReadingTests, ReadingInPlaceGivesWhatReadingACopyGives) {
+  json data = validData();
+  auto& item = data["tasks"]["items"][0];
+  item["id"] = 12.9;
+  item["zzz"] = {1, 2};  // not selected, sorting after every selected key
+  item["owner"]["aaa"] = "x";
+  data["tasks"]["items"].push_back(validItem());
+  const json copied = GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), data);
+  const json inPlace = GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), json(data));
+  EXPECT_EQ(inPlace, copied);
+  EXPECT_EQ(inPlace["tasks"]["items"][0]["id"], 12);
+  EXPECT_FALSE(inPlace["tasks"]["items"][0].contains("zzz"));
+  EXPECT_FALSE(inPlace["tasks"]["items"][0]["owner"].contains("aaa"));
+  // Read again, it stays as it is.
+  EXPECT_EQ(GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), json(inPlace)),
+            inPlace);
+}
+
+TEST(GraphQLResponseReadingTests, AnAnswerIsReadAsItIsParsedOrLeftToTheReadingApart) {
+  const SelectionSetSchema& selections = selectionSetSchema<TasksQuery::Data>();
+  json body = {{"data", validData()},
+               {"errors", json::array({{{"message", "partly"}}})},
+               {"extensions", {{"cost", 3}}}};
+  auto& item = body["data"]["tasks"]["items"][0];
+  item["id"] = 12.9;
+  item["unselected"] = {{"deep", {1, 2}}};
+  const std::optional<json> parsed = GraphQLExecutor::parseResponse(selections, body.dump());
+  ASSERT_TRUE(parsed);
+  json expected = body;
+  expected["data"] = GraphQLExecutor::execute(selections, body["data"]);
+  EXPECT_EQ(*parsed, expected);
+  for (const bool nullData : {true, false}) {
+    json withoutData = {{"errors", json::array({{{"message", "no"}}})}};
+    if (nullData) withoutData["data"] = nullptr;
+    EXPECT_EQ(GraphQLExecutor::parseResponse(selections, withoutData.dump()), withoutData);
+  }
+
+  // What it gives up on, the usual reading reports.
+  const std::string fields = R"("__typename":"Task","title":"Call","note":null,"priority":"HIGH",)"
+                             R"("done":false,"score":1.5,"owner":null)";
+  auto answer = [&](const std::string& item) {
+    return R"({"data":{"tasks":{"__typename":"TaskPage","total":1,"items":[)" + item + "]}}}";
+  };
+  const std::string deep =
+      std::string(JSONDecoder::maximumDepth, '[') + std::string(JSONDecoder::maximumDepth, ']');
+  for (const std::string& text : {
+           answer("{" + fields + "}"),                          // no id
+           answer(R"({"id":null,)" + fields + "}"),             // null id
+           answer(R"({"id":"7",)" + fields + "}"),              // id as text
+           answer(R"({"id":7,"id":8,)" + fields + "}"),         // a key twice
+           answer(R"({"id":7,)" + fields + R"(,"owner":[]})"),  // a list for an object
+           answer(R"([{"id":7,)" + fields + "}]"),              // a list for a task
+           std::string(R"({"data":[]})"),
+           std::string(R"({"data":7})"),
+           std::string(R"([{"data":null}])"),
+           std::string(R"({"data":)"),
+           R"({"extensions":)" + deep + "}",
+       }) {
+    EXPECT_EQ(GraphQLExecutor::parseResponse(selections, text), std::nullopt) << text;
   }
 }
 

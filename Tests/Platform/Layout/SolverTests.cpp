@@ -290,6 +290,103 @@ TEST_F(SolverTests, EditVariableFollowsSuggestionsWithinItsConstraints) {
   EXPECT_DOUBLE_EQ(solved(y), 120);
 }
 
+TEST_F(SolverTests, ReplacingAConstraintMovesItsConstantInPlace) {
+  struct Case {
+    std::string name;
+    std::vector<Constraint> existing;
+    std::function<Constraint(double)> make;  // the constraint with a constant
+    double from, to;
+    double x, y;  // after the replacement
+  };
+  const std::vector<Case> cases = {
+      {"required equality", {y == x + 1}, [&](double c) { return x == c; }, 10, 30, 30, 31},
+      {"required bound pushes a weak pull",
+       {(x == 0) | strength::weak, y == 2 * x},
+       [&](double c) { return x >= c; },
+       5,
+       8,
+       8,
+       16},
+      {"required bound lets go",
+       {(x == 0) | strength::weak, y == 2 * x},
+       [&](double c) { return x >= c; },
+       5,
+       -3,
+       0,
+       0},
+      {"strong equality against a medium one",
+       {(x == 4) | strength::medium, y == x},
+       [&](double c) { return (x == c) | strength::strong; },
+       1,
+       7,
+       7,
+       7},
+      {"upper bound",
+       {(x == 50) | strength::weak, y == x + 1},
+       [&](double c) { return x + y <= c; },
+       21,
+       41,
+       20,
+       21},
+      {"required equality another one repeats, replaced by its twin",
+       {x == 10, y == 5},
+       [&](double c) { return x == c; },
+       10,
+       10,
+       10,
+       5},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    Solver fresh;
+    for (const Constraint& constraint : testCase.existing) fresh.addConstraint(constraint);
+    const Constraint before = testCase.make(testCase.from);
+    fresh.addConstraint(before);
+    const Constraint after = testCase.make(testCase.to);
+    fresh.replaceConstraint(before, after);
+    EXPECT_FALSE(fresh.hasConstraint(before));
+    EXPECT_TRUE(fresh.hasConstraint(after));
+    fresh.updateVariables();
+    EXPECT_NEAR(x.value(), testCase.x, 1e-9);
+    EXPECT_NEAR(y.value(), testCase.y, 1e-9);
+    // It goes like any other constraint.
+    fresh.removeConstraint(after);
+    EXPECT_THROW(fresh.removeConstraint(before), UnknownConstraint);
+  }
+}
+
+TEST_F(SolverTests, ReplacementThatCannotHoldThrowsAndKeepsTheOldConstraint) {
+  const Constraint lower = x >= 10;
+  solver.addConstraint(lower);
+  solver.addConstraint(x <= 20);
+  solver.addConstraint(y == x);
+  solver.addConstraint((x == 0) | strength::weak);
+  const Constraint tooHigh = x >= 25;
+  EXPECT_THROW(solver.replaceConstraint(lower, tooHigh), UnsatisfiableConstraint);
+  EXPECT_TRUE(solver.hasConstraint(lower));
+  EXPECT_FALSE(solver.hasConstraint(tooHigh));
+  EXPECT_DOUBLE_EQ(solved(y), 10);
+
+  // A replacement with other terms is a removal and an addition.
+  const Constraint onY = y >= 12;
+  solver.replaceConstraint(lower, onY);
+  EXPECT_DOUBLE_EQ(solved(x), 12);
+  EXPECT_THROW(solver.replaceConstraint(lower, onY), UnknownConstraint);
+  EXPECT_THROW(solver.replaceConstraint(onY, x >= 21), UnsatisfiableConstraint);
+  EXPECT_DOUBLE_EQ(solved(x), 12);
+  solver.addConstraint(lower);
+  EXPECT_THROW(solver.replaceConstraint(onY, lower), DuplicateConstraint);
+
+  // A required equality that another one repeats can only move with it.
+  Solver repeated;
+  const Constraint first = x == 10;
+  repeated.addConstraint(first);
+  repeated.addConstraint(2 * x == 20);
+  EXPECT_THROW(repeated.replaceConstraint(first, x == 11), UnsatisfiableConstraint);
+  repeated.updateVariables();
+  EXPECT_DOUBLE_EQ(x.value(), 10);
+}
+
 TEST_F(SolverTests, ResetForgetsEverythingButValues) {
   solver.addConstraint(x == 5);
   solver.addEditVariable(y, strength::strong);
@@ -402,6 +499,90 @@ TEST(SolverRandomTests, IncrementalChangesMatchSolvingFromScratch) {
     for (auto mine = incremental.begin(), theirs = scratch.begin(); mine != incremental.end();
          ++mine, ++theirs) {
       ASSERT_NEAR(mine->second, theirs->second, 1e-6) << "at strength " << mine->first;
+    }
+  }
+}
+
+// Constants of random constraints replaced in place, each replacement followed by the same
+// check against solving afresh; a replacement that cannot hold leaves everything as it was.
+TEST(SolverRandomTests, ReplacedConstantsMatchSolvingFromScratch) {
+  std::mt19937 random(20250611);
+  auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+  const std::vector<Variable> variables = {Variable("a"), Variable("b"), Variable("c"),
+                                           Variable("d")};
+  const std::vector<double> strengths = {strength::required, fromLayoutPriority(999),
+                                         fromLayoutPriority(750), fromLayoutPriority(250),
+                                         strength::weak};
+  auto randomConstraint = [&](double constant, const Expression* terms, RelationalOperator op,
+                              double strength) {
+    Expression expression(constant);
+    if (terms) {
+      expression = *terms;
+      expression.constant = constant;
+    } else {
+      for (int term = pick(3); term >= 0; --term) {
+        expression = expression + (pick(5) - 2) * variables[pick(variables.size())];
+      }
+    }
+    return Constraint(expression, op, strength);
+  };
+
+  for (int round = 0; round < 20; ++round) {
+    Solver solver;
+    std::vector<Constraint> active;
+    for (int i = 0; i < 12; ++i) {
+      const Constraint constraint =
+          randomConstraint(pick(41) - 20, nullptr, static_cast<RelationalOperator>(pick(3)),
+                           strengths[pick(strengths.size())]);
+      try {
+        solver.addConstraint(constraint);
+        active.push_back(constraint);
+      } catch (const UnsatisfiableConstraint&) {
+      }
+    }
+    for (int step = 0; step < 60 && !active.empty(); ++step) {
+      SCOPED_TRACE(testing::Message() << "round " << round << " step " << step);
+      const std::size_t index = pick(active.size());
+      const Constraint& old = active[index];
+      const Constraint replacement =
+          randomConstraint(pick(81) - 40, &old.expression(), old.op(), old.strength());
+      solver.updateVariables();
+      std::vector<double> before;
+      for (const Variable& variable : variables) before.push_back(variable.value());
+      try {
+        solver.replaceConstraint(old, replacement);
+        active[index] = replacement;
+      } catch (const UnsatisfiableConstraint&) {
+        EXPECT_TRUE(replacement.isRequired());
+        EXPECT_TRUE(solver.hasConstraint(old));
+        solver.updateVariables();
+        for (std::size_t i = 0; i < variables.size(); ++i) {
+          EXPECT_NEAR(variables[i].value(), before[i], 1e-9);
+        }
+        // It cannot hold with the others: solving afresh says so too.
+        Solver fresh;
+        bool holds = true;
+        for (std::size_t i = 0; i < active.size(); ++i) {
+          try {
+            fresh.addConstraint(i == index ? replacement : active[i]);
+          } catch (const UnsatisfiableConstraint&) {
+            holds = false;
+          }
+        }
+        EXPECT_FALSE(holds);
+      }
+
+      solver.updateVariables();
+      const auto incremental = errorsByStrength(active);
+      Solver fresh;
+      for (const Constraint& constraint : active) fresh.addConstraint(constraint);
+      fresh.updateVariables();
+      const auto scratch = errorsByStrength(active);
+      ASSERT_EQ(incremental.size(), scratch.size());
+      for (auto mine = incremental.begin(), theirs = scratch.begin(); mine != incremental.end();
+           ++mine, ++theirs) {
+        ASSERT_NEAR(mine->second, theirs->second, 1e-6) << "at strength " << mine->first;
+      }
     }
   }
 }

@@ -232,6 +232,80 @@ TEST(LayoutTest, ViewsWithoutConstraintsKeepTheirFramesAndAnchorOthers) {
   EXPECT_EQ(follower->frame(), CGRect(0, 40, 60, 20));
 }
 
+// A view with a label and a badge beside it, held by constraints inside it,
+// the way a table's cell is: taken out, changed and put back.
+struct LayoutCellFixture {
+  std::shared_ptr<UIView> cell = std::make_shared<UIView>(CGRect{0, 0, 300, 60});
+  std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
+  std::shared_ptr<UIView> badge = constrainedView();
+  std::shared_ptr<NSLayoutConstraint> leading, badgeHeight;
+  LayoutCellFixture() {
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    label->setText("Ada");
+    cell->addSubview(label);
+    cell->addSubview(badge);
+    leading = label->leadingAnchor().constraintEqualTo(cell->leadingAnchor(), 16);
+    badgeHeight = badge->heightAnchor().constraintEqualToConstant(10);
+    NSLayoutConstraint::activate(
+        {leading, label->topAnchor().constraintEqualTo(cell->topAnchor(), 8),
+         badge->leadingAnchor().constraintEqualTo(label->trailingAnchor(), 4),
+         badge->topAnchor().constraintEqualTo(cell->topAnchor()),
+         badge->widthAnchor().constraintEqualToConstant(20), badgeHeight});
+  }
+  // What the constraints should give, as the label measures itself now.
+  void expectLaidOut(CGFloat inset, CGFloat badgeHeightNow) {
+    const CGSize text = label->intrinsicContentSize();
+    EXPECT_EQ(label->frame(), CGRect(inset, 8, text.width, text.height));
+    EXPECT_EQ(badge->frame(), CGRect(inset + text.width + 4, 0, 20, badgeHeightNow));
+  }
+};
+
+TEST(LayoutTest, ASubtreeThatLeavesAndComesBackIsLaidOutAsItIsNow) {
+  DiagnosticsCapture diagnostics;
+  auto root = std::make_shared<UIView>(CGRect{0, 0, 300, 400});
+  auto shelf = std::make_shared<UIView>(CGRect{0, 200, 300, 200});
+  root->addSubview(shelf);
+  LayoutCellFixture f;
+  root->addSubview(f.cell);
+  root->layoutIfNeeded();
+  f.expectLaidOut(16, 10);
+
+  // Out and back before the next layout, in another place, changed while out:
+  // another text, a constant, one constraint gone and another in its place.
+  f.cell->removeFromSuperview();
+  f.label->setText("Ada Lovelace, Countess of Lovelace");
+  f.leading->setConstant(30);
+  f.badgeHeight->setActive(false);
+  auto taller = f.badge->heightAnchor().constraintEqualToConstant(14);
+  taller->setActive(true);
+  shelf->addSubview(f.cell);
+  for (const CGFloat y : {10.0, 120.0, 50.0}) {
+    f.cell->setFrame({0, y, 300, 60});
+    root->layoutIfNeeded();
+    EXPECT_EQ(f.cell->frame(), CGRect(0, y, 300, 60));
+    f.expectLaidOut(30, 14);
+  }
+
+  // Out for good: the tree lays out without it, and it comes back whole.
+  f.cell->removeFromSuperview();
+  root->layoutIfNeeded();
+  f.leading->setConstant(12);
+  root->addSubview(f.cell);
+  root->layoutIfNeeded();
+  f.expectLaidOut(12, 14);
+
+  // Into another tree before this one lays out again: each lays it out on its own.
+  auto other = std::make_shared<UIView>(CGRect{0, 0, 300, 100});
+  f.cell->removeFromSuperview();
+  other->addSubview(f.cell);
+  other->layoutIfNeeded();
+  root->layoutIfNeeded();
+  taller->setConstant(18);
+  other->layoutIfNeeded();
+  f.expectLaidOut(12, 18);
+  EXPECT_TRUE(diagnostics.messages.empty());
+}
+
 TEST(LayoutTest, SafeAreaAndMarginGuidesFollowTheWindow) {
   auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
   window->setSafeAreaInsets({47, 0, 34, 0});

@@ -1,9 +1,12 @@
 // Fonts, attributed text and labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/UI/NSAttributedString.h"
+#include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/UIImage.h"
 #include "Platform/UI/UILabel.h"
 #include "Tests/Platform/UI/Printing.h"
 
@@ -194,6 +197,73 @@ TEST(LabelTest, TruncationDependsOnWidthAndLines) {
   l->setNumberOfLines(0);
   l->setFrame({0, 0, 400, 25});
   EXPECT_TRUE(l->isTextTruncated());
+}
+
+// Where a label's text is drawn at 1x, and the colour of its most opaque pixel.
+struct LabelInk {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  UIImage::RGBA strongest;
+
+  explicit LabelInk(UILabel& label) {
+    const auto image = ViewRenderer::image(label, 1);
+    for (int y = 0; y < static_cast<int>(image->size().height); ++y) {
+      for (int x = 0; x < static_cast<int>(image->size().width); ++x) {
+        const UIImage::RGBA pixel = image->pixel(x, y);
+        if (pixel.a == 0) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        if (pixel.a > strongest.a) strongest = pixel;
+      }
+    }
+  }
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+};
+
+TEST(LabelTest, DrawingFollowsEveryChangeOfTextAndLook) {
+  // Each change comes after a drawing, which the label may have kept.
+  auto l = label("Tasks", 1);
+  l->setFrame({0, 0, 300, 60});
+  const LabelInk first(*l);
+  ASSERT_GT(first.right, 0);
+  EXPECT_EQ(first.strongest.r, 0);
+
+  l->setTextColor(UIColor::red());
+  const LabelInk red(*l);
+  EXPECT_EQ(red.strongest.r, 255);
+  EXPECT_EQ(red.strongest.g, 0);
+
+  l->setText("Tasks for today");
+  const LabelInk longer(*l);
+  EXPECT_GT(longer.width(), first.width() + 20);
+
+  l->setFont(UIFont::systemFont(34));
+  const LabelInk larger(*l);
+  EXPECT_GT(larger.height(), longer.height() + 5);
+
+  l->setTextAlignment(NSTextAlignment::right);
+  const LabelInk right(*l);
+  EXPECT_GT(right.left, larger.left + 20);
+  EXPECT_GE(right.right, 290);
+
+  // A width that no longer holds the text: cut with an ellipsis, within it.
+  l->setFrame({0, 0, 120, 60});
+  const LabelInk narrow(*l);
+  EXPECT_LE(narrow.right, 119);
+  EXPECT_TRUE(l->isTextTruncated());
+  l->setFrame({0, 0, 300, 60});
+  EXPECT_FALSE(l->isTextTruncated());
+
+  // Two lines where the height holds only one: the first line, cut.
+  l->setText(kLong);
+  l->setNumberOfLines(2);
+  l->setFrame({0, 0, 300, 45});
+  const LabelInk cut(*l);
+  EXPECT_LE(cut.height(), 45);
+  l->setFrame({0, 0, 300, 100});
+  EXPECT_GT(LabelInk(*l).height(), cut.height() + 20);
 }
 
 TEST(LabelTest, LabelWideSettingsRestyleAttributedTextButLeavePlainTextBare) {

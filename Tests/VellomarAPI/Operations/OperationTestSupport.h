@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -32,11 +33,18 @@ inline nlohmann::json standInData(const std::string& operationName) {
 }
 
 // Reads `data` as the client does: checked against the selections first,
-// then wrapped in the root selection set.
+// then wrapped in the root selection set. Data read as its answer is parsed
+// must come out the same as data read apart.
 template <class Operation>
 typename Operation::Data read(const nlohmann::json& data) {
   using Data = typename Operation::Data;
-  return Data(DataDict(GraphQLExecutor::execute(selectionSetSchema<Data>(), data)));
+  nlohmann::json checked = GraphQLExecutor::execute(selectionSetSchema<Data>(), data);
+  const std::optional<nlohmann::json> parsed = GraphQLExecutor::parseResponse(
+      selectionSetSchema<Data>(), nlohmann::json{{"data", data}}.dump());
+  if (!parsed || parsed->at("data") != checked) {
+    throw std::logic_error("the answer read as it was parsed differs from its data read apart");
+  }
+  return Data(DataDict(std::move(checked)));
 }
 
 // The keys of the JSON object written as `text`: which fields a record's

@@ -46,7 +46,9 @@ Page pageFrom(const Source& source) {
   page.offset = source.offset();
   page.limit = source.limit();
   page.total = source.total();
-  for (const auto& item : source.items()) {
+  const auto items = source.items();
+  page.items.reserve(items.size());
+  for (const auto& item : items) {
     page.items.push_back(decltype(page.items)::value_type::from(item));
   }
   return page;
