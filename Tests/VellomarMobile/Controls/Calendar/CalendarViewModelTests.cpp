@@ -23,7 +23,7 @@ class CalendarViewModelTest : public testing::Test, protected CalendarTestFixtur
     calendar.dateSelected = [this, &calendar] { picks.push_back(calendar.selectedDate.get()); };
   }
 
-  const CalendarDayViewModel& cellOn(const CalendarViewModel& calendar, Date date) {
+  CalendarDayViewModel cellOn(const CalendarViewModel& calendar, Date date) {
     for (const auto& cell : calendar.calendarDays.get()) {
       if (cell.date == date) return cell;
     }

@@ -17,6 +17,92 @@
 
 namespace {
 
+// The sheet's title and search prompt for the kind of record it picks.
+std::string taskRecordsSelectorMainTitle(TaskRecordType type) {
+  switch (type) {
+    case TaskRecordType::candidate:
+      return Translatable::localized("taskattached-record-main-title-candidate");
+    case TaskRecordType::company:
+      return Translatable::localized("taskattached-record-main-title-company");
+    case TaskRecordType::contact:
+      return Translatable::localized("taskattached-record-main-title-contact");
+    case TaskRecordType::job:
+      return Translatable::localized("taskattached-record-main-title-job");
+    case TaskRecordType::application:
+      return Translatable::localized("taskattached-record-main-title-application");
+    case TaskRecordType::placement:
+      return Translatable::localized("taskattached-record-main-title-placement");
+    case TaskRecordType::opportunity:
+      return Translatable::localized("taskattached-record-main-title-opportunity");
+  }
+  return "";
+}
+
+std::string taskRecordsSelectorSearchPlaceholder(TaskRecordType type) {
+  switch (type) {
+    case TaskRecordType::candidate:
+      return Translatable::localized("taskattached-record-type-placeholder-search-candidate");
+    case TaskRecordType::company:
+      return Translatable::localized("taskattached-record-type-placeholder-search-company");
+    case TaskRecordType::contact:
+      return Translatable::localized("taskattached-record-type-placeholder-search-contact");
+    case TaskRecordType::job:
+      return Translatable::localized("taskattached-record-type-placeholder-search-job");
+    case TaskRecordType::application:
+      return Translatable::localized("taskattached-record-type-placeholder-search-application");
+    case TaskRecordType::placement:
+      return Translatable::localized("taskattached-record-type-placeholder-search-placement");
+    case TaskRecordType::opportunity:
+      return Translatable::localized("taskattached-record-type-placeholder-search-opportunity");
+  }
+  return "";
+}
+
+}  // namespace
+
+namespace {
+
+// The sheet's title and search prompt for the kind of record it picks.
+std::string taskRecordsSelectorMainTitle(TaskRecordType type) {
+  switch (type) {
+    case TaskRecordType::candidate:
+      return Translatable::localized("taskattached-record-main-title-candidate");
+    case TaskRecordType::company:
+      return Translatable::localized("taskattached-record-main-title-company");
+    case TaskRecordType::contact:
+      return Translatable::localized("taskattached-record-main-title-contact");
+    case TaskRecordType::job:
+      return Translatable::localized("taskattached-record-main-title-job");
+    case TaskRecordType::application:
+      return Translatable::localized("taskattached-record-main-title-application");
+    case TaskRecordType::placement:
+      return Translatable::localized("taskattached-record-main-title-placement");
+    case TaskRecordType::opportunity:
+      return Translatable::localized("taskattached-record-main-title-opportunity");
+  }
+  return "";
+}
+
+std::string taskRecordsSelectorSearchPlaceholder(TaskRecordType type) {
+  switch (type) {
+    case TaskRecordType::candidate:
+      return Translatable::localized("taskattached-record-type-placeholder-search-candidate");
+    case TaskRecordType::company:
+      return Translatable::localized("taskattached-record-type-placeholder-search-company");
+    case TaskRecordType::contact:
+      return Translatable::localized("taskattached-record-type-placeholder-search-contact");
+    case TaskRecordType::job:
+      return Translatable::localized("taskattached-record-type-placeholder-search-job");
+    case TaskRecordType::application:
+      return Translatable::localized("taskattached-record-type-placeholder-search-application");
+    case TaskRecordType::placement:
+      return Translatable::localized("taskattached-record-type-placeholder-search-placement");
+    case TaskRecordType::opportunity:
+      return Translatable::localized("taskattached-record-type-placeholder-search-opportunity");
+  }
+  return "";
+}
+
 // The member of the primary record that is set (the first, in the record's
 // order), as a linked record.
 std::optional<AnyTaskRecord> taskRecordsSelectorPrimaryItem(
@@ -111,12 +197,8 @@ TaskRecordsSelectorViewModel::TaskRecordsSelectorViewModel(
   this->taskRecordItems = chosen;
   allTaskRecordItems = chosen;
 
-  static const char* const kinds[] = {"candidate",   "company",   "contact",    "job",
-                                      "application", "placement", "opportunity"};
-  const std::string kind = kinds[static_cast<int>(taskRecordType)];
-  mainTitle = Translatable::localized("taskattached-record-main-title-" + kind);
-  placeholderSearchText =
-      Translatable::localized("taskattached-record-type-placeholder-search-" + kind);
+  mainTitle = taskRecordsSelectorMainTitle(taskRecordType);
+  placeholderSearchText = taskRecordsSelectorSearchPlaceholder(taskRecordType);
   subtitle = Translatable::localized(selectRecordType == SelectRecordType::primary
                                          ? "taskattached-record-sub-title-primary"
                                          : "taskattached-record-sub-title-associated");
