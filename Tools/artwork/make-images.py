@@ -242,11 +242,63 @@ def success_email():
     c.save("illustration_success_email")
 
 
+def search():
+    # A magnifying glass: a ring with a handle towards the lower right.
+    c = Canvas(32, 32)
+    c.paint(INK, ring(disc(14, 14, 9), disc(14, 14, 6.8)))
+    c.paint(INK, stroke([(20.5, 20.5), (27, 27)], 2.8))
+    c.save("icon_search")
+
+
+def jobs():
+    # A briefcase: a handle over a rounded case with a clasp band.
+    c = Canvas(32, 32)
+    c.paint(INK, stroke([(12, 10), (12, 6), (20, 6), (20, 10)], 2))
+    c.paint(INK, ring(rounded_rect(4, 10, 28, 27, 3), rounded_rect(6, 12, 26, 25, 1.5)))
+    c.paint(INK, stroke([(5, 17), (27, 17)], 2))
+    c.save("icon_jobs")
+
+
+def folder():
+    # A folder with its tab on the upper left.
+    c = Canvas(32, 32)
+    c.paint(INK, stroke([(4, 8), (12, 8), (15, 11), (28, 11), (28, 26), (4, 26)], 2, closed=True))
+    c.paint(INK, stroke([(4, 15), (28, 15)], 2))
+    c.save("icon_folder")
+
+
+def notification():
+    # A bell with its clapper.
+    c = Canvas(32, 32)
+    c.paint(INK, polygon([(16, 5), (22, 8), (23, 20), (26, 23), (6, 23), (9, 20), (10, 8)]))
+    c.paint(INK, disc(16, 26, 2.6))
+    c.save("icon_notification")
+
+
+def empty_tasks():
+    # A clipboard with a ticked list and a pencil, on a pale disc.
+    blue, pale, white, green = (0.11, 0.42, 0.78), (0.86, 0.92, 0.98), (1, 1, 1), (0.2, 0.66, 0.33)
+    grey = (0.75, 0.8, 0.86)
+    c = Canvas(200, 160)
+    c.paint(pale, disc(100, 84, 72))
+    c.paint(white, rounded_rect(62, 28, 138, 138, 6))
+    c.paint(blue, ring(rounded_rect(62, 28, 138, 138, 6), rounded_rect(65, 31, 135, 135, 4)))
+    c.paint(blue, rounded_rect(84, 20, 116, 36, 4))
+    for row, y in enumerate((56, 80, 104)):
+        c.paint(green if row < 2 else grey, disc(78, y, 6))
+        if row < 2:
+            c.paint(white, stroke([(75, y), (77.5, y + 2.5), (81.5, y - 2.5)], 1.6))
+        c.paint(grey, stroke([(92, y), (124, y)], 4))
+    c.paint(blue, polygon([(150, 60), (160, 70), (126, 122), (114, 128), (116, 112)]))
+    c.paint(white, stroke([(150, 66), (154, 70)], 1.5))
+    c.save("illustration_emptystate_tasks")
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     drawings = [logo, delete_key, touch_id, face_id, forward_arrow, check, success_email]
     drawings += [lambda: eye(False), lambda: eye(True)]
     drawings += [lambda: priority("low"), lambda: priority("medium"), lambda: priority("high"),
-                 calendar, upload]
+                 calendar, upload, search, jobs, folder, notification, empty_tasks]
     for draw in drawings:
         draw()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,13 @@ class AwaitEmailLinkViewModel;
 class PinPadViewModel;
 class DashboardViewModel;
 class HomeViewModel;
+class TasksViewModel;
+class TasksListPageViewModel;
+class TasksItemViewModel;
+class JobsViewModel;
+class FoldersViewModel;
+class PresentingViewModel;
+struct TaskItem;
 class RecordDetailHeaderCardViewModel;
 template <VellomarAPI::SearchRecordType Kind>
 struct SearchRecordKey;
@@ -78,6 +86,40 @@ class HomeViewModelBuilder {
   std::shared_ptr<HomeViewModel> createHomeViewModel() { return createHomeViewModel(1); }
 };
 
+// The Tasks tab: its day task page (today's, with the stored task filter)
+// and the rows of the task list.
+class TasksViewModelBuilder {
+ public:
+  virtual ~TasksViewModelBuilder() = default;
+  virtual std::shared_ptr<TasksViewModel> createTasksViewModel(
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  std::shared_ptr<TasksViewModel> createTasksViewModel() { return createTasksViewModel(nullptr); }
+  virtual std::shared_ptr<TasksListPageViewModel> createTasksListPageViewModel(
+      std::int64_t pageIndex, Date initialDate) = 0;
+  virtual std::shared_ptr<TasksItemViewModel> createTaskItemViewModel(const TaskItem& task) = 0;
+  // The row of the placeholder task of that id, shown while a page loads.
+  virtual std::shared_ptr<TasksItemViewModel> createTaskItemPlaceholder(std::int64_t id) = 0;
+};
+
+// The Jobs and Folders tabs, paged screens without pages for now.
+class JobsViewModelBuilder {
+ public:
+  virtual ~JobsViewModelBuilder() = default;
+  virtual std::shared_ptr<JobsViewModel> createJobsViewModel(
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  std::shared_ptr<JobsViewModel> createJobsViewModel() { return createJobsViewModel(nullptr); }
+};
+
+class FoldersViewModelBuilder {
+ public:
+  virtual ~FoldersViewModelBuilder() = default;
+  virtual std::shared_ptr<FoldersViewModel> createFoldersViewModel(
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  std::shared_ptr<FoldersViewModel> createFoldersViewModel() {
+    return createFoldersViewModel(nullptr);
+  }
+};
+
 // The header cards of the record screens, from the records' keys.
 // Candidates and contacts show their key's card as it is; companies and
 // jobs show no detail line, and an agency's job card names the company
@@ -102,6 +144,9 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public UserLoginViewModelBuilder,
                          public DashboardViewModelBuilder,
                          public HomeViewModelBuilder,
+                         public TasksViewModelBuilder,
+                         public JobsViewModelBuilder,
+                         public FoldersViewModelBuilder,
                          public CalendarViewModelBuilder,
                          public AvatarViewModelBuilder,
                          public DetailHeaderViewModelBuilder {
