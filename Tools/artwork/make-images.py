@@ -276,21 +276,22 @@ def notification():
 
 
 def empty_tasks():
-    # A clipboard with a ticked list and a pencil, on a pale disc.
+    # A clipboard with a ticked list and a pencil, on a pale disc; no taller
+    # than the footer's short picture (147 points).
     blue, pale, white, green = (0.11, 0.42, 0.78), (0.86, 0.92, 0.98), (1, 1, 1), (0.2, 0.66, 0.33)
     grey = (0.75, 0.8, 0.86)
-    c = Canvas(200, 160)
-    c.paint(pale, disc(100, 84, 72))
-    c.paint(white, rounded_rect(62, 28, 138, 138, 6))
-    c.paint(blue, ring(rounded_rect(62, 28, 138, 138, 6), rounded_rect(65, 31, 135, 135, 4)))
-    c.paint(blue, rounded_rect(84, 20, 116, 36, 4))
-    for row, y in enumerate((56, 80, 104)):
-        c.paint(green if row < 2 else grey, disc(78, y, 6))
+    c = Canvas(160, 128)
+    c.paint(pale, disc(80, 67, 58))
+    c.paint(white, rounded_rect(50, 22, 110, 110, 5))
+    c.paint(blue, ring(rounded_rect(50, 22, 110, 110, 5), rounded_rect(52.5, 24.5, 107.5, 107.5, 3)))
+    c.paint(blue, rounded_rect(67, 16, 93, 29, 3))
+    for row, y in enumerate((45, 64, 83)):
+        c.paint(green if row < 2 else grey, disc(62, y, 5))
         if row < 2:
-            c.paint(white, stroke([(75, y), (77.5, y + 2.5), (81.5, y - 2.5)], 1.6))
-        c.paint(grey, stroke([(92, y), (124, y)], 4))
-    c.paint(blue, polygon([(150, 60), (160, 70), (126, 122), (114, 128), (116, 112)]))
-    c.paint(white, stroke([(150, 66), (154, 70)], 1.5))
+            c.paint(white, stroke([(59.5, y), (61.5, y + 2), (64.8, y - 2)], 1.4))
+        c.paint(grey, stroke([(73, y), (99, y)], 3.2))
+    c.paint(blue, polygon([(120, 48), (128, 56), (101, 98), (91, 102), (93, 90)]))
+    c.paint(white, stroke([(120, 53), (123, 56)], 1.2))
     c.save("illustration_emptystate_tasks")
 
 

@@ -9,6 +9,7 @@
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Reactive/Reactive.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarAPI/Sources/Schema/Enums/UserTaskSort.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Models/Tasks/TaskMutationResults.h"
 #include "VellomarMobile/Models/Tasks/TasksByDateRange.h"

@@ -9,6 +9,7 @@
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/String.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskInput.h"
 #include "VellomarMobile/Application/AppNotifications.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
@@ -225,7 +226,7 @@ TEST(TasksListPageViewModel, AnAddedTaskOnTheDayReloadsFromScratch) {
   test.tasks->answer(homeTestPage({homeTestTask(1)}, 1, 0));
   HomeTestRoot::drain();
 
-  VellomarAPI::UserTaskInput input{VellomarAPI::InputDict{}};
+  VellomarAPI::UserTaskInput input{InputDict{}};
   input.setStartAt(Formatting::iso8601FractionalSeconds()->string(
       test.root->dateController()->now()));
   NotificationCenter::defaultCenter()->post(AppNotifications::taskAdded(), input);

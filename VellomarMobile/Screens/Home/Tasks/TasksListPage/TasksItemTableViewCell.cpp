@@ -217,7 +217,8 @@ void TasksItemCellView::updateCompleted(bool completed) {
 
 void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
   arrangement_ = flags;
-  for (const auto& row : stack->arrangedSubviews()) {
+  const auto rows = stack->arrangedSubviews();
+  for (const auto& row : rows) {
     stack->removeArrangedSubview(*row);
     row->removeFromSuperview();
   }

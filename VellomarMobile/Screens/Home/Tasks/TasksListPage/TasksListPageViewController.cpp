@@ -58,6 +58,7 @@ void TasksListPageViewController::show(const TasksSearchState& state) {
   const auto& table = pageTableView();
   dataSource()->tableView(*table, state);
   table->tableFooterView()->setHidden(state.isSearching());
-  // The footer changed its look in this turn already: measure it again.
-  table->setFooterFrame();
+  // The footer changed its look in this turn already: measure it again
+  // (once the table has its width).
+  if (table->bounds().width() > 0) table->setFooterFrame();
 }
