@@ -54,6 +54,11 @@ std::shared_ptr<UIView> viewFor(const std::shared_ptr<UIBarButtonItem>& item) {
 CGSize fittingSize(UIView& view, CGFloat height) {
   const CGSize intrinsic = view.intrinsicContentSize();
   CGSize size = view.bounds().size;
+  // A view of no intrinsic size and no size of its own takes the smallest
+  // its constraints allow (a stack of icons and labels).
+  if (intrinsic.width < 0 && size.width <= 0) {
+    size = view.systemLayoutSizeFitting(UIView::layoutFittingCompressedSize());
+  }
   if (intrinsic.width >= 0) size.width = intrinsic.width;
   if (intrinsic.height >= 0) size.height = intrinsic.height;
   if (size.height <= 0) size.height = height;

@@ -148,7 +148,7 @@ TEST(HomeViewController, ThePicture) {
   window->setRootViewController(screen);
   window->layoutIfNeeded();
   HomeTestRoot::drain();
-  test.tasks->answer(homeTestPage(TaskItemPreviews::all(test.today()), 6, 3, 0, 10));
+  test.tasks->answer(homeTestPage(TaskItemPreviews::all(test.today()), 5, 4, 0, 10));
   HomeTestRoot::drain();
   window->layoutIfNeeded();
   HomeTestRoot::drain();
