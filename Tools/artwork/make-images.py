@@ -181,6 +181,13 @@ def forward_arrow():
     c.save("icon_forward_arrow")
 
 
+def back_arrow():
+    # The forward arrow mirrored: the calendar's previous-month button.
+    c = Canvas(24, 24)
+    c.paint(INK, any_of(stroke([(20, 12), (5, 12)], 2.4), stroke([(11, 6), (5, 12), (11, 18)], 2.4)))
+    c.save("icon_back_arrow")
+
+
 def check():
     # The tick of check boxes and check marks, centred in a 24-point square.
     c = Canvas(24, 24)
@@ -297,7 +304,7 @@ def empty_tasks():
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    drawings = [logo, delete_key, touch_id, face_id, forward_arrow, check, success_email]
+    drawings = [logo, delete_key, touch_id, face_id, forward_arrow, back_arrow, check, success_email]
     drawings += [lambda: eye(False), lambda: eye(True)]
     drawings += [lambda: priority("low"), lambda: priority("medium"), lambda: priority("high"),
                  calendar, upload, search, jobs, folder, notification, empty_tasks]

@@ -11,6 +11,7 @@
 #include "Platform/UI/UIApplicationMain.h"
 #include "Platform/Window/DesktopWindowHost.h"
 #include "VellomarMobile/App/AppOptions.h"
+#include "VellomarMobile/App/CalendarSample.h"
 #include "VellomarMobile/App/PagedScreenSample.h"
 #include "VellomarMobile/App/SelectorSample.h"
 #include "VellomarMobile/App/WindowTestSample.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   if (options.sample == "window-test") appDelegate = WindowTestSample::registerClasses();
   if (options.sample == "selector") appDelegate = SelectorSample::registerClasses();
   if (options.sample == "paged-screen") appDelegate = PagedScreenSample::registerClasses();
+  if (options.sample == "calendar") appDelegate = CalendarSample::registerClasses();
 
   const auto writeScreenshot = [screenshot = options.screenshot] {
     if (!screenshot) return;

@@ -1,8 +1,10 @@
 #include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
 
-// The calendar view models come with the calendar screens; until then the
-// date selector carries no calendar.
-std::shared_ptr<CalendarViewModel> StateController::createCalendarViewModel(CalendarViewMode,
-                                                                            std::optional<Date>) {
-  return nullptr;
+std::shared_ptr<CalendarViewModel> StateController::createCalendarViewModel(
+    CalendarViewMode mode, std::optional<Date> initialDate) {
+  // A calendar always starts with a selected date.
+  const Date date = initialDate ? *initialDate : dateController()->today();
+  return makeViewModel<CalendarViewModel>(shared_from_this(), mode, CalendarMode::days, date);
 }

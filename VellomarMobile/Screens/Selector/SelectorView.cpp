@@ -8,29 +8,40 @@
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/SwiftUI/AnimationObserver.h"
+#include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarConfiguration.h"
 #include "VellomarMobile/Screens/Selector/CardMenuActionSelector.h"
 #include "VellomarMobile/Screens/Selector/ContactPreferencesSelector.h"
 #include "VellomarMobile/Screens/Selector/CreateNewSelector.h"
+#include "VellomarMobile/Screens/Selector/DateSelector.h"
 #include "VellomarMobile/Screens/Selector/DocumentTypeSelector.h"
 #include "VellomarMobile/Screens/Selector/PrioritySelector.h"
 #include "VellomarMobile/Screens/Selector/ReminderSelector.h"
 #include "VellomarMobile/Screens/Selector/SelectorTitleView.h"
 #include "VellomarMobile/Screens/Selector/TaskFilterSelector.h"
+#include "VellomarMobile/Screens/Selector/TimeSelectors.h"
 
 // Builds the list of each kind of option, every list bound to the sheet's
-// choice. The date and time lists join when the calendar screens come; until
-// then their sheets show only the title bar.
+// choice; the time wheels count in the sheet's calendar.
 class SelectorView::OptionListBuilder {
  public:
-  explicit OptionListBuilder(Selection selection) : selection_(std::move(selection)) {}
+  OptionListBuilder(Selection selection, Calendar calendar)
+      : selection_(std::move(selection)), calendar_(std::move(calendar)) {}
 
   AnyView operator()(const SelectorOption::createNew&) const {
     // The grid always opens with no command chosen.
     return CreateNewSelector(selection_, std::nullopt);
   }
-  AnyView operator()(const SelectorOption::chooseDate&) const { return EmptyView(); }
-  AnyView operator()(const SelectorOption::chooseStartTime&) const { return EmptyView(); }
-  AnyView operator()(const SelectorOption::chooseEndTime&) const { return EmptyView(); }
+  AnyView operator()(const SelectorOption::chooseDate& option) const {
+    if (!option.viewModel) return EmptyView();
+    return AnyView(DateSelector(selection_, option.viewModel))
+        .environmentObject(CalendarConfiguration::selector());
+  }
+  AnyView operator()(const SelectorOption::chooseStartTime& option) const {
+    return StartTimeSelector(selection_, option.value, calendar_);
+  }
+  AnyView operator()(const SelectorOption::chooseEndTime& option) const {
+    return EndTimeSelector(selection_, option.value, option.range, calendar_);
+  }
   AnyView operator()(const SelectorOption::taskPriority& option) const {
     return PrioritySelector(selection_, option.value);
   }
@@ -57,6 +68,7 @@ class SelectorView::OptionListBuilder {
 
  private:
   Selection selection_;
+  Calendar calendar_;
 };
 
 SelectorView::SelectorView(SelectorMessage message, std::function<void()> onCancel,
@@ -129,7 +141,7 @@ AnyView SelectorView::column() const {
 }
 
 AnyView SelectorView::optionList() const {
-  return std::visit(OptionListBuilder(selectedOption_.binding()), message.option.value);
+  return std::visit(OptionListBuilder(selectedOption_.binding(), calendar), message.option.value);
 }
 
 void SelectorView::measured(const std::vector<SizeReaderData>& sizes) const {

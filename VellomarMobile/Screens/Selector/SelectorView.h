@@ -51,6 +51,9 @@ class SelectorView : public View {
   class ContactPreferencesSelector;
   class CardMenuActionSelector;
   class DocumentTypeSelector;
+  class DateSelector;
+  class StartTimeSelector;
+  class EndTimeSelector;
 
   // The tag under which the column publishes its size.
   static constexpr const char* sizeReaderSafeAreaTag = "sizeReaderSafeAreaTag";
