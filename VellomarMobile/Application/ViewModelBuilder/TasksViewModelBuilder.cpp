@@ -2,14 +2,19 @@
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel.h"
 
 std::shared_ptr<TasksViewModel> StateController::createTasksViewModel(
     const std::shared_ptr<PresentingViewModel>& presentingViewModel) {
   const Date today = apiController()->dateController()->today();
   auto tasks = createTasksListPageViewModel(1, today);
-  // The calendar and the interview page join when the app has them.
+  // The interview page joins when the app has one.
   auto calendar = createCalendarViewModel(CalendarViewMode::event, today);
+  // The list's next-day buttons move the calendar, and both with it.
+  auto nextDay = [calendar] { calendar->nextDay(); };
+  tasks->handleEmptyViewActionButtonTapped = nextDay;
+  tasks->handleFooterViewActionButtonTapped = nextDay;
   return makeViewModel<TasksViewModel>(shared_from_this(), std::move(tasks), std::move(calendar),
                                        presentingViewModel);
 }

@@ -10,6 +10,10 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarConfiguration.h"
+#include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarView.h"
+#include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
@@ -130,6 +134,12 @@ void TasksViewController::viewDidLoad() {
   DetailPagesViewController::viewDidLoad();
   const auto& root = view();
   addConstrainedSubviews(*root, {calendarBackgroundView_});
+  if (const auto& calendar = viewModel->calendarViewModel) {
+    calendarView_ = embed(AnyView(CalendarView(calendar)).environmentObject(
+                              CalendarConfiguration::task()),
+                          *this);
+    calendarView_->setAccessibilityIdentifier("calendar");
+  }
   NSLayoutConstraint::activate({
       calendarIconView()->widthAnchor().constraintEqualToConstant(Sizes::iconL),
       calendarIconView()->heightAnchor().constraintEqualToConstant(Sizes::iconL),
@@ -172,7 +182,16 @@ void TasksViewController::viewDidDisappear(bool animated) {
 void TasksViewController::bind() {
   DetailPagesViewController::bind();
   auto weak = std::weak_ptr<TasksViewController>(tasksSelf());
-  // The chosen day's title: "Today", or the weekday, day and month.
+  // The chosen day's title: "Today", or the weekday, day and month; the
+  // calendar's own when there is one.
+  if (const auto& calendar = viewModel->calendarViewModel) {
+    calendar->calendarTitle.publisher()
+        .receive(DispatchQueue::main())
+        .sink([weak](const std::string& title) {
+          if (auto self = weak.lock()) self->calendarLabel()->setText(title);
+        })
+        .store(notifierSubscriptions);
+  } else {
   viewModel->tasksViewModel->date.publisher()
       .receive(DispatchQueue::main())
       .sink([weak](Date day) {
@@ -183,6 +202,7 @@ void TasksViewController::bind() {
                                           : Formatting::calendarTitleDateFormatter()->string(day));
       })
       .store(notifierSubscriptions);
+  }
   viewModel->displayState.publisher()
       .dropFirst()
       .removeDuplicates()

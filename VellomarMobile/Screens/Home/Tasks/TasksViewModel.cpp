@@ -5,6 +5,7 @@
 #include "VellomarMobile/Application/AppNotifications.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
@@ -26,6 +27,32 @@ void TasksViewModel::didInit() {
       .receive(viewModelQueue())
       .sink([weak](const std::optional<DisplayState>& state) {
         if (auto self = weak.lock()) self->isShowingDetail = state.has_value();
+      })
+      .store(notifierSubscriptions);
+  if (!calendarViewModel) return;
+  calendarViewModel->selectedDate.publisher()
+      .removeDuplicates()
+      .receive(viewModelQueue())
+      .sink([weak](const std::optional<Date>& day) {
+        auto self = weak.lock();
+        if (self && day) self->loadTasksAndInterviews(*day);
+      })
+      .store(notifierSubscriptions);
+  calendarViewModel->dateSelected = [weak] {
+    if (auto self = weak.lock()) self->toggleCalendar();
+  };
+  isShowingCalendarOverlay.publisher()
+      .removeDuplicates()
+      .dropFirst()
+      .receive(viewModelQueue())
+      .sink([weak](bool showing) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (showing) {
+          self->calendarViewModel->getUpdateUserCalendarEvents();
+        } else {
+          self->calendarViewModel->cancelUpdateUserCalendarEvents();
+        }
       })
       .store(notifierSubscriptions);
 }

@@ -11,6 +11,7 @@
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarAPI/Sources/Schema/Enums/UserTaskSort.h"
 #include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Models/Shared/CalendarDay.h"
 #include "VellomarMobile/Models/Tasks/TaskMutationResults.h"
 #include "VellomarMobile/Models/Tasks/TasksByDateRange.h"
 
@@ -38,6 +39,16 @@ class TasksAPIController : public ScriptedAPIController {
   std::vector<std::shared_ptr<PassthroughSubject<UpdateUserTaskCompletion, NetworkError>>>
       completionAnswers;
   std::vector<std::int64_t> deletions;
+  // The calendar's event-mark requests, answered never.
+  std::vector<std::shared_ptr<PassthroughSubject<FilteredCalendarByDateRange, NetworkError>>>
+      calendarRequests;
+
+  AnyPublisher<FilteredCalendarByDateRange, NetworkError> calendarPublisher(
+      Date, Date, Date, bool, const std::string&, int, int) override {
+    calendarRequests.push_back(
+        std::make_shared<PassthroughSubject<FilteredCalendarByDateRange, NetworkError>>());
+    return *calendarRequests.back();
+  }
 
   AnyPublisher<TasksByDateRange, NetworkError> tasksPublisher(Date start, Date end, Date overdue,
                                                              bool includeCompleted,

@@ -14,7 +14,9 @@
 #include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
 #include "VellomarMobile/Application/AppNotifications.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
+#include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
+#include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Screens/Home/HomeViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewController.h"
 
@@ -188,6 +190,52 @@ TEST(TasksViewModel, TheCalendarOverlayAndTheSettingsRequest) {
   EXPECT_FALSE(tasks->displayState.get().has_value());
   HomeTestRoot::drain();
   EXPECT_FALSE(tasks->isShowingDetail.get());
+}
+
+TEST(TasksViewModel, ChoosingADayClosesTheCalendarAndLoadsTheDayOnce) {
+  HomeTestRoot test;
+  auto tasks = test.root->createTasksViewModel();
+  HomeTestRoot::drain();
+  ASSERT_EQ(test.tasks->requests.size(), 1u);  // today, from the page itself
+  test.tasks->answer(homeTestPage({homeTestTask(1)}, 1, 0));
+  HomeTestRoot::drain();
+  auto calendar = tasks->calendarViewModel;
+  ASSERT_NE(calendar, nullptr);
+
+  // Opening the overlay asks for the event marks; closing cancels them.
+  tasks->toggleCalendar();
+  HomeTestRoot::drain();
+  ASSERT_FALSE(test.tasks->calendarRequests.empty());
+  const auto marks = test.tasks->calendarRequests.back();
+  EXPECT_EQ(marks->subscriberCount(), 1u);
+
+  const Date tomorrow = nextDay(test.today(), test.root->dateController()->calendar);
+  std::optional<CalendarDayViewModel> day;
+  for (const auto& cell : calendar->calendarDays.get()) {
+    if (isSameDate(cell.date, tomorrow, test.root->dateController()->calendar)) day = cell;
+  }
+  ASSERT_TRUE(day.has_value());
+  calendar->selectDay(*day);
+  EXPECT_FALSE(tasks->isShowingCalendarOverlay.get());
+  HomeTestRoot::drain();
+  EXPECT_EQ(marks->subscriberCount(), 0u);
+  ASSERT_EQ(test.tasks->requests.size(), 2u);
+  EXPECT_TRUE(isSameDate(test.tasks->requests[1].start, tomorrow,
+                         test.root->dateController()->calendar));
+  EXPECT_TRUE(isSameDate(tasks->tasksViewModel->date.get(), tomorrow,
+                         test.root->dateController()->calendar));
+
+  // The same day again: the overlay closes, nothing reloads. The footer's
+  // next-day button moves the calendar and the list, the overlay stays.
+  tasks->toggleCalendar();
+  calendar->selectDay(*day);
+  HomeTestRoot::drain();
+  EXPECT_FALSE(tasks->isShowingCalendarOverlay.get());
+  EXPECT_EQ(test.tasks->requests.size(), 2u);
+  tasks->tasksViewModel->handleFooterViewActionButtonTapped();
+  HomeTestRoot::drain();
+  EXPECT_EQ(test.tasks->requests.size(), 3u);
+  EXPECT_FALSE(tasks->isShowingCalendarOverlay.get());
 }
 
 }  // namespace
