@@ -28,6 +28,15 @@ std::shared_ptr<UILabel> tasksItemLabel(const UIFont& font) {
       .withFont(font);
 }
 
+// The title reaches to the row's trailing edge where nothing stronger holds
+// it back, so that it wraps at the row's width whatever text it showed
+// before (a reused card keeps its label's last width otherwise).
+std::shared_ptr<NSLayoutConstraint> tasksItemTitleReach(UILabel& title, UIView& row) {
+  return fluent(title.trailingAnchor().constraintEqualTo(row.trailingAnchor()))
+      .withPriority(UILayoutPriority::defaultHigh(), -1)
+      .get();
+}
+
 }  // namespace
 
 TasksItemCellView::TasksItemCellView(std::shared_ptr<TasksItemViewModel> viewModel,
@@ -251,6 +260,7 @@ void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
          titleView->leadingAnchor().constraintEqualTo(checkboxRow->leadingAnchor(),
                                                       kTasksItemTextInset),
          titleView->trailingAnchor().constraintLessThanOrEqualTo(checkboxRow->trailingAnchor()),
+         tasksItemTitleReach(*titleView, *checkboxRow),
          titleView->bottomAnchor().constraintLessThanOrEqualTo(checkboxRow->bottomAnchor())});
   } else {
     addConstrainedSubviews(*checkboxRow, {companyAvatarView, personAvatarView, primaryEntityName});
@@ -290,6 +300,7 @@ void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
         titleView->topAnchor().constraintEqualTo(titleRow->topAnchor()),
         titleView->leadingAnchor().constraintEqualTo(titleRow->leadingAnchor(), kTasksItemTextInset),
         titleView->trailingAnchor().constraintLessThanOrEqualTo(titleRow->trailingAnchor()),
+        tasksItemTitleReach(*titleView, *titleRow),
         titleView->bottomAnchor().constraintEqualTo(titleRow->bottomAnchor()),
     });
     stack->addArrangedSubview(titleRow);
