@@ -163,10 +163,17 @@ TEST_F(NavigationTest, ABarItemOfConstraintsTakesItsFittingSize) {
   icon->widthAnchor().constraintEqualToConstant(24)->setActive(true);
   icon->heightAnchor().constraintEqualToConstant(24)->setActive(true);
   c->navigationItem()->setLeftBarButtonItem(std::make_shared<UIBarButtonItem>(stack));
+  const auto& bar = navigation->navigationBar();
   window->layoutIfNeeded();
   const CGSize text = label->intrinsicContentSize();
   EXPECT_EQ(stack->bounds().width(), 24 + 4 + text.width);
   EXPECT_EQ(stack->bounds().height(), std::max<CGFloat>(24, text.height));
+
+  // A longer text widens it at the next layout.
+  label->setText("Friday, 18 December");
+  bar->setNeedsLayout();
+  window->layoutIfNeeded();
+  EXPECT_EQ(stack->bounds().width(), 24 + 4 + label->intrinsicContentSize().width);
 }
 
 TEST_F(NavigationTest, SwipeBackDrivenToTheEndPopsTheTopController) {

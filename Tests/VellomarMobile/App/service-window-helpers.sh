@@ -128,6 +128,16 @@ line_bottom() {
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
 
 
+# Closing ends the app through the scene's and the application's life
+# cycle, which must end it cleanly.
+close_app() {
+  kill -TERM "$app_pid"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the app ended with $status"
+}
+
 sign_in_and_set_pin() {
   # A fresh installation starts at the sign-in screen in password mode.
   wait_until "the sign-in screen" shows "Email" "Password" "Sign In"

@@ -34,11 +34,6 @@ curl -sS --cacert "$VELLOMAR_SERVICE_CA" "https://$VELLOMAR_SERVICE_HOST/__stand
     process.exit(answered("/connect/token", null) && answered("/graphql", "CurrentUser") ? 0 : 1);' ||
   fail "the stand-in's journal shows no sign-in and current user"
 
-# Closing ends the app through the scene's and the application's life cycle.
-kill -TERM "$app_pid"
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the app ended with $status"
+close_app
 echo "signed in, set a PIN and reached the dashboard; the display showed:"
 cat "$out/display.txt"

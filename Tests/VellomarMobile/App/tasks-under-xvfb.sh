@@ -104,10 +104,6 @@ curl -sS --cacert "$VELLOMAR_SERVICE_CA" "https://$VELLOMAR_SERVICE_HOST/__stand
       request.status === 200) ? 0 : 1);' ||
   fail "the stand-in's journal shows no completion"
 
-kill -TERM "$app_pid"
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the app ended with $status"
+close_app
 echo "today's tasks, the filter, another day and back, a task completed; the display showed:"
 cat "$out/display.txt"

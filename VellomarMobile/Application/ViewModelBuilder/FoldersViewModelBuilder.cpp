@@ -3,7 +3,6 @@
 
 std::shared_ptr<FoldersViewModel> StateController::createFoldersViewModel(
     const std::shared_ptr<PresentingViewModel>& presentingViewModel) {
-  return makeViewModel<FoldersViewModel>(shared_from_this(),
-                                         std::vector<std::shared_ptr<DetailPageViewModel>>{},
-                                         presentingViewModel);
+  return makeViewModel<FoldersViewModel>(
+      shared_from_this(), std::vector<std::shared_ptr<DetailPageViewModel>>{}, presentingViewModel);
 }

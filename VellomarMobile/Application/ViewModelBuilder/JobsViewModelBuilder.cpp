@@ -3,7 +3,6 @@
 
 std::shared_ptr<JobsViewModel> StateController::createJobsViewModel(
     const std::shared_ptr<PresentingViewModel>& presentingViewModel) {
-  return makeViewModel<JobsViewModel>(shared_from_this(),
-                                      std::vector<std::shared_ptr<DetailPageViewModel>>{},
-                                      presentingViewModel);
+  return makeViewModel<JobsViewModel>(
+      shared_from_this(), std::vector<std::shared_ptr<DetailPageViewModel>>{}, presentingViewModel);
 }

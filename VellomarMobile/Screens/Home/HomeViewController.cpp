@@ -30,8 +30,8 @@ void HomeViewController::didInit() {
   entries.push_back(entry(makeViewController<TasksViewController>(viewModel->tasksViewModel),
                           "homeview-tasks", "icon_calendar", index(HomeTabBarItem::tasks)));
   // The Searches tab joins when the app has one; its item stays.
-  entries.push_back(entry(nullptr, "homeview-searches", "icon_search",
-                          index(HomeTabBarItem::searches)));
+  entries.push_back(
+      entry(nullptr, "homeview-searches", "icon_search", index(HomeTabBarItem::searches)));
   auto centre = std::make_shared<UIViewController>();
   centre->setTabBarItem(std::make_shared<UITabBarItem>(std::string(), nullptr, kHomeCentreItemTag));
   entries.push_back(centre);

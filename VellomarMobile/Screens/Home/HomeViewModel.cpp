@@ -23,7 +23,9 @@ HomeViewModel::HomeViewModel(PageDependencies dependencies, int initialIndex,
       foldersViewModel(std::move(foldersViewModel)),
       initialIndex(initialIndex) {}
 
-HomeViewModel::~HomeViewModel() { NotificationCenter::defaultCenter()->removeObserver(this); }
+HomeViewModel::~HomeViewModel() {
+  NotificationCenter::defaultCenter()->removeObserver(this);
+}
 
 void HomeViewModel::didInit() {
   MultiPageViewModel::didInit();
@@ -96,9 +98,13 @@ void HomeViewModel::reset() {
   if (createNewState.get().hasValue()) createNewState = CreateNewState::none();
 }
 
-void HomeViewModel::childViewModelDidDismiss(DismissMode) { reset(); }
+void HomeViewModel::childViewModelDidDismiss(DismissMode) {
+  reset();
+}
 
-void HomeViewModel::didSwipedBackToHome(const Notification&) { reset(); }
+void HomeViewModel::didSwipedBackToHome(const Notification&) {
+  reset();
+}
 
 void HomeViewModel::hideCalendarIfNeeded(int index) {
   const auto item = homeTabBarItem(index);

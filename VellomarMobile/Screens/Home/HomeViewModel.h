@@ -16,7 +16,9 @@ enum class HomeTabBarItem { tasks = 1, searches = 2, menuItem = 3, jobs = 4, fol
 
 // The item at a position 1 to 5; none for any other number.
 std::optional<HomeTabBarItem> homeTabBarItem(int rawValue);
-inline int index(HomeTabBarItem item) { return static_cast<int>(item); }
+inline int index(HomeTabBarItem item) {
+  return static_cast<int>(item);
+}
 
 // What the home screen is creating: a task (its editor's view model), or
 // nothing. Two states are equal when both create a task or both nothing,

@@ -38,12 +38,16 @@ std::shared_ptr<TasksViewController> TasksViewController::tasksSelf() {
   return std::static_pointer_cast<TasksViewController>(shared_from_this());
 }
 
-UIColor TasksViewController::viewBackgroundColor() const { return Colors::backgroundLists(); }
+UIColor TasksViewController::viewBackgroundColor() const {
+  return Colors::backgroundLists();
+}
 
 std::vector<DetailCarouselBarViewCellConfiguration> TasksViewController::carouselBarTitles() const {
   return {{DetailCarouselBarViewCellConfiguration::title{"Tasks"}}};
 }
-UIColor TasksViewController::carouselBarColor() const { return Colors::brandPrimary(); }
+UIColor TasksViewController::carouselBarColor() const {
+  return Colors::brandPrimary();
+}
 UIColor TasksViewController::carouselSelectedColor() const {
   return Colors::searchCarouselBarSelectedColor();
 }
@@ -51,7 +55,9 @@ UIColor TasksViewController::carouselUnselectedColor() const {
   return Colors::searchCarouselBarUnselectedColor();
 }
 
-TasksViewController::Controllers TasksViewController::controllers() { return {tasksController()}; }
+TasksViewController::Controllers TasksViewController::controllers() {
+  return {tasksController()};
+}
 
 // MARK: Parts
 
@@ -87,12 +93,12 @@ const std::shared_ptr<UIImageView>& TasksViewController::arrowIconView() {
 
 const std::shared_ptr<UIStackView>& TasksViewController::calendarStatusView() {
   if (!calendarStatusView_) {
-    calendarStatusView_ = fluent(std::make_shared<UIStackView>())
-                              .withAxis(NSLayoutConstraint::Axis::horizontal)
-                              .withSpacing(Sizes::spacingXXS)
-                              .withAlignment(UIStackView::Alignment::center)
-                              .withArrangedSubviews(
-                                  {calendarIconView(), calendarLabel(), arrowIconView()});
+    calendarStatusView_ =
+        fluent(std::make_shared<UIStackView>())
+            .withAxis(NSLayoutConstraint::Axis::horizontal)
+            .withSpacing(Sizes::spacingXXS)
+            .withAlignment(UIStackView::Alignment::center)
+            .withArrangedSubviews({calendarIconView(), calendarLabel(), arrowIconView()});
     auto tap = std::make_shared<UITapGestureRecognizer>();
     tap->addTarget(tasksSelf(), &TasksViewController::calendarTapped);
     calendarStatusView_->addGestureRecognizer(tap);
@@ -103,9 +109,9 @@ const std::shared_ptr<UIStackView>& TasksViewController::calendarStatusView() {
 
 const std::shared_ptr<UIImageView>& TasksViewController::remindersView() {
   if (!remindersView_) {
-    remindersView_ = fluent(std::make_shared<UIImageView>(
-                                tasksTabTemplate(UIImage::named("icon_notification"))))
-                         .withTintColor(UIColor::white().withAlphaComponent(0.5));
+    remindersView_ =
+        fluent(std::make_shared<UIImageView>(tasksTabTemplate(UIImage::named("icon_notification"))))
+            .withTintColor(UIColor::white().withAlphaComponent(0.5));
   }
   return remindersView_;
 }
@@ -135,9 +141,8 @@ void TasksViewController::viewDidLoad() {
   const auto& root = view();
   addConstrainedSubviews(*root, {calendarBackgroundView_});
   if (const auto& calendar = viewModel->calendarViewModel) {
-    calendarView_ = embed(AnyView(CalendarView(calendar)).environmentObject(
-                              CalendarConfiguration::task()),
-                          *this);
+    calendarView_ = embed(
+        AnyView(CalendarView(calendar)).environmentObject(CalendarConfiguration::task()), *this);
     calendarView_->setAccessibilityIdentifier("calendar");
   }
   NSLayoutConstraint::activate({
@@ -145,7 +150,8 @@ void TasksViewController::viewDidLoad() {
       calendarIconView()->heightAnchor().constraintEqualToConstant(Sizes::iconL),
       remindersView()->widthAnchor().constraintEqualToConstant(Sizes::avatarS),
       remindersView()->heightAnchor().constraintEqualToConstant(Sizes::avatarS),
-      calendarBackgroundView_->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
+      calendarBackgroundView_->topAnchor().constraintEqualTo(
+          root->safeAreaLayoutGuide()->topAnchor()),
       calendarBackgroundView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
       calendarBackgroundView_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
       calendarBackgroundView_->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
@@ -188,20 +194,25 @@ void TasksViewController::bind() {
     calendar->calendarTitle.publisher()
         .receive(DispatchQueue::main())
         .sink([weak](const std::string& title) {
-          if (auto self = weak.lock()) self->calendarLabel()->setText(title);
+          auto self = weak.lock();
+          if (!self) return;
+          self->calendarLabel()->setText(title);
+          // The bar fits the calendar bar to the new title.
+          if (auto* bar = self->calendarStatusView()->superview()) bar->setNeedsLayout();
         })
         .store(notifierSubscriptions);
   } else {
-  viewModel->tasksViewModel->date.publisher()
-      .receive(DispatchQueue::main())
-      .sink([weak](Date day) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->calendarLabel()->setText(
-            self->viewModel->dateController()->isToday(day) ? Translatable::localized("calendarview-today")
-                                          : Formatting::calendarTitleDateFormatter()->string(day));
-      })
-      .store(notifierSubscriptions);
+    viewModel->tasksViewModel->date.publisher()
+        .receive(DispatchQueue::main())
+        .sink([weak](Date day) {
+          auto self = weak.lock();
+          if (!self) return;
+          self->calendarLabel()->setText(
+              self->viewModel->dateController()->isToday(day)
+                  ? Translatable::localized("calendarview-today")
+                  : Formatting::calendarTitleDateFormatter()->string(day));
+        })
+        .store(notifierSubscriptions);
   }
   viewModel->displayState.publisher()
       .dropFirst()
@@ -236,12 +247,20 @@ void TasksViewController::bind() {
 
 // MARK: Taps and navigation
 
-void TasksViewController::calendarTapped(UIGestureRecognizer*) { handleCalendarTapped(); }
-void TasksViewController::avatarTapped(UIGestureRecognizer*) { handleAvatarTapped(); }
+void TasksViewController::calendarTapped(UIGestureRecognizer*) {
+  handleCalendarTapped();
+}
+void TasksViewController::avatarTapped(UIGestureRecognizer*) {
+  handleAvatarTapped();
+}
 
-void TasksViewController::handleCalendarTapped() { viewModel->toggleCalendar(); }
+void TasksViewController::handleCalendarTapped() {
+  viewModel->toggleCalendar();
+}
 
-void TasksViewController::handleAvatarTapped() { viewModel->showSettings(); }
+void TasksViewController::handleAvatarTapped() {
+  viewModel->showSettings();
+}
 
 void TasksViewController::showSettingsViewController() {
   // The settings screen joins through the builder; without one nothing opens.

@@ -66,7 +66,9 @@ std::shared_ptr<AvatarViewModel> TasksViewModel::avatarViewModel() const {
   return avatar_;
 }
 
-void TasksViewModel::viewAppeared() { loadProfileAvatar(); }
+void TasksViewModel::viewAppeared() {
+  loadProfileAvatar();
+}
 
 void TasksViewModel::loadProfileAvatar() {
   const auto& current = dependencies_.get<HasAPIController>().apiController()->currentUser.get();
@@ -78,20 +80,30 @@ void TasksViewModel::loadProfileAvatar() {
   avatar->loadAvatar();
 }
 
-void TasksViewModel::loadTasksAndInterviews(Date day) { tasksViewModel->updateDate(day); }
+void TasksViewModel::loadTasksAndInterviews(Date day) {
+  tasksViewModel->updateDate(day);
+}
 
-void TasksViewModel::toggleCalendar() { isShowingCalendarOverlay = !isShowingCalendarOverlay.get(); }
+void TasksViewModel::toggleCalendar() {
+  isShowingCalendarOverlay = !isShowingCalendarOverlay.get();
+}
 
-void TasksViewModel::hideCalendar() { isShowingCalendarOverlay = false; }
+void TasksViewModel::hideCalendar() {
+  isShowingCalendarOverlay = false;
+}
 
 void TasksViewModel::showSettings() {
   hideCalendar();
   displayState = DisplayState::isShowingSettings;
 }
 
-void TasksViewModel::hideSettings() { displayState = std::nullopt; }
+void TasksViewModel::hideSettings() {
+  displayState = std::nullopt;
+}
 
-std::shared_ptr<SettingsViewModel> TasksViewModel::createSettingsViewModel() { return nullptr; }
+std::shared_ptr<SettingsViewModel> TasksViewModel::createSettingsViewModel() {
+  return nullptr;
+}
 
 std::shared_ptr<TaskEntryViewModel> TasksViewModel::createTaskEntryViewModel(
     const std::shared_ptr<PresentingViewModel>&) {

@@ -43,18 +43,19 @@ class TasksAPIController : public ScriptedAPIController {
   std::vector<std::shared_ptr<PassthroughSubject<FilteredCalendarByDateRange, NetworkError>>>
       calendarRequests;
 
-  AnyPublisher<FilteredCalendarByDateRange, NetworkError> calendarPublisher(
-      Date, Date, Date, bool, const std::string&, int, int) override {
+  AnyPublisher<FilteredCalendarByDateRange, NetworkError> calendarPublisher(Date, Date, Date, bool,
+                                                                            const std::string&, int,
+                                                                            int) override {
     calendarRequests.push_back(
         std::make_shared<PassthroughSubject<FilteredCalendarByDateRange, NetworkError>>());
     return *calendarRequests.back();
   }
 
   AnyPublisher<TasksByDateRange, NetworkError> tasksPublisher(Date start, Date end, Date overdue,
-                                                             bool includeCompleted,
-                                                             bool includeOverdue,
-                                                             VellomarAPI::UserTaskSort orderBy,
-                                                             int offset, int limit) override {
+                                                              bool includeCompleted,
+                                                              bool includeOverdue,
+                                                              VellomarAPI::UserTaskSort orderBy,
+                                                              int offset, int limit) override {
     requests.push_back(
         {start, end, overdue, includeCompleted, includeOverdue, orderBy, offset, limit});
     answers.push_back(std::make_shared<PassthroughSubject<TasksByDateRange, NetworkError>>());
@@ -82,8 +83,7 @@ class TasksAPIController : public ScriptedAPIController {
 
 // The screens' test root with the task facade.
 struct HomeTestRoot : ScreensTestRoot {
-  std::shared_ptr<TasksAPIController> tasks =
-      std::make_shared<TasksAPIController>(root->unowned());
+  std::shared_ptr<TasksAPIController> tasks = std::make_shared<TasksAPIController>(root->unowned());
 
   HomeTestRoot() { root->setAPIController(tasks); }
   ~HomeTestRoot() { RunLoop::main().reset(); }

@@ -35,10 +35,8 @@ struct HomeScreenFixture {
   std::shared_ptr<HomeViewController> screen;
   int swipeBacks = 0;
   std::unique_ptr<NotificationObservation> observation =
-      NotificationCenter::defaultCenter()->addObserver(AppNotifications::didSwipeBackToHome(),
-                                                       [this](const Notification&) {
-                                                         ++swipeBacks;
-                                                       });
+      NotificationCenter::defaultCenter()->addObserver(
+          AppNotifications::didSwipeBackToHome(), [this](const Notification&) { ++swipeBacks; });
 
   explicit HomeScreenFixture(int initialIndex = 1) {
     model = test.root->createHomeViewModel(initialIndex);
@@ -131,8 +129,8 @@ TEST(HomeViewController, ASwipeBackOnTheJobsStackPostsOnceAndTheBarReturns) {
   home.tap(4);
   auto* jobs = home.screen->currentNavigationController();
   ASSERT_NE(jobs, nullptr);
-  jobs->pushViewController(
-      makeViewController<HomeTestChild>(makeViewModel<PresentingViewModel>()), true);
+  jobs->pushViewController(makeViewController<HomeTestChild>(makeViewModel<PresentingViewModel>()),
+                           true);
   home.window->layoutIfNeeded();
   HomeTestRoot::drain();
   EXPECT_TRUE(home.screen->tabBarContainer()->isHidden());
@@ -220,8 +218,8 @@ TEST(TasksViewModel, ChoosingADayClosesTheCalendarAndLoadsTheDayOnce) {
   HomeTestRoot::drain();
   EXPECT_EQ(marks->subscriberCount(), 0u);
   ASSERT_EQ(test.tasks->requests.size(), 2u);
-  EXPECT_TRUE(isSameDate(test.tasks->requests[1].start, tomorrow,
-                         test.root->dateController()->calendar));
+  EXPECT_TRUE(
+      isSameDate(test.tasks->requests[1].start, tomorrow, test.root->dateController()->calendar));
   EXPECT_TRUE(isSameDate(tasks->tasksViewModel->date.get(), tomorrow,
                          test.root->dateController()->calendar));
 

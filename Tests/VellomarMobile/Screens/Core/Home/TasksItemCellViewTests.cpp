@@ -34,7 +34,8 @@ std::vector<std::string> tasksCellRows(const TasksItemCellView& card) {
 }
 
 TaskPrimaryRecord tasksCellCandidate() {
-  return TaskPrimaryRecord{.candidate = TaskCandidate{.id = 4, .firstName = "Ann", .lastName = "Lee"}};
+  return TaskPrimaryRecord{.candidate =
+                               TaskCandidate{.id = 4, .firstName = "Ann", .lastName = "Lee"}};
 }
 
 struct TasksCellLayout {
@@ -175,8 +176,11 @@ TEST(TaskPrimaryRecordViewModel, TheFirstMemberSuppliesTheValues) {
   EXPECT_EQ(none.attachedType, "");
   EXPECT_FALSE(none.getTaskRecordItem().has_value());
 
-  TaskPrimaryRecord both{.candidate = TaskCandidate{.id = 2, .firstName = "Ann", .lastName = "Lee",
-                                                     .city = "Leeds", .country = "England"},
+  TaskPrimaryRecord both{.candidate = TaskCandidate{.id = 2,
+                                                    .firstName = "Ann",
+                                                    .lastName = "Lee",
+                                                    .city = "Leeds",
+                                                    .country = "England"},
                          .company = TaskCompany{.id = 3, .name = "Bay Clinic"}};
   const TaskPrimaryRecordViewModel model(both);
   EXPECT_TRUE(model.hasPrimary);

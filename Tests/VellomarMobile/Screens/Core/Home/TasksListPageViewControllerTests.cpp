@@ -103,7 +103,8 @@ TEST(TasksListPageViewController, ShowsTheDayInSectionsWithTheFooterBelow) {
       UITesting::findViewsWithText(fixture.window, "UPCOMING (" + std::to_string(open.size()) + ")")
           .empty());
   std::string error;
-  EXPECT_TRUE(ViewRenderer::writePNG(*fixture.window, tasksPagePicture("tasks-page.png"), 2, &error))
+  EXPECT_TRUE(
+      ViewRenderer::writePNG(*fixture.window, tasksPagePicture("tasks-page.png"), 2, &error))
       << error;
 }
 
@@ -128,9 +129,9 @@ TEST(TasksItemCellView, TheSampleRowsAsPictures) {
     auto holder = std::make_shared<UIViewController>();
     window->setRootViewController(holder);
     addConstrainedSubviews(*holder->view(), {view});
-    NSLayoutConstraint::activate({view->topAnchor().constraintEqualTo(holder->view()->topAnchor()),
-                                  view->leadingAnchor().constraintEqualTo(
-                                      holder->view()->leadingAnchor())});
+    NSLayoutConstraint::activate(
+        {view->topAnchor().constraintEqualTo(holder->view()->topAnchor()),
+         view->leadingAnchor().constraintEqualTo(holder->view()->leadingAnchor())});
     window->layoutIfNeeded();
     HomeTestRoot::drain();
     window->layoutIfNeeded();

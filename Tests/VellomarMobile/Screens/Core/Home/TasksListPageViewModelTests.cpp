@@ -20,7 +20,9 @@
 
 namespace {
 
-std::string tasksPageIso(Date date) { return Formatting::iso8601FractionalSeconds()->string(date); }
+std::string tasksPageIso(Date date) {
+  return Formatting::iso8601FractionalSeconds()->string(date);
+}
 
 std::vector<std::int64_t> tasksPageIds(const TasksSearchState& state, std::int64_t section) {
   std::vector<std::int64_t> ids;
@@ -30,12 +32,14 @@ std::vector<std::int64_t> tasksPageIds(const TasksSearchState& state, std::int64
   return ids;
 }
 
-std::string upper(const std::string& key) { return uppercased(Translatable::localized(key)); }
+std::string upper(const std::string& key) {
+  return uppercased(Translatable::localized(key));
+}
 
 TEST(TasksListPageViewModel, ADayAsksForItsFirstPageAndFillsTheTwoSections) {
   HomeTestRoot test;
-  TaskFilter filter{.viewOverdue = true, .viewCompleted = true,
-                    .sortOrder = VellomarAPI::UserTaskSort::priority};
+  TaskFilter filter{
+      .viewOverdue = true, .viewCompleted = true, .sortOrder = VellomarAPI::UserTaskSort::priority};
   test.root->settingsController()->setTaskFilter(filter);
   auto page = test.root->createTasksListPageViewModel(1, test.today());
   EXPECT_TRUE(test.tasks->requests.empty());  // one turn later
@@ -208,8 +212,7 @@ TEST(TasksListPageViewModel, TheFilterPickerStoresTheChoiceAndSearchesAgain) {
   ASSERT_EQ(test.tasks->requests.size(), 2u);
   EXPECT_TRUE(test.tasks->requests[1].includeCompleted);
   EXPECT_FALSE(test.tasks->requests[1].includeOverdue);
-  EXPECT_EQ(page->trailingTitleTexts.get()[0],
-            uppercased(chosen.filterTitle(), Locale::current()));
+  EXPECT_EQ(page->trailingTitleTexts.get()[0], uppercased(chosen.filterTitle(), Locale::current()));
 }
 
 TEST(TasksListPageViewModel, AnAddedTaskOnTheDayReloadsFromScratch) {
@@ -227,8 +230,8 @@ TEST(TasksListPageViewModel, AnAddedTaskOnTheDayReloadsFromScratch) {
   HomeTestRoot::drain();
 
   VellomarAPI::UserTaskInput input{InputDict{}};
-  input.setStartAt(Formatting::iso8601FractionalSeconds()->string(
-      test.root->dateController()->now()));
+  input.setStartAt(
+      Formatting::iso8601FractionalSeconds()->string(test.root->dateController()->now()));
   NotificationCenter::defaultCenter()->post(AppNotifications::taskAdded(), input);
   EXPECT_TRUE(page->searchState.get().isSearching());
   EXPECT_EQ(test.tasks->requests.back().limit, 10);

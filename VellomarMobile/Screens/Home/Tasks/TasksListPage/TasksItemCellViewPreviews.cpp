@@ -29,23 +29,24 @@ Date taskPreviewTime(Date start, int daysBack, int hour, int minute) {
 
 TaskItem taskPreviewBase(std::int64_t id, std::string title) {
   static const TaskUpdatedBy updatedBy{.userId = 1, .fullName = "First Last", .updatedAt = Date()};
-  return TaskItem{.id = id,
-                  .title = std::move(title),
-                  .assignees = {TaskAssignee{.id = 1, .firstName = "Olivia", .lastName = "Bennett"}},
-                  .reminder = TaskReminder::none,
-                  .updatedBy = updatedBy};
+  return TaskItem{
+      .id = id,
+      .title = std::move(title),
+      .assignees = {TaskAssignee{.id = 1, .firstName = "Olivia", .lastName = "Bennett"}},
+      .reminder = TaskReminder::none,
+      .updatedBy = updatedBy};
 }
 
 TaskCandidate taskPreviewCandidate(std::int64_t id, std::string first, std::string last,
                                    std::string city, std::string country) {
-  return TaskCandidate{.id = id,
-                       .salutation = "Mr",
-                       .firstName = std::move(first),
-                       .lastName = std::move(last),
-                       .avatarUrl = "https://images.example.com/people/" + std::to_string(id) +
-                                    ".jpg",
-                       .city = std::move(city),
-                       .country = std::move(country)};
+  return TaskCandidate{
+      .id = id,
+      .salutation = "Mr",
+      .firstName = std::move(first),
+      .lastName = std::move(last),
+      .avatarUrl = "https://images.example.com/people/" + std::to_string(id) + ".jpg",
+      .city = std::move(city),
+      .country = std::move(country)};
 }
 
 const std::string kTaskPreviewLongTitle =
@@ -79,8 +80,8 @@ TaskItem preview1(Date start) {
   task.isAllDay = true;
   task.isCompleted = true;
   task.priority = VellomarAPI::UserTaskPriority::low;
-  task.primaryRecord = TaskPrimaryRecord{
-      .candidate = taskPreviewCandidate(2, "Tom", "Okafor", "Leeds", "England")};
+  task.primaryRecord =
+      TaskPrimaryRecord{.candidate = taskPreviewCandidate(2, "Tom", "Okafor", "Leeds", "England")};
   return task;
 }
 
@@ -91,8 +92,8 @@ TaskItem preview2(Date start) {
   task.isAllDay = true;
   task.isCompleted = true;
   task.priority = VellomarAPI::UserTaskPriority::low;
-  task.primaryRecord = TaskPrimaryRecord{
-      .candidate = taskPreviewCandidate(1, "Ann", "Lee", "York", "England")};
+  task.primaryRecord =
+      TaskPrimaryRecord{.candidate = taskPreviewCandidate(1, "Ann", "Lee", "York", "England")};
   return task;
 }
 
@@ -102,8 +103,8 @@ TaskItem preview3(Date start) {
   task.startAt = taskPreviewTime(start, 0, 10, 0);
   task.endAt = taskPreviewTime(start, 0, 11, 0);
   task.priority = VellomarAPI::UserTaskPriority::high;
-  task.primaryRecord = TaskPrimaryRecord{
-      .candidate = taskPreviewCandidate(2, "Priya", "Shah", "Cardiff", "Wales")};
+  task.primaryRecord =
+      TaskPrimaryRecord{.candidate = taskPreviewCandidate(2, "Priya", "Shah", "Cardiff", "Wales")};
   return task;
 }
 
@@ -154,8 +155,8 @@ std::shared_ptr<UIView> tasksItemCellPreviewPane(
                   .withSpacing(Sizes::spacingXS)
                   .withBackgroundColor(Colors::backgroundLists())
                   .withLayoutMarginsRelativeArrangement(true)
-                  .withDirectionalLayoutMargins({Sizes::spacingXS, Sizes::spacingXS,
-                                                 Sizes::spacingXS, Sizes::spacingXS})
+                  .withDirectionalLayoutMargins(
+                      {Sizes::spacingXS, Sizes::spacingXS, Sizes::spacingXS, Sizes::spacingXS})
                   .get();
   for (const auto& row : rows) pane->addArrangedSubview(makeView<TasksItemCellView>(row));
   pane->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -45,12 +45,13 @@ TasksItemCellView::TasksItemCellView(std::shared_ptr<TasksItemViewModel> viewMod
   incompleteCheckbox = fluent(std::make_shared<UIImageView>())
                            .withCornerRadius(Sizes::avatarXS / 2)
                            .withBorderWidth(1);
-  completeCheckbox = fluent(std::make_shared<UIImageView>(
-                                UIImage::named("icon_check")
-                                    ? UIImage::named("icon_check")->withRenderingMode(
-                                          UIImage::RenderingMode::alwaysTemplate)
-                                    : nullptr))
-                         .withTintColor(Colors::cellBackground());
+  completeCheckbox =
+      fluent(std::make_shared<UIImageView>(
+                 UIImage::named("icon_check")
+                     ? UIImage::named("icon_check")
+                           ->withRenderingMode(UIImage::RenderingMode::alwaysTemplate)
+                     : nullptr))
+          .withTintColor(Colors::cellBackground());
   toggleButton = std::make_shared<FatFingersButton>();
   companyAvatarView = makeView<AvatarView>(nullptr, AvatarStyle::company, Sizes::avatarS, false);
   personAvatarView = makeView<AvatarView>(nullptr, AvatarStyle::person, Sizes::avatarS, false);
@@ -58,10 +59,10 @@ TasksItemCellView::TasksItemCellView(std::shared_ptr<TasksItemViewModel> viewMod
   NSParagraphStyle wrapping;
   wrapping.lineBreakMode = NSLineBreakMode::byWordWrapping;
   titleView = fluent(std::make_shared<UILabel>())
-                  .withAttributedText(NSAttributedString(
-                      std::string(String::preLayout),
-                      {{NSAttributedString::Key::font, Fonts::cardTitle()},
-                       {NSAttributedString::Key::paragraphStyle, wrapping}}))
+                  .withAttributedText(
+                      NSAttributedString(std::string(String::preLayout),
+                                         {{NSAttributedString::Key::font, Fonts::cardTitle()},
+                                          {NSAttributedString::Key::paragraphStyle, wrapping}}))
                   .withMaxLines(2);
   overdueDaysView = fluent(tasksItemLabel(Fonts::cardOverdueTime()))
                         .withCornerRadius(Sizes::radiusM)
@@ -72,10 +73,11 @@ TasksItemCellView::TasksItemCellView(std::shared_ptr<TasksItemViewModel> viewMod
   stack = fluent(std::make_shared<UIStackView>())
               .withAxis(NSLayoutConstraint::Axis::vertical)
               .withSpacing(Sizes::spacingXS)
-              .withCompressionResistance(UILayoutPriority::required(),
-                                         {NSLayoutConstraint::Axis::horizontal,
-                                          NSLayoutConstraint::Axis::vertical});
-  toggleButton->addTarget(this, &TasksItemCellView::toggleTapped, UIControl::Event::touchUpInside());
+              .withCompressionResistance(
+                  UILayoutPriority::required(),
+                  {NSLayoutConstraint::Axis::horizontal, NSLayoutConstraint::Axis::vertical});
+  toggleButton->addTarget(this, &TasksItemCellView::toggleTapped,
+                          UIControl::Event::touchUpInside());
 
   addConstrainedSubviews(*this, {stack, toggleButton});
   NSLayoutConstraint::activate({
@@ -215,11 +217,10 @@ void TasksItemCellView::updateCompleted(bool completed) {
   fluent(titleView)
       .withAttributedTextColor(completed ? placeholder : Colors::textPrimary())
       .withAttributedStrikethroughStyle(completed ? NSUnderlineStyle::single()
-                                                 : NSUnderlineStyle::none());
+                                                  : NSUnderlineStyle::none());
   overdueDaysView->setTextColor(completed ? placeholder : Colors::textDestructive());
-  overdueDaysView->layer().setBackgroundColor(completed
-                                                  ? Colors::backgroundDestructivePlaceholder()
-                                                  : Colors::backgroundDestructiveMuted());
+  overdueDaysView->layer().setBackgroundColor(completed ? Colors::backgroundDestructivePlaceholder()
+                                                        : Colors::backgroundDestructiveMuted());
   timeRangeView->setTextColor(completed ? placeholder : Colors::textSecondary());
   priorityView->setTextColor(completed ? placeholder : Colors::textSecondary());
 }
@@ -240,7 +241,8 @@ void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
       constraints.end(),
       {incompleteCheckbox->leadingAnchor().constraintEqualTo(checkboxRow->leadingAnchor()),
        incompleteCheckbox->widthAnchor().constraintEqualToConstant(Sizes::avatarXS),
-       fluent(incompleteCheckbox->heightAnchor().constraintEqualTo(incompleteCheckbox->widthAnchor()))
+       fluent(
+           incompleteCheckbox->heightAnchor().constraintEqualTo(incompleteCheckbox->widthAnchor()))
            .withPriority(UILayoutPriority::defaultHigh())
            .withIdentifier("TasksItemCellView-incompleteCheckbox-height")
            .get(),
@@ -255,7 +257,8 @@ void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
     constraints.insert(
         constraints.end(),
         {incompleteCheckbox->topAnchor().constraintEqualTo(checkboxRow->topAnchor()),
-         incompleteCheckbox->bottomAnchor().constraintLessThanOrEqualTo(checkboxRow->bottomAnchor()),
+         incompleteCheckbox->bottomAnchor().constraintLessThanOrEqualTo(
+             checkboxRow->bottomAnchor()),
          titleView->topAnchor().constraintEqualTo(checkboxRow->topAnchor()),
          titleView->leadingAnchor().constraintEqualTo(checkboxRow->leadingAnchor(),
                                                       kTasksItemTextInset),
@@ -298,7 +301,8 @@ void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
     addConstrainedSubviews(*titleRow, {titleView});
     NSLayoutConstraint::activate({
         titleView->topAnchor().constraintEqualTo(titleRow->topAnchor()),
-        titleView->leadingAnchor().constraintEqualTo(titleRow->leadingAnchor(), kTasksItemTextInset),
+        titleView->leadingAnchor().constraintEqualTo(titleRow->leadingAnchor(),
+                                                     kTasksItemTextInset),
         titleView->trailingAnchor().constraintLessThanOrEqualTo(titleRow->trailingAnchor()),
         tasksItemTitleReach(*titleView, *titleRow),
         titleView->bottomAnchor().constraintEqualTo(titleRow->bottomAnchor()),
@@ -330,7 +334,8 @@ void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
           {timeRangeView->topAnchor().constraintGreaterThanOrEqualTo(detailsRow->topAnchor()),
            timeRangeView->leadingAnchor().constraintEqualTo(detailsRow->leadingAnchor(),
                                                             kTasksItemTextInset),
-           timeRangeView->trailingAnchor().constraintLessThanOrEqualTo(detailsRow->trailingAnchor()),
+           timeRangeView->trailingAnchor().constraintLessThanOrEqualTo(
+               detailsRow->trailingAnchor()),
            timeRangeView->bottomAnchor().constraintLessThanOrEqualTo(detailsRow->bottomAnchor())});
     }
     if (flags.hasPriority) {

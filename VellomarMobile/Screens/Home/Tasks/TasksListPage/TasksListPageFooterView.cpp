@@ -15,9 +15,9 @@
 TasksListPageFooterView::TasksListPageFooterView(std::shared_ptr<TasksListPageViewModel> viewModel)
     : BindableView(std::move(viewModel)) {
   imageView = fluent(std::make_shared<UIImageView>(UIImage::named("illustration_emptystate_tasks")))
-                  .withCompressionResistance(UILayoutPriority::required(),
-                                         {NSLayoutConstraint::Axis::horizontal,
-                                          NSLayoutConstraint::Axis::vertical});
+                  .withCompressionResistance(
+                      UILayoutPriority::required(),
+                      {NSLayoutConstraint::Axis::horizontal, NSLayoutConstraint::Axis::vertical});
   imageView->setContentMode(UIView::ContentMode::scaleAspectFit);
   titleView = fluent(std::make_shared<UILabel>())
                   .withText(std::string(String::preLayout))
@@ -105,7 +105,9 @@ void TasksListPageFooterView::showState(const TasksSearchState& state) {
   }
 }
 
-void TasksListPageFooterView::actionTapped(UIControl*) { handleActionButtonTapped(); }
+void TasksListPageFooterView::actionTapped(UIControl*) {
+  handleActionButtonTapped();
+}
 
 void TasksListPageFooterView::handleActionButtonTapped() {
   if (viewModel && viewModel->handleFooterViewActionButtonTapped) {

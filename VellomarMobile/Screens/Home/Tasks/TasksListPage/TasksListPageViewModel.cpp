@@ -17,10 +17,10 @@
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
-#include "VellomarMobile/Models/Tasks/TaskMutationResults.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Models/Tasks/TaskMutationResults.h"
 
 TasksListPageViewModel::TasksListPageViewModel(PageDependencies pageDependencies,
                                                TasksListDependencies dependencies,
@@ -115,7 +115,9 @@ void TasksListPageViewModel::updateSectionTitles(const TasksSearchState& state) 
 
 // MARK: Days and filters
 
-void TasksListPageViewModel::updateDate(Date day) { date = day; }
+void TasksListPageViewModel::updateDate(Date day) {
+  date = day;
+}
 
 void TasksListPageViewModel::dayChanged(Date day) {
   searchDay(day, taskFilter_);
@@ -143,7 +145,9 @@ void TasksListPageViewModel::updateFooterDate(Date day) {
 
 // MARK: Loading
 
-void TasksListPageViewModel::updateState(TasksSearchState state) { searchState = std::move(state); }
+void TasksListPageViewModel::updateState(TasksSearchState state) {
+  searchState = std::move(state);
+}
 
 void TasksListPageViewModel::cancelSearch() {
   if (searchesInProgress_.empty()) return;
@@ -151,9 +155,8 @@ void TasksListPageViewModel::cancelSearch() {
   searchesInProgress_.clear();
 }
 
-void TasksListPageViewModel::search(Date startAt, Date endAt, Date overdueAt,
-                                    bool includeCompleted, bool includeOverdue,
-                                    VellomarAPI::UserTaskSort orderBy) {
+void TasksListPageViewModel::search(Date startAt, Date endAt, Date overdueAt, bool includeCompleted,
+                                    bool includeOverdue, VellomarAPI::UserTaskSort orderBy) {
   cancelSearch();
   const TasksFilter filter{startAt, endAt, overdueAt, includeCompleted, includeOverdue, orderBy};
   const auto& held = searchState.get();
@@ -294,10 +297,9 @@ void TasksListPageViewModel::onTaskDeletion(const Notification& notification) {
 
 void TasksListPageViewModel::toggleCompletion(std::int64_t taskId, bool isCompleted) {
   if (isBusy.get()) return;
-  runMutation("ToggleCompletion ",
-              apiController()
-                  ->taskCompletedPublisher(taskId, isCompleted)
-                  .map([](const UpdateUserTaskCompletion&) { return true; }));
+  runMutation("ToggleCompletion ", apiController()
+                                       ->taskCompletedPublisher(taskId, isCompleted)
+                                       .map([](const UpdateUserTaskCompletion&) { return true; }));
 }
 
 void TasksListPageViewModel::deleteAction(std::int64_t taskId) {

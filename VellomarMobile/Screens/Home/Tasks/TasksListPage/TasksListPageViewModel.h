@@ -61,9 +61,8 @@ class TasksListPageViewModel : public DetailPageViewModel,
   TasksListPageViewModel(const std::shared_ptr<Root>& dependencies, std::int64_t pageIndex,
                          Date initialDate, TaskFilter taskFilter, TasksPublisher tasksPublisher,
                          PlaceholderCreator placeholderCreator)
-      : TasksListPageViewModel(PageDependencies(dependencies),
-                               TasksListDependencies(dependencies), pageIndex, initialDate,
-                               taskFilter, std::move(tasksPublisher),
+      : TasksListPageViewModel(PageDependencies(dependencies), TasksListDependencies(dependencies),
+                               pageIndex, initialDate, taskFilter, std::move(tasksPublisher),
                                std::move(placeholderCreator)) {}
   TasksListPageViewModel(PageDependencies pageDependencies, TasksListDependencies dependencies,
                          std::int64_t pageIndex, Date initialDate, TaskFilter taskFilter,

@@ -65,8 +65,7 @@ void TasksItemViewModel::didInit() {
 }
 
 void TasksItemViewModel::updateTimes(const std::optional<Date>& start,
-                                     const std::optional<Date>& end, bool allDay,
-                                     bool completed) {
+                                     const std::optional<Date>& end, bool allDay, bool completed) {
   const auto [overdue, time] =
       taskDependencies_.get<HasDateController>().dateController()->formatTime(start, end, allDay);
   hasTimeRange = !time.empty();
@@ -137,8 +136,8 @@ void TasksItemViewModel::deleteAction(std::function<void()> deletion) {
   if (deletion) deletion();
 }
 
-std::shared_ptr<TasksItemViewModel> taskItemViewModel(const TaskItem& task,
-                                                      TasksItemViewModel::TaskDependencies dependencies) {
+std::shared_ptr<TasksItemViewModel> taskItemViewModel(
+    const TaskItem& task, TasksItemViewModel::TaskDependencies dependencies) {
   auto row = std::make_shared<TasksItemViewModel>(std::move(dependencies), task);
   row->didInit();
   return row;

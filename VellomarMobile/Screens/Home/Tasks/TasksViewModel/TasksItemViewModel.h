@@ -98,5 +98,5 @@ class TasksItemViewModel : public DetailPageItemViewModel, public TableViewCellC
 };
 
 // The row of a task, with every field of the task copied into it.
-std::shared_ptr<TasksItemViewModel> taskItemViewModel(const TaskItem& task,
-                                                      TasksItemViewModel::TaskDependencies dependencies);
+std::shared_ptr<TasksItemViewModel> taskItemViewModel(
+    const TaskItem& task, TasksItemViewModel::TaskDependencies dependencies);
