@@ -8,6 +8,7 @@
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Controllers/Overlays/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
+#include "VellomarMobile/Controllers/Overlays/TasksViewModelBuilder.h"
 
 class RootViewModel;
 class SplashScreenViewModel;
@@ -17,12 +18,9 @@ class PinPadViewModel;
 class DashboardViewModel;
 class HomeViewModel;
 class TasksViewModel;
-class TasksListPageViewModel;
-class TasksItemViewModel;
 class JobsViewModel;
 class FoldersViewModel;
 class PresentingViewModel;
-struct TaskItem;
 class RecordDetailHeaderCardViewModel;
 template <VellomarAPI::SearchRecordType Kind>
 struct SearchRecordKey;
@@ -84,21 +82,6 @@ class HomeViewModelBuilder {
   // Opening on the tab of the index (1: tasks).
   virtual std::shared_ptr<HomeViewModel> createHomeViewModel(int initialIndex) = 0;
   std::shared_ptr<HomeViewModel> createHomeViewModel() { return createHomeViewModel(1); }
-};
-
-// The Tasks tab: its day task page (today's, with the stored task filter)
-// and the rows of the task list.
-class TasksViewModelBuilder {
- public:
-  virtual ~TasksViewModelBuilder() = default;
-  virtual std::shared_ptr<TasksViewModel> createTasksViewModel(
-      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
-  std::shared_ptr<TasksViewModel> createTasksViewModel() { return createTasksViewModel(nullptr); }
-  virtual std::shared_ptr<TasksListPageViewModel> createTasksListPageViewModel(
-      std::int64_t pageIndex, Date initialDate) = 0;
-  virtual std::shared_ptr<TasksItemViewModel> createTaskItemViewModel(const TaskItem& task) = 0;
-  // The row of the placeholder task of that id, shown while a page loads.
-  virtual std::shared_ptr<TasksItemViewModel> createTaskItemPlaceholder(std::int64_t id) = 0;
 };
 
 // The Jobs and Folders tabs, paged screens without pages for now.

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "VellomarMobile/Application/AppNotifications.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
@@ -62,7 +61,8 @@ std::shared_ptr<DateController> TasksViewModel::dateController() const {
 }
 
 std::shared_ptr<AvatarViewModel> TasksViewModel::avatarViewModel() const {
-  if (!avatar_) avatar_ = viewModelBuilder()->createAvatarViewModel(std::string());
+  if (!avatar_)
+    avatar_ = dependencies_.get<AvatarViewModelBuilder>().createAvatarViewModel(std::string());
   return avatar_;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Platform/Foundation/Date.h"
+#include "VellomarMobile/Controllers/Overlays/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewModel.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksListPageViewModel.h"
 
@@ -26,7 +27,8 @@ class TasksViewModel : public DetailPagesViewModel {
   // The one child screen the tab opens itself.
   enum class DisplayState { isShowingSettings };
 
-  using TasksDependencies = Dependencies<HasAPIController, HasDateController>;
+  using TasksDependencies =
+      Dependencies<HasAPIController, HasDateController, AvatarViewModelBuilder>;
 
   template <class Root>
   TasksViewModel(const std::shared_ptr<Root>& dependencies,

@@ -10,7 +10,6 @@
 #include "VellomarAPI/Sources/Schema/InputObjects/UserTaskUpdate.h"
 #include "VellomarMobile/Application/AppNotifications.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
@@ -224,13 +223,13 @@ void TasksListPageViewModel::requestPage(const TasksFilter& filter, std::int64_t
 
 void TasksListPageViewModel::processResult(const TasksFilter& filter,
                                            const TasksByDateRange& page) {
-  auto builder = viewModelBuilder();
+  auto& builder = dependencies_.get<TasksViewModelBuilder>();
   TasksSearchState::SectionedPage sectioned;
   sectioned.filter = filter;
   sectioned.offset = page.offset;
   sectioned.limit = page.limit;
   for (const auto& task : page.items) {
-    sectioned.records.push_back(builder->createTaskItemViewModel(task));
+    sectioned.records.push_back(builder.createTaskItemViewModel(task));
   }
   for (const auto& section : page.sections) {
     sectioned.resultSections.push_back({.value = section.value, .total = section.count});

@@ -11,6 +11,7 @@
 #include "Platform/Reactive/Reactive.h"
 #include "VellomarAPI/Sources/Schema/Enums/UserTaskSort.h"
 #include "VellomarMobile/Application/SearchState.h"
+#include "VellomarMobile/Controllers/Overlays/TasksViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Tasks/TaskFilter.h"
@@ -51,8 +52,8 @@ using TasksSearchState = SearchState<bool, ListItemRef<TasksItemViewModel>, Task
 class TasksListPageViewModel : public DetailPageViewModel,
                                public DetailPageDataSourceDelegate<TasksItemViewModel> {
  public:
-  using TasksListDependencies =
-      Dependencies<HasAPIController, HasDateController, HasSettingsController>;
+  using TasksListDependencies = Dependencies<HasAPIController, HasDateController,
+                                             HasSettingsController, TasksViewModelBuilder>;
   using TasksPublisher = std::function<AnyPublisher<TasksByDateRange, NetworkError>(
       Date start, Date end, Date overdue, bool includeCompleted, bool includeOverdue,
       VellomarAPI::UserTaskSort orderBy, int offset, int limit)>;
