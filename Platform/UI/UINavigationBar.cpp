@@ -51,9 +51,16 @@ std::shared_ptr<UIView> viewFor(const std::shared_ptr<UIBarButtonItem>& item) {
   return button;
 }
 
-CGSize fittingSize(UIView& view, CGFloat height) {
+// A bar item's custom view of no intrinsic size takes, at every layout, the
+// smallest size its constraints allow (a stack of icons and labels whose
+// text changes); a title view of no intrinsic size keeps its own size once
+// it has one.
+CGSize fittingSize(UIView& view, CGFloat height, bool isItem = false) {
   const CGSize intrinsic = view.intrinsicContentSize();
   CGSize size = view.bounds().size;
+  if (intrinsic.width < 0 && (isItem || size.width <= 0)) {
+    size = view.systemLayoutSizeFitting(UIView::layoutFittingCompressedSize());
+  }
   if (intrinsic.width >= 0) size.width = intrinsic.width;
   if (intrinsic.height >= 0) size.height = intrinsic.height;
   if (size.height <= 0) size.height = height;
@@ -278,7 +285,7 @@ void UINavigationBar::layoutSubviews() {
   const CGFloat barHeight = defaultHeight;
   CGFloat left = kSideMargin;
   auto placeLeft = [&](UIView& view) {
-    const CGSize s = fittingSize(view, barHeight);
+    const CGSize s = fittingSize(view, barHeight, true);
     view.setFrame({left, (barHeight - s.height) / 2, s.width, s.height});
     left += s.width + kItemSpacing;
   };
@@ -286,7 +293,7 @@ void UINavigationBar::layoutSubviews() {
   for (const auto& v : leftViews_) placeLeft(*v);
   CGFloat right = size.width - kSideMargin;
   for (const auto& v : rightViews_) {
-    const CGSize s = fittingSize(*v, barHeight);
+    const CGSize s = fittingSize(*v, barHeight, true);
     right -= s.width;
     v->setFrame({right, (barHeight - s.height) / 2, s.width, s.height});
     right -= kItemSpacing;

@@ -324,13 +324,67 @@ def interviews():
     c.save("illustration_emptystate_interviews")
 
 
+def search():
+    # A magnifying glass: a ring with a handle towards the lower right.
+    c = Canvas(32, 32)
+    c.paint(INK, ring(disc(14, 14, 9), disc(14, 14, 6.8)))
+    c.paint(INK, stroke([(20.5, 20.5), (27, 27)], 2.8))
+    c.save("icon_search")
+
+
+def jobs():
+    # A briefcase: a handle over a rounded case with a clasp band.
+    c = Canvas(32, 32)
+    c.paint(INK, stroke([(12, 10), (12, 6), (20, 6), (20, 10)], 2))
+    c.paint(INK, ring(rounded_rect(4, 10, 28, 27, 3), rounded_rect(6, 12, 26, 25, 1.5)))
+    c.paint(INK, stroke([(5, 17), (27, 17)], 2))
+    c.save("icon_jobs")
+
+
+def folder():
+    # A folder with its tab on the upper left.
+    c = Canvas(32, 32)
+    c.paint(INK, stroke([(4, 8), (12, 8), (15, 11), (28, 11), (28, 26), (4, 26)], 2, closed=True))
+    c.paint(INK, stroke([(4, 15), (28, 15)], 2))
+    c.save("icon_folder")
+
+
+def notification():
+    # A bell with its clapper.
+    c = Canvas(32, 32)
+    c.paint(INK, polygon([(16, 5), (22, 8), (23, 20), (26, 23), (6, 23), (9, 20), (10, 8)]))
+    c.paint(INK, disc(16, 26, 2.6))
+    c.save("icon_notification")
+
+
+def empty_tasks():
+    # A clipboard with a ticked list and a pencil, on a pale disc; no taller
+    # than the footer's short picture (147 points).
+    blue, pale, white, green = (0.11, 0.42, 0.78), (0.86, 0.92, 0.98), (1, 1, 1), (0.2, 0.66, 0.33)
+    grey = (0.75, 0.8, 0.86)
+    c = Canvas(160, 128)
+    c.paint(pale, disc(80, 67, 58))
+    c.paint(white, rounded_rect(50, 22, 110, 110, 5))
+    c.paint(blue, ring(rounded_rect(50, 22, 110, 110, 5), rounded_rect(52.5, 24.5, 107.5, 107.5, 3)))
+    c.paint(blue, rounded_rect(67, 16, 93, 29, 3))
+    for row, y in enumerate((45, 64, 83)):
+        c.paint(green if row < 2 else grey, disc(62, y, 5))
+        if row < 2:
+            c.paint(white, stroke([(59.5, y), (61.5, y + 2), (64.8, y - 2)], 1.4))
+        c.paint(grey, stroke([(73, y), (99, y)], 3.2))
+    c.paint(blue, polygon([(120, 48), (128, 56), (101, 98), (91, 102), (93, 90)]))
+    c.paint(white, stroke([(120, 53), (123, 56)], 1.2))
+    c.save("illustration_emptystate_tasks")
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     drawings = [logo, delete_key, touch_id, face_id, forward_arrow, back_nav, back_arrow, check,
                 success_email]
     drawings += [lambda: eye(False), lambda: eye(True)]
     drawings += [lambda: priority("low"), lambda: priority("medium"), lambda: priority("high"),
-                 calendar, upload, dismiss, telescope, interviews]
+                 calendar, upload, dismiss, telescope, interviews, search, jobs, folder,
+                 notification, empty_tasks]
     drawings += [lambda kind=kind: record_type(kind)
                  for kind in ("candidate", "company", "contact", "job")]
     for draw in drawings:

@@ -200,6 +200,19 @@ class StateController : public StateControllerProtocol,
       const UserDashboard& dashboard, std::function<void()> completionHandler) override;
   std::shared_ptr<HomeViewModel> createHomeViewModel(int initialIndex) override;
   using HomeViewModelBuilder::createHomeViewModel;
+  std::shared_ptr<TasksViewModel> createTasksViewModel(
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using TasksViewModelBuilder::createTasksViewModel;
+  std::shared_ptr<TasksListPageViewModel> createTasksListPageViewModel(std::int64_t pageIndex,
+                                                                       Date initialDate) override;
+  std::shared_ptr<TasksItemViewModel> createTaskItemViewModel(const TaskItem& task) override;
+  std::shared_ptr<TasksItemViewModel> createTaskItemPlaceholder(std::int64_t id) override;
+  std::shared_ptr<JobsViewModel> createJobsViewModel(
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using JobsViewModelBuilder::createJobsViewModel;
+  std::shared_ptr<FoldersViewModel> createFoldersViewModel(
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using FoldersViewModelBuilder::createFoldersViewModel;
   std::shared_ptr<CalendarViewModel> createCalendarViewModel(
       CalendarViewMode mode, std::optional<Date> initialDate) override;
   using CalendarViewModelBuilder::createCalendarViewModel;

@@ -5,12 +5,14 @@
 
 #include "Platform/Reactive/Scheduler.h"
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIBarButtonItem.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UINavigationBar.h"
 #include "Platform/UI/UINavigationController.h"
 #include "Platform/UI/UINavigationItem.h"
 #include "Platform/UI/UIPanGestureRecognizer.h"
+#include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIViewControllerTransitioning.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Platform/UI/LoggingController.h"
@@ -146,6 +148,32 @@ TEST_F(NavigationTest, BarSitsUnderTheStatusBarAndExtendsTheSafeArea) {
   navigation->setNavigationBarHidden(true);
   window->layoutIfNeeded();
   EXPECT_EQ(b->view()->safeAreaInsets(), (UIEdgeInsets{47, 0, 34, 0}));
+}
+
+TEST_F(NavigationTest, ABarItemOfConstraintsTakesItsFittingSize) {
+  showStack();
+  auto label = std::make_shared<UILabel>();
+  label->setText("Today");
+  auto stack = std::make_shared<UIStackView>();
+  stack->setAxis(NSLayoutConstraint::Axis::horizontal);
+  stack->setSpacing(4);
+  auto icon = std::make_shared<UIView>();
+  stack->addArrangedSubview(icon);
+  stack->addArrangedSubview(label);
+  icon->widthAnchor().constraintEqualToConstant(24)->setActive(true);
+  icon->heightAnchor().constraintEqualToConstant(24)->setActive(true);
+  c->navigationItem()->setLeftBarButtonItem(std::make_shared<UIBarButtonItem>(stack));
+  const auto& bar = navigation->navigationBar();
+  window->layoutIfNeeded();
+  const CGSize text = label->intrinsicContentSize();
+  EXPECT_EQ(stack->bounds().width(), 24 + 4 + text.width);
+  EXPECT_EQ(stack->bounds().height(), std::max<CGFloat>(24, text.height));
+
+  // A longer text widens it at the next layout.
+  label->setText("Friday, 18 December");
+  bar->setNeedsLayout();
+  window->layoutIfNeeded();
+  EXPECT_EQ(stack->bounds().width(), 24 + 4 + label->intrinsicContentSize().width);
 }
 
 TEST_F(NavigationTest, SwipeBackDrivenToTheEndPopsTheTopController) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "VellomarMobile/Controllers/Overlays/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/SettingsViewModelBuilder.h"
+#include "VellomarMobile/Controllers/Overlays/TasksViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/UserLoginViewModelBuilder.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewsViewModelBuilder.h"
 #include "VellomarMobile/Screens/Home/Pickers/TaskPickersViewModelBuilder.h"
@@ -16,6 +18,10 @@ class RootViewModel;
 class SplashScreenViewModel;
 class DashboardViewModel;
 class HomeViewModel;
+class TasksViewModel;
+class JobsViewModel;
+class FoldersViewModel;
+class PresentingViewModel;
 class RecordDetailHeaderCardViewModel;
 template <VellomarAPI::SearchRecordType Kind>
 struct SearchRecordKey;
@@ -58,6 +64,25 @@ class HomeViewModelBuilder {
   std::shared_ptr<HomeViewModel> createHomeViewModel() { return createHomeViewModel(1); }
 };
 
+// The Jobs and Folders tabs, paged screens without pages for now.
+class JobsViewModelBuilder {
+ public:
+  virtual ~JobsViewModelBuilder() = default;
+  virtual std::shared_ptr<JobsViewModel> createJobsViewModel(
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  std::shared_ptr<JobsViewModel> createJobsViewModel() { return createJobsViewModel(nullptr); }
+};
+
+class FoldersViewModelBuilder {
+ public:
+  virtual ~FoldersViewModelBuilder() = default;
+  virtual std::shared_ptr<FoldersViewModel> createFoldersViewModel(
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  std::shared_ptr<FoldersViewModel> createFoldersViewModel() {
+    return createFoldersViewModel(nullptr);
+  }
+};
+
 // The header cards of the record screens, from the records' keys.
 // Candidates and contacts show their key's card as it is; companies and
 // jobs show no detail line, and an agency's job card names the company
@@ -82,6 +107,9 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public UserLoginViewModelBuilder,
                          public DashboardViewModelBuilder,
                          public HomeViewModelBuilder,
+                         public TasksViewModelBuilder,
+                         public JobsViewModelBuilder,
+                         public FoldersViewModelBuilder,
                          public CalendarViewModelBuilder,
                          public AvatarViewModelBuilder,
                          public DetailHeaderViewModelBuilder,

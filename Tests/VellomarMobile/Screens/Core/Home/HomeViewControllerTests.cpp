@@ -1,0 +1,239 @@
+// The home screen and its view model: the tab a screen opens on, the
+// centre item's create-new sheet, the tab bar's coming and going over a
+// pushed screen, the swipe back on a tab's stack, and the Tasks tab's
+// calendar overlay and settings request.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIPanGestureRecognizer.h"
+#include "Platform/UI/UIWindow.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
+#include "VellomarMobile/Application/AppNotifications.h"
+#include "VellomarMobile/Controllers/Overlays/SelectorController.h"
+#include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/ViewController.h"
+#include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Screens/Home/HomeViewController.h"
+#include "VellomarMobile/Screens/Home/Tasks/TasksViewController.h"
+
+namespace {
+
+// A pushed screen that hides the bottom bar, as screens do by default.
+class HomeTestChild : public BindableViewController<PresentingViewModel> {
+ public:
+  using BindableViewController::BindableViewController;
+};
+
+struct HomeScreenFixture {
+  HomeTestRoot test;
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  std::shared_ptr<HomeViewModel> model;
+  std::shared_ptr<HomeViewController> screen;
+  int swipeBacks = 0;
+  std::unique_ptr<NotificationObservation> observation =
+      NotificationCenter::defaultCenter()->addObserver(
+          AppNotifications::didSwipeBackToHome(), [this](const Notification&) { ++swipeBacks; });
+
+  explicit HomeScreenFixture(int initialIndex = 1) {
+    model = test.root->createHomeViewModel(initialIndex);
+    screen = makeViewController<HomeViewController>(model);
+    window->makeKeyAndVisible();
+    window->setRootViewController(screen);
+    window->layoutIfNeeded();
+    HomeTestRoot::drain();
+  }
+
+  std::shared_ptr<UIViewController> entry(int position) {
+    return (*screen->viewControllers())[static_cast<std::size_t>(position - 1)];
+  }
+  UITabBarItem& item(int position) { return *entry(position)->tabBarItem(); }
+  void tap(int position) {
+    screen->tabBar()->itemTapped(item(position));
+    HomeTestRoot::drain();
+  }
+  void swipeBack(UINavigationController& navigation) {
+    const auto& pan = navigation.interactivePopGestureRecognizer();
+    pan->setState(UIGestureRecognizer::State::began);
+    pan->setTranslation({150, 0}, navigation.view().get());
+    pan->setState(UIGestureRecognizer::State::changed);
+    pan->setTranslation({300, 0}, navigation.view().get());
+    pan->setState(UIGestureRecognizer::State::changed);
+    pan->setState(UIGestureRecognizer::State::ended);
+    HomeTestRoot::drain();
+  }
+};
+
+TEST(HomeViewController, InitialIndexOneSelectsTasks) {
+  HomeScreenFixture home;
+  EXPECT_EQ(home.screen->selectedViewController(), home.entry(1));
+  EXPECT_EQ(home.screen->tabBar()->selectedItem(), &home.item(1));
+  EXPECT_FALSE(home.entry(1)->view()->isHidden());
+  EXPECT_TRUE(home.entry(4)->view()->isHidden());
+  auto* tasks = dynamic_cast<TasksViewController*>(
+      home.screen->currentNavigationController()->topViewController());
+  ASSERT_NE(tasks, nullptr);
+  EXPECT_EQ(home.item(1).tag(), 1);
+  EXPECT_EQ(home.item(3).tag(), -1);
+  EXPECT_EQ(home.item(5).tag(), 5);
+
+  // An index that names no tab selects nothing.
+  HomeScreenFixture none(3);
+  EXPECT_EQ(none.screen->selectedViewController(), nullptr);
+  EXPECT_EQ(none.screen->tabBar()->selectedItem(), nullptr);
+}
+
+TEST(HomeViewController, TheCentreItemOpensTheCreateNewSheetAndKeepsTheTab) {
+  HomeScreenFixture home;
+  home.model->tasksViewModel->toggleCalendar();
+  home.tap(3);
+  const auto& message = home.test.root->selectorController()->selectorMessage.get();
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(*message, SelectorMessage::createNew());
+  EXPECT_EQ(home.screen->tabBar()->selectedItem(), &home.item(1));
+  EXPECT_EQ(home.screen->selectedViewController(), home.entry(1));
+  EXPECT_FALSE(home.model->tasksViewModel->isShowingCalendarOverlay.get());
+
+  // Choosing a command clears the choice (no task editor yet: nothing is
+  // created).
+  home.test.root->selectorController()->choose(
+      SelectorChoice{SelectorChoice::command{CreateNewCommand::task}});
+  HomeTestRoot::drain();
+  EXPECT_FALSE(home.test.root->selectorController()->selectedOption.get().has_value());
+  EXPECT_FALSE(home.model->createNewState.get().hasValue());
+}
+
+TEST(HomeViewController, ATabOtherThanTasksClosesTheCalendar) {
+  HomeScreenFixture home;
+  auto tasks = home.model->tasksViewModel;
+  tasks->toggleCalendar();
+  home.tap(1);
+  EXPECT_TRUE(tasks->isShowingCalendarOverlay.get());
+  home.tap(4);
+  EXPECT_FALSE(tasks->isShowingCalendarOverlay.get());
+  EXPECT_EQ(home.screen->selectedViewController(), home.entry(4));
+  EXPECT_TRUE(home.entry(1)->view()->isHidden());
+
+  for (int index : {-1, 0, 1, 6}) {
+    tasks->isShowingCalendarOverlay = true;
+    home.model->hideCalendarIfNeeded(index);
+    EXPECT_TRUE(tasks->isShowingCalendarOverlay.get()) << index;
+  }
+}
+
+TEST(HomeViewController, ASwipeBackOnTheJobsStackPostsOnceAndTheBarReturns) {
+  HomeScreenFixture home;
+  home.tap(4);
+  auto* jobs = home.screen->currentNavigationController();
+  ASSERT_NE(jobs, nullptr);
+  jobs->pushViewController(makeViewController<HomeTestChild>(makeViewModel<PresentingViewModel>()),
+                           true);
+  home.window->layoutIfNeeded();
+  HomeTestRoot::drain();
+  EXPECT_TRUE(home.screen->tabBarContainer()->isHidden());
+  EXPECT_EQ(home.screen->menuButton()->alpha(), 0);
+
+  home.swipeBack(*jobs);
+  EXPECT_EQ(jobs->viewControllers().size(), 1u);
+  EXPECT_EQ(home.swipeBacks, 1);
+  EXPECT_FALSE(home.screen->tabBarContainer()->isHidden());
+  EXPECT_EQ(home.screen->menuButton()->alpha(), 1);
+}
+
+TEST(HomeViewModel, TheChildDetailFlagsAndTheCreateNewState) {
+  HomeTestRoot test;
+  auto model = test.root->createHomeViewModel();
+  HomeTestRoot::drain();
+  EXPECT_FALSE(model->isShowingDetail.get());
+  model->jobsViewModel->isShowingDetail = true;
+  HomeTestRoot::drain();
+  EXPECT_TRUE(model->isShowingChildDetail.get());
+  EXPECT_TRUE(model->isShowingDetail.get());
+  model->jobsViewModel->isShowingDetail = false;
+  HomeTestRoot::drain();
+  EXPECT_FALSE(model->isShowingDetail.get());
+
+  // Two task states are equal whatever their editors.
+  EXPECT_EQ(CreateNewState{}, CreateNewState::none());
+  int published = 0;
+  auto subscription = model->createNewState.publisher().dropFirst().sink(
+      [&](const CreateNewState&) { ++published; });
+  model->reset();  // already none: nothing published
+  EXPECT_EQ(published, 0);
+  NotificationCenter::defaultCenter()->post(AppNotifications::didSwipeBackToHome());
+  EXPECT_EQ(published, 0);
+}
+
+TEST(TasksViewModel, TheCalendarOverlayAndTheSettingsRequest) {
+  HomeTestRoot test;
+  auto tasks = test.root->createTasksViewModel();
+  HomeTestRoot::drain();
+  tasks->toggleCalendar();
+  EXPECT_TRUE(tasks->isShowingCalendarOverlay.get());
+  tasks->showSettings();
+  EXPECT_FALSE(tasks->isShowingCalendarOverlay.get());
+  HomeTestRoot::drain();
+  EXPECT_TRUE(tasks->isShowingDetail.get());
+
+  int swipeBacks = 0;
+  auto observation = NotificationCenter::defaultCenter()->addObserver(
+      AppNotifications::didSwipeBackToHome(), [&](const Notification&) { ++swipeBacks; });
+  tasks->childViewModelDidDismiss(DismissMode::manual);
+  EXPECT_EQ(swipeBacks, 0);
+  tasks->childViewModelDidDismiss(DismissMode::swipedBack);
+  EXPECT_EQ(swipeBacks, 1);
+  EXPECT_FALSE(tasks->displayState.get().has_value());
+  HomeTestRoot::drain();
+  EXPECT_FALSE(tasks->isShowingDetail.get());
+}
+
+TEST(TasksViewModel, ChoosingADayClosesTheCalendarAndLoadsTheDayOnce) {
+  HomeTestRoot test;
+  auto tasks = test.root->createTasksViewModel();
+  HomeTestRoot::drain();
+  ASSERT_EQ(test.tasks->requests.size(), 1u);  // today, from the page itself
+  test.tasks->answer(homeTestPage({homeTestTask(1)}, 1, 0));
+  HomeTestRoot::drain();
+  auto calendar = tasks->calendarViewModel;
+  ASSERT_NE(calendar, nullptr);
+
+  // Opening the overlay asks for the event marks; closing cancels them.
+  tasks->toggleCalendar();
+  HomeTestRoot::drain();
+  ASSERT_FALSE(test.tasks->calendarRequests.empty());
+  const auto marks = test.tasks->calendarRequests.back();
+  EXPECT_EQ(marks->subscriberCount(), 1u);
+
+  const Date tomorrow = nextDay(test.today(), test.root->dateController()->calendar);
+  std::optional<CalendarDayViewModel> day;
+  for (const auto& cell : calendar->calendarDays.get()) {
+    if (isSameDate(cell.date, tomorrow, test.root->dateController()->calendar)) day = cell;
+  }
+  ASSERT_TRUE(day.has_value());
+  calendar->selectDay(*day);
+  EXPECT_FALSE(tasks->isShowingCalendarOverlay.get());
+  HomeTestRoot::drain();
+  EXPECT_EQ(marks->subscriberCount(), 0u);
+  ASSERT_EQ(test.tasks->requests.size(), 2u);
+  EXPECT_TRUE(
+      isSameDate(test.tasks->requests[1].start, tomorrow, test.root->dateController()->calendar));
+  EXPECT_TRUE(isSameDate(tasks->tasksViewModel->date.get(), tomorrow,
+                         test.root->dateController()->calendar));
+
+  // The same day again: the overlay closes, nothing reloads. The footer's
+  // next-day button moves the calendar and the list, the overlay stays.
+  tasks->toggleCalendar();
+  calendar->selectDay(*day);
+  HomeTestRoot::drain();
+  EXPECT_FALSE(tasks->isShowingCalendarOverlay.get());
+  EXPECT_EQ(test.tasks->requests.size(), 2u);
+  tasks->tasksViewModel->handleFooterViewActionButtonTapped();
+  HomeTestRoot::drain();
+  EXPECT_EQ(test.tasks->requests.size(), 3u);
+  EXPECT_FALSE(tasks->isShowingCalendarOverlay.get());
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// The task row: its derived texts, the rows its card builds for each of the
+// eight flag combinations, when it reports a new height, and the
+// completion look.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksItemTableViewCell.h"
+
+namespace {
+
+// What the stack holds, row by row: the views of each row that the test
+// names.
+std::vector<std::string> tasksCellRows(const TasksItemCellView& card) {
+  std::vector<std::string> rows;
+  for (const auto& row : card.stack->arrangedSubviews()) {
+    std::string names;
+    auto has = [&](const std::shared_ptr<UIView>& view) { return view->superview() == row.get(); };
+    if (has(card.incompleteCheckbox)) names += "checkbox ";
+    if (has(card.companyAvatarView)) names += "avatar ";
+    if (has(card.primaryEntityName)) names += "name ";
+    if (has(card.titleView)) names += "title ";
+    if (has(card.overdueDaysView)) names += "overdue ";
+    if (has(card.timeRangeView)) names += "time ";
+    if (has(card.priorityView)) names += "priority ";
+    if (!names.empty()) names.pop_back();
+    rows.push_back(names);
+  }
+  return rows;
+}
+
+TaskPrimaryRecord tasksCellCandidate() {
+  return TaskPrimaryRecord{.candidate =
+                               TaskCandidate{.id = 4, .firstName = "Ann", .lastName = "Lee"}};
+}
+
+struct TasksCellLayout {
+  bool hasPrimary, isOverdue, hasDetails;
+  std::vector<std::string> rows;
+};
+
+TEST(TasksItemCellView, TheEightFlagCombinationsGiveTheirRows) {
+  HomeTestRoot test;
+  const auto& calendar = test.root->dateController()->calendar;
+  const Date threeDaysBack = test.today() - days(3, calendar);
+  const std::vector<TasksCellLayout> layouts = {
+      {false, false, false, {"checkbox title"}},
+      {false, false, true, {"checkbox title", "priority"}},
+      {false, true, false, {"checkbox title", "overdue"}},
+      {false, true, true, {"checkbox title", "overdue", "time priority"}},
+      {true, false, false, {"checkbox avatar name", "title"}},
+      {true, false, true, {"checkbox avatar name", "title", "priority"}},
+      {true, true, false, {"checkbox avatar name", "title", "overdue"}},
+      {true, true, true, {"checkbox avatar name", "title", "overdue", "time priority"}},
+  };
+  for (const auto& layout : layouts) {
+    TaskItem task = homeTestTask(1);
+    if (layout.hasPrimary) task.primaryRecord = tasksCellCandidate();
+    // An overdue task has a start (and so a time); a task with details but
+    // no start shows its priority alone.
+    if (layout.isOverdue) task.startAt = threeDaysBack;
+    if (layout.hasDetails) task.priority = VellomarAPI::UserTaskPriority::high;
+    auto row = test.root->createTaskItemViewModel(task);
+    HomeTestRoot::drain();
+    if (layout.isOverdue && !layout.hasDetails) {
+      // A start gives a time range: take the flag down to test the row
+      // without details.
+      row->hasTimeRange = false;
+    }
+    int heights = 0;
+    auto card = makeView<TasksItemCellView>();
+    card->bind(row, [&] { ++heights; });
+    HomeTestRoot::drain();
+    EXPECT_EQ(tasksCellRows(*card), layout.rows)
+        << layout.hasPrimary << layout.isOverdue << layout.hasDetails;
+    EXPECT_EQ(heights, 1);
+    EXPECT_EQ(card->overdueDaysView->alpha(), layout.isOverdue ? 1 : 0);
+  }
+}
+
+TEST(TasksItemCellView, TheHeightIsReportedOnlyWhenTheFlagsChangeAndAfterEveryRebind) {
+  HomeTestRoot test;
+  auto row = test.root->createTaskItemViewModel(homeTestTask(1));
+  HomeTestRoot::drain();
+  int heights = 0;
+  auto card = makeView<TasksItemCellView>();
+  card->bind(row, [&] { ++heights; });
+  HomeTestRoot::drain();
+  EXPECT_EQ(heights, 1);
+
+  row->title = "Another title";  // a text alone rebuilds nothing
+  row->formattedOverdueDays = "Due 9 days ago";
+  row->hasPriority = false;  // the same flags again
+  HomeTestRoot::drain();
+  EXPECT_EQ(heights, 1);
+
+  row->isOverdue = true;
+  HomeTestRoot::drain();
+  EXPECT_EQ(heights, 2);
+  EXPECT_EQ(tasksCellRows(*card), (std::vector<std::string>{"checkbox title", "overdue"}));
+
+  // Reused for another row with the same flags: the rows are built again.
+  card->unbind();
+  auto other = test.root->createTaskItemViewModel(homeTestTask(2));
+  HomeTestRoot::drain();
+  other->isOverdue = true;
+  int otherHeights = 0;
+  card->bind(other, [&] { ++otherHeights; });
+  HomeTestRoot::drain();
+  EXPECT_EQ(otherHeights, 1);
+  EXPECT_EQ(heights, 2);
+}
+
+TEST(TasksItemCellView, ACompletedTaskIsStruckThroughAndTheCheckboxToggles) {
+  HomeTestRoot test;
+  auto row = test.root->createTaskItemViewModel(homeTestTask(1, true));
+  auto card = makeView<TasksItemCellView>();
+  card->bind(row, nullptr);
+  HomeTestRoot::drain();
+  auto strike = [&] {
+    auto value = card->titleView->attributedText()->attribute(
+        NSAttributedString::Key::strikethroughStyle, 0);
+    auto style = value ? std::get_if<int>(value) : nullptr;
+    return style ? *style : 0;
+  };
+  EXPECT_EQ(strike(), 1);
+  EXPECT_EQ(card->incompleteCheckbox->layer().backgroundColor(), Colors::brandPrimary());
+
+  card->toggleButton->sendActions(UIControl::Event::touchUpInside());
+  EXPECT_FALSE(row->isCompleted.get());
+  HomeTestRoot::drain();
+  EXPECT_EQ(strike(), 0);
+  EXPECT_EQ(card->incompleteCheckbox->layer().backgroundColor(), Colors::textInverse());
+
+  // Unbound, the checkbox does nothing.
+  card->unbind();
+  card->toggleButton->sendActions(UIControl::Event::touchUpInside());
+  EXPECT_FALSE(row->isCompleted.get());
+}
+
+TEST(TasksItemViewModel, DerivesTheOverdueTimeAndPriorityTextsATurnLater) {
+  HomeTestRoot test;
+  const auto& calendar = test.root->dateController()->calendar;
+  TaskItem task = homeTestTask(1, false, test.today() - days(3, calendar));
+  task.priority = VellomarAPI::UserTaskPriority::high;
+  task.primaryRecord = TaskPrimaryRecord{.job = TaskJob{.id = 9, .title = "Nurse"}};
+  auto row = test.root->createTaskItemViewModel(task);
+  EXPECT_FALSE(row->isOverdue.get());  // nothing derived yet
+  HomeTestRoot::drain();
+  EXPECT_TRUE(row->isOverdue.get());
+  EXPECT_EQ(row->formattedOverdueDays.get(), "Due 3 days ago");
+  EXPECT_TRUE(row->hasTimeRange.get());
+  EXPECT_TRUE(row->hasPriority.get());
+  EXPECT_EQ(row->primaryRecordName.get(), "Nurse");
+  EXPECT_TRUE(row->hasPrimary.get());
+
+  // Completed: not overdue, the text stays.
+  row->toggleCompletion();
+  HomeTestRoot::drain();
+  EXPECT_FALSE(row->isOverdue.get());
+  EXPECT_EQ(row->formattedOverdueDays.get(), "Due 3 days ago");
+  EXPECT_EQ(row->model().isCompleted, true);
+
+  // Two rows of one task are different items.
+  auto twin = test.root->createTaskItemViewModel(task);
+  EXPECT_FALSE(*twin == *row);
+}
+
+TEST(TaskPrimaryRecordViewModel, TheFirstMemberSuppliesTheValues) {
+  const TaskPrimaryRecordViewModel none(std::nullopt);
+  EXPECT_FALSE(none.hasPrimary);
+  EXPECT_EQ(none.attachedType, "");
+  EXPECT_FALSE(none.getTaskRecordItem().has_value());
+
+  TaskPrimaryRecord both{.candidate = TaskCandidate{.id = 2,
+                                                    .firstName = "Ann",
+                                                    .lastName = "Lee",
+                                                    .city = "Leeds",
+                                                    .country = "England"},
+                         .company = TaskCompany{.id = 3, .name = "Bay Clinic"}};
+  const TaskPrimaryRecordViewModel model(both);
+  EXPECT_TRUE(model.hasPrimary);
+  EXPECT_TRUE(model.isCompany);
+  EXPECT_EQ(model.type, TaskRecordType::candidate);
+  EXPECT_EQ(model.name, "Ann Lee");
+  EXPECT_EQ(model.initials, "AL");
+  EXPECT_EQ(model.location, "Leeds, England");
+  EXPECT_EQ(model.avatarStyle, AvatarStyle::person);
+  EXPECT_EQ(model.getTaskRecordItem()->id(), 2);
+
+  const TaskPrimaryRecordViewModel opportunity(
+      TaskPrimaryRecord{.opportunity = TaskOpportunity{.id = 5, .name = "Ward"}});
+  EXPECT_TRUE(opportunity.hasPrimary);
+  EXPECT_FALSE(opportunity.isDetailAvailable);
+  EXPECT_EQ(opportunity.avatarUrl, "");
+  EXPECT_TRUE(TaskPrimaryRecordViewModel(both) == model);
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// The day's task page: the requests a day, a filter, a page and a refresh
+// send, the sections and their titles, the footer caption, and the
+// completion and deletion its rows ask for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/Locale.h"
+#include "Platform/Foundation/String.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskInput.h"
+#include "VellomarMobile/Application/AppNotifications.h"
+#include "VellomarMobile/Controllers/Overlays/SelectorController.h"
+#include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Foundation/Formatting.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksListPageViewModel.h"
+
+namespace {
+
+std::string tasksPageIso(Date date) {
+  return Formatting::iso8601FractionalSeconds()->string(date);
+}
+
+std::vector<std::int64_t> tasksPageIds(const TasksSearchState& state, std::int64_t section) {
+  std::vector<std::int64_t> ids;
+  for (std::int64_t row = 0; row < state.numberOfRecordsInSection(section); ++row) {
+    ids.push_back((*state.recordInSection(section, row))->id.get());
+  }
+  return ids;
+}
+
+std::string upper(const std::string& key) {
+  return uppercased(Translatable::localized(key));
+}
+
+TEST(TasksListPageViewModel, ADayAsksForItsFirstPageAndFillsTheTwoSections) {
+  HomeTestRoot test;
+  TaskFilter filter{
+      .viewOverdue = true, .viewCompleted = true, .sortOrder = VellomarAPI::UserTaskSort::priority};
+  test.root->settingsController()->setTaskFilter(filter);
+  auto page = test.root->createTasksListPageViewModel(1, test.today());
+  EXPECT_TRUE(test.tasks->requests.empty());  // one turn later
+  HomeTestRoot::drain();
+
+  ASSERT_EQ(test.tasks->requests.size(), 1u);
+  const TasksRequest& request = test.tasks->requests[0];
+  const Date today = test.today();
+  EXPECT_EQ(tasksPageIso(request.start), tasksPageIso(today));
+  EXPECT_EQ(tasksPageIso(request.end),
+            tasksPageIso(nextDay(today, test.root->dateController()->calendar)));
+  EXPECT_EQ(tasksPageIso(request.overdue), tasksPageIso(today));
+  EXPECT_TRUE(request.includeCompleted);
+  EXPECT_TRUE(request.includeOverdue);
+  EXPECT_EQ(request.orderBy, VellomarAPI::UserTaskSort::priority);
+  EXPECT_EQ(request.offset, 0);
+  EXPECT_EQ(request.limit, 10);
+  EXPECT_TRUE(page->searchState.get().isSearching());
+  EXPECT_TRUE(page->isBusy.get());
+
+  test.tasks->answer(homeTestPage({homeTestTask(1), homeTestTask(2), homeTestTask(3, true)}, 2, 1));
+  HomeTestRoot::drain();
+  const auto& state = page->searchState.get();
+  EXPECT_EQ(tasksPageIds(state, 0), (std::vector<std::int64_t>{1, 2}));
+  EXPECT_EQ(tasksPageIds(state, 1), (std::vector<std::int64_t>{3}));
+  EXPECT_FALSE(page->isBusy.get());
+  EXPECT_EQ(page->leadingTitleTexts.get(),
+            (std::vector<std::string>{upper("tasksview-search-title-upcoming") + " (2)",
+                                      upper("tasksview-search-title-completed") + " (1)"}));
+  EXPECT_EQ(page->footerDate.get(),
+            Translatable::localized("tasksfooterview-title",
+                                    Translatable::localized("tasksfooterview-today")));
+}
+
+TEST(TasksListPageViewModel, AnEmptySectionHasNoTitleAndAnotherDayItsOwnCaption) {
+  HomeTestRoot test;
+  auto page = test.root->createTasksListPageViewModel(1, test.today());
+  HomeTestRoot::drain();
+  test.tasks->answer(homeTestPage({homeTestTask(1)}, 1, 0));
+  HomeTestRoot::drain();
+  EXPECT_EQ(page->leadingTitleTexts.get(),
+            (std::vector<std::string>{upper("tasksview-search-title-upcoming") + " (1)", ""}));
+
+  const Date tomorrow = nextDay(test.today(), test.root->dateController()->calendar);
+  page->updateDate(tomorrow);
+  page->updateDate(tomorrow);  // the same day twice: one search
+  HomeTestRoot::drain();
+  EXPECT_EQ(test.tasks->requests.size(), 2u);
+  EXPECT_EQ(tasksPageIso(test.tasks->requests[1].start), tasksPageIso(tomorrow));
+  EXPECT_EQ(page->footerDate.get(),
+            Translatable::localized("tasksfooterview-title",
+                                    Formatting::tasksFooterDateFormatter()->string(tomorrow)));
+}
+
+TEST(TasksListPageViewModel, ARefreshOfTwentyRowsIsOneRequestForThirty) {
+  HomeTestRoot test;
+  auto page = test.root->createTasksListPageViewModel(1, test.today());
+  HomeTestRoot::drain();
+  std::vector<TaskItem> first, second;
+  for (int i = 0; i < 10; ++i) first.push_back(homeTestTask(i));
+  for (int i = 10; i < 20; ++i) second.push_back(homeTestTask(i));
+  test.tasks->answer(homeTestPage(first, 25, 0));
+  HomeTestRoot::drain();
+
+  page->searchNext();
+  page->searchNext();  // the same filter is in flight: no second request
+  ASSERT_EQ(test.tasks->requests.size(), 2u);
+  EXPECT_EQ(test.tasks->requests[1].offset, 10);
+  EXPECT_EQ(test.tasks->requests[1].limit, 10);
+  test.tasks->answer(homeTestPage(second, 25, 0, 10, 10));
+  HomeTestRoot::drain();
+  EXPECT_EQ(page->searchState.get().count(), 20);
+
+  page->searchRefresh();
+  ASSERT_EQ(test.tasks->requests.size(), 3u);
+  EXPECT_EQ(test.tasks->requests[2].offset, 0);
+  EXPECT_EQ(test.tasks->requests[2].limit, 30);
+  // The rows stay on screen until the answer replaces them.
+  EXPECT_EQ(page->searchState.get().count(), 20);
+}
+
+TEST(TasksListPageViewModel, AFailedPageEmptiesTheListAndShowsTheToast) {
+  HomeTestRoot test;
+  test.recordToasts();
+  auto page = test.root->createTasksListPageViewModel(1, test.today());
+  HomeTestRoot::drain();
+  test.tasks->answer(homeTestPage({homeTestTask(1)}, 11, 0));
+  HomeTestRoot::drain();
+  page->searchNext();
+  test.tasks->answers.back()->sendFailure(NetworkError::badNetwork());
+  HomeTestRoot::drain();
+  EXPECT_TRUE(std::holds_alternative<TasksSearchState::none>(page->searchState.get().value));
+  EXPECT_EQ(test.toasts.size(), 1u);
+  EXPECT_FALSE(page->isBusy.get());
+}
+
+TEST(TasksListPageViewModel, ARowToggleRunsTheCompletionAndReloadsWithoutSearching) {
+  HomeTestRoot test;
+  auto page = test.root->createTasksListPageViewModel(1, test.today());
+  HomeTestRoot::drain();
+  test.tasks->answer(homeTestPage({homeTestTask(7), homeTestTask(8)}, 2, 0));
+  HomeTestRoot::drain();
+  auto row = *page->searchState.get().recordInSection(0, 0);
+
+  std::vector<std::any> posted;
+  auto observation = NotificationCenter::defaultCenter()->addObserver(
+      AppNotifications::taskCompletion(),
+      [&](const Notification& notification) { posted.push_back(notification.object); });
+  std::optional<bool> told;
+  row->toggleCompletion([&](bool completed) { told = completed; });
+  EXPECT_TRUE(row->isCompleted.get());
+  EXPECT_EQ(told, true);
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(std::any_cast<std::shared_ptr<TasksItemViewModel>>(posted[0]), row.shared());
+  ASSERT_EQ(test.tasks->completions.size(), 1u);
+  EXPECT_EQ(test.tasks->completions[0], (std::pair<std::int64_t, bool>{7, true}));
+
+  test.tasks->completionAnswers[0]->send(UpdateUserTaskCompletion{});
+  test.tasks->completionAnswers[0]->sendFinished();
+  HomeTestRoot::drain();
+  ASSERT_EQ(test.tasks->requests.size(), 2u);
+  EXPECT_EQ(test.tasks->requests[1].offset, 0);
+  EXPECT_EQ(test.tasks->requests[1].limit, 12);
+  EXPECT_FALSE(page->searchState.get().isSearching());
+
+  // The reload moves the task to the completed section.
+  test.tasks->answer(homeTestPage({homeTestTask(8), homeTestTask(7, true)}, 1, 1, 0, 12));
+  HomeTestRoot::drain();
+  EXPECT_EQ(tasksPageIds(page->searchState.get(), 0), (std::vector<std::int64_t>{8}));
+  EXPECT_EQ(tasksPageIds(page->searchState.get(), 1), (std::vector<std::int64_t>{7}));
+}
+
+TEST(TasksListPageViewModel, AToggleWhileAPageLoadsSendsNothing) {
+  HomeTestRoot test;
+  auto page = test.root->createTasksListPageViewModel(1, test.today());
+  HomeTestRoot::drain();
+  test.tasks->answer(homeTestPage({homeTestTask(1)}, 11, 0));
+  HomeTestRoot::drain();
+  auto row = *page->searchState.get().recordInSection(0, 0);
+  page->searchNext();
+  row->toggleCompletion();
+  EXPECT_TRUE(row->isCompleted.get());
+  EXPECT_TRUE(test.tasks->completions.empty());
+
+  // A deletion once the page is idle: the mutation, then a reload.
+  test.tasks->answer(homeTestPage({}, 11, 0, 10, 10));
+  HomeTestRoot::drain();
+  bool deleted = false;
+  row->deleteAction([&] { deleted = true; });
+  EXPECT_TRUE(deleted);
+  EXPECT_EQ(test.tasks->deletions, (std::vector<std::int64_t>{1}));
+  HomeTestRoot::drain();
+  EXPECT_EQ(test.tasks->requests.back().offset, 0);
+}
+
+TEST(TasksListPageViewModel, TheFilterPickerStoresTheChoiceAndSearchesAgain) {
+  HomeTestRoot test;
+  auto page = test.root->createTasksListPageViewModel(1, test.today());
+  HomeTestRoot::drain();
+  test.tasks->answer(homeTestPage({homeTestTask(1)}, 1, 0));
+  HomeTestRoot::drain();
+  auto selector = test.root->selectorController();
+  page->trailingTitleTapped(0);
+  ASSERT_TRUE(selector->selectorMessage.get().has_value());
+
+  const TaskFilter chosen{.viewOverdue = false, .viewCompleted = true};
+  selector->choose(SelectorChoice{SelectorChoice::taskFilter{chosen}});
+  HomeTestRoot::drain();
+  EXPECT_EQ(test.root->settingsController()->taskFilter(), chosen);
+  ASSERT_EQ(test.tasks->requests.size(), 2u);
+  EXPECT_TRUE(test.tasks->requests[1].includeCompleted);
+  EXPECT_FALSE(test.tasks->requests[1].includeOverdue);
+  EXPECT_EQ(page->trailingTitleTexts.get()[0], uppercased(chosen.filterTitle(), Locale::current()));
+}
+
+TEST(TasksListPageViewModel, AnAddedTaskOnTheDayReloadsFromScratch) {
+  HomeTestRoot test;
+  auto page = test.root->createTasksListPageViewModel(1, test.today());
+  HomeTestRoot::drain();
+  test.tasks->answer(homeTestPage({homeTestTask(1)}, 1, 0));
+  HomeTestRoot::drain();
+
+  // No task input: a reload of the list as it is.
+  NotificationCenter::defaultCenter()->post(AppNotifications::taskAdded());
+  EXPECT_FALSE(page->searchState.get().isSearching());
+  EXPECT_EQ(test.tasks->requests.back().limit, 11);
+  test.tasks->answer(homeTestPage({homeTestTask(1)}, 1, 0));
+  HomeTestRoot::drain();
+
+  VellomarAPI::UserTaskInput input{InputDict{}};
+  input.setStartAt(
+      Formatting::iso8601FractionalSeconds()->string(test.root->dateController()->now()));
+  NotificationCenter::defaultCenter()->post(AppNotifications::taskAdded(), input);
+  EXPECT_TRUE(page->searchState.get().isSearching());
+  EXPECT_EQ(test.tasks->requests.back().limit, 10);
+}
+
+}  // namespace

@@ -1,0 +1,328 @@
+#include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksListPageViewModel.h"
+
+#include <algorithm>
+#include <any>
+#include <utility>
+
+#include "Platform/Foundation/Locale.h"
+#include "Platform/Foundation/String.h"
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskInput.h"
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskUpdate.h"
+#include "VellomarMobile/Application/AppNotifications.h"
+#include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
+#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Controllers/LoggingController.h"
+#include "VellomarMobile/Controllers/Overlays/SelectorController.h"
+#include "VellomarMobile/Controllers/Overlays/ToastController.h"
+#include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Foundation/Formatting.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Models/Tasks/TaskMutationResults.h"
+
+TasksListPageViewModel::TasksListPageViewModel(PageDependencies pageDependencies,
+                                               TasksListDependencies dependencies,
+                                               std::int64_t pageIndex, Date initialDate,
+                                               TaskFilter taskFilter, TasksPublisher tasksPublisher,
+                                               PlaceholderCreator placeholderCreator)
+    : DetailPageViewModel(std::move(pageDependencies), pageIndex, false,
+                          std::move(placeholderCreator)),
+      date(this, initialDate),
+      dependencies_(std::move(dependencies)),
+      taskFilter_(taskFilter),
+      tasksPublisher_(std::move(tasksPublisher)) {}
+
+TasksListPageViewModel::~TasksListPageViewModel() {
+  NotificationCenter::defaultCenter()->removeObserver(this);
+}
+
+std::shared_ptr<APIController> TasksListPageViewModel::apiController() const {
+  return dependencies_.get<HasAPIController>().apiController();
+}
+std::shared_ptr<DateController> TasksListPageViewModel::dateController() const {
+  return dependencies_.get<HasDateController>().dateController();
+}
+std::shared_ptr<SettingsController> TasksListPageViewModel::settingsController() const {
+  return dependencies_.get<HasSettingsController>().settingsController();
+}
+
+std::vector<std::string> TasksListPageViewModel::resultsTitles() const {
+  return {uppercased(Translatable::localized("tasksview-search-title-upcoming")),
+          uppercased(Translatable::localized("tasksview-search-title-completed"))};
+}
+
+void TasksListPageViewModel::setTaskFilter(const TaskFilter& filter) {
+  auto settings = settingsController();
+  if (settings->taskFilter() != filter) settings->setTaskFilter(filter);
+  taskFilter_ = filter;
+}
+
+void TasksListPageViewModel::didInit() {
+  DetailPageViewModel::didInit();
+  auto leading = leadingTitleTexts.get();
+  leading.resize(std::max<std::size_t>(leading.size(), 2));
+  leadingTitleTexts = leading;
+  auto trailing = trailingTitleTexts.get();
+  trailing.resize(std::max<std::size_t>(trailing.size(), 2));
+  trailingTitleTexts = trailing;
+  updateTrailingTitleText(uppercased(taskFilter_.filterTitle(), Locale::current()), 0);
+
+  std::weak_ptr<TasksListPageViewModel> weak = sharedAs<TasksListPageViewModel>();
+  searchState.publisher()
+      .receive(viewModelQueue())
+      .sink([weak](const TasksSearchState& state) {
+        if (auto self = weak.lock()) self->updateSectionTitles(state);
+      })
+      .store(notifierSubscriptions);
+  date.publisher()
+      .removeDuplicates()
+      .receive(viewModelQueue())
+      .sink([weak](Date day) {
+        if (auto self = weak.lock()) self->dayChanged(day);
+      })
+      .store(notifierSubscriptions);
+  selectorController()
+      ->selectedOption.publisher()
+      .dropFirst()
+      .receive(viewModelQueue())
+      .sink([weak](const std::optional<SelectorChoice>& choice) {
+        auto self = weak.lock();
+        if (!self || !choice) return;
+        if (auto filter = std::get_if<SelectorChoice::taskFilter>(&choice->value)) {
+          self->filterChosen(filter->value);
+        }
+      })
+      .store(notifierSubscriptions);
+
+  auto center = NotificationCenter::defaultCenter();
+  auto self = sharedAs<TasksListPageViewModel>();
+  center->addObserver(self, &TasksListPageViewModel::onTaskAdded, AppNotifications::taskAdded());
+  center->addObserver(self, &TasksListPageViewModel::onTaskUpdated,
+                      AppNotifications::taskUpdated());
+  center->addObserver(self, &TasksListPageViewModel::onTaskCompletion,
+                      AppNotifications::taskCompletion());
+  center->addObserver(self, &TasksListPageViewModel::onTaskDeletion,
+                      AppNotifications::taskDeletion());
+}
+
+void TasksListPageViewModel::updateSectionTitles(const TasksSearchState& state) {
+  const auto titles = resultsTitles();
+  updateLeadingTitleText(state.titleText(0, titles[0], recentsTitle(), searchingTitle()), 0);
+  updateLeadingTitleText(state.titleText(1, titles[1]), 1);
+}
+
+// MARK: Days and filters
+
+void TasksListPageViewModel::updateDate(Date day) {
+  date = day;
+}
+
+void TasksListPageViewModel::dayChanged(Date day) {
+  searchDay(day, taskFilter_);
+  updateFooterDate(day);
+}
+
+void TasksListPageViewModel::filterChosen(const TaskFilter& filter) {
+  setTaskFilter(filter);
+  searchDay(date.get(), filter);
+  updateTrailingTitleText(uppercased(filter.filterTitle(), Locale::current()), 0);
+}
+
+void TasksListPageViewModel::searchDay(Date day, const TaskFilter& filter) {
+  auto dates = dateController();
+  search(day, nextDay(day, dates->calendar), dates->today(), filter.viewCompleted,
+         filter.viewOverdue, filter.sortOrder);
+}
+
+void TasksListPageViewModel::updateFooterDate(Date day) {
+  const std::string dayText = dateController()->isToday(day)
+                                  ? Translatable::localized("tasksfooterview-today")
+                                  : Formatting::tasksFooterDateFormatter()->string(day);
+  footerDate = Translatable::localized("tasksfooterview-title", dayText);
+}
+
+// MARK: Loading
+
+void TasksListPageViewModel::updateState(TasksSearchState state) {
+  searchState = std::move(state);
+}
+
+void TasksListPageViewModel::cancelSearch() {
+  if (searchesInProgress_.empty()) return;
+  dataSubscriptions.removeAll();
+  searchesInProgress_.clear();
+}
+
+void TasksListPageViewModel::search(Date startAt, Date endAt, Date overdueAt, bool includeCompleted,
+                                    bool includeOverdue, VellomarAPI::UserTaskSort orderBy) {
+  cancelSearch();
+  const TasksFilter filter{startAt, endAt, overdueAt, includeCompleted, includeOverdue, orderBy};
+  const auto& held = searchState.get();
+  if (std::holds_alternative<TasksSearchState::found>(held.value) && held.filter() == filter) {
+    return;
+  }
+  updateState(TasksSearchState::searching{});
+  requestPage(filter, 0, recordsPerPage);
+}
+
+void TasksListPageViewModel::searchReset() {
+  cancelSearch();
+  const auto filter = searchState.get().filter();
+  if (!filter) {
+    loggingController()->info("searchReset: Search state filter should not be nil.");
+    return;
+  }
+  updateState(TasksSearchState::searching{});
+  requestPage(*filter, 0, recordsPerPage);
+}
+
+void TasksListPageViewModel::searchNext() {
+  const auto& state = searchState.get();
+  if (state.finishedLoading()) return;
+  const auto filter = state.filter();
+  if (!filter) {
+    loggingController()->info("searchNext: Search state filter should not be nil.");
+    return;
+  }
+  requestPage(*filter, state.offset() + state.limit(), recordsPerPage);
+}
+
+void TasksListPageViewModel::searchRefresh() {
+  cancelSearch();
+  const auto& state = searchState.get();
+  const auto filter = state.filter();
+  if (!filter) {
+    loggingController()->info("searchRefresh: Search state filter should not be nil.");
+    return;
+  }
+  requestPage(*filter, 0, state.count() + recordsPerPage);
+}
+
+void TasksListPageViewModel::requestPage(const TasksFilter& filter, std::int64_t offset,
+                                         std::int64_t limit) {
+  if (std::find(searchesInProgress_.begin(), searchesInProgress_.end(), filter) !=
+      searchesInProgress_.end()) {
+    return;
+  }
+  searchesInProgress_.push_back(filter);
+  trackRequest(
+      *this,
+      tasksPublisher_(filter.startAt, filter.endAt, filter.overdueAt, filter.includeCompleted,
+                      filter.includeOverdue, filter.orderBy, static_cast<int>(offset),
+                      static_cast<int>(limit)),
+      [filter](TasksListPageViewModel& self, const TasksByDateRange& page) {
+        self.processResult(filter, page);
+      },
+      [filter](TasksListPageViewModel& self,
+               const Subscribers::Completion<NetworkError>& completion) {
+        if (completion.isFailure()) self.handleFailure(completion.error());
+        std::erase(self.searchesInProgress_, filter);
+      });
+}
+
+void TasksListPageViewModel::processResult(const TasksFilter& filter,
+                                           const TasksByDateRange& page) {
+  auto& builder = dependencies_.get<TasksViewModelBuilder>();
+  TasksSearchState::SectionedPage sectioned;
+  sectioned.filter = filter;
+  sectioned.offset = page.offset;
+  sectioned.limit = page.limit;
+  for (const auto& task : page.items) {
+    sectioned.records.push_back(builder.createTaskItemViewModel(task));
+  }
+  for (const auto& section : page.sections) {
+    sectioned.resultSections.push_back({.value = section.value, .total = section.count});
+  }
+  const auto sections = sectioned.resultSections;
+  // A row whose flag no section of the answer carries goes to the last one.
+  auto sectionOf = [sections](const ListItemRef<TasksItemViewModel>& row) -> std::size_t {
+    for (std::size_t index = 0; index < sections.size(); ++index) {
+      if (sections[index].value == row->isCompleted.get()) return index;
+    }
+    return sections.empty() ? 0 : sections.size() - 1;
+  };
+  updateState(searchState.get().append(std::move(sectioned), sectionOf));
+}
+
+void TasksListPageViewModel::handleFailure(const NetworkError& error) {
+  reportAnyError(error);
+  updateState(TasksSearchState::none{});
+}
+
+// MARK: Notifications
+
+namespace {
+
+std::optional<std::string> tasksListStartText(const GraphQLNullable<std::string>& at) {
+  return at.unwrapped();
+}
+
+}  // namespace
+
+void TasksListPageViewModel::onTaskAdded(const Notification& notification) {
+  auto input = std::any_cast<VellomarAPI::UserTaskInput>(&notification.object);
+  reloadForStart(input ? tasksListStartText(input->startAt()) : std::nullopt);
+}
+
+void TasksListPageViewModel::onTaskUpdated(const Notification& notification) {
+  auto update = std::any_cast<VellomarAPI::UserTaskUpdate>(&notification.object);
+  reloadForStart(update ? tasksListStartText(update->startAt()) : std::nullopt);
+}
+
+void TasksListPageViewModel::reloadForStart(const std::optional<std::string>& startAt) {
+  const auto start = startAt ? toIsoDate(*startAt) : std::nullopt;
+  const auto filter = searchState.get().filter();
+  if (start && filter && isSameDate(filter->startAt, *start, dateController()->calendar)) {
+    searchReset();
+  } else {
+    searchRefresh();
+  }
+}
+
+void TasksListPageViewModel::onTaskCompletion(const Notification& notification) {
+  if (auto row = std::any_cast<std::shared_ptr<TasksItemViewModel>>(&notification.object)) {
+    if (*row) toggleCompletion((*row)->id.get(), (*row)->isCompleted.get());
+  }
+}
+
+void TasksListPageViewModel::onTaskDeletion(const Notification& notification) {
+  if (auto row = std::any_cast<std::shared_ptr<TasksItemViewModel>>(&notification.object)) {
+    if (*row) deleteAction((*row)->id.get());
+  }
+}
+
+// MARK: Completion and deletion
+
+void TasksListPageViewModel::toggleCompletion(std::int64_t taskId, bool isCompleted) {
+  if (isBusy.get()) return;
+  runMutation("ToggleCompletion ", apiController()
+                                       ->taskCompletedPublisher(taskId, isCompleted)
+                                       .map([](const UpdateUserTaskCompletion&) { return true; }));
+}
+
+void TasksListPageViewModel::deleteAction(std::int64_t taskId) {
+  if (isBusy.get()) return;
+  runMutation("Deletion ", apiController()->taskDeletedPublisher(taskId).map(
+                               [](const DeleteUserTask&) { return true; }));
+}
+
+void TasksListPageViewModel::runMutation(const char* name,
+                                         AnyPublisher<bool, NetworkError> mutation) {
+  trackRequest(
+      *this, std::move(mutation), [](TasksListPageViewModel& self, bool) { self.searchRefresh(); },
+      [name](TasksListPageViewModel& self,
+             const Subscribers::Completion<NetworkError>& completion) {
+        if (completion.isFailure()) {
+          self.toastController()->showNetworkError(completion.error());
+          self.loggingController()->debug(std::string(name) + "Failed " +
+                                          completion.error().what());
+        } else {
+          self.loggingController()->debug(std::string(name) + "Finished");
+        }
+      });
+}
+
+void TasksListPageViewModel::trailingTitleTapped(std::int64_t) {
+  selectorController()->chooseTaskFilter(settingsController()->taskFilter());
+}

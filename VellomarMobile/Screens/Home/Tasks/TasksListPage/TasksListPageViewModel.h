@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/Date.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Reactive/Reactive.h"
+#include "VellomarAPI/Sources/Schema/Enums/UserTaskSort.h"
+#include "VellomarMobile/Application/SearchState.h"
+#include "VellomarMobile/Controllers/Overlays/TasksViewModelBuilder.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
+#include "VellomarMobile/Models/Tasks/TaskFilter.h"
+#include "VellomarMobile/Models/Tasks/TasksByDateRange.h"
+#include "VellomarMobile/Networking/NetworkError.h"
+#include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TasksItemViewModel.h"
+
+class APIController;
+class DateController;
+class SettingsController;
+
+// The key of one day's task search: the day's start and end, the overdue
+// cut-off, the two inclusions of the saved filter and the order.
+struct TasksFilter {
+  Date startAt{};
+  Date endAt{};
+  Date overdueAt{};
+  bool includeCompleted = false;
+  bool includeOverdue = false;
+  VellomarAPI::UserTaskSort orderBy = VellomarAPI::UserTaskSort::dueDate;
+
+  friend bool operator==(const TasksFilter&, const TasksFilter&) = default;
+};
+
+// The day's tasks in sections keyed by their completed flag.
+using TasksSearchState = SearchState<bool, ListItemRef<TasksItemViewModel>, TasksFilter>;
+
+// The page of one day's tasks of the Tasks tab. It loads the day ten tasks
+// at a time through the task-list function it was given, with the overdue
+// and completed tasks the saved filter asks for, into an upcoming and a
+// completed section; keeps the section titles and the footer's caption;
+// opens the filter picker from the first section's trailing title and
+// stores the filter chosen there; reloads when a task is added or edited;
+// and runs the completion and deletion that its rows ask for through the
+// `taskCompletion` and `taskDeletion` notifications.
+//
+// Made by the view-model builder with makeViewModel; main thread only.
+class TasksListPageViewModel : public DetailPageViewModel,
+                               public DetailPageDataSourceDelegate<TasksItemViewModel> {
+ public:
+  using TasksListDependencies = Dependencies<HasAPIController, HasDateController,
+                                             HasSettingsController, TasksViewModelBuilder>;
+  using TasksPublisher = std::function<AnyPublisher<TasksByDateRange, NetworkError>(
+      Date start, Date end, Date overdue, bool includeCompleted, bool includeOverdue,
+      VellomarAPI::UserTaskSort orderBy, int offset, int limit)>;
+
+  template <class Root>
+  TasksListPageViewModel(const std::shared_ptr<Root>& dependencies, std::int64_t pageIndex,
+                         Date initialDate, TaskFilter taskFilter, TasksPublisher tasksPublisher,
+                         PlaceholderCreator placeholderCreator)
+      : TasksListPageViewModel(PageDependencies(dependencies), TasksListDependencies(dependencies),
+                               pageIndex, initialDate, taskFilter, std::move(tasksPublisher),
+                               std::move(placeholderCreator)) {}
+  TasksListPageViewModel(PageDependencies pageDependencies, TasksListDependencies dependencies,
+                         std::int64_t pageIndex, Date initialDate, TaskFilter taskFilter,
+                         TasksPublisher tasksPublisher, PlaceholderCreator placeholderCreator);
+  ~TasksListPageViewModel() override;
+
+  // Created empty; nothing here fills it.
+  Published<std::vector<std::shared_ptr<TasksItemViewModel>>> placeholders{this, {}};
+  Published<TasksSearchState> searchState{this, TasksSearchState::none{}};
+  // The day shown.
+  Published<Date> date;
+  // The footer's caption ("Tasks for today").
+  Published<std::string> footerDate{this, ""};
+  // Set by whoever made the page; the footer's button calls the second.
+  std::function<void()> handleEmptyViewActionButtonTapped;
+  std::function<void()> handleFooterViewActionButtonTapped;
+
+  // The filter in force; setting it stores it in the settings when it
+  // differs from the stored one.
+  const TaskFilter& taskFilter() const { return taskFilter_; }
+  virtual void setTaskFilter(const TaskFilter& filter);
+
+  std::vector<std::string> resultsTitles() const override;
+  bool hasFilter() const override { return true; }
+
+  // Sets the day; a day equal to the one shown loads nothing.
+  virtual void updateDate(Date day);
+  virtual void updateFooterDate(Date day);
+  virtual void updateState(TasksSearchState state);
+  // Drops the page requests and mutations in flight.
+  virtual void cancelSearch();
+  // Loads a day from its first page, showing the searching state, unless
+  // the same filter's result is shown already.
+  virtual void search(Date startAt, Date endAt, Date overdueAt, bool includeCompleted,
+                      bool includeOverdue, VellomarAPI::UserTaskSort orderBy);
+  // Loads the held filter's first page again, showing the searching state.
+  virtual void searchReset();
+  void searchNext() override;
+  // Loads everything loaded so far and one page more in one request,
+  // keeping the rows on screen until the answer replaces them.
+  void searchRefresh() override;
+  // Opens the filter picker with the stored filter.
+  void trailingTitleTapped(std::int64_t sectionIndex = 0) override;
+
+  // The completion and deletion of a task; nothing while a request of the
+  // page is in flight.
+  virtual void toggleCompletion(std::int64_t taskId, bool isCompleted);
+  virtual void deleteAction(std::int64_t taskId);
+
+  // The closures of the page's data source.
+  std::function<void()> prefetcher() override { return searchNextAction(); }
+  DetailPagePlaceholderCreator placeholderItemCreator() override { return placeholderItemAction(); }
+  std::function<void(const std::shared_ptr<TasksItemViewModel>&)> itemSelector() override {
+    return itemSelectedAction<TasksItemViewModel>();
+  }
+
+  void didInit() override;
+
+ protected:
+  virtual std::shared_ptr<APIController> apiController() const;
+  virtual std::shared_ptr<DateController> dateController() const;
+  virtual std::shared_ptr<SettingsController> settingsController() const;
+
+ private:
+  void onTaskAdded(const Notification& notification);
+  void onTaskUpdated(const Notification& notification);
+  void onTaskCompletion(const Notification& notification);
+  void onTaskDeletion(const Notification& notification);
+  void reloadForStart(const std::optional<std::string>& startAt);
+  void dayChanged(Date day);
+  void filterChosen(const TaskFilter& filter);
+  void searchDay(Date day, const TaskFilter& filter);
+  void updateSectionTitles(const TasksSearchState& state);
+  void requestPage(const TasksFilter& filter, std::int64_t offset, std::int64_t limit);
+  void processResult(const TasksFilter& filter, const TasksByDateRange& page);
+  void handleFailure(const NetworkError& error);
+  void runMutation(const char* name, AnyPublisher<bool, NetworkError> mutation);
+
+  TasksListDependencies dependencies_;
+  TaskFilter taskFilter_;
+  TasksPublisher tasksPublisher_;
+  // The filters whose page requests are in flight.
+  std::vector<TasksFilter> searchesInProgress_;
+};

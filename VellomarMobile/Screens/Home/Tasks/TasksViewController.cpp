@@ -1,0 +1,347 @@
+#include "VellomarMobile/Screens/Home/Tasks/TasksViewController.h"
+
+#include <numbers>
+#include <utility>
+
+#include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/UI/UIBarButtonItem.h"
+#include "Platform/UI/UIImage.h"
+#include "Platform/UI/UITapGestureRecognizer.h"
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarConfiguration.h"
+#include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarView.h"
+#include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Foundation/Formatting.h"
+#include "VellomarMobile/Foundation/StringHelpers.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+
+namespace {
+
+std::shared_ptr<UIImage> tasksTabTemplate(std::shared_ptr<UIImage> image) {
+  return image ? image->withRenderingMode(UIImage::RenderingMode::alwaysTemplate) : nullptr;
+}
+
+}  // namespace
+
+TasksViewController::TasksViewController(std::shared_ptr<TasksViewModel> viewModel)
+    : DetailPagesViewController(std::move(viewModel)),
+      calendarBackgroundView_(fluent(std::make_shared<UIView>())
+                                  .withBackgroundColor(Colors::selectorOverlay())
+                                  .withUserInteraction(false)
+                                  .withAlpha(0)) {}
+
+std::shared_ptr<TasksViewController> TasksViewController::tasksSelf() {
+  return std::static_pointer_cast<TasksViewController>(shared_from_this());
+}
+
+UIColor TasksViewController::viewBackgroundColor() const {
+  return Colors::backgroundLists();
+}
+
+std::vector<DetailCarouselBarViewCellConfiguration> TasksViewController::carouselBarTitles() const {
+  return {{DetailCarouselBarViewCellConfiguration::title{"Tasks"}}};
+}
+UIColor TasksViewController::carouselBarColor() const {
+  return Colors::brandPrimary();
+}
+UIColor TasksViewController::carouselSelectedColor() const {
+  return Colors::searchCarouselBarSelectedColor();
+}
+UIColor TasksViewController::carouselUnselectedColor() const {
+  return Colors::searchCarouselBarUnselectedColor();
+}
+
+TasksViewController::Controllers TasksViewController::controllers() {
+  return {tasksController()};
+}
+
+// MARK: Parts
+
+const std::shared_ptr<UIImageView>& TasksViewController::calendarIconView() {
+  if (!calendarIconView_) {
+    calendarIconView_ =
+        fluent(std::make_shared<UIImageView>(tasksTabTemplate(UIImage::systemNamed("calendar"))))
+            .withTintColor(Colors::textInverse());
+  }
+  return calendarIconView_;
+}
+
+const std::shared_ptr<UILabel>& TasksViewController::calendarLabel() {
+  if (!calendarLabel_) {
+    calendarLabel_ = fluent(std::make_shared<UILabel>())
+                         .withText(std::string(String::preLayout))
+                         .withFont(UIFont::systemFont(14, UIFont::Weight::medium()))
+                         .withTextColor(Colors::textInverse());
+    calendarLabel_->setAccessibilityIdentifier("calendar-title");
+  }
+  return calendarLabel_;
+}
+
+const std::shared_ptr<UIImageView>& TasksViewController::arrowIconView() {
+  if (!arrowIconView_) {
+    arrowIconView_ = fluent(std::make_shared<UIImageView>(
+                                tasksTabTemplate(UIImage::systemNamed("arrowtriangle.down"))))
+                         .withTintColor(Colors::textInverse());
+    arrowIconView_->setContentMode(UIView::ContentMode::scaleAspectFit);
+  }
+  return arrowIconView_;
+}
+
+const std::shared_ptr<UIStackView>& TasksViewController::calendarStatusView() {
+  if (!calendarStatusView_) {
+    calendarStatusView_ =
+        fluent(std::make_shared<UIStackView>())
+            .withAxis(NSLayoutConstraint::Axis::horizontal)
+            .withSpacing(Sizes::spacingXXS)
+            .withAlignment(UIStackView::Alignment::center)
+            .withArrangedSubviews({calendarIconView(), calendarLabel(), arrowIconView()});
+    auto tap = std::make_shared<UITapGestureRecognizer>();
+    tap->addTarget(tasksSelf(), &TasksViewController::calendarTapped);
+    calendarStatusView_->addGestureRecognizer(tap);
+    calendarStatusView_->setAccessibilityIdentifier("calendar-bar");
+  }
+  return calendarStatusView_;
+}
+
+const std::shared_ptr<UIImageView>& TasksViewController::remindersView() {
+  if (!remindersView_) {
+    remindersView_ =
+        fluent(std::make_shared<UIImageView>(tasksTabTemplate(UIImage::named("icon_notification"))))
+            .withTintColor(UIColor::white().withAlphaComponent(0.5));
+  }
+  return remindersView_;
+}
+
+const std::shared_ptr<AvatarView>& TasksViewController::avatarView() {
+  if (!avatarView_) {
+    avatarView_ = makeView<AvatarView>(viewModel->avatarViewModel(), AvatarStyle::person,
+                                       Sizes::avatarP, false);
+    auto tap = std::make_shared<UITapGestureRecognizer>();
+    tap->addTarget(tasksSelf(), &TasksViewController::avatarTapped);
+    avatarView_->addGestureRecognizer(tap);
+  }
+  return avatarView_;
+}
+
+const std::shared_ptr<TasksListPageViewController>& TasksViewController::tasksController() {
+  if (!tasksController_) {
+    tasksController_ = makeViewController<TasksListPageViewController>(viewModel->tasksViewModel);
+  }
+  return tasksController_;
+}
+
+// MARK: Life cycle
+
+void TasksViewController::viewDidLoad() {
+  DetailPagesViewController::viewDidLoad();
+  const auto& root = view();
+  addConstrainedSubviews(*root, {calendarBackgroundView_});
+  if (const auto& calendar = viewModel->calendarViewModel) {
+    calendarView_ = embed(
+        AnyView(CalendarView(calendar)).environmentObject(CalendarConfiguration::task()), *this);
+    calendarView_->setAccessibilityIdentifier("calendar");
+  }
+  NSLayoutConstraint::activate({
+      calendarIconView()->widthAnchor().constraintEqualToConstant(Sizes::iconL),
+      calendarIconView()->heightAnchor().constraintEqualToConstant(Sizes::iconL),
+      remindersView()->widthAnchor().constraintEqualToConstant(Sizes::avatarS),
+      remindersView()->heightAnchor().constraintEqualToConstant(Sizes::avatarS),
+      calendarBackgroundView_->topAnchor().constraintEqualTo(
+          root->safeAreaLayoutGuide()->topAnchor()),
+      calendarBackgroundView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+      calendarBackgroundView_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+      calendarBackgroundView_->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+  });
+  if (calendarView_) {
+    NSLayoutConstraint::activate({
+        calendarView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+        calendarView_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+        calendarView_->heightAnchor().constraintEqualTo(root->heightAnchor()),
+    });
+    showCalendarConstraint_ =
+        calendarView_->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor());
+    hideCalendarConstraint_ = calendarView_->bottomAnchor().constraintEqualTo(root->topAnchor());
+  }
+  hideCalendarView(false);
+}
+
+void TasksViewController::viewWillAppear(bool animated) {
+  DetailPagesViewController::viewWillAppear(animated);
+  if (!navigationController()) return;
+  auto item = navigationItem();
+  item->setTitleView(std::make_shared<UIView>());
+  item->setLeftBarButtonItem(std::make_shared<UIBarButtonItem>(calendarStatusView()), false);
+  item->setRightBarButtonItems({std::make_shared<UIBarButtonItem>(avatarView()),
+                                std::make_shared<UIBarButtonItem>(remindersView())},
+                               false);
+}
+
+void TasksViewController::viewDidDisappear(bool animated) {
+  DetailPagesViewController::viewDidDisappear(animated);
+  viewModel->hideCalendar();
+}
+
+void TasksViewController::bind() {
+  DetailPagesViewController::bind();
+  auto weak = std::weak_ptr<TasksViewController>(tasksSelf());
+  // The chosen day's title: "Today", or the weekday, day and month; the
+  // calendar's own when there is one.
+  if (const auto& calendar = viewModel->calendarViewModel) {
+    calendar->calendarTitle.publisher()
+        .receive(DispatchQueue::main())
+        .sink([weak](const std::string& title) {
+          auto self = weak.lock();
+          if (!self) return;
+          self->calendarLabel()->setText(title);
+          // The bar fits the calendar bar to the new title.
+          if (auto* bar = self->calendarStatusView()->superview()) bar->setNeedsLayout();
+        })
+        .store(notifierSubscriptions);
+  } else {
+    viewModel->tasksViewModel->date.publisher()
+        .receive(DispatchQueue::main())
+        .sink([weak](Date day) {
+          auto self = weak.lock();
+          if (!self) return;
+          self->calendarLabel()->setText(
+              self->viewModel->dateController()->isToday(day)
+                  ? Translatable::localized("calendarview-today")
+                  : Formatting::calendarTitleDateFormatter()->string(day));
+        })
+        .store(notifierSubscriptions);
+  }
+  viewModel->displayState.publisher()
+      .dropFirst()
+      .removeDuplicates()
+      .receive(DispatchQueue::main())
+      .sink([weak](const std::optional<TasksViewModel::DisplayState>& state) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (state) {
+          self->showSettingsViewController();
+        } else {
+          self->hideChildViewController();
+        }
+      })
+      .store(notifierSubscriptions);
+  viewModel->isShowingCalendarOverlay.publisher()
+      .dropFirst()
+      .removeDuplicates()
+      .receive(DispatchQueue::main())
+      .sink([weak](bool showing) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (showing) {
+          self->showCalendarView();
+        } else {
+          self->hideCalendarView(true);
+        }
+        self->rotateArrow(showing);
+      })
+      .store(notifierSubscriptions);
+}
+
+// MARK: Taps and navigation
+
+void TasksViewController::calendarTapped(UIGestureRecognizer*) {
+  handleCalendarTapped();
+}
+void TasksViewController::avatarTapped(UIGestureRecognizer*) {
+  handleAvatarTapped();
+}
+
+void TasksViewController::handleCalendarTapped() {
+  viewModel->toggleCalendar();
+}
+
+void TasksViewController::handleAvatarTapped() {
+  viewModel->showSettings();
+}
+
+void TasksViewController::showSettingsViewController() {
+  // The settings screen joins through the builder; without one nothing opens.
+  if (!navigationController() || !viewModel->createSettingsViewModel()) return;
+}
+
+std::shared_ptr<UIViewController> TasksViewController::viewController(
+    const DetailPageSelectedItem& item) {
+  // The task detail screen joins through the builder; until then a row
+  // opens nothing.
+  return DetailPagesViewController::viewController(item);
+}
+
+void TasksViewController::handleSelectedItem(const DetailPageSelectedItem& item) {
+  auto* navigation = navigationController();
+  if (!navigation) return;
+  if (item.isSelected()) {
+    if (auto screen = viewController(item)) {
+      navigation->pushViewController(screen, true);
+      viewModel->isShowingDetail = true;
+    }
+    return;
+  }
+  viewModel->isShowingDetail = false;
+  if (item.dismissMode == DismissMode::autoMode) return;
+  auto stack = navigation->viewControllers();
+  if (stack.size() <= 2) {
+    if (stack.size() == 2) navigation->popViewController(true);
+    return;
+  }
+  stack.pop_back();
+  navigation->setViewControllers(stack, false);
+  navigation->popToViewController(*this, true);
+}
+
+// MARK: The calendar
+
+void TasksViewController::showCalendarView() {
+  const auto& root = view();
+  root->setNeedsLayout();
+  root->layoutIfNeeded();
+  if (hideCalendarConstraint_) hideCalendarConstraint_->setActive(false);
+  if (showCalendarConstraint_) showCalendarConstraint_->setActive(true);
+  UIView::animate(0.3, [&] {
+    root->layoutIfNeeded();
+    calendarBackgroundView_->setAlpha(1);
+    if (calendarView_) calendarView_->setAlpha(1);
+  });
+}
+
+void TasksViewController::hideCalendarView(bool animated) {
+  const auto& root = view();
+  if (showCalendarConstraint_) showCalendarConstraint_->setActive(false);
+  if (hideCalendarConstraint_) hideCalendarConstraint_->setActive(true);
+  if (!animated) {
+    calendarBackgroundView_->setAlpha(0);
+    if (calendarView_) calendarView_->setAlpha(0);
+    return;
+  }
+  UIView::animate(0.3, [&] {
+    root->layoutIfNeeded();
+    calendarBackgroundView_->setAlpha(0);
+    if (calendarView_) calendarView_->setAlpha(0);
+  });
+}
+
+void TasksViewController::rotateArrow(bool isExpand, double duration) {
+  const auto& arrow = arrowIconView();
+  if (!isExpand) {
+    UIView::animate(duration, [&] { arrow->setTransform(CGAffineTransform::identity()); });
+    return;
+  }
+  std::weak_ptr<UIImageView> weakArrow = arrow;
+  UIView::animate(
+      duration / 2,
+      [&] { arrow->setTransform(CGAffineTransform::makeRotation(-std::numbers::pi / 2)); },
+      [weakArrow, duration](bool) {
+        auto arrow = weakArrow.lock();
+        if (!arrow) return;
+        UIView::animate(duration / 2, [&] {
+          arrow->setTransform(CGAffineTransform::makeRotation(std::numbers::pi));
+        });
+      });
+}

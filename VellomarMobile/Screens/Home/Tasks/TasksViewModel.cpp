@@ -1,0 +1,118 @@
+#include "VellomarMobile/Screens/Home/Tasks/TasksViewModel.h"
+
+#include <utility>
+
+#include "VellomarMobile/Application/AppNotifications.h"
+#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
+#include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Models/User/CurrentUser.h"
+
+TasksViewModel::TasksViewModel(PageDependencies pageDependencies, TasksDependencies dependencies,
+                               std::shared_ptr<TasksListPageViewModel> tasksViewModel,
+                               std::shared_ptr<CalendarViewModel> calendarViewModel,
+                               const std::shared_ptr<PresentingViewModel>& presentingViewModel)
+    : DetailPagesViewModel(std::move(pageDependencies), {tasksViewModel}, presentingViewModel),
+      tasksViewModel(std::move(tasksViewModel)),
+      calendarViewModel(std::move(calendarViewModel)),
+      dependencies_(std::move(dependencies)) {}
+
+void TasksViewModel::didInit() {
+  DetailPagesViewModel::didInit();
+  std::weak_ptr<TasksViewModel> weak = sharedAs<TasksViewModel>();
+  displayState.publisher()
+      .removeDuplicates()
+      .receive(viewModelQueue())
+      .sink([weak](const std::optional<DisplayState>& state) {
+        if (auto self = weak.lock()) self->isShowingDetail = state.has_value();
+      })
+      .store(notifierSubscriptions);
+  if (!calendarViewModel) return;
+  calendarViewModel->selectedDate.publisher()
+      .removeDuplicates()
+      .receive(viewModelQueue())
+      .sink([weak](const std::optional<Date>& day) {
+        auto self = weak.lock();
+        if (self && day) self->loadTasksAndInterviews(*day);
+      })
+      .store(notifierSubscriptions);
+  calendarViewModel->dateSelected = [weak] {
+    if (auto self = weak.lock()) self->toggleCalendar();
+  };
+  isShowingCalendarOverlay.publisher()
+      .removeDuplicates()
+      .dropFirst()
+      .receive(viewModelQueue())
+      .sink([weak](bool showing) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (showing) {
+          self->calendarViewModel->getUpdateUserCalendarEvents();
+        } else {
+          self->calendarViewModel->cancelUpdateUserCalendarEvents();
+        }
+      })
+      .store(notifierSubscriptions);
+}
+
+std::shared_ptr<DateController> TasksViewModel::dateController() const {
+  return dependencies_.get<HasDateController>().dateController();
+}
+
+std::shared_ptr<AvatarViewModel> TasksViewModel::avatarViewModel() const {
+  if (!avatar_)
+    avatar_ = dependencies_.get<AvatarViewModelBuilder>().createAvatarViewModel(std::string());
+  return avatar_;
+}
+
+void TasksViewModel::viewAppeared() {
+  loadProfileAvatar();
+}
+
+void TasksViewModel::loadProfileAvatar() {
+  const auto& current = dependencies_.get<HasAPIController>().apiController()->currentUser.get();
+  if (!current) return;
+  const User& user = current->user;
+  auto avatar = avatarViewModel();
+  avatar->configure(
+      {.url = user.avatarUrl, .avatar = nullptr, .initials = Formattable::initials(user)});
+  avatar->loadAvatar();
+}
+
+void TasksViewModel::loadTasksAndInterviews(Date day) {
+  tasksViewModel->updateDate(day);
+}
+
+void TasksViewModel::toggleCalendar() {
+  isShowingCalendarOverlay = !isShowingCalendarOverlay.get();
+}
+
+void TasksViewModel::hideCalendar() {
+  isShowingCalendarOverlay = false;
+}
+
+void TasksViewModel::showSettings() {
+  hideCalendar();
+  displayState = DisplayState::isShowingSettings;
+}
+
+void TasksViewModel::hideSettings() {
+  displayState = std::nullopt;
+}
+
+std::shared_ptr<SettingsViewModel> TasksViewModel::createSettingsViewModel() {
+  return nullptr;
+}
+
+std::shared_ptr<TaskEntryViewModel> TasksViewModel::createTaskEntryViewModel(
+    const std::shared_ptr<PresentingViewModel>&) {
+  return nullptr;
+}
+
+void TasksViewModel::childViewModelDidDismiss(DismissMode mode) {
+  if (mode != DismissMode::swipedBack) return;
+  hideSettings();
+  tasksViewModel->childViewModelDidDismiss(DismissMode::manual);
+  NotificationCenter::defaultCenter()->post(AppNotifications::didSwipeBackToHome());
+}
