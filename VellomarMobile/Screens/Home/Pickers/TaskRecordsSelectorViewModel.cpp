@@ -58,51 +58,6 @@ std::string taskRecordsSelectorSearchPlaceholder(TaskRecordType type) {
   return "";
 }
 
-}  // namespace
-
-namespace {
-
-// The sheet's title and search prompt for the kind of record it picks.
-std::string taskRecordsSelectorMainTitle(TaskRecordType type) {
-  switch (type) {
-    case TaskRecordType::candidate:
-      return Translatable::localized("taskattached-record-main-title-candidate");
-    case TaskRecordType::company:
-      return Translatable::localized("taskattached-record-main-title-company");
-    case TaskRecordType::contact:
-      return Translatable::localized("taskattached-record-main-title-contact");
-    case TaskRecordType::job:
-      return Translatable::localized("taskattached-record-main-title-job");
-    case TaskRecordType::application:
-      return Translatable::localized("taskattached-record-main-title-application");
-    case TaskRecordType::placement:
-      return Translatable::localized("taskattached-record-main-title-placement");
-    case TaskRecordType::opportunity:
-      return Translatable::localized("taskattached-record-main-title-opportunity");
-  }
-  return "";
-}
-
-std::string taskRecordsSelectorSearchPlaceholder(TaskRecordType type) {
-  switch (type) {
-    case TaskRecordType::candidate:
-      return Translatable::localized("taskattached-record-type-placeholder-search-candidate");
-    case TaskRecordType::company:
-      return Translatable::localized("taskattached-record-type-placeholder-search-company");
-    case TaskRecordType::contact:
-      return Translatable::localized("taskattached-record-type-placeholder-search-contact");
-    case TaskRecordType::job:
-      return Translatable::localized("taskattached-record-type-placeholder-search-job");
-    case TaskRecordType::application:
-      return Translatable::localized("taskattached-record-type-placeholder-search-application");
-    case TaskRecordType::placement:
-      return Translatable::localized("taskattached-record-type-placeholder-search-placement");
-    case TaskRecordType::opportunity:
-      return Translatable::localized("taskattached-record-type-placeholder-search-opportunity");
-  }
-  return "";
-}
-
 // The member of the primary record that is set (the first, in the record's
 // order), as a linked record.
 std::optional<AnyTaskRecord> taskRecordsSelectorPrimaryItem(
