@@ -68,6 +68,20 @@ class RootFlowTest : public ::testing::Test {
     window->layoutIfNeeded();
   }
 
+  // How many screens the root holds: its children but the overlays (plain
+  // hosting controllers), which may be up too, such as the toast of a load
+  // that fails without a service. The type names go with a failure.
+  std::size_t screenCount() const {
+    return std::count_if(
+        controller->children().begin(), controller->children().end(),
+        [](const auto& child) { return child->typeName() != "UIHostingController"; });
+  }
+  std::string childNames() const {
+    std::string names;
+    for (const auto& child : controller->children()) names += std::string(child->typeName()) + " ";
+    return names;
+  }
+
   template <class Screen>
   std::shared_ptr<Screen> screen() {
     return std::dynamic_pointer_cast<Screen>(controller->childViewController());
@@ -107,7 +121,7 @@ TEST_F(RootFlowTest, TheFirstLaunchClearsTheKeychainOnceAndShowsOnlyTheSignInScr
   EXPECT_EQ(test.root->settingsController()->isFirstRun(), false);
   ASSERT_TRUE(screen<UserLoginViewController>());
   EXPECT_TRUE(screen<UserLoginViewController>()->viewModel->withPassword.get());
-  EXPECT_EQ(controller->children().size(), 1u);
+  EXPECT_EQ(screenCount(), 1u) << childNames();
 
   // A later start leaves the keychain alone.
   keychain->setPin("1234");
@@ -134,7 +148,7 @@ TEST_F(RootFlowTest, AStoredPinOpensThePadAndAMatchFollowsTheHideDashboardSettin
     } else {
       EXPECT_TRUE(screen<DashboardViewController>());
     }
-    EXPECT_EQ(controller->children().size(), 1u);
+    EXPECT_EQ(screenCount(), 1u) << childNames();
   }
 }
 
@@ -290,7 +304,7 @@ TEST_F(RootFlowTest, EveryRootStateDrawsItsScreen) {
     model->rootState = shot.state;
     settle();
     ASSERT_TRUE(controller->childViewController());
-    EXPECT_EQ(controller->children().size(), 1u);
+    EXPECT_EQ(screenCount(), 1u) << childNames();
     auto image = ViewRenderer::image(*window, 1);
     ASSERT_TRUE(image);
     if (folder) {
