@@ -294,7 +294,6 @@ bool UIDatePicker::continueTracking(const UITouch& touch, const UIEvent* event) 
 void UIDatePicker::endTracking(const UITouch* touch, const UIEvent* event) {
   UIControl::endTracking(touch, event);
   const auto wheel = trackedWheel_;
-  const CGFloat offset = dragOffset_;
   const bool dragged = dragged_;
   trackedWheel_.reset();
   dragOffset_ = 0;
@@ -302,10 +301,12 @@ void UIDatePicker::endTracking(const UITouch* touch, const UIEvent* event) {
   if (!wheel || !touch) return;
   const auto shown = wheels();
   if (*wheel >= shown.size()) return;
+  // The finger's last move may come only with its lift.
+  const CGFloat moved = touch->location(this).y - trackStartY_;
   int rows = 0;
-  if (dragged) {
+  if (dragged || std::abs(moved) > kDatePickerDragSlop) {
     // Dragging up brings the rows below into the band.
-    rows = static_cast<int>(std::lround(-offset / wheelRowHeight));
+    rows = static_cast<int>(std::lround(-moved / wheelRowHeight));
   } else {
     rows =
         static_cast<int>(std::lround((touch->location(this).y - bounds().midY()) / wheelRowHeight));
