@@ -165,11 +165,21 @@ TEST(DatePickerWheelsTest, DrawsTheRowsAroundABandInTheMiddle) {
   const auto image = ViewRenderer::image(*wheels.picker, 2);
   ASSERT_NE(image, nullptr);
   if (const char* folder = std::getenv("VELLOMAR_SCREEN_RENDERS")) {
-    const auto png = image->pngData();
-    ASSERT_TRUE(png.has_value());
-    std::ofstream(std::filesystem::path(folder) / "date-picker-time-wheels.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png->bytes().data()),
-               static_cast<std::streamsize>(png->bytes().size()));
+    auto write = [&](const UIImage& rendered, const char* name) {
+      const auto png = rendered.pngData();
+      ASSERT_TRUE(png.has_value());
+      std::ofstream(std::filesystem::path(folder) / name, std::ios::binary)
+          .write(reinterpret_cast<const char*>(png->bytes().data()),
+                 static_cast<std::streamsize>(png->bytes().size()));
+    };
+    write(*image, "date-picker-time-wheels.png");
+    // The other modes, for a look.
+    TimeWheels other("en_GB");
+    other.picker->setBackgroundColor(UIColor::white());
+    other.picker->setDatePickerMode(UIDatePicker::Mode::date);
+    write(*ViewRenderer::image(*other.picker, 2), "date-picker-date-wheels.png");
+    other.picker->setDatePickerMode(UIDatePicker::Mode::dateAndTime);
+    write(*ViewRenderer::image(*other.picker, 2), "date-picker-date-and-time-wheels.png");
   }
   // The band is a light grey across the picker, white above and below it.
   const int middle = static_cast<int>(UIDatePicker::wheelsHeight);  // the centre at scale 2
