@@ -65,6 +65,9 @@ settled_on() {  # text, screenshot name
   wait_until "\"$1\" at rest" shows "$1"
   shoot "$2"
 }
+# Waits until the texts told last no longer hold the text: a sheet that
+# went is told gone, so the next sheet alike is told afresh.
+gone() { ! shows "$1"; }
 
 settled_on "APRIL 2022" month-april
 # The arrows are images at the two ends of the title's row.
@@ -107,6 +110,7 @@ settled_on "Remove Date" date-sheet
 click_text "1"
 wait_until "1 May chosen" reported "chose date 2022-05-01 00:00"
 wait_until "the date sheet to go" more_than hidden "$hidden"
+wait_until "the sheet's texts gone" gone "Remove Date"
 
 hidden=$(count hidden)
 click_text "Task date"
@@ -115,6 +119,7 @@ settled_on "Remove Date" date-sheet-task
 click_text "Remove Date"
 wait_until "the date removed" reported "chose date none"
 wait_until "the date sheet to go" more_than hidden "$hidden"
+wait_until "the sheet's texts gone" gone "Remove Date"
 
 # The time wheels report their first time when confirmed untouched.
 hidden=$(count hidden)
@@ -124,6 +129,7 @@ settled_on "Done" start-time-sheet
 click_text "Done"
 wait_until "the start time" reported "chose startTime 09:30"
 wait_until "the start time sheet to go" more_than hidden "$hidden"
+wait_until "the sheet's texts gone" gone "Done"
 
 # The wheels' band lies 147 points below the sheet's "Done" (the header,
 # the gap above the wheels and half their 216 points); the minute wheel is
@@ -145,6 +151,7 @@ shoot start-time-turned
 click_text "Done"
 wait_until "the turned start time" reported "chose startTime 09:35"
 wait_until "the start time sheet to go" more_than hidden "$hidden"
+wait_until "the sheet's texts gone" gone "Done"
 
 # A drag of the hour wheel one row up turns it an hour on.
 hidden=$(count hidden)
@@ -163,6 +170,7 @@ shoot end-time-turned
 click_text "Done"
 wait_until "the turned end time" reported "chose endTime 11:45"
 wait_until "the end time sheet to go" more_than hidden "$hidden"
+wait_until "the sheet's texts gone" gone "Done"
 settled_on "APRIL 2022" last
 
 # The empty area below the card asks the owner to close the calendar.
