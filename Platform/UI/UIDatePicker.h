@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Platform/Foundation/Calendar.h"
 #include "Platform/Foundation/Date.h"
@@ -10,6 +12,14 @@
 // minimum and maximum; the user turns the wheels (`selectDate`) to minutes
 // on the minute interval, and each change the user makes sends
 // valueChanged. Setting the date from code sends nothing.
+//
+// In the wheels style (and the automatic one) it shows a wheel per field,
+// by mode: time has hour, minute and, where the locale's clock counts 12
+// hours, AM/PM; date has month, day and year; date and time has a day
+// ("Today", "Wed 6 Apr") then the time's wheels. The selected row sits in
+// a band in the middle, rows above and below it fading. A vertical drag on
+// a wheel turns it by whole rows when the finger lifts; a tap on a row
+// above or below the band turns the wheel to that row.
 class UIDatePicker : public UIControl {
   UI_TYPE_NAME(UIDatePicker)
 
@@ -45,13 +55,44 @@ class UIDatePicker : public UIControl {
   // valueChanged is sent if the date changed.
   void selectDate(Date date);
 
+  // The wheels' height and the height of one row.
+  static constexpr CGFloat wheelsHeight = 216;
+  static constexpr CGFloat wheelRowHeight = 34;
+
+  // What the wheels show (wheels style): each wheel's frame in the picker's
+  // bounds and its selected row's title.
+  struct Wheel {
+    enum class Kind { day, month, dayOfMonth, year, hour, minute, period };
+    Kind kind;
+    CGRect frame;
+    std::string title;
+  };
+  std::vector<Wheel> wheels() const;
+
   CGSize intrinsicContentSize() const override;
+  bool beginTracking(const UITouch& touch, const UIEvent* event) override;
+  bool continueTracking(const UITouch& touch, const UIEvent* event) override;
+  void endTracking(const UITouch* touch, const UIEvent* event) override;
+  void cancelTracking(const UIEvent* event) override;
   void draw(CGContext& context, const CGRect& rect) const override;
   std::optional<std::string> accessibilityLabel() const override;
 
  private:
   Date clamped(Date date) const;
   std::string shownText() const;
+  bool showsWheels() const;
+  bool usesTwelveHourClock() const;
+  // The date the wheel shows `rows` rows below the selected one (above
+  // when negative); none past the wheel's ends.
+  std::optional<Date> dateTurning(Wheel::Kind kind, int rows) const;
+  std::optional<std::string> rowTitle(Wheel::Kind kind, int rows) const;
+  void drawWheels(CGContext& context, const CGRect& rect) const;
+
+  // The wheel under the finger and how far the finger has dragged it.
+  std::optional<std::size_t> trackedWheel_;
+  CGFloat trackStartY_ = 0;
+  CGFloat dragOffset_ = 0;
+  bool dragged_ = false;
 
   Mode mode_ = Mode::dateAndTime;
   Style style_ = Style::automatic;

@@ -4,9 +4,10 @@
 # opens the year view by its title, goes to another year and month, resets
 # to today and picks a day; then opens the date selector (picking a day of
 # the next month that fills the grid's last week, and removing a date) and
-# the start and end time wheels (confirmed untouched), checking what the
-# selector presenter published; last it taps below the card, which asks to
-# close the calendar. A screenshot of the display is kept at every step.
+# the time wheels: the start time confirmed untouched, then turned by a
+# click on a row, the end time turned by a drag of a wheel, checking what
+# the selector presenter published; last it taps below the card, which asks
+# to close the calendar. A screenshot of the display is kept at every step.
 #   calendar-under-xvfb.sh <vellomar> <scratch folder>
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
 set -euo pipefail
@@ -64,6 +65,9 @@ settled_on() {  # text, screenshot name
   wait_until "\"$1\" at rest" shows "$1"
   shoot "$2"
 }
+# Waits until the texts told last no longer hold the text: a sheet that
+# went is told gone, so the next sheet alike is told afresh.
+gone() { ! shows "$1"; }
 
 settled_on "APRIL 2022" month-april
 # The arrows are images at the two ends of the title's row.
@@ -106,6 +110,7 @@ settled_on "Remove Date" date-sheet
 click_text "1"
 wait_until "1 May chosen" reported "chose date 2022-05-01 00:00"
 wait_until "the date sheet to go" more_than hidden "$hidden"
+wait_until "the sheet's texts gone" gone "Remove Date"
 
 hidden=$(count hidden)
 click_text "Task date"
@@ -114,6 +119,7 @@ settled_on "Remove Date" date-sheet-task
 click_text "Remove Date"
 wait_until "the date removed" reported "chose date none"
 wait_until "the date sheet to go" more_than hidden "$hidden"
+wait_until "the sheet's texts gone" gone "Remove Date"
 
 # The time wheels report their first time when confirmed untouched.
 hidden=$(count hidden)
@@ -123,14 +129,48 @@ settled_on "Done" start-time-sheet
 click_text "Done"
 wait_until "the start time" reported "chose startTime 09:30"
 wait_until "the start time sheet to go" more_than hidden "$hidden"
+wait_until "the sheet's texts gone" gone "Done"
 
+# The wheels' band lies 147 points below the sheet's "Done" (the header,
+# the gap above the wheels and half their 216 points); the minute wheel is
+# in the middle, the hour wheel 60 points left of it, rows 34 points apart.
+wheel_band() {
+  local done_y
+  read -r _ done_y <<<"$(at "Done")"
+  echo $((done_y + 147))
+}
+# A click on the row below the minutes' band turns them one step (5 minutes).
+hidden=$(count hidden)
+click_text "Start time"
+wait_until "the start time sheet again" more_than "shown Set Start Time" 1
+settled_on "Done" start-time-sheet-again
+band=$(wheel_band)
+click 195 $((band + 34))
+sleep 1
+shoot start-time-turned
+click_text "Done"
+wait_until "the turned start time" reported "chose startTime 09:35"
+wait_until "the start time sheet to go" more_than hidden "$hidden"
+wait_until "the sheet's texts gone" gone "Done"
+
+# A drag of the hour wheel one row up turns it an hour on.
 hidden=$(count hidden)
 click_text "End time"
 wait_until "the end time sheet" reported "shown Set End Time"
 settled_on "Done" end-time-sheet
+band=$(wheel_band)
+xdotool mousemove --sync 135 "$band" mousedown 1
+for step in 10 20 30 34; do
+  xdotool mousemove --sync 135 $((band - step))
+  sleep 0.1
+done
+xdotool mouseup 1
+sleep 1
+shoot end-time-turned
 click_text "Done"
-wait_until "the end time" reported "chose endTime 10:45"
+wait_until "the turned end time" reported "chose endTime 11:45"
 wait_until "the end time sheet to go" more_than hidden "$hidden"
+wait_until "the sheet's texts gone" gone "Done"
 settled_on "APRIL 2022" last
 
 # The empty area below the card asks the owner to close the calendar.
