@@ -225,6 +225,34 @@ def upload():
     c.save("icon_upload_outline")
 
 
+def dismiss():
+    # The remove button of a chip: a cross, tinted by the screen (template).
+    c = Canvas(24, 24)
+    c.paint(INK, any_of(stroke([(7, 7), (17, 17)], 2.2), stroke([(17, 7), (7, 17)], 2.2)))
+    c.save("icon_dismiss")
+
+
+def back_nav():
+    # The back chevron of the title bars, tinted by the screen (template).
+    c = Canvas(24, 24)
+    c.paint(INK, stroke([(15, 5), (8, 12), (15, 19)], 2.6))
+    c.save("icon_back_nav")
+
+
+def speech_to_text():
+    # The dictation button: a white microphone on a round brand-blue ground,
+    # drawn in its own colours.
+    blue = (0.16, 0.42, 0.85)
+    white = (1.0, 1.0, 1.0)
+    c = Canvas(36, 36)
+    c.paint(blue, disc(18, 18, 18))
+    c.paint(white, any_of(rounded_rect(14, 8, 22, 21, 4),
+                          arc(18, 17, 7.5, 2, 0, 180),
+                          stroke([(18, 24.5), (18, 28)], 2),
+                          stroke([(14, 28), (22, 28)], 2)))
+    c.save("icon_speech_to_text")
+
+
 def success_email():
     # An open envelope with a sent letter and a green tick.
     blue, pale, white, green = (0.11, 0.42, 0.78), (0.86, 0.92, 0.98), (1, 1, 1), (0.2, 0.66, 0.33)
@@ -247,6 +275,6 @@ if __name__ == "__main__":
     drawings = [logo, delete_key, touch_id, face_id, forward_arrow, check, success_email]
     drawings += [lambda: eye(False), lambda: eye(True)]
     drawings += [lambda: priority("low"), lambda: priority("medium"), lambda: priority("high"),
-                 calendar, upload]
+                 calendar, upload, dismiss, back_nav, speech_to_text]
     for draw in drawings:
         draw()

@@ -122,13 +122,15 @@ std::string AppOptions::usage() {
          "PNG file once it is first idle. --sample window-test shows the platform's\n"
          "sample screen for desktop input in place of the app; --sample selector\n"
          "opens every kind of selector sheet from a screen of buttons; --sample\n"
-         "paged-screen shows a paged screen of three sample lists.\n"
+         "paged-screen shows a paged screen of three sample lists; --sample\n"
+         "task-entry opens the task editor and the task detail on sample tasks.\n"
          "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"
          "\"webApplicationURL\" and \"monitoringToken\"; options take the place of its values.\n";
 }
 
 const std::vector<std::string>& AppOptions::sampleNames() {
-  static const std::vector<std::string> names{"window-test", "selector", "paged-screen"};
+  static const std::vector<std::string> names{"window-test", "selector", "paged-screen",
+                                              "task-entry"};
   return names;
 }
 

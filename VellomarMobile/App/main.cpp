@@ -13,6 +13,7 @@
 #include "VellomarMobile/App/AppOptions.h"
 #include "VellomarMobile/App/PagedScreenSample.h"
 #include "VellomarMobile/App/SelectorSample.h"
+#include "VellomarMobile/App/TaskEntrySample.h"
 #include "VellomarMobile/App/WindowTestSample.h"
 #include "VellomarMobile/Application/AppDelegate.h"
 #include "VellomarMobile/Application/SceneDelegate.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   if (options.sample == "window-test") appDelegate = WindowTestSample::registerClasses();
   if (options.sample == "selector") appDelegate = SelectorSample::registerClasses();
   if (options.sample == "paged-screen") appDelegate = PagedScreenSample::registerClasses();
+  if (options.sample == "task-entry") appDelegate = TaskEntrySample::registerClasses();
 
   const auto writeScreenshot = [screenshot = options.screenshot] {
     if (!screenshot) return;

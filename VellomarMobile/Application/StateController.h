@@ -218,6 +218,28 @@ class StateController : public StateControllerProtocol,
       const SearchRecordKey<VellomarAPI::SearchRecordType::company>& searchRecord) override;
   std::shared_ptr<RecordDetailHeaderCardViewModel> createJobDetailHeaderCardViewModel(
       const SearchRecordKey<VellomarAPI::SearchRecordType::job>& searchRecord) override;
+  std::shared_ptr<TasksItemViewModel> createTaskItemViewModel(const TaskItem& task) override;
+  std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
+      const std::optional<TaskPrimaryRecord>& primaryRecord,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  std::shared_ptr<TaskEntryViewModel> createTaskEntryEditViewModel(
+      const std::shared_ptr<TasksItemViewModel>& taskItem,
+      std::function<void()> onEmptyUpdateResponse,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  std::shared_ptr<TaskDetailViewModel> createTaskDetailViewModel(
+      const std::shared_ptr<TasksItemViewModel>& item,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  std::shared_ptr<AddAssigneesViewModel> createAddAssigneesViewModel(
+      const std::vector<TaskAssignee>& initial,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  std::shared_ptr<TaskRecordTypeSelectorViewModel> createTaskRecordTypeSelectorViewModel(
+      SelectRecordType selectRecordType,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  std::shared_ptr<TaskRecordsSelectorViewModel> createTaskRecordsSelectorViewModel(
+      const std::optional<TaskPrimaryRecord>& primaryRecord,
+      const std::vector<AnyTaskRecord>& taskRecordItems, SelectRecordType selectRecordType,
+      TaskRecordType taskRecordType,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
   bool isAgency() override;
 
   // The root as a controller's dependencies when the root owns that

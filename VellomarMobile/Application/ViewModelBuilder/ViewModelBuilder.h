@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Controllers/Overlays/AvatarViewModelBuilder.h"
@@ -16,6 +18,19 @@ class PinPadViewModel;
 class DashboardViewModel;
 class HomeViewModel;
 class RecordDetailHeaderCardViewModel;
+class PresentingViewModel;
+class TasksItemViewModel;
+class TaskEntryViewModel;
+class TaskDetailViewModel;
+class AddAssigneesViewModel;
+class TaskRecordTypeSelectorViewModel;
+class TaskRecordsSelectorViewModel;
+struct TaskItem;
+struct TaskAssignee;
+struct TaskPrimaryRecord;
+struct AnyTaskRecord;
+enum class SelectRecordType;
+enum class TaskRecordType;
 template <VellomarAPI::SearchRecordType Kind>
 struct SearchRecordKey;
 struct UserDashboard;
@@ -78,6 +93,42 @@ class HomeViewModelBuilder {
   std::shared_ptr<HomeViewModel> createHomeViewModel() { return createHomeViewModel(1); }
 };
 
+// The task screens: a task's row, its detail screen, the task editor and
+// the pickers the editor opens.
+class TasksViewModelBuilder {
+ public:
+  virtual ~TasksViewModelBuilder() = default;
+  // The row of a task, every field copied.
+  virtual std::shared_ptr<TasksItemViewModel> createTaskItemViewModel(const TaskItem& task) = 0;
+  // The editor of a new task, assigned to the signed-in user alone (to no
+  // one while no user is known), optionally about a record.
+  virtual std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
+      const std::optional<TaskPrimaryRecord>& primaryRecord,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  // The editor of the row's task, filled from it; `onEmptyUpdateResponse`
+  // runs when an update answers no task.
+  virtual std::shared_ptr<TaskEntryViewModel> createTaskEntryEditViewModel(
+      const std::shared_ptr<TasksItemViewModel>& taskItem,
+      std::function<void()> onEmptyUpdateResponse,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  // The detail screen of the row's task, filled from it.
+  virtual std::shared_ptr<TaskDetailViewModel> createTaskDetailViewModel(
+      const std::shared_ptr<TasksItemViewModel>& item,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  // The task editor's pickers; none until the pickers exist.
+  virtual std::shared_ptr<AddAssigneesViewModel> createAddAssigneesViewModel(
+      const std::vector<TaskAssignee>& initial,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  virtual std::shared_ptr<TaskRecordTypeSelectorViewModel> createTaskRecordTypeSelectorViewModel(
+      SelectRecordType selectRecordType,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  virtual std::shared_ptr<TaskRecordsSelectorViewModel> createTaskRecordsSelectorViewModel(
+      const std::optional<TaskPrimaryRecord>& primaryRecord,
+      const std::vector<AnyTaskRecord>& taskRecordItems, SelectRecordType selectRecordType,
+      TaskRecordType taskRecordType,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+};
+
 // The header cards of the record screens, from the records' keys.
 // Candidates and contacts show their key's card as it is; companies and
 // jobs show no detail line, and an agency's job card names the company
@@ -104,7 +155,8 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public HomeViewModelBuilder,
                          public CalendarViewModelBuilder,
                          public AvatarViewModelBuilder,
-                         public DetailHeaderViewModelBuilder {
+                         public DetailHeaderViewModelBuilder,
+                         public TasksViewModelBuilder {
  public:
   // True while a current user is loaded whose organisation is an agency;
   // false before the user is known and for a corporate user. Read anew on

@@ -6,17 +6,6 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Screens/Selector/SelectorChoiceRow.h"
 
-namespace {
-
-// "Ask" ahead of the apps, or nothing when there is no app to ask about.
-std::vector<ContactOption> contactPreferencesAskFirst(std::vector<ContactOption> apps) {
-  if (apps.empty()) return {};
-  apps.insert(apps.begin(), ContactOption::ask);
-  return apps;
-}
-
-}  // namespace
-
 SelectorView::ContactPreferencesSelector::ContactPreferencesView::ContactPreferencesView(
     ContactOption option, ContactOption contactOption,
     std::function<void(ContactOption)> onSelected)
@@ -40,11 +29,11 @@ SelectorView::ContactPreferencesSelector::ContactPreferencesSelector(
       contactOption_(initial) {}
 
 std::vector<ContactOption> SelectorView::ContactPreferencesSelector::askCallItems() {
-  return contactPreferencesAskFirst(callServices());
+  return ::askCallItems();
 }
 
 std::vector<ContactOption> SelectorView::ContactPreferencesSelector::askEmailItems() {
-  return contactPreferencesAskFirst(emailServices());
+  return ::askEmailItems();
 }
 
 void SelectorView::ContactPreferencesSelector::select(ContactOption option) const {

@@ -7,9 +7,6 @@
 #include "VellomarMobile/Models/Contacts/ContactOption.h"
 #include "VellomarMobile/Screens/Selector/SelectorView.h"
 
-// Which preference a contact-preference list sets.
-enum class ContactOptionType { call, email };
-
 // The selector sheet's list of the apps for calls or for e-mail: one row
 // per offered option under its display name, the preference the sheet
 // opened with checked (none when it is not offered). A tap writes
