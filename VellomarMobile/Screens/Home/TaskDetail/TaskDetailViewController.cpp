@@ -209,8 +209,6 @@ TaskDetailViewController::Views TaskDetailViewController::makeViews() {
   auto taskForm = fluent(std::make_shared<UIStackView>())
                       .withAxis(NSLayoutConstraint::Axis::vertical)
                       .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
-                      .withLayoutMarginsRelativeArrangement(true)
-                      .withDirectionalLayoutMargins({0, Sizes::spacingXS, 0, Sizes::spacingXS})
                       .withArrangedSubviews(
                           {v.primaryRecordSelectFormSection, v.associatedRecordsSelectFormSection,
                            v.taskDetailsFormSection, v.taskActivityFormSection, deleteContainer})
@@ -218,7 +216,10 @@ TaskDetailViewController::Views TaskDetailViewController::makeViews() {
   v.containerView = fluent(std::make_shared<UIStackView>())
                         .withAxis(NSLayoutConstraint::Axis::vertical)
                         .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
-                        .withArrangedSubviews({descriptionContainer, taskForm, statusContainer});
+                        .withArrangedSubviews(
+                            {descriptionContainer,
+                             taskDetailHolder(taskForm, {0, Sizes::spacingXS, 0, Sizes::spacingXS}),
+                             statusContainer});
   return v;
 }
 
@@ -231,7 +232,15 @@ void TaskDetailViewController::viewDidLoad() {
   scroll->setShowsVerticalScrollIndicator(false);
   const auto& container = views().containerView;
   addConstrainedSubviews(*scroll, {container});
-  constrainToEdges(container, *scroll);
+  // The form scrolls vertically only, as wide as the visible area.
+  const auto& content = scroll->contentLayoutGuide();
+  NSLayoutConstraint::activate({
+      container->topAnchor().constraintEqualTo(content->topAnchor()),
+      container->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+      container->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+      container->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+      container->widthAnchor().constraintEqualTo(scroll->frameLayoutGuide()->widthAnchor()),
+  });
   addConstrainedSubviews(*root, {scroll});
   NSLayoutConstraint::activate({
       scroll->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),

@@ -26,9 +26,18 @@ std::shared_ptr<UITextField> taskEntryValueField(const std::string& placeholderK
   return field;
 }
 
-template <class View>
-std::shared_ptr<UIView> taskEntryView(const std::shared_ptr<View>& view) {
-  return std::static_pointer_cast<UIView>(view);
+// A plain holder of one view, pinned with the insets.
+std::shared_ptr<UIView> taskEntryInset(const std::shared_ptr<UIView>& content,
+                                       NSDirectionalEdgeInsets insets) {
+  auto holder = std::make_shared<UIView>();
+  addConstrainedSubviews(*holder, {content});
+  NSLayoutConstraint::activate({
+      content->topAnchor().constraintEqualTo(holder->topAnchor(), insets.top),
+      content->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), insets.leading),
+      content->trailingAnchor().constraintEqualTo(holder->trailingAnchor(), -insets.trailing),
+      content->bottomAnchor().constraintEqualTo(holder->bottomAnchor(), -insets.bottom),
+  });
+  return holder;
 }
 
 }  // namespace
@@ -107,13 +116,12 @@ TaskEntryViewController::Views TaskEntryViewController::makeViews() {
           .withAxis(NSLayoutConstraint::Axis::horizontal)
           .withSpacing(Sizes::spacingXS)
           .withDistribution(UIStackView::Distribution::fill)
-          .withLayoutMarginsRelativeArrangement(true)
-          .withDirectionalLayoutMargins(
-              {Sizes::spacingM, Sizes::spacingM, Sizes::spacingM, Sizes::spacingM})
           .withArrangedSubviews({assigneesView, horizontalSpacer(), disclosureImageView()})
           .get();
   v.taskAssigneesSelectContainer = actionTapOnView(
-      assigneesContainer, action(&TaskEntryViewController::taskAssigneesContainerTapped));
+      taskEntryInset(assigneesContainer,
+                     {Sizes::spacingM, Sizes::spacingM, Sizes::spacingM, Sizes::spacingM}),
+      action(&TaskEntryViewController::taskAssigneesContainerTapped));
   v.taskContainer = fluent(std::make_shared<UIStackView>())
                         .withAxis(NSLayoutConstraint::Axis::vertical)
                         .withArrangedSubviews({v.taskInputContainer, horizontalDivider(),
@@ -259,14 +267,15 @@ TaskEntryViewController::Views TaskEntryViewController::makeViews() {
   v.taskForm = fluent(std::make_shared<UIStackView>())
                    .withAxis(NSLayoutConstraint::Axis::vertical)
                    .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
-                   .withLayoutMarginsRelativeArrangement(true)
-                   .withDirectionalLayoutMargins({0, Sizes::spacingXS, 0, Sizes::spacingXS})
                    .withArrangedSubviews({v.taskPrimaryRecordContainer,
                                           v.taskAssociatedRecordContainer, v.taskDetailContainer});
-  v.containerView = fluent(std::make_shared<UIStackView>())
-                        .withAxis(NSLayoutConstraint::Axis::vertical)
-                        .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
-                        .withArrangedSubviews({v.taskContainer, v.taskForm});
+  v.containerView =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::vertical)
+          .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
+          .withArrangedSubviews(
+              {v.taskContainer,
+               taskEntryInset(v.taskForm, {0, Sizes::spacingXS, 0, Sizes::spacingXS})});
   return v;
 }
 
@@ -284,7 +293,15 @@ void TaskEntryViewController::viewDidLoad() {
   scroll->setKeyboardDismissMode(UIScrollView::KeyboardDismissMode::onDrag);
   const auto& v = views();
   addConstrainedSubviews(*scroll, {v.containerView});
-  constrainToEdges(v.containerView, *scroll);
+  // The form scrolls vertically only, as wide as the visible area.
+  const auto& content = scroll->contentLayoutGuide();
+  NSLayoutConstraint::activate({
+      v.containerView->topAnchor().constraintEqualTo(content->topAnchor()),
+      v.containerView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+      v.containerView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+      v.containerView->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+      v.containerView->widthAnchor().constraintEqualTo(scroll->frameLayoutGuide()->widthAnchor()),
+  });
   addConstrainedSubviews(*root, {scroll});
 
   const auto& input = v.taskInputContainer;
