@@ -187,6 +187,7 @@ class TaskEntrySampleController : public UIViewController {
               .sink([](const Subscribers::Completion<NetworkError>&) {},
                     [](const UpdateUserTaskCompletion&) {})
               .store(self->subscriptions_);
+          self->rebuild();
         })
         .store(subscriptions_);
     center->publisher(AppNotifications::taskDeletion())
@@ -244,7 +245,7 @@ class TaskEntrySampleController : public UIViewController {
 
  private:
   void rebuild() {
-    for (const auto& view : stack_->arrangedSubviews()) view->removeFromSuperview();
+    for (const auto& view : std::vector(stack_->arrangedSubviews())) view->removeFromSuperview();
     std::weak_ptr<TaskEntrySampleController> weak =
         std::static_pointer_cast<TaskEntrySampleController>(shared_from_this());
     stack_->addArrangedSubview(button("New task for today", [weak] {

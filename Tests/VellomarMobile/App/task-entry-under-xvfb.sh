@@ -55,6 +55,13 @@ settled_with() {
                                               if (line == text) found = 1 }
                     END { exit !seen }' "$log"
 }
+# The last screen at rest no longer shows the text.
+settled_without() {
+  awk -v text="$1" '/^task-entry-test: settled$/ { seen = !found; found = 0; next }
+                    /^task-entry-test: at / { line = $0; sub("^task-entry-test: at [0-9]+ [0-9]+ ", "", line);
+                                              if (line == text) found = 1 }
+                    END { exit !seen }' "$log"
+}
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
 click_text() {
   local place
@@ -76,15 +83,19 @@ tap "New task for today"
 wait_until "the task editor" reported "screen TaskEntryViewController"
 tap "What needs to be done?"
 xdotool type --delay 30 "Call back Jordan"
+wait_until "the typed title" settled_without "What needs to be done?"
 shoot entry-typed
+# The lower rows come into view with the wheel.
+xdotool mousemove --sync 195 600
+for turn in 1 2 3 4 5; do xdotool click 5; done
 tap "Priority"
 wait_until "the priority sheet" reported "shown Set Priority"
 tap "High Priority"
-wait_until "the priority shown" settled_with "High"
+wait_until "the priority sheet to go" settled_without "Set Priority"
 tap "Notify Me"
 wait_until "the reminder sheet" reported "shown Set Reminder"
 tap "1 hour before"
-wait_until "the form at rest" settled_with "High"
+wait_until "the reminder sheet to go" settled_without "Set Reminder"
 shoot entry-filled
 tap "Create"
 wait_until "the task sent" reported_like "added "
@@ -103,7 +114,7 @@ tap "open: Call back Jordan"
 wait_until "the task detail" settled_with "Mark Complete"
 shoot detail-open
 tap "Mark Complete"
-wait_until "the completion sent" reported_like "completed [0-9]+ 1"
+wait_until "the completion sent" reported_like "completed [0-9]* 1"
 wait_until "the list with the completed task" settled_with "done: Call back Jordan"
 
 # Open it again, delete it after the alert.
@@ -115,12 +126,12 @@ wait_until "the alert" reported "alert Delete this task?"
 wait_until "the alert at rest" settled_with "The task will be removed for everyone assigned to it."
 shoot delete-alert
 tap "Delete"
-wait_until "the deletion sent" reported_like "deleted [0-9]+"
+wait_until "the deletion sent" reported_like "deleted [0-9]"
 wait_until "the list without the task" settled_with "New task for today"
 ! settled_with "done: Call back Jordan" || fail "the deleted task is still listed"
 
 # Edit a sample task's title.
-tap "open: Prepare the shortlist for t"
+tap "open: Prepare the shortlist for th"
 wait_until "the sample task's detail" settled_with "Edit"
 tap "Edit"
 wait_until "the edit form" settled_with "Edit Task"

@@ -285,6 +285,8 @@ void TaskEntryViewController::viewDidLoad() {
   root->setBackgroundColor(Colors::backgroundSecondary());
   auto tap = std::make_shared<UITapGestureRecognizer>();
   tap->addTarget(sharedSelf(), &TaskEntryViewController::viewTapped);
+  // The touches still reach the views: a tap in the entry edits there.
+  tap->setCancelsTouchesInView(false);
   root->addGestureRecognizer(tap);
 
   auto scroll = std::make_shared<UIScrollView>(CGRect{});
@@ -552,7 +554,10 @@ void TaskEntryViewController::updatePriority(
 
 // MARK: Taps
 
-void TaskEntryViewController::viewTapped(UIGestureRecognizer*) {
+void TaskEntryViewController::viewTapped(UIGestureRecognizer* recognizer) {
+  // A tap in the text entry is the entry's own: it edits there.
+  const auto& entry = views().taskEntry;
+  if (recognizer && entry->bounds().contains(recognizer->location(entry.get()))) return;
   viewModel->exitTextEntry();
 }
 

@@ -61,6 +61,13 @@ TEST(TaskEntryScreen, TheSaveButtonFollowsTheTitleAndTheSaveInFlight) {
   EXPECT_FALSE(TaskScreenWindow::shows(views.taskPrimaryRecordSelectView));
   phone.writePNG("task-entry-new.png");
 
+  // A tap on the entry starts editing there; typing becomes the title.
+  UITesting::tap(*views.taskEntry);
+  phone.settle();
+  EXPECT_TRUE(views.taskEntry->isFirstResponder());
+  views.taskEntry->insertText("Call back");
+  phone.settle();
+  EXPECT_EQ(model->title.get(), "Call back");
   views.taskEntry->updateText("Call back Jordan about the offer");
   test.root->selectorController()->choose(
       SelectorChoice{SelectorChoice::date{test.at(2026, 3, 9, 0, 0)}});
