@@ -143,6 +143,9 @@ wait_until "the update sent" reported_like "updated "
 grep "^task-entry-test: updated " "$log" | tail -1 | grep -qF 'candidates before Friday now"' ||
   fail "the update lacks the edited title"
 wait_until "the update toast" reported "toast Task updated"
+wait_until "the detail again" reported "screen TaskDetailViewController"
+settled=$(count settled)
+wait_until "the detail at rest" more_than settled "$settled"
 shoot detail-edited
 
 kill -TERM "$app_pid"

@@ -21,20 +21,6 @@ std::shared_ptr<UIStackView> taskDetailRow(const std::string& titleKey,
           {sectionItemTitle(Translatable::localized(titleKey)), horizontalSpacer(), value});
 }
 
-// A plain holder of one view, pinned with the insets.
-std::shared_ptr<UIView> taskDetailHolder(const std::shared_ptr<UIView>& content,
-                                         NSDirectionalEdgeInsets insets) {
-  auto holder = std::make_shared<UIView>();
-  addConstrainedSubviews(*holder, {content});
-  NSLayoutConstraint::activate({
-      content->topAnchor().constraintEqualTo(holder->topAnchor(), insets.top),
-      content->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), insets.leading),
-      content->trailingAnchor().constraintEqualTo(holder->trailingAnchor(), -insets.trailing),
-      content->bottomAnchor().constraintEqualTo(holder->bottomAnchor(), -insets.bottom),
-  });
-  return holder;
-}
-
 }  // namespace
 
 TaskDetailViewController::TaskDetailViewController(std::shared_ptr<TaskDetailViewModel> viewModel)
@@ -83,8 +69,8 @@ TaskDetailViewController::Views TaskDetailViewController::makeViews() {
           .withBackgroundColor(Colors::backgroundPrimary())
           .withShadow(0, 2, 4, Colors::shadow(), 0.1)
           .withArrangedSubviews(
-              {taskDetailHolder(v.taskDescription, formInset), horizontalDivider(),
-               taskDetailHolder(v.taskCompletionButton, {Sizes::spacingS, 0, Sizes::spacingS, 0})})
+              {insetHolder(v.taskDescription, formInset), horizontalDivider(),
+               insetHolder(v.taskCompletionButton, {Sizes::spacingS, 0, Sizes::spacingS, 0})})
           .get();
 
   // The primary record.
@@ -213,13 +199,13 @@ TaskDetailViewController::Views TaskDetailViewController::makeViews() {
                           {v.primaryRecordSelectFormSection, v.associatedRecordsSelectFormSection,
                            v.taskDetailsFormSection, v.taskActivityFormSection, deleteContainer})
                       .get();
-  v.containerView = fluent(std::make_shared<UIStackView>())
-                        .withAxis(NSLayoutConstraint::Axis::vertical)
-                        .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
-                        .withArrangedSubviews(
-                            {descriptionContainer,
-                             taskDetailHolder(taskForm, {0, Sizes::spacingXS, 0, Sizes::spacingXS}),
-                             statusContainer});
+  v.containerView =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::vertical)
+          .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
+          .withArrangedSubviews({descriptionContainer,
+                                 insetHolder(taskForm, {0, Sizes::spacingXS, 0, Sizes::spacingXS}),
+                                 statusContainer});
   return v;
 }
 

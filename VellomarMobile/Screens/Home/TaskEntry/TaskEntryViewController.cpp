@@ -26,20 +26,6 @@ std::shared_ptr<UITextField> taskEntryValueField(const std::string& placeholderK
   return field;
 }
 
-// A plain holder of one view, pinned with the insets.
-std::shared_ptr<UIView> taskEntryInset(const std::shared_ptr<UIView>& content,
-                                       NSDirectionalEdgeInsets insets) {
-  auto holder = std::make_shared<UIView>();
-  addConstrainedSubviews(*holder, {content});
-  NSLayoutConstraint::activate({
-      content->topAnchor().constraintEqualTo(holder->topAnchor(), insets.top),
-      content->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), insets.leading),
-      content->trailingAnchor().constraintEqualTo(holder->trailingAnchor(), -insets.trailing),
-      content->bottomAnchor().constraintEqualTo(holder->bottomAnchor(), -insets.bottom),
-  });
-  return holder;
-}
-
 }  // namespace
 
 TaskEntryViewController::TaskEntryViewController(std::shared_ptr<TaskEntryViewModel> viewModel)
@@ -119,8 +105,8 @@ TaskEntryViewController::Views TaskEntryViewController::makeViews() {
           .withArrangedSubviews({assigneesView, horizontalSpacer(), disclosureImageView()})
           .get();
   v.taskAssigneesSelectContainer = actionTapOnView(
-      taskEntryInset(assigneesContainer,
-                     {Sizes::spacingM, Sizes::spacingM, Sizes::spacingM, Sizes::spacingM}),
+      insetHolder(assigneesContainer,
+                  {Sizes::spacingM, Sizes::spacingM, Sizes::spacingM, Sizes::spacingM}),
       action(&TaskEntryViewController::taskAssigneesContainerTapped));
   v.taskContainer = fluent(std::make_shared<UIStackView>())
                         .withAxis(NSLayoutConstraint::Axis::vertical)
@@ -269,13 +255,12 @@ TaskEntryViewController::Views TaskEntryViewController::makeViews() {
                    .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
                    .withArrangedSubviews({v.taskPrimaryRecordContainer,
                                           v.taskAssociatedRecordContainer, v.taskDetailContainer});
-  v.containerView =
-      fluent(std::make_shared<UIStackView>())
-          .withAxis(NSLayoutConstraint::Axis::vertical)
-          .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
-          .withArrangedSubviews(
-              {v.taskContainer,
-               taskEntryInset(v.taskForm, {0, Sizes::spacingXS, 0, Sizes::spacingXS})});
+  v.containerView = fluent(std::make_shared<UIStackView>())
+                        .withAxis(NSLayoutConstraint::Axis::vertical)
+                        .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
+                        .withArrangedSubviews(
+                            {v.taskContainer,
+                             insetHolder(v.taskForm, {0, Sizes::spacingXS, 0, Sizes::spacingXS})});
   return v;
 }
 

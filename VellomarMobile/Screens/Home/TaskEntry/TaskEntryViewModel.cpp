@@ -315,17 +315,17 @@ ValidatedTaskInput TaskEntryViewModel::taskInput() const {
   return input;
 }
 
-void TaskEntryViewModel::addTask() {
-  if (isBusy.get()) return;
-  auto input = taskInput().userTaskInput();
+template <class Answer>
+void TaskEntryViewModel::sendTask(
+    AnyPublisher<Answer, NetworkError> request,
+    std::function<void(TaskEntryViewModel&, const Answer&)> onAnswer) {
   std::weak_ptr<TaskEntryViewModel> weak = sharedAs<TaskEntryViewModel>();
   // Named weakly: the handlers are part of the subscription, which
-  // `dataSubscriptions` alone keeps.
+  // `dataSubscriptions` alone keeps. A saved form stays busy, so it saves
+  // no more; a failed one is free again.
   auto holder = std::make_shared<AnyCancellable::Weak>();
   auto cancellable =
-      apiController()
-          ->taskAddedPublisher(input)
-          .receive(viewModelQueue())
+      request.receive(viewModelQueue())
           .sink(
               [weak, holder](const Subscribers::Completion<NetworkError>& completion) {
                 auto self = weak.lock();
@@ -333,53 +333,44 @@ void TaskEntryViewModel::addTask() {
                 self->toastController()->showNetworkError(completion.error());
                 if (auto kept = holder->lock()) self->dataSubscriptions.erase(*kept);
               },
-              [weak, input](const AddUserTask&) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->toastController()->showToast(ToastMessage{
-                    .toastType = ToastType::done,
-                    .message = Translatable::localized("taskentryview-task-created-successfully")});
-                NotificationCenter::defaultCenter()->post(AppNotifications::taskAdded(), input);
-                self->childViewModelDidDismiss(DismissMode::manual);
+              [weak, onAnswer = std::move(onAnswer)](const Answer& answer) {
+                if (auto self = weak.lock()) onAnswer(*self, answer);
               });
   *holder = cancellable.weak();
   dataSubscriptions.insert(cancellable);
 }
 
+void TaskEntryViewModel::addTask() {
+  if (isBusy.get()) return;
+  auto input = taskInput().userTaskInput();
+  sendTask<AddUserTask>(
+      apiController()->taskAddedPublisher(input),
+      [input](TaskEntryViewModel& self, const AddUserTask&) {
+        self.toastController()->showToast(ToastMessage{
+            .toastType = ToastType::done,
+            .message = Translatable::localized("taskentryview-task-created-successfully")});
+        NotificationCenter::defaultCenter()->post(AppNotifications::taskAdded(), input);
+        self.childViewModelDidDismiss(DismissMode::manual);
+      });
+}
+
 void TaskEntryViewModel::updateTask() {
   if (isBusy.get()) return;
   auto input = taskInput().userTaskUpdate(id.get());
-  std::weak_ptr<TaskEntryViewModel> weak = sharedAs<TaskEntryViewModel>();
-  // Named weakly: the handlers are part of the subscription, which
-  // `dataSubscriptions` alone keeps.
-  auto holder = std::make_shared<AnyCancellable::Weak>();
-  auto cancellable =
-      apiController()
-          ->taskUpdatedPublisher(input)
-          .receive(viewModelQueue())
-          .sink(
-              [weak, holder](const Subscribers::Completion<NetworkError>& completion) {
-                auto self = weak.lock();
-                if (!self || !completion.isFailure()) return;
-                self->toastController()->showNetworkError(completion.error());
-                if (auto kept = holder->lock()) self->dataSubscriptions.erase(*kept);
-              },
-              [weak, input](const UpdateUserTask& answer) {
-                auto self = weak.lock();
-                if (!self) return;
-                if (!answer.taskItem) {
-                  if (self->onEmptyUpdateResponse_) self->onEmptyUpdateResponse_();
-                } else {
-                  self->taskItem = answer.taskItem;
-                  self->childViewModelDidDismiss(DismissMode::manual);
-                }
-                self->toastController()->showToast(ToastMessage{
-                    .toastType = ToastType::done,
-                    .message = Translatable::localized("taskentryview-task-updated-successfully")});
-                NotificationCenter::defaultCenter()->post(AppNotifications::taskUpdated(), input);
-              });
-  *holder = cancellable.weak();
-  dataSubscriptions.insert(cancellable);
+  sendTask<UpdateUserTask>(
+      apiController()->taskUpdatedPublisher(input),
+      [input](TaskEntryViewModel& self, const UpdateUserTask& answer) {
+        if (!answer.taskItem) {
+          if (self.onEmptyUpdateResponse_) self.onEmptyUpdateResponse_();
+        } else {
+          self.taskItem = answer.taskItem;
+          self.childViewModelDidDismiss(DismissMode::manual);
+        }
+        self.toastController()->showToast(ToastMessage{
+            .toastType = ToastType::done,
+            .message = Translatable::localized("taskentryview-task-updated-successfully")});
+        NotificationCenter::defaultCenter()->post(AppNotifications::taskUpdated(), input);
+      });
 }
 
 // MARK: Picking

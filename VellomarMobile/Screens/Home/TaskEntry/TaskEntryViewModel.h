@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Reactive/Reactive.h"
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarViewModel.h"
 #include "VellomarMobile/Models/Shared/SelectorChoice.h"
 #include "VellomarMobile/Models/Tasks/AnyTaskRecord.h"
 #include "VellomarMobile/Models/Tasks/ValidatedTaskInput.h"
+#include "VellomarMobile/Networking/NetworkError.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/RecordSelectedViewModel.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEditableViewModel.h"
 
@@ -124,6 +126,10 @@ class TaskEntryViewModel : public TaskEditableViewModel, public DetailTitleBarVi
   template <class Record>
   void bindChips(Published<std::optional<std::vector<Record>>>& records, Published<Chips>& chips);
   void applySelectorChoice(const SelectorChoice& choice);
+  // Sends a save: the form is busy from then on; a failure shows and frees it.
+  template <class Answer>
+  void sendTask(AnyPublisher<Answer, NetworkError> request,
+                std::function<void(TaskEntryViewModel&, const Answer&)> onAnswer);
 
   bool isCompleted_ = false;
   std::optional<Date> completedAt_;
