@@ -312,8 +312,11 @@ NSAttributedString UITextField::shownText() const {
 }
 
 CGSize UITextField::intrinsicContentSize() const {
-  const NSAttributedString shown = shownText();
-  CGFloat width = shown.size().width + 2 * borderInset();
+  // Measured as drawn: runs without a font of their own (a placeholder given
+  // only a colour) take the field's font.
+  TextLayout::Style style;
+  style.font = font_;
+  CGFloat width = TextLayout(shownText(), style).size().width + 2 * borderInset();
   if (leftView_ && shows(leftViewMode_)) width += viewSize(*leftView_).width;
   if (rightView_ && shows(rightViewMode_)) width += viewSize(*rightView_).width;
   const CGFloat padding =

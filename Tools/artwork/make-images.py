@@ -239,6 +239,20 @@ def upload():
     c.save("icon_upload_outline")
 
 
+def speech_to_text():
+    # The dictation button: a white microphone on a round brand-blue ground,
+    # drawn in its own colours.
+    blue = (0.16, 0.42, 0.85)
+    white = (1.0, 1.0, 1.0)
+    c = Canvas(36, 36)
+    c.paint(blue, disc(18, 18, 18))
+    c.paint(white, any_of(rounded_rect(14, 8, 22, 21, 4),
+                          arc(18, 17, 7.5, 2, 0, 180),
+                          stroke([(18, 24.5), (18, 28)], 2),
+                          stroke([(14, 28), (22, 28)], 2)))
+    c.save("icon_speech_to_text")
+
+
 def success_email():
     # An open envelope with a sent letter and a green tick.
     blue, pale, white, green = (0.11, 0.42, 0.78), (0.86, 0.92, 0.98), (1, 1, 1), (0.2, 0.66, 0.33)
@@ -384,7 +398,7 @@ if __name__ == "__main__":
     drawings += [lambda: eye(False), lambda: eye(True)]
     drawings += [lambda: priority("low"), lambda: priority("medium"), lambda: priority("high"),
                  calendar, upload, dismiss, telescope, interviews, search, jobs, folder,
-                 notification, empty_tasks]
+                 notification, empty_tasks, speech_to_text]
     drawings += [lambda kind=kind: record_type(kind)
                  for kind in ("candidate", "company", "contact", "job")]
     for draw in drawings:

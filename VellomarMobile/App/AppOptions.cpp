@@ -123,15 +123,16 @@ std::string AppOptions::usage() {
          "screen in place of the app: window-test (the platform's screen for desktop\n"
          "input), selector (every kind of selector sheet), paged-screen (three sample\n"
          "lists), settings (a signed-in sample user's), interviews (a day of sample\n"
-         "interviews and the task pickers) or calendar (the calendar card and the date\n"
-         "and time sheets).\n"
+         "interviews and the task pickers), calendar (the calendar card and the date\n"
+         "and time sheets) or task-entry (the task editor and the task detail on\n"
+         "sample tasks).\n"
          "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"
          "\"webApplicationURL\" and \"monitoringToken\"; options take the place of its values.\n";
 }
 
 const std::vector<std::string>& AppOptions::sampleNames() {
-  static const std::vector<std::string> names{"window-test", "selector",   "paged-screen",
-                                              "settings",    "interviews", "calendar"};
+  static const std::vector<std::string> names{"window-test", "selector", "paged-screen", "settings",
+                                              "interviews",  "calendar", "task-entry"};
   return names;
 }
 

@@ -16,6 +16,7 @@
 #include "VellomarMobile/App/PagedScreenSample.h"
 #include "VellomarMobile/App/SelectorSample.h"
 #include "VellomarMobile/App/SettingsSample.h"
+#include "VellomarMobile/App/TaskEntrySample.h"
 #include "VellomarMobile/App/WindowTestSample.h"
 #include "VellomarMobile/Application/AppDelegate.h"
 #include "VellomarMobile/Application/SceneDelegate.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   if (options.sample == "settings") appDelegate = SettingsSample::registerClasses();
   if (options.sample == "interviews") appDelegate = InterviewsSample::registerClasses();
   if (options.sample == "calendar") appDelegate = CalendarSample::registerClasses();
+  if (options.sample == "task-entry") appDelegate = TaskEntrySample::registerClasses();
 
   const auto writeScreenshot = [screenshot = options.screenshot] {
     if (!screenshot) return;

@@ -231,6 +231,16 @@ class StateController : public StateControllerProtocol,
       const SearchRecordKey<VellomarAPI::SearchRecordType::company>& searchRecord) override;
   std::shared_ptr<RecordDetailHeaderCardViewModel> createJobDetailHeaderCardViewModel(
       const SearchRecordKey<VellomarAPI::SearchRecordType::job>& searchRecord) override;
+  std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
+      const std::optional<TaskPrimaryRecord>& primaryRecord,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  std::shared_ptr<TaskEntryViewModel> createTaskEntryEditViewModel(
+      const std::shared_ptr<TasksItemViewModel>& taskItem,
+      std::function<void()> onEmptyUpdateResponse,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  std::shared_ptr<TaskDetailViewModel> createTaskDetailViewModel(
+      const std::shared_ptr<TasksItemViewModel>& item,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
   bool isAgency() override;
   std::shared_ptr<SettingsViewModel> createSettingsViewModel(
       const User& user, std::function<void()> onDismissed,

@@ -280,3 +280,17 @@ TEST(DatePickerTest, TurningTheWheelsSnapsToTheIntervalWithinTheLimits) {
 }
 
 }  // namespace
+
+TEST(TextFieldSizeTest, APlaceholderWithoutAFontIsMeasuredInTheFieldsFont) {
+  UITextField field;
+  field.setFont(UIFont::systemFont(17));
+  field.setPlaceholder("Select a primary record");
+  const CGFloat plain = field.intrinsicContentSize().width;
+  // A placeholder given only a colour is drawn in the field's font, and so
+  // measured.
+  field.setAttributedPlaceholder(NSAttributedString(
+      "Select a primary record", {{NSAttributedString::Key::foregroundColor, UIColor::gray()}}));
+  EXPECT_DOUBLE_EQ(field.intrinsicContentSize().width, plain);
+  field.setFont(UIFont::systemFont(24));
+  EXPECT_GT(field.intrinsicContentSize().width, plain);
+}

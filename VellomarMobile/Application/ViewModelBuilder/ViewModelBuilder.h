@@ -8,11 +8,11 @@
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Controllers/Overlays/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
+#include "VellomarMobile/Controllers/Overlays/InterviewsViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/SettingsViewModelBuilder.h"
+#include "VellomarMobile/Controllers/Overlays/TaskPickersViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/TasksViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/UserLoginViewModelBuilder.h"
-#include "VellomarMobile/Screens/Home/Interviews/InterviewsViewModelBuilder.h"
-#include "VellomarMobile/Screens/Home/Pickers/TaskPickersViewModelBuilder.h"
 
 class RootViewModel;
 class SplashScreenViewModel;

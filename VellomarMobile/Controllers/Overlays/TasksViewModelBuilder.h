@@ -1,18 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "Platform/Foundation/Date.h"
 
 class PresentingViewModel;
+class TaskDetailViewModel;
+class TaskEntryViewModel;
 class TasksItemViewModel;
 class TasksListPageViewModel;
 class TasksViewModel;
 struct TaskItem;
+struct TaskPrimaryRecord;
 
-// The Tasks tab: its day task page (today's, with the stored task filter)
-// and the rows of the task list.
+// The Tasks tab: its day task page (today's, with the stored task filter),
+// the rows of the task list, a task's detail screen and the task editor.
 class TasksViewModelBuilder {
  public:
   virtual ~TasksViewModelBuilder() = default;
@@ -24,4 +29,19 @@ class TasksViewModelBuilder {
   virtual std::shared_ptr<TasksItemViewModel> createTaskItemViewModel(const TaskItem& task) = 0;
   // The row of the placeholder task of that id, shown while a page loads.
   virtual std::shared_ptr<TasksItemViewModel> createTaskItemPlaceholder(std::int64_t id) = 0;
+  // The editor of a new task, assigned to the signed-in user alone (to no
+  // one while no user is known), optionally about a record.
+  virtual std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
+      const std::optional<TaskPrimaryRecord>& primaryRecord,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  // The editor of the row's task, filled from it; `onEmptyUpdateResponse`
+  // runs when an update answers no task.
+  virtual std::shared_ptr<TaskEntryViewModel> createTaskEntryEditViewModel(
+      const std::shared_ptr<TasksItemViewModel>& taskItem,
+      std::function<void()> onEmptyUpdateResponse,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  // The detail screen of the row's task, filled from it.
+  virtual std::shared_ptr<TaskDetailViewModel> createTaskDetailViewModel(
+      const std::shared_ptr<TasksItemViewModel>& item,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
 };

@@ -195,6 +195,19 @@ std::shared_ptr<UIButton> actionRecordTypeView(const std::string& name, const st
   return button;
 }
 
+std::shared_ptr<UIView> insetHolder(const std::shared_ptr<UIView>& content,
+                                    NSDirectionalEdgeInsets insets) {
+  auto holder = std::make_shared<UIView>();
+  addConstrainedSubviews(*holder, {content});
+  NSLayoutConstraint::activate({
+      content->topAnchor().constraintEqualTo(holder->topAnchor(), insets.top),
+      content->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), insets.leading),
+      content->trailingAnchor().constraintEqualTo(holder->trailingAnchor(), -insets.trailing),
+      content->bottomAnchor().constraintEqualTo(holder->bottomAnchor(), -insets.bottom),
+  });
+  return holder;
+}
+
 std::shared_ptr<UIButton> actionTapOnView(const std::shared_ptr<UIView>& view,
                                           const std::shared_ptr<UIAction>& onTapped) {
   auto button = tappableWrapper(onTapped);

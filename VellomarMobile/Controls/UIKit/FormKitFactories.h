@@ -80,6 +80,9 @@ std::shared_ptr<UIButton> entryTextView(const std::string& title, bool isMandato
 // divider under it.
 std::shared_ptr<UIButton> actionRecordTypeView(const std::string& name, const std::string& icon,
                                                const std::shared_ptr<UIAction>& onTapped);
+// A plain view holding the content pinned to its four sides with the insets.
+std::shared_ptr<UIView> insetHolder(const std::shared_ptr<UIView>& content,
+                                    NSDirectionalEdgeInsets insets);
 // Any view as one tappable row.
 std::shared_ptr<UIButton> actionTapOnView(const std::shared_ptr<UIView>& view,
                                           const std::shared_ptr<UIAction>& onTapped);

@@ -8,11 +8,11 @@
 
 #include "Platform/Foundation/Date.h"
 #include "VellomarMobile/Application/SearchState.h"
+#include "VellomarMobile/Controllers/Overlays/InterviewsViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Interviews/InterviewItem.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewsItemViewModel.h"
-#include "VellomarMobile/Screens/Home/Interviews/InterviewsViewModelBuilder.h"
 
 class DateController;
 

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIWindow.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/TaskScreensTestRoot.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Models/Shared/SelectorChoice.h"
+#include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+#include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TasksItemViewModel.h"
+
+namespace {
+
+// A screen pushed on a navigation stack in a phone-sized window.
+struct TaskScreenWindow {
+  explicit TaskScreenWindow(std::shared_ptr<UIViewController> screen) {
+    navigation = std::make_shared<NavigationController>(std::move(screen));
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    settle();
+  }
+  void settle() {
+    TaskScreensTestRoot::turns(6);
+    window->layoutIfNeeded();
+  }
+  void writePNG(const std::string& name) {
+    const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+    std::string error;
+    EXPECT_TRUE(ViewRenderer::writePNG(*window, path.string(), 2, &error)) << error;
+  }
+  // Shown on screen: the view and its ancestors are visible.
+  static bool shows(const std::shared_ptr<UIView>& view) {
+    for (const UIView* v = view.get(); v; v = v->superview()) {
+      if (v->isHidden()) return false;
+    }
+    return true;
+  }
+
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  std::shared_ptr<NavigationController> navigation;
+};
+
+TEST(TaskEntryScreen, TheSaveButtonFollowsTheTitleAndTheSaveInFlight) {
+  TaskScreensTestRoot test;
+  test.dates->clock = test.at(2026, 3, 4, 13, 12, 11);
+  auto model = test.root->createTaskEntryCreateViewModel(std::nullopt, test.presenter);
+  auto screen = makeViewController<TaskEntryViewController>(model);
+  TaskScreenWindow phone(screen);
+  const auto& bar = screen->titleBar();
+  const auto& views = screen->views();
+  EXPECT_EQ(bar->titleLabel()->text(), Translatable::localized("taskentryview-task-create-title"));
+  EXPECT_FALSE(bar->trailingButton()->button()->isEnabled());
+  // No day yet: only the date and the priority rows.
+  EXPECT_FALSE(TaskScreenWindow::shows(views.isAllDayEntryView));
+  EXPECT_FALSE(TaskScreenWindow::shows(views.reminderEntryView));
+  EXPECT_TRUE(TaskScreenWindow::shows(views.taskPriorityEntryView));
+  EXPECT_FALSE(TaskScreenWindow::shows(views.taskPrimaryRecordSelectView));
+  phone.writePNG("task-entry-new.png");
+
+  // A tap on the entry starts editing there; typing becomes the title.
+  UITesting::tap(*views.taskEntry);
+  phone.settle();
+  EXPECT_TRUE(views.taskEntry->isFirstResponder());
+  views.taskEntry->insertText("Call back");
+  phone.settle();
+  EXPECT_EQ(model->title.get(), "Call back");
+  views.taskEntry->updateText("Call back Jordan about the offer");
+  test.root->selectorController()->choose(
+      SelectorChoice{SelectorChoice::date{test.at(2026, 3, 9, 0, 0)}});
+  test.root->selectorController()->choose(
+      SelectorChoice{SelectorChoice::taskPriority{VellomarAPI::UserTaskPriority::medium}});
+  phone.settle();
+  EXPECT_EQ(model->title.get(), "Call back Jordan about the offer");
+  EXPECT_TRUE(bar->trailingButton()->button()->isEnabled());
+  EXPECT_TRUE(TaskScreenWindow::shows(views.startTimeEntryView));
+  EXPECT_TRUE(TaskScreenWindow::shows(views.reminderEntryView));
+  EXPECT_EQ(views.reminderView->text(), Translatable::localized("taskreminder-name-10-minutes"));
+  EXPECT_EQ(views.taskPriorityNameView->text(),
+            Translatable::localized("taskpriority-short-name-medium"));
+  phone.writePNG("task-entry-filled.png");
+
+  model->isBusy = true;
+  phone.settle();
+  EXPECT_TRUE(bar->trailingButton()->button()->isHidden());
+  EXPECT_FALSE(bar->trailingButton()->progressView()->isHidden());
+  EXPECT_FALSE(screen->view()->isUserInteractionEnabled());
+  model->isBusy = false;
+  views.taskEntry->updateText(" \n ");
+  phone.settle();
+  EXPECT_FALSE(bar->trailingButton()->button()->isHidden());
+  EXPECT_FALSE(bar->trailingButton()->button()->isEnabled());
+}
+
+TEST(TaskDetailScreen, ShowsTheTaskAndFollowsItsCompletion) {
+  TaskScreensTestRoot test;
+  test.dates->clock = test.at(2026, 6, 15, 10, 0);
+  auto row = test.root->createTaskItemViewModel(TaskItem{
+      .id = 4,
+      .title = "Prepare the shortlist for the data engineer role and call the two strongest "
+               "candidates before Friday",
+      .assignees = {{.id = 5, .firstName = "Olivia", .lastName = "Bennett"},
+                    {.id = 6, .firstName = "Jordan", .lastName = "Avery"}},
+      .startAt = test.at(2026, 5, 16, 12, 12),
+      .endAt = test.at(2026, 5, 16, 17, 13),
+      .priority = VellomarAPI::UserTaskPriority::high,
+      .primaryRecord = TaskPrimaryRecord{.company = TaskCompany{.id = 3, .name = "Quantum Ledger"}},
+      .companies = std::vector<TaskCompany>{{.id = 7, .name = "Northwind"}},
+      .reminder = TaskReminder::min30,
+      .updatedBy = TaskUpdatedBy{
+          .userId = 6, .fullName = "Jordan Avery", .updatedAt = test.at(2026, 6, 14, 9, 0)}});
+  auto model = test.root->createTaskDetailViewModel(row, test.presenter);
+  auto screen = makeViewController<TaskDetailViewController>(model);
+  TaskScreenWindow phone(screen);
+  const auto& views = screen->views();
+  EXPECT_EQ(views.taskDateView->text(), "Due 30 days ago");
+  EXPECT_EQ(views.taskDateView->textColor(), Colors::textDestructive());
+  EXPECT_EQ(views.primaryRecordEntityName->text(), "Quantum Ledger");
+  EXPECT_EQ(views.titleAssociatedRecordsView->text(), "Northwind");
+  EXPECT_FALSE(screen->titleBar()->trailingButton()->isHidden());
+  phone.writePNG("task-detail-open.png");
+
+  UITesting::tap(*views.taskCompletionButton);
+  phone.settle();
+  EXPECT_TRUE(row->isCompleted.get());
+  EXPECT_EQ(test.presenter->dismissals, std::vector<DismissMode>{DismissMode::manual});
+  EXPECT_TRUE(screen->titleBar()->trailingButton()->isHidden());
+  EXPECT_EQ(screen->titleBar()->titleLabel()->text(),
+            Translatable::localized("taskdetailview-task-completed-title"));
+  EXPECT_EQ(views.taskCompletionButton->title(UIControl::State::normal()),
+            Translatable::localized("taskdetailview-mark-incomplete-button"));
+  phone.writePNG("task-detail-completed.png");
+}
+
+}  // namespace

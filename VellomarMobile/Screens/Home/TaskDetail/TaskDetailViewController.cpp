@@ -1,0 +1,409 @@
+#include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"
+
+#include <string>
+#include <utility>
+
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+
+namespace {
+
+// A row of the details card: its title, a gap, then its value.
+std::shared_ptr<UIStackView> taskDetailRow(const std::string& titleKey,
+                                           const std::shared_ptr<UIView>& value) {
+  return fluent(std::make_shared<UIStackView>())
+      .withAxis(NSLayoutConstraint::Axis::horizontal)
+      .withArrangedSubviews(
+          {sectionItemTitle(Translatable::localized(titleKey)), horizontalSpacer(), value});
+}
+
+}  // namespace
+
+TaskDetailViewController::TaskDetailViewController(std::shared_ptr<TaskDetailViewModel> viewModel)
+    : DetailPageViewController(std::move(viewModel)) {}
+
+std::shared_ptr<TaskDetailViewController> TaskDetailViewController::sharedSelf() {
+  return std::static_pointer_cast<TaskDetailViewController>(shared_from_this());
+}
+
+const std::shared_ptr<TaskDetailTitleBarView>& TaskDetailViewController::titleBar() {
+  if (!titleBar_) titleBar_ = makeView<TaskDetailTitleBarView>(viewModel);
+  return titleBar_;
+}
+
+const TaskDetailViewController::Views& TaskDetailViewController::views() {
+  if (!views_) views_ = makeViews();
+  return *views_;
+}
+
+TaskDetailViewController::Views TaskDetailViewController::makeViews() {
+  Views v;
+  std::weak_ptr<TaskDetailViewController> weak = sharedSelf();
+  auto call = [weak](void (TaskDetailViewModel::*operation)()) {
+    return UIAction::make([weak, operation](UIAction&) {
+      if (auto self = weak.lock()) ((*self->viewModel).*operation)();
+    });
+  };
+
+  // The description card.
+  v.taskDescription = fluent(std::make_shared<SelfSizingTextView>())
+                          .withPlaceholder("")
+                          .withFont(Fonts::cardTitle())
+                          .withTextColor(Colors::textPrimary())
+                          .withUserInteraction(false);
+  v.taskCompletionButton = fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
+                               .withTitle(Translatable::localized("taskdetailview-complete-button"),
+                                          UIControl::State::normal())
+                               .withTitleFont(Fonts::cardButton())
+                               .withTitleColor(Colors::brandPrimary(), UIControl::State::normal())
+                               .withAction(call(&TaskDetailViewModel::toggleCompletion));
+  const NSDirectionalEdgeInsets formInset{Sizes::spacingM, Sizes::spacingM, Sizes::spacingM,
+                                          Sizes::spacingM};
+  auto descriptionContainer =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::vertical)
+          .withBackgroundColor(Colors::backgroundPrimary())
+          .withShadow(0, 2, 4, Colors::shadow(), 0.1)
+          .withArrangedSubviews(
+              {insetHolder(v.taskDescription, formInset), horizontalDivider(),
+               insetHolder(v.taskCompletionButton, {Sizes::spacingS, 0, Sizes::spacingS, 0})})
+          .get();
+
+  // The primary record.
+  v.taskPrimaryRecordAvatarView =
+      makeView<AvatarView>(nullptr, AvatarStyle::person, Sizes::avatarM, false);
+  v.primaryRecordEntityName = fluent(std::make_shared<UILabel>())
+                                  .withFont(Fonts::textTitle())
+                                  .withTextColor(Colors::textPrimary())
+                                  .withMaxLines(1);
+  v.primaryRecordAttachedType = fluent(std::make_shared<UILabel>())
+                                    .withFont(Fonts::cardSubtitle())
+                                    .withTextColor(Colors::textSecondary())
+                                    .withMaxLines(1);
+  v.taskPrimaryRecordDisclosure = disclosureImageView();
+  auto texts = fluent(std::make_shared<UIStackView>())
+                   .withAxis(NSLayoutConstraint::Axis::vertical)
+                   .withSpacing(Sizes::spacingXXS)
+                   .withArrangedSubviews({v.primaryRecordEntityName, v.primaryRecordAttachedType})
+                   .get();
+  auto recordView = fluent(std::make_shared<UIStackView>())
+                        .withAxis(NSLayoutConstraint::Axis::horizontal)
+                        .withSpacing(Sizes::spacingM)
+                        .withAlignment(UIStackView::Alignment::top)
+                        .withArrangedSubviews({v.taskPrimaryRecordAvatarView, texts})
+                        .get();
+  auto recordContainer =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::horizontal)
+          .withArrangedSubviews({recordView, horizontalSpacer(), v.taskPrimaryRecordDisclosure})
+          .get();
+  v.primaryRecordSelectFormSection = actionTapOnView(
+      formSection(Translatable::localized("taskdetailview-primary-record-title"), recordContainer),
+      call(&TaskDetailViewModel::showPrimaryRecordDetail));
+
+  // The linked records.
+  v.avatarAssociatedRecordsView = makeView<MultiAvatarView>(nullptr, 3, AvatarStyle::person,
+                                                            Sizes::avatarS, true, -Sizes::spacingS);
+  v.titleAssociatedRecordsView = fluent(std::make_shared<UILabel>())
+                                     .withFont(Fonts::cardTitle())
+                                     .withTextColor(Colors::textPrimary())
+                                     .withMaxLines(1);
+  v.taskAssociatedRecordsDisclosure =
+      fluent(disclosureImageView()).withWidthConstraint(Sizes::disclosureWidth);
+  auto associatedView =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::horizontal)
+          .withSpacing(Sizes::spacingM)
+          .withArrangedSubviews({v.avatarAssociatedRecordsView, v.titleAssociatedRecordsView})
+          .get();
+  auto associatedContainer = fluent(std::make_shared<UIStackView>())
+                                 .withAxis(NSLayoutConstraint::Axis::horizontal)
+                                 .withArrangedSubviews({associatedView, horizontalSpacer(),
+                                                        v.taskAssociatedRecordsDisclosure})
+                                 .get();
+  v.associatedRecordsSelectFormSection = actionTapOnView(
+      formSection(Translatable::localized("taskdetailview-associated-records-title"),
+                  associatedContainer),
+      call(&TaskDetailViewModel::showAssociatedRecordDetail));
+
+  // The details.
+  v.taskDateView = fluent(std::make_shared<UILabel>()).withFont(Fonts::textSubtitle());
+  v.taskTimeView = fluent(std::make_shared<UILabel>()).withTextColor(Colors::textSecondary());
+  v.taskPriorityIconView = fluent(std::make_shared<UIImageView>())
+                               .withContentMode(UIView::ContentMode::scaleAspectFit)
+                               .withWidthConstraint(Sizes::avatarXXS)
+                               .withHeightConstraint(Sizes::avatarXS);
+  v.taskPriorityNameView = fluent(std::make_shared<UILabel>())
+                               .withFont(Fonts::cardSubtitle())
+                               .withTextColor(Colors::textSecondary());
+  auto priorityView = fluent(std::make_shared<UIStackView>())
+                          .withAxis(NSLayoutConstraint::Axis::horizontal)
+                          .withSpacing(Sizes::spacingXS)
+                          .withArrangedSubviews({v.taskPriorityIconView, v.taskPriorityNameView})
+                          .get();
+  v.taskReminderView = fluent(std::make_shared<UILabel>())
+                           .withFont(Fonts::textSubtitle())
+                           .withTextColor(Colors::textSecondary());
+  v.taskAssigneesAvatarView = makeView<MultiAvatarView>(nullptr, 3, AvatarStyle::person,
+                                                        Sizes::avatarS, true, -Sizes::spacingS);
+  v.taskDateContainer = taskDetailRow("taskdetailview-date-title", v.taskDateView);
+  v.taskTimeContainer = taskDetailRow("taskdetailview-time-title", v.taskTimeView);
+  v.taskPriorityContainer = taskDetailRow("taskdetailview-priority-title", priorityView);
+  v.taskReminderContainer = taskDetailRow("taskdetailview-reminders-title", v.taskReminderView);
+  auto assigneesContainer =
+      taskDetailRow("taskdetailview-assignees-title", v.taskAssigneesAvatarView);
+  v.taskDetailsFormSection =
+      formSection(Translatable::localized("taskdetailview-details-title"),
+                  std::vector<std::shared_ptr<UIView>>{
+                      v.taskDateContainer, v.taskTimeContainer, v.taskPriorityContainer,
+                      v.taskReminderContainer, assigneesContainer});
+
+  // The activity, the delete card and the last change.
+  v.taskActivityView = fluent(std::make_shared<UILabel>())
+                           .withFont(Fonts::cardTitle())
+                           .withTextColor(Colors::textPrimary())
+                           .withMaxLines(3);
+  v.taskActivityFormSection =
+      formSection(Translatable::localized("taskdetailview-activities-title"),
+                  fluent(std::make_shared<UIStackView>())
+                      .withAxis(NSLayoutConstraint::Axis::horizontal)
+                      .withArrangedSubviews({v.taskActivityView, horizontalSpacer()})
+                      .get());
+  v.deleteTaskButton = fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
+                           .withTitle(Translatable::localized("taskdetailview-delete-button"),
+                                      UIControl::State::normal())
+                           .withTitleFont(Fonts::cardTitle())
+                           .withTitleColor(Colors::textDestructive(), UIControl::State::normal())
+                           .withHeightConstraint(Sizes::cardActionButtonHeight)
+                           .withAction(call(&TaskDetailViewModel::deleteTaskAction));
+  auto deleteContainer = fluent(sectionContainer()).withArrangedSubview(v.deleteTaskButton).get();
+  v.taskStatusView = fluent(std::make_shared<UILabel>())
+                         .withFont(Fonts::textSubtitle())
+                         .withTextColor(UIColor::secondaryLabel())
+                         .withTextAlignment(NSTextAlignment::center)
+                         .withMaxLines(2);
+  auto statusContainer = fluent(std::make_shared<UIStackView>())
+                             .withAxis(NSLayoutConstraint::Axis::horizontal)
+                             .withSpacing(Sizes::spacingXS)
+                             .withArrangedSubview(v.taskStatusView)
+                             .get();
+
+  auto taskForm = fluent(std::make_shared<UIStackView>())
+                      .withAxis(NSLayoutConstraint::Axis::vertical)
+                      .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
+                      .withArrangedSubviews(
+                          {v.primaryRecordSelectFormSection, v.associatedRecordsSelectFormSection,
+                           v.taskDetailsFormSection, v.taskActivityFormSection, deleteContainer})
+                      .get();
+  v.containerView =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::vertical)
+          .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
+          .withArrangedSubviews({descriptionContainer,
+                                 insetHolder(taskForm, {0, Sizes::spacingXS, 0, Sizes::spacingXS}),
+                                 statusContainer});
+  return v;
+}
+
+void TaskDetailViewController::viewDidLoad() {
+  DetailPageViewController::viewDidLoad();
+  const auto& root = view();
+  root->setBackgroundColor(Colors::backgroundSecondary());
+  auto scroll = std::make_shared<UIScrollView>(CGRect{});
+  scroll->setContentInsetAdjustmentBehavior(UIScrollView::ContentInsetAdjustmentBehavior::always);
+  scroll->setShowsVerticalScrollIndicator(false);
+  const auto& container = views().containerView;
+  addConstrainedSubviews(*scroll, {container});
+  // The form scrolls vertically only, as wide as the visible area.
+  const auto& content = scroll->contentLayoutGuide();
+  NSLayoutConstraint::activate({
+      container->topAnchor().constraintEqualTo(content->topAnchor()),
+      container->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+      container->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+      container->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+      container->widthAnchor().constraintEqualTo(scroll->frameLayoutGuide()->widthAnchor()),
+  });
+  addConstrainedSubviews(*root, {scroll});
+  NSLayoutConstraint::activate({
+      scroll->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
+      scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+      scroll->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+      scroll->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+  });
+}
+
+void TaskDetailViewController::bindPrimaryRecordAvatarView() {
+  views().taskPrimaryRecordAvatarView->bind(viewModel->avatarPrimaryRecordViewModel);
+}
+
+void TaskDetailViewController::bind() {
+  DetailPageViewController::bind();
+  bindPrimaryRecordAvatarView();
+  std::weak_ptr<TaskDetailViewController> weak = sharedSelf();
+  const auto& model = *viewModel;
+  const auto main = AnyScheduler::main();
+  auto rowHidden = [](TaskDetailViewController& self, const std::shared_ptr<UIStackView>& row,
+                      bool hidden) {
+    self.views().taskDetailsFormSection->updateItem(row, hidden);
+  };
+
+  model.assigneesViewModel.publisher()
+      .receive(main)
+      .sink([weak](const std::shared_ptr<MultiAvatarViewModel>& avatars) {
+        auto self = weak.lock();
+        if (self && avatars) self->views().taskAssigneesAvatarView->bind(avatars);
+      })
+      .store(notifierSubscriptions);
+  model.isTranscribing.publisher()
+      .combineLatest(model.title.publisher())
+      .receive(main)
+      .sink([weak](const std::tuple<bool, std::string>& value) {
+        auto self = weak.lock();
+        if (self && !std::get<0>(value))
+          self->views().taskDescription->updateText(std::get<1>(value));
+      })
+      .store(notifierSubscriptions);
+  model.isCompleted.publisher()
+      .receive(main)
+      .sink([weak](bool completed) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->updateCompleted(completed);
+        self->titleBar()->updateTaskTitle(completed);
+        self->titleBar()->updateEditTaskButton(completed);
+      })
+      .store(notifierSubscriptions);
+  model.primaryRecordTextViewModel.publisher()
+      .receive(main)
+      .sink([weak](const std::optional<TaskDetailViewModel::PrimaryRecordViewModel>& row) {
+        auto self = weak.lock();
+        if (!self || !row) return;
+        const auto& v = self->views();
+        v.primaryRecordEntityName->setText(row->entityName);
+        v.primaryRecordAttachedType->setText(row->attachedType);
+        v.primaryRecordSelectFormSection->setHidden(row->isHidden);
+        v.taskPrimaryRecordDisclosure->setHidden(row->isDisclosureHidden);
+        self->bindPrimaryRecordAvatarView();
+      })
+      .store(notifierSubscriptions);
+  model.associatedRecordsViewModel.publisher()
+      .receive(main)
+      .sink([weak](const std::optional<TaskDetailViewModel::AssociatedRecordsViewModel>& row) {
+        auto self = weak.lock();
+        if (!self || !row) return;
+        const auto& v = self->views();
+        v.titleAssociatedRecordsView->setText(row->taskRecordName);
+        v.titleAssociatedRecordsView->setHidden(row->taskRecordName.empty());
+        v.taskAssociatedRecordsDisclosure->setHidden(row->isDisclosureHidden);
+        v.associatedRecordsSelectFormSection->setHidden(row->isHidden);
+      })
+      .store(notifierSubscriptions);
+  model.avatarAssociatedRecordsViewModel.publisher()
+      .receive(main)
+      .sink([weak](const std::shared_ptr<MultiAvatarViewModel>& avatars) {
+        auto self = weak.lock();
+        if (self && avatars) self->views().avatarAssociatedRecordsView->bind(avatars);
+      })
+      .store(notifierSubscriptions);
+  model.taskDateViewModel.publisher()
+      .receive(main)
+      .sink([weak, rowHidden](const std::optional<TaskDetailViewModel::TaskDateViewModel>& row) {
+        auto self = weak.lock();
+        if (!self || !row) return;
+        const auto& v = self->views();
+        v.taskDateView->setText(row->dateText);
+        v.taskDateView->setTextColor(row->isOverdue ? Colors::textDestructive()
+                                                    : Colors::textSecondary());
+        rowHidden(*self, v.taskDateContainer, row->isHidden);
+      })
+      .store(notifierSubscriptions);
+  model.taskTimeViewModel.publisher()
+      .receive(main)
+      .sink([weak, rowHidden](const std::optional<TaskDetailViewModel::TaskTimeViewModel>& row) {
+        auto self = weak.lock();
+        if (!self || !row) return;
+        self->views().taskTimeView->setText(row->timeText);
+        rowHidden(*self, self->views().taskTimeContainer, row->isHidden);
+      })
+      .store(notifierSubscriptions);
+  model.taskPriorityViewModel.publisher()
+      .receive(main)
+      .sink(
+          [weak, rowHidden](const std::optional<TaskDetailViewModel::TaskPriorityViewModel>& row) {
+            auto self = weak.lock();
+            if (!self || !row) return;
+            const auto& v = self->views();
+            v.taskPriorityNameView->setText(row->name);
+            auto image = row->iconName.empty() ? nullptr : UIImage::named(row->iconName);
+            v.taskPriorityIconView->setImage(
+                image ? image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal) : nullptr);
+            rowHidden(*self, v.taskPriorityContainer, row->isHidden);
+          })
+      .store(notifierSubscriptions);
+  model.taskActivityViewModel.publisher()
+      .receive(main)
+      .sink([weak](const std::optional<TaskDetailViewModel::TaskActivityViewModel>& row) {
+        auto self = weak.lock();
+        if (!self || !row) return;
+        self->views().taskActivityView->setText(row->activityText);
+        self->views().taskActivityFormSection->setHidden(row->isHidden);
+      })
+      .store(notifierSubscriptions);
+  model.taskReminderViewModel.publisher()
+      .receive(main)
+      .sink(
+          [weak, rowHidden](const std::optional<TaskDetailViewModel::TaskReminderViewModel>& row) {
+            auto self = weak.lock();
+            if (!self || !row) return;
+            self->views().taskReminderView->setText(row->reminderMinutes);
+            rowHidden(*self, self->views().taskReminderContainer, row->isHidden);
+          })
+      .store(notifierSubscriptions);
+  model.taskStatusText.publisher()
+      .receive(main)
+      .sink([weak](const std::string& text) {
+        if (auto self = weak.lock()) self->views().taskStatusView->setText(text);
+      })
+      .store(notifierSubscriptions);
+  model.displayState.publisher()
+      .dropFirst()
+      .removeDuplicates()
+      .receive(main)
+      .sink([weak](const std::optional<TaskDetailViewModel::DisplayState>& state) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!state) {
+          self->hideChildViewController();
+        } else if (*state == TaskDetailViewModel::DisplayState::isShowingTaskEdit) {
+          self->showTaskEditViewController();
+        }
+        // The record screens open from here once they exist; until then a
+        // record tap opens nothing.
+      })
+      .store(notifierSubscriptions);
+}
+
+void TaskDetailViewController::updateCompleted(bool completed) {
+  const auto& v = views();
+  v.taskDescription->setTextColor(completed ? Colors::textPlaceholder() : Colors::textPrimary());
+  v.taskCompletionButton->setTitle(
+      Translatable::localized(completed ? "taskdetailview-mark-incomplete-button"
+                                        : "taskdetailview-complete-button"),
+      UIControl::State::normal());
+}
+
+void TaskDetailViewController::showTaskEditViewController() {
+  auto editor = viewModel->createTaskEntryViewModel();
+  if (!editor) return;
+  auto screen = makeViewController<TaskEntryViewController>(editor);
+  screen->delegate = std::static_pointer_cast<TaskEntryViewControllerDelegate>(sharedSelf());
+  if (auto* navigation = navigationController()) navigation->pushViewController(screen, false);
+}
+
+void TaskDetailViewController::updateTaskItem(const TaskItem& task) {
+  viewModel->updateTaskItem(task);
+}

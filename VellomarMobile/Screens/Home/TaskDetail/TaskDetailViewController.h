@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "Platform/UI/UIImageView.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
+#include "VellomarMobile/Controls/UIKit/AvatarView.h"
+#include "VellomarMobile/Controls/UIKit/FormSection.h"
+#include "VellomarMobile/Controls/UIKit/MultiAvatarView.h"
+#include "VellomarMobile/Controls/UIKit/SelfSizingTextView.h"
+#include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailTitleBarView.h"
+#include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewModel.h"
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+
+// One task, read-only, on a grey scrolling page: an edge-to-edge card of
+// its text with the button that completes or reopens it; inset cards for
+// the primary record, the linked records, the details (date, time,
+// priority, reminder, assignees) and the activity; a card with the delete
+// button; and the last change at the bottom. Edit in the title bar opens
+// the task editor (pushed without animation), which hands a saved task
+// back here. Every view follows the view model a main-queue turn after it
+// changed.
+//
+// Made with makeViewController<TaskDetailViewController>(viewModel) from a
+// view model configured from a task. Main thread only.
+class TaskDetailViewController : public DetailPageViewController<TaskDetailViewModel>,
+                                 public TaskEntryViewControllerDelegate {
+  UI_TYPE_NAME(TaskDetailViewController)
+
+ public:
+  explicit TaskDetailViewController(std::shared_ptr<TaskDetailViewModel> viewModel);
+
+  UIStatusBarStyle statusBarStyle() const override { return UIStatusBarStyle::lightContent; }
+  std::shared_ptr<UIView> titleBarView() override { return titleBar(); }
+
+  void viewDidLoad() override;
+  void bind() override;
+
+  // The editor saved the task.
+  void updateTaskItem(const TaskItem& task) override;
+
+  const std::shared_ptr<TaskDetailTitleBarView>& titleBar();
+  struct Views {
+    std::shared_ptr<UIStackView> containerView;
+    std::shared_ptr<SelfSizingTextView> taskDescription;
+    std::shared_ptr<UIButton> taskCompletionButton;
+    std::shared_ptr<UIButton> primaryRecordSelectFormSection;
+    std::shared_ptr<AvatarView> taskPrimaryRecordAvatarView;
+    std::shared_ptr<UILabel> primaryRecordEntityName;
+    std::shared_ptr<UILabel> primaryRecordAttachedType;
+    std::shared_ptr<UIView> taskPrimaryRecordDisclosure;
+    std::shared_ptr<UIButton> associatedRecordsSelectFormSection;
+    std::shared_ptr<MultiAvatarView> avatarAssociatedRecordsView;
+    std::shared_ptr<UILabel> titleAssociatedRecordsView;
+    std::shared_ptr<UIView> taskAssociatedRecordsDisclosure;
+    std::shared_ptr<FormSection> taskDetailsFormSection;
+    std::shared_ptr<UIStackView> taskDateContainer;
+    std::shared_ptr<UILabel> taskDateView;
+    std::shared_ptr<UIStackView> taskTimeContainer;
+    std::shared_ptr<UILabel> taskTimeView;
+    std::shared_ptr<UIStackView> taskPriorityContainer;
+    std::shared_ptr<UIImageView> taskPriorityIconView;
+    std::shared_ptr<UILabel> taskPriorityNameView;
+    std::shared_ptr<UIStackView> taskReminderContainer;
+    std::shared_ptr<UILabel> taskReminderView;
+    std::shared_ptr<MultiAvatarView> taskAssigneesAvatarView;
+    std::shared_ptr<FormSection> taskActivityFormSection;
+    std::shared_ptr<UILabel> taskActivityView;
+    std::shared_ptr<UIButton> deleteTaskButton;
+    std::shared_ptr<UILabel> taskStatusView;
+  };
+  const Views& views();
+
+ private:
+  std::shared_ptr<TaskDetailViewController> sharedSelf();
+  Views makeViews();
+  void bindPrimaryRecordAvatarView();
+  void updateCompleted(bool completed);
+  void showTaskEditViewController();
+
+  std::shared_ptr<TaskDetailTitleBarView> titleBar_;
+  std::optional<Views> views_;
+};

@@ -1,0 +1,184 @@
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEditableViewModel.h"
+
+#include <utility>
+
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Controllers/KeyboardController.h"
+#include "VellomarMobile/Controllers/Overlays/AlertController.h"
+#include "VellomarMobile/Controllers/Overlays/ToastController.h"
+#include "VellomarMobile/Controllers/SpeechRecognitionController.h"
+#include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Foundation/StringHelpers.h"
+#include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TasksItemViewModel.h"
+
+TaskEditableViewModel::TaskEditableViewModel(
+    TaskDependencies dependencies, std::vector<TaskAssignee> initialAssignees, PageMode initialMode,
+    const std::shared_ptr<PresentingViewModel>& presentingViewModel)
+    : DetailPageViewModel(dependencies, 0, false, nullptr, initialMode, presentingViewModel),
+      initialMode(initialMode),
+      dependencies_(std::move(dependencies)) {
+  assignees = std::move(initialAssignees);
+}
+
+std::shared_ptr<APIController> TaskEditableViewModel::apiController() const {
+  return dependencies_.get<HasAPIController>().apiController();
+}
+
+std::shared_ptr<DateController> TaskEditableViewModel::dateController() const {
+  return dependencies_.get<HasDateController>().dateController();
+}
+
+std::shared_ptr<AlertController> TaskEditableViewModel::alertController() const {
+  return dependencies_.get<HasAlertController>().alertController();
+}
+
+std::shared_ptr<SpeechRecognitionController> TaskEditableViewModel::speechRecognitionController()
+    const {
+  return dependencies_.get<HasSpeechRecognitionController>().speechRecognitionController();
+}
+
+void TaskEditableViewModel::didInit() {
+  DetailPageViewModel::didInit();
+  std::weak_ptr<TaskEditableViewModel> weak = sharedAs<TaskEditableViewModel>();
+  assignees.publisher()
+      .receive(viewModelQueue())
+      .sink([weak](const std::vector<TaskAssignee>& list) {
+        auto self = weak.lock();
+        if (!self) return;
+        std::vector<AvatarConfiguration> configurations;
+        configurations.reserve(list.size());
+        for (const auto& assignee : list) configurations.push_back(assignee.avatarConfiguration());
+        self->assigneesViewModel =
+            self->viewModelBuilder()->createMultiAvatarViewModel(configurations);
+      })
+      .store(notifierSubscriptions);
+  auto speech = speechRecognitionController();
+  speech->isTranscribing.publisher()
+      .receive(viewModelQueue())
+      .sink([weak](bool transcribing) {
+        if (auto self = weak.lock()) self->isTranscribing = transcribing;
+      })
+      .store(notifierSubscriptions);
+  speech->soundSamples.publisher()
+      .receive(viewModelQueue())
+      .sink([weak](const std::vector<float>& samples) {
+        if (auto self = weak.lock()) self->soundSamples = samples;
+      })
+      .store(notifierSubscriptions);
+  speech->text.publisher()
+      .receive(viewModelQueue())
+      .sink([weak](const std::optional<std::string>& text) {
+        if (auto self = weak.lock()) self->transcription = text;
+      })
+      .store(notifierSubscriptions);
+}
+
+void TaskEditableViewModel::configure(const TasksItemViewModel& item) {
+  id = item.id.get();
+  title = item.title.get();
+  taskPrimaryRecordViewModel = std::make_shared<TaskPrimaryRecordViewModel>(item.primary.get());
+  primaryRecord = item.primary.get();
+  candidates = item.candidates;
+  contacts = item.contacts;
+  companies = item.companies;
+  jobs = item.jobs;
+  applications = item.applications;
+  placements = item.placements;
+  opportunities = item.opportunities;
+  isAllDay = item.isAllDay.get();
+  startAt = item.startAt.get();
+  endAt = item.isAllDay.get() ? std::nullopt : item.endAt.get();
+  const auto start = item.startAt.get();
+  taskDate =
+      start ? std::optional<Date>(dayStart(*start, dateController()->calendar)) : std::nullopt;
+  priority = item.priority.get();
+  activity = item.activity;
+  reminder = item.reminder;
+}
+
+void TaskEditableViewModel::updateTitle(const std::string& text) {
+  title = String::truncated(text);
+}
+
+void TaskEditableViewModel::selectAllDay(bool allDay) {
+  isAllDay = allDay;
+}
+
+void TaskEditableViewModel::updateDate(std::optional<Date> date) {
+  if (!date) isAllDay = false;
+  taskDate = date;
+}
+
+void TaskEditableViewModel::resetTime() {
+  startAt = std::nullopt;
+  endAt = std::nullopt;
+}
+
+void TaskEditableViewModel::updateStartTime(std::optional<Date> date) {
+  startAt = date;
+}
+
+void TaskEditableViewModel::updateEndTime(Date date) {
+  endAt = date;
+}
+
+void TaskEditableViewModel::updatePriority(
+    std::optional<VellomarAPI::UserTaskPriority> newPriority) {
+  priority = newPriority;
+}
+
+void TaskEditableViewModel::updateReminder(TaskReminder newReminder) {
+  reminder = newReminder;
+}
+
+void TaskEditableViewModel::updateTaskEndTime(std::optional<Date> start) {
+  if (!start) {
+    endAt = std::nullopt;
+    return;
+  }
+  const auto end = endAt.get();
+  if (!end || *start > *end) endAt = *start + hours(1, dateController()->calendar);
+}
+
+void TaskEditableViewModel::updateTaskReminder(std::optional<Date> start) {
+  if (!start) {
+    reminder = TaskReminder::none;
+  } else if (reminder.get() == TaskReminder::none && initialMode == PageMode::create) {
+    reminder = TaskReminder::min10;
+  }
+}
+
+void TaskEditableViewModel::toggleSpeaking() {
+  if (isTranscribing.get()) {
+    speechRecognitionController()->cancelIfNeeded();
+    return;
+  }
+  auto self = sharedAs<TaskEditableViewModel>();
+  keyboardController()->hideKeyboard([self] {
+    std::weak_ptr<TaskEditableViewModel> weak = self;
+    self->speechRecognitionController()->authorizeIfNeeded(
+        [weak](SpeechRecognitionController::AuthorizationStatus status) {
+          auto model = weak.lock();
+          if (!model) return;
+          if (status == SpeechRecognitionController::AuthorizationStatus::authorized) {
+            try {
+              model->speechRecognitionController()->startTranscribing();
+            } catch (const std::exception&) {
+              // The recogniser never reports running: dictation stays off.
+            }
+            return;
+          }
+          model->toastController()->showToast(
+              ToastMessage{.toastType = ToastType::fail, .message = notAuthorisedMessage}, true,
+              notAuthorisedMilliseconds);
+        });
+  });
+}
+
+void TaskEditableViewModel::childViewModelDidDismiss(DismissMode mode) {
+  auto speech = speechRecognitionController();
+  speech->cancelIfNeeded();
+  speech->reset();
+  if (auto presenting = presentingViewModel()) presenting->childViewModelDidDismiss(mode);
+}

@@ -1,0 +1,623 @@
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+
+#include <tuple>
+#include <utility>
+
+#include "Platform/UI/UITapGestureRecognizer.h"
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
+#include "VellomarMobile/Foundation/Formatting.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Models/Tasks/TaskPriority.h"
+
+namespace {
+
+// A read-only value field with a placeholder in the disabled colour.
+std::shared_ptr<UITextField> taskEntryValueField(const std::string& placeholderKey) {
+  auto field = textEntryField();
+  if (!placeholderKey.empty()) {
+    fluent(field)
+        .withPlaceholder(Translatable::localized(placeholderKey))
+        .withPlaceholderColor(Colors::textDisabled());
+  }
+  return field;
+}
+
+}  // namespace
+
+TaskEntryViewController::TaskEntryViewController(std::shared_ptr<TaskEntryViewModel> viewModel)
+    : DetailPageViewController(std::move(viewModel)) {}
+
+std::shared_ptr<TaskEntryViewController> TaskEntryViewController::sharedSelf() {
+  return std::static_pointer_cast<TaskEntryViewController>(shared_from_this());
+}
+
+std::shared_ptr<UIAction> TaskEntryViewController::action(
+    void (TaskEntryViewController::*handler)()) {
+  return UIAction::make(
+      [weak = std::weak_ptr<TaskEntryViewController>(sharedSelf()), handler](UIAction&) {
+        if (auto self = weak.lock()) ((*self).*handler)();
+      });
+}
+
+const std::shared_ptr<TaskEntryTitleBarView>& TaskEntryViewController::titleBar() {
+  if (!titleBar_) titleBar_ = makeView<TaskEntryTitleBarView>(viewModel);
+  return titleBar_;
+}
+
+const TaskEntryViewController::Views& TaskEntryViewController::views() {
+  if (!views_) views_ = makeViews();
+  return *views_;
+}
+
+TaskEntryViewController::Views TaskEntryViewController::makeViews() {
+  Views v;
+  std::weak_ptr<TaskEntryViewController> weak = sharedSelf();
+  const auto model = viewModel;
+
+  // The text card: the caption, the growing entry, the dictation controls,
+  // then the assignees.
+  v.taskTitle = entryFieldTitle(model->taskTitleValue, true);
+  v.taskEntryDelegate = std::make_shared<SelfSizingTextViewDelegate>(
+      [weakModel =
+           std::weak_ptr<TaskEntryViewModel>(model)](const std::optional<std::string>& text) {
+        if (auto owner = weakModel.lock()) owner->updateTitle(text.value_or(""));
+      });
+  v.taskEntry = fluent(std::make_shared<SelfSizingTextView>())
+                    .withPlaceholder(Translatable::localized("taskentryview-task-placeholder"))
+                    .withPlaceholderColor(Colors::textDisabled())
+                    .withFont(Fonts::textEntry())
+                    .withTextColor(Colors::textPrimary())
+                    .withEditable(true);
+  v.taskEntry->setDelegate(v.taskEntryDelegate);
+  v.taskInputActionButton = fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
+                                .withBackgroundColor(UIColor::clear())
+                                .withAction([weak](UIControl*) {
+                                  auto self = weak.lock();
+                                  if (!self) return;
+                                  const auto& entry = self->views().taskEntry;
+                                  if (!entry->isFirstResponder()) entry->becomeFirstResponder();
+                                });
+  v.taskSpeechVisualizerView = std::make_shared<SoundVisualizer>(CGRect{});
+  v.taskSpeechToTextButton =
+      fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
+          .withImage(UIImage::named("icon_speech_to_text"), UIControl::State::normal())
+          .withAction(action(&TaskEntryViewController::taskSpeechToTextTapped));
+  v.taskInputContainer = std::make_shared<UIView>();
+  v.taskAssigneesLabel = entryFieldTitle();
+  v.taskAssigneesLabel->setText(Translatable::localized("taskentryview-assignees-title"));
+  v.taskAssigneesAvatarView = makeView<MultiAvatarView>(nullptr, 3, AvatarStyle::person,
+                                                        Sizes::avatarS, false, -Sizes::spacingS);
+  auto assigneesView = fluent(std::make_shared<UIStackView>())
+                           .withAxis(NSLayoutConstraint::Axis::vertical)
+                           .withSpacing(Sizes::spacingXS)
+                           .withAlignment(UIStackView::Alignment::leading)
+                           .withArrangedSubviews({v.taskAssigneesLabel, v.taskAssigneesAvatarView})
+                           .get();
+  auto assigneesContainer =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::horizontal)
+          .withSpacing(Sizes::spacingXS)
+          .withDistribution(UIStackView::Distribution::fill)
+          .withArrangedSubviews({assigneesView, horizontalSpacer(), disclosureImageView()})
+          .get();
+  v.taskAssigneesSelectContainer = actionTapOnView(
+      insetHolder(assigneesContainer,
+                  {Sizes::spacingM, Sizes::spacingM, Sizes::spacingM, Sizes::spacingM}),
+      action(&TaskEntryViewController::taskAssigneesContainerTapped));
+  v.taskContainer = fluent(std::make_shared<UIStackView>())
+                        .withAxis(NSLayoutConstraint::Axis::vertical)
+                        .withArrangedSubviews({v.taskInputContainer, horizontalDivider(),
+                                               v.taskAssigneesSelectContainer})
+                        .withBackgroundColor(Colors::backgroundPrimary())
+                        .withShadow(0, 2, 4, Colors::shadow(), 0.1);
+
+  // The primary record.
+  v.taskPrimaryRecordTypeView =
+      taskEntryValueField("taskentryview-primary-record-type-placeholder");
+  v.taskPrimaryRecordEntryView = entryTextView(
+      Translatable::localized("taskentryview-record-type-title"), false,
+      v.taskPrimaryRecordTypeView, action(&TaskEntryViewController::taskPrimaryRecordEntryTapped));
+  v.taskPrimaryRecordAvatarView =
+      makeView<AvatarView>(nullptr, AvatarStyle::person, Sizes::avatarM, false);
+  v.taskPrimaryRecordNameView = fluent(std::make_shared<UILabel>())
+                                    .withFont(Fonts::textTitle())
+                                    .withTextColor(Colors::textPrimary())
+                                    .withMaxLines(1);
+  v.taskPrimaryRecordLocationView = fluent(std::make_shared<UILabel>())
+                                        .withFont(Fonts::cardSubtitle())
+                                        .withTextColor(Colors::textSecondary())
+                                        .withMaxLines(1);
+  v.taskPrimaryRecordDisclosure = disclosureImageView();
+  auto details =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::vertical)
+          .withSpacing(Sizes::spacingXXS)
+          .withArrangedSubviews({v.taskPrimaryRecordNameView, v.taskPrimaryRecordLocationView})
+          .get();
+  auto recordView = fluent(std::make_shared<UIStackView>())
+                        .withAxis(NSLayoutConstraint::Axis::horizontal)
+                        .withAlignment(UIStackView::Alignment::center)
+                        .withSpacing(Sizes::spacingM)
+                        .withArrangedSubviews({v.taskPrimaryRecordAvatarView, details,
+                                               horizontalSpacer(), v.taskPrimaryRecordDisclosure})
+                        .get();
+  v.taskPrimaryRecordSelectView = actionTapOnView(
+      recordView, action(&TaskEntryViewController::taskPrimaryRecordSelectedTapped));
+  v.taskPrimaryRecordContainer =
+      formSection(Translatable::localized("taskentryview-primary-record-title"),
+                  std::vector<std::shared_ptr<UIView>>{v.taskPrimaryRecordEntryView,
+                                                       v.taskPrimaryRecordSelectView});
+
+  // The linked records: one section per kind, then the row that adds one.
+  auto kindSection = [&](const std::string& nameKey, void (TaskEntryViewController::*handler)(),
+                         std::shared_ptr<UITextField>* selectedView) {
+    auto field = taskEntryValueField("");
+    fluent(field).withPlaceholderColor(Colors::textDisabled());
+    if (!nameKey.empty()) field->setText(Translatable::localized(nameKey));
+    if (selectedView) *selectedView = field;
+    auto row = entryTextView(Translatable::localized("taskentryview-record-type-title"), false,
+                             field, handler ? action(handler) : nullptr);
+    return formSection("", std::vector<std::shared_ptr<UIView>>{row});
+  };
+  v.taskAssociatedRecordCandidateContainer =
+      kindSection("taskattachedrecord-type-candidate",
+                  &TaskEntryViewController::taskAssociatedRecordCandidateSelectedTapped, nullptr);
+  v.taskAssociatedRecordCompanyContainer =
+      kindSection("taskattachedrecord-type-company",
+                  &TaskEntryViewController::taskAssociatedRecordCompanySelectedTapped, nullptr);
+  v.taskAssociatedRecordContactContainer =
+      kindSection("", &TaskEntryViewController::taskAssociatedRecordContactSelectedTapped,
+                  &v.taskAssociatedRecordContactSelectedView);
+  v.taskAssociatedRecordJobContainer =
+      kindSection("taskattachedrecord-type-job",
+                  &TaskEntryViewController::taskAssociatedRecordJobSelectedTapped, nullptr);
+  v.taskAssociatedRecordApplicationContainer =
+      kindSection("taskattachedrecord-type-application", nullptr, nullptr);
+  v.taskAssociatedRecordPlacementContainer =
+      kindSection("taskattachedrecord-type-placement", nullptr, nullptr);
+  auto addRow =
+      entryTextView(Translatable::localized("taskentryview-record-type-title"), false,
+                    taskEntryValueField("taskentryview-associated-record-type-placeholder"),
+                    action(&TaskEntryViewController::taskAssociatedRecordEntryTapped));
+  v.taskAssociatedRecordSelectContainer =
+      formSection("", std::vector<std::shared_ptr<UIView>>{addRow});
+  auto kinds =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::vertical)
+          .withSpacing(Sizes::spacingS)
+          .withArrangedSubviews(
+              {v.taskAssociatedRecordCandidateContainer, v.taskAssociatedRecordCompanyContainer,
+               v.taskAssociatedRecordContactContainer, v.taskAssociatedRecordJobContainer,
+               v.taskAssociatedRecordApplicationContainer, v.taskAssociatedRecordPlacementContainer,
+               v.taskAssociatedRecordSelectContainer})
+          .get();
+  v.taskAssociatedRecordContainer =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::vertical)
+          .withSpacing(Sizes::spacingXS)
+          .withArrangedSubviews(
+              {sectionTitle(Translatable::localized("taskentryview-associated-record-title")),
+               kinds});
+
+  // The details: day, all-day, start, end, reminder, priority.
+  v.taskDateView = taskEntryValueField("taskentryview-date-placeholder");
+  v.taskDateEntryView =
+      entryTextView(Translatable::localized("taskentryview-date-title"), false, v.taskDateView,
+                    action(&TaskEntryViewController::taskDateTapped));
+  v.isAllDaySwitchView =
+      fluent(std::make_shared<UISwitch>()).withToggleAction(UIAction::make([weak](UIAction& sent) {
+        auto self = weak.lock();
+        auto* control = dynamic_cast<UISwitch*>(sent.sender());
+        if (self && control) self->viewModel->selectAllDay(control->isOn());
+      }));
+  v.isAllDayEntryView =
+      entrySwitchView(Translatable::localized("taskentryview-date-all-day"), v.isAllDaySwitchView);
+  v.startTimeView = textEntryField();
+  v.startTimeView->setText("12:45");
+  v.startTimeEntryView =
+      entryTextView(Translatable::localized("taskentryview-start-time-title"), false,
+                    v.startTimeView, action(&TaskEntryViewController::startTimeTapped));
+  v.endTimeView = textEntryField();
+  v.endTimeView->setText("14:15");
+  v.endTimeEntryView =
+      entryTextView(Translatable::localized("taskentryview-end-time-title"), false, v.endTimeView,
+                    action(&TaskEntryViewController::endTimeTapped));
+  v.reminderView = textEntryField();
+  v.reminderView->setText(Translatable::localized("taskreminder-name-10-minutes"));
+  v.reminderEntryView =
+      entryTextView(Translatable::localized("taskentryview-notify-me-title"), false, v.reminderView,
+                    action(&TaskEntryViewController::reminderTapped));
+  v.taskPriorityIconView = fluent(std::make_shared<UIImageView>())
+                               .withContentMode(UIView::ContentMode::scaleAspectFit)
+                               .withWidthConstraint(Sizes::avatarXXS)
+                               .withHeightConstraint(Sizes::avatarXS);
+  v.taskPriorityNameView = taskEntryValueField("taskentryview-priority-placeholder");
+  auto priorityView = fluent(std::make_shared<UIStackView>())
+                          .withAxis(NSLayoutConstraint::Axis::horizontal)
+                          .withSpacing(Sizes::spacingXS)
+                          .withArrangedSubviews({v.taskPriorityIconView, v.taskPriorityNameView})
+                          .get();
+  v.taskPriorityEntryView =
+      entryTextView(Translatable::localized("taskentryview-priority-title"), false, priorityView,
+                    action(&TaskEntryViewController::priorityTapped));
+  v.taskDetailContainer =
+      formSection(Translatable::localized("taskentryview-details-title"),
+                  std::vector<std::shared_ptr<UIView>>{
+                      v.taskDateEntryView, v.isAllDayEntryView, v.startTimeEntryView,
+                      v.endTimeEntryView, v.reminderEntryView, v.taskPriorityEntryView});
+
+  v.taskForm = fluent(std::make_shared<UIStackView>())
+                   .withAxis(NSLayoutConstraint::Axis::vertical)
+                   .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
+                   .withArrangedSubviews({v.taskPrimaryRecordContainer,
+                                          v.taskAssociatedRecordContainer, v.taskDetailContainer});
+  v.containerView = fluent(std::make_shared<UIStackView>())
+                        .withAxis(NSLayoutConstraint::Axis::vertical)
+                        .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
+                        .withArrangedSubviews(
+                            {v.taskContainer,
+                             insetHolder(v.taskForm, {0, Sizes::spacingXS, 0, Sizes::spacingXS})});
+  return v;
+}
+
+void TaskEntryViewController::viewDidLoad() {
+  DetailPageViewController::viewDidLoad();
+  const auto& root = view();
+  root->setBackgroundColor(Colors::backgroundSecondary());
+  auto tap = std::make_shared<UITapGestureRecognizer>();
+  tap->addTarget(sharedSelf(), &TaskEntryViewController::viewTapped);
+  // The touches still reach the views: a tap in the entry edits there.
+  tap->setCancelsTouchesInView(false);
+  root->addGestureRecognizer(tap);
+
+  auto scroll = std::make_shared<UIScrollView>(CGRect{});
+  scroll->setContentInsetAdjustmentBehavior(UIScrollView::ContentInsetAdjustmentBehavior::always);
+  scroll->setShowsVerticalScrollIndicator(false);
+  scroll->setKeyboardDismissMode(UIScrollView::KeyboardDismissMode::onDrag);
+  const auto& v = views();
+  addConstrainedSubviews(*scroll, {v.containerView});
+  // The form scrolls vertically only, as wide as the visible area.
+  const auto& content = scroll->contentLayoutGuide();
+  NSLayoutConstraint::activate({
+      v.containerView->topAnchor().constraintEqualTo(content->topAnchor()),
+      v.containerView->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+      v.containerView->trailingAnchor().constraintEqualTo(content->trailingAnchor()),
+      v.containerView->bottomAnchor().constraintEqualTo(content->bottomAnchor()),
+      v.containerView->widthAnchor().constraintEqualTo(scroll->frameLayoutGuide()->widthAnchor()),
+  });
+  addConstrainedSubviews(*root, {scroll});
+
+  const auto& input = v.taskInputContainer;
+  addConstrainedSubviews(*input, {v.taskInputActionButton, v.taskTitle, v.taskEntry,
+                                  v.taskSpeechVisualizerView, v.taskSpeechToTextButton});
+  NSLayoutConstraint::activate({
+      scroll->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
+      scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+      scroll->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+      scroll->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+  });
+  NSLayoutConstraint::activate({
+      v.taskTitle->topAnchor().constraintEqualTo(input->topAnchor(), Sizes::spacingM),
+      v.taskTitle->leadingAnchor().constraintEqualTo(input->leadingAnchor(), Sizes::spacingM),
+      v.taskEntry->topAnchor().constraintEqualTo(v.taskTitle->bottomAnchor(), Sizes::spacingXXS),
+      v.taskEntry->leadingAnchor().constraintEqualTo(v.taskTitle->leadingAnchor()),
+      v.taskEntry->trailingAnchor().constraintEqualTo(input->trailingAnchor(), -Sizes::spacingM),
+      v.taskSpeechVisualizerView->centerXAnchor().constraintEqualTo(input->centerXAnchor()),
+      v.taskSpeechVisualizerView->centerYAnchor().constraintEqualTo(
+          v.taskSpeechToTextButton->centerYAnchor()),
+      v.taskSpeechVisualizerView->widthAnchor().constraintEqualTo(input->widthAnchor(), 0.4),
+      v.taskSpeechVisualizerView->heightAnchor().constraintEqualTo(
+          v.taskSpeechToTextButton->heightAnchor(), 0.8),
+      v.taskSpeechToTextButton->topAnchor().constraintEqualTo(v.taskEntry->bottomAnchor(),
+                                                              Sizes::spacingM),
+      v.taskSpeechToTextButton->trailingAnchor().constraintEqualTo(input->trailingAnchor(),
+                                                                   -Sizes::spacingM),
+      v.taskSpeechToTextButton->bottomAnchor().constraintEqualTo(input->bottomAnchor(),
+                                                                 -Sizes::spacingM),
+      v.taskInputActionButton->topAnchor().constraintEqualTo(input->topAnchor()),
+      v.taskInputActionButton->leadingAnchor().constraintEqualTo(input->leadingAnchor()),
+      v.taskInputActionButton->trailingAnchor().constraintEqualTo(input->trailingAnchor()),
+      v.taskInputActionButton->bottomAnchor().constraintEqualTo(input->bottomAnchor()),
+  });
+}
+
+void TaskEntryViewController::bind() {
+  DetailPageViewController::bind();
+  const auto& v = views();
+  v.taskAssociatedRecordContactSelectedView->setText(viewModel->taskAssociatedRecordContactTitle);
+  std::weak_ptr<TaskEntryViewController> weak = sharedSelf();
+  const auto& model = *viewModel;
+  const auto main = AnyScheduler::main();
+  model.isBusy.publisher()
+      .receive(main)
+      .sink([weak](bool busy) {
+        if (auto self = weak.lock()) self->titleBar()->updateActionState(busy);
+      })
+      .store(notifierSubscriptions);
+  model.assigneesViewModel.publisher()
+      .receive(main)
+      .sink([weak](const std::shared_ptr<MultiAvatarViewModel>& avatars) {
+        auto self = weak.lock();
+        if (self && avatars) self->views().taskAssigneesAvatarView->bind(avatars);
+      })
+      .store(notifierSubscriptions);
+  model.canSave.publisher()
+      .receive(main)
+      .sink([weak](bool canSave) {
+        if (auto self = weak.lock()) self->titleBar()->enableSave(canSave);
+      })
+      .store(notifierSubscriptions);
+  model.isTranscribing.publisher()
+      .receive(main)
+      .sink([weak](bool transcribing) {
+        if (auto self = weak.lock())
+          self->views().taskSpeechVisualizerView->setAlpha(transcribing ? 1 : 0);
+      })
+      .store(notifierSubscriptions);
+  model.isTranscribing.publisher()
+      .combineLatest(model.title.publisher())
+      .receive(main)
+      .sink([weak](const std::tuple<bool, std::string>& value) {
+        auto self = weak.lock();
+        if (!self || std::get<0>(value)) return;
+        const auto& entry = self->views().taskEntry;
+        if (entry->text() != std::get<1>(value)) entry->updateText(std::get<1>(value));
+      })
+      .store(notifierSubscriptions);
+  model.isTranscribing.publisher()
+      .combineLatest(model.transcription.publisher())
+      .receive(main)
+      .sink([weak](const std::tuple<bool, std::optional<std::string>>& value) {
+        auto self = weak.lock();
+        if (self && std::get<0>(value) && std::get<1>(value)) {
+          self->views().taskEntry->updateText(std::get<1>(value));
+        }
+      })
+      .store(notifierSubscriptions);
+  model.soundSamples.publisher()
+      .receive(main)
+      .sink([weak](const std::vector<float>& samples) {
+        if (auto self = weak.lock())
+          self->views().taskSpeechVisualizerView->updateVisualizer(samples);
+      })
+      .store(notifierSubscriptions);
+  model.taskDate.publisher()
+      .combineLatest(model.isAllDay.publisher())
+      .receive(main)
+      .sink([weak](const std::tuple<std::optional<Date>, bool>& value) {
+        if (auto self = weak.lock()) self->updateTaskDate(std::get<0>(value), std::get<1>(value));
+      })
+      .store(notifierSubscriptions);
+  model.startAt.publisher()
+      .receive(main)
+      .sink([weak](const std::optional<Date>& date) {
+        if (auto self = weak.lock()) self->updateStart(date);
+      })
+      .store(notifierSubscriptions);
+  model.endAt.publisher()
+      .receive(main)
+      .sink([weak](const std::optional<Date>& date) {
+        if (auto self = weak.lock()) self->updateEnd(date);
+      })
+      .store(notifierSubscriptions);
+  model.reminder.publisher()
+      .receive(main)
+      .sink([weak](TaskReminder reminder) {
+        if (auto self = weak.lock()) self->updateReminder(reminder);
+      })
+      .store(notifierSubscriptions);
+  model.priority.publisher()
+      .receive(main)
+      .sink([weak](const std::optional<VellomarAPI::UserTaskPriority>& priority) {
+        if (auto self = weak.lock()) self->updatePriority(priority);
+      })
+      .store(notifierSubscriptions);
+  model.taskItem.publisher()
+      .dropFirst()
+      .receive(main)
+      .sink([weak](const std::optional<TaskItem>& task) {
+        auto self = weak.lock();
+        if (!self || !task) return;
+        if (auto target = self->delegate.lock()) target->updateTaskItem(*task);
+      })
+      .store(notifierSubscriptions);
+  model.taskPrimaryRecordViewModel.publisher()
+      .removeDuplicates([](const std::shared_ptr<TaskPrimaryRecordViewModel>& a,
+                           const std::shared_ptr<TaskPrimaryRecordViewModel>& b) {
+        return (!a && !b) || (a && b && *a == *b);
+      })
+      .receive(main)
+      .sink([weak](const std::shared_ptr<TaskPrimaryRecordViewModel>& record) {
+        if (auto self = weak.lock()) self->updatePrimaryRecord(record);
+      })
+      .store(notifierSubscriptions);
+  const std::pair<const Published<TaskEntryViewModel::Chips>*, std::shared_ptr<FormSection>>
+      chipLists[] = {{&model.candidatesSelected, v.taskAssociatedRecordCandidateContainer},
+                     {&model.companiesSelected, v.taskAssociatedRecordCompanyContainer},
+                     {&model.contactsSelected, v.taskAssociatedRecordContactContainer},
+                     {&model.jobsSelected, v.taskAssociatedRecordJobContainer},
+                     {&model.applicationSelected, v.taskAssociatedRecordApplicationContainer},
+                     {&model.placementSelected, v.taskAssociatedRecordPlacementContainer}};
+  for (const auto& [chips, section] : chipLists) {
+    chips->publisher()
+        .receive(main)
+        .sink([weak, section = std::weak_ptr<FormSection>(section)](
+                  const TaskEntryViewModel::Chips& list) {
+          auto self = weak.lock();
+          auto target = section.lock();
+          if (self && target) self->updateAssociatedRecordsSelected(list, target);
+        })
+        .store(notifierSubscriptions);
+  }
+}
+
+// MARK: Updates
+
+void TaskEntryViewController::updatePrimaryRecord(
+    const std::shared_ptr<TaskPrimaryRecordViewModel>& record) {
+  const auto& v = views();
+  bool hide = true;
+  if (record) {
+    v.taskPrimaryRecordAvatarView->bind(viewModel->getAvatarPrimaryRecord());
+    v.taskPrimaryRecordTypeView->setText(record->attachedType);
+    v.taskPrimaryRecordNameView->setText(record->name);
+    v.taskPrimaryRecordLocationView->setText(record->location);
+    v.taskPrimaryRecordDisclosure->setHidden(!record->isDetailAvailable);
+    hide = !record->hasPrimary;
+  } else {
+    v.taskPrimaryRecordTypeView->setText("");
+  }
+  v.taskPrimaryRecordContainer->updateItem(v.taskPrimaryRecordSelectView, hide);
+  v.taskAssociatedRecordContainer->setHidden(hide);
+}
+
+void TaskEntryViewController::updateAssociatedRecordsSelected(
+    const TaskEntryViewModel::Chips& chips, const std::shared_ptr<FormSection>& section) {
+  section->setHidden(chips.empty());
+  section->removeViewSelectedItem();
+  for (const auto& chip : chips) {
+    auto view = makeRecordSelectedView(chip);
+    view->delegate = std::static_pointer_cast<RecordSelectedViewDelegate>(sharedSelf());
+    section->addItem(view);
+  }
+}
+
+void TaskEntryViewController::updateTaskDate(std::optional<Date> date, bool allDay) {
+  const auto& v = views();
+  if (!date) {
+    v.taskDateView->setText("");
+    updateTaskDetails(false, false);
+    return;
+  }
+  v.taskDateView->setText(Formatting::taskEntryDateFormatter()->string(*date));
+  updateTaskDetails(true, allDay);
+}
+
+void TaskEntryViewController::updateTaskDetails(bool hasDay, bool allDay) {
+  const auto& v = views();
+  v.isAllDaySwitchView->setOn(allDay, false);
+  const auto& section = v.taskDetailContainer;
+  section->updateItem(v.isAllDayEntryView, !hasDay);
+  section->updateItem(v.startTimeEntryView, !hasDay || allDay);
+  section->updateItem(v.endTimeEntryView, !hasDay || allDay);
+  section->updateItem(v.reminderEntryView, !hasDay || allDay);
+}
+
+void TaskEntryViewController::updateStart(std::optional<Date> date) {
+  views().startTimeView->setText(date ? Formatting::shortDateTimeTimeOnlyFormatter()->string(*date)
+                                      : std::string());
+}
+
+void TaskEntryViewController::updateEnd(std::optional<Date> date) {
+  views().endTimeView->setText(date ? Formatting::shortDateTimeTimeOnlyFormatter()->string(*date)
+                                    : std::string());
+}
+
+void TaskEntryViewController::updateReminder(TaskReminder reminder) {
+  views().reminderView->setText(name(reminder));
+}
+
+void TaskEntryViewController::updatePriority(
+    std::optional<VellomarAPI::UserTaskPriority> priority) {
+  const auto& v = views();
+  if (!priority) {
+    v.taskPriorityNameView->setText("");
+    v.taskPriorityIconView->setImage(nullptr);
+    v.taskPriorityIconView->setHidden(true);
+    return;
+  }
+  v.taskPriorityNameView->setText(shortName(*priority));
+  auto image = UIImage::named(icon(*priority));
+  v.taskPriorityIconView->setImage(
+      image ? image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal) : nullptr);
+  v.taskPriorityIconView->setHidden(false);
+}
+
+// MARK: Taps
+
+void TaskEntryViewController::viewTapped(UIGestureRecognizer* recognizer) {
+  // A tap in the text entry is the entry's own: it edits there.
+  const auto& entry = views().taskEntry;
+  if (recognizer && entry->bounds().contains(recognizer->location(entry.get()))) return;
+  viewModel->exitTextEntry();
+}
+
+void TaskEntryViewController::taskSpeechToTextTapped() {
+  viewModel->toggleSpeaking();
+}
+
+void TaskEntryViewController::taskDateTapped() {
+  viewModel->selectTaskDate();
+}
+
+void TaskEntryViewController::startTimeTapped() {
+  viewModel->selectStartTime();
+}
+
+void TaskEntryViewController::endTimeTapped() {
+  viewModel->selectEndTime();
+}
+
+void TaskEntryViewController::reminderTapped() {
+  viewModel->selectReminder();
+}
+
+void TaskEntryViewController::priorityTapped() {
+  viewModel->selectPriority();
+}
+
+// The pickers: each opens once its screen exists (the builder gives none
+// until then).
+void TaskEntryViewController::taskAssigneesContainerTapped() {
+  if (!navigationController()) return;
+  viewModel->createAddAssigneesViewModel();
+}
+
+void TaskEntryViewController::taskPrimaryRecordEntryTapped() {
+  openTaskRecordTypeSelector(SelectRecordType::primary);
+}
+
+void TaskEntryViewController::taskAssociatedRecordEntryTapped() {
+  openTaskRecordTypeSelector(SelectRecordType::associated);
+}
+
+void TaskEntryViewController::taskPrimaryRecordSelectedTapped() {
+  const auto record = viewModel->taskPrimaryRecordViewModel.get();
+  if (!record || !record->type || !record->isDetailAvailable) return;
+  openTaskRecordsSelector(SelectRecordType::primary, *record->type);
+}
+
+void TaskEntryViewController::taskAssociatedRecordCandidateSelectedTapped() {
+  openTaskRecordsSelector(SelectRecordType::associated, TaskRecordType::candidate);
+}
+
+void TaskEntryViewController::taskAssociatedRecordCompanySelectedTapped() {
+  openTaskRecordsSelector(SelectRecordType::associated, TaskRecordType::company);
+}
+
+void TaskEntryViewController::taskAssociatedRecordContactSelectedTapped() {
+  openTaskRecordsSelector(SelectRecordType::associated, TaskRecordType::contact);
+}
+
+void TaskEntryViewController::taskAssociatedRecordJobSelectedTapped() {
+  openTaskRecordsSelector(SelectRecordType::associated, TaskRecordType::job);
+}
+
+void TaskEntryViewController::openTaskRecordTypeSelector(SelectRecordType type) {
+  if (!navigationController()) return;
+  viewModel->createTaskRecordTypeSelectorViewModel(type);
+}
+
+void TaskEntryViewController::openTaskRecordsSelector(SelectRecordType type,
+                                                      TaskRecordType taskRecordType) {
+  if (!navigationController()) return;
+  viewModel->createTaskRecordsSelectorViewModel(type, taskRecordType);
+}
+
+void TaskEntryViewController::didRemoveRecord(std::int64_t recordId, TaskRecordType recordType) {
+  viewModel->didRemoveRecord(recordId, recordType);
+}
