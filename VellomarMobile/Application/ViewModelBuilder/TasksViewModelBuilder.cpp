@@ -3,20 +3,23 @@
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
+#include "VellomarMobile/Screens/Home/Interviews/InterviewsListPageViewModel.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel.h"
 
 std::shared_ptr<TasksViewModel> StateController::createTasksViewModel(
     const std::shared_ptr<PresentingViewModel>& presentingViewModel) {
   const Date today = apiController()->dateController()->today();
   auto tasks = createTasksListPageViewModel(1, today);
-  // The interview page joins when the app has one.
+  auto interviews = createInterviewsListPageViewModel(2, today);
   auto calendar = createCalendarViewModel(CalendarViewMode::event, today);
-  // The list's next-day buttons move the calendar, and both with it.
+  // The lists' next-day buttons move the calendar, and both lists with it.
   auto nextDay = [calendar] { calendar->nextDay(); };
   tasks->handleEmptyViewActionButtonTapped = nextDay;
   tasks->handleFooterViewActionButtonTapped = nextDay;
-  return makeViewModel<TasksViewModel>(shared_from_this(), std::move(tasks), std::move(calendar),
-                                       presentingViewModel);
+  interviews->handleEmptyViewActionButtonTapped = nextDay;
+  interviews->handleFooterViewActionButtonTapped = nextDay;
+  return makeViewModel<TasksViewModel>(shared_from_this(), std::move(tasks), std::move(interviews),
+                                       std::move(calendar), presentingViewModel);
 }
 
 std::shared_ptr<TasksListPageViewModel> StateController::createTasksListPageViewModel(

@@ -11,6 +11,7 @@
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewController.h"
 
 namespace {
@@ -212,8 +213,8 @@ void HomeViewController::bind() {
 }
 
 std::shared_ptr<UIViewController> HomeViewController::taskEntryViewController(
-    const std::shared_ptr<TaskEntryViewModel>&) {
-  return nullptr;
+    const std::shared_ptr<TaskEntryViewModel>& editor) {
+  return editor ? makeViewController<TaskEntryViewController>(editor) : nullptr;
 }
 
 void HomeViewController::createNewStateChanged(const CreateNewState& state) {

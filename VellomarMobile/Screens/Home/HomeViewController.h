@@ -50,8 +50,7 @@ class HomeViewController : public BindableViewController<HomeViewModel>,
   // Shows one entry's page and hides the others.
   virtual void select(const std::shared_ptr<UIViewController>& viewController);
 
-  // The task editor's screen for a pending creation; none until the app
-  // has a task editor.
+  // The task editor's screen for a pending creation.
   virtual std::shared_ptr<UIViewController> taskEntryViewController(
       const std::shared_ptr<TaskEntryViewModel>& editor);
 

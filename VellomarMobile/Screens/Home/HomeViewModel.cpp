@@ -86,7 +86,6 @@ void HomeViewModel::menuActionButtonTapped() {
 
 void HomeViewModel::createNew(CreateNewCommand command) {
   if (command == CreateNewCommand::task) {
-    // Without a task editor in the app nothing is created.
     if (auto editor = tasksViewModel->createTaskEntryViewModel(sharedAs<PresentingViewModel>())) {
       createNewState = CreateNewState{std::move(editor)};
     }

@@ -570,11 +570,20 @@ void TaskEntryViewController::priorityTapped() {
   viewModel->selectPriority();
 }
 
-// The pickers: each opens once its screen exists (the builder gives none
-// until then).
+// The pickers: bottom sheets over the form (they slide themselves in), each
+// answering to this screen; none without a navigation controller.
+template <class Sheet, class Model>
+void TaskEntryViewController::presentPicker(std::shared_ptr<Model> model) {
+  auto* navigation = navigationController();
+  if (!navigation || !model) return;
+  auto sheet = makeViewController<Sheet>(std::move(model));
+  sheet->setModalPresentationStyle(UIModalPresentationStyle::overCurrentContext);
+  sheet->delegate = std::static_pointer_cast<TaskEntryViewController>(shared_from_this());
+  navigation->present(sheet, false);
+}
+
 void TaskEntryViewController::taskAssigneesContainerTapped() {
-  if (!navigationController()) return;
-  viewModel->createAddAssigneesViewModel();
+  presentPicker<AddAssigneesViewController>(viewModel->createAddAssigneesViewModel());
 }
 
 void TaskEntryViewController::taskPrimaryRecordEntryTapped() {
@@ -608,14 +617,33 @@ void TaskEntryViewController::taskAssociatedRecordJobSelectedTapped() {
 }
 
 void TaskEntryViewController::openTaskRecordTypeSelector(SelectRecordType type) {
-  if (!navigationController()) return;
-  viewModel->createTaskRecordTypeSelectorViewModel(type);
+  presentPicker<TaskRecordTypeSelectorViewController>(
+      viewModel->createTaskRecordTypeSelectorViewModel(type));
 }
 
 void TaskEntryViewController::openTaskRecordsSelector(SelectRecordType type,
                                                       TaskRecordType taskRecordType) {
-  if (!navigationController()) return;
-  viewModel->createTaskRecordsSelectorViewModel(type, taskRecordType);
+  presentPicker<TaskRecordsSelectorViewController>(
+      viewModel->createTaskRecordsSelectorViewModel(type, taskRecordType));
+}
+
+void TaskEntryViewController::updateSelectedAssignees(const std::vector<TaskAssignee>& assignees) {
+  viewModel->updateSelectedAssignees(assignees);
+}
+
+void TaskEntryViewController::selectedRecordType(SelectRecordType selectRecordType,
+                                                 TaskRecordType taskRecordType) {
+  openTaskRecordsSelector(selectRecordType, taskRecordType);
+}
+
+void TaskEntryViewController::updateSelectedTaskPrimaryRecord(
+    const std::optional<TaskPrimaryRecord>& record) {
+  viewModel->updateSelectedTaskPrimaryRecord(record);
+}
+
+void TaskEntryViewController::updateSelectedTaskRecordItems(
+    const std::vector<AnyTaskRecord>& records, TaskRecordType type) {
+  viewModel->updateSelectedTaskRecordItems(records, type);
 }
 
 void TaskEntryViewController::didRemoveRecord(std::int64_t recordId, TaskRecordType recordType) {

@@ -13,6 +13,7 @@
 #include "VellomarMobile/Controls/UIKit/MultiAvatarView.h"
 #include "VellomarMobile/Controls/UIKit/SelfSizingTextView.h"
 #include "VellomarMobile/Controls/UIKit/SoundVisualizer.h"
+#include "VellomarMobile/Screens/Home/Pickers/TaskPickerViewControllers.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/RecordSelectedView.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryTitleBarView.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
@@ -36,7 +37,10 @@ class TaskEntryViewControllerDelegate {
 // Made with makeViewController<TaskEntryViewController>(viewModel). Each
 // view is made on its first read and kept; main thread only.
 class TaskEntryViewController : public DetailPageViewController<TaskEntryViewModel>,
-                                public RecordSelectedViewDelegate {
+                                public RecordSelectedViewDelegate,
+                                public AddAssigneesViewControllerDelegate,
+                                public TaskRecordTypeSelectorViewControllerDelegate,
+                                public TaskRecordsSelectorViewControllerDelegate {
   UI_TYPE_NAME(TaskEntryViewController)
 
  public:
@@ -54,6 +58,13 @@ class TaskEntryViewController : public DetailPageViewController<TaskEntryViewMod
 
   // A chip's remove button.
   void didRemoveRecord(std::int64_t recordId, TaskRecordType recordType) override;
+  // The pickers' answers.
+  void updateSelectedAssignees(const std::vector<TaskAssignee>& assignees) override;
+  void selectedRecordType(SelectRecordType selectRecordType,
+                          TaskRecordType taskRecordType) override;
+  void updateSelectedTaskPrimaryRecord(const std::optional<TaskPrimaryRecord>& record) override;
+  void updateSelectedTaskRecordItems(const std::vector<AnyTaskRecord>& records,
+                                     TaskRecordType type) override;
   // A tap beside the fields ends text entry.
   void viewTapped(UIGestureRecognizer* recognizer);
 
@@ -128,6 +139,9 @@ class TaskEntryViewController : public DetailPageViewController<TaskEntryViewMod
   void taskAssociatedRecordJobSelectedTapped();
   void openTaskRecordTypeSelector(SelectRecordType type);
   void openTaskRecordsSelector(SelectRecordType type, TaskRecordType taskRecordType);
+  // Shows a picker sheet over the form, answering to this screen.
+  template <class Sheet, class Model>
+  void presentPicker(std::shared_ptr<Model> model);
 
   void updatePrimaryRecord(const std::shared_ptr<TaskPrimaryRecordViewModel>& record);
   void updateAssociatedRecordsSelected(const TaskEntryViewModel::Chips& chips,

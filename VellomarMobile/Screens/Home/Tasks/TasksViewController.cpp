@@ -18,6 +18,9 @@
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewController.h"
+#include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"
+#include "VellomarMobile/Screens/Settings/SettingsViewController.h"
 
 namespace {
 
@@ -43,7 +46,8 @@ UIColor TasksViewController::viewBackgroundColor() const {
 }
 
 std::vector<DetailCarouselBarViewCellConfiguration> TasksViewController::carouselBarTitles() const {
-  return {{DetailCarouselBarViewCellConfiguration::title{"Tasks"}}};
+  return {{DetailCarouselBarViewCellConfiguration::title{"Tasks"}},
+          {DetailCarouselBarViewCellConfiguration::title{"Interviews"}}};
 }
 UIColor TasksViewController::carouselBarColor() const {
   return Colors::brandPrimary();
@@ -56,7 +60,7 @@ UIColor TasksViewController::carouselUnselectedColor() const {
 }
 
 TasksViewController::Controllers TasksViewController::controllers() {
-  return {tasksController()};
+  return {tasksController(), interviewsController()};
 }
 
 // MARK: Parts
@@ -132,6 +136,15 @@ const std::shared_ptr<TasksListPageViewController>& TasksViewController::tasksCo
     tasksController_ = makeViewController<TasksListPageViewController>(viewModel->tasksViewModel);
   }
   return tasksController_;
+}
+
+const std::shared_ptr<InterviewsListPageViewController>&
+TasksViewController::interviewsController() {
+  if (!interviewsController_) {
+    interviewsController_ =
+        makeViewController<InterviewsListPageViewController>(viewModel->interviewsViewModel);
+  }
+  return interviewsController_;
 }
 
 // MARK: Life cycle
@@ -263,14 +276,23 @@ void TasksViewController::handleAvatarTapped() {
 }
 
 void TasksViewController::showSettingsViewController() {
-  // The settings screen joins through the builder; without one nothing opens.
-  if (!navigationController() || !viewModel->createSettingsViewModel()) return;
+  auto* navigation = navigationController();
+  if (!navigation) return;
+  if (auto model = viewModel->createSettingsViewModel()) {
+    navigation->pushViewController(makeViewController<SettingsViewController>(model), true);
+  }
 }
 
 std::shared_ptr<UIViewController> TasksViewController::viewController(
     const DetailPageSelectedItem& item) {
-  // The task detail screen joins through the builder; until then a row
-  // opens nothing.
+  if (auto task = std::dynamic_pointer_cast<TasksItemViewModel>(item.item)) {
+    return makeViewController<TaskDetailViewController>(
+        viewModel->tasksViewModel->createTaskDetailViewModel(task));
+  }
+  if (auto interview = std::dynamic_pointer_cast<InterviewsItemViewModel>(item.item)) {
+    return makeViewController<InterviewDetailViewController>(
+        viewModel->interviewsViewModel->createInterviewDetailViewModel(interview));
+  }
   return DetailPagesViewController::viewController(item);
 }
 

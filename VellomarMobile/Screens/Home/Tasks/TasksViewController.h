@@ -8,10 +8,12 @@
 #include "Platform/UI/UIStackView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewController.h"
 #include "VellomarMobile/Controls/UIKit/AvatarView.h"
+#include "VellomarMobile/Screens/Home/Interviews/InterviewsListPageViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksListPageViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel.h"
 
-// The Tasks tab's screen: the day's task page under a carousel bar; in the
+// The Tasks tab's screen: the day's task and interview pages under a
+// carousel bar; in the
 // navigation bar the calendar bar (an icon, the chosen day, an arrow) on
 // the left and the signed-in user's avatar and a reminders icon on the
 // right; and the calendar card that slides down from under the navigation
@@ -57,6 +59,7 @@ class TasksViewController : public DetailPagesViewController<TasksViewModel> {
   const std::shared_ptr<UIImageView>& remindersView();
   const std::shared_ptr<AvatarView>& avatarView();
   const std::shared_ptr<TasksListPageViewController>& tasksController();
+  const std::shared_ptr<InterviewsListPageViewController>& interviewsController();
 
  private:
   std::shared_ptr<TasksViewController> tasksSelf();
@@ -74,4 +77,5 @@ class TasksViewController : public DetailPagesViewController<TasksViewModel> {
   std::shared_ptr<UIImageView> remindersView_;
   std::shared_ptr<AvatarView> avatarView_;
   std::shared_ptr<TasksListPageViewController> tasksController_;
+  std::shared_ptr<InterviewsListPageViewController> interviewsController_;
 };

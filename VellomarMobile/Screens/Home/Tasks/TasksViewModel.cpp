@@ -11,10 +11,13 @@
 
 TasksViewModel::TasksViewModel(PageDependencies pageDependencies, TasksDependencies dependencies,
                                std::shared_ptr<TasksListPageViewModel> tasksViewModel,
+                               std::shared_ptr<InterviewsListPageViewModel> interviewsViewModel,
                                std::shared_ptr<CalendarViewModel> calendarViewModel,
                                const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-    : DetailPagesViewModel(std::move(pageDependencies), {tasksViewModel}, presentingViewModel),
+    : DetailPagesViewModel(std::move(pageDependencies), {tasksViewModel, interviewsViewModel},
+                           presentingViewModel),
       tasksViewModel(std::move(tasksViewModel)),
+      interviewsViewModel(std::move(interviewsViewModel)),
       calendarViewModel(std::move(calendarViewModel)),
       dependencies_(std::move(dependencies)) {}
 
@@ -82,6 +85,7 @@ void TasksViewModel::loadProfileAvatar() {
 
 void TasksViewModel::loadTasksAndInterviews(Date day) {
   tasksViewModel->updateDate(day);
+  interviewsViewModel->updateDate(day);
 }
 
 void TasksViewModel::toggleCalendar() {
@@ -102,17 +106,27 @@ void TasksViewModel::hideSettings() {
 }
 
 std::shared_ptr<SettingsViewModel> TasksViewModel::createSettingsViewModel() {
-  return nullptr;
+  const auto& current = dependencies_.get<HasAPIController>().apiController()->currentUser.get();
+  if (!current) return nullptr;
+  std::weak_ptr<TasksViewModel> weak = sharedAs<TasksViewModel>();
+  return dependencies_.get<SettingsViewModelBuilder>().createSettingsViewModel(
+      current->user,
+      [weak] {
+        if (auto self = weak.lock()) self->hideSettings();
+      },
+      sharedAs<PresentingViewModel>());
 }
 
 std::shared_ptr<TaskEntryViewModel> TasksViewModel::createTaskEntryViewModel(
-    const std::shared_ptr<PresentingViewModel>&) {
-  return nullptr;
+    const std::shared_ptr<PresentingViewModel>& presentingViewModel) {
+  return dependencies_.get<TasksViewModelBuilder>().createTaskEntryCreateViewModel(
+      std::nullopt, presentingViewModel);
 }
 
 void TasksViewModel::childViewModelDidDismiss(DismissMode mode) {
   if (mode != DismissMode::swipedBack) return;
   hideSettings();
   tasksViewModel->childViewModelDidDismiss(DismissMode::manual);
+  interviewsViewModel->childViewModelDidDismiss(DismissMode::manual);
   NotificationCenter::defaultCenter()->post(AppNotifications::didSwipeBackToHome());
 }

@@ -5,7 +5,10 @@
 
 #include "Platform/Foundation/Date.h"
 #include "VellomarMobile/Controllers/Overlays/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Controllers/Overlays/SettingsViewModelBuilder.h"
+#include "VellomarMobile/Controllers/Overlays/TasksViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewModel.h"
+#include "VellomarMobile/Screens/Home/Interviews/InterviewsListPageViewModel.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksListPageViewModel.h"
 
 class AvatarViewModel;
@@ -14,8 +17,8 @@ class DateController;
 class SettingsViewModel;
 class TaskEntryViewModel;
 
-// The Tasks tab: the day's task page under the collapsible calendar. It
-// hands every day chosen in the calendar to its pages, keeps the calendar
+// The Tasks tab: the day's task and interview pages under the collapsible
+// calendar. It hands every day chosen in the calendar to both pages, keeps the calendar
 // overlay open or closed (choosing a day closes it; opening it asks the
 // calendar for its event marks, closing it cancels them), keeps whether the
 // tab's settings screen is requested, loads the signed-in user's avatar for
@@ -28,22 +31,26 @@ class TasksViewModel : public DetailPagesViewModel {
   enum class DisplayState { isShowingSettings };
 
   using TasksDependencies =
-      Dependencies<HasAPIController, HasDateController, AvatarViewModelBuilder>;
+      Dependencies<HasAPIController, HasDateController, AvatarViewModelBuilder,
+                   SettingsViewModelBuilder, TasksViewModelBuilder>;
 
   template <class Root>
   TasksViewModel(const std::shared_ptr<Root>& dependencies,
                  std::shared_ptr<TasksListPageViewModel> tasksViewModel,
+                 std::shared_ptr<InterviewsListPageViewModel> interviewsViewModel,
                  std::shared_ptr<CalendarViewModel> calendarViewModel,
                  const std::shared_ptr<PresentingViewModel>& presentingViewModel = nullptr)
       : TasksViewModel(PageDependencies(dependencies), TasksDependencies(dependencies),
-                       std::move(tasksViewModel), std::move(calendarViewModel),
-                       presentingViewModel) {}
+                       std::move(tasksViewModel), std::move(interviewsViewModel),
+                       std::move(calendarViewModel), presentingViewModel) {}
   TasksViewModel(PageDependencies pageDependencies, TasksDependencies dependencies,
                  std::shared_ptr<TasksListPageViewModel> tasksViewModel,
+                 std::shared_ptr<InterviewsListPageViewModel> interviewsViewModel,
                  std::shared_ptr<CalendarViewModel> calendarViewModel,
                  const std::shared_ptr<PresentingViewModel>& presentingViewModel);
 
   const std::shared_ptr<TasksListPageViewModel> tasksViewModel;
+  const std::shared_ptr<InterviewsListPageViewModel> interviewsViewModel;
   // None while the app has no calendar.
   const std::shared_ptr<CalendarViewModel> calendarViewModel;
 
@@ -65,10 +72,10 @@ class TasksViewModel : public DetailPagesViewModel {
   // Closes the calendar and asks for the settings screen.
   virtual void showSettings();
   virtual void hideSettings();
-  // The settings screen's model for the signed-in user; none without one,
-  // and none until the app has a settings screen.
+  // The settings screen's model for the signed-in user (its back button
+  // ends the settings request); none while no user is known.
   virtual std::shared_ptr<SettingsViewModel> createSettingsViewModel();
-  // A task editor for a new task; none until the app has a task editor.
+  // A task editor for a new task.
   virtual std::shared_ptr<TaskEntryViewModel> createTaskEntryViewModel(
       const std::shared_ptr<PresentingViewModel>& presentingViewModel);
   // A completed swipe back to the tab: the settings request ends, the

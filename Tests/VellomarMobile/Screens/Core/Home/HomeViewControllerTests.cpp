@@ -17,8 +17,14 @@
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Models/Interviews/InterviewItem.h"
+#include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Screens/Home/HomeViewController.h"
+#include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewController.h"
+#include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewController.h"
+#include "VellomarMobile/Screens/Settings/SettingsViewController.h"
 
 namespace {
 
@@ -97,13 +103,68 @@ TEST(HomeViewController, TheCentreItemOpensTheCreateNewSheetAndKeepsTheTab) {
   EXPECT_EQ(home.screen->selectedViewController(), home.entry(1));
   EXPECT_FALSE(home.model->tasksViewModel->isShowingCalendarOverlay.get());
 
-  // Choosing a command clears the choice (no task editor yet: nothing is
-  // created).
+  // Choosing the task command clears the choice and pushes the task
+  // editor on the current tab; leaving an untouched editor pops it.
   home.test.root->selectorController()->choose(
       SelectorChoice{SelectorChoice::command{CreateNewCommand::task}});
   HomeTestRoot::drain();
   EXPECT_FALSE(home.test.root->selectorController()->selectedOption.get().has_value());
+  ASSERT_TRUE(home.model->createNewState.get().hasValue());
+  auto* navigation = home.screen->currentNavigationController();
+  EXPECT_NE(dynamic_cast<TaskEntryViewController*>(navigation->topViewController()), nullptr);
+  home.model->createNewState.get().task->titleBarLeadingButtonTapped();
+  HomeTestRoot::drain();
   EXPECT_FALSE(home.model->createNewState.get().hasValue());
+  EXPECT_NE(dynamic_cast<TasksViewController*>(navigation->topViewController()), nullptr);
+}
+
+TEST(TasksViewController, ARowOpensItsDetailAndTheAvatarTheSettings) {
+  HomeScreenFixture home;
+  auto* navigation = home.screen->currentNavigationController();
+  auto tab = std::dynamic_pointer_cast<TasksViewController>(
+      navigation->topViewController()->shared_from_this());
+  ASSERT_NE(tab, nullptr);
+  auto tasks = tab->viewModel;
+  ASSERT_EQ(tab->controllers().size(), 2u);
+  EXPECT_EQ(tab->carouselBarTitles().size(), 2u);
+
+  // A task row pushes its detail; the detail's dismissal pops it.
+  auto row = home.test.root->createTaskItemViewModel(homeTestTask(7));
+  tasks->tasksViewModel->itemSelector()(row);
+  HomeTestRoot::drain();
+  EXPECT_NE(dynamic_cast<TaskDetailViewController*>(navigation->topViewController()), nullptr);
+  EXPECT_TRUE(tasks->isShowingDetail.get());
+  tasks->tasksViewModel->childViewModelDidDismiss(DismissMode::manual);
+  HomeTestRoot::drain();
+  EXPECT_EQ(navigation->topViewController(), tab.get());
+  EXPECT_FALSE(tasks->isShowingDetail.get());
+
+  // An interview row pushes the interview's detail.
+  auto interview = home.test.root->createInterviewItemViewModel(InterviewItem{});
+  tasks->interviewsViewModel->itemSelector()(interview);
+  HomeTestRoot::drain();
+  EXPECT_NE(dynamic_cast<InterviewDetailViewController*>(navigation->topViewController()), nullptr);
+  tasks->interviewsViewModel->childViewModelDidDismiss(DismissMode::manual);
+  HomeTestRoot::drain();
+  EXPECT_EQ(navigation->topViewController(), tab.get());
+
+  // The avatar pushes nothing while no user is known, the settings once
+  // one is; the settings' back button pops them.
+  tasks->showSettings();
+  HomeTestRoot::drain();
+  EXPECT_EQ(navigation->topViewController(), tab.get());
+  tasks->hideSettings();
+  CurrentUser me;
+  me.user.id = 3;
+  me.user.firstName = "Zoe";
+  me.user.lastName = "Young";
+  home.test.tasks->currentUser = me;
+  tasks->showSettings();
+  HomeTestRoot::drain();
+  EXPECT_NE(dynamic_cast<SettingsViewController*>(navigation->topViewController()), nullptr);
+  tasks->hideSettings();
+  HomeTestRoot::drain();
+  EXPECT_EQ(navigation->topViewController(), tab.get());
 }
 
 TEST(HomeViewController, ATabOtherThanTasksClosesTheCalendar) {
@@ -221,6 +282,8 @@ TEST(TasksViewModel, ChoosingADayClosesTheCalendarAndLoadsTheDayOnce) {
   EXPECT_TRUE(
       isSameDate(test.tasks->requests[1].start, tomorrow, test.root->dateController()->calendar));
   EXPECT_TRUE(isSameDate(tasks->tasksViewModel->date.get(), tomorrow,
+                         test.root->dateController()->calendar));
+  EXPECT_TRUE(isSameDate(tasks->interviewsViewModel->date.get(), tomorrow,
                          test.root->dateController()->calendar));
 
   // The same day again: the overlay closes, nothing reloads. The footer's

@@ -307,6 +307,12 @@ void TasksListPageViewModel::deleteAction(std::int64_t taskId) {
                                [](const DeleteUserTask&) { return true; }));
 }
 
+std::shared_ptr<TaskDetailViewModel> TasksListPageViewModel::createTaskDetailViewModel(
+    const std::shared_ptr<TasksItemViewModel>& item) {
+  return dependencies_.get<TasksViewModelBuilder>().createTaskDetailViewModel(
+      item, asPresentingViewModel(*this));
+}
+
 void TasksListPageViewModel::runMutation(const char* name,
                                          AnyPublisher<bool, NetworkError> mutation) {
   trackRequest(

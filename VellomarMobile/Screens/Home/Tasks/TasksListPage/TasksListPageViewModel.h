@@ -22,6 +22,7 @@
 class APIController;
 class DateController;
 class SettingsController;
+class TaskDetailViewModel;
 
 // The key of one day's task search: the day's start and end, the overdue
 // cut-off, the two inclusions of the saved filter and the order.
@@ -112,6 +113,9 @@ class TasksListPageViewModel : public DetailPageViewModel,
   // page is in flight.
   virtual void toggleCompletion(std::int64_t taskId, bool isCompleted);
   virtual void deleteAction(std::int64_t taskId);
+  // The detail screen of a tapped row, presented by this page.
+  virtual std::shared_ptr<TaskDetailViewModel> createTaskDetailViewModel(
+      const std::shared_ptr<TasksItemViewModel>& item);
 
   // The closures of the page's data source.
   std::function<void()> prefetcher() override { return searchNextAction(); }
