@@ -157,3 +157,30 @@ TEST(HomeViewController, ThePicture) {
 }
 
 }  // namespace
+
+TEST(TasksListPageViewController, TheCheckboxCompletesAndTheRestOfTheRowOpens) {
+  TasksPageFixture fixture;
+  HomeTestRoot::drain();
+  fixture.test.tasks->answer(homeTestPage({homeTestTask(1), homeTestTask(2)}, 2, 0, 0, 10));
+  HomeTestRoot::drain();
+  fixture.window->layoutIfNeeded();
+  const auto cells = UITesting::findViews<TasksItemCellView>(fixture.window);
+  ASSERT_EQ(cells.size(), 2u);
+
+  // A tap beside the checkbox opens the row.
+  const CGRect row = cells[1]->convertTo(cells[1]->bounds(), fixture.window.get());
+  UITesting::tap(*fixture.window, {row.midX(), row.midY()});
+  HomeTestRoot::drain();
+  const auto opened = fixture.model->selectedItem.get();
+  ASSERT_TRUE(opened.isSelected());
+  EXPECT_EQ(opened.item, cells[1]->viewModel);
+
+  // The checkbox completes its task and opens nothing.
+  const auto& checkbox = cells[0]->incompleteCheckbox;
+  const CGRect box = checkbox->convertTo(checkbox->bounds(), fixture.window.get());
+  UITesting::tap(*fixture.window, {box.midX(), box.midY()});
+  HomeTestRoot::drain();
+  ASSERT_EQ(fixture.test.tasks->completions.size(), 1u);
+  EXPECT_EQ(fixture.test.tasks->completions[0].first, cells[0]->viewModel->id.get());
+  EXPECT_EQ(fixture.model->selectedItem.get().item, opened.item);
+}
