@@ -81,6 +81,10 @@ keep 9-today-again
 
 # Completing a task by its checkbox moves it under COMPLETED, further
 # down the list (struck through there: its time, 9:15, tells it).
+# The rows of today settle first (the avatars and the overdue row arrive a
+# moment later and move the rows): a click on a moving row may open it.
+sleep 2
+read_display
 read -r task_x task_y <<<"$(word_centre '^stand-up$')"
 [ -n "$task_x" ] || fail "the task to complete is not on the screen"
 click $((36 * scale)) "$task_y"
