@@ -1,7 +1,6 @@
 #include "VellomarMobile/App/TaskEntrySample.h"
 
 #include <any>
-#include <cmath>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -13,11 +12,11 @@
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/UIApplicationMain.h"
 #include "Platform/UI/UIButton.h"
-#include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIWindow.h"
 #include "VellomarAPI/Sources/Schema/InputObjects/UserTaskInput.h"
 #include "VellomarAPI/Sources/Schema/InputObjects/UserTaskUpdate.h"
+#include "VellomarMobile/App/SampleDelegates.h"
 #include "VellomarMobile/Application/AppNotifications.h"
 #include "VellomarMobile/Application/RootViewController.h"
 #include "VellomarMobile/Application/RootViewModel.h"
@@ -35,22 +34,6 @@ namespace {
 
 void taskEntrySamplePrint(const std::string& line) {
   std::cout << "task-entry-test: " << line << std::endl;
-}
-
-// Every visible text under `view`: "X Y TEXT" with its middle in window
-// points, in view order.
-void taskEntrySampleTexts(UIView& view, UIWindow& window, std::vector<std::string>& lines) {
-  if (view.isHidden() || view.alpha() < 0.01) return;
-  if (const auto* label = dynamic_cast<const UILabel*>(&view)) {
-    const std::string text = label->text().value_or("");
-    const CGRect bounds = label->bounds();
-    const CGPoint centre = label->convertTo(CGPoint{bounds.midX(), bounds.midY()}, &window);
-    if (!text.empty() && window.bounds().contains(centre)) {
-      lines.push_back(std::to_string(std::lround(centre.x)) + " " +
-                      std::to_string(std::lround(centre.y)) + " " + text);
-    }
-  }
-  for (const auto& subview : view.subviews()) taskEntrySampleTexts(*subview, window, lines);
 }
 
 // The sample's people and companies.
@@ -351,8 +334,7 @@ class TaskEntrySampleReporter : public RootViewControllerDelegate {
       const std::string name(top->typeName());
       if (name != screen_) taskEntrySamplePrint("screen " + (screen_ = name));
     }
-    std::vector<std::string> lines;
-    taskEntrySampleTexts(*window, *window, lines);
+    std::vector<std::string> lines = SampleDelegates::visibleTexts(*window, *window);
     if (lines != previous_) {
       previous_ = std::move(lines);
       stablePolls_ = 0;
