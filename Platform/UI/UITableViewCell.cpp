@@ -124,6 +124,9 @@ void UITableViewCell::setSeparatorInset(const UIEdgeInsets& insets) {
 void UITableViewCell::showSeparator(bool shown, const UIEdgeInsets& inset, const UIColor& color) {
   separator_->setHidden(!shown);
   separator_->setBackgroundColor(color);
+  // The table places its cells on every layout pass: only a new inset moves
+  // the line.
+  if (inset == tableSeparatorInset_) return;
   tableSeparatorInset_ = inset;
   setNeedsLayout();
 }

@@ -768,7 +768,7 @@ UIEdgeInsets UIView::safeAreaInsets() const {
   if (!w) return {};
   if (w == this) return w->windowSafeAreaInsets();
   const CGRect rect = convertTo(bounds_, w);
-  return insetsOutside(rect, safeRectInWindow(rect));
+  return insetsOutside(rect, safeRectInWindow(rect), w->bounds());
 }
 
 CGRect UIView::safeRectInWindow(const CGRect& rectInWindow) const {

@@ -47,14 +47,15 @@ CGRect untransformedFrame(const UIView& view) {
 
 }  // namespace
 
-UIEdgeInsets insetsOutside(const CGRect& rect, const CGRect& safe) {
-  auto clampTo = [](CGFloat value, CGFloat limit) {
-    return std::clamp(value, 0.0, std::max(limit, 0.0));
+UIEdgeInsets insetsOutside(const CGRect& rect, const CGRect& safe, const CGRect& screen) {
+  // The length of [from, to] within [lowest, highest], never negative.
+  auto overlap = [](CGFloat from, CGFloat to, CGFloat lowest, CGFloat highest) {
+    return std::max(0.0, std::min(to, highest) - std::max(from, lowest));
   };
-  return {clampTo(safe.minY() - rect.minY(), rect.size.height),
-          clampTo(safe.minX() - rect.minX(), rect.size.width),
-          clampTo(rect.maxY() - safe.maxY(), rect.size.height),
-          clampTo(rect.maxX() - safe.maxX(), rect.size.width)};
+  return {overlap(rect.minY(), rect.maxY(), screen.minY(), safe.minY()),
+          overlap(rect.minX(), rect.maxX(), screen.minX(), safe.minX()),
+          overlap(rect.minY(), rect.maxY(), safe.maxY(), screen.maxY()),
+          overlap(rect.minX(), rect.maxX(), safe.maxX(), screen.maxX())};
 }
 
 struct LayoutEngine::Impl {
@@ -225,7 +226,7 @@ struct LayoutEngine::Impl {
     for (const UIView* a = view.superview(); a; a = a->superview()) {
       rect = rect.offsetBy(-a->bounds().origin.x, -a->bounds().origin.y);
     }
-    return insetsOutside(rect, view.safeRectInWindow(rect));
+    return insetsOutside(rect, view.safeRectInWindow(rect), window->bounds());
   }
 
   UIEdgeInsets guideInsets(const UILayoutGuide& guide) {

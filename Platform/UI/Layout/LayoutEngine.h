@@ -64,5 +64,9 @@ class LayoutEngine {
   bool needsSolve_ = true;
 };
 
-// The part of `rect` that lies outside `safeRect`, edge by edge.
-UIEdgeInsets insetsOutside(const CGRect& rect, const CGRect& safeRect);
+// How far the unsafe strips of the screen reach into `rect`, edge by edge:
+// the strips lie between `safeRect` and the edges of `screen`. What lies off
+// the screen is covered by nothing, so a view that slides off the screen
+// gets no more than the strip's depth (and a view that grows by its insets
+// cannot grow them in turn).
+UIEdgeInsets insetsOutside(const CGRect& rect, const CGRect& safeRect, const CGRect& screen);

@@ -6,6 +6,7 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/UILabel.h"
+#include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIWindow.h"
 
 namespace {
@@ -338,6 +339,40 @@ TEST(LayoutTest, SafeAreaAndMarginGuidesFollowTheWindow) {
   container->setInsetsLayoutMarginsFromSafeArea(true);
   window->layoutIfNeeded();
   EXPECT_EQ(content->frame(), CGRect(20, 10, 350, 180));
+}
+
+TEST(LayoutTest, AViewOffTheScreenTakesNoMoreThanTheUnsafeStrip) {
+  // A stack arranged within its margins (the default 8 points, plus the
+  // safe area) that runs off the bottom of the screen: it takes the 34
+  // points of the bottom strip once and settles; counting what lies off the
+  // screen as unsafe made it grow by its own overflow on every pass.
+  DiagnosticsCapture diagnostics;
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  window->setSafeAreaInsets({47, 0, 34, 0});
+  auto stack = std::make_shared<UIStackView>();
+  stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+  stack->setAxis(NSLayoutConstraint::Axis::vertical);
+  stack->setLayoutMarginsRelativeArrangement(true);
+  auto content = constrainedView();
+  stack->addArrangedSubview(content);
+  window->addSubview(stack);
+  auto top = stack->topAnchor().constraintEqualTo(window->topAnchor(), 800);
+  NSLayoutConstraint::activate({
+      top,
+      stack->leadingAnchor().constraintEqualTo(window->leadingAnchor()),
+      stack->trailingAnchor().constraintEqualTo(window->trailingAnchor()),
+      content->heightAnchor().constraintEqualToConstant(40),
+  });
+  window->layoutIfNeeded();
+  EXPECT_EQ(stack->frame(), CGRect(0, 800, 390, 90));  // 8 + 40 + 8 + 34
+  EXPECT_EQ(stack->safeAreaInsets(), (UIEdgeInsets{0, 0, 34, 0}));
+
+  // Wholly below the screen: nothing covers it.
+  top->setConstant(900);
+  window->layoutIfNeeded();
+  EXPECT_EQ(stack->frame(), CGRect(0, 900, 390, 56));
+  EXPECT_EQ(stack->safeAreaInsets(), (UIEdgeInsets{}));
+  EXPECT_TRUE(diagnostics.messages.empty()) << diagnostics.messages.front();
 }
 
 TEST(LayoutTest, MultiLineLabelGetsTheHeightOfItsWidth) {

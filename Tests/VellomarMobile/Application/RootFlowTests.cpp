@@ -314,9 +314,10 @@ TEST_F(RootFlowTest, EveryRootStateDrawsItsScreen) {
   }
 
   // The pad with two digits in, then busy with all four in (the sparkles
-  // stand in for the dots).
-  auto pad = builder->createPinPadViewModel(
-      PinMode::set, "", [](const std::string&) {}, [] {});
+  // stand in for the dots). Its step change waits a minute, so a slow
+  // machine still finds it busy.
+  auto pad = makeViewModel<PinPadViewModel>(
+      test.root, PinViewState::loggedIn, PinMode::set, "", [](const std::string&) {}, [] {}, 60.0);
   model->rootState = {RootState::AuthenticatedNeedingPin{pad}};
   settle();
   pad->tap(PinPadDigit::digit1);
