@@ -67,6 +67,12 @@
 // VELLOMAR_VARIABLES gives the initialiser taking every variable in this order, the
 // members, the variables map (built anew from the members on each call) and the
 // variable definitions of the document's first line.
+//
+// The description of an operation's response (its `Data` with every nested selection
+// list, see selectionSetSchema) is compiled once, in the operation's own source: its
+// header ends with VELLOMAR_OPERATION_SCHEMA_EXTERN(UsersQuery) at global scope and its
+// source has VELLOMAR_OPERATION_SCHEMA(UsersQuery). Each program that sends or reads the
+// operation then calls that one description instead of generating it anew.
 
 namespace VellomarAPI {
 
@@ -192,3 +198,10 @@ GraphQLSelections selectionList(
     return {VELLOMAR_PP_FOR_EACH_LIST(VELLOMAR_VARIABLE_DEFINITION, __VA_ARGS__)};        \
   }                                                                                       \
   VELLOMAR_PP_FOR_EACH(VELLOMAR_VARIABLE_MEMBER, __VA_ARGS__)
+
+// ---- The response's description, compiled once -------------------------------
+
+#define VELLOMAR_OPERATION_SCHEMA_EXTERN(Operation) \
+  extern template const SelectionSetSchema& selectionSetSchema<VellomarAPI::Operation::Data>();
+#define VELLOMAR_OPERATION_SCHEMA(Operation) \
+  template const SelectionSetSchema& selectionSetSchema<VellomarAPI::Operation::Data>();

@@ -255,19 +255,20 @@ AnyPublisher<AuthenticatedUser, NetworkError> APIController::loadCurrentUserPubl
   registerDataAPI(dataAPI);
   std::shared_ptr<ApolloClient> client = apollo();
   if (!client) return Fail<AuthenticatedUser, NetworkError>(noSessionNetworkError());
-  ApolloFetchRequest<CurrentUserQuery> request(std::move(client), currentUserQuery(),
-                                               RefreshableCachePolicy::ignoreCache());
+  AnyGraphQLOperation query = anyOperation(currentUserQuery());
+  CachePolicy cachePolicy = RefreshableCachePolicy::ignoreCache().apolloPolicy();
   // Every subscription to the deferred fetch sends the query afresh, so the
   // retry sends a failed first attempt once more.
-  AnyPublisher<CurrentUserQuery::Data, NetworkError> attempts =
-      Deferred([request, queue = queue_] { return request.fetch(queue); }).retry(1);
+  AnyPublisher<DataDict, NetworkError> attempts =
+      Deferred([client, query, cachePolicy, queue = queue_] {
+        return fetchAnswer(client, query, queue, cachePolicy);
+      }).retry(1);
   std::weak_ptr<APIController> weakSelf = weak_from_this();
-  return apiControllerStartedNow(
-      attempts.map([weakSelf, dataAPI](const CurrentUserQuery::Data& data) {
-        CurrentUser user = CurrentUser::from(data.currentUser());
-        if (auto self = weakSelf.lock()) self->registerCurrentUser(user);
-        return AuthenticatedUser{dataAPI, std::move(user)};
-      }));
+  return apiControllerStartedNow(attempts.map([weakSelf, dataAPI](const DataDict& answer) {
+    CurrentUser user = CurrentUser::from(CurrentUserQuery::Data(answer).currentUser());
+    if (auto self = weakSelf.lock()) self->registerCurrentUser(user);
+    return AuthenticatedUser{dataAPI, std::move(user)};
+  }));
 }
 
 Task<AuthenticatedUser> APIController::loadCurrentUserAsync(DataAPI dataAPI) {
@@ -275,12 +276,26 @@ Task<AuthenticatedUser> APIController::loadCurrentUserAsync(DataAPI dataAPI) {
   registerDataAPI(dataAPI);
   std::shared_ptr<ApolloClient> client = apollo();
   if (!client) throw noSessionNetworkError();
-  ApolloFetchRequest<CurrentUserQuery> request(std::move(client), currentUserQuery(),
-                                               RefreshableCachePolicy::ignoreCache());
-  CurrentUserQuery::Data data = co_await request.fetchAsync();
+  CurrentUserQuery::Data data(
+      co_await fetchAnswer(std::move(client), anyOperation(currentUserQuery()),
+                           RefreshableCachePolicy::ignoreCache().apolloPolicy()));
   CurrentUser user = CurrentUser::from(data.currentUser());
   registerCurrentUser(user);
   co_return AuthenticatedUser{std::move(dataAPI), std::move(user)};
+}
+
+AnyPublisher<DataDict, NetworkError> APIController::answerPublisher(
+    AnyGraphQLOperation query, RefreshableCachePolicy cachePolicy) {
+  std::shared_ptr<ApolloClient> client = apollo();
+  if (!client) return Fail<DataDict, NetworkError>(noSessionNetworkError());
+  return fetchAnswer(client, std::move(query), queue_, cachePolicy.apolloPolicy());
+}
+
+Task<DataDict> APIController::answerAsync(AnyGraphQLOperation query,
+                                          RefreshableCachePolicy cachePolicy) {
+  std::shared_ptr<ApolloClient> client = apollo();
+  if (!client) throw noSessionNetworkError();
+  co_return co_await fetchAnswer(std::move(client), std::move(query), cachePolicy.apolloPolicy());
 }
 
 AnyPublisher<UserList, NetworkError> APIController::usersPublisher(int offset, int limit,

@@ -14,6 +14,7 @@
 #include "Platform/Net/URLSession.h"
 #include "Platform/Reactive/Reactive.h"
 #include "VellomarAPI/Sources/Operations/Queries/CurrentUserQuery.graphql.h"
+#include "VellomarMobile/Controllers/API/APIAnswers.h"
 #include "VellomarMobile/Controllers/API/APIDependencyProtocols.h"
 #include "VellomarMobile/Controllers/API/AuthenticatedUser.h"
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
@@ -233,6 +234,11 @@ class APIController : public ObservableObject, public std::enable_shared_from_th
   template <class Query, class Map>
   auto queryAsync(Query query, RefreshableCachePolicy cachePolicy, Map map)
       -> Task<std::invoke_result_t<Map, const typename Query::Data&>>;
+  // The same for the checked answer (APIAnswers.h): the one publisher and
+  // the one task that every query pair reads its record from.
+  AnyPublisher<DataDict, NetworkError> answerPublisher(AnyGraphQLOperation query,
+                                                       RefreshableCachePolicy cachePolicy);
+  Task<DataDict> answerAsync(AnyGraphQLOperation query, RefreshableCachePolicy cachePolicy);
 
  public:
   // ---- Quick search (APIControllerSearch.cpp) -------------------------------
@@ -354,18 +360,13 @@ class APIController : public ObservableObject, public std::enable_shared_from_th
 template <class Query, class Map>
 auto APIController::queryPublisher(Query query, RefreshableCachePolicy cachePolicy, Map map)
     -> AnyPublisher<std::invoke_result_t<Map, const typename Query::Data&>, NetworkError> {
-  using Record = std::invoke_result_t<Map, const typename Query::Data&>;
-  std::shared_ptr<ApolloClient> client = apollo();
-  if (!client) return Fail<Record, NetworkError>(noSessionNetworkError());
-  ApolloFetchRequest<Query> request(std::move(client), std::move(query), cachePolicy);
-  return request.fetch(queue_).map(std::move(map));
+  return answerPublisher(anyOperation(std::move(query)), cachePolicy)
+      .map(answerReader<Query>(std::move(map)));
 }
 
 template <class Query, class Map>
 auto APIController::queryAsync(Query query, RefreshableCachePolicy cachePolicy, Map map)
     -> Task<std::invoke_result_t<Map, const typename Query::Data&>> {
-  std::shared_ptr<ApolloClient> client = apollo();
-  if (!client) throw noSessionNetworkError();
-  ApolloFetchRequest<Query> request(std::move(client), std::move(query), cachePolicy);
-  co_return map(co_await request.fetchAsync());
+  return recordFromAnswer(answerAsync(anyOperation(std::move(query)), cachePolicy),
+                          answerReader<Query>(std::move(map)));
 }

@@ -46,9 +46,11 @@ NetworkError apiTasksFailure(const Error& error) {
   return networkError(error);
 }
 
-template <class Data>
-Data apiTasksData(const Data& data) {
-  return data;
+// The records read from a query's answer, with `tryMap`.
+template <class Record>
+AnyPublisher<Record, NetworkError> apiTasksRecords(
+    const AnyPublisher<DataDict, NetworkError>& answer, AnswerReader<Record> read) {
+  return answer.tryMap(std::move(read)).mapError(apiTasksFailure);
 }
 
 // The mutation sent at once, its answer mapped into a record on `queue`.
@@ -59,16 +61,23 @@ auto apiTasksMutationPublisher(std::shared_ptr<ApolloClient> client, const AnySc
     -> AnyPublisher<std::invoke_result_t<Map, const typename Mutation::Data&>, NetworkError> {
   using Record = std::invoke_result_t<Map, const typename Mutation::Data&>;
   if (!client) return Fail<Record, NetworkError>(noSessionNetworkError());
-  ApolloPerformRequest<Mutation> request(std::move(client), std::move(mutation));
-  return request.perform(queue).tryMap(std::move(map)).mapError(apiTasksFailure);
+  return apiTasksRecords(mutateAnswer(client, anyOperation(std::move(mutation)), queue),
+                         answerReader<Mutation>(std::move(map)));
+}
+
+// The mutation's answer; the client is checked when it is awaited.
+Task<DataDict> apiTasksMutationAnswer(std::shared_ptr<ApolloClient> client,
+                                      AnyGraphQLOperation mutation) {
+  if (!client) throw noSessionNetworkError();
+  co_return co_await mutateAnswer(std::move(client), std::move(mutation));
 }
 
 template <class Mutation, class Map>
 auto apiTasksMutationAsync(std::shared_ptr<ApolloClient> client, Mutation mutation, Map map)
     -> Task<std::invoke_result_t<Map, const typename Mutation::Data&>> {
-  if (!client) throw noSessionNetworkError();
-  ApolloPerformRequest<Mutation> request(std::move(client), std::move(mutation));
-  co_return map(co_await request.performAsync());
+  return recordFromAnswer(
+      apiTasksMutationAnswer(std::move(client), anyOperation(std::move(mutation))),
+      answerReader<Mutation>(std::move(map)));
 }
 
 FilteredCalendarByDateRangeQuery apiTasksCalendarQuery(Date start, Date end, Date overdue,
@@ -138,12 +147,11 @@ JobsByTitle apiTasksJobs(const JobsByTitleQuery::Data& data) {
 AnyPublisher<FilteredCalendarByDateRange, NetworkError> APIController::calendarPublisher(
     Date start, Date end, Date overdue, bool includeOverdue, const std::string& timezoneId,
     int offset, int limit) {
-  return queryPublisher(
-             apiTasksCalendarQuery(start, end, overdue, includeOverdue, timezoneId, offset, limit),
-             RefreshableCachePolicy::ignoreCache(),
-             apiTasksData<FilteredCalendarByDateRangeQuery::Data>)
-      .tryMap(apiTasksCalendar)
-      .mapError(apiTasksFailure);
+  return apiTasksRecords(
+      answerPublisher(anyOperation(apiTasksCalendarQuery(start, end, overdue, includeOverdue,
+                                                         timezoneId, offset, limit)),
+                      RefreshableCachePolicy::ignoreCache()),
+      answerReader<FilteredCalendarByDateRangeQuery>(apiTasksCalendar));
 }
 
 Task<FilteredCalendarByDateRange> APIController::calendarAsync(Date start, Date end, Date overdue,
@@ -158,12 +166,11 @@ Task<FilteredCalendarByDateRange> APIController::calendarAsync(Date start, Date 
 AnyPublisher<TasksByDateRange, NetworkError> APIController::tasksPublisher(
     Date start, Date end, Date overdue, bool includeCompleted, bool includeOverdue,
     VellomarAPI::UserTaskSort orderBy, int offset, int limit) {
-  return queryPublisher(apiTasksTasksQuery(start, end, overdue, includeCompleted, includeOverdue,
-                                           orderBy, offset, limit),
-                        RefreshableCachePolicy::ignoreCache(),
-                        apiTasksData<UserTasksByDateRangeQuery::Data>)
-      .tryMap(apiTasksTasks)
-      .mapError(apiTasksFailure);
+  return apiTasksRecords(
+      answerPublisher(anyOperation(apiTasksTasksQuery(start, end, overdue, includeCompleted,
+                                                      includeOverdue, orderBy, offset, limit)),
+                      RefreshableCachePolicy::ignoreCache()),
+      answerReader<UserTasksByDateRangeQuery>(apiTasksTasks));
 }
 
 Task<TasksByDateRange> APIController::tasksAsync(Date start, Date end, Date overdue,
@@ -266,12 +273,10 @@ AnyPublisher<InterviewsByDateRange, NetworkError> APIController::interviewsPubli
                                                                                      Date end,
                                                                                      int offset,
                                                                                      int limit) {
-  return queryPublisher(
-             UserInterviewsByDateRangeQuery(toIsoString(start), toIsoString(end), offset, limit),
-             RefreshableCachePolicy::ignoreCache(),
-             apiTasksData<UserInterviewsByDateRangeQuery::Data>)
-      .tryMap(apiTasksInterviews)
-      .mapError(apiTasksFailure);
+  return apiTasksRecords(answerPublisher(anyOperation(UserInterviewsByDateRangeQuery(
+                                             toIsoString(start), toIsoString(end), offset, limit)),
+                                         RefreshableCachePolicy::ignoreCache()),
+                         answerReader<UserInterviewsByDateRangeQuery>(apiTasksInterviews));
 }
 
 Task<InterviewsByDateRange> APIController::interviewsAsync(Date start, Date end, int offset,

@@ -8,3 +8,5 @@ const std::string& AddUserTaskMutation::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(AddUserTaskMutation)

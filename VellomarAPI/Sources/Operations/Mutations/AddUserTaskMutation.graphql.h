@@ -29,3 +29,5 @@ class AddUserTaskMutation : public GraphQLMutation {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(AddUserTaskMutation)

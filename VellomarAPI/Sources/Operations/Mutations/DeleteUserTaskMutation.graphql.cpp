@@ -8,3 +8,5 @@ const std::string& DeleteUserTaskMutation::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(DeleteUserTaskMutation)

@@ -25,3 +25,5 @@ class DeleteUserTaskMutation : public GraphQLMutation {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(DeleteUserTaskMutation)

@@ -8,3 +8,5 @@ const std::string& UpdateUserTaskCompletionMutation::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(UpdateUserTaskCompletionMutation)

@@ -35,3 +35,5 @@ class UpdateUserTaskCompletionMutation : public GraphQLMutation {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(UpdateUserTaskCompletionMutation)

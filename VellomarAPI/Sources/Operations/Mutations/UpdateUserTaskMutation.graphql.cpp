@@ -8,3 +8,5 @@ const std::string& UpdateUserTaskMutation::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(UpdateUserTaskMutation)

@@ -29,3 +29,5 @@ class UpdateUserTaskMutation : public GraphQLMutation {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(UpdateUserTaskMutation)

@@ -8,3 +8,5 @@ const std::string& CandidateDetailQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(CandidateDetailQuery)

@@ -189,3 +189,5 @@ class CandidateDetailQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(CandidateDetailQuery)

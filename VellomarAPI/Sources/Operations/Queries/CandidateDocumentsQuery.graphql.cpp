@@ -8,3 +8,5 @@ const std::string& CandidateDocumentsQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(CandidateDocumentsQuery)

@@ -29,3 +29,5 @@ class CandidateDocumentsQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(CandidateDocumentsQuery)

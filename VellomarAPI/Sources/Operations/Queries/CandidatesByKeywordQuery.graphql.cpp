@@ -8,3 +8,5 @@ const std::string& CandidatesByKeywordQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(CandidatesByKeywordQuery)

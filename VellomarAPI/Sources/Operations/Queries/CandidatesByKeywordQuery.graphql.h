@@ -59,3 +59,5 @@ class CandidatesByKeywordQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(CandidatesByKeywordQuery)

@@ -8,3 +8,5 @@ const std::string& CandidatesByNameQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(CandidatesByNameQuery)

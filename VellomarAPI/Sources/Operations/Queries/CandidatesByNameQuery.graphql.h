@@ -55,3 +55,5 @@ class CandidatesByNameQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(CandidatesByNameQuery)

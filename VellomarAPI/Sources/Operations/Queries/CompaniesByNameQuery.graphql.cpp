@@ -8,3 +8,5 @@ const std::string& CompaniesByNameQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(CompaniesByNameQuery)

@@ -51,3 +51,5 @@ class CompaniesByNameQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(CompaniesByNameQuery)

@@ -8,3 +8,5 @@ const std::string& CompanyDetailQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(CompanyDetailQuery)

@@ -100,3 +100,5 @@ class CompanyDetailQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(CompanyDetailQuery)

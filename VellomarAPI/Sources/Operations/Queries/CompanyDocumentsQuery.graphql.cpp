@@ -8,3 +8,5 @@ const std::string& CompanyDocumentsQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(CompanyDocumentsQuery)

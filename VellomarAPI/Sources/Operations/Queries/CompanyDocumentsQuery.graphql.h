@@ -29,3 +29,5 @@ class CompanyDocumentsQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(CompanyDocumentsQuery)

@@ -8,3 +8,5 @@ const std::string& ContactDetailQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(ContactDetailQuery)

@@ -101,3 +101,5 @@ class ContactDetailQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(ContactDetailQuery)

@@ -8,3 +8,5 @@ const std::string& ContactDocumentsQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(ContactDocumentsQuery)

@@ -29,3 +29,5 @@ class ContactDocumentsQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(ContactDocumentsQuery)

@@ -8,3 +8,5 @@ const std::string& ContactsByNameQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(ContactsByNameQuery)

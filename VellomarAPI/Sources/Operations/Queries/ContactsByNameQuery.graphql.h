@@ -60,3 +60,5 @@ class ContactsByNameQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(ContactsByNameQuery)

@@ -8,3 +8,5 @@ const std::string& CurrentUserQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(CurrentUserQuery)

@@ -141,3 +141,5 @@ class CurrentUserQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(CurrentUserQuery)

@@ -8,3 +8,5 @@ const std::string& FilteredCalendarByDateRangeQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(FilteredCalendarByDateRangeQuery)

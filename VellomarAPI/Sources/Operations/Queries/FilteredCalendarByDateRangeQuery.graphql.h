@@ -52,3 +52,5 @@ class FilteredCalendarByDateRangeQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(FilteredCalendarByDateRangeQuery)

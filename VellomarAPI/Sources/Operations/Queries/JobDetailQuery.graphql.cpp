@@ -8,3 +8,5 @@ const std::string& JobDetailQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(JobDetailQuery)

@@ -195,3 +195,5 @@ class JobDetailQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(JobDetailQuery)

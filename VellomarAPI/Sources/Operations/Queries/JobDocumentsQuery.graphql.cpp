@@ -8,3 +8,5 @@ const std::string& JobDocumentsQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(JobDocumentsQuery)

@@ -28,3 +28,5 @@ class JobDocumentsQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(JobDocumentsQuery)

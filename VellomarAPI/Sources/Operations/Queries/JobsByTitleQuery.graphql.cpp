@@ -8,3 +8,5 @@ const std::string& JobsByTitleQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(JobsByTitleQuery)

@@ -65,3 +65,5 @@ class JobsByTitleQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(JobsByTitleQuery)

@@ -8,3 +8,5 @@ const std::string& QuickSearchAllQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(QuickSearchAllQuery)

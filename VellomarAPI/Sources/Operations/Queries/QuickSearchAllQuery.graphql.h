@@ -31,3 +31,5 @@ class QuickSearchAllQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(QuickSearchAllQuery)

@@ -8,3 +8,5 @@ const std::string& QuickSearchCandidatesQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(QuickSearchCandidatesQuery)

@@ -31,3 +31,5 @@ class QuickSearchCandidatesQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(QuickSearchCandidatesQuery)

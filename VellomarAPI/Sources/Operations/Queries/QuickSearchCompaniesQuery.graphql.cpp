@@ -8,3 +8,5 @@ const std::string& QuickSearchCompaniesQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(QuickSearchCompaniesQuery)

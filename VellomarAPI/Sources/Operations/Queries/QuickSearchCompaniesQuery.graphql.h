@@ -31,3 +31,5 @@ class QuickSearchCompaniesQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(QuickSearchCompaniesQuery)

@@ -8,3 +8,5 @@ const std::string& QuickSearchContactsQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(QuickSearchContactsQuery)

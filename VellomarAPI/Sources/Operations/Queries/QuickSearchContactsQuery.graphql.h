@@ -31,3 +31,5 @@ class QuickSearchContactsQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(QuickSearchContactsQuery)

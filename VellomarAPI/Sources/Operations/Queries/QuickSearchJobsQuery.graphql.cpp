@@ -8,3 +8,5 @@ const std::string& QuickSearchJobsQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(QuickSearchJobsQuery)

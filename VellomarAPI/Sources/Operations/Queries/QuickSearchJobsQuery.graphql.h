@@ -31,3 +31,5 @@ class QuickSearchJobsQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(QuickSearchJobsQuery)

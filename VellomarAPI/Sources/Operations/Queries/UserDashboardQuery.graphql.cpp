@@ -8,3 +8,5 @@ const std::string& UserDashboardQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(UserDashboardQuery)

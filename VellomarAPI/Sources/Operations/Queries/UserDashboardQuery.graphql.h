@@ -54,3 +54,5 @@ class UserDashboardQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(UserDashboardQuery)

@@ -8,3 +8,5 @@ const std::string& UserInterviewsByDateRangeQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(UserInterviewsByDateRangeQuery)

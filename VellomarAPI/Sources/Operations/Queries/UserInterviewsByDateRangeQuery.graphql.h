@@ -160,3 +160,5 @@ class UserInterviewsByDateRangeQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(UserInterviewsByDateRangeQuery)

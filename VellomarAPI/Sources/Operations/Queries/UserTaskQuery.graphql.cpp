@@ -8,3 +8,5 @@ const std::string& UserTaskQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(UserTaskQuery)

@@ -172,3 +172,5 @@ class UserTaskQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(UserTaskQuery)

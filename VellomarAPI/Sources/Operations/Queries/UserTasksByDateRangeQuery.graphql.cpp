@@ -8,3 +8,5 @@ const std::string& UserTasksByDateRangeQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(UserTasksByDateRangeQuery)

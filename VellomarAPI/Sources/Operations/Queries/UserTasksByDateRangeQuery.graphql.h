@@ -56,3 +56,5 @@ class UserTasksByDateRangeQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(UserTasksByDateRangeQuery)

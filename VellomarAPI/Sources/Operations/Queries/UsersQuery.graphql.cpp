@@ -8,3 +8,5 @@ const std::string& UsersQuery::operationDocument() {
 }
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA(UsersQuery)

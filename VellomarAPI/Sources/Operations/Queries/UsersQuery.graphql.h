@@ -41,3 +41,5 @@ class UsersQuery : public GraphQLQuery {
 };
 
 }  // namespace VellomarAPI
+
+VELLOMAR_OPERATION_SCHEMA_EXTERN(UsersQuery)
