@@ -187,7 +187,10 @@ class Reader {
 // parsing builds it, and reads the body's "data" on the way as Reader does:
 // each value as it arrives, each object as it ends. It gives up (false) at
 // anything Reader would report, and at anything unusual besides (a key given
-// twice), for the usual parsing and reading to say what is wrong.
+// twice), for the usual parsing and reading to say what is wrong. It notes
+// the entries of the data's values as it goes (see DataDict::Entry): each
+// container's entries wait in a stack until it ends, then join the
+// document's in one block.
 class GraphQLResponseBuilder {
  public:
   using json = nlohmann::json;
@@ -196,6 +199,8 @@ class GraphQLResponseBuilder {
       : selectionSet_(selectionSet) {}
 
   json body;
+  // The entries of the body's data; the last one is the data's own.
+  std::vector<DataDict::Entry> entries;
 
   bool null() { return scalar(json(nullptr)); }
   bool boolean(bool value) { return scalar(json(value)); }
@@ -213,20 +218,25 @@ class GraphQLResponseBuilder {
       frame.body = true;
     } else if (const Expected expected = expectation(); expected.root) {
       frame.selections = &selectionSet_;
+      frame.root = true;
     } else if (expected.type) {
       const GraphQLOutputType& type = withoutNonNull(*expected.type);
       if (type.kind() != GraphQLOutputType::Kind::object) return false;
       frame.selections = &type.selectionSet();
+      noteElement();
     }
     return push(frame, json::value_t::object);
   }
 
   bool key(json::string_t& key) {
     Frame& frame = stack_.back();
-    element_ = &frame.node->get_ref<json::object_t&>()[key];
+    const auto member = frame.node->get_ref<json::object_t&>().try_emplace(key).first;
+    element_ = &member->second;
     frame.expected = nullptr;
     if (!frame.selections) {
       frame.dataNext = frame.body && key == "data";
+      // A second "data" replaces the first, and its entries with it.
+      if (frame.dataNext) entries.clear();
       return true;
     }
     ++frame.keys;
@@ -242,12 +252,17 @@ class GraphQLResponseBuilder {
     frame.next = index + 1;
     ++frame.selected;
     frame.expected = &fields[index]->type();
+    pending_.push_back({.keyPrefix = DataDict::keyPrefix(key),
+                        .key = &member->first,
+                        .value = element_,
+                        .keySize = static_cast<std::uint32_t>(key.size())});
     return true;
   }
 
   bool end_object() {
     const Frame& frame = stack_.back();
     const bool read = !frame.selections || readMembers(frame);
+    if (read && frame.selections) closeEntries(frame);
     stack_.pop_back();
     return read;
   }
@@ -261,11 +276,21 @@ class GraphQLResponseBuilder {
       const GraphQLOutputType& type = withoutNonNull(*expected.type);
       if (type.kind() != GraphQLOutputType::Kind::list) return false;
       frame.elements = &type.ofType();
+      noteElement();
     }
     return push(frame, json::value_t::array);
   }
 
   bool end_array() {
+    const Frame& frame = stack_.back();
+    if (frame.elements) {
+      // The elements have found their places only now.
+      auto& elements = frame.node->get_ref<json::array_t&>();
+      for (std::size_t index = 0; index < elements.size(); ++index) {
+        pending_[frame.entriesFrom + index].value = &elements[index];
+      }
+      closeEntries(frame);
+    }
     stack_.pop_back();
     return true;
   }
@@ -277,6 +302,9 @@ class GraphQLResponseBuilder {
     json* node = nullptr;
     bool body = false;      // the body itself
     bool dataNext = false;  // the body's "data" comes next
+    bool root = false;      // the data itself
+    // Where its values' entries begin in the waiting ones.
+    std::size_t entriesFrom = 0;
     // An object of the data: its selections, the type of the value under
     // the last key (none: not selected), where in the selections the next
     // key is looked for first, and how many keys and selected keys came.
@@ -319,8 +347,29 @@ class GraphQLResponseBuilder {
     return element_;
   }
 
+  // A value that comes in a list of the data gets an entry (its place is
+  // known when the list ends).
+  void noteElement() {
+    if (stack_.back().elements) pending_.emplace_back();
+  }
+
+  // A container of the data that ended: its values' entries join the
+  // document's, and its own entry (the data's, or the one waiting in its
+  // parent's) points at them.
+  void closeEntries(const Frame& frame) {
+    const auto first = static_cast<std::uint32_t>(entries.size());
+    const auto count = static_cast<std::uint32_t>(pending_.size() - frame.entriesFrom);
+    const auto from = pending_.begin() + static_cast<std::ptrdiff_t>(frame.entriesFrom);
+    entries.insert(entries.end(), from, pending_.end());
+    pending_.erase(from, pending_.end());
+    DataDict::Entry& own = frame.root ? entries.emplace_back() : pending_.back();
+    own.first = first;
+    own.count = count;
+  }
+
   bool push(Frame frame, json::value_t kind) {
     if (stack_.size() >= JSONDecoder::maximumDepth) return false;
+    frame.entriesFrom = pending_.size();
     frame.node = insert(json(kind));
     stack_.push_back(frame);
     return true;
@@ -329,6 +378,7 @@ class GraphQLResponseBuilder {
   bool scalar(json value) {
     if (stack_.empty()) return false;  // a body that is not an object
     const Expected expected = expectation();
+    noteElement();
     json& inserted = *insert(std::move(value));
     if (expected.root) return inserted.is_null();
     if (!expected.type) return true;
@@ -367,6 +417,7 @@ class GraphQLResponseBuilder {
 
   const SelectionSetSchema& selectionSet_;
   std::vector<Frame> stack_;
+  std::vector<DataDict::Entry> pending_;
   json* element_ = nullptr;
 };
 
@@ -408,9 +459,11 @@ nlohmann::json GraphQLExecutor::execute(const SelectionSetSchema& selectionSet,
   return std::move(object);
 }
 
-std::optional<nlohmann::json> GraphQLExecutor::parseResponse(const SelectionSetSchema& selectionSet,
-                                                             std::string_view body) {
+std::optional<nlohmann::json> GraphQLExecutor::parseResponse(
+    const SelectionSetSchema& selectionSet, std::string_view body,
+    std::vector<DataDict::Entry>* dataEntries) {
   GraphQLResponseBuilder builder(selectionSet);
   if (!nlohmann::json::sax_parse(body, &builder)) return std::nullopt;
+  if (dataEntries) *dataEntries = std::move(builder.entries);
   return std::move(builder.body);
 }

@@ -57,7 +57,9 @@ class GraphQLExecutor {
   // reads it, in the same pass over the text. None when the text is not
   // JSON, nests deeper than JSONDecoder allows, is not an object, or its
   // data does not match: parsing the body and reading its data apart then
-  // says why.
-  static std::optional<nlohmann::json> parseResponse(const SelectionSetSchema& selectionSet,
-                                                     std::string_view body);
+  // says why. `dataEntries`, when given, gets the entries noted of the data
+  // (none without a data object), for `DataDict(data, entries)`.
+  static std::optional<nlohmann::json> parseResponse(
+      const SelectionSetSchema& selectionSet, std::string_view body,
+      std::vector<DataDict::Entry>* dataEntries = nullptr);
 };

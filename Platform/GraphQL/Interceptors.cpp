@@ -106,7 +106,9 @@ GraphQLResult<DataDict> JSONResponseParsingInterceptor::parse(
     const SelectionSetSchema& selectionSet, std::string_view bytes) {
   // The data is read as the body is parsed; a body that this gives up on is
   // parsed and its data read apart, which says what is wrong.
-  std::optional<nlohmann::json> read = GraphQLExecutor::parseResponse(selectionSet, bytes);
+  std::vector<DataDict::Entry> dataEntries;
+  std::optional<nlohmann::json> read =
+      GraphQLExecutor::parseResponse(selectionSet, bytes, &dataEntries);
   const bool dataRead = read.has_value();
   nlohmann::json body;
   if (dataRead) {
@@ -125,8 +127,8 @@ GraphQLResult<DataDict> JSONResponseParsingInterceptor::parse(
   result.source = GraphQLResultSource::server;
   auto data = body.find("data");
   if (data != body.end() && !data->is_null()) {
-    result.data = DataDict(dataRead ? std::move(*data)
-                                    : GraphQLExecutor::execute(selectionSet, std::move(*data)));
+    result.data = dataRead ? DataDict(std::move(*data), std::move(dataEntries))
+                           : DataDict(GraphQLExecutor::execute(selectionSet, std::move(*data)));
   }
   auto errors = body.find("errors");
   if (errors != body.end() && errors->is_array()) {

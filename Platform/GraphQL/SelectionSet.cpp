@@ -1,6 +1,7 @@
 #include "Platform/GraphQL/SelectionSet.h"
 
 #include <algorithm>
+#include <cstring>
 
 DataDict::DataDict() {
   static const auto empty = std::make_shared<const nlohmann::json>(nlohmann::json::object());
@@ -9,6 +10,49 @@ DataDict::DataDict() {
 
 DataDict::DataDict(nlohmann::json object)
     : object_(std::make_shared<const nlohmann::json>(std::move(object))) {}
+
+namespace {
+
+// An object of checked data and the entries the strict reader noted of it.
+struct DataDictDocument {
+  nlohmann::json object;
+  std::vector<DataDict::Entry> entries;
+};
+
+}  // namespace
+
+DataDict::DataDict(nlohmann::json object, std::vector<Entry> entries) {
+  if (entries.empty()) {
+    object_ = std::make_shared<const nlohmann::json>(std::move(object));
+    return;
+  }
+  // Moving the object and the entries leaves the values and the entries
+  // where they are: the entries still point at them.
+  auto document = std::make_shared<const DataDictDocument>(
+      DataDictDocument{std::move(object), std::move(entries)});
+  object_ = std::shared_ptr<const nlohmann::json>(document, &document->object);
+  entries_ = document->entries.data();
+  self_ = &document->entries.back();
+}
+
+std::uint64_t DataDict::keyPrefix(std::string_view key) {
+  std::uint64_t prefix = 0;
+  std::memcpy(&prefix, key.data(), std::min(key.size(), sizeof prefix));
+  return prefix;
+}
+
+const DataDict::Entry* DataDict::member(std::string_view key) const {
+  const std::uint64_t prefix = keyPrefix(key);
+  const Entry* const end = entries_ + self_->first + self_->count;
+  for (const Entry* entry = entries_ + self_->first; entry != end; ++entry) {
+    if (entry->keySize != key.size() || entry->keyPrefix != prefix) continue;
+    if (key.size() <= sizeof prefix ||
+        key.substr(sizeof prefix) == std::string_view(*entry->key).substr(sizeof prefix)) {
+      return entry;
+    }
+  }
+  return nullptr;
+}
 
 GraphQLOutputType GraphQLOutputType::scalar(std::string_view name, ScalarReader read,
                                             ScalarInPlaceReader readInPlace) {

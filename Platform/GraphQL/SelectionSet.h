@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,13 +56,39 @@ class SelectionSetSchema;
 // views nested in it share the one response document.
 class DataDict {
  public:
+  // What the strict reader notes of each value of an answer's data as it
+  // reads it, so that a field is looked up in one block of entries (its
+  // object's members, in the answer's order) instead of in the object's
+  // tree, whose nodes lie all over memory. A document's entries lie one after
+  // the other; the last one stands for the document's object.
+  struct Entry {
+    // A member's key: its first eight bytes (zeros after a shorter key),
+    // its size and the key itself. None for a list element.
+    std::uint64_t keyPrefix = 0;
+    const std::string* key = nullptr;
+    const nlohmann::json* value = nullptr;
+    std::uint32_t keySize = 0;
+    // An object's members or a list's elements: entries [first, first + count).
+    std::uint32_t first = 0, count = 0;
+  };
+  static std::uint64_t keyPrefix(std::string_view key);
+
   DataDict();  // an empty object
   explicit DataDict(nlohmann::json object);
+  // The object with the entries that the strict reader noted of it (see
+  // `GraphQLExecutor::parseResponse`); without entries, as above.
+  DataDict(nlohmann::json object, std::vector<Entry> entries);
 
   const nlohmann::json& json() const { return *object_; }
-  // The value of a nested object or list element, sharing this document.
-  DataDict child(const nlohmann::json& value) const {
-    return DataDict(std::shared_ptr<const nlohmann::json>(object_, &value));
+  // The value of a nested object or list element, sharing this document;
+  // `entry` is the value's own entry, when the document has them.
+  DataDict child(const nlohmann::json& value, const Entry* entry = nullptr) const {
+    return DataDict(std::shared_ptr<const nlohmann::json>(object_, &value), entries_, entry);
+  }
+  // The entry of the first element of a list, whose entry is `list`, when
+  // the document has them and they match the list.
+  const Entry* elements(const Entry* list, std::size_t size) const {
+    return list && list->count == size ? entries_ + list->first : nullptr;
   }
 
   // The field under `key` as T. Reading checked data never fails; on data
@@ -73,8 +100,15 @@ class DataDict {
   std::size_t hashValue() const { return std::hash<nlohmann::json>()(*object_); }
 
  private:
-  explicit DataDict(std::shared_ptr<const nlohmann::json> object) : object_(std::move(object)) {}
+  DataDict(std::shared_ptr<const nlohmann::json> object, const Entry* entries, const Entry* self)
+      : object_(std::move(object)), entries_(entries), self_(self) {}
+  // The member's entry, or none.
+  const Entry* member(std::string_view key) const;
+
   std::shared_ptr<const nlohmann::json> object_;
+  // The document's entries and this object's own, or none.
+  const Entry* entries_ = nullptr;
+  const Entry* self_ = nullptr;
 };
 
 // The base of every selection set: the held response object.
@@ -251,7 +285,7 @@ struct GraphQLOutputTraits<T> {
     return GraphQLOutputType::scalar(GraphQLScalarTraits<T>::name, &GraphQLScalarTraits<T>::read,
                                      &readGraphQLScalarInPlace<T>);
   }
-  static T decode(const DataDict&, const nlohmann::json& value) {
+  static T decode(const DataDict&, const nlohmann::json& value, const DataDict::Entry*) {
     return GraphQLScalarTraits<T>::decode(value);
   }
 };
@@ -259,7 +293,8 @@ struct GraphQLOutputTraits<T> {
 template <EnumType E>
 struct GraphQLOutputTraits<GraphQLEnum<E>> {
   static GraphQLOutputType type() { return GraphQLOutputType::enumeration(EnumTraits<E>::name); }
-  static GraphQLEnum<E> decode(const DataDict&, const nlohmann::json& value) {
+  static GraphQLEnum<E> decode(const DataDict&, const nlohmann::json& value,
+                               const DataDict::Entry*) {
     return GraphQLEnum<E>(value.is_string() ? value.get<std::string>() : std::string());
   }
 };
@@ -267,21 +302,25 @@ struct GraphQLOutputTraits<GraphQLEnum<E>> {
 template <class T>
 struct GraphQLOutputTraits<std::optional<T>> {
   static GraphQLOutputType type() { return GraphQLOutputTraits<T>::type(); }
-  static std::optional<T> decode(const DataDict& parent, const nlohmann::json& value) {
+  static std::optional<T> decode(const DataDict& parent, const nlohmann::json& value,
+                                 const DataDict::Entry* entry) {
     if (value.is_null()) return std::nullopt;
-    return GraphQLOutputTraits<T>::decode(parent, value);
+    return GraphQLOutputTraits<T>::decode(parent, value, entry);
   }
 };
 
 template <class T>
 struct GraphQLOutputTraits<std::vector<T>> {
   static GraphQLOutputType type() { return GraphQLOutputType::list(GraphQLOutputType::of<T>()); }
-  static std::vector<T> decode(const DataDict& parent, const nlohmann::json& value) {
+  static std::vector<T> decode(const DataDict& parent, const nlohmann::json& value,
+                               const DataDict::Entry* entry) {
     std::vector<T> elements;
     if (!value.is_array()) return elements;
     elements.reserve(value.size());
+    const DataDict::Entry* elementEntry = parent.elements(entry, value.size());
     for (const auto& element : value) {
-      elements.push_back(GraphQLOutputTraits<T>::decode(parent, element));
+      elements.push_back(GraphQLOutputTraits<T>::decode(parent, element, elementEntry));
+      if (elementEntry) ++elementEntry;
     }
     return elements;
   }
@@ -290,8 +329,9 @@ struct GraphQLOutputTraits<std::vector<T>> {
 template <SelectionSetType S>
 struct GraphQLOutputTraits<S> {
   static GraphQLOutputType type() { return GraphQLOutputType::object(&selectionSetSchema<S>); }
-  static S decode(const DataDict& parent, const nlohmann::json& value) {
-    return value.is_object() ? S(parent.child(value)) : S(DataDict());
+  static S decode(const DataDict& parent, const nlohmann::json& value,
+                  const DataDict::Entry* entry) {
+    return value.is_object() ? S(parent.child(value, entry)) : S(DataDict());
   }
 };
 
@@ -312,8 +352,13 @@ GraphQLOutputType GraphQLOutputType::of() {
 template <class T>
 T DataDict::get(std::string_view key) const {
   static const nlohmann::json missing;
+  if (self_) {
+    const Entry* found = member(key);
+    return found ? GraphQLOutputTraits<T>::decode(*this, *found->value, found)
+                 : GraphQLOutputTraits<T>::decode(*this, missing, nullptr);
+  }
   const nlohmann::json& object = *object_;
-  if (!object.is_object()) return GraphQLOutputTraits<T>::decode(*this, missing);
+  if (!object.is_object()) return GraphQLOutputTraits<T>::decode(*this, missing, nullptr);
   auto found = object.find(key);
-  return GraphQLOutputTraits<T>::decode(*this, found == object.end() ? missing : *found);
+  return GraphQLOutputTraits<T>::decode(*this, found == object.end() ? missing : *found, nullptr);
 }
