@@ -188,9 +188,10 @@ class Reader {
 // each value as it arrives, each object as it ends. It gives up (false) at
 // anything Reader would report, and at anything unusual besides (a key given
 // twice), for the usual parsing and reading to say what is wrong. It notes
-// the entries of the data's values as it goes (see DataDict::Entry): each
-// container's entries wait in a stack until it ends, then join the
-// document's in one block.
+// the entries of the data's values as it goes (see DataDict::Entry): an
+// object's members in a block of one entry per selected field, taken when
+// the object begins; a list's elements, whose number and places are known
+// only when it ends, in a stack until then.
 class GraphQLResponseBuilder {
  public:
   using json = nlohmann::json;
@@ -199,8 +200,8 @@ class GraphQLResponseBuilder {
       : selectionSet_(selectionSet) {}
 
   json body;
-  // The entries of the body's data; the last one is the data's own.
-  std::vector<DataDict::Entry> entries;
+  // The entries of the body's data.
+  DataDict::Entries entries;
 
   bool null() { return scalar(json(nullptr)); }
   bool boolean(bool value) { return scalar(json(value)); }
@@ -218,25 +219,35 @@ class GraphQLResponseBuilder {
       frame.body = true;
     } else if (const Expected expected = expectation(); expected.root) {
       frame.selections = &selectionSet_;
-      frame.root = true;
+      frame.own = entries.allocate(1);
+      *frame.own = {};
+      entries.setRoot(frame.own);
     } else if (expected.type) {
       const GraphQLOutputType& type = withoutNonNull(*expected.type);
       if (type.kind() != GraphQLOutputType::Kind::object) return false;
       frame.selections = &type.selectionSet();
-      noteElement();
+      noteOwnEntry(frame);
+    }
+    if (frame.selections) {
+      // Every selected field comes once (or the reading gives up), each
+      // into its own entry.
+      const std::size_t count = frame.selections->fields().size();
+      frame.members = entries.allocate(count);
+      DataDict::Entry& own = ownEntry(frame);
+      own.members = frame.members;
+      own.count = static_cast<std::uint32_t>(count);
     }
     return push(frame, json::value_t::object);
   }
 
   bool key(json::string_t& key) {
     Frame& frame = stack_.back();
-    const auto member = frame.node->get_ref<json::object_t&>().try_emplace(key).first;
-    element_ = &member->second;
+    element_ = &frame.node->get_ref<json::object_t&>()[key];
     frame.expected = nullptr;
     if (!frame.selections) {
       frame.dataNext = frame.body && key == "data";
       // A second "data" replaces the first, and its entries with it.
-      if (frame.dataNext) entries.clear();
+      if (frame.dataNext) entries = {};
       return true;
     }
     ++frame.keys;
@@ -252,17 +263,17 @@ class GraphQLResponseBuilder {
     frame.next = index + 1;
     ++frame.selected;
     frame.expected = &fields[index]->type();
-    pending_.push_back({.keyPrefix = DataDict::keyPrefix(key),
-                        .key = &member->first,
-                        .value = element_,
-                        .keySize = static_cast<std::uint32_t>(key.size())});
+    member_ = &frame.members[index];
+    *member_ = {.keyPrefix = DataDict::keyPrefix(key),
+                .key = &fields[index]->responseKey(),
+                .value = element_,
+                .keySize = static_cast<std::uint32_t>(key.size())};
     return true;
   }
 
   bool end_object() {
     const Frame& frame = stack_.back();
     const bool read = !frame.selections || readMembers(frame);
-    if (read && frame.selections) closeEntries(frame);
     stack_.pop_back();
     return read;
   }
@@ -276,7 +287,7 @@ class GraphQLResponseBuilder {
       const GraphQLOutputType& type = withoutNonNull(*expected.type);
       if (type.kind() != GraphQLOutputType::Kind::list) return false;
       frame.elements = &type.ofType();
-      noteElement();
+      noteOwnEntry(frame);
     }
     return push(frame, json::value_t::array);
   }
@@ -286,10 +297,15 @@ class GraphQLResponseBuilder {
     if (frame.elements) {
       // The elements have found their places only now.
       auto& elements = frame.node->get_ref<json::array_t&>();
+      DataDict::Entry* const block = entries.allocate(elements.size());
       for (std::size_t index = 0; index < elements.size(); ++index) {
-        pending_[frame.entriesFrom + index].value = &elements[index];
+        block[index] = pending_[frame.entriesFrom + index];
+        block[index].value = &elements[index];
       }
-      closeEntries(frame);
+      pending_.resize(frame.entriesFrom);
+      DataDict::Entry& own = ownEntry(frame);
+      own.members = block;
+      own.count = static_cast<std::uint32_t>(elements.size());
     }
     stack_.pop_back();
     return true;
@@ -302,8 +318,13 @@ class GraphQLResponseBuilder {
     json* node = nullptr;
     bool body = false;      // the body itself
     bool dataNext = false;  // the body's "data" comes next
-    bool root = false;      // the data itself
-    // Where its values' entries begin in the waiting ones.
+    // A container of the data: its own entry, in its parent object's block
+    // (or the data's own), else in the waiting ones.
+    DataDict::Entry* own = nullptr;
+    std::size_t ownWaiting = 0;
+    // An object of the data: its members' entries. A list of the data:
+    // where its elements' entries begin in the waiting ones.
+    DataDict::Entry* members = nullptr;
     std::size_t entriesFrom = 0;
     // An object of the data: its selections, the type of the value under
     // the last key (none: not selected), where in the selections the next
@@ -347,24 +368,24 @@ class GraphQLResponseBuilder {
     return element_;
   }
 
-  // A value that comes in a list of the data gets an entry (its place is
-  // known when the list ends).
+  // A value that comes in a list of the data gets an entry that waits until
+  // the list ends.
   void noteElement() {
     if (stack_.back().elements) pending_.emplace_back();
   }
 
-  // A container of the data that ended: its values' entries join the
-  // document's, and its own entry (the data's, or the one waiting in its
-  // parent's) points at them.
-  void closeEntries(const Frame& frame) {
-    const auto first = static_cast<std::uint32_t>(entries.size());
-    const auto count = static_cast<std::uint32_t>(pending_.size() - frame.entriesFrom);
-    const auto from = pending_.begin() + static_cast<std::ptrdiff_t>(frame.entriesFrom);
-    entries.insert(entries.end(), from, pending_.end());
-    pending_.erase(from, pending_.end());
-    DataDict::Entry& own = frame.root ? entries.emplace_back() : pending_.back();
-    own.first = first;
-    own.count = count;
+  // Where the entry of a container of the data that begins now is: under
+  // the last key of its parent object, or waiting with its list's elements.
+  void noteOwnEntry(Frame& frame) {
+    if (stack_.back().elements) {
+      frame.ownWaiting = pending_.size();
+      pending_.emplace_back();
+    } else {
+      frame.own = member_;
+    }
+  }
+  DataDict::Entry& ownEntry(const Frame& frame) {
+    return frame.own ? *frame.own : pending_[frame.ownWaiting];
   }
 
   bool push(Frame frame, json::value_t kind) {
@@ -417,8 +438,11 @@ class GraphQLResponseBuilder {
 
   const SelectionSetSchema& selectionSet_;
   std::vector<Frame> stack_;
+  // The entries of the elements of the lists being read.
   std::vector<DataDict::Entry> pending_;
   json* element_ = nullptr;
+  // The entry of the value under the last selected key.
+  DataDict::Entry* member_ = nullptr;
 };
 
 }  // namespace
@@ -459,9 +483,9 @@ nlohmann::json GraphQLExecutor::execute(const SelectionSetSchema& selectionSet,
   return std::move(object);
 }
 
-std::optional<nlohmann::json> GraphQLExecutor::parseResponse(
-    const SelectionSetSchema& selectionSet, std::string_view body,
-    std::vector<DataDict::Entry>* dataEntries) {
+std::optional<nlohmann::json> GraphQLExecutor::parseResponse(const SelectionSetSchema& selectionSet,
+                                                             std::string_view body,
+                                                             DataDict::Entries* dataEntries) {
   GraphQLResponseBuilder builder(selectionSet);
   if (!nlohmann::json::sax_parse(body, &builder)) return std::nullopt;
   if (dataEntries) *dataEntries = std::move(builder.entries);

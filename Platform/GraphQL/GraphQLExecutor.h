@@ -59,7 +59,7 @@ class GraphQLExecutor {
   // data does not match: parsing the body and reading its data apart then
   // says why. `dataEntries`, when given, gets the entries noted of the data
   // (none without a data object), for `DataDict(data, entries)`.
-  static std::optional<nlohmann::json> parseResponse(
-      const SelectionSetSchema& selectionSet, std::string_view body,
-      std::vector<DataDict::Entry>* dataEntries = nullptr);
+  static std::optional<nlohmann::json> parseResponse(const SelectionSetSchema& selectionSet,
+                                                     std::string_view body,
+                                                     DataDict::Entries* dataEntries = nullptr);
 };

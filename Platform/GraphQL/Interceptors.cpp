@@ -106,7 +106,7 @@ GraphQLResult<DataDict> JSONResponseParsingInterceptor::parse(
     const SelectionSetSchema& selectionSet, std::string_view bytes) {
   // The data is read as the body is parsed; a body that this gives up on is
   // parsed and its data read apart, which says what is wrong.
-  std::vector<DataDict::Entry> dataEntries;
+  DataDict::Entries dataEntries;
   std::optional<nlohmann::json> read =
       GraphQLExecutor::parseResponse(selectionSet, bytes, &dataEntries);
   const bool dataRead = read.has_value();

@@ -59,8 +59,7 @@ class DataDict {
   // What the strict reader notes of each value of an answer's data as it
   // reads it, so that a field is looked up in one block of entries (its
   // object's members, in the answer's order) instead of in the object's
-  // tree, whose nodes lie all over memory. A document's entries lie one after
-  // the other; the last one stands for the document's object.
+  // tree, whose nodes lie all over memory.
   struct Entry {
     // A member's key: its first eight bytes (zeros after a shorter key),
     // its size and the key itself. None for a list element.
@@ -68,27 +67,45 @@ class DataDict {
     const std::string* key = nullptr;
     const nlohmann::json* value = nullptr;
     std::uint32_t keySize = 0;
-    // An object's members or a list's elements: entries [first, first + count).
-    std::uint32_t first = 0, count = 0;
+    // An object's members or a list's elements, side by side.
+    std::uint32_t count = 0;
+    const Entry* members = nullptr;
   };
   static std::uint64_t keyPrefix(std::string_view key);
+
+  // A document's entries, in blocks of a few dozen kilobytes that never move
+  // (one large block would be fresh memory from the system at every answer).
+  class Entries {
+   public:
+    // Room for `count` entries side by side.
+    Entry* allocate(std::size_t count);
+    // The entry of the document's object, once its members are noted.
+    const Entry* root() const { return root_; }
+    void setRoot(const Entry* root) { root_ = root; }
+
+   private:
+    std::vector<std::unique_ptr<Entry[]>> blocks_;
+    Entry* free_ = nullptr;
+    std::size_t left_ = 0;
+    const Entry* root_ = nullptr;
+  };
 
   DataDict();  // an empty object
   explicit DataDict(nlohmann::json object);
   // The object with the entries that the strict reader noted of it (see
-  // `GraphQLExecutor::parseResponse`); without entries, as above.
-  DataDict(nlohmann::json object, std::vector<Entry> entries);
+  // `GraphQLExecutor::parseResponse`); without a root entry, as above.
+  DataDict(nlohmann::json object, Entries entries);
 
   const nlohmann::json& json() const { return *object_; }
   // The value of a nested object or list element, sharing this document;
   // `entry` is the value's own entry, when the document has them.
   DataDict child(const nlohmann::json& value, const Entry* entry = nullptr) const {
-    return DataDict(std::shared_ptr<const nlohmann::json>(object_, &value), entries_, entry);
+    return DataDict(std::shared_ptr<const nlohmann::json>(object_, &value), entry);
   }
   // The entry of the first element of a list, whose entry is `list`, when
   // the document has them and they match the list.
-  const Entry* elements(const Entry* list, std::size_t size) const {
-    return list && list->count == size ? entries_ + list->first : nullptr;
+  static const Entry* elements(const Entry* list, std::size_t size) {
+    return list && list->count == size ? list->members : nullptr;
   }
 
   // The field under `key` as T. Reading checked data never fails; on data
@@ -100,14 +117,13 @@ class DataDict {
   std::size_t hashValue() const { return std::hash<nlohmann::json>()(*object_); }
 
  private:
-  DataDict(std::shared_ptr<const nlohmann::json> object, const Entry* entries, const Entry* self)
-      : object_(std::move(object)), entries_(entries), self_(self) {}
+  DataDict(std::shared_ptr<const nlohmann::json> object, const Entry* self)
+      : object_(std::move(object)), self_(self) {}
   // The member's entry, or none.
   const Entry* member(std::string_view key) const;
 
   std::shared_ptr<const nlohmann::json> object_;
-  // The document's entries and this object's own, or none.
-  const Entry* entries_ = nullptr;
+  // This object's entry, or none.
   const Entry* self_ = nullptr;
 };
 
@@ -317,7 +333,7 @@ struct GraphQLOutputTraits<std::vector<T>> {
     std::vector<T> elements;
     if (!value.is_array()) return elements;
     elements.reserve(value.size());
-    const DataDict::Entry* elementEntry = parent.elements(entry, value.size());
+    const DataDict::Entry* elementEntry = DataDict::elements(entry, value.size());
     for (const auto& element : value) {
       elements.push_back(GraphQLOutputTraits<T>::decode(parent, element, elementEntry));
       if (elementEntry) ++elementEntry;

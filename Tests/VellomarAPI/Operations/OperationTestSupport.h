@@ -6,7 +6,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -41,10 +40,10 @@ template <class Operation>
 typename Operation::Data read(const nlohmann::json& data) {
   using Data = typename Operation::Data;
   const nlohmann::json checked = GraphQLExecutor::execute(selectionSetSchema<Data>(), data);
-  std::vector<DataDict::Entry> entries;
+  DataDict::Entries entries;
   std::optional<nlohmann::json> parsed = GraphQLExecutor::parseResponse(
       selectionSetSchema<Data>(), nlohmann::json{{"data", data}}.dump(), &entries);
-  if (!parsed || parsed->at("data") != checked || entries.empty()) {
+  if (!parsed || parsed->at("data") != checked || !entries.root()) {
     throw std::logic_error("the answer read as it was parsed differs from its data read apart");
   }
   return Data(DataDict(std::move(parsed->at("data")), std::move(entries)));
