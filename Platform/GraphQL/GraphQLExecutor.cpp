@@ -187,11 +187,7 @@ class Reader {
 // parsing builds it, and reads the body's "data" on the way as Reader does:
 // each value as it arrives, each object as it ends. It gives up (false) at
 // anything Reader would report, and at anything unusual besides (a key given
-// twice), for the usual parsing and reading to say what is wrong. It notes
-// the entries of the data's values as it goes (see DataDict::Entry): an
-// object's members in a block of one entry per selected field, taken when
-// the object begins; a list's elements, whose number and places are known
-// only when it ends, in a stack until then.
+// twice), for the usual parsing and reading to say what is wrong.
 class GraphQLResponseBuilder {
  public:
   using json = nlohmann::json;
@@ -200,8 +196,6 @@ class GraphQLResponseBuilder {
       : selectionSet_(selectionSet) {}
 
   json body;
-  // The entries of the body's data.
-  DataDict::Entries entries;
 
   bool null() { return scalar(json(nullptr)); }
   bool boolean(bool value) { return scalar(json(value)); }
@@ -219,23 +213,10 @@ class GraphQLResponseBuilder {
       frame.body = true;
     } else if (const Expected expected = expectation(); expected.root) {
       frame.selections = &selectionSet_;
-      frame.own = entries.allocate(1);
-      *frame.own = {};
-      entries.setRoot(frame.own);
     } else if (expected.type) {
       const GraphQLOutputType& type = withoutNonNull(*expected.type);
       if (type.kind() != GraphQLOutputType::Kind::object) return false;
       frame.selections = &type.selectionSet();
-      noteOwnEntry(frame);
-    }
-    if (frame.selections) {
-      // Every selected field comes once (or the reading gives up), each
-      // into its own entry.
-      const std::size_t count = frame.selections->fields().size();
-      frame.members = entries.allocate(count);
-      DataDict::Entry& own = ownEntry(frame);
-      own.members = frame.members;
-      own.count = static_cast<std::uint32_t>(count);
     }
     return push(frame, json::value_t::object);
   }
@@ -246,8 +227,6 @@ class GraphQLResponseBuilder {
     frame.expected = nullptr;
     if (!frame.selections) {
       frame.dataNext = frame.body && key == "data";
-      // A second "data" replaces the first, and its entries with it.
-      if (frame.dataNext) entries = {};
       return true;
     }
     ++frame.keys;
@@ -263,11 +242,6 @@ class GraphQLResponseBuilder {
     frame.next = index + 1;
     ++frame.selected;
     frame.expected = &fields[index]->type();
-    member_ = &frame.members[index];
-    *member_ = {.keyPrefix = DataDict::keyPrefix(key),
-                .key = &fields[index]->responseKey(),
-                .value = element_,
-                .keySize = static_cast<std::uint32_t>(key.size())};
     return true;
   }
 
@@ -287,26 +261,11 @@ class GraphQLResponseBuilder {
       const GraphQLOutputType& type = withoutNonNull(*expected.type);
       if (type.kind() != GraphQLOutputType::Kind::list) return false;
       frame.elements = &type.ofType();
-      noteOwnEntry(frame);
     }
     return push(frame, json::value_t::array);
   }
 
   bool end_array() {
-    const Frame& frame = stack_.back();
-    if (frame.elements) {
-      // The elements have found their places only now.
-      auto& elements = frame.node->get_ref<json::array_t&>();
-      DataDict::Entry* const block = entries.allocate(elements.size());
-      for (std::size_t index = 0; index < elements.size(); ++index) {
-        block[index] = pending_[frame.entriesFrom + index];
-        block[index].value = &elements[index];
-      }
-      pending_.resize(frame.entriesFrom);
-      DataDict::Entry& own = ownEntry(frame);
-      own.members = block;
-      own.count = static_cast<std::uint32_t>(elements.size());
-    }
     stack_.pop_back();
     return true;
   }
@@ -318,14 +277,6 @@ class GraphQLResponseBuilder {
     json* node = nullptr;
     bool body = false;      // the body itself
     bool dataNext = false;  // the body's "data" comes next
-    // A container of the data: its own entry, in its parent object's block
-    // (or the data's own), else in the waiting ones.
-    DataDict::Entry* own = nullptr;
-    std::size_t ownWaiting = 0;
-    // An object of the data: its members' entries. A list of the data:
-    // where its elements' entries begin in the waiting ones.
-    DataDict::Entry* members = nullptr;
-    std::size_t entriesFrom = 0;
     // An object of the data: its selections, the type of the value under
     // the last key (none: not selected), where in the selections the next
     // key is looked for first, and how many keys and selected keys came.
@@ -368,29 +319,8 @@ class GraphQLResponseBuilder {
     return element_;
   }
 
-  // A value that comes in a list of the data gets an entry that waits until
-  // the list ends.
-  void noteElement() {
-    if (stack_.back().elements) pending_.emplace_back();
-  }
-
-  // Where the entry of a container of the data that begins now is: under
-  // the last key of its parent object, or waiting with its list's elements.
-  void noteOwnEntry(Frame& frame) {
-    if (stack_.back().elements) {
-      frame.ownWaiting = pending_.size();
-      pending_.emplace_back();
-    } else {
-      frame.own = member_;
-    }
-  }
-  DataDict::Entry& ownEntry(const Frame& frame) {
-    return frame.own ? *frame.own : pending_[frame.ownWaiting];
-  }
-
   bool push(Frame frame, json::value_t kind) {
     if (stack_.size() >= JSONDecoder::maximumDepth) return false;
-    frame.entriesFrom = pending_.size();
     frame.node = insert(json(kind));
     stack_.push_back(frame);
     return true;
@@ -399,7 +329,6 @@ class GraphQLResponseBuilder {
   bool scalar(json value) {
     if (stack_.empty()) return false;  // a body that is not an object
     const Expected expected = expectation();
-    noteElement();
     json& inserted = *insert(std::move(value));
     if (expected.root) return inserted.is_null();
     if (!expected.type) return true;
@@ -438,11 +367,7 @@ class GraphQLResponseBuilder {
 
   const SelectionSetSchema& selectionSet_;
   std::vector<Frame> stack_;
-  // The entries of the elements of the lists being read.
-  std::vector<DataDict::Entry> pending_;
   json* element_ = nullptr;
-  // The entry of the value under the last selected key.
-  DataDict::Entry* member_ = nullptr;
 };
 
 }  // namespace
@@ -484,10 +409,8 @@ nlohmann::json GraphQLExecutor::execute(const SelectionSetSchema& selectionSet,
 }
 
 std::optional<nlohmann::json> GraphQLExecutor::parseResponse(const SelectionSetSchema& selectionSet,
-                                                             std::string_view body,
-                                                             DataDict::Entries* dataEntries) {
+                                                             std::string_view body) {
   GraphQLResponseBuilder builder(selectionSet);
   if (!nlohmann::json::sax_parse(body, &builder)) return std::nullopt;
-  if (dataEntries) *dataEntries = std::move(builder.entries);
   return std::move(builder.body);
 }

@@ -57,9 +57,7 @@ class GraphQLExecutor {
   // reads it, in the same pass over the text. None when the text is not
   // JSON, nests deeper than JSONDecoder allows, is not an object, or its
   // data does not match: parsing the body and reading its data apart then
-  // says why. `dataEntries`, when given, gets the entries noted of the data
-  // (none without a data object), for `DataDict(data, entries)`.
+  // says why.
   static std::optional<nlohmann::json> parseResponse(const SelectionSetSchema& selectionSet,
-                                                     std::string_view body,
-                                                     DataDict::Entries* dataEntries = nullptr);
+                                                     std::string_view body);
 };

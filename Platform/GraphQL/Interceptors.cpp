@@ -106,9 +106,7 @@ GraphQLResult<DataDict> JSONResponseParsingInterceptor::parse(
     const SelectionSetSchema& selectionSet, std::string_view bytes) {
   // The data is read as the body is parsed; a body that this gives up on is
   // parsed and its data read apart, which says what is wrong.
-  DataDict::Entries dataEntries;
-  std::optional<nlohmann::json> read =
-      GraphQLExecutor::parseResponse(selectionSet, bytes, &dataEntries);
+  std::optional<nlohmann::json> read = GraphQLExecutor::parseResponse(selectionSet, bytes);
   const bool dataRead = read.has_value();
   nlohmann::json body;
   if (dataRead) {
@@ -127,8 +125,8 @@ GraphQLResult<DataDict> JSONResponseParsingInterceptor::parse(
   result.source = GraphQLResultSource::server;
   auto data = body.find("data");
   if (data != body.end() && !data->is_null()) {
-    result.data = dataRead ? DataDict(std::move(*data), std::move(dataEntries))
-                           : DataDict(GraphQLExecutor::execute(selectionSet, std::move(*data)));
+    result.data = DataDict(dataRead ? std::move(*data)
+                                    : GraphQLExecutor::execute(selectionSet, std::move(*data)));
   }
   auto errors = body.find("errors");
   if (errors != body.end() && errors->is_array()) {

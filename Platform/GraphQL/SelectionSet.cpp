@@ -1,7 +1,6 @@
 #include "Platform/GraphQL/SelectionSet.h"
 
 #include <algorithm>
-#include <cstring>
 
 DataDict::DataDict() {
   static const auto empty = std::make_shared<const nlohmann::json>(nlohmann::json::object());
@@ -10,65 +9,6 @@ DataDict::DataDict() {
 
 DataDict::DataDict(nlohmann::json object)
     : object_(std::make_shared<const nlohmann::json>(std::move(object))) {}
-
-namespace {
-
-// An object of checked data and the entries the strict reader noted of it.
-struct DataDictDocument {
-  nlohmann::json object;
-  DataDict::Entries entries;
-};
-
-}  // namespace
-
-DataDict::DataDict(nlohmann::json object, Entries entries) {
-  if (!entries.root()) {
-    object_ = std::make_shared<const nlohmann::json>(std::move(object));
-    return;
-  }
-  // Moving the object and the entries leaves the values and the entries
-  // where they are: the entries still point at them.
-  auto document = std::make_shared<const DataDictDocument>(
-      DataDictDocument{std::move(object), std::move(entries)});
-  object_ = std::shared_ptr<const nlohmann::json>(document, &document->object);
-  self_ = document->entries.root();
-}
-
-DataDict::Entry* DataDict::Entries::allocate(std::size_t count) {
-  constexpr std::size_t blockSize = 1024;
-  if (count > left_) {
-    // A large list's elements get a block of their own; the one begun
-    // stays in use.
-    if (count > blockSize / 4) {
-      return blocks_.emplace_back(std::make_unique_for_overwrite<Entry[]>(count)).get();
-    }
-    free_ = blocks_.emplace_back(std::make_unique_for_overwrite<Entry[]>(blockSize)).get();
-    left_ = blockSize;
-  }
-  Entry* const block = free_;
-  free_ += count;
-  left_ -= count;
-  return block;
-}
-
-std::uint64_t DataDict::keyPrefix(std::string_view key) {
-  std::uint64_t prefix = 0;
-  std::memcpy(&prefix, key.data(), std::min(key.size(), sizeof prefix));
-  return prefix;
-}
-
-const DataDict::Entry* DataDict::member(std::string_view key) const {
-  const std::uint64_t prefix = keyPrefix(key);
-  const Entry* const end = self_->members + self_->count;
-  for (const Entry* entry = self_->members; entry != end; ++entry) {
-    if (entry->keySize != key.size() || entry->keyPrefix != prefix) continue;
-    if (key.size() <= sizeof prefix ||
-        key.substr(sizeof prefix) == std::string_view(*entry->key).substr(sizeof prefix)) {
-      return entry;
-    }
-  }
-  return nullptr;
-}
 
 GraphQLOutputType GraphQLOutputType::scalar(std::string_view name, ScalarReader read,
                                             ScalarInPlaceReader readInPlace) {

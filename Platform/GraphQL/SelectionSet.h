@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,56 +55,13 @@ class SelectionSetSchema;
 // views nested in it share the one response document.
 class DataDict {
  public:
-  // What the strict reader notes of each value of an answer's data as it
-  // reads it, so that a field is looked up in one block of entries (its
-  // object's members, in the answer's order) instead of in the object's
-  // tree, whose nodes lie all over memory.
-  struct Entry {
-    // A member's key: its first eight bytes (zeros after a shorter key),
-    // its size and the key itself. None for a list element.
-    std::uint64_t keyPrefix = 0;
-    const std::string* key = nullptr;
-    const nlohmann::json* value = nullptr;
-    std::uint32_t keySize = 0;
-    // An object's members or a list's elements, side by side.
-    std::uint32_t count = 0;
-    const Entry* members = nullptr;
-  };
-  static std::uint64_t keyPrefix(std::string_view key);
-
-  // A document's entries, in blocks of a few dozen kilobytes that never move
-  // (one large block would be fresh memory from the system at every answer).
-  class Entries {
-   public:
-    // Room for `count` entries side by side.
-    Entry* allocate(std::size_t count);
-    // The entry of the document's object, once its members are noted.
-    const Entry* root() const { return root_; }
-    void setRoot(const Entry* root) { root_ = root; }
-
-   private:
-    std::vector<std::unique_ptr<Entry[]>> blocks_;
-    Entry* free_ = nullptr;
-    std::size_t left_ = 0;
-    const Entry* root_ = nullptr;
-  };
-
   DataDict();  // an empty object
   explicit DataDict(nlohmann::json object);
-  // The object with the entries that the strict reader noted of it (see
-  // `GraphQLExecutor::parseResponse`); without a root entry, as above.
-  DataDict(nlohmann::json object, Entries entries);
 
   const nlohmann::json& json() const { return *object_; }
-  // The value of a nested object or list element, sharing this document;
-  // `entry` is the value's own entry, when the document has them.
-  DataDict child(const nlohmann::json& value, const Entry* entry = nullptr) const {
-    return DataDict(std::shared_ptr<const nlohmann::json>(object_, &value), entry);
-  }
-  // The entry of the first element of a list, whose entry is `list`, when
-  // the document has them and they match the list.
-  static const Entry* elements(const Entry* list, std::size_t size) {
-    return list && list->count == size ? list->members : nullptr;
+  // The value of a nested object or list element, sharing this document.
+  DataDict child(const nlohmann::json& value) const {
+    return DataDict(std::shared_ptr<const nlohmann::json>(object_, &value));
   }
 
   // The field under `key` as T. Reading checked data never fails; on data
@@ -117,14 +73,8 @@ class DataDict {
   std::size_t hashValue() const { return std::hash<nlohmann::json>()(*object_); }
 
  private:
-  DataDict(std::shared_ptr<const nlohmann::json> object, const Entry* self)
-      : object_(std::move(object)), self_(self) {}
-  // The member's entry, or none.
-  const Entry* member(std::string_view key) const;
-
+  explicit DataDict(std::shared_ptr<const nlohmann::json> object) : object_(std::move(object)) {}
   std::shared_ptr<const nlohmann::json> object_;
-  // This object's entry, or none.
-  const Entry* self_ = nullptr;
 };
 
 // The base of every selection set: the held response object.
@@ -301,7 +251,7 @@ struct GraphQLOutputTraits<T> {
     return GraphQLOutputType::scalar(GraphQLScalarTraits<T>::name, &GraphQLScalarTraits<T>::read,
                                      &readGraphQLScalarInPlace<T>);
   }
-  static T decode(const DataDict&, const nlohmann::json& value, const DataDict::Entry*) {
+  static T decode(const DataDict&, const nlohmann::json& value) {
     return GraphQLScalarTraits<T>::decode(value);
   }
 };
@@ -309,8 +259,7 @@ struct GraphQLOutputTraits<T> {
 template <EnumType E>
 struct GraphQLOutputTraits<GraphQLEnum<E>> {
   static GraphQLOutputType type() { return GraphQLOutputType::enumeration(EnumTraits<E>::name); }
-  static GraphQLEnum<E> decode(const DataDict&, const nlohmann::json& value,
-                               const DataDict::Entry*) {
+  static GraphQLEnum<E> decode(const DataDict&, const nlohmann::json& value) {
     return GraphQLEnum<E>(value.is_string() ? value.get<std::string>() : std::string());
   }
 };
@@ -318,25 +267,21 @@ struct GraphQLOutputTraits<GraphQLEnum<E>> {
 template <class T>
 struct GraphQLOutputTraits<std::optional<T>> {
   static GraphQLOutputType type() { return GraphQLOutputTraits<T>::type(); }
-  static std::optional<T> decode(const DataDict& parent, const nlohmann::json& value,
-                                 const DataDict::Entry* entry) {
+  static std::optional<T> decode(const DataDict& parent, const nlohmann::json& value) {
     if (value.is_null()) return std::nullopt;
-    return GraphQLOutputTraits<T>::decode(parent, value, entry);
+    return GraphQLOutputTraits<T>::decode(parent, value);
   }
 };
 
 template <class T>
 struct GraphQLOutputTraits<std::vector<T>> {
   static GraphQLOutputType type() { return GraphQLOutputType::list(GraphQLOutputType::of<T>()); }
-  static std::vector<T> decode(const DataDict& parent, const nlohmann::json& value,
-                               const DataDict::Entry* entry) {
+  static std::vector<T> decode(const DataDict& parent, const nlohmann::json& value) {
     std::vector<T> elements;
     if (!value.is_array()) return elements;
     elements.reserve(value.size());
-    const DataDict::Entry* elementEntry = DataDict::elements(entry, value.size());
     for (const auto& element : value) {
-      elements.push_back(GraphQLOutputTraits<T>::decode(parent, element, elementEntry));
-      if (elementEntry) ++elementEntry;
+      elements.push_back(GraphQLOutputTraits<T>::decode(parent, element));
     }
     return elements;
   }
@@ -345,9 +290,8 @@ struct GraphQLOutputTraits<std::vector<T>> {
 template <SelectionSetType S>
 struct GraphQLOutputTraits<S> {
   static GraphQLOutputType type() { return GraphQLOutputType::object(&selectionSetSchema<S>); }
-  static S decode(const DataDict& parent, const nlohmann::json& value,
-                  const DataDict::Entry* entry) {
-    return value.is_object() ? S(parent.child(value, entry)) : S(DataDict());
+  static S decode(const DataDict& parent, const nlohmann::json& value) {
+    return value.is_object() ? S(parent.child(value)) : S(DataDict());
   }
 };
 
@@ -368,13 +312,8 @@ GraphQLOutputType GraphQLOutputType::of() {
 template <class T>
 T DataDict::get(std::string_view key) const {
   static const nlohmann::json missing;
-  if (self_) {
-    const Entry* found = member(key);
-    return found ? GraphQLOutputTraits<T>::decode(*this, *found->value, found)
-                 : GraphQLOutputTraits<T>::decode(*this, missing, nullptr);
-  }
   const nlohmann::json& object = *object_;
-  if (!object.is_object()) return GraphQLOutputTraits<T>::decode(*this, missing, nullptr);
+  if (!object.is_object()) return GraphQLOutputTraits<T>::decode(*this, missing);
   auto found = object.find(key);
-  return GraphQLOutputTraits<T>::decode(*this, found == object.end() ? missing : *found, nullptr);
+  return GraphQLOutputTraits<T>::decode(*this, found == object.end() ? missing : *found);
 }

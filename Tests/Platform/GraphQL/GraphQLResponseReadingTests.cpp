@@ -5,7 +5,6 @@
 #include "Platform/Foundation/JSONCoding.h"
 #include "Platform/GraphQL/GraphQLExecutor.h"
 #include "Platform/GraphQL/GraphQLResult.h"
-#include "Platform/GraphQL/Interceptors.h"
 #include "Tests/Platform/GraphQL/TestSchema.h"
 
 namespace {
@@ -34,92 +33,24 @@ TasksQuery::Data read(const json& data) {
       DataDict(GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), data)));
 }
 
-// The same as the client reads a server's answer: as it is parsed, its
-// fields then looked up in the entries the reading noted.
-template <class Data = TasksQuery::Data>
-Data readAnswer(const json& data) {
-  return Data(*JSONResponseParsingInterceptor::parse(selectionSetSchema<Data>(),
-                                                     json{{"data", data}}.dump())
-                   .data);
-}
-
 TEST(GraphQLResponseReadingTests, ReadsEveryKindOfField) {
   json data = validData();
   data["tasks"]["items"][0]["id"] = 12.9;         // truncated toward zero
   data["tasks"]["items"][0]["unselected"] = "x";  // not kept
-  for (const bool asParsed : {false, true}) {
-    SCOPED_TRACE(asParsed ? "read as parsed" : "read apart");
-    const TasksQuery::Data tasks = asParsed ? readAnswer(data) : read(data);
-    auto item = tasks.tasks().items().at(0);
+  auto item = read(data).tasks().items().at(0);
 
-    EXPECT_EQ(item.id(), 12);
-    EXPECT_EQ(item.title(), "Call");
-    EXPECT_EQ(item.note(), std::nullopt);
-    EXPECT_EQ(item.priority(), GraphQLEnum<Priority>(Priority::high));
-    EXPECT_FALSE(item.done());
-    EXPECT_DOUBLE_EQ(item.score(), 1.5);
-    ASSERT_TRUE(item.owner());
-    EXPECT_EQ(item.owner()->name(), "Ada");
-    EXPECT_EQ(item.owner()->tags(), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(item.typeName(), "Task");
-    EXPECT_FALSE(item.dict.json().contains("unselected"));
-    EXPECT_EQ(tasks.tasks().total(), 1);
-  }
-}
-
-// Fields whose names share their first eight letters and their length, lists
-// of lists and of nullable objects, for the lookup in the reading's entries.
-struct Twins : testschema::SelectionSet {
-  using SelectionSet::SelectionSet;
-  using Owner = TasksQuery::Data::Tasks::Item::Owner;
-  static constexpr const GraphQLObjectType& parentType = Query;
-  static GraphQLSelections selections() {
-    return {GraphQLField::of<std::string>("reminderA"),
-            GraphQLField::of<std::vector<std::vector<int>>>("grid"),
-            GraphQLField::of<std::string>("reminderB"),
-            GraphQLField::of<std::vector<std::optional<Owner>>>("owners")};
-  }
-  std::string reminderA() const { return dict.get<std::string>("reminderA"); }
-  std::string reminderB() const { return dict.get<std::string>("reminderB"); }
-  std::vector<std::vector<int>> grid() const {
-    return dict.get<std::vector<std::vector<int>>>("grid");
-  }
-  std::vector<std::optional<Owner>> owners() const {
-    return dict.get<std::vector<std::optional<Owner>>>("owners");
-  }
-  // Not selected: looked up all the same, it reads as empty.
-  std::string reminderC() const { return dict.get<std::string>("reminderC"); }
-};
-
-TEST(GraphQLResponseReadingTests, AnAnswerReadAsParsedReadsAsTheSameDataReadApart) {
-  const json owner = {{"__typename", "Person"}, {"name", "Ada"}, {"tags", {"a"}}};
-  const json data = {
-      {"owners",
-       {nullptr,
-        owner,
-        {{"tags", json::array()}, {"name", "Bo"}, {"__typename", "Person"}, {"age", 3}}}},
-      {"reminderC", "unselected"},
-      {"reminderB", "b"},
-      {"grid", {{1, 2}, json::array(), {3}}},
-      {"extra", {{"nested", {{"reminderA", "no"}}}}},
-      {"reminderA", "a"}};
-  const Twins apart(DataDict(GraphQLExecutor::execute(selectionSetSchema<Twins>(), data)));
-  for (const Twins& twins : {apart, readAnswer<Twins>(data)}) {
-    EXPECT_EQ(twins.reminderA(), "a");
-    EXPECT_EQ(twins.reminderB(), "b");
-    EXPECT_EQ(twins.reminderC(), "");
-    EXPECT_EQ(twins.grid(), (std::vector<std::vector<int>>{{1, 2}, {}, {3}}));
-    const auto owners = twins.owners();
-    ASSERT_EQ(owners.size(), 3u);
-    EXPECT_FALSE(owners[0]);
-    ASSERT_TRUE(owners[1] && owners[2]);
-    EXPECT_EQ(owners[1]->name(), "Ada");
-    EXPECT_EQ(owners[1]->tags(), std::vector<std::string>{"a"});
-    EXPECT_EQ(owners[2]->name(), "Bo");
-    EXPECT_TRUE(owners[2]->tags().empty());
-    EXPECT_EQ(owners[2]->typeName(), "Person");
-    EXPECT_EQ(twins, apart);
-  }
+  EXPECT_EQ(item.id(), 12);
+  EXPECT_EQ(item.title(), "Call");
+  EXPECT_EQ(item.note(), std::nullopt);
+  EXPECT_EQ(item.priority(), GraphQLEnum<Priority>(Priority::high));
+  EXPECT_FALSE(item.done());
+  EXPECT_DOUBLE_EQ(item.score(), 1.5);
+  ASSERT_TRUE(item.owner());
+  EXPECT_EQ(item.owner()->name(), "Ada");
+  EXPECT_EQ(item.owner()->tags(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(item.typeName(), "Task");
+  EXPECT_FALSE(item.dict.json().contains("unselected"));
+  EXPECT_EQ(read(data).tasks().total(), 1);
 }
 
 TEST(GraphQLResponseReadingTests, UnknownEnumValueIsKeptAndNullsReadAsAbsent) {

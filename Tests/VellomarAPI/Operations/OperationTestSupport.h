@@ -32,21 +32,19 @@ inline nlohmann::json standInData(const std::string& operationName) {
   return nlohmann::json::parse(stream).at("data");
 }
 
-// Reads `data` as the client reads a server's answer: checked against the
-// selections as the answer is parsed, then wrapped in the root selection set
-// with the entries the reading noted. Data read as its answer is parsed must
-// come out the same as data read apart (which throws what a mismatch is).
+// Reads `data` as the client does: checked against the selections first,
+// then wrapped in the root selection set. Data read as its answer is parsed
+// must come out the same as data read apart.
 template <class Operation>
 typename Operation::Data read(const nlohmann::json& data) {
   using Data = typename Operation::Data;
-  const nlohmann::json checked = GraphQLExecutor::execute(selectionSetSchema<Data>(), data);
-  DataDict::Entries entries;
-  std::optional<nlohmann::json> parsed = GraphQLExecutor::parseResponse(
-      selectionSetSchema<Data>(), nlohmann::json{{"data", data}}.dump(), &entries);
-  if (!parsed || parsed->at("data") != checked || !entries.root()) {
+  nlohmann::json checked = GraphQLExecutor::execute(selectionSetSchema<Data>(), data);
+  const std::optional<nlohmann::json> parsed = GraphQLExecutor::parseResponse(
+      selectionSetSchema<Data>(), nlohmann::json{{"data", data}}.dump());
+  if (!parsed || parsed->at("data") != checked) {
     throw std::logic_error("the answer read as it was parsed differs from its data read apart");
   }
-  return Data(DataDict(std::move(parsed->at("data")), std::move(entries)));
+  return Data(DataDict(std::move(checked)));
 }
 
 // The keys of the JSON object written as `text`: which fields a record's
