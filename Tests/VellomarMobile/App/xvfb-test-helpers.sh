@@ -62,7 +62,10 @@ start_xvfb() {
 drag() {
   local x0=$1 y0=$2 x1=$3 y1=$4 step
   xdotool mousemove --sync "$x0" "$y0" mousedown 1
+  # Spread over a fifth of a second, as a hand moves: on a busy machine the
+  # app would otherwise read the whole drag in one frame.
   for step in 1 2 3 4 5 6 7 8; do
+    sleep 0.025
     xdotool mousemove --sync $((x0 + (x1 - x0) * step / 8)) $((y0 + (y1 - y0) * step / 8))
   done
   xdotool mouseup 1
