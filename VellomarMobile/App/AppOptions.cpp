@@ -125,13 +125,16 @@ std::string AppOptions::usage() {
          "lists), settings (a signed-in sample user's), interviews (a day of sample\n"
          "interviews and the task pickers) or calendar (the calendar card and the date\n"
          "and time sheets).\n"
+         "The home screen's menus that no screen shows have samples too: action-menu\n"
+         "(the create-new action menu) and popup-menu (the popup menu over some content).\n"
          "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"
          "\"webApplicationURL\" and \"monitoringToken\"; options take the place of its values.\n";
 }
 
 const std::vector<std::string>& AppOptions::sampleNames() {
   static const std::vector<std::string> names{"window-test", "selector",   "paged-screen",
-                                              "settings",    "interviews", "calendar"};
+                                              "settings",    "interviews", "calendar",
+                                              "action-menu", "popup-menu"};
   return names;
 }
 
