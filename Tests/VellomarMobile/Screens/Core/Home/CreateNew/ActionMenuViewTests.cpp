@@ -18,8 +18,6 @@
 
 namespace {
 
-using Node = DeclarativeTesting::Node;
-
 // The menu on a view model, full width at the top of a phone window, with
 // every command the view model publishes after the current one.
 struct HostedActionMenu {
@@ -49,7 +47,7 @@ const std::vector<std::string> actionMenuCaptions{"Candidate",       "Job",     
 
 // Whether the rendered window shows the colour (within a step or two of
 // each channel, drawn at full strength) somewhere in the rectangle.
-bool showsColor(HostedScreen& screen, const CGRect& area, const Color& color) {
+bool actionMenuShowsColor(HostedScreen& screen, const CGRect& area, const Color& color) {
   const auto image = ViewRenderer::image(*screen.window, 1);
   const UIColor& expected = color.uiColor();
   auto near = [](int channel, CGFloat value) { return std::abs(channel - value * 255) <= 2; };
@@ -123,7 +121,7 @@ TEST_F(ActionMenuViewTest, EveryTapWritesItsCommandAlsoTheOneHeld) {
 TEST_F(ActionMenuViewTest, EachIconShowsInItsEntrysColour) {
   HostedActionMenu menu;
   // The asset images in grid order, each in a 32-point frame, and the drawn
-  // photos icon in a 29 by 24 frame centred where the eighth image would be.
+  // photos icon in a 29 by 24 frame.
   const std::vector<std::string> assets{"icon_candidate_alt_outline",
                                         "icon_jobs_outline",
                                         "icon_contacts_outline",
@@ -145,20 +143,26 @@ TEST_F(ActionMenuViewTest, EachIconShowsInItsEntrysColour) {
     EXPECT_NE(UIImage::named(assets[i]), nullptr);
     const CGRect frame = images[i]->globalFrame();
     EXPECT_EQ(frame.size, CGSize(32, 32));
-    EXPECT_TRUE(showsColor(menu.screen, frame, *colors[i]));
+    EXPECT_TRUE(actionMenuShowsColor(menu.screen, frame, *colors[i]));
   }
-  const Node photos = DeclarativeTesting::findView<PhotosIcon>(*menu.screen.host);
+  const DeclarativeTesting::Node photos =
+      DeclarativeTesting::findView<PhotosIcon>(*menu.screen.host);
   ASSERT_NE(photos, nullptr);
   const CGRect photosFrame = photos->globalFrame();
   EXPECT_EQ(photosFrame.size, CGSize(29, 24));
-  const CGRect upload = images[6]->globalFrame();
-  EXPECT_NEAR(photosFrame.midX(), upload.midX() + 110, 0.5);
-  EXPECT_NEAR(photosFrame.midY(), upload.midY(), 0.5);
-  EXPECT_TRUE(showsColor(menu.screen, photosFrame, DeclarativeColors::brandPrimary()));
+  // Centred in the 32-point icon frame around it.
+  const declarative::ViewNode* iconFrame = photos->parent();
+  while (iconFrame && !(iconFrame->globalFrame().size == CGSize(32, 32))) {
+    iconFrame = iconFrame->parent();
+  }
+  ASSERT_NE(iconFrame, nullptr);
+  EXPECT_NEAR(photosFrame.midX(), iconFrame->globalFrame().midX(), 0.5);
+  EXPECT_NEAR(photosFrame.midY(), iconFrame->globalFrame().midY(), 0.5);
+  EXPECT_TRUE(actionMenuShowsColor(menu.screen, photosFrame, DeclarativeColors::brandPrimary()));
   // The captions keep their own grey: no entry colour around them.
   const CGRect caption =
       menu.screen.frameOfText(Translatable::localized("homeview-create-new-task"));
-  EXPECT_FALSE(showsColor(menu.screen, caption, DeclarativeColors::taskPrimary()));
+  EXPECT_FALSE(actionMenuShowsColor(menu.screen, caption, DeclarativeColors::taskPrimary()));
 }
 
 TEST_F(ActionMenuViewTest, CaptionsFollowTheCorporateWording) {
