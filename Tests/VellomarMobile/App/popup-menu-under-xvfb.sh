@@ -47,6 +47,12 @@ show() {
   wait_until "the popup to show" more_than shown "$shown"
   wait_until "the popup at rest" more_than settled "$settled"
 }
+# Waits until the popup has closed and its texts have left (the dimmed
+# area fades out meanwhile and takes clicks until it has).
+closed() {  # what closed it, hidden and settled counts before
+  wait_until "the popup to close by $1" more_than hidden "$2"
+  wait_until "the popup gone after $1" more_than settled "$3"
+}
 
 start_xvfb
 "$app" --sample popup-menu --scale 1 >"$log" 2>&1 &
@@ -67,21 +73,24 @@ read -r _ camera_y <<<"$(at "Use Camera")"
 drag "$title_x" "$title_y" "$title_x" $((title_y + 20))
 sleep 1
 [ "$(count hidden)" -eq 0 ] || fail "a short drag closed the popup"
+settled=$(count settled)
 drag "$title_x" "$title_y" "$title_x" $((title_y + 150))
-wait_until "the dragged popup to close" reported hidden
+closed "the drag" 0 "$settled"
 [ "$camera_y" -gt "$title_y" ] || fail "the menu is not under the title"
 
 show
 hidden=$(count hidden)
+settled=$(count settled)
 click_text "Use Camera"
 wait_until "the pick" reported "chose camera"
-wait_until "the popup to close after the pick" more_than hidden "$hidden"
+closed "the pick" "$hidden" "$settled"
 
 show
 hidden=$(count hidden)
+settled=$(count settled)
 click "$title_x" 200
-wait_until "the popup to close by the dimmed area" more_than hidden "$hidden"
-wait_until "the chosen row behind" has_place "Chose: camera"
+closed "the dimmed area" "$hidden" "$settled"
+has_place "Chose: camera" || fail "the screen behind does not show the pick"
 shoot closed
 
 kill -TERM "$app_pid"
