@@ -391,6 +391,81 @@ def empty_tasks():
     c.save("illustration_emptystate_tasks")
 
 
+# The outlined icons of the create-new action menu, tinted with the colour of
+# the kind of record each creates.
+
+def person_outline(c, cx, top, scale=1.0):
+    # A head ring over the outline of a pair of shoulders.
+    r = 4.6 * scale
+    c.paint(INK, ring(disc(cx, top + r + 1, r + 1), disc(cx, top + r + 1, r - 1)))
+    shoulders_y = top + 2 * r + 15 * scale
+    c.paint(INK, arc(cx, shoulders_y, 9 * scale, 2, 180, 360))
+    c.paint(INK, stroke([(cx - 9 * scale, shoulders_y), (cx + 9 * scale, shoulders_y)], 2))
+
+
+def candidate_alt_outline():
+    # A person with a small star badge at the shoulder.
+    c = Canvas(32, 32)
+    person_outline(c, 12, 3)
+    star = [(25.5 + 4.5 * (1 if i % 2 == 0 else 0.45) * math.cos(math.radians(-90 + 36 * i)),
+             20 + 4.5 * (1 if i % 2 == 0 else 0.45) * math.sin(math.radians(-90 + 36 * i)))
+            for i in range(10)]
+    c.paint(INK, polygon(star))
+    c.save("icon_candidate_alt_outline")
+
+
+def jobs_outline():
+    # A briefcase: a handle over an outlined case with a clasp.
+    c = Canvas(32, 32)
+    c.paint(INK, ring(rounded_rect(11, 4, 21, 11, 2), rounded_rect(13, 6, 19, 11, 0.8)))
+    c.paint(INK, ring(rounded_rect(4, 10, 28, 27, 3), rounded_rect(6, 12, 26, 25, 1.5)))
+    c.paint(INK, any_of(stroke([(5, 17), (13, 17)], 2), stroke([(19, 17), (27, 17)], 2)))
+    c.paint(INK, ring(rounded_rect(13, 15, 19, 20, 1), rounded_rect(14.6, 16.6, 17.4, 18.4, 0.3)))
+    c.save("icon_jobs_outline")
+
+
+def contacts_outline():
+    # An address card: a person beside three lines.
+    c = Canvas(32, 32)
+    c.paint(INK, ring(rounded_rect(3, 6, 29, 26, 3), rounded_rect(5, 8, 27, 24, 1.5)))
+    c.paint(INK, ring(disc(11.5, 13, 3.2), disc(11.5, 13, 1.6)))
+    c.paint(INK, arc(11.5, 21.5, 4.5, 1.8, 180, 360))
+    c.paint(INK, any_of(stroke([(18, 12), (24, 12)], 2), stroke([(18, 16), (24, 16)], 2),
+                        stroke([(18, 20), (22, 20)], 2)))
+    c.save("icon_contacts_outline")
+
+
+def companies_outline():
+    # An office block with rows of windows and a door.
+    c = Canvas(32, 32)
+    c.paint(INK, ring(rounded_rect(7, 4, 25, 28, 1.5), rounded_rect(9, 6, 23, 26, 0.5)))
+    for x in (11.5, 17.5):
+        for y in (8.5, 13, 17.5):
+            c.paint(INK, rounded_rect(x, y, x + 3, y + 2.6, 0.4))
+    c.paint(INK, rounded_rect(14.5, 21.5, 17.5, 28, 0.4))
+    c.paint(INK, stroke([(4, 27), (28, 27)], 2))
+    c.save("icon_companies_outline")
+
+
+def progress_candidate_outline():
+    # A person with a tick: a candidate placed.
+    c = Canvas(32, 32)
+    person_outline(c, 11, 3)
+    c.paint(INK, stroke([(20.5, 21.5), (23.5, 24.5), (29, 17.5)], 2.4))
+    c.save("icon_progress_candidate_outline")
+
+
+def camera_outline():
+    # A camera body with its viewfinder hump and a ringed lens.
+    c = Canvas(32, 32)
+    body = rounded_rect(3, 9, 29, 27, 3)
+    c.paint(INK, ring(any_of(body, rounded_rect(11, 5, 21, 11, 2)),
+                      any_of(rounded_rect(5, 11, 27, 25, 1.5), rounded_rect(13, 7, 19, 12, 0.8))))
+    c.paint(INK, ring(disc(16, 18, 5.5), disc(16, 18, 3.5)))
+    c.paint(INK, disc(24, 14, 1.2))
+    c.save("icon_camera_outline")
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     drawings = [logo, delete_key, touch_id, face_id, forward_arrow, back_nav, back_arrow, check,
@@ -401,5 +476,7 @@ if __name__ == "__main__":
                  notification, empty_tasks, speech_to_text]
     drawings += [lambda kind=kind: record_type(kind)
                  for kind in ("candidate", "company", "contact", "job")]
+    drawings += [candidate_alt_outline, jobs_outline, contacts_outline, companies_outline,
+                 progress_candidate_outline, camera_outline]
     for draw in drawings:
         draw()

@@ -126,13 +126,16 @@ std::string AppOptions::usage() {
          "interviews and the task pickers), calendar (the calendar card and the date\n"
          "and time sheets) or task-entry (the task editor and the task detail on\n"
          "sample tasks).\n"
+         "The home screen's menus that no screen shows have samples too: action-menu\n"
+         "(the create-new action menu) and popup-menu (the popup menu over some content).\n"
          "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"
          "\"webApplicationURL\" and \"monitoringToken\"; options take the place of its values.\n";
 }
 
 const std::vector<std::string>& AppOptions::sampleNames() {
-  static const std::vector<std::string> names{"window-test", "selector", "paged-screen", "settings",
-                                              "interviews",  "calendar", "task-entry"};
+  static const std::vector<std::string> names{"window-test", "selector",    "paged-screen",
+                                              "settings",    "interviews",  "calendar",
+                                              "task-entry",  "action-menu", "popup-menu"};
   return names;
 }
 

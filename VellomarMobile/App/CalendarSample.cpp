@@ -167,10 +167,14 @@ class CalendarSampleRootController : public RootViewController {
 class CalendarSampleReporter : public RootViewControllerDelegate {
  public:
   explicit CalendarSampleReporter(std::weak_ptr<RootViewController> controller)
-      : controller_(std::move(controller)) {
-    timer_ = Timer::scheduledTimer(0.1, true, [this](Timer&) { poll(); });
-  }
-  ~CalendarSampleReporter() override { timer_->invalidate(); }
+      : texts_(
+            [controller = std::move(controller)]() -> UIView* {
+              auto root = controller.lock();
+              if (!root) return nullptr;
+              const auto& sheet = root->selectorView();
+              return sheet ? sheet->view().get() : root->view().get();
+            },
+            calendarSamplePrint) {}
 
   void didSetView(const RootState&) override {}
   void didShowAlert(const AlertMessage&) override {}
@@ -188,30 +192,7 @@ class CalendarSampleReporter : public RootViewControllerDelegate {
   void didHideActionSheet() override {}
 
  private:
-  void poll() {
-    auto controller = controller_.lock();
-    UIWindow* window = controller ? controller->view()->window() : nullptr;
-    if (!window) return;
-    const auto& sheet = controller->selectorView();
-    std::vector<std::string> lines =
-        SampleDelegates::visibleTexts(sheet ? *sheet->view() : *controller->view(), *window);
-    // Three polls alike: a slide's frame and a poll may fall in one turn.
-    if (lines.empty() || lines != previous_) {
-      previous_ = std::move(lines);
-      stablePolls_ = 0;
-      return;
-    }
-    if (++stablePolls_ != 2 || lines == told_) return;
-    for (const auto& line : lines) calendarSamplePrint("at " + line);
-    calendarSamplePrint("settled");
-    told_ = lines;
-  }
-
-  std::weak_ptr<RootViewController> controller_;
-  std::shared_ptr<Timer> timer_;
-  std::vector<std::string> previous_;
-  std::vector<std::string> told_;
-  int stablePolls_ = 0;
+  SampleDelegates::SettledTextsReporter texts_;
   // The first "hidden" only tells that no sheet shows at the start.
   bool shown_ = false;
 };

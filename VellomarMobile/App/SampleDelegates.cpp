@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/UIApplicationMain.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIWindow.h"
@@ -75,6 +76,31 @@ std::vector<std::string> visibleTexts(UIView& view, UIWindow& window) {
   std::vector<std::string> lines;
   sampleVisibleTexts(view, window, lines);
   return lines;
+}
+
+SettledTextsReporter::SettledTextsReporter(std::function<UIView*()> view, Report report)
+    : view_(std::move(view)), report_(std::move(report)) {
+  timer_ = Timer::scheduledTimer(0.1, true, [this](Timer&) { poll(); });
+}
+
+SettledTextsReporter::~SettledTextsReporter() {
+  timer_->invalidate();
+}
+
+void SettledTextsReporter::poll() {
+  UIView* view = view_ ? view_() : nullptr;
+  UIWindow* window = view ? view->window() : nullptr;
+  if (!window) return;
+  std::vector<std::string> lines = visibleTexts(*view, *window);
+  if (lines.empty() || lines != previous_) {
+    previous_ = std::move(lines);
+    stablePolls_ = 0;
+    return;
+  }
+  if (++stablePolls_ != 2 || lines == told_) return;
+  for (const auto& line : lines) report_("at " + line);
+  report_("settled");
+  told_ = lines;
 }
 
 std::string registerSample(const std::string& name, MakeRoot makeRoot) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class Timer;
 class UIView;
 class UIViewController;
 class UIWindow;
@@ -26,5 +27,28 @@ std::string registerSample(const std::string& name, MakeRoot makeRoot);
 // Every visible text under `view` as the samples tell it: "X Y TEXT" with
 // its middle in window points, in the order of the view tree.
 std::vector<std::string> visibleTexts(UIView& view, UIWindow& window);
+
+// Polls the visible texts of the view `view` answers (none: nothing to
+// tell) a tenth of a second apart and tells them, "at X Y TEXT" each and
+// then "settled", once three polls in a row found the same texts and they
+// differ from those told last (a slide's frame and a poll may fall in one
+// turn). Stops polling when destroyed.
+class SettledTextsReporter {
+ public:
+  SettledTextsReporter(std::function<UIView*()> view, Report report);
+  ~SettledTextsReporter();
+  SettledTextsReporter(const SettledTextsReporter&) = delete;
+  SettledTextsReporter& operator=(const SettledTextsReporter&) = delete;
+
+ private:
+  void poll();
+
+  std::function<UIView*()> view_;
+  Report report_;
+  std::shared_ptr<Timer> timer_;
+  std::vector<std::string> previous_;
+  std::vector<std::string> told_;
+  int stablePolls_ = 0;
+};
 
 }  // namespace SampleDelegates

@@ -12,6 +12,7 @@
 #include "Platform/Window/DesktopWindowHost.h"
 #include "VellomarMobile/App/AppOptions.h"
 #include "VellomarMobile/App/CalendarSample.h"
+#include "VellomarMobile/App/HomeMenusSample.h"
 #include "VellomarMobile/App/InterviewsSample.h"
 #include "VellomarMobile/App/PagedScreenSample.h"
 #include "VellomarMobile/App/SelectorSample.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
   if (options.sample == "interviews") appDelegate = InterviewsSample::registerClasses();
   if (options.sample == "calendar") appDelegate = CalendarSample::registerClasses();
   if (options.sample == "task-entry") appDelegate = TaskEntrySample::registerClasses();
+  if (options.sample == "action-menu") appDelegate = HomeMenusSample::registerActionMenuClasses();
+  if (options.sample == "popup-menu") appDelegate = HomeMenusSample::registerPopupMenuClasses();
 
   const auto writeScreenshot = [screenshot = options.screenshot] {
     if (!screenshot) return;

@@ -120,6 +120,22 @@ std::shared_ptr<UIView> drag(UIWindow& window, CGPoint from, CGPoint to, int ste
   return target;
 }
 
+std::shared_ptr<UIView> drag(UIWindow& window, const std::vector<CGPoint>& path, double duration) {
+  if (path.empty()) return nullptr;
+  window.layoutIfNeeded();
+  auto touch = std::make_shared<UITouch>(&window, path.front());
+  send(window, touch, UITouch::Phase::began);
+  const std::shared_ptr<UIView> target = viewOf(*touch);
+  const std::size_t moves = path.size() - 1;
+  for (std::size_t i = 1; i <= moves; ++i) {
+    touch->timestamp = duration * static_cast<double>(i) / static_cast<double>(moves);
+    touch->moveTo(path[i]);
+    send(window, touch, UITouch::Phase::moved);
+  }
+  send(window, touch, UITouch::Phase::ended);
+  return target;
+}
+
 ScopedAnimationScheduler::ScopedAnimationScheduler(AnyScheduler scheduler)
     : previous_(UIView::animationScheduler()) {
   UIView::setAnimationScheduler(std::move(scheduler));

@@ -57,6 +57,11 @@ std::shared_ptr<UIView> tap(UIView& view);
 // recognisers see a velocity; without, they see none.
 std::shared_ptr<UIView> drag(UIWindow& window, CGPoint from, CGPoint to, int steps = 4,
                              double duration = 0);
+// A finger put down at the first point of `path`, moved through each of the
+// others in turn and lifted at the last (a drag that turns back, say). With a
+// duration the moves share it evenly. Nothing happens for an empty path.
+std::shared_ptr<UIView> drag(UIWindow& window, const std::vector<CGPoint>& path,
+                             double duration = 0);
 
 // While it exists, animations end on `scheduler` (a TestScheduler in a test)
 // instead of at once; the default clock comes back afterwards.

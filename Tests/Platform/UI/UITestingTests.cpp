@@ -1,5 +1,9 @@
-// The test helpers: finding views and constraints, tapping, dumping.
+// The test helpers: finding views and constraints, tapping, dragging, dumping.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIButton.h"
@@ -77,6 +81,33 @@ TEST(UITestingTest, TapsGoWhereHitTestingSends) {
   EXPECT_EQ(taps, 1);
   EXPECT_EQ(UITesting::tap(*t.window, {5, 5}), t.window);
   EXPECT_EQ(UITesting::tap(*std::make_shared<UIButton>()), nullptr);  // not in a window
+}
+
+// Logs where the touches it receives are, in its own coordinates.
+class TouchPathLog : public UIView {
+ public:
+  using UIView::UIView;
+  void touchesBegan(const UITouchSet& touches, const UIEvent&) override { log("began", touches); }
+  void touchesMoved(const UITouchSet& touches, const UIEvent&) override { log("moved", touches); }
+  void touchesEnded(const UITouchSet& touches, const UIEvent&) override { log("ended", touches); }
+
+  std::vector<std::pair<std::string, CGPoint>> events;
+
+ private:
+  void log(const std::string& phase, const UITouchSet& touches) {
+    for (const auto& touch : touches) events.emplace_back(phase, touch->location(this));
+  }
+};
+
+TEST(UITestingTest, DragsAlongAPathThatTurnsBack) {
+  Tree t;
+  auto pad = std::make_shared<TouchPathLog>(CGRect{0, 100, 200, 100});
+  t.window->addSubview(pad);
+  EXPECT_EQ(UITesting::drag(*t.window, {{100, 120}, {100, 180}, {100, 110}}), pad);
+  const std::vector<std::pair<std::string, CGPoint>> expected{
+      {"began", {100, 20}}, {"moved", {100, 80}}, {"moved", {100, 10}}, {"ended", {100, 10}}};
+  EXPECT_EQ(pad->events, expected);
+  EXPECT_EQ(UITesting::drag(*t.window, std::vector<CGPoint>{}), nullptr);
 }
 
 TEST(UITestingTest, DumpsTheTreeAsIndentedText) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -20,6 +21,11 @@ using Recruiter = ServicePerson<RecruiterRole>;
 // The sample recruiters ("PreviewRecruiters").
 template <>
 std::optional<std::vector<Recruiter>>& Recruiter::preview();
+
+// A new `RecruiterViewModel` on every call, holding copies of the record's
+// id, names and avatar address (defined with the view model).
+template <>
+std::shared_ptr<RecruiterViewModel> Recruiter::viewModel() const;
 
 // A list of recruiters, coded as {"data": [...]}.
 struct Recruiters {

@@ -2,12 +2,15 @@
 
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "Platform/Foundation/Coding.h"
+
+class RecruiterViewModel;
 
 // What a record of the service must offer to be read as a person linked to
 // another record (its owner, one of its recruiters). The person selection
@@ -50,6 +53,10 @@ struct ServicePerson {
   // The design-time sample people of the role, read once on first use;
   // none when the app has no sample for them (only recruiters have one).
   static std::optional<std::vector<ServicePerson>>& preview();
+
+  // A new view model of the person, for a view that shows them; only
+  // recruiters have one (defined with `RecruiterViewModel`).
+  std::shared_ptr<RecruiterViewModel> viewModel() const;
 
   static auto codingKeys() {
     return std::tuple{CodingKey{"id", &ServicePerson::id},
