@@ -52,13 +52,14 @@ open_settings() {
     "${VELLOMAR_SERVICE_USER//./[.]}" "Daily" "Log Out" "Version"
 }
 tasks_tab() { shows "Today" "Team stand-up"; }
-# The stored value of a setting in the app's settings file.
+# The stored value of a setting in the app's settings file (each kept as
+# its JSON text).
 stored_setting() {
   local file
   file=$(find "$XDG_DATA_HOME" -name 'VellomarMobile.json' | head -1)
   [ -n "$file" ] || return 1
   node -e 'const settings = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
-    console.log(JSON.stringify(settings[process.argv[2]] ?? null));' "$file" "$1"
+    console.log(settings[process.argv[2]] ?? "none");' "$file" "$1"
 }
 
 read -r continue_x continue_y <<<"$(word_centre '^Continue$')"
@@ -80,10 +81,13 @@ keep 7-tasks-again
 # the PIN pad for a new PIN.
 open_settings
 click_word '^Biometrics$'
-wait_until "the PIN settings" shows "PIN Settings" "Change PIN"
+wait_until "the PIN settings" shows "PIN (Settings|SETTINGS)" "Change PIN"
 keep 8-pin-settings
 click_word '^Change$'
 wait_until "the PIN pad to set a new PIN" shows "Set your 4-digit PIN" "Back to PIN"
+# The pad's slide in may still be running: the picture once it has ended.
+sleep 0.5
+read_display || fail "cannot read the display"
 keep 9-pin-set
 key_centres '4-digit'
 enter_pin "$new_pin"
@@ -121,8 +125,8 @@ key_centres 'Enter'
 enter_pin "$old_pin"
 wait_until "the old PIN refused" shows "Incorrect PIN"
 keep 14-old-pin-refused
-wait_until "the refusal gone" shows "Enter your PIN"
-read_display || fail "cannot read the display"
+refusal_gone() { shows "Enter your PIN" && ! grep -qE "Incorrect PIN" "$out/display.txt"; }
+wait_until "the refusal gone" refusal_gone
 key_centres 'Enter'
 enter_pin "$new_pin"
 wait_until "the Tasks tab after unlocking" tasks_tab
