@@ -4,18 +4,18 @@
 # service, with real X input: signed in on a fresh profile (as
 # sign-in-under-xvfb.sh does) and past the dashboard to the Tasks tab, the
 # avatar opens the settings of the signed-in user and their back button
-# leaves them again; opened once more, the PIN is changed through the PIN
-# settings (a new PIN, confirmed on the pad, which leaves the settings on
-# top), the daily update is switched off (stored in the settings file) and
-# the user logs out to the signed-out PIN pad. There the old PIN is refused
-# and the new one unlocks, straight to the Tasks tab now that the daily
-# update is off (the session renewed at the stand-in). Each state is read
-# off a screenshot of the display (tesseract); the screenshots stay in the
-# output folder:
-#   5-tasks.png  6-settings.png  7-tasks-again.png  8-pin-settings.png
-#   9-pin-set.png  10-pin-confirm.png  11-pin-changed.png
-#   12-daily-update-off.png  13-signed-out.png  14-old-pin-refused.png
-#   15-unlocked.png
+# leaves them again, as does a swipe from the leading edge; opened once
+# more, the PIN is changed through the PIN settings (a new PIN, confirmed
+# on the pad, which leaves the settings on top), the daily update is
+# switched off (stored in the settings file) and the user logs out to the
+# signed-out PIN pad. There the old PIN is refused and the new one
+# unlocks, straight to the Tasks tab now that the daily update is off (the
+# session renewed at the stand-in). Each state is read off a screenshot of
+# the display (tesseract); the screenshots stay in the output folder:
+#   5-tasks.png  6-settings.png  7-tasks-again.png  8-swiped-back.png
+#   9-pin-settings.png  10-pin-set.png  11-pin-confirm.png
+#   12-pin-changed.png  13-daily-update-off.png  14-signed-out.png
+#   15-old-pin-refused.png  16-unlocked.png
 #
 #   settings-flow-under-xvfb.sh <vellomar> <output folder>
 #
@@ -77,28 +77,35 @@ tasks_tab_alone() { tasks_tab && ! grep -qE "Log Out" "$out/display.txt"; }
 wait_until "the Tasks tab again" tasks_tab_alone
 keep 7-tasks-again
 
+# A swipe from the leading edge leaves them too, and the avatar opens them
+# again afterwards.
+open_settings
+drag 4 $((400 * scale)) $((320 * scale)) $((400 * scale))
+wait_until "the Tasks tab after the swipe back" tasks_tab_alone
+keep 8-swiped-back
+
 # Opened again: the PIN row opens the PIN settings, whose change row opens
 # the PIN pad for a new PIN.
 open_settings
 click_word '^Biometrics$'
 wait_until "the PIN settings" shows "PIN (Settings|SETTINGS)" "Change PIN"
-keep 8-pin-settings
+keep 9-pin-settings
 click_word '^Change$'
 wait_until "the PIN pad to set a new PIN" shows "Set your 4-digit PIN" "Back to PIN"
 # The pad's slide in may still be running: the picture once it has ended.
 sleep 0.5
 read_display || fail "cannot read the display"
-keep 9-pin-set
+keep 10-pin-set
 key_centres '4-digit'
 enter_pin "$new_pin"
 wait_until "the PIN pad to confirm the new PIN" shows "Confirm your PIN"
-keep 10-pin-confirm
+keep 11-pin-confirm
 key_centres 'Confirm'
 enter_pin "$new_pin"
 # One pop takes the pad and the PIN settings away together.
 settings_on_top() { shows "Daily" "Log Out" && ! grep -qE "Change PIN|Confirm your PIN" "$out/display.txt"; }
 wait_until "the settings back on top" settings_on_top
-keep 11-pin-changed
+keep 12-pin-changed
 
 # The daily update switch sits at the row's trailing end: 8 points of the
 # page's inset, 16 of the row's and half the switch's 51 from the edge.
@@ -109,7 +116,7 @@ daily_update_off() { [ "$(stored_setting hideDashboard)" = true ]; }
 wait_until "the daily update stored off" daily_update_off
 sleep 0.5
 read_display || fail "cannot read the display"
-keep 12-daily-update-off
+keep 13-daily-update-off
 
 # Logging out leaves the PIN pad signed out (a PIN is stored), with no call
 # to the service.
@@ -117,20 +124,20 @@ curl -sS --cacert "$VELLOMAR_SERVICE_CA" -X DELETE \
   "https://$VELLOMAR_SERVICE_HOST/__stand-in/requests" >/dev/null || fail "the stand-in does not answer"
 click_word '^Out$'
 wait_until "the signed-out PIN pad" shows "Enter your PIN"
-keep 13-signed-out
+keep 14-signed-out
 
 # The old PIN is refused; the new one renews the session and, the daily
 # update off, opens the Tasks tab at once.
 key_centres 'Enter'
 enter_pin "$old_pin"
 wait_until "the old PIN refused" shows "Incorrect PIN"
-keep 14-old-pin-refused
+keep 15-old-pin-refused
 refusal_gone() { shows "Enter your PIN" && ! grep -qE "Incorrect PIN" "$out/display.txt"; }
 wait_until "the refusal gone" refusal_gone
 key_centres 'Enter'
 enter_pin "$new_pin"
 wait_until "the Tasks tab after unlocking" tasks_tab
-keep 15-unlocked
+keep 16-unlocked
 ! grep -qE "Today at a glance" "$out/display.txt" || fail "the dashboard shows with the daily update off"
 curl -sS --cacert "$VELLOMAR_SERVICE_CA" "https://$VELLOMAR_SERVICE_HOST/__stand-in/requests" |
   node -e '
@@ -141,5 +148,5 @@ curl -sS --cacert "$VELLOMAR_SERVICE_CA" "https://$VELLOMAR_SERVICE_HOST/__stand
 ! grep -qE -- "$old_pin|$new_pin" "$log" || fail "a PIN shows in the app's output"
 
 close_app
-echo "opened the settings from the Tasks tab and left them, changed the PIN, switched the daily update off, logged out and unlocked with the new PIN; the display showed:"
+echo "opened the settings from the Tasks tab and left them by the back button and by a swipe, changed the PIN, switched the daily update off, logged out and unlocked with the new PIN; the display showed:"
 cat "$out/display.txt"
