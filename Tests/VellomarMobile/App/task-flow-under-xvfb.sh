@@ -40,17 +40,24 @@ lowest_centre() {
       low = $8 + 0; found = int($7 + $9 / 2) " " int($8 + $10 / 2) }
     END { if (found != "") print found }' "$out/display.tsv"
 }
+# Whether the display shows a word matching the regular expression.
+shows_word() { read_display && [ -n "$(word_centre "$1")" ]; }
 # Waits until the display shows the word, then clicks it (its first
 # occurrence, or the lowest with "lowest").
 tap() {  # regular expression, [lowest]
   local x y
-  wait_until "\"$1\" on the display" shows "$1"
+  wait_until "\"$1\" on the display" shows_word "$1"
+  # Taps are ignored while a screen or a sheet still moves in: the place
+  # once it rests.
+  sleep 0.7
+  wait_until "\"$1\" on the display at rest" shows_word "$1"
   if [ "${2:-}" = lowest ]; then
     read -r x y <<<"$(lowest_centre "$1")"
   else
     read -r x y <<<"$(word_centre "$1")"
   fi
   [ -n "$x" ] || fail "no word \"$1\" to click"
+  echo "tap $1 at $x $y"
   click "$x" "$y"
 }
 # Whether the display no longer shows the text.
@@ -80,10 +87,12 @@ edited="Signed offer from Daniel"
 
 # --- A new task through the create-new sheet.
 click $((195 * scale)) $(((844 - 34 - 30) * scale))
-wait_until "the create-new sheet" shows "Create New" "^Task$|Task "
+wait_until "the create-new sheet" shows "Create New" "Task"
 keep 11-create-new
 tap '^Task$' lowest
 wait_until "the task editor" shows "New Task" "needs"
+sleep 1
+read_display
 keep 12-task-editor
 tap '^needs$'
 printf '%s' "$title" | xdotool type --delay 80 --file -
@@ -134,17 +143,22 @@ wait_until "the priority sheet to go" hides "Set Priority"
 wait_until "the chosen reminder and priority" shows "1 hour before" "High"
 keep 18-details
 
-# An assignee from the assignee picker.
+# An assignee from the assignee picker: a row's selection control (at its
+# trailing end; the rest of the row takes no taps) chooses it.
+control_x=$(((390 - 29) * scale))
 tap '^Assignees$'
 wait_until "the assignee picker" shows "Select users to assign" "Marcus Reid"
 keep 19-assignee-picker
 read -r _ marcus_y <<<"$(word_centre '^Marcus$')"
-click $((195 * scale)) "$marcus_y"
+click "$control_x" "$marcus_y"
 sleep 1
 read_display
 keep 20-assignee-chosen
 tap '^Confirm$'
 wait_until "the assignee picker to go" hides "Select users to assign"
+sleep 1
+wait_until "the editor again" shows "Record Type"
+keep 20-editor-assignees
 
 # A candidate as the primary record: the record-type picker, then the
 # record picker, searched by part of the name.
@@ -158,7 +172,7 @@ printf 'Okaf' | xdotool type --delay 120 --file -
 wait_until "the candidate found" shows "Daniel Okafor"
 keep 22-record-picker
 read -r _ daniel_y <<<"$(lowest_centre '^Okafor$')"
-click $((195 * scale)) "$daniel_y"
+click "$control_x" "$daniel_y"
 sleep 1
 read_display
 keep 23-record-chosen
