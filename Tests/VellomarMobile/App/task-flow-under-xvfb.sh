@@ -158,12 +158,12 @@ tap '^Confirm$'
 wait_until "the assignee picker to go" hides "Select users to assign"
 sleep 1
 wait_until "the editor again" shows "Record Type"
-keep 20-editor-assignees
+keep 20b-editor-assignees
 
 # A candidate as the primary record: the record-type picker, then the
 # record picker, searched by part of the name.
 tap '^primary$'
-wait_until "the record-type picker" shows "Select the primary record" "Candidate"
+wait_until "the record-type picker" shows "Primary Record" "Candidate" "Contact"
 keep 21-record-type-picker
 tap '^Candidate$' lowest
 wait_until "the record picker" shows "Search candidates"
@@ -186,7 +186,7 @@ keep 24-editor-filled
 tap '^Create$'
 wait_until "the task sent" was_sent AddUserTask
 added=$(sent AddUserTask)
-for part in "\"title\":\"$title\"" '"priority":"HIGH"' '"reminderMinutes":60' '"id":102' '"id":2001' \
+for part in "\"title\":\"$title\"" '"priority":"HIGH"' '"reminderMinutes":60' '"id":102' '"primaryRecord":{"candidate":{"id":2001}}' \
             '"isAllDay":false'; do
   grep -qF -- "$part" <<<"$added" || fail "the add variables lack $part: $added"
 done
