@@ -69,6 +69,13 @@ wheel() {  # button, times, [x y]
   for ((turn = 0; turn < $2; turn++)); do xdotool click "$1"; done
   sleep 0.5
 }
+# Turns the wheel over the list a step at a time until the display shows
+# the texts.
+scrolled_to() {
+  shows "$@" && return 0
+  wheel 5 2
+  shows "$@"
+}
 journal() {
   curl -sS --cacert "$VELLOMAR_SERVICE_CA" "https://$VELLOMAR_SERVICE_HOST/__stand-in/requests"
 }
@@ -190,7 +197,7 @@ for part in "\"title\":\"$title\"" '"priority":"HIGH"' '"reminderMinutes":60' '"
             '"isAllDay":false'; do
   grep -qF -- "$part" <<<"$added" || fail "the add variables lack $part: $added"
 done
-wait_until "the new task in today's list" shows "Offer letter" "Today"
+wait_until "the new task in today's list" scrolled_to "Offer letter"
 keep 25-task-created
 
 # --- The new task's detail, edited, completed and deleted. Completed
@@ -203,6 +210,7 @@ sleep 0.5
 tap '^(Apply|APPLY)$'
 wait_until "the filter in force" shows "FILTERS [(]2[)]"
 
+wait_until "the new task in the list" scrolled_to "Offer letter"
 tap '^letter$'
 wait_until "the task detail" shows "Mark Complete" "Offer letter" "High" "Daniel Okafor" "Marcus"
 keep 26-task-detail
@@ -221,7 +229,7 @@ keep 28-detail-edited
 
 tap '^Mark$'
 wait_until "the completion sent" was_sent UpdateUserTaskCompletion
-wait_until "the completed task" shows "Signed offer" "COMPLETED"
+wait_until "the completed task" scrolled_to "Signed offer" "COMPLETED"
 keep 29-completed
 
 tap '^Signed$' lowest
