@@ -73,7 +73,7 @@ wheel() {  # button, times, [x y]
 # the texts.
 scrolled_to() {
   shows "$@" && return 0
-  wheel 5 2
+  wheel 5 5
   shows "$@"
 }
 journal() {
