@@ -212,7 +212,7 @@ wait_until "the filter in force" shows "FILTERS [(]2[)]"
 
 wait_until "the new task in the list" scrolled_to "Offer letter"
 tap '^letter$'
-wait_until "the task detail" shows "Mark Complete" "Offer letter" "High" "Daniel Okafor" "Marcus"
+wait_until "the task detail" shows "Mark Complete" "Offer letter" "High" "Daniel Okafor" "1 hour before"
 keep 26-task-detail
 tap '^Edit$'
 wait_until "the task editor" shows "Edit Task" "Offer letter"
