@@ -123,21 +123,14 @@ TaskEntryViewController::Views TaskEntryViewController::makeViews() {
       v.taskPrimaryRecordTypeView, action(&TaskEntryViewController::taskPrimaryRecordEntryTapped));
   v.taskPrimaryRecordAvatarView =
       makeView<AvatarView>(nullptr, AvatarStyle::person, Sizes::avatarM, false);
-  // A long name or place ends in an ellipsis before the disclosure arrow.
-  v.taskPrimaryRecordNameView =
-      fluent(std::make_shared<UILabel>())
-          .withFont(Fonts::textTitle())
-          .withTextColor(Colors::textPrimary())
-          .withMaxLines(1)
-          .withCompressionResistance(UILayoutPriority::defaultLow(),
-                                     {NSLayoutConstraint::Axis::horizontal});
-  v.taskPrimaryRecordLocationView =
-      fluent(std::make_shared<UILabel>())
-          .withFont(Fonts::cardSubtitle())
-          .withTextColor(Colors::textSecondary())
-          .withMaxLines(1)
-          .withCompressionResistance(UILayoutPriority::defaultLow(),
-                                     {NSLayoutConstraint::Axis::horizontal});
+  v.taskPrimaryRecordNameView = fluent(std::make_shared<UILabel>())
+                                    .withFont(Fonts::textTitle())
+                                    .withTextColor(Colors::textPrimary())
+                                    .withMaxLines(1);
+  v.taskPrimaryRecordLocationView = fluent(std::make_shared<UILabel>())
+                                        .withFont(Fonts::cardSubtitle())
+                                        .withTextColor(Colors::textSecondary())
+                                        .withMaxLines(1);
   v.taskPrimaryRecordDisclosure = disclosureImageView();
   auto details =
       fluent(std::make_shared<UIStackView>())
