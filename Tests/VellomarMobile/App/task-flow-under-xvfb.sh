@@ -17,8 +17,10 @@
 #
 #   task-flow-under-xvfb.sh <vellomar> <output folder>
 #
-# Run through CTest, which starts the stand-in (fixture "service"). Exits 77
-# (skipped) when a tool it needs is missing.
+# Needs the stand-in running and VELLOMAR_SERVICE_HOST, _CA, _USER and
+# _PASSWORD set, as CTest's "service" fixture does for the other window
+# tests (it is not in the test run yet). Exits 77 (skipped) when a tool it
+# needs is missing.
 set -euo pipefail
 app=$1
 out=$2
@@ -114,11 +116,17 @@ keep 13-date-sheet
 today_number=$(date +%-d)
 occurrence=first
 if [ "$today_number" -gt 20 ]; then occurrence=last; fi
-read -r _ sheet_top <<<"$(word_centre '^Select$')"
-read -r day_x day_y <<<"$(awk -F'\t' -v n="$today_number" -v which="$occurrence" -v top="$sheet_top" '
-  $1 != "level" && $12 == n && $8 > top { found = int($7 + $9 / 2) " " int($8 + $10 / 2); if (which == "first") { print found; exit } }
-  END { if (which == "last" && found != "") print found }' "$out/display.tsv")"
-[ -n "$day_x" ] || fail "today's number is not in the date sheet"
+# The sheet slides in: its grid is read once it shows today's number.
+today_in_sheet() {
+  read_display || return 1
+  read -r _ sheet_top <<<"$(word_centre '^Select$')"
+  [ -n "$sheet_top" ] || return 1
+  read -r day_x day_y <<<"$(awk -F'\t' -v n="$today_number" -v which="$occurrence" -v top="$sheet_top" '
+    $1 != "level" && $12 == n && $8 > top { found = int($7 + $9 / 2) " " int($8 + $10 / 2); if (which == "first") { print found; exit } }
+    END { if (which == "last" && found != "") print found }' "$out/display.tsv")"
+  [ -n "$day_x" ]
+}
+wait_until "today's number in the date sheet" today_in_sheet
 click "$day_x" "$day_y"
 wait_until "the date sheet to go" hides "Select Date"
 
@@ -229,16 +237,31 @@ keep 28-detail-edited
 
 tap '^Mark$'
 wait_until "the completion sent" was_sent UpdateUserTaskCompletion
-wait_until "the completed task" scrolled_to "Signed offer" "COMPLETED"
+# A completed title is struck through, which the text reader reads poorly:
+# the completed section's count and the task's record under its title tell
+# it (the list turned until they show).
+completed_row() {
+  local heading record
+  read_display || return 1
+  heading=$(awk -F'\t' '$1 != "level" && $12 ~ /^COMPLETED/ { print $8; exit }' "$out/display.tsv")
+  read -r _ record <<<"$(lowest_centre '^Okafor$')"
+  grep -qE "COMPLETED [(]2[)]" "$out/display.txt" && [ -n "$heading" ] && [ -n "$record" ] &&
+    [ "$record" -gt "$heading" ]
+}
+completed_row_scrolled() { completed_row && return 0; wheel 5 3; completed_row; }
+wait_until "the completed task" completed_row_scrolled
 keep 29-completed
 
-tap '^Signed$' lowest
+tap '^Okafor$' lowest
 wait_until "the completed task's detail" shows "Completed Task" "Delete Task"
 keep 30-completed-detail
 tap '^Delete$'
 wait_until "the delete alert" shows "Delete this task[?]"
 keep 31-delete-alert
-tap '^Delete$' lowest
+# The alert's Delete: the right-hand button of the alert in the middle of
+# the screen (the screen's own Delete Task lies under the dim, lower down).
+sleep 0.7
+click $((270 * scale)) $((475 * scale))
 wait_until "the deletion sent" was_sent DeleteUserTask
 wait_until "the list without the task" shows "Today" "UPCOMING"
 ! grep -qE "Signed offer" "$out/display.txt" || fail "the deleted task is still listed"
