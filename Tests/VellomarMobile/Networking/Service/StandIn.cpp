@@ -72,6 +72,10 @@ void StandIn::reset() const {
   admin("POST", "reset", nlohmann::json::object());
 }
 
+void StandIn::clearFaults() const {
+  admin("DELETE", "faults");
+}
+
 void StandIn::addFault(const std::string& fault, const std::string& path, int times) const {
   admin("POST", "faults", nlohmann::json{{"fault", fault}, {"path", path}, {"times", times}});
 }

@@ -32,6 +32,8 @@ class StandIn {
 
   // Reloads the sample data and clears the fault rules and the journal.
   void reset() const;
+  // Drops the fault rules still queued.
+  void clearFaults() const;
   // Queues a fault rule for requests whose path begins with `path`.
   void addFault(const std::string& fault, const std::string& path, int times = 1) const;
   // Queues a fault rule for one GraphQL operation.

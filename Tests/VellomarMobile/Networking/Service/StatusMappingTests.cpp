@@ -8,9 +8,12 @@ namespace {
 class StatusMappingTest : public ServiceTest {
  protected:
   // The outcome of a sign-in link request that the stand-in answers with
-  // `fault`, in the publisher form and in the awaitable form.
+  // `fault`, in the publisher form and in the awaitable form. Rules of an
+  // earlier case go first: a request that timed out before it reached the
+  // stand-in leaves its rule for the next one.
   std::pair<Result<bool, NetworkError>, Result<bool, NetworkError>> bothForms(
       const std::string& fault, std::shared_ptr<URLSession> session, int times = 2) {
+    standIn().clearFaults();
     standIn().addFault(fault, "/connect/passwordless", times);
     auto request = std::make_shared<APIRequest<MagicLinkSigninResource>>(
         AuthenticationAPI(), MagicLinkSigninResource("ann@mail.example"));
