@@ -10,6 +10,51 @@ DataDict::DataDict() {
 DataDict::DataDict(nlohmann::json object)
     : object_(std::make_shared<const nlohmann::json>(std::move(object))) {}
 
+const nlohmann::json& missingDataValue() {
+  static const nlohmann::json missing;
+  return missing;
+}
+
+namespace {
+
+// Whether a member's key is `key`: the usual case, told without ordering them.
+bool sameKey(const std::string& member, std::string_view key) {
+  if (member.size() != key.size()) return false;
+  for (std::size_t index = 0; index < key.size(); ++index) {
+    if (member[index] != key[index]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void DataDict::findMembers(const DataDictKeys& keys, const nlohmann::json** values) const {
+  std::fill_n(values, keys.size(), nullptr);
+  if (!object_->is_object()) return;
+  // The members and the keys side by side, both in key order.
+  const auto& members = object_->get_ref<const nlohmann::json::object_t&>();
+  auto member = members.begin();
+  const auto end = members.end();
+  for (const DataDictKeys::Key& key : keys.sorted()) {
+    while (member != end && !sameKey(member->first, key.name) &&
+           member->first.compare(key.name) < 0) {
+      ++member;
+    }
+    if (member == end) return;
+    if (sameKey(member->first, key.name)) {
+      values[key.slot] = &member->second;
+      ++member;
+    }
+  }
+}
+
+DataDictKeys::DataDictKeys(const std::string_view* names, std::size_t count) {
+  sorted_.reserve(count);
+  for (std::size_t slot = 0; slot < count; ++slot) sorted_.push_back({names[slot], slot});
+  std::sort(sorted_.begin(), sorted_.end(),
+            [](const Key& a, const Key& b) { return a.name < b.name; });
+}
+
 GraphQLOutputType GraphQLOutputType::scalar(std::string_view name, ScalarReader read,
                                             ScalarInPlaceReader readInPlace) {
   GraphQLOutputType type;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <functional>
@@ -48,6 +49,7 @@
 // GraphQLScalarTraits) a scalar, a selection-set type an object.
 
 class SelectionSetSchema;
+class DataDictKeys;
 
 // ---- Response data -----------------------------------------------------------
 
@@ -69,12 +71,72 @@ class DataDict {
   template <class T>
   T get(std::string_view key) const;
 
+  // Finds the members under `keys` in one pass over this object's members:
+  // values[slot] is the value under the key of that slot, or null when the
+  // object has none (or is not an object). One pass costs less than a look-up
+  // per field when most of an object's fields are read.
+  void findMembers(const DataDictKeys& keys, const nlohmann::json** values) const;
+  // A value that findMembers found (null: none) as T, as `get` reads it.
+  template <class T>
+  T getFound(const nlohmann::json* value) const;
+
   bool operator==(const DataDict& other) const { return *object_ == *other.object_; }
   std::size_t hashValue() const { return std::hash<nlohmann::json>()(*object_); }
 
  private:
   explicit DataDict(std::shared_ptr<const nlohmann::json> object) : object_(std::move(object)) {}
   std::shared_ptr<const nlohmann::json> object_;
+};
+
+// The keys that a selection set's accessors read, each with the slot that
+// DataDict::findMembers fills for it (its place in `names`), in key order.
+class DataDictKeys {
+ public:
+  struct Key {
+    std::string_view name;
+    std::size_t slot;
+  };
+  // `names` are distinct.
+  DataDictKeys(const std::string_view* names, std::size_t count);
+
+  const std::vector<Key>& sorted() const { return sorted_; }
+  std::size_t size() const { return sorted_.size(); }
+
+ private:
+  std::vector<Key> sorted_;
+};
+
+// The values of an object's members, one slot for each of N keys, found
+// on the first read (see DataDict::findMembers) and kept for the next. A copy
+// finds them again. Views that several threads read at once may find them
+// together: each writes the same values.
+template <std::size_t N>
+class DataDictMembers {
+ public:
+  DataDictMembers() = default;
+  DataDictMembers(const DataDictMembers&) noexcept {}
+  DataDictMembers& operator=(const DataDictMembers&) noexcept {
+    found_.store(false, std::memory_order_relaxed);
+    return *this;
+  }
+
+  // The value in `slot` of `dict`'s members under `keys`; null for none.
+  const nlohmann::json* value(const DataDict& dict, const DataDictKeys& keys,
+                              std::size_t slot) const {
+    if (!found_.load(std::memory_order_acquire)) {
+      const nlohmann::json* values[N];
+      dict.findMembers(keys, values);
+      for (std::size_t index = 0; index < N; ++index) {
+        values_[index].store(values[index], std::memory_order_relaxed);
+      }
+      found_.store(true, std::memory_order_release);
+    }
+    return values_[slot].load(std::memory_order_relaxed);
+  }
+
+ private:
+  mutable std::atomic<bool> found_{false};
+  mutable std::atomic<const nlohmann::json*> values_[N];
 };
 
 // The base of every selection set: the held response object.
@@ -309,11 +371,18 @@ GraphQLOutputType GraphQLOutputType::of() {
   }
 }
 
+// The value of a field that an object does not have.
+const nlohmann::json& missingDataValue();
+
 template <class T>
 T DataDict::get(std::string_view key) const {
-  static const nlohmann::json missing;
   const nlohmann::json& object = *object_;
-  if (!object.is_object()) return GraphQLOutputTraits<T>::decode(*this, missing);
+  if (!object.is_object()) return GraphQLOutputTraits<T>::decode(*this, missingDataValue());
   auto found = object.find(key);
-  return GraphQLOutputTraits<T>::decode(*this, found == object.end() ? missing : *found);
+  return GraphQLOutputTraits<T>::decode(*this, found == object.end() ? missingDataValue() : *found);
+}
+
+template <class T>
+T DataDict::getFound(const nlohmann::json* value) const {
+  return GraphQLOutputTraits<T>::decode(*this, value ? *value : missingDataValue());
 }

@@ -441,4 +441,36 @@ TEST(OperationReadingTests, ViewsAreEqualByTheirData) {
   EXPECT_NE(read<UserTasksByDateRangeQuery>(renamed).userTasksByDateRange().items()[0], first);
 }
 
+// A view reads the members it has at the first read, in one pass: data that
+// was not checked (members missing, members not selected, keys that sort
+// around the selected ones) reads as a look-up per field would.
+TEST(OperationReadingTests, ViewsOverUncheckedDataReadTheMembersThere) {
+  using Assignee = UserTasksByDateRangeQuery::Data::UserTasksByDateRange::Item::Assignee;
+  const Assignee partial(DataDict(json{{"Zulu", 1},
+                                       {"avatarUrlsOld", "no"},
+                                       {"firstName", "Ada"},
+                                       {"id", 7},
+                                       {"lastNam", "no"},
+                                       {"~", "no"}}));
+  EXPECT_EQ(partial.lastName(), "");
+  EXPECT_EQ(partial.firstName(), "Ada");
+  EXPECT_EQ(partial.id(), 7);
+  EXPECT_EQ(partial.avatarUrl(), "");
+  EXPECT_EQ(partial.typeName(), "");
+
+  // A copy reads the same; a view given other data reads that data.
+  const Assignee copy = partial;
+  EXPECT_EQ(copy.firstName(), "Ada");
+  Assignee given = partial;
+  EXPECT_EQ(given.id(), 7);
+  given = Assignee(DataDict(json{{"firstName", "Grace"}, {"lastName", "Hopper"}}));
+  EXPECT_EQ(given.firstName(), "Grace");
+  EXPECT_EQ(given.lastName(), "Hopper");
+  EXPECT_EQ(given.id(), 0);
+
+  const Assignee notAnObject(DataDict(json::array({1, 2})));
+  EXPECT_EQ(notAnObject.id(), 0);
+  EXPECT_EQ(notAnObject.firstName(), "");
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,6 +100,14 @@ struct SelectedAgain {
 GraphQLSelections selectionList(
     bool withTypename, std::initializer_list<std::variant<GraphQLField, SelectedAgain>> declared);
 
+// The slot of the accessor `name` among a declaration's accessors.
+template <std::size_t N>
+constexpr std::size_t accessorSlot(const std::string_view (&names)[N], std::string_view name) {
+  std::size_t slot = 0;
+  while (slot < N && names[slot] != name) ++slot;
+  return slot;
+}
+
 }  // namespace VellomarAPI
 
 // ---- Preprocessor plumbing ----------------------------------------------------
@@ -143,11 +153,17 @@ GraphQLSelections selectionList(
 
 #define VELLOMAR_ACCESSOR(selection) \
   VELLOMAR_PP_CAT(VELLOMAR_ACCESSOR_, VELLOMAR_PP_MORE selection) selection
-#define VELLOMAR_ACCESSOR_MORE(Type, name, ...) \
-  Type name() const {                           \
-    return dict.get<Type>(#name);               \
+#define VELLOMAR_ACCESSOR_MORE(Type, name, ...)                                      \
+  Type name() const {                                                                \
+    constexpr std::size_t slot = ::VellomarAPI::accessorSlot(accessorNames_, #name); \
+    return dict.getFound<Type>(accessorMembers_.value(dict, accessorKeys_(), slot)); \
   }
 #define VELLOMAR_ACCESSOR_(name)
+
+#define VELLOMAR_ACCESSOR_NAME(selection) \
+  VELLOMAR_PP_CAT(VELLOMAR_ACCESSOR_NAME_, VELLOMAR_PP_MORE selection) selection
+#define VELLOMAR_ACCESSOR_NAME_MORE(Type, name, ...) #name,
+#define VELLOMAR_ACCESSOR_NAME_(name)
 
 #define VELLOMAR_SELECTION_SET(parent, withTypename, ...)                            \
  public:                                                                             \
@@ -157,7 +173,19 @@ GraphQLSelections selectionList(
     return ::VellomarAPI::selectionList(                                             \
         withTypename, {VELLOMAR_PP_FOR_EACH_LIST(VELLOMAR_SELECTION, __VA_ARGS__)}); \
   }                                                                                  \
-  VELLOMAR_PP_FOR_EACH(VELLOMAR_ACCESSOR, __VA_ARGS__)
+  VELLOMAR_PP_FOR_EACH(VELLOMAR_ACCESSOR, __VA_ARGS__)                               \
+                                                                                     \
+ private:                                                                            \
+  /* The accessors' fields, found in one pass at the first read. */                  \
+  static constexpr std::string_view accessorNames_[] = {                             \
+      VELLOMAR_PP_FOR_EACH(VELLOMAR_ACCESSOR_NAME, __VA_ARGS__)};                    \
+  static const DataDictKeys& accessorKeys_() {                                       \
+    static const DataDictKeys keys(accessorNames_, std::size(accessorNames_));       \
+    return keys;                                                                     \
+  }                                                                                  \
+  DataDictMembers<std::size(accessorNames_)> accessorMembers_;                       \
+                                                                                     \
+ public:
 
 // A nested selection set over the schema object `parent`.
 #define VELLOMAR_SELECTIONS(parent, ...) VELLOMAR_SELECTION_SET(parent, true, __VA_ARGS__)

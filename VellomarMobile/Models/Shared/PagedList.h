@@ -42,14 +42,18 @@ using PageItemOf = std::ranges::range_value_t<decltype(std::declval<const Source
 // order, and the three numbers as the service gave them.
 template <class Page, PageNumbersProtocol Source>
 Page pageFrom(const Source& source) {
+  using Element = typename decltype(Page::items)::value_type;
+  // Builds an element where the list keeps it (an element can be large).
+  struct Made {
+    const PageItemOf<Source>& item;
+    operator Element() const { return Element::from(item); }
+  };
   Page page{};
   page.offset = source.offset();
   page.limit = source.limit();
   page.total = source.total();
   const auto items = source.items();
   page.items.reserve(items.size());
-  for (const auto& item : items) {
-    page.items.push_back(decltype(page.items)::value_type::from(item));
-  }
+  for (const auto& item : items) page.items.emplace_back(Made{item});
   return page;
 }

@@ -119,33 +119,44 @@ std::optional<std::vector<Record>> taskItemList(const List& list) {
   return records;
 }
 
+template <class List>
+std::vector<TaskAssignee> taskItemAssignees(const List& list) {
+  std::vector<TaskAssignee> assignees;
+  if constexpr (std::ranges::sized_range<const List>) assignees.reserve(std::ranges::size(list));
+  for (const auto& assignee : list) assignees.push_back(TaskAssignee::from(assignee));
+  return assignees;
+}
+
+inline std::optional<VellomarAPI::UserTaskPriority> taskItemPriority(
+    const std::optional<GraphQLEnum<VellomarAPI::UserTaskPriority>>& priority) {
+  if (!priority) return std::nullopt;
+  return fromRawValue<VellomarAPI::UserTaskPriority>(priority->rawValue());
+}
+
 }  // namespace task_item_detail
 
 template <TaskItemProtocol Source>
 TaskItem TaskItem::from(const Source& source) {
   using task_item_detail::taskItemDate;
   using task_item_detail::taskItemList;
-  TaskItem task{.id = source.id(), .title = source.title()};
-  for (const auto& assignee : source.assignees()) {
-    task.assignees.push_back(TaskAssignee::from(assignee));
-  }
-  task.startAt = taskItemDate(source.startAt());
-  task.endAt = taskItemDate(source.endAt());
-  task.isAllDay = source.isAllDay();
-  task.isCompleted = source.isCompleted();
-  task.completedAt = taskItemDate(source.completedAt());
-  if (const auto priority = source.priority()) {
-    task.priority = fromRawValue<VellomarAPI::UserTaskPriority>(priority->rawValue());
-  }
-  task.primaryRecord = TaskPrimaryRecord::from(source.primaryRecord());
-  task.candidates = taskItemList<TaskCandidate>(source.candidates());
-  task.contacts = taskItemList<TaskContact>(source.contacts());
-  task.companies = taskItemList<TaskCompany>(source.companies());
-  task.jobs = taskItemList<TaskJob>(source.jobs());
-  task.applications = taskItemList<TaskApplication>(source.applications());
-  task.placements = taskItemList<TaskPlacement>(source.placements());
-  task.opportunities = taskItemList<TaskOpportunity>(source.opportunities());
-  task.reminder = taskReminder(source.reminderMinutes()).value_or(TaskReminder::none);
-  task.updatedBy = TaskUpdatedBy::from(source.updatedBy());
-  return task;
+  // Every field in its place at once, in the order of the members.
+  return {.id = source.id(),
+          .title = source.title(),
+          .assignees = task_item_detail::taskItemAssignees(source.assignees()),
+          .startAt = taskItemDate(source.startAt()),
+          .endAt = taskItemDate(source.endAt()),
+          .isAllDay = source.isAllDay(),
+          .isCompleted = source.isCompleted(),
+          .completedAt = taskItemDate(source.completedAt()),
+          .priority = task_item_detail::taskItemPriority(source.priority()),
+          .primaryRecord = TaskPrimaryRecord::from(source.primaryRecord()),
+          .candidates = taskItemList<TaskCandidate>(source.candidates()),
+          .contacts = taskItemList<TaskContact>(source.contacts()),
+          .companies = taskItemList<TaskCompany>(source.companies()),
+          .jobs = taskItemList<TaskJob>(source.jobs()),
+          .applications = taskItemList<TaskApplication>(source.applications()),
+          .placements = taskItemList<TaskPlacement>(source.placements()),
+          .opportunities = taskItemList<TaskOpportunity>(source.opportunities()),
+          .reminder = taskReminder(source.reminderMinutes()).value_or(TaskReminder::none),
+          .updatedBy = TaskUpdatedBy::from(source.updatedBy())};
 }
