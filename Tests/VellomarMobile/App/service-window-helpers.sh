@@ -67,10 +67,11 @@ start_app() {
   # undo before the app reads the key.
   setxkbmap fr
 
-  # The journal of the service's requests starts empty (the service tests
-  # run one at a time).
-  curl -sS --cacert "$VELLOMAR_SERVICE_CA" -X DELETE \
-    "https://$VELLOMAR_SERVICE_HOST/__stand-in/requests" >/dev/null || fail "the stand-in does not answer"
+  # The service starts from its sample data, with no fault rules and an
+  # empty journal of requests, whatever the tests before changed (the
+  # service tests run one at a time).
+  curl -sS --fail --cacert "$VELLOMAR_SERVICE_CA" -X POST -H 'Content-Type: application/json' -d '{}' \
+    "https://$VELLOMAR_SERVICE_HOST/__stand-in/reset" >/dev/null || fail "the stand-in does not answer"
 
   "$app" --scale "$scale" --api-host "$VELLOMAR_SERVICE_HOST" --ca-file "$VELLOMAR_SERVICE_CA" \
     --web-application-url "https://$VELLOMAR_SERVICE_HOST/" >"$log" 2>&1 &

@@ -51,7 +51,6 @@ open_settings() {
   wait_until "the settings of the signed-in user" shows "Settings" "Olivia" "Bennett" \
     "${VELLOMAR_SERVICE_USER//./[.]}" "Daily" "Log Out" "Version"
 }
-# (Other tests change the shared stand-in's tasks: only what they keep.)
 tasks_tab() { shows "Today" "UPCOMING" "Quarterly planning"; }
 # The stored value of a setting in the app's settings file (each kept as
 # its JSON text).

@@ -18,9 +18,8 @@
 #   task-flow-under-xvfb.sh <vellomar> <output folder>
 #
 # Needs the stand-in running and VELLOMAR_SERVICE_HOST, _CA, _USER and
-# _PASSWORD set, as CTest's "service" fixture does for the other window
-# tests (it is not in the test run yet). Exits 77 (skipped) when a tool it
-# needs is missing.
+# _PASSWORD set, as CTest's "service" fixture does. Exits 77 (skipped) when
+# a tool it needs is missing.
 set -euo pipefail
 app=$1
 out=$2
@@ -272,7 +271,7 @@ tap '^Interviews$'
 wait_until "today's interviews" shows "Senior Software Engineer"
 keep 33-interviews
 tap '^Senior$'
-wait_until "the interview detail" shows "Interview Details" "Daniel Okafor"
+wait_until "the interview detail" shows "INTERVIEW DETAILS" "Daniel Okafor"
 keep 34-interview-detail
 click $((24 * scale)) $((69 * scale))
 wait_until "the interviews again" shows "Senior Software Engineer" "Interviews"

@@ -3,6 +3,8 @@
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIImageView.h"
+#include "Platform/UI/UILabel.h"
+#include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIWindow.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
@@ -143,3 +145,31 @@ TEST(FormKitFactories, FloatingMenuRowColoursFollowTheEnabledFlagButTapsAlwaysRe
 }
 
 }  // namespace
+
+// A row of an avatar, a long label, a spacer and a disclosure arrow, too
+// narrow for the label: the label shrinks, and the spacer never takes a
+// negative width that would lay the label over the arrow.
+TEST(FormKitFactories, ASpacerNeverLetsALongLabelRunUnderTheViewsAfterIt) {
+  auto label = entryFieldTitle("London, Greater London, United Kingdom, Europe, Earth");
+  auto avatar = std::make_shared<UIView>();
+  auto arrow = std::make_shared<UIView>();
+  auto spacer = horizontalSpacer();
+  auto row = std::make_shared<UIStackView>();
+  row->setAxis(NSLayoutConstraint::Axis::horizontal);
+  row->setAlignment(UIStackView::Alignment::center);
+  row->setSpacing(12);
+  for (const auto& view : std::vector<std::shared_ptr<UIView>>{avatar, label, spacer, arrow}) {
+    row->addArrangedSubview(view);
+  }
+  NSLayoutConstraint::activate({avatar->widthAnchor().constraintEqualToConstant(48),
+                                avatar->heightAnchor().constraintEqualToConstant(48),
+                                arrow->widthAnchor().constraintEqualToConstant(20),
+                                arrow->heightAnchor().constraintEqualToConstant(20)});
+  Placed placed(row);
+
+  ASSERT_GT(label->intrinsicContentSize().width, 358);
+  EXPECT_EQ(spacer->frame().size.width, 0);
+  EXPECT_EQ(arrow->frame().origin.x, 338);
+  EXPECT_EQ(label->frame().origin.x, 60);
+  EXPECT_EQ(label->frame().size.width, 338 - 12 - 12 - 60);
+}

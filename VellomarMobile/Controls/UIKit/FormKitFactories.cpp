@@ -70,8 +70,19 @@ std::shared_ptr<UIView> verticalDivider(CGFloat width) {
 }
 
 std::shared_ptr<UIView> spacer(NSLayoutConstraint::Axis axis) {
-  return fluent(std::make_shared<UIView>())
-      .withCompressionResistance(UILayoutPriority::defaultHigh(), {axis});
+  auto view = fluent(std::make_shared<UIView>())
+                  .withCompressionResistance(UILayoutPriority::defaultHigh(), {axis})
+                  .get();
+  // A spacer has no content to keep: in a row too narrow for its
+  // neighbours it shrinks to nothing, never below, so a long label shrinks
+  // (and ends in an ellipsis) instead of running under the views after the
+  // spacer.
+  auto nonNegative =
+      (axis == NSLayoutConstraint::Axis::horizontal ? view->widthAnchor() : view->heightAnchor())
+          .constraintGreaterThanOrEqualToConstant(0);
+  nonNegative->setPriority(UILayoutPriority(999));
+  nonNegative->setActive(true);
+  return view;
 }
 
 std::shared_ptr<UIView> horizontalSpacer() {
