@@ -268,13 +268,13 @@ keep 32-task-deleted
 
 # --- Today's interviews on the tab's second page; the first one's detail.
 tap '^Interviews$'
-wait_until "today's interviews" shows "Senior Software Engineer"
+wait_until "today's interviews" shows "INTERVIEWS [(]" "Senior Software Engineer"
 keep 33-interviews
 tap '^Senior$'
 wait_until "the interview detail" shows "INTERVIEW DETAILS" "Daniel Okafor"
 keep 34-interview-detail
 click $((24 * scale)) $((69 * scale))
-wait_until "the interviews again" shows "Senior Software Engineer" "Interviews"
+wait_until "the interviews again" shows "INTERVIEWS [(]" "Senior Software Engineer"
 keep 35-interviews-again
 
 close_app
