@@ -55,8 +55,11 @@ InterviewsItemCellView::InterviewsItemCellView(std::shared_ptr<InterviewsItemVie
                             .withSpacing(Sizes::spacingXXS)
                             .withArrangedSubviews({jobTitleView_, companyNameView_})
                             .get();
+  // Centred across: the two lines of text are taller than the avatar, and
+  // filling would squeeze them to its height and cut their descenders off.
   auto jobCompanyDetailsView = fluent(std::make_shared<UIStackView>())
                                    .withAxis(NSLayoutConstraint::Axis::horizontal)
+                                   .withAlignment(UIStackView::Alignment::center)
                                    .withSpacing(Sizes::spacingM)
                                    .withArrangedSubviews({companyAvatarContainer, jobDetailsView})
                                    .get();
