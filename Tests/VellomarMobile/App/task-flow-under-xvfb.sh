@@ -18,8 +18,11 @@
 #   task-flow-under-xvfb.sh <vellomar> <output folder>
 #
 # Needs the stand-in running and VELLOMAR_SERVICE_HOST, _CA, _USER and
-# _PASSWORD set, as CTest's "service" fixture does. Exits 77 (skipped) when
-# a tool it needs is missing.
+# _PASSWORD set, as CTest's "service" fixture does for the other window
+# tests. It is not in the test run yet: now and then, after the completion
+# from the detail, the day list does not scroll far enough to show the
+# completed task above the tab bar. Exits 77 (skipped) when a tool it needs
+# is missing.
 set -euo pipefail
 app=$1
 out=$2
