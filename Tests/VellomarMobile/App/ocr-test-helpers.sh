@@ -45,6 +45,14 @@ line_bottom() {
     END { if (found != "") print low[found] }' "$out/display.tsv"
 }
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
+# Clicks the first word on the display matching the regular expression, as
+# read last.
+click_word() {
+  local x y
+  read -r x y <<<"$(word_centre "$1")"
+  [ -n "$x" ] || fail "no word \"$1\" to click"
+  click "$x" "$y"
+}
 
 # The PIN pad's keys lie at fixed places under its caption: 8 points under the caption's line the dots' row (8 + 20 + 8
 # points) starts, and 8 + 16 points under that the keys, 72 points square

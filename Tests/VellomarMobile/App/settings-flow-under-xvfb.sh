@@ -32,12 +32,6 @@ sign_in_and_set_pin
 old_pin=$pin
 new_pin=1357
 
-click_word() {
-  local x y
-  read -r x y <<<"$(word_centre "$1")"
-  [ -n "$x" ] || fail "no \"$1\" on the display"
-  click "$x" "$y"
-}
 enter_pin() {
   local digits=$1 i
   for ((i = 0; i < ${#digits}; i++)); do click_key "${digits:i:1}"; done
@@ -62,8 +56,7 @@ stored_setting() {
     console.log(settings[process.argv[2]] ?? "none");' "$file" "$1"
 }
 
-read -r continue_x continue_y <<<"$(word_centre '^Continue$')"
-click "$continue_x" "$continue_y"
+click_word '^Continue$'
 wait_until "the Tasks tab" tasks_tab
 keep 5-tasks
 [ "$(stored_setting hideDashboard)" = false ] ||

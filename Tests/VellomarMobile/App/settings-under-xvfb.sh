@@ -33,12 +33,6 @@ told() { grep -qx -- "settings: $1" "$log"; }
 times_told() { grep -cx -- "settings: $1" "$log" || true; }
 # Whether the sample has told the line more than COUNT times.
 told_more_than() { [ "$(times_told "$1")" -gt "$2" ]; }
-click_word() {
-  local x y
-  read -r x y <<<"$(word_centre "$1")"
-  [ -n "$x" ] || fail "no \"$1\" on the display"
-  click "$x" "$y"
-}
 
 Xvfb -displayfd 3 -screen 0 800x1720x24 -nolisten tcp 3>"$out/display-number" 2>"$out/xvfb.log" &
 xvfb_pid=$!

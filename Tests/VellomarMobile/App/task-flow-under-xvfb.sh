@@ -32,8 +32,7 @@ run_in_fresh_session "$@"
 start_app
 sign_in_and_set_pin
 
-read -r continue_x continue_y <<<"$(word_centre '^Continue$')"
-click "$continue_x" "$continue_y"
+click_word '^Continue$'
 wait_until "today's tasks" shows "Today" "UPCOMING"
 keep 5-tasks-today
 
@@ -55,13 +54,13 @@ tap() {  # regular expression, [lowest]
   # once it rests.
   sleep 0.7
   wait_until "\"$1\" on the display at rest" shows_word "$1"
-  if [ "${2:-}" = lowest ]; then
-    read -r x y <<<"$(lowest_centre "$1")"
-  else
-    read -r x y <<<"$(word_centre "$1")"
+  echo "tap $1"
+  if [ "${2:-}" != lowest ]; then
+    click_word "$1"
+    return
   fi
+  read -r x y <<<"$(lowest_centre "$1")"
   [ -n "$x" ] || fail "no word \"$1\" to click"
-  echo "tap $1 at $x $y"
   click "$x" "$y"
 }
 # Whether the display no longer shows the text.

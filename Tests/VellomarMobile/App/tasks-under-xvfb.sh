@@ -25,8 +25,7 @@ start_app
 sign_in_and_set_pin
 
 # The sample data's open tasks of today, and one that is completed today.
-read -r continue_x continue_y <<<"$(word_centre '^Continue$')"
-click "$continue_x" "$continue_y"
+click_word '^Continue$'
 wait_until "today's tasks" shows "Today" "UPCOMING" "Team stand-up" "Quarterly planning"
 keep 5-tasks-today
 ! grep -qE "Follow up on placement" "$out/display.txt" ||
