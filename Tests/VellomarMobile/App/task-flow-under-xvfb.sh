@@ -19,10 +19,7 @@
 #
 # Needs the stand-in running and VELLOMAR_SERVICE_HOST, _CA, _USER and
 # _PASSWORD set, as CTest's "service" fixture does for the other window
-# tests. It is not in the test run yet: now and then, after the completion
-# from the detail, the day list does not scroll far enough to show the
-# completed task above the tab bar. Exits 77 (skipped) when a tool it needs
-# is missing.
+# tests. Exits 77 (skipped) when a tool it needs is missing.
 set -euo pipefail
 app=$1
 out=$2
@@ -240,7 +237,9 @@ tap '^Mark$'
 wait_until "the completion sent" was_sent UpdateUserTaskCompletion
 # A completed title is struck through, which the text reader reads poorly:
 # the completed section's count and the task's record under its title tell
-# it (the list turned until they show).
+# it. The edit reloaded the day from its first page, so the list may stand
+# at its top: it is turned to its end, where the completed section lies
+# (its title stays in sight, pinned at the top while its rows show).
 completed_row() {
   local heading record
   read_display || return 1
@@ -249,7 +248,7 @@ completed_row() {
   grep -qE "COMPLETED [(]2[)]" "$out/display.txt" && [ -n "$heading" ] && [ -n "$record" ] &&
     [ "$record" -gt "$heading" ]
 }
-completed_row_scrolled() { completed_row && return 0; wheel 5 3; completed_row; }
+completed_row_scrolled() { completed_row && return 0; wheel 5 20; completed_row; }
 wait_until "the completed task" completed_row_scrolled
 keep 29-completed
 
