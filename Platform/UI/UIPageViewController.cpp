@@ -98,9 +98,12 @@ void UIPageViewController::setViewControllers(
     runWaiting();
   };
   moving_ = true;
+  // Off screen there is nothing to slide: the pages are set at once, and a
+  // swipe right after the screen shows is not taken for one mid-slide.
+  const bool slides = animated && visible;
   if (next == old) {
     // The same page again: it slides in place and reports when done.
-    UIView::animate(animated ? slideDuration : 0, nullptr, finished);
+    UIView::animate(slides ? slideDuration : 0, nullptr, finished);
     return;
   }
   if (next) addChild(next);
@@ -123,7 +126,7 @@ void UIPageViewController::setViewControllers(
     placeViews(0);
   }
   UIView::animate(
-      animated ? slideDuration : 0,
+      slides ? slideDuration : 0,
       [&] {
         if (old && old->isViewLoaded()) {
           const CGRect bounds = viewIfLoaded()->bounds();

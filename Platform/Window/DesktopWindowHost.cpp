@@ -60,6 +60,10 @@ std::shared_ptr<DesktopWindowHost> DesktopWindowHost::open(const DesktopWindowOp
   // The renderer draws in software: the window takes its pixels as they are
   // (no GPU renderer in between, which would also make the window anew).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A touch screen has no focus to give: a press that also brings the window
+  // to the front is a touch like any other (a desktop would swallow it, and
+  // with it a whole swipe that began there).
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
     SDL_Quit();

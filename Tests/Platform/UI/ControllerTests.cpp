@@ -187,4 +187,28 @@ TEST_F(ControllerTest, PagerSetsPagesFromCodeAndFollowsSwipes) {
   EXPECT_EQ(std::count(log->begin(), log->end(), "1 viewDidDisappear"), 1);
 }
 
+TEST_F(ControllerTest, PagerOffScreenSetsItsPagesWithoutASlide) {
+  auto pager =
+      std::make_shared<UIPageViewController>(UIPageViewController::TransitionStyle::scroll);
+  auto pages = std::make_shared<Pages>(
+      std::vector<std::shared_ptr<UIViewController>>{screen("0"), screen("1")});
+  pager->setDataSource(pages);
+  pager->setDelegate(pages);
+  pager->loadViewIfNeeded();
+
+  TestScheduler scheduler;
+  UITesting::ScopedAnimationScheduler clock(scheduler);
+  std::optional<bool> done;
+  pager->setViewControllers({pages->pages[0]}, UIPageViewController::NavigationDirection::forward,
+                            true, [&](bool finished) { done = finished; });
+  scheduler.advance();  // no time passes
+  EXPECT_EQ(done, true);
+
+  // Shown, it follows a swipe at once: none is taken for one mid-slide.
+  window->setRootViewController(pager);
+  UITesting::drag(*window, {300, 400}, {100, 400});
+  scheduler.advance(SchedulerStride::seconds(1));
+  EXPECT_THAT(pages->finished, ElementsAre(1));
+}
+
 }  // namespace

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Drives `vellomar --sample paged-screen` in a real window on its own Xvfb
-# display with real X input (xdotool): a swipe to the next page, a tap on a
-# tab, a pull that refreshes the list, a drag that scrolls it, then closes
-# the window. After each step a screenshot of the display is kept in the
-# scratch folder (swiped.png, tapped.png, refreshed.png, scrolled.png) and
-# read with tesseract: it must show the page the input left on screen.
+# display with real X input (xdotool): a swipe to the next page (made as the
+# window takes the focus back), a tap on a tab, a pull that refreshes the
+# list, a drag that scrolls it, then closes the window. After each step a
+# screenshot of the display is kept in the scratch folder (swiped.png,
+# tapped.png, refreshed.png, scrolled.png) and read with tesseract: it must
+# show the page the input left on screen.
 #   paged-screen-under-xvfb.sh <vellomar> <scratch folder>
 # Exits 77 (skipped) when Xvfb, xdotool, ImageMagick or tesseract is
 # missing.
@@ -64,8 +65,17 @@ tab_marked() {
   done
 }
 
-# A swipe to the left brings the next page, and its tab with it.
-drag $((list_x + 150)) "$list_y" $((list_x - 150)) "$list_y"
+# A swipe to the left brings the next page, and its tab with it. It also
+# brings the window back to the front, which must not cost the swipe (a
+# touch screen has no focus to give): the focus goes to the root window
+# first, and the app is held still while the window takes the focus back and
+# the drag is made, so that it reads the two at once, as a busy machine does.
+xdotool windowfocus --sync "$(xdotool search --maxdepth 0 --name '' | head -1)"
+kill -STOP "$app_pid"
+xdotool windowfocus "$window"
+drag $((list_x + 150)) "$list_y" $((list_x - 150)) "$list_y" ||
+  { kill -CONT "$app_pid"; fail "the swipe could not be made"; }
+kill -CONT "$app_pid"
 wait_until "the swipe to the interviews" reported "page 1"
 wait_until "the interviews on the display" shows swiped "Interview 1"
 wait_until "the interviews tab marked on the display" tab_marked 1

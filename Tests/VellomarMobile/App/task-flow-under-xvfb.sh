@@ -25,6 +25,9 @@ app=$1
 out=$2
 
 source "$(dirname "$0")/service-window-helpers.sh"
+# Each check reads the whole display twice (two passes of the text reader):
+# on a busy machine a wait may take several of them.
+wait_seconds=60
 run_in_fresh_session "$@"
 start_app
 sign_in_and_set_pin
