@@ -12,10 +12,14 @@ read_display() {
   import -window root -crop "${window_size}+0+0" +repage "$out/display.png" 2>/dev/null || return 1
   convert "$out/display.png" -colorspace gray -threshold 70% -fill black \
     -draw 'color 0,0 floodfill' -negate "$out/light-text.png" || return 1
-  # One thread: tesseract's parallel mode crawls on a busy machine.
-  OMP_THREAD_LIMIT=1 tesseract "$out/display.png" "$out/display" tsv >/dev/null 2>&1 || return 1
+  # One thread each (tesseract's parallel mode crawls on a busy machine);
+  # the two readings side by side, on a second core when there is one.
   OMP_THREAD_LIMIT=1 tesseract "$out/light-text.png" "$out/light-text" --psm 11 tsv \
-    >/dev/null 2>&1 || return 1
+    >/dev/null 2>&1 &
+  local light=$!
+  OMP_THREAD_LIMIT=1 tesseract "$out/display.png" "$out/display" tsv >/dev/null 2>&1 ||
+    { wait "$light"; return 1; }
+  wait "$light" || return 1
   cat "$out/light-text.tsv" >>"$out/display.tsv"
   awk -F'\t' '$1 != "level" && $12 != "" { printf "%s%s", sep, $12; sep = " " } END { print "" }' \
     "$out/display.tsv" >"$out/display.txt"
