@@ -110,21 +110,19 @@ inline std::optional<Date> taskItemDate(const std::optional<std::string>& text) 
   return serviceDate(*text);
 }
 
+// Each element of a list as Record.
 template <class Record, class List>
-std::optional<std::vector<Record>> taskItemList(const List& list) {
-  if (!list) return std::nullopt;
+std::vector<Record> taskItemRecords(const List& list) {
   std::vector<Record> records;
-  records.reserve(list->size());
-  for (const auto& element : *list) records.push_back(Record::from(element));
+  if constexpr (std::ranges::sized_range<const List>) records.reserve(std::ranges::size(list));
+  for (const auto& element : list) records.push_back(Record::from(element));
   return records;
 }
 
-template <class List>
-std::vector<TaskAssignee> taskItemAssignees(const List& list) {
-  std::vector<TaskAssignee> assignees;
-  if constexpr (std::ranges::sized_range<const List>) assignees.reserve(std::ranges::size(list));
-  for (const auto& assignee : list) assignees.push_back(TaskAssignee::from(assignee));
-  return assignees;
+template <class Record, class List>
+std::optional<std::vector<Record>> taskItemList(const List& list) {
+  if (!list) return std::nullopt;
+  return taskItemRecords<Record>(*list);
 }
 
 inline std::optional<VellomarAPI::UserTaskPriority> taskItemPriority(
@@ -142,7 +140,7 @@ TaskItem TaskItem::from(const Source& source) {
   // Every field in its place at once, in the order of the members.
   return {.id = source.id(),
           .title = source.title(),
-          .assignees = task_item_detail::taskItemAssignees(source.assignees()),
+          .assignees = task_item_detail::taskItemRecords<TaskAssignee>(source.assignees()),
           .startAt = taskItemDate(source.startAt()),
           .endAt = taskItemDate(source.endAt()),
           .isAllDay = source.isAllDay(),
