@@ -561,6 +561,27 @@ test('start and stop manage a stand-in of their own data folder', async () => {
     const { url, caFile } = JSON.parse(fs.readFileSync(path.join(dataDir, 'stand-in.json'), 'utf8'));
     const health = () => request('GET', `${url}/__stand-in/health`, { ca: fs.readFileSync(caFile) });
     assert.equal((await health()).json().today, '2030-01-15');
+
+    // The sessions it issued outlive a restart, and its folder keeps no token in the clear.
+    const tokenAt = async (fields) => {
+      const { url: now, caFile: ca } = JSON.parse(fs.readFileSync(path.join(dataDir, 'stand-in.json'), 'utf8'));
+      return request('POST', `${now}/connect/token`, {
+        ca: fs.readFileSync(ca),
+        headers: { ...BASIC, 'Content-Type': 'application/x-www-form-urlencoded' },
+        body: form(fields),
+      });
+    };
+    const signedIn = (await tokenAt({ username: USER, password: PASSWORD, grant_type: 'password', scope: 'read write offline_access' })).json();
+    await run(process.execPath, [script, 'start', '--port', '0', '--data-dir', dataDir]);
+    const refresh = { username: USER, grant_type: 'refresh_token', refresh_token: signedIn.refresh_token };
+    const refreshed = await tokenAt(refresh);
+    assert.equal(refreshed.status, 200, refreshed.text);
+    for (const file of fs.readdirSync(dataDir)) {
+      const text = fs.readFileSync(path.join(dataDir, file), 'latin1');
+      assert.ok(!text.includes(signedIn.refresh_token) && !text.includes(refreshed.json().refresh_token), file);
+    }
+    assert.equal((await tokenAt(refresh)).json().error, 'invalid_grant');
+
     await run(process.execPath, [script, 'stop', '--data-dir', dataDir]);
     await assert.rejects(health(), { code: 'ECONNREFUSED' });
     assert.equal(fs.existsSync(path.join(dataDir, 'stand-in.json')), false);

@@ -1,8 +1,11 @@
 // Sign-in: the OAuth-style token endpoint (password and refresh grants), the
 // e-mailed sign-in link request, and the sessions they create. Access tokens
-// expire after tokenLifetime seconds; a refresh token is used once.
+// expire after tokenLifetime seconds; a refresh token is used once. Given a
+// file, the sessions outlive the process as a real service's do: the file
+// keeps a SHA-256 digest of each token, never the token itself.
 
 import crypto from 'node:crypto';
+import fs from 'node:fs';
 
 const SCOPES = new Set(['read', 'write', 'offline_access']);
 const CLIENT_ID = 'vellomar.mobile';
@@ -29,20 +32,67 @@ function newToken() {
   return crypto.randomBytes(32).toString('base64url');
 }
 
+function digest(token) {
+  return crypto.createHash('sha256').update(token).digest('base64url');
+}
+
+/** The live entries of a saved token map ({digest: {username, expiresAt}}). */
+function liveEntries(saved, now) {
+  if (typeof saved !== 'object' || saved === null) return [];
+  return Object.entries(saved).filter(
+    ([key, session]) =>
+      typeof key === 'string' &&
+      typeof session?.username === 'string' &&
+      Number.isFinite(session?.expiresAt) &&
+      session.expiresAt > now,
+  );
+}
+
 export class Sessions {
-  constructor({ tokenLifetime = 3600, refreshLifetime = 14 * 24 * 3600 } = {}) {
+  /**
+   * @param {object} [options]
+   * @param {string} [options.file] where the sessions are kept between runs; none keeps them in memory only
+   */
+  constructor({ tokenLifetime = 3600, refreshLifetime = 14 * 24 * 3600, file } = {}) {
     this.tokenLifetime = tokenLifetime;
     this.refreshLifetime = refreshLifetime;
+    this.file = file;
     this.accessTokens = new Map();
     this.refreshTokens = new Map();
+    this.load();
+  }
+
+  /** Reads the saved sessions; a missing or unreadable file counts as none. */
+  load() {
+    if (!this.file) return;
+    let saved;
+    try {
+      saved = JSON.parse(fs.readFileSync(this.file, 'utf8'));
+    } catch {
+      return;
+    }
+    const now = Date.now();
+    this.accessTokens = new Map(liveEntries(saved?.accessTokens, now));
+    this.refreshTokens = new Map(liveEntries(saved?.refreshTokens, now));
+  }
+
+  save() {
+    if (!this.file) return;
+    const now = Date.now();
+    const live = (map) => Object.fromEntries([...map].filter(([, session]) => session.expiresAt > now));
+    const text = JSON.stringify({ accessTokens: live(this.accessTokens), refreshTokens: live(this.refreshTokens) });
+    const temporary = `${this.file}.${process.pid}`;
+    fs.writeFileSync(temporary, text, { mode: 0o600 });
+    fs.renameSync(temporary, this.file);
   }
 
   issue(account) {
     const now = Date.now();
     const accessToken = newToken();
     const refreshToken = newToken();
-    this.accessTokens.set(accessToken, { username: account.username, expiresAt: now + this.tokenLifetime * 1000 });
-    this.refreshTokens.set(refreshToken, { username: account.username, expiresAt: now + this.refreshLifetime * 1000 });
+    this.accessTokens.set(digest(accessToken), { username: account.username, expiresAt: now + this.tokenLifetime * 1000 });
+    this.refreshTokens.set(digest(refreshToken), { username: account.username, expiresAt: now + this.refreshLifetime * 1000 });
+    this.save();
     return {
       access_token: accessToken,
       expires_in: this.tokenLifetime,
@@ -56,7 +106,7 @@ export class Sessions {
 
   /** The user name of a live access token, or null. */
   userOf(accessToken) {
-    const session = this.accessTokens.get(accessToken);
+    const session = this.accessTokens.get(digest(accessToken));
     return session && session.expiresAt > Date.now() ? session.username : null;
   }
 
@@ -65,6 +115,7 @@ export class Sessions {
     const past = Date.now() - 1;
     if (which === 'access' || which === 'all') for (const session of this.accessTokens.values()) session.expiresAt = past;
     if (which === 'refresh' || which === 'all') for (const session of this.refreshTokens.values()) session.expiresAt = past;
+    this.save();
   }
 
   /**
@@ -94,11 +145,13 @@ export class Sessions {
     if (grantType === 'refresh_token') {
       const username = field('username');
       const refreshToken = field('refresh_token');
-      const session = this.refreshTokens.get(refreshToken);
+      const key = digest(refreshToken);
+      const session = this.refreshTokens.get(key);
       if (!session || session.expiresAt <= Date.now() || session.username.toLowerCase() !== username.toLowerCase()) {
         throw new OAuthError(400, 'invalid_grant', 'The refresh token is invalid or has expired');
       }
-      this.refreshTokens.delete(refreshToken);
+      this.refreshTokens.delete(key);
+      this.save();
       const account = store.accountByUsername(session.username);
       if (!account) throw new OAuthError(400, 'invalid_grant', 'The account no longer exists');
       return this.issue(account);

@@ -4,6 +4,7 @@
 
 import fs from 'node:fs';
 import https from 'node:https';
+import path from 'node:path';
 import { execute, parse, validate } from 'graphql';
 import { checkSignInLinkRequest, OAuthError, Sessions, splitAuthorization } from './auth.js';
 import { formatDay, localDay, startOfDay } from './dates.js';
@@ -96,7 +97,7 @@ export async function startStandIn(options) {
   }
   const { caFile, certFile, keyFile } = ensureCertificates(dataDir);
   const schema = attachResolvers(createSchema());
-  const sessions = new Sessions({ tokenLifetime });
+  const sessions = new Sessions({ tokenLifetime, file: path.join(dataDir, 'sessions.json') });
   const faults = new FaultRules();
   const journal = [];
   let store;
