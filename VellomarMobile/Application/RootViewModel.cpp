@@ -5,6 +5,7 @@
 #include "VellomarMobile/Controllers/KeyChainController.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Networking/DataAPI.h"
 #include "VellomarMobile/Screens/Dashboard/DashboardViewModel.h"
 #include "VellomarMobile/Screens/Home/HomeViewModel.h"
 #include "VellomarMobile/Screens/Login/PinPadViewModel.h"
@@ -48,7 +49,14 @@ void RootViewModel::setInitialState(PinViewState pinViewState) {
         RootState::CheckingUserPin{makePinPadViewModel(pinViewState, PinMode::enter, *pin)}};
     return;
   }
-  rootState = {RootState::AuthenticatingUser{makeUserLoginViewModel()}};
+  auto login = makeUserLoginViewModel();
+  // Whoever signed in last is most likely to sign in again: the form starts
+  // with the e-mail address of the session kept on the device (none on a
+  // first run).
+  if (auto session = dependencies_->keyChainController()->dataAPI<DataAPI>()) {
+    login->userId = session->userId();
+  }
+  rootState = {RootState::AuthenticatingUser{std::move(login)}};
 }
 
 void RootViewModel::authenticated() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Platform/Foundation/JSONCoding.h"
 #include "Platform/Foundation/String.h"
 #include "VellomarMobile/Networking/NetworkDiagnostics.h"
 
@@ -12,6 +13,21 @@ std::optional<std::string> locationHeader(const HTTPURLResponse& response) {
     if (lowercased(name) == "location") return value;
   }
   return std::nullopt;
+}
+
+// An OAuth error answer "invalid_grant": the token endpoint refused the
+// password or the refresh token it was given. To the user that is the same
+// as an unauthorised answer, so it is one: `unauthorized` with status 400.
+bool isRefusedGrant(const Data& data) {
+  try {
+    const JSON body = JSONDecoder::parse(
+        std::string_view(reinterpret_cast<const char*>(data.data()), data.count()));
+    const auto error = body.is_object() ? body.find("error") : body.end();
+    return error != body.end() && error->is_string() &&
+           error->get_ref<const std::string&>() == "invalid_grant";
+  } catch (...) {
+    return false;
+  }
 }
 
 std::string diagnosticLocation(const std::string& location) {
@@ -35,7 +51,10 @@ std::shared_ptr<HTTPURLResponse> successfulHTTPResponse(
     throw NetworkError::addressUnreachable(status, diagnosticDescription(*http));
   }
   const std::string description = diagnosticDescription(*http);
-  if (status == 400) throw NetworkError::badRequest(status, description);
+  if (status == 400) {
+    if (isRefusedGrant(data)) throw NetworkError::unauthorized(status, description);
+    throw NetworkError::badRequest(status, description);
+  }
   if (status >= 401 && status <= 403) throw NetworkError::unauthorized(status, description);
   if (status == 404) throw NetworkError::addressUnreachable(status, description);
   if (status >= 405 && status <= 499) throw NetworkError::invalidRequest(status, description);

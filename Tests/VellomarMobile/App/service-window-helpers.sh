@@ -7,7 +7,8 @@
 # run_in_fresh_session "$@" first re-runs the script on a private session bus
 # with a fresh profile (no settings, an empty keyring) and exits with its
 # status; inside, it returns. start_app then starts Xvfb and the app in its
-# window; sign_in_and_set_pin signs in with the sample account through the
+# window (launch_app starts it again on the same profile after close_app);
+# sign_in_and_set_pin signs in with the sample account through the
 # sign-in screen, sets and confirms a PIN by clicking the pad and waits for
 # the daily dashboard, keeping 1-sign-in.png to 4-dashboard.png. The display
 # is read with tesseract (shows, word_centre, line_bottom) and clicked with
@@ -73,6 +74,12 @@ start_app() {
   curl -sS --fail --cacert "$VELLOMAR_SERVICE_CA" -X POST -H 'Content-Type: application/json' -d '{}' \
     "https://$VELLOMAR_SERVICE_HOST/__stand-in/reset" >/dev/null || fail "the stand-in does not answer"
 
+  launch_app
+}
+
+# Starts the app in its window on the display of start_app, on the same
+# profile: run again, it finds what it stored before.
+launch_app() {
   "$app" --scale "$scale" --api-host "$VELLOMAR_SERVICE_HOST" --ca-file "$VELLOMAR_SERVICE_CA" \
     --web-application-url "https://$VELLOMAR_SERVICE_HOST/" >"$log" 2>&1 &
   app_pid=$!

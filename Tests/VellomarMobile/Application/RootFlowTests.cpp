@@ -20,11 +20,13 @@
 #include "VellomarMobile/Application/RootViewModel.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"
+#include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Controls/Icons/SparklesIcon.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Networking/DataAPI.h"
 #include "VellomarMobile/Screens/Dashboard/DashboardViewController.h"
 #include "VellomarMobile/Screens/Home/HomeViewController.h"
 #include "VellomarMobile/Screens/Login/AwaitEmailLinkViewController.h"
@@ -208,6 +210,27 @@ TEST_F(RootFlowTest, LeavingThePadForgetsThePinAndShowsTheSignInScreen) {
   ASSERT_TRUE(pad);
   EXPECT_EQ(pad->viewModel->pinMode.get(), PinMode::set);
   EXPECT_EQ(pad->viewModel->confirmPin.get(), "");
+}
+
+// Run again after the service forgot the session: the right PIN cannot
+// unlock, so the pad gives way to the sign-in screen with the address kept.
+TEST_F(RootFlowTest, ASessionTheServiceRefusesLeadsFromThePadToTheSignInWithTheAddressKept) {
+  test.root->settingsController()->setIsFirstRun(false);
+  test.root->keyChainController()->setPin("2468");
+  test.root->keyChainController()->setDataAPI(DataAPI("olivia@example.com", "access", "eu1.example",
+                                                      std::nullopt, "eu1.example access",
+                                                      Date::now(), 3600, "refresh"));
+  test.api->failure = NetworkError::unauthorized(400, "invalid_grant");
+  start();
+  typePin("2468");
+  auto signIn = screen<UserLoginViewController>();
+  ASSERT_TRUE(signIn) << childNames();
+  EXPECT_EQ(signIn->viewModel->userId.get(), "olivia@example.com");
+  EXPECT_EQ(signIn->viewModel->password.get(), "");
+  EXPECT_FALSE(test.root->keyChainController()->pin());
+  ASSERT_TRUE(test.root->toastController()->toastMessage.get());
+  EXPECT_EQ(test.root->toastController()->toastMessage.get()->message,
+            Translatable::localized("pinpadview-error-session-ended"));
 }
 
 TEST_F(RootFlowTest, ASignInReloadsTheRecentRecordsOfWhoeverSignedIn) {

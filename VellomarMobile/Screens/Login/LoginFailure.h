@@ -10,3 +10,12 @@ class PageViewModel;
 // naming the caller, and the network toast.
 void reportFailedLogin(PageViewModel& viewModel, const NetworkError& error,
                        SourceLocation location = SourceLocation::current());
+// The same without the toast, for a caller that tells the user itself.
+void recordFailedLogin(PageViewModel& viewModel, const NetworkError& error,
+                       SourceLocation location = SourceLocation::current());
+
+// Whether a failed token refresh means that the session is over: the
+// service refused the session (an unauthorised answer, or a refresh token it
+// no longer knows), or no session is stored at all. Retrying cannot help;
+// only a new sign-in can.
+bool endsSession(const NetworkError& error);

@@ -5,12 +5,12 @@
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
-#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/AnalyticsController.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Login/LoginFailure.h"
 
 namespace {
@@ -18,6 +18,17 @@ namespace {
 constexpr std::array<std::string_view, 3> pinModeRawValues{"set", "confirm", "enter"};
 constexpr std::array<std::string_view, 12> pinPadDigitRawValues{"0", "1", "2", "3", "4", "5",
                                                                 "6", "7", "8", "9", "D", "B"};
+
+// The PIN cannot unlock a session that the service no longer honours, so the
+// pad would be a dead end: it says so and leaves for the sign-in screen,
+// which keeps the user's e-mail address.
+void leaveForTheSignIn(PinPadViewModel& pad, const NetworkError& error) {
+  recordFailedLogin(pad, error);
+  pad.toastController()->showToast(ToastType::fail,
+                                   Translatable::localized("pinpadview-error-session-ended"));
+  pad.pin = std::string();
+  pad.exit();
+}
 
 }  // namespace
 
@@ -191,6 +202,10 @@ void PinPadViewModel::refreshToken() {
       [](PinPadViewModel& self, const AuthenticatedUser& user) { self.refreshTokenSuccess(user); },
       [](PinPadViewModel& self, const Subscribers::Completion<NetworkError>& completion) {
         if (!completion.isFailure()) return;
+        if (endsSession(completion.error())) {
+          leaveForTheSignIn(self, completion.error());
+          return;
+        }
         reportFailedLogin(self, completion.error());
         self.pin = std::string();
       });

@@ -36,7 +36,9 @@ TEST_F(SignInRequestTest, PasswordGrantSendsExactlyItsFourFieldsWithBasicCredent
   EXPECT_EQ(session.token(), "eu1.vellomar.invalid " + *session.accessToken());
 }
 
-TEST_F(SignInRequestTest, RefusedPasswordIsABadRequestAndPrintsNothing) {
+// The token endpoint refuses a grant with HTTP 400 "invalid_grant"; a
+// refused grant is the same to the user as an unauthorised answer.
+TEST_F(SignInRequestTest, RefusedPasswordIsUnauthorizedAndPrintsNothing) {
   const std::string userId = "ann+1 &x=y@mail.example";
   auto request = std::make_shared<APIRequest<PasswordSigninResource>>(
       AuthenticationAPI(), PasswordSigninResource(userId, "p&s=w+rd x"));
@@ -45,7 +47,7 @@ TEST_F(SignInRequestTest, RefusedPasswordIsABadRequestAndPrintsNothing) {
       outcomeOf(request->executeAsync(NamedSessions::apiSession()));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   ASSERT_TRUE(answer.isFailure());
-  EXPECT_EQ(answer.error().kind(), NetworkError::Case::badRequest);
+  EXPECT_EQ(answer.error().kind(), NetworkError::Case::unauthorized);
   EXPECT_EQ(answer.error().code(), 400);
 
   // The special characters travel escaped: the form keeps its four fields.
@@ -77,7 +79,15 @@ TEST_F(SignInRequestTest, RefreshGrantSendsTheStoredUserAndRefreshTokenAndRenews
   Result<AuthenticationResponse, NetworkError> again =
       outcomeOf(refresh->executeAsync(NamedSessions::apiSession()));
   ASSERT_TRUE(again.isFailure());
-  EXPECT_EQ(again.error().kind(), NetworkError::Case::badRequest);
+  EXPECT_EQ(again.error().kind(), NetworkError::Case::unauthorized);
+
+  // Any other refusal of the endpoint stays a bad request.
+  auto unknownGrant = std::make_shared<APIRequest<PasswordSigninResource>>(
+      AuthenticationAPI(), PasswordSigninResource("", ""));
+  Result<AuthenticationResponse, NetworkError> missing =
+      outcomeOf(unknownGrant->executeAsync(NamedSessions::apiSession()));
+  ASSERT_TRUE(missing.isFailure());
+  EXPECT_EQ(missing.error().kind(), NetworkError::Case::badRequest);
 }
 
 TEST_F(SignInRequestTest, SignInLinkSendsExactlyItsEightParametersAndKeepsTheAddressOutOfTheLog) {

@@ -8,10 +8,10 @@
 #include "Platform/Services/MonitoringAgent.h"
 #include "ServiceTest.h"
 #include "VellomarMobile/Application/StateController.h"
-#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/AnalyticsController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Login/UserLoginViewModel.h"
 
 namespace {
@@ -59,14 +59,21 @@ class SignInServiceTest : public ServiceTest {
   int authenticated = 0;
 };
 
-TEST_F(SignInServiceTest, AnUnauthorisedTokenAnswerShowsOneToastAndSignsNobodyIn) {
-  standIn().addFault("status=401", "/connect/token");
-  signIn(standIn().user(), standIn().password());
-  EXPECT_EQ(toasts, std::vector<std::string>{Translatable::localized("error-unauthorized")});
-  EXPECT_FALSE(model->isBusy.get());
-  EXPECT_EQ(authenticated, 0);
-  ASSERT_EQ(agent->events().size(), 1u);
-  EXPECT_EQ(agent->events()[0].eventType, "login_unauthorized");
+// An unauthorised answer and the service's own refusal of a wrong password
+// (HTTP 400 "invalid_grant") read the same: the wrong-credentials toast.
+TEST_F(SignInServiceTest, AWrongPasswordOrAnUnauthorisedAnswerShowsOneToastAndSignsNobodyIn) {
+  for (const bool wrongPassword : {false, true}) {
+    SCOPED_TRACE(wrongPassword ? "wrong password" : "HTTP 401");
+    toasts.clear();
+    const std::size_t earlierEvents = agent->events().size();
+    if (!wrongPassword) standIn().addFault("status=401", "/connect/token");
+    signIn(standIn().user(), wrongPassword ? "not-the-password" : standIn().password());
+    EXPECT_EQ(toasts, std::vector<std::string>{Translatable::localized("error-unauthorized")});
+    EXPECT_FALSE(model->isBusy.get());
+    EXPECT_EQ(authenticated, 0);
+    ASSERT_EQ(agent->events().size(), earlierEvents + 1);
+    EXPECT_EQ(agent->events().back().eventType, "login_unauthorized");
+  }
 }
 
 TEST_F(SignInServiceTest, ASignInSendsTheUserIdLowerCasedAndAuthenticatesOnce) {

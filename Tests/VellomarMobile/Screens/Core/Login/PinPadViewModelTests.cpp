@@ -5,8 +5,9 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
-#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Controllers/API/NoSessionError.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Login/PinPadViewModel.h"
 
 namespace {
@@ -108,6 +109,29 @@ TEST_F(PinPadViewModelTest, AFailedRefreshShowsTheNetworkToastAndClearsTheEntry)
   EXPECT_EQ(pad->pinMode.get(), PinMode::enter);
   EXPECT_FALSE(pad->isBusy.get());
   EXPECT_TRUE(matches.empty());
+}
+
+// A refresh token the service refuses, or no stored session at all: the PIN
+// can never unlock again, so the pad says the session ended and leaves.
+TEST_F(PinPadViewModelTest, ASessionTheServiceRefusesEndsTheUnlockAndLeavesThePad) {
+  test.api->setOnLogout([this] { events.push_back("logout"); });
+  for (const NetworkError& refusal :
+       {NetworkError::unauthorized(400, "invalid_grant"),
+        NetworkError::unauthorized(401, "Unauthorized"), noSessionNetworkError()}) {
+    SCOPED_TRACE(refusal.id());
+    test.api->failure = refusal;
+    events.clear();
+    test.toasts.clear();
+    auto pad = make(PinViewState::loggedIn, PinMode::enter, "2468");
+    type(*pad, "2468");
+    scheduler.run();
+    EXPECT_EQ(test.toasts,
+              std::vector<std::string>{Translatable::localized("pinpadview-error-session-ended")});
+    EXPECT_EQ(events, (std::vector<std::string>{"logout", "exit"}));
+    EXPECT_EQ(pad->pin.get(), "");
+    EXPECT_TRUE(matches.empty());
+  }
+  EXPECT_EQ(test.eventTypes().size(), 3u);  // each failure is still reported
 }
 
 TEST_F(PinPadViewModelTest, LeavingSignsOutFirstExceptWhenChangingThePin) {
