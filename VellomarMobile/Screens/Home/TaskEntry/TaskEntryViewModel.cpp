@@ -272,8 +272,13 @@ void TaskEntryViewModel::updateTaskStartTime(std::optional<Date> date, bool allD
     updateStartTime(updateStartAt(*date, dates->now()));
     return;
   }
-  updateStartTime(dates->updateDateForTime(*date, *start));
-  if (const auto end = endAt.get()) updateEndTime(dates->updateDateForTime(*date, *end));
+  // The end keeps its distance from the start: a task that ends after
+  // midnight still does on its new day, and one whose day did not change
+  // (the form filled in for editing) keeps its times exactly.
+  const auto end = endAt.get();
+  const Date moved = dates->updateDateForTime(*date, *start);
+  updateStartTime(moved);
+  if (end) updateEndTime(moved + (*end - *start));
 }
 
 // MARK: Saving

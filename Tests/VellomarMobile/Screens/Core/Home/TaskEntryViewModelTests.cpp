@@ -215,27 +215,36 @@ TEST_F(TaskEntryViewModelTest, LeavingAsksOnlyWhenTheFormHoldsSomething) {
   EXPECT_EQ(test.presenter->dismissals, std::vector<DismissMode>{DismissMode::manual});
 }
 
-TEST_F(TaskEntryViewModelTest, AnOvernightTaskIsChangedByOpeningItsForm) {
+TEST_F(TaskEntryViewModelTest, AnOvernightTaskKeepsItsTimesUntilTheUserChangesThem) {
   auto alerts = test.root->alertController();
-  // 22:00 to 01:00 the next day: the end moves onto the start's day, before
-  // the start, and so to an hour after it.
-  auto form = editForm(TaskItem{.id = 8,
-                                .title = "Night shift handover",
-                                .startAt = test.at(2026, 3, 4, 22, 0),
-                                .endAt = test.at(2026, 3, 5, 1, 0)});
-  EXPECT_EQ(form->endAt.get(), test.at(2026, 3, 4, 23, 0));
-  form->titleBarLeadingButtonTapped();
-  EXPECT_TRUE(alerts->alertMessage.get());
-  EXPECT_TRUE(test.presenter->dismissals.empty());
-  alerts->cancel();
-
-  auto sameDay = editForm(TaskItem{.id = 9,
-                                   .title = "Interview prep",
-                                   .startAt = test.at(2026, 3, 4, 9, 0),
-                                   .endAt = test.at(2026, 3, 4, 10, 0)});
-  sameDay->titleBarLeadingButtonTapped();
+  // 21:30 to 00:30 the next day: only the title is edited, and the times go
+  // back exactly as they came.
+  const TaskItem lateEvening{.id = 8,
+                             .title = "Night shift handover",
+                             .startAt = test.at(2026, 3, 4, 21, 30),
+                             .endAt = test.at(2026, 3, 5, 0, 30)};
+  auto form = editForm(lateEvening);
+  EXPECT_EQ(form->startAt.get(), test.at(2026, 3, 4, 21, 30));
+  EXPECT_EQ(form->endAt.get(), test.at(2026, 3, 5, 0, 30));
+  form->titleBarLeadingButtonTapped();  // nothing changed: leaves without asking
   EXPECT_FALSE(alerts->alertMessage.get());
   EXPECT_EQ(test.presenter->dismissals, std::vector<DismissMode>{DismissMode::manual});
+
+  form = editForm(lateEvening);
+  form->updateTitle("Night shift handover notes");
+  form->titleBarTrailingButtonTapped();
+  TaskScreensTestRoot::turns();
+  ASSERT_EQ(test.api->updated.size(), 1u);
+  const auto sent = test.api->updated[0].jsonValue();
+  // Berlin is an hour ahead of UTC in March.
+  EXPECT_EQ(sent["startAt"], "2026-03-04T20:30:00.000Z");
+  EXPECT_EQ(sent["endAt"], "2026-03-04T23:30:00.000Z");
+
+  // Moved to another day, it still ends three hours later, past midnight.
+  form = editForm(lateEvening);
+  choose(SelectorChoice{SelectorChoice::date{test.at(2026, 3, 10, 0, 0)}});
+  EXPECT_EQ(form->startAt.get(), test.at(2026, 3, 10, 21, 30));
+  EXPECT_EQ(form->endAt.get(), test.at(2026, 3, 11, 0, 30));
 }
 
 }  // namespace
