@@ -135,6 +135,11 @@ bool UIScrollView::scrollsVertically() const {
 }
 
 UIEdgeInsets UIScrollView::adjustedContentInset() const {
+  // Content that cannot scroll cannot be moved out from under a bar either:
+  // insetting it would only push it down inside its own bounds (a text view
+  // sized to its text would lose its last line while an outer scroll view
+  // carries it under the status bar).
+  if (!scrollEnabled_) return contentInset_;
   const UIEdgeInsets safe = safeAreaInsets();
   UIEdgeInsets added;
   switch (adjustment_) {

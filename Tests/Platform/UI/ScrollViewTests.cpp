@@ -4,6 +4,7 @@
 
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIScrollView.h"
+#include "Platform/UI/UITextView.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Platform/UI/Printing.h"
 
@@ -150,6 +151,34 @@ TEST(ScrollViewTest, AdjustedInsetAddsTheSafeAreaAsTheBehaviourSays) {
   f.scrollView->setContentInsetAdjustmentBehavior(Behavior::automatic);
   EXPECT_EQ(f.scrollView->minimumContentOffset(), CGPoint(0, -57));
   EXPECT_EQ(f.scrollView->maximumContentOffset(), CGPoint(0, 744));
+}
+
+// A text view sized to its text, carried under the status bar by the scroll
+// view around it, keeps its text where it is: all of it stays inside its bounds.
+TEST(ScrollViewTest, ContentThatCannotScrollIsNotInsetForTheSafeArea) {
+  ScrollFixture f({200, 1000});
+  f.window->setSafeAreaInsets({47, 0, 34, 0});
+  auto text = std::make_shared<UITextView>();
+  text->setScrollEnabled(false);
+  text->setText("One\nTwo\nThree\nFour");
+  text->setTranslatesAutoresizingMaskIntoConstraints(false);
+  f.content->addSubview(text);
+  NSLayoutConstraint::activate({
+      text->topAnchor().constraintEqualTo(f.content->topAnchor(), 100),
+      text->leadingAnchor().constraintEqualTo(f.content->leadingAnchor()),
+      text->trailingAnchor().constraintEqualTo(f.content->trailingAnchor()),
+  });
+  f.window->layoutIfNeeded();
+  const CGRect frame = text->frame();
+  EXPECT_EQ(frame.height(), text->sizeThatFits({200, 0}).height);
+  for (const CGFloat offset : {70.0, 120.0, 0.0}) {
+    SCOPED_TRACE(offset);
+    f.scrollView->setContentOffset({0, offset});
+    f.window->layoutIfNeeded();
+    EXPECT_EQ(text->adjustedContentInset(), UIEdgeInsets{});
+    EXPECT_EQ(text->contentOffset(), CGPoint(0, 0));
+    EXPECT_EQ(text->frame(), frame);
+  }
 }
 
 TEST(ScrollViewTest, DirectionalLockKeepsADragToTheDirectionItStartsIn) {
