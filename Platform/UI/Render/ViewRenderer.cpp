@@ -262,7 +262,10 @@ UniqueCairoSurface shadowMask(const std::vector<unsigned char>& shape, int width
 // Blurred shadow masks by the shape they were made from, so that views of
 // one shape (the cards of a list) share one, frame after frame. The blur
 // is what a shadow costs; the shape is cheap to read and compare. Kept
-// for the most recently used shapes only. Drawing runs on the main thread.
+// for the most recently used shapes only, within a budget of bytes: a
+// screen-sized card takes megabytes, and every height it grows to is a
+// shape of its own. The newest mask stays whatever its size, so the next
+// frame draws it again without a blur. Drawing runs on the main thread.
 class ShadowMaskCache {
  public:
   static ShadowMaskCache& shared() {
@@ -281,21 +284,26 @@ class ShadowMaskCache {
       }
     }
     ++made_;
-    auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                   [](const Entry& a, const Entry& b) { return a.used < b.used; });
     Entry fresh{key, shape, shadowMask(shape, width, height, sigma), clock_};
-    if (entries_.size() < kCapacity) {
-      entries_.push_back(std::move(fresh));
-      return entries_.back().mask.get();
+    bytes_ += fresh.bytes();
+    entries_.push_back(std::move(fresh));
+    // The least recently used go first; the one just made stays.
+    while (entries_.size() > 1 && (entries_.size() > kCapacity || bytes_ > kByteBudget)) {
+      auto oldest =
+          std::min_element(entries_.begin(), entries_.end() - 1,
+                           [](const Entry& a, const Entry& b) { return a.used < b.used; });
+      bytes_ -= oldest->bytes();
+      entries_.erase(oldest);
     }
-    *oldest = std::move(fresh);
-    return oldest->mask.get();
+    return entries_.back().mask.get();
   }
 
   std::size_t made() const { return made_; }
+  std::size_t bytes() const { return bytes_; }
 
  private:
   static constexpr std::size_t kCapacity = 32;
+  static constexpr std::size_t kByteBudget = std::size_t{16} << 20;
   struct Key {
     int width, height;
     double sigma;
@@ -307,6 +315,12 @@ class ShadowMaskCache {
     std::vector<unsigned char> shape;
     UniqueCairoSurface mask;
     std::uint64_t used = 0;
+
+    std::size_t bytes() const {
+      return shape.size() +
+             static_cast<std::size_t>(cairo_image_surface_get_stride(mask.get())) *
+                 static_cast<std::size_t>(cairo_image_surface_get_height(mask.get()));
+    }
   };
 
   // FNV-1a over the shape, eight bytes at a time.
@@ -325,6 +339,7 @@ class ShadowMaskCache {
   std::vector<Entry> entries_;
   std::uint64_t clock_ = 0;
   std::size_t made_ = 0;
+  std::size_t bytes_ = 0;
 };
 
 // Draws the composite with its shadow: the composite is drawn offscreen in
@@ -460,6 +475,10 @@ bool writePNG(UIView& view, const std::string& path, CGFloat scale, std::string*
 
 std::size_t shadowMasksMade() {
   return ShadowMaskCache::shared().made();
+}
+
+std::size_t shadowMaskBytesKept() {
+  return ShadowMaskCache::shared().bytes();
 }
 
 }  // namespace ViewRenderer

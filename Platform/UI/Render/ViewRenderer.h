@@ -36,5 +36,8 @@ void drawHierarchy(const UIView& view, CGContext& context);
 // lately (the cards of a list, frame after frame) is drawn again from the
 // one made for it.
 std::size_t shadowMasksMade();
+// The bytes that the shadows kept for drawing again take (16 MB at most,
+// but for the last one made).
+std::size_t shadowMaskBytesKept();
 
 }  // namespace ViewRenderer

@@ -152,6 +152,27 @@ TEST(RenderTest, ShadowsOfOneShapeShareOneBlurAndChangeWithTheShape) {
   EXPECT_GT(image->pixel(80, 178).r, 250);
 }
 
+// A card that grows, as a form does while it is filled in, casts a new
+// shadow at every height: the shadows kept for drawing again stay within
+// their budget, and the one drawn last is drawn again without a blur.
+TEST(RenderTest, TheShadowsKeptForDrawingAgainStayWithinTheirBudget) {
+  auto root = canvas({400, 1200});
+  auto card = box({10, 10, 380, 100}, UIColor::white());
+  card->layer().setShadowColor(UIColor::black());
+  card->layer().setShadowOpacity(0.5f);
+  card->layer().setShadowRadius(8);
+  root->addSubview(card);
+  constexpr std::size_t budget = std::size_t{16} << 20;
+  for (int height = 1000; height < 1180; height += 18) {
+    card->setFrame({10, 10, 380, static_cast<CGFloat>(height)});
+    ViewRenderer::image(*root, 2);
+    EXPECT_LE(ViewRenderer::shadowMaskBytesKept(), budget) << height;
+  }
+  const std::size_t made = ViewRenderer::shadowMasksMade();
+  ViewRenderer::image(*root, 2);
+  EXPECT_EQ(ViewRenderer::shadowMasksMade(), made);
+}
+
 TEST(RenderTest, TemplateImagesTakeTheTint) {
   UIImage::registerSymbol("render.square", {10, 10}, [](CGContext& c, CGSize s) {
     c.fill({{0, 0}, s});
