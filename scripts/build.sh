@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the dependencies and builds the project into a build folder.
-#   scripts/build.sh [--sanitize|--tsan] [cmake --build arguments...]
-# Prints nothing but the build's own output; the build folder is build/,
-# build-sanitize/ or build-tsan/.
+#   scripts/build.sh [--app|--sanitize|--tsan] [cmake --build arguments...]
+# Prints nothing but the build's own output; the build folder is build/
+# (plain Debug), build-app/ (optimised with debug information: the app that
+# the run command runs), build-sanitize/ or build-tsan/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,7 @@ fi
 build=build
 args=(-DCMAKE_BUILD_TYPE=Debug)
 case "${1:-}" in
+  --app) build=build-app; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo); shift ;;
   --sanitize) build=build-sanitize; args+=(-DVELLOMAR_SANITIZE=ON); shift ;;
   --tsan) build=build-tsan; args+=(-DVELLOMAR_TSAN=ON); shift ;;
 esac

@@ -8,23 +8,25 @@
 # app ends. With a display the app decides how to show itself; without one
 # it runs headless until it is idle and writes its window to
 # build/vellomar.png. Any arguments are handed to the app unchanged and
-# start nothing (see `build/VellomarMobile/App/vellomar --help`).
+# start nothing (see `build-app/VellomarMobile/App/vellomar --help`).
+# The app is built optimised with debug information in build-app/, so that
+# what a user sees is what the benchmarks measure.
 # VELLOMAR_APP_BUILD=sanitize runs the test build's app (build-sanitize/)
-# instead of building the plain one: CI checks this command that way, on
-# the build its tests already made.
+# instead: CI checks this command that way, on the build its tests already
+# made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${VELLOMAR_APP_BUILD:-}" = sanitize ]; then
   bash scripts/build.sh --sanitize --target vellomar
   app=build-sanitize/VellomarMobile/App/vellomar
-  mkdir -p build
   # What the desktop's own libraries keep until exit is not the app's leak.
   export LSAN_OPTIONS="suppressions=$PWD/Tests/VellomarMobile/App/desktop-lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 else
-  bash scripts/build.sh --target vellomar
-  app=build/VellomarMobile/App/vellomar
+  bash scripts/build.sh --app --target vellomar
+  app=build-app/VellomarMobile/App/vellomar
 fi
+mkdir -p build
 args=("$@")
 
 if [ ${#args[@]} -eq 0 ]; then
