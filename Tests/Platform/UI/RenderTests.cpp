@@ -156,20 +156,22 @@ TEST(RenderTest, ShadowsOfOneShapeShareOneBlurAndChangeWithTheShape) {
 // shadow at every height: the shadows kept for drawing again stay within
 // their budget, and the one drawn last is drawn again without a blur.
 TEST(RenderTest, TheShadowsKeptForDrawingAgainStayWithinTheirBudget) {
-  auto root = canvas({400, 1200});
-  auto card = box({10, 10, 380, 100}, UIColor::white());
+  auto root = canvas({1000, 1100});
+  auto card = box({5, 5, 990, 100}, UIColor::white());
   card->layer().setShadowColor(UIColor::black());
   card->layer().setShadowOpacity(0.5f);
-  card->layer().setShadowRadius(8);
+  // Too small a radius to blur: made at once, and as many bytes as any.
+  card->layer().setShadowRadius(0.1);
   root->addSubview(card);
   constexpr std::size_t budget = std::size_t{16} << 20;
-  for (int height = 1000; height < 1180; height += 18) {
-    card->setFrame({10, 10, 380, static_cast<CGFloat>(height)});
-    ViewRenderer::image(*root, 2);
+  for (int height = 1000; height < 1090; height += 8) {  // about 2 MB each
+    card->setFrame({5, 5, 990, static_cast<CGFloat>(height)});
+    ViewRenderer::image(*root, 1);
     EXPECT_LE(ViewRenderer::shadowMaskBytesKept(), budget) << height;
   }
+  EXPECT_GT(ViewRenderer::shadowMaskBytesKept(), budget / 2);
   const std::size_t made = ViewRenderer::shadowMasksMade();
-  ViewRenderer::image(*root, 2);
+  ViewRenderer::image(*root, 1);
   EXPECT_EQ(ViewRenderer::shadowMasksMade(), made);
 }
 

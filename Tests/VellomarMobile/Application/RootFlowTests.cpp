@@ -217,9 +217,9 @@ TEST_F(RootFlowTest, LeavingThePadForgetsThePinAndShowsTheSignInScreen) {
 TEST_F(RootFlowTest, ASessionTheServiceRefusesLeadsFromThePadToTheSignInWithTheAddressKept) {
   test.root->settingsController()->setIsFirstRun(false);
   test.root->keyChainController()->setPin("2468");
-  test.root->keyChainController()->setDataAPI(DataAPI("olivia@example.com", "access", "eu1.example",
-                                                      std::nullopt, "eu1.example access",
-                                                      Date::now(), 3600, "refresh"));
+  test.root->keyChainController()->setDataAPI(
+      std::optional<DataAPI>(DataAPI("olivia@example.com", "access", "eu1.example", std::nullopt,
+                                     "eu1.example access", Date::now(), 3600, "refresh")));
   test.api->failure = NetworkError::unauthorized(400, "invalid_grant");
   start();
   typePin("2468");
