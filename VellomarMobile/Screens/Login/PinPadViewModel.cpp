@@ -22,8 +22,9 @@ constexpr std::array<std::string_view, 12> pinPadDigitRawValues{"0", "1", "2", "
 // The PIN cannot unlock a session that the service no longer honours, so the
 // pad would be a dead end: it says so and leaves for the sign-in screen,
 // which keeps the user's e-mail address.
-void leaveForTheSignIn(PinPadViewModel& pad, const NetworkError& error) {
-  recordFailedLogin(pad, error);
+void leaveForTheSignIn(PinPadViewModel& pad, const NetworkError& error,
+                       SourceLocation location = SourceLocation::current()) {
+  recordFailedLogin(pad, error, location);
   pad.toastController()->showToast(ToastType::fail,
                                    Translatable::localized("pinpadview-error-session-ended"));
   pad.pin = std::string();
