@@ -57,6 +57,19 @@ class ApolloClient {
                                    std::nullopt, std::move(queue), typed(std::move(resultHandler)));
   }
 
+  // Starts a subscription; `resultHandler` gets each result the transport
+  // brings until the returned handle is cancelled. Results bypass the store.
+  // Over the HTTP transport the service answers once.
+  template <class Subscription>
+  requires GraphQLSubscriptionClass<std::remove_const_t<Subscription>> std::shared_ptr<Cancellable>
+  subscribe(
+      std::shared_ptr<Subscription> subscription, AnyScheduler queue = AnyScheduler::main(),
+      GraphQLResultHandler<typename std::remove_const_t<Subscription>::Data> resultHandler = {}) {
+    return networkTransport_->send(AnyGraphQLOperation(std::move(subscription)),
+                                   CachePolicy::fetchIgnoringCacheCompletely, std::nullopt,
+                                   std::move(queue), typed(std::move(resultHandler)));
+  }
+
   void clearCache() { store_->clearCache(); }
 
  private:

@@ -5,8 +5,15 @@
 namespace {
 
 const char* rootKey(GraphQLOperationType type) {
-  return type == GraphQLOperationType::query ? ApolloStore::queryRootKey
-                                             : ApolloStore::mutationRootKey;
+  switch (type) {
+    case GraphQLOperationType::query:
+      return ApolloStore::queryRootKey;
+    case GraphQLOperationType::mutation:
+      return ApolloStore::mutationRootKey;
+    case GraphQLOperationType::subscription:
+      break;
+  }
+  return ApolloStore::subscriptionRootKey;
 }
 
 const GraphQLOutputType& withoutNonNull(const GraphQLOutputType& type) {

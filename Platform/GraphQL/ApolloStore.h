@@ -60,6 +60,7 @@ class ApolloStore {
  public:
   static constexpr const char* queryRootKey = "QUERY_ROOT";
   static constexpr const char* mutationRootKey = "MUTATION_ROOT";
+  static constexpr const char* subscriptionRootKey = "SUBSCRIPTION_ROOT";
 
   explicit ApolloStore(
       std::shared_ptr<InMemoryNormalizedCache> cache = std::make_shared<InMemoryNormalizedCache>());

@@ -37,7 +37,18 @@ void renderSelections(const GraphQLSelections& selections, int level, std::strin
 std::string GraphQLDocument::render(GraphQLOperationType type, std::string_view operationName,
                                     const std::vector<GraphQLVariableDefinition>& variables,
                                     const GraphQLSelections& selections) {
-  std::string text = type == GraphQLOperationType::query ? "query " : "mutation ";
+  std::string text;
+  switch (type) {
+    case GraphQLOperationType::query:
+      text = "query ";
+      break;
+    case GraphQLOperationType::mutation:
+      text = "mutation ";
+      break;
+    case GraphQLOperationType::subscription:
+      text = "subscription ";
+      break;
+  }
   text += operationName;
   if (!variables.empty()) {
     text += "(";

@@ -29,7 +29,7 @@
 //     return document;
 //   }
 
-enum class GraphQLOperationType { query, mutation };
+enum class GraphQLOperationType { query, mutation, subscription };
 
 // `$name: Type` in an operation's first line.
 struct GraphQLVariableDefinition {
@@ -63,6 +63,11 @@ class GraphQLMutation : public GraphQLOperation {
   static constexpr GraphQLOperationType operationType = GraphQLOperationType::mutation;
 };
 
+class GraphQLSubscription : public GraphQLOperation {
+ public:
+  static constexpr GraphQLOperationType operationType = GraphQLOperationType::subscription;
+};
+
 template <class O>
 concept GraphQLOperationClass = std::derived_from<O, GraphQLOperation> && requires {
   { O::operationName } -> std::convertible_to<std::string_view>;
@@ -75,6 +80,9 @@ template <class O>
 concept GraphQLQueryClass = GraphQLOperationClass<O> && std::derived_from<O, GraphQLQuery>;
 template <class O>
 concept GraphQLMutationClass = GraphQLOperationClass<O> && std::derived_from<O, GraphQLMutation>;
+template <class O>
+concept GraphQLSubscriptionClass =
+    GraphQLOperationClass<O> && std::derived_from<O, GraphQLSubscription>;
 
 template <class T>
 requires std::derived_from<T, GraphQLOperation>

@@ -122,8 +122,10 @@ class StateController : public StateControllerProtocol,
   // The same with the sample user and a new placeholder session.
   static Root signedInPreview();
 
-  // The root itself; design-time code chains these after `preview()`.
+  // The root itself, unchanged and with no controller made; design-time
+  // code chains these after `preview()`.
   Root withAPIController() { return shared_from_this(); }
+  Root withRecentRecordsController() { return shared_from_this(); }
 
   bool isPreview() const { return isPreview_; }
   void setIsPreview(bool preview) { isPreview_ = preview; }

@@ -26,3 +26,26 @@ URLRequest AnyAPIResource::createRequest(const API& api) const {
   }
   return request;
 }
+
+std::string GraphQLQueryFields::createQueryFields(std::string_view record,
+                                                  const std::vector<std::string_view>& fields) {
+  std::string text(record);
+  text += " {\n";
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += fields[i];
+  }
+  text += "\n}";
+  return text;
+}
+
+std::string GraphQLQueryFields::createQueryFields(std::string_view record,
+                                                  const std::vector<std::string_view>& fields,
+                                                  std::string_view subrecord,
+                                                  const std::vector<std::string_view>& subfields) {
+  const std::string block = createQueryFields(subrecord, subfields);
+  std::vector<std::string_view> nested;
+  nested.reserve(fields.size());
+  for (std::string_view field : fields) nested.push_back(field == subrecord ? block : field);
+  return createQueryFields(record, nested);
+}

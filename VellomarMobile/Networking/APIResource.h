@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Platform/Foundation/Data.h"
 #include "Platform/Net/URLRequest.h"
@@ -50,4 +52,36 @@ class APIFormEncodedResource : public APIResource<Response> {
   std::optional<HttpContentType> contentType() const override {
     return HttpContentType::formEncoded();
   }
+};
+
+// A JSON POST.
+template <class Response>
+class APIContentResource : public APIResource<Response> {
+ public:
+  HttpMethod method() const override { return HttpMethod::post(); }
+  std::optional<HttpContentType> contentType() const override { return HttpContentType::json(); }
+};
+
+// The selection-set text of a GraphQL document, for resources that write
+// their query by hand: the record's name, " {", one field name a line, "}".
+// Keys are the names as the schema spells them.
+struct GraphQLQueryFields {
+  static std::string createQueryFields(std::string_view record,
+                                       const std::vector<std::string_view>& fields);
+  // The same, with the field named `subrecord` replaced by that subrecord's
+  // own block of `subfields` (one level deep).
+  static std::string createQueryFields(std::string_view record,
+                                       const std::vector<std::string_view>& fields,
+                                       std::string_view subrecord,
+                                       const std::vector<std::string_view>& subfields);
+};
+
+// A GraphQL POST to "/graphql". The app's operations go through the GraphQL
+// client instead; this stands ready for a hand-written one.
+template <class Response>
+class APIGraphQLResource : public APIResource<Response>, public GraphQLQueryFields {
+ public:
+  HttpMethod method() const override { return HttpMethod::post(); }
+  std::string path() const override { return "/graphql"; }
+  std::optional<HttpContentType> contentType() const override { return HttpContentType::json(); }
 };

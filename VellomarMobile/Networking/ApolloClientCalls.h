@@ -6,6 +6,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "Platform/Async/AsyncThrowingStream.h"
 #include "Platform/Async/Continuation.h"
 #include "Platform/Async/Task.h"
 #include "Platform/GraphQL/ApolloClient.h"
@@ -133,4 +134,31 @@ Task<typename Mutation::Data> mutate(std::shared_ptr<ApolloClient> apollo,
         apollo->perform(mutation, publishResultToStore, AnyScheduler::immediate(), handler);
       },
       /*printsFailure=*/true);
+}
+
+// The subscription's results as they come, whole (data and GraphQL errors as
+// received), with the client calling back on `queue`. A client failure
+// prints the "Request error" line and ends the stream with that error
+// unchanged. However the stream ends (finished, failed, or dropped by its
+// reader) the client's subscription is cancelled.
+template <class Subscription>
+AsyncThrowingStream<GraphQLResult<typename Subscription::Data>> subscribe(
+    const std::shared_ptr<ApolloClient>& apollo, std::shared_ptr<const Subscription> subscription,
+    AnyScheduler queue = AnyScheduler::main()) {
+  using Data = typename Subscription::Data;
+  using Stream = AsyncThrowingStream<GraphQLResult<Data>>;
+  return Stream([&](typename Stream::Continuation results) {
+    std::shared_ptr<Cancellable> call = apollo->subscribe(
+        subscription, queue, [results](const Result<GraphQLResult<Data>, Error>& result) {
+          if (result.isFailure()) {
+            printNetworkDiagnostic("Request error " + localizedDescription(result.error()));
+            results.finish(result.error());
+            return;
+          }
+          results.yield(result.value());
+        });
+    results.setOnTermination([call] {
+      if (call) call->cancel();
+    });
+  });
 }

@@ -249,6 +249,24 @@ TEST_F(ApolloClientTests, MutationResultsGoToTheStoreUnlessAskedNotTo) {
   }
 }
 
+TEST_F(ApolloClientTests, ASubscriptionIsSentAsOneAndItsResultsBypassTheStore) {
+  EXPECT_TRUE(TaskAddedSubscription::operationDocument().starts_with("subscription TaskAdded {"));
+  server.enqueueGraphQLAnswer(
+      answer({{"data", {{"taskAdded", {{"__typename", "Task"}, {"id", 9}}}}}}));
+  auto subscription = std::make_shared<TaskAddedSubscription>();
+  std::vector<Result<GraphQLResult<TaskAddedSubscription::Data>, Error>> results;
+  auto handle = client.subscribe(subscription, DispatchQueue::main(),
+                                 [&](const auto& r) { results.push_back(r); });
+  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return !results.empty(); }));
+  ASSERT_TRUE(results[0].isSuccess()) << describe(results[0].error());
+  EXPECT_EQ(results[0].value().data->taskAdded().id(), 9);
+  EXPECT_FALSE(store->load(subscription).has_value());
+  ASSERT_EQ(requestCount(), 1u);
+  EXPECT_NE(server.requests(endpoint)[0].body.find("\"operationName\":\"TaskAdded\""),
+            std::string::npos);
+  handle->cancel();
+}
+
 TEST_F(ApolloClientTests, CancelledFetchDeliversNothing) {
   server.enqueueGraphQLAnswer(
       {{"status", 200}, {"body", json{{"data", page("Late")}}.dump()}, {"delayMs", 300}});

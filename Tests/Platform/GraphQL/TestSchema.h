@@ -22,6 +22,7 @@ inline constexpr GraphQLObjectType TaskPage{"TaskPage"};
 inline constexpr GraphQLObjectType Task{"Task"};
 inline constexpr GraphQLObjectType Person{"Person", personInterfaces};
 inline constexpr GraphQLObjectType AddResult{"AddResult"};
+inline constexpr GraphQLObjectType Subscription{"Subscription"};
 
 struct Schema {
   struct configuration {
@@ -31,7 +32,8 @@ struct Schema {
     }
   };
   static const GraphQLObjectType* objectType(std::string_view name) {
-    for (const auto* type : {&Query, &Mutation, &TaskPage, &Task, &Person, &AddResult}) {
+    for (const auto* type :
+         {&Query, &Mutation, &TaskPage, &Task, &Person, &AddResult, &Subscription}) {
       if (type->typename_ == name) return type;
     }
     return nullptr;
@@ -41,6 +43,38 @@ struct Schema {
 using SelectionSet = RootSelectionSet<Schema>;
 
 enum class Priority { low, high };
+
+// subscription TaskAdded {
+//   taskAdded { __typename id }
+// }
+class TaskAddedSubscription : public GraphQLSubscription {
+ public:
+  static constexpr std::string_view operationName = "TaskAdded";
+  static const std::string& operationDocument();
+
+  struct Data : SelectionSet {
+    using SelectionSet::SelectionSet;
+    static constexpr const GraphQLObjectType& parentType = Subscription;
+
+    struct TaskAdded : SelectionSet {
+      using SelectionSet::SelectionSet;
+      static constexpr const GraphQLObjectType& parentType = Task;
+      static GraphQLSelections selections() {
+        return {GraphQLField::typenameField(), GraphQLField::of<int>("id")};
+      }
+      int id() const { return dict.get<int>("id"); }
+    };
+
+    static GraphQLSelections selections() { return {GraphQLField::of<TaskAdded>("taskAdded")}; }
+    TaskAdded taskAdded() const { return dict.get<TaskAdded>("taskAdded"); }
+  };
+};
+
+inline const std::string& TaskAddedSubscription::operationDocument() {
+  static const std::string document =
+      GraphQLDocument::render(operationType, operationName, {}, Data::selections());
+  return document;
+}
 
 }  // namespace testschema
 

@@ -185,6 +185,15 @@ TEST(StateController, ThePreviewRootRegistersItsUserAndThenItsSession) {
   EXPECT_TRUE(root->keyChainController()->dataAPI<DataAPI>().has_value());
 }
 
+TEST(StateController, ThePreviewChainsReturnTheRootAndMakeNothing) {
+  CountingRoot counting;
+  auto& root = counting.root;
+  EXPECT_EQ(root->withAPIController(), root);
+  EXPECT_EQ(root->withRecentRecordsController(), root);
+  EXPECT_EQ(root->withAPIController()->withRecentRecordsController(), root);
+  EXPECT_TRUE(counting.calls.empty());
+}
+
 TEST(StateController, APreviewWithoutUserOrSessionLogsOutAndExits) {
   auto root = StateController::preview([] { return std::optional<CurrentUser>(); },
                                        [] { return std::optional<DataAPI>(); });

@@ -26,7 +26,10 @@ void ToastController::showToast(const ToastMessage& message, bool autoDismiss,
     });
   }
   if (auto logging = loggingController()) {
-    logging->info("TOAST " + message.message + " " + message.extendedMessage);
+    // Named as the operation is documented, not by its C++ signature.
+    LogInfo origin = LogInfo::at(LogLevel::info, SourceLocation::current());
+    origin.function = "showToast(message:autoDismiss:dismissMilliseconds:)";
+    logging->log(origin, "TOAST " + message.message + " " + message.extendedMessage);
   }
   toastMessage = message;
 }

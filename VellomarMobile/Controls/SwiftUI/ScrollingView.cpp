@@ -6,6 +6,7 @@
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/UIRefreshControl.h"
+#include "VellomarMobile/Foundation/Withable.h"
 
 namespace {
 
@@ -151,15 +152,15 @@ void ScrollingView::ScrollViewController::setAxis(Axis axis) {
 
 const std::shared_ptr<UIScrollView>& ScrollingView::ScrollViewController::scrollView() {
   if (scrollView_) return scrollView_;
-  scrollView_ = std::make_shared<UIScrollView>();
-  scrollView_->setTranslatesAutoresizingMaskIntoConstraints(false);
-  scrollView_->setShowsHorizontalScrollIndicator(false);
-  scrollView_->setShowsVerticalScrollIndicator(false);
-  // Content may draw outside the viewport, and offset 0, 0 is the content's
-  // top-left corner: no safe-area inset is added.
-  scrollView_->setClipsToBounds(false);
-  scrollView_->setContentInsetAdjustmentBehavior(
-      UIScrollView::ContentInsetAdjustmentBehavior::never);
+  scrollView_ = with(std::make_shared<UIScrollView>(), [](UIScrollView& scroll) {
+    scroll.setTranslatesAutoresizingMaskIntoConstraints(false);
+    scroll.setShowsHorizontalScrollIndicator(false);
+    scroll.setShowsVerticalScrollIndicator(false);
+    // Content may draw outside the viewport, and offset 0, 0 is the
+    // content's top-left corner: no safe-area inset is added.
+    scroll.setClipsToBounds(false);
+    scroll.setContentInsetAdjustmentBehavior(UIScrollView::ContentInsetAdjustmentBehavior::never);
+  });
   if (pullToRefresh_) {
     auto refreshControl = std::make_shared<UIRefreshControl>();
     refreshControl->addAction(UIAction::make([weakSelf = weak_from_this()](UIAction&) {

@@ -99,6 +99,12 @@ TEST_F(ToastControllerTest, EveryToastShownWritesOneInfoLine) {
   EXPECT_NE(writer->lines[0].find("[INF]"), std::string::npos);
   EXPECT_TRUE(writer->lines[0].ends_with("] TOAST Saved #7"));
   EXPECT_TRUE(writer->lines[1].ends_with("] TOAST Hello "));
+  for (const std::string& line : writer->lines) {
+    EXPECT_NE(line.find("[ToastController.cpp:"), std::string::npos) << line;
+    EXPECT_NE(line.find("] [showToast(message:autoDismiss:dismissMilliseconds:)] TOAST "),
+              std::string::npos)
+        << line;
+  }
 }
 
 TEST_F(ToastControllerTest, ATimerFiringAfterTheControllerIsGoneDoesNothing) {

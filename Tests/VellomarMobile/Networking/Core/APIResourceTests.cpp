@@ -29,6 +29,15 @@ struct JSONOverBytes : APIResource<bool> {
   std::optional<Data> data() const override { return Data::fromString("raw"); }
 };
 
+struct JSONPost : APIContentResource<bool> {
+  std::string path() const override { return "/things"; }
+  std::optional<std::string> jsonData() const override { return R"({"a":1})"; }
+};
+
+struct HandWrittenQuery : APIGraphQLResource<bool> {
+  std::optional<std::string> jsonData() const override { return R"({"query":"{ me { id } }"})"; }
+};
+
 class APIResourceTest : public testing::Test {
  protected:
   ScopedAPISettings settings_;
@@ -116,3 +125,26 @@ TEST(APISettingsHost, RecognisesOnlyHTTPSOnTheConfiguredHostAndPort) {
 }
 
 }  // namespace
+
+TEST_F(APIResourceTest, JSONAndGraphQLResourcesPostJSON) {
+  URLRequest json = JSONPost().createRequest(AuthenticationAPI());
+  EXPECT_EQ(json.httpMethod, "POST");
+  EXPECT_EQ(json.value("Content-Type"), "application/json");
+  EXPECT_EQ(json.httpBody->stringValue(), R"({"a":1})");
+
+  URLRequest graphQL = HandWrittenQuery().createRequest(AuthenticationAPI());
+  EXPECT_EQ(graphQL.url->absoluteString(), "https://api.vellomar.test/graphql");
+  EXPECT_EQ(graphQL.httpMethod, "POST");
+  EXPECT_EQ(graphQL.value("Content-Type"), "application/json");
+}
+
+TEST(GraphQLQueryFields, WritesOneFieldALineAndNestsOneSubrecord) {
+  EXPECT_EQ(HandWrittenQuery::createQueryFields("user", {"id", "name"}), "user {\nid\nname\n}");
+  EXPECT_EQ(HandWrittenQuery::createQueryFields("user", {}), "user {\n\n}");
+  EXPECT_EQ(HandWrittenQuery::createQueryFields("user", {"id", "address", "name"}, "address",
+                                                {"city", "zip"}),
+            "user {\nid\naddress {\ncity\nzip\n}\nname\n}");
+  // A subrecord that is not among the fields changes nothing.
+  EXPECT_EQ(HandWrittenQuery::createQueryFields("user", {"id"}, "address", {"city"}),
+            "user {\nid\n}");
+}

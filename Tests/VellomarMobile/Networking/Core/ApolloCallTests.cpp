@@ -5,6 +5,7 @@
 
 #include "Platform/GraphQL/ApolloClient.h"
 #include "Platform/Net/URLError.h"
+#include "Tests/Platform/GraphQL/TestSchema.h"
 #include "Tests/Support/TestSupport.h"
 #include "VellomarAPI/Sources/Operations/Mutations/UpdateUserTaskCompletionMutation.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/UsersQuery.graphql.h"
@@ -23,6 +24,8 @@ class ScriptedTransport : public NetworkTransport {
  public:
   std::vector<Outcome> outcomes;
   std::vector<CachePolicy> policies;
+  // Handed out by every send; a test sees whether it was cancelled.
+  std::shared_ptr<Cancellable> handle;
 
   std::shared_ptr<Cancellable> send(AnyGraphQLOperation, CachePolicy cachePolicy,
                                     std::optional<std::string>, AnyScheduler callbackQueue,
@@ -33,7 +36,7 @@ class ScriptedTransport : public NetworkTransport {
         callbackQueue.schedule([completion, outcome] { completion(outcome); });
       });
     }
-    return nullptr;
+    return handle;
   }
 
  private:
@@ -221,3 +224,67 @@ TEST(RefreshableCachePolicy, ARefreshAlwaysGoesToTheServer) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CountingCancellable : Cancellable {
+  int cancels = 0;
+  void cancel() override { ++cancels; }
+};
+
+Outcome taskAdded(int id) {
+  GraphQLResult<DataDict> result;
+  result.data = DataDict(nlohmann::json{{"taskAdded", {{"__typename", "Task"}, {"id", id}}}});
+  result.errors = std::vector{graphQLError("partial")};
+  return Outcome::success(result);
+}
+
+// The stream's results as ids, then "end" or "failed".
+Task<std::vector<std::string>> readSubscription(
+    AsyncThrowingStream<GraphQLResult<testschema::TaskAddedSubscription::Data>>& stream,
+    std::size_t atMost) {
+  std::vector<std::string> seen;
+  try {
+    while (seen.size() < atMost) {
+      auto result = co_await stream.next();
+      if (!result) {
+        seen.push_back("end");
+        break;
+      }
+      seen.push_back(std::to_string(result->data->taskAdded().id()) + " with " +
+                     std::to_string(result->errors ? result->errors->size() : 0) + " error");
+    }
+  } catch (...) {
+    seen.push_back("failed " + localizedDescription(std::current_exception()));
+  }
+  co_return seen;
+}
+
+}  // namespace
+
+TEST_F(ApolloCallTest, ASubscriptionStreamsWholeResultsUntilItsReaderDropsIt) {
+  auto handle = std::make_shared<CountingCancellable>();
+  transport_->handle = handle;
+  transport_->outcomes = {taskAdded(1), taskAdded(2)};
+  {
+    auto stream = subscribe(client_, std::make_shared<const testschema::TaskAddedSubscription>());
+    EXPECT_EQ(transport_->policies, std::vector{CachePolicy::fetchIgnoringCacheCompletely});
+    EXPECT_EQ(readSubscription(stream, 2).get(),
+              (std::vector<std::string>{"1 with 1 error", "2 with 1 error"}));
+    EXPECT_EQ(handle->cancels, 0);
+  }
+  EXPECT_EQ(handle->cancels, 1) << "dropping the stream cancels the client's call";
+}
+
+TEST_F(ApolloCallTest, ASubscriptionFailureEndsTheStreamWithTheErrorAndAReportLine) {
+  auto handle = std::make_shared<CountingCancellable>();
+  transport_->handle = handle;
+  transport_->outcomes = {
+      taskAdded(1), Outcome::failure(std::make_exception_ptr(URLError(URLError::Code::timedOut)))};
+  auto stream = subscribe(client_, std::make_shared<const testschema::TaskAddedSubscription>());
+  testing::internal::CaptureStdout();
+  std::vector<std::string> seen = readSubscription(stream, 5).get();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Request error The request timed out.\n");
+  EXPECT_EQ(seen, (std::vector<std::string>{"1 with 1 error", "failed The request timed out."}));
+  EXPECT_EQ(handle->cancels, 1);
+}
