@@ -1,5 +1,5 @@
 // The time the desktop window takes for one frame of the sample paged
-// screen (`vellomar --sample paged-screen`): a header card, the tab bar and
+// screen (`vellomar-samples --sample paged-screen`): a header card, the tab bar and
 // a list page of cards under a navigation bar. Drawn as it stands, and
 // while the list scrolls (each frame moves it, lays it out, brings rows in
 // and out of their reuse queue, then draws), in an image of the window's
@@ -17,7 +17,7 @@
 #include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UIViewController.h"
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/App/PagedScreenSample.h"
+#include "VellomarMobile/Samples/PagedScreenSample.h"
 
 namespace {
 

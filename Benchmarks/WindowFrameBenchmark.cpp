@@ -1,5 +1,5 @@
 // The time the desktop window takes to draw one full frame of the sample
-// screen (`vellomar --sample window-test`): the whole view tree and the
+// screen (`vellomar-samples --sample window-test`): the whole view tree and the
 // status area, into an image of the window's pixels, as after every change.
 #include <benchmark/benchmark.h>
 
@@ -7,7 +7,7 @@
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/UIViewController.h"
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/App/WindowTestSample.h"
+#include "VellomarMobile/Samples/WindowTestSample.h"
 
 namespace {
 

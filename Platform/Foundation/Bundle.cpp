@@ -166,12 +166,13 @@ class StringsReader {
 
 }  // namespace
 
-Bundle::Bundle(fs::path path) : path_(std::move(path)), info_(JSON::object()) {
+Bundle::Bundle(fs::path path)
+    : path_(std::move(path)), info_(std::make_shared<const JSON>(JSON::object())) {
   if (auto text = readText(path_ / "Info.json")) {
     try {
       JSON info = JSONDecoder::parse(*text);
       if (info.is_object()) {
-        info_ = std::move(info);
+        info_ = std::make_shared<const JSON>(std::move(info));
       } else {
         std::cerr << (path_ / "Info.json").string() << ": not a JSON object, ignored\n";
       }
@@ -213,14 +214,14 @@ std::optional<std::string> Bundle::bundleIdentifier() const {
 }
 
 std::optional<JSON> Bundle::objectForInfoDictionaryKey(std::string_view key) const {
-  auto it = info_.find(std::string(key));
-  if (it == info_.end()) return std::nullopt;
+  auto it = info_->find(std::string(key));
+  if (it == info_->end()) return std::nullopt;
   return *it;
 }
 
 std::optional<std::string> Bundle::infoString(std::string_view key) const {
-  auto it = info_.find(std::string(key));
-  if (it == info_.end() || !it->is_string()) return std::nullopt;
+  auto it = info_->find(std::string(key));
+  if (it == info_->end() || !it->is_string()) return std::nullopt;
   return it->get<std::string>();
 }
 

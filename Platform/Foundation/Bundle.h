@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "Platform/Foundation/URL.h"
 
 // A folder of resources shipped with the app. A reference type; thread-safe.
@@ -40,7 +40,7 @@ class Bundle {
   URL bundleURL() const;
   std::optional<std::string> bundleIdentifier() const;
   // The whole Info.json object (empty when the file is missing or unreadable).
-  const JSON& infoDictionary() const { return info_; }
+  const JSON& infoDictionary() const { return *info_; }
   std::optional<JSON> objectForInfoDictionaryKey(std::string_view key) const;
   // The text under the key; none when missing or not a text.
   std::optional<std::string> infoString(std::string_view key) const;
@@ -73,7 +73,7 @@ class Bundle {
                                                   const std::string& name) const;
 
   std::filesystem::path path_;
-  JSON info_;
+  std::shared_ptr<const JSON> info_;  // never null
   mutable std::mutex mutex_;
   mutable std::optional<std::vector<std::string>> languages_;  // searched in this order
   mutable std::map<std::string, std::map<std::string, std::string>> tables_;

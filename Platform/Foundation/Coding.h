@@ -16,57 +16,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Foundation/CodingKey.h"
 #include "Platform/Foundation/Data.h"
 #include "Platform/Foundation/Date.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/Foundation/UUID.h"
 
-// Keyed coding of records to and from JSON, in the platform's shape: a type
-// writes itself to an `Encoder` and reads itself from a `Decoder` through
-// keyed containers, and the JSON coders (JSONCoding.h) drive them.
-//
-// A record takes part in one of three ways:
-//
-// 1. It lists its coding keys in field order; optional fields are written
-//    only when present and read back as absent when missing or null, every
-//    other key is required:
-//
-//      struct Status {
-//        std::string name;
-//        std::optional<bool> isActive;
-//        static auto codingKeys() {
-//          return std::tuple{CodingKey{"name", &Status::name},
-//                            CodingKey{"isActive", &Status::isActive}};
-//        }
-//      };
-//
-// 2. It writes and reads itself (the record must then be built whole by
-//    `decode`, so nothing half-filled ever exists):
-//
-//      void encode(Encoder& encoder) const {
-//        auto container = encoder.container();
-//        container.encode(name, "name");
-//        container.encodeIfPresent(isActive, "isActive");
-//      }
-//      static Status decode(const Decoder& decoder) {
-//        auto container = decoder.container();
-//        return Status{container.decode<std::string>("name"),
-//                      container.decodeIfPresent<bool>("isActive")};
-//      }
-//
-// 3. Any type (an enum, a type of another library) gets a specialisation
-//    `template <> struct Coding<T> { static void encode(Encoder&, const T&);
-//    static T decode(const Decoder&); };`. A specialisation may also take
-//    over how a value is written under a key and read from a key:
-//    `static void encode(KeyedEncodingContainer&, std::string_view key,
-//    const T&)` and `static T decode(const KeyedDecodingContainer&,
-//    std::string_view key)`.
-//
-// Failures are thrown: DecodingError names the kind and the coding path of
-// the first faulty value ("data[2].firstName") and what was expected, never
-// the value itself (it may be a token or an address); EncodingError likewise.
-
-using JSON = nlohmann::ordered_json;
+// The coders themselves (see CodingKey.h for how a type takes part): only
+// sources that encode or decode include this header, which brings in the
+// JSON library.
 
 // How deeply arrays and objects may nest in JSON that is read (far above
 // anything real): values are copied and written recursively, so a deeper one
@@ -74,10 +32,6 @@ using JSON = nlohmann::ordered_json;
 inline constexpr std::size_t maximumJSONDepth = 512;
 
 class DateFormatter;
-class Encoder;
-class Decoder;
-class KeyedEncodingContainer;
-class KeyedDecodingContainer;
 
 // One step of a coding path: a key, or an index into an array.
 struct CodingPathElement {
@@ -157,20 +111,6 @@ struct DateDecodingStrategy {
   static DateDecodingStrategy iso8601OptionalMilliseconds();
   static DateDecodingStrategy formatted(std::shared_ptr<const DateFormatter> formatter);
   static DateDecodingStrategy custom(std::function<Date(const Decoder&)> decode);
-};
-
-// Specialise to code a type that cannot code itself (see the top of file).
-template <typename T, typename Enable = void>
-struct Coding {};
-
-// One coding key of a record: the key text and the field it codes.
-template <typename Owner, typename Member>
-struct CodingKey {
-  std::string_view name;
-  Member Owner::*member;
-
-  constexpr CodingKey(std::string_view keyName, Member Owner::*field)
-      : name(keyName), member(field) {}
 };
 
 namespace coding_detail {

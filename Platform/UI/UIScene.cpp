@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Platform/Foundation/Bundle.h"
+#include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/UUID.h"
 #include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UIWindow.h"

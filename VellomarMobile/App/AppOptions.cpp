@@ -59,7 +59,8 @@ std::optional<std::string> readConfiguration(const std::string& path, AppOptions
 
 }  // namespace
 
-std::variant<AppOptions, std::string> AppOptions::parse(const std::vector<std::string>& arguments) {
+std::variant<AppOptions, std::string> AppOptions::parse(
+    const std::vector<std::string>& arguments, const std::vector<std::string>& sampleNames) {
   AppOptions options;
   AppOptions fromCommandLine;
   std::optional<std::string> configuration;
@@ -77,11 +78,10 @@ std::variant<AppOptions, std::string> AppOptions::parse(const std::vector<std::s
       const auto scale = value();
       if (scale != "1" && scale != "2") return "--scale needs 1 or 2";
       options.scale = *scale == "2" ? 2 : 1;
-    } else if (argument == "--sample") {
+    } else if (argument == "--sample" && !sampleNames.empty()) {
       const auto name = value();
       if (!name) return "--sample needs a name";
-      const auto& names = sampleNames();
-      if (std::find(names.begin(), names.end(), *name) == names.end()) {
+      if (std::find(sampleNames.begin(), sampleNames.end(), *name) == sampleNames.end()) {
         return "no sample named \"" + *name + "\"";
       }
       options.sample = *name;
@@ -110,33 +110,29 @@ std::variant<AppOptions, std::string> AppOptions::parse(const std::vector<std::s
   return options;
 }
 
-std::string AppOptions::usage() {
-  return "usage: vellomar [--config FILE] [--api-host HOST] [--ca-file FILE]\n"
-         "                [--web-application-url URL] [--monitoring-token TOKEN]\n"
-         "                [--headless] [--scale 1|2] [--screenshot FILE] [--sample NAME]\n"
-         "\n"
-         "Runs the Vellomar recruiter's client. With a display (DISPLAY or\n"
-         "WAYLAND_DISPLAY) it opens a window of the phone's screen, at --scale 1 or 2\n"
-         "(else what suits the display); without one, or with --headless, it runs\n"
-         "until it has nothing left to do. --screenshot FILE writes its window to a\n"
-         "PNG file once it is first idle. --sample NAME shows a design-time sample\n"
-         "screen in place of the app: window-test (the platform's screen for desktop\n"
-         "input), selector (every kind of selector sheet), paged-screen (three sample\n"
-         "lists), settings (a signed-in sample user's), interviews (a day of sample\n"
-         "interviews and the task pickers), calendar (the calendar card and the date\n"
-         "and time sheets) or task-entry (the task editor and the task detail on\n"
-         "sample tasks).\n"
-         "The home screen's menus that no screen shows have samples too: action-menu\n"
-         "(the create-new action menu) and popup-menu (the popup menu over some content).\n"
-         "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"
-         "\"webApplicationURL\" and \"monitoringToken\"; options take the place of its values.\n";
-}
-
-const std::vector<std::string>& AppOptions::sampleNames() {
-  static const std::vector<std::string> names{"window-test", "selector",    "paged-screen",
-                                              "settings",    "interviews",  "calendar",
-                                              "task-entry",  "action-menu", "popup-menu"};
-  return names;
+std::string AppOptions::usage(const std::string& program, const std::string& samplesUsage) {
+  const std::string indent(program.size() + 8, ' ');
+  const bool samples = !samplesUsage.empty();
+  std::string text = "usage: " + program + (samples ? " --sample NAME" : "") +
+                     " [--config FILE] [--api-host HOST]\n" + indent +
+                     "[--ca-file FILE] [--web-application-url URL]\n" + indent +
+                     "[--monitoring-token TOKEN] [--headless] [--scale 1|2]\n" + indent +
+                     "[--screenshot FILE]\n"
+                     "\n";
+  text += samples ? "Shows a design-time sample screen of the Vellomar recruiter's client in\n"
+                    "place of the app."
+                  : "Runs the Vellomar recruiter's client.";
+  text +=
+      " With a display (DISPLAY or WAYLAND_DISPLAY) it opens a window\n"
+      "of the phone's screen, at --scale 1 or 2 (else what suits the display);\n"
+      "without one, or with --headless, it runs until it has nothing left to do.\n"
+      "--screenshot FILE writes its window to a PNG file once it is first idle.\n";
+  if (samples) text += samplesUsage;
+  text +=
+      "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"
+      "\"webApplicationURL\" and \"monitoringToken\"; options take the place of its values.\n";
+  if (!samples) text += "The sample screens are a program of their own, vellomar-samples.\n";
+  return text;
 }
 
 bool AppOptions::displayAvailable() {

@@ -9,7 +9,8 @@
 //
 //   vellomar [--config FILE] [--api-host HOST] [--ca-file FILE]
 //            [--web-application-url URL] [--monitoring-token TOKEN]
-//            [--headless] [--scale 1|2] [--screenshot FILE] [--sample NAME]
+//            [--headless] [--scale 1|2] [--screenshot FILE]
+//   vellomar-samples --sample NAME [the same options]
 //
 // A configuration file is a JSON object with any of the keys "apiHost",
 // "caFile", "webApplicationURL" and "monitoringToken"; options on the
@@ -18,8 +19,9 @@
 // the `--scale` asked for (else the one that suits the display); without a
 // display, or with `--headless`, it runs until nothing is left to do.
 // `--screenshot FILE` writes the window to a PNG once the app is first idle
-// (headless, it then ends). `--sample NAME` shows one of the platform's
-// sample screens in place of the app (`sampleNames`).
+// (headless, it then ends). `--sample NAME` shows one of the sample screens
+// in place of the app; only the samples program (VellomarMobile/Samples)
+// knows any.
 struct AppOptions {
   std::optional<std::string> apiHost;
   std::optional<std::string> caFile;
@@ -33,13 +35,15 @@ struct AppOptions {
   bool help = false;
 
   // The options of the arguments (the program's name first), or the reason
-  // they cannot be used.
-  static std::variant<AppOptions, std::string> parse(const std::vector<std::string>& arguments);
+  // they cannot be used. `--sample` takes one of `sampleNames`; with none it
+  // is an unknown option.
+  static std::variant<AppOptions, std::string> parse(
+      const std::vector<std::string>& arguments, const std::vector<std::string>& sampleNames = {});
 
-  static std::string usage();
-
-  // The sample screens `--sample` knows.
-  static const std::vector<std::string>& sampleNames();
+  // The usage of the program named; with samples, `samplesUsage` tells of
+  // them after the options.
+  static std::string usage(const std::string& program = "vellomar",
+                           const std::string& samplesUsage = {});
 
   // Whether the app opens a desktop window: not headless, with a display.
   bool opensWindow(bool displayAvailable) const { return !headless && displayAvailable; }

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // The token endpoint's answer to a password or refresh grant. All seven keys
 // are required; other keys are ignored.

@@ -8,6 +8,7 @@
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/Bundle.h"
+#include "Platform/Foundation/Coding.h"
 #include "Platform/UI/NSLayoutAnchor.h"
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/UIApplicationMain.h"

@@ -10,9 +10,13 @@
 
 namespace {
 
-std::variant<AppOptions, std::string> parse(std::vector<std::string> arguments) {
+// The samples program's samples, for the cases of `--sample`.
+const std::vector<std::string> samples{"window-test", "selector"};
+
+std::variant<AppOptions, std::string> parse(std::vector<std::string> arguments,
+                                            const std::vector<std::string>& sampleNames = {}) {
   arguments.insert(arguments.begin(), "vellomar");
-  return AppOptions::parse(arguments);
+  return AppOptions::parse(arguments, sampleNames);
 }
 
 std::string writeConfiguration(const std::string& name, const std::string& text) {
@@ -50,6 +54,7 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
   struct Case {
     std::vector<std::string> arguments;
     std::string reason;
+    std::vector<std::string> sampleNames = {};
   };
   const std::vector<Case> cases = {
       {{"--colour"}, "unknown option --colour"},
@@ -57,7 +62,9 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
       {{"--screenshot"}, "--screenshot needs a file"},
       {{"--scale", "3"}, "--scale needs 1 or 2"},
       {{"--scale"}, "--scale needs 1 or 2"},
-      {{"--sample", "sign-in"}, "no sample named \"sign-in\""},
+      {{"--sample", "window-test"}, "unknown option --sample"},
+      {{"--sample", "sign-in"}, "no sample named \"sign-in\"", samples},
+      {{"--sample"}, "--sample needs a name", samples},
       {{"--config", "/nonexistent/vellomar.json"}, "cannot read the configuration file"},
       {{"--config", notAnObject}, "is not a JSON object"},
       {{"--config", unknownKey}, "unknown key \"apiHots\""},
@@ -65,8 +72,8 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
       {{"--config", tooDeep}, "cannot be read as JSON: The given data was not valid JSON."},
       {{"--config", outOfRange}, "cannot be read as JSON: The given data was not valid JSON."},
   };
-  for (const auto& [arguments, reason] : cases) {
-    auto parsed = parse(arguments);
+  for (const auto& [arguments, reason, sampleNames] : cases) {
+    auto parsed = parse(arguments, sampleNames);
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << arguments.front();
     EXPECT_NE(std::get<std::string>(parsed).find(reason), std::string::npos)
         << std::get<std::string>(parsed);
@@ -74,7 +81,8 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
 }
 
 TEST(AppOptions, TheWindowOpensWithADisplayUnlessHeadlessIsAsked) {
-  auto parsed = parse({"--scale", "2", "--sample", "window-test", "--screenshot", "shot.png"});
+  auto parsed =
+      parse({"--scale", "2", "--sample", "window-test", "--screenshot", "shot.png"}, samples);
   ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<std::string>(parsed);
   const auto& options = std::get<AppOptions>(parsed);
   EXPECT_EQ(options.scale, 2);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Drives `vellomar --sample calendar` in a real window on its own Xvfb display
+# Drives `vellomar-samples --sample calendar` in a real window on its own Xvfb display
 # with real X input (xdotool): moves the calendar card's month by its arrows,
 # opens the year view by its title, goes to another year and month, resets
 # to today and picks a day; then opens the date selector (picking a day of

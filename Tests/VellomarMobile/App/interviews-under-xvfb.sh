@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Drives `vellomar --sample interviews` in a real window on its own Xvfb
+# Drives `vellomar-samples --sample interviews` in a real window on its own Xvfb
 # display with real X input (xdotool): the day's interview list; the record
 # picker opened, a name typed into its search field, a found candidate
 # chosen by its check button and confirmed; the assignee picker opened, one

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Drives `vellomar --sample paged-screen` in a real window on its own Xvfb
+# Drives `vellomar-samples --sample paged-screen` in a real window on its own Xvfb
 # display with real X input (xdotool): a swipe to the next page (made as the
 # window takes the focus back), a tap on a tab, a pull that refreshes the
 # list, a drag that scrolls it, then closes the window. After each step a

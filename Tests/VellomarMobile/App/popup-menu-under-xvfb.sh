@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Drives `vellomar --sample popup-menu` in a real window on its own Xvfb
+# Drives `vellomar-samples --sample popup-menu` in a real window on its own Xvfb
 # display with real X input (xdotool): the popup, open at the start, is
 # closed by a drag down on its title bar, opened again by the button behind
 # it and closed by a pick in its menu, then by a click on the dimmed area;

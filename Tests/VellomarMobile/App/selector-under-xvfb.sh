@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Drives `vellomar --sample selector` in a real window on its own Xvfb display
+# Drives `vellomar-samples --sample selector` in a real window on its own Xvfb display
 # with real X input (xdotool): opens every kind of selector sheet from the
 # sample's buttons, through the app's selector presenter and root view
 # controller, picks in each by a click (the task filter by a switch and

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Drives `vellomar --sample settings` in a real window on its own Xvfb
+# Drives `vellomar-samples --sample settings` in a real window on its own Xvfb
 # display with real X input (xdotool), the way a signed-in user would: the
 # settings screen opens the PIN settings, a new PIN is set and confirmed on
 # the PIN pad (which leaves the settings on top again), the daily update is

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Drives `vellomar --sample task-entry` in a real window on its own Xvfb
+# Drives `vellomar-samples --sample task-entry` in a real window on its own Xvfb
 # display with real X input (xdotool): creates a task (typed title, a
 # priority and a reminder picked in the selector sheets), saves it, opens
 # it, completes it, opens it again and deletes it after the alert; then

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Drives `vellomar --sample window-test` in a real window on its own Xvfb
+# Drives `vellomar-samples --sample window-test` in a real window on its own Xvfb
 # display with real X input (xdotool, through the XTEST extension), the way a
 # person would: a click on a button, typing into a text field, a drag that
 # scrolls the list, a push and a left-edge drag that pops it, then closes

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
-#include "VellomarMobile/Controllers/Overlays/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/InterviewsViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/SettingsViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/TaskPickersViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/TasksViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/UserLoginViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
-#include "VellomarMobile/Controllers/Overlays/InterviewsViewModelBuilder.h"
-#include "VellomarMobile/Controllers/Overlays/SettingsViewModelBuilder.h"
-#include "VellomarMobile/Controllers/Overlays/TaskPickersViewModelBuilder.h"
-#include "VellomarMobile/Controllers/Overlays/TasksViewModelBuilder.h"
-#include "VellomarMobile/Controllers/Overlays/UserLoginViewModelBuilder.h"
 
 class RootViewModel;
 class SplashScreenViewModel;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/String.h"
 #include "VellomarMobile/Foundation/Formatting.h"

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "Platform/Foundation/Date.h"
 #include "VellomarMobile/Models/Candidates/Education.h"
 #include "VellomarMobile/Models/Shared/ServiceDate.h"

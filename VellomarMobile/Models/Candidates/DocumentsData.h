@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "VellomarMobile/Models/Shared/DocumentAttachment.h"
 
 // What a record of the service must offer to be read as one page of a

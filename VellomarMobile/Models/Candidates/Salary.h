@@ -6,7 +6,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // What a record of the service must offer to be read as a candidate's
 // salary. The salary selection set of the candidate detail query offers it

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // What the records of the service must offer to be read as a skill tree:
 // categories with subcategories with skills. The skill selection sets of the

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "Platform/GraphQL/GraphQLEnum.h"
 #include "VellomarAPI/Sources/Schema/Enums/CompanyAttachmentTypeEnum.h"
 #include "VellomarMobile/Models/GraphQLExtensions.h"

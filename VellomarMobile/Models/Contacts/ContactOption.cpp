@@ -1,5 +1,7 @@
 #include "VellomarMobile/Models/Contacts/ContactOption.h"
 
+#include "Platform/Foundation/Coding.h"
+
 #include <array>
 #include <utility>
 
@@ -159,3 +161,13 @@ std::optional<URL> mailURL(ContactOption option, std::string_view address, std::
 }
 
 }  // namespace ContactOptions
+
+void Coding<ContactOption>::encode(Encoder& encoder, ContactOption value) {
+  encoder.encode(std::string(rawValue(value)));
+}
+
+ContactOption Coding<ContactOption>::decode(const Decoder& decoder) {
+  auto text = decoder.decode<std::string>();
+  if (auto option = contactOption(text)) return *option;
+  throw decoder.dataCorrupted("Cannot initialize ContactOption from an invalid value.");
+}

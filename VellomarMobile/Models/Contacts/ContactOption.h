@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "Platform/Foundation/URL.h"
 
 class URLOpener;
@@ -24,14 +24,8 @@ std::optional<ContactOption> contactOption(std::string_view rawValue);
 // Coded as its raw value; an unknown text fails to decode.
 template <>
 struct Coding<ContactOption> {
-  static void encode(Encoder& encoder, ContactOption value) {
-    encoder.encode(std::string(rawValue(value)));
-  }
-  static ContactOption decode(const Decoder& decoder) {
-    auto text = decoder.decode<std::string>();
-    if (auto option = contactOption(text)) return *option;
-    throw decoder.dataCorrupted("Cannot initialize ContactOption from an invalid value.");
-  }
+  static void encode(Encoder& encoder, ContactOption value);
+  static ContactOption decode(const Decoder& decoder);
 };
 
 // The hand-off to the apps themselves: which of them the device can open

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // What a record of the service must offer to be read as the person a contact
 // reports to. The reports-to selection set of the contact detail query

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Models/Shared/Status.h"
 

@@ -1,5 +1,6 @@
 #include "VellomarMobile/Models/Jobs/Job.h"
 
+#include "Platform/Foundation/Coding.h"
 #include "VellomarAPI/Sources/Operations/Queries/JobDetailQuery.graphql.h"
 
 // The job detail answer and each of its parts are read as they are.

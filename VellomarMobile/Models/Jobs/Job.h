@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "Platform/Foundation/Date.h"
 #include "Platform/GraphQL/GraphQLEnum.h"
 #include "VellomarMobile/Models/Companies/ProjectedCompany.h"

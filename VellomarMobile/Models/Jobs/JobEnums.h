@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "VellomarAPI/Sources/Schema/Enums/FeeRateTypeEnum.h"
 #include "VellomarAPI/Sources/Schema/Enums/JobDurationUnitEnum.h"
 #include "VellomarAPI/Sources/Schema/Enums/JobTypeEnum.h"

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <utility>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "VellomarMobile/Models/Jobs/JobNamedEntry.h"
 
 // The area within a job's location.

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // What a record of the service must offer to be read as a named entry of a
 // job's classification. The stage, subcategory and area selection sets of

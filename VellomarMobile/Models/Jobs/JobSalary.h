@@ -6,7 +6,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "Platform/GraphQL/GraphQLEnum.h"
 #include "VellomarMobile/Models/Jobs/JobEnums.h"
 

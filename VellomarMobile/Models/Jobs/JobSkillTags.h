@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // What a record of the service must offer to be read as a job's skill tags.
 // The skill-tags selection set of the job detail query offers it as it is.

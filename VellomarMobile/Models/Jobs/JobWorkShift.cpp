@@ -1,6 +1,7 @@
 #include "VellomarMobile/Models/Jobs/JobWorkShift.h"
 
 #include <array>
+#include "Platform/Foundation/Coding.h"
 
 namespace {
 

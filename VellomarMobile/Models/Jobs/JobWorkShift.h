@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // A day of the week as the service numbers it: Sunday 0 to Saturday 6. No
 // other number names a day.

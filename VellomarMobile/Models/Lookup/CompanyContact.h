@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // What a company's or a job's contact person offers in a service result.
 // The contact of a job found by title and the primary contact of an

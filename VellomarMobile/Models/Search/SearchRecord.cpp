@@ -1,5 +1,7 @@
 #include "VellomarMobile/Models/Search/SearchRecord.h"
 
+#include "Platform/Foundation/Coding.h"
+
 #include "VellomarAPI/Sources/Operations/Queries/QuickSearchAllQuery.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/QuickSearchCandidatesQuery.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/QuickSearchCompaniesQuery.graphql.h"
@@ -16,3 +18,13 @@ static_assert(
 static_assert(
     SearchRecordListProtocol<VellomarAPI::QuickSearchCompaniesQuery::Data::QuickSearchCompanies>);
 static_assert(SearchRecordListProtocol<VellomarAPI::QuickSearchJobsQuery::Data::QuickSearchJobs>);
+
+void Coding<GraphQLEnum<VellomarAPI::SearchRecordType>>::encode(
+    Encoder& encoder, const GraphQLEnum<VellomarAPI::SearchRecordType>& value) {
+  encoder.encode(value.rawValue());
+}
+
+GraphQLEnum<VellomarAPI::SearchRecordType>
+Coding<GraphQLEnum<VellomarAPI::SearchRecordType>>::decode(const Decoder& decoder) {
+  return decoder.decode<VellomarAPI::SearchRecordType>();
+}

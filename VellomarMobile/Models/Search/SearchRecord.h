@@ -7,7 +7,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "Platform/GraphQL/GraphQLEnum.h"
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Models/User/WireValueCoding.h"
@@ -22,12 +22,8 @@ struct Coding<VellomarAPI::SearchRecordType> : WireValueCoding<VellomarAPI::Sear
 // text and never read back (a stored record must have a kind the app knows).
 template <>
 struct Coding<GraphQLEnum<VellomarAPI::SearchRecordType>> {
-  static void encode(Encoder& encoder, const GraphQLEnum<VellomarAPI::SearchRecordType>& value) {
-    encoder.encode(value.rawValue());
-  }
-  static GraphQLEnum<VellomarAPI::SearchRecordType> decode(const Decoder& decoder) {
-    return decoder.decode<VellomarAPI::SearchRecordType>();
-  }
+  static void encode(Encoder& encoder, const GraphQLEnum<VellomarAPI::SearchRecordType>& value);
+  static GraphQLEnum<VellomarAPI::SearchRecordType> decode(const Decoder& decoder);
 };
 
 // What one quick-search hit must offer to become a `SearchRecord`. The item

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Foundation/Coding.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {

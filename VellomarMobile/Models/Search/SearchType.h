@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 
 // The five quick searches of the searches tab, in the order of its pages:

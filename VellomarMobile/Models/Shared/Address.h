@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // What a record of the service must offer to be read as an address. The
 // address selection sets of the lookup, detail and interview queries offer

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // What a record of the service must offer to be read as the creator of a
 // document. The "createdBy" selection sets of the four documents queries

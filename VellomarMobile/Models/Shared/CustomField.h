@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // What a record of the service must offer to be read as a custom field and
 // its value. The custom-field selection sets of the four record detail

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "Platform/Foundation/Calendar.h"
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "Platform/Foundation/Date.h"
 #include "VellomarMobile/Models/Shared/CreatedBy.h"
 #include "VellomarMobile/Models/Shared/ServiceDate.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "VellomarMobile/Models/Shared/ServicePerson.h"
 
 // What a record of the service must offer to be read as a recruiter. The

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // What a record of the service must offer to be read as a salary range. The
 // salary-range selection sets of a candidate's employment types offer it as

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 class RecruiterViewModel;
 

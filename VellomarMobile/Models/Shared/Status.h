@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // What a record of the service must offer to be read as a status. The
 // status selection sets of the lookup, detail, task and interview results

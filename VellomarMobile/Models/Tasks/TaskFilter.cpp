@@ -1,5 +1,7 @@
 #include "VellomarMobile/Models/Tasks/TaskFilter.h"
 
+#include "Platform/Foundation/Coding.h"
+
 #include "VellomarMobile/Foundation/Translatable.h"
 
 std::string TaskFilter::filterTitle() const {
@@ -15,4 +17,14 @@ std::string name(VellomarAPI::UserTaskSort sortOrder) {
       return "Priority";
   }
   return {};
+}
+
+void Coding<VellomarAPI::UserTaskSort>::encode(Encoder& encoder, VellomarAPI::UserTaskSort value) {
+  encoder.encode(std::string(rawValue(value)));
+}
+
+VellomarAPI::UserTaskSort Coding<VellomarAPI::UserTaskSort>::decode(const Decoder& decoder) {
+  auto text = decoder.decode<std::string>();
+  if (auto sort = fromRawValue<VellomarAPI::UserTaskSort>(text)) return *sort;
+  throw decoder.dataCorrupted("Cannot initialize UserTaskSort from an invalid value.");
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "VellomarAPI/Sources/Schema/Enums/UserTaskSort.h"
 
 // The saved filter of the task list: which tasks it shows besides the day's
@@ -40,12 +40,6 @@ std::string name(VellomarAPI::UserTaskSort sortOrder);
 // A sort order is coded as its wire value; any other text fails to decode.
 template <>
 struct Coding<VellomarAPI::UserTaskSort> {
-  static void encode(Encoder& encoder, VellomarAPI::UserTaskSort value) {
-    encoder.encode(std::string(rawValue(value)));
-  }
-  static VellomarAPI::UserTaskSort decode(const Decoder& decoder) {
-    auto text = decoder.decode<std::string>();
-    if (auto sort = fromRawValue<VellomarAPI::UserTaskSort>(text)) return *sort;
-    throw decoder.dataCorrupted("Cannot initialize UserTaskSort from an invalid value.");
-  }
+  static void encode(Encoder& encoder, VellomarAPI::UserTaskSort value);
+  static VellomarAPI::UserTaskSort decode(const Decoder& decoder);
 };

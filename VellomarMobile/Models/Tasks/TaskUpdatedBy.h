@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "Platform/Foundation/Date.h"
 #include "VellomarMobile/Models/Shared/ServiceDate.h"
 

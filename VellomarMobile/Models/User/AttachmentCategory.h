@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // What a record of the service must offer to be read as a document category.
 // The six category selection sets of the current-user query (one per kind of

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Models/User/AttachmentCategory.h"
 #include "VellomarMobile/Models/User/SupportCenter.h"

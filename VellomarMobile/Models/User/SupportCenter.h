@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // What a record of the service must offer to be read as a support office.
 // The support-centre selection set of the current-user query offers it as it

@@ -5,7 +5,7 @@
 #include <optional>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 
 // What the service's dashboard figures must offer to be read as records. The
 // dashboard selection set of the current-user query offers them as it is.

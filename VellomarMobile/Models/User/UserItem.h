@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "VellomarMobile/Models/Shared/SelectableItem.h"
 #include "VellomarMobile/Models/Tasks/TaskAssignee.h"
 #include "VellomarMobile/Models/User/User.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "Platform/GraphQL/GraphQLEnum.h"
 #include "VellomarAPI/Sources/Schema/Enums/PlacementTypeEnum.h"
 #include "VellomarAPI/Sources/Schema/Enums/SalaryRateTypeEnum.h"

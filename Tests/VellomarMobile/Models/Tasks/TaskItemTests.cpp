@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/Coding.h"
 #include "Tests/VellomarAPI/Operations/OperationTestSupport.h"
 #include "VellomarAPI/Sources/Operations/Mutations/UpdateUserTaskMutation.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/UserTasksByDateRangeQuery.graphql.h"

@@ -11,7 +11,7 @@
 #include "Platform/Reactive/Reactive.h"
 #include "Platform/UI/CGGeometry.h"
 #include "VellomarMobile/Application/ListItem.h"
-#include "VellomarMobile/Controllers/Overlays/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 

@@ -11,7 +11,7 @@
 #include "Platform/Reactive/Reactive.h"
 #include "VellomarAPI/Sources/Schema/Enums/UserTaskSort.h"
 #include "VellomarMobile/Application/SearchState.h"
-#include "VellomarMobile/Controllers/Overlays/TasksViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/TasksViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Tasks/TaskFilter.h"

@@ -1,4 +1,4 @@
-#include "VellomarMobile/App/TaskEntrySample.h"
+#include "VellomarMobile/Samples/TaskEntrySample.h"
 
 #include <any>
 #include <iostream>
@@ -16,7 +16,6 @@
 #include "Platform/UI/UIWindow.h"
 #include "VellomarAPI/Sources/Schema/InputObjects/UserTaskInput.h"
 #include "VellomarAPI/Sources/Schema/InputObjects/UserTaskUpdate.h"
-#include "VellomarMobile/App/SampleDelegates.h"
 #include "VellomarMobile/Application/AppNotifications.h"
 #include "VellomarMobile/Application/RootViewController.h"
 #include "VellomarMobile/Application/RootViewModel.h"
@@ -26,6 +25,7 @@
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Models/Tasks/TaskMutationResults.h"
+#include "VellomarMobile/Samples/SampleDelegates.h"
 #include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TasksItemViewModel.h"

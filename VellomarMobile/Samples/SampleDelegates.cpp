@@ -1,4 +1,4 @@
-#include "VellomarMobile/App/SampleDelegates.h"
+#include "VellomarMobile/Samples/SampleDelegates.h"
 
 #include <cmath>
 #include <iostream>

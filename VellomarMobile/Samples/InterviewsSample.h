@@ -6,7 +6,7 @@
 
 class UIViewController;
 
-// The sample screen `vellomar --sample interviews` shows in place of the
+// The sample screen `vellomar-samples --sample interviews` shows in place of the
 // app: today's interview list of four sample interviews (one without a
 // company, one held online) under two buttons that open the record picker
 // for candidates and the assignee picker over sample people; a tapped

@@ -1,4 +1,4 @@
-#include "VellomarMobile/App/InterviewsSample.h"
+#include "VellomarMobile/Samples/InterviewsSample.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,6 @@
 #include "Platform/UI/UISearchBar.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/App/SampleDelegates.h"
 #include "VellomarMobile/Application/StateController.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
@@ -30,6 +29,7 @@
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/Lookup/CandidatesByName.h"
+#include "VellomarMobile/Samples/SampleDelegates.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewController.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewsListPageViewController.h"
 #include "VellomarMobile/Screens/Home/Pickers/TaskPickerViewControllers.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The sample `vellomar --sample task-entry` shows in place of the app: the
+// The sample `vellomar-samples --sample task-entry` shows in place of the app: the
 // app's root view controller (with its toast, alert and selector overlays)
 // over a navigation stack whose first screen offers a new task (its day
 // already picked, as the date sheet would answer) and two sample tasks, one

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The sample `vellomar --sample selector` shows in place of the app: the
+// The sample `vellomar-samples --sample selector` shows in place of the app: the
 // app's root view controller over a screen of buttons, each opening one kind
 // of selector sheet through the app's selector presenter (task filter,
 // priority, reminder, create-new menu, call and mail apps, card actions,

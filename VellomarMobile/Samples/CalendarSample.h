@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The sample `vellomar --sample calendar` shows in place of the app: the
+// The sample `vellomar-samples --sample calendar` shows in place of the app: the
 // task list's calendar card (in event mode) on a screen of the app's root
 // view controller, with buttons below it that open the date selector (for
 // the selected day and for no date) and the start and end time wheels

@@ -6,7 +6,7 @@
 
 class UIViewController;
 
-// The sample screen `vellomar --sample window-test` shows in place of the
+// The sample screen `vellomar-samples --sample window-test` shows in place of the
 // app: a navigation controller over a screen of platform views that take
 // every kind of desktop input (a button, two text fields, a scrolling list
 // of 40 rows, a button that pushes a second screen). It stays out of the

@@ -10,9 +10,9 @@ class UIView;
 class UIViewController;
 class UIWindow;
 
-// The application and scene delegates of a sample screen that `vellomar
-// --sample NAME` shows in place of the app: the scene shows the sample's
-// root controller in the key window, and the sample tells what happens on
+// The application and scene delegates of a sample screen that
+// `vellomar-samples --sample NAME` shows in place of the app: the scene
+// shows the sample's root controller in the key window, and the sample tells what happens on
 // standard output, each line starting with "NAME: " (the scene's end as
 // "closed", the application's as "terminating").
 namespace SampleDelegates {

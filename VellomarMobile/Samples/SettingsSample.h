@@ -6,7 +6,7 @@
 
 class UIViewController;
 
-// The sample `vellomar --sample settings` shows in place of the app: the
+// The sample `vellomar-samples --sample settings` shows in place of the app: the
 // app's root view controller and root flow on a design-time composition
 // root, signed in as the sample user with the PIN 1234 stored, showing the
 // settings screen in a navigation controller where the home screen would

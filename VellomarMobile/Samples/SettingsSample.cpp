@@ -1,10 +1,9 @@
-#include "VellomarMobile/App/SettingsSample.h"
+#include "VellomarMobile/Samples/SettingsSample.h"
 
 #include <utility>
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Foundation/URLOpener.h"
-#include "VellomarMobile/App/SampleDelegates.h"
 #include "VellomarMobile/Application/RootViewController.h"
 #include "VellomarMobile/Application/RootViewModel.h"
 #include "VellomarMobile/Application/StateController.h"
@@ -14,6 +13,7 @@
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Samples/SampleDelegates.h"
 #include "VellomarMobile/Screens/Login/PinPadViewModel.h"
 #include "VellomarMobile/Screens/Settings/SettingsViewController.h"
 

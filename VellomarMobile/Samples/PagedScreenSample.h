@@ -6,7 +6,7 @@
 
 class UIViewController;
 
-// The sample screen `vellomar --sample paged-screen` shows in place of the
+// The sample screen `vellomar-samples --sample paged-screen` shows in place of the
 // app: a paged screen in a navigation controller, with a record's header
 // card over a tab bar of three list pages ("Tasks", "Interviews",
 // "Documents"), each a list of sample rows loaded ten at a time a moment

@@ -5,9 +5,9 @@
 // The two samples of the home screen's menus that no screen of the app
 // shows, each in place of the app and out of its flow:
 //
-// - `vellomar --sample action-menu`: the create-new action menu at the top
+// - `vellomar-samples --sample action-menu`: the create-new action menu at the top
 //   of the screen, at the size that fits, over the last command tapped.
-// - `vellomar --sample popup-menu`: a screen of text with a "Show menu"
+// - `vellomar-samples --sample popup-menu`: a screen of text with a "Show menu"
 //   button under the popup menu, which opens shown: a "Create New" title bar
 //   over three rows (Task, Upload Document, Use Camera); a row closes it.
 //

@@ -1,4 +1,4 @@
-#include "VellomarMobile/App/WindowTestSample.h"
+#include "VellomarMobile/Samples/WindowTestSample.h"
 
 #include <cmath>
 #include <utility>
@@ -14,7 +14,7 @@
 #include "Platform/UI/UITableViewCell.h"
 #include "Platform/UI/UITextField.h"
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/App/SampleDelegates.h"
+#include "VellomarMobile/Samples/SampleDelegates.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "VellomarMobile/App/PagedScreenSample.h"
+#include "VellomarMobile/Samples/PagedScreenSample.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,7 +10,6 @@
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UINavigationController.h"
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/App/SampleDelegates.h"
 #include "VellomarMobile/Application/StateController.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
@@ -22,6 +21,7 @@
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarView.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCell.h"
+#include "VellomarMobile/Samples/SampleDelegates.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "VellomarMobile/App/SelectorSample.h"
+#include "VellomarMobile/Samples/SelectorSample.h"
 
 #include <cmath>
 #include <functional>
@@ -18,12 +18,12 @@
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/App/SampleDelegates.h"
 #include "VellomarMobile/Application/RootViewController.h"
 #include "VellomarMobile/Application/RootViewModel.h"
 #include "VellomarMobile/Application/StateController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Samples/SampleDelegates.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "VellomarMobile/App/CalendarSample.h"
+#include "VellomarMobile/Samples/CalendarSample.h"
 
 #include <functional>
 #include <iostream>
@@ -16,7 +16,6 @@
 #include "Platform/Foundation/Locale.h"
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/App/SampleDelegates.h"
 #include "VellomarMobile/Application/RootViewController.h"
 #include "VellomarMobile/Application/RootViewModel.h"
 #include "VellomarMobile/Application/StateController.h"
@@ -27,6 +26,7 @@
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarConfiguration.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarView.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Samples/SampleDelegates.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "VellomarMobile/App/HomeMenusSample.h"
+#include "VellomarMobile/Samples/HomeMenusSample.h"
 
 #include <memory>
 #include <optional>
@@ -9,11 +9,11 @@
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "Platform/DeclarativeUI/UIHostingController.h"
 #include "Platform/Reactive/Cancellable.h"
-#include "VellomarMobile/App/SampleDelegates.h"
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Samples/SampleDelegates.h"
 #include "VellomarMobile/Screens/Home/CreateNew/ActionMenuView.h"
 #include "VellomarMobile/Screens/Home/PopupMenuView.h"
 

@@ -1,0 +1,91 @@
+#include "VellomarMobile/App/AppMain.h"
+
+#include <iostream>
+#include <memory>
+#include <variant>
+
+#include "Platform/Services/URLOpener.h"
+#include "Platform/UI/UIApplicationMain.h"
+#include "Platform/Window/DesktopWindowHost.h"
+#include "VellomarMobile/App/AppOptions.h"
+#include "VellomarMobile/Application/AppDelegate.h"
+#include "VellomarMobile/Application/SceneDelegate.h"
+#include "VellomarMobile/Networking/APISettings.h"
+
+namespace {
+
+// No application delegate when the process hosts the platform's test
+// framework; AppDelegate otherwise.
+std::optional<std::string> delegateClassName() {
+  if (NSClassFromString("XCTestCase")) return std::nullopt;
+  return NSStringFromClass<AppDelegate>();
+}
+
+void applySettings(const AppOptions& options) {
+  APISettings settings = APISettings::current();
+  if (options.apiHost) settings.host = *options.apiHost;
+  if (options.caFile) settings.trustedCertificatesFile = *options.caFile;
+  if (options.webApplicationURL) settings.webApplicationURL = *options.webApplicationURL;
+  APISettings::setCurrent(settings);
+}
+
+}  // namespace
+
+int appMain(int argc, char** argv, const AppProgram& program) {
+  const std::string usage = AppOptions::usage(program.name, program.samplesUsage);
+  auto parsed = AppOptions::parse(std::vector<std::string>(argv, argv + argc), program.sampleNames);
+  if (auto* failure = std::get_if<std::string>(&parsed)) {
+    std::cerr << program.name << ": " << *failure << "\n\n" << usage;
+    return 2;
+  }
+  const auto options = std::get<AppOptions>(parsed);
+  if (options.help) {
+    std::cout << usage;
+    return 0;
+  }
+  if (program.samplesOnly && !options.sample) {
+    std::cerr << program.name << ": --sample NAME names the sample to show\n\n" << usage;
+    return 2;
+  }
+  applySettings(options);
+
+  auto token = options.monitoringToken;
+  UIApplicationDelegateClasses::registerClass(NSStringFromClass<AppDelegate>(), [token] {
+    return token ? std::make_shared<AppDelegate>(*token) : std::make_shared<AppDelegate>();
+  });
+  UISceneDelegateClasses::registerClass<SceneDelegate>();
+  // URLs the app hands over go to the desktop's handlers.
+  UIApplication::shared()->setURLOpener(std::make_shared<XdgURLOpener>());
+  std::optional<std::string> appDelegate = delegateClassName();
+  if (options.sample) appDelegate = program.registerSample(*options.sample);
+
+  const auto writeScreenshot = [screenshot = options.screenshot, name = program.name] {
+    if (!screenshot) return;
+    std::string error;
+    if (writeKeyWindowPNG(*screenshot, &error)) {
+      std::cout << name << ": wrote the window to " << *screenshot << std::endl;
+    } else {
+      std::cerr << name << ": cannot write the window: " << error << std::endl;
+      UIApplication::shared()->terminate(1);
+    }
+  };
+
+  if (options.opensWindow(AppOptions::displayAvailable())) {
+    std::string error;
+    auto host = DesktopWindowHost::open({.scale = CGFloat(options.scale.value_or(0))}, &error);
+    if (!host) {
+      std::cerr << program.name << ": " << error << " (--headless runs the app without a window)\n";
+      return 1;
+    }
+    host->setWhenFirstIdle(writeScreenshot);
+    host->attach();
+    const int code = UIApplicationMain(argc, argv, std::nullopt, appDelegate);
+    host->detach();
+    return code;
+  }
+
+  UIApplicationRunOptions run;
+  run.runUntilIdle = true;
+  run.whenIdle = writeScreenshot;
+  return UIApplicationMain(argc, argv, std::nullopt, appDelegate, run);
+}

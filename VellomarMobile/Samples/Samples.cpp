@@ -1,0 +1,63 @@
+#include "VellomarMobile/Samples/Samples.h"
+
+#include <functional>
+#include <utility>
+
+#include "VellomarMobile/Samples/CalendarSample.h"
+#include "VellomarMobile/Samples/HomeMenusSample.h"
+#include "VellomarMobile/Samples/InterviewsSample.h"
+#include "VellomarMobile/Samples/PagedScreenSample.h"
+#include "VellomarMobile/Samples/SelectorSample.h"
+#include "VellomarMobile/Samples/SettingsSample.h"
+#include "VellomarMobile/Samples/TaskEntrySample.h"
+#include "VellomarMobile/Samples/WindowTestSample.h"
+
+namespace {
+
+const std::vector<std::pair<std::string, std::function<std::string()>>>& samples() {
+  static const std::vector<std::pair<std::string, std::function<std::string()>>> all{
+      {"window-test", WindowTestSample::registerClasses},
+      {"selector", SelectorSample::registerClasses},
+      {"paged-screen", PagedScreenSample::registerClasses},
+      {"settings", SettingsSample::registerClasses},
+      {"interviews", InterviewsSample::registerClasses},
+      {"calendar", CalendarSample::registerClasses},
+      {"task-entry", TaskEntrySample::registerClasses},
+      {"action-menu", HomeMenusSample::registerActionMenuClasses},
+      {"popup-menu", HomeMenusSample::registerPopupMenuClasses},
+  };
+  return all;
+}
+
+}  // namespace
+
+namespace Samples {
+
+const std::vector<std::string>& names() {
+  static const std::vector<std::string> all = [] {
+    std::vector<std::string> names;
+    for (const auto& [name, registerClasses] : samples()) names.push_back(name);
+    return names;
+  }();
+  return all;
+}
+
+std::string usage() {
+  return "--sample NAME names the sample: window-test (the platform's screen for\n"
+         "desktop input), selector (every kind of selector sheet), paged-screen (three\n"
+         "sample lists), settings (a signed-in sample user's), interviews (a day of\n"
+         "sample interviews and the task pickers), calendar (the calendar card and the\n"
+         "date and time sheets) or task-entry (the task editor and the task detail on\n"
+         "sample tasks).\n"
+         "The home screen's menus that no screen shows have samples too: action-menu\n"
+         "(the create-new action menu) and popup-menu (the popup menu over some content).\n";
+}
+
+std::string registerClasses(const std::string& name) {
+  for (const auto& [sample, registerSample] : samples()) {
+    if (sample == name) return registerSample();
+  }
+  return {};
+}
+
+}  // namespace Samples
