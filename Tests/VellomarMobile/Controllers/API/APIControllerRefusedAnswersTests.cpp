@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <exception>
 #include <fstream>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -31,26 +28,9 @@ using Failure = std::optional<NetworkError>;
 // The failure a publisher ended with, or none when it delivered a value.
 template <class T>
 Failure failureOf(const AnyPublisher<T, NetworkError>& publisher) {
-  struct Outcome {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool done = false;
-    Failure failure;
-  };
-  auto outcome = std::make_shared<Outcome>();
-  AnyCancellable subscription = publisher.sink(
-      [outcome](const Subscribers::Completion<NetworkError>& completion) {
-        std::lock_guard lock(outcome->mutex);
-        if (completion.isFailure()) outcome->failure = completion.error();
-        outcome->done = true;
-        outcome->changed.notify_all();
-      },
-      [](const T&) {});
-  std::unique_lock lock(outcome->mutex);
-  EXPECT_TRUE(outcome->changed.wait_for(lock, std::chrono::seconds(20), [&] {
-    return outcome->done;
-  })) << "the publisher gave no outcome";
-  return outcome->failure;
+  std::optional<Failure> end = cannedAnswerEnd(publisher, std::chrono::seconds(20));
+  EXPECT_TRUE(end) << "the publisher gave no outcome";
+  return end ? *end : std::nullopt;
 }
 
 std::string responseFixture(const std::string& name) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +14,9 @@
 #include "Platform/GraphQL/InterceptorProvider.h"
 #include "Platform/GraphQL/Interceptors.h"
 #include "Platform/GraphQL/NetworkTransport.h"
+#include "Platform/Reactive/Reactive.h"
 #include "VellomarMobile/Controllers/API/ApolloController.h"
+#include "VellomarMobile/Networking/NetworkError.h"
 
 // GraphQL clients whose every request is answered in process with one body
 // (HTTP 200, JSON), set with `answer`: the rest of the client's chain (the
@@ -82,3 +87,28 @@ class CannedAnswerApollo : public ApolloController {
 
   std::shared_ptr<Body> body_ = std::make_shared<Body>();
 };
+
+// How a publisher ended, waited for on this thread: none when it did not end
+// within `timeout`; else its failure, or none after a value.
+template <class T>
+std::optional<std::optional<NetworkError>> cannedAnswerEnd(
+    const AnyPublisher<T, NetworkError>& publisher, std::chrono::seconds timeout) {
+  struct End {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool done = false;
+    std::optional<NetworkError> failure;
+  };
+  auto end = std::make_shared<End>();
+  AnyCancellable subscription = publisher.sink(
+      [end](const Subscribers::Completion<NetworkError>& completion) {
+        std::lock_guard lock(end->mutex);
+        if (completion.isFailure()) end->failure = completion.error();
+        end->done = true;
+        end->changed.notify_all();
+      },
+      [](const T&) {});
+  std::unique_lock lock(end->mutex);
+  if (!end->changed.wait_for(lock, timeout, [&] { return end->done; })) return std::nullopt;
+  return end->failure;
+}
