@@ -2,7 +2,9 @@
 # Installs the dependencies and builds the project into a build folder.
 #   scripts/build.sh [--sanitize|--tsan] [cmake --build arguments...]
 # Prints nothing but the build's own output; the build folder is build/,
-# build-sanitize/ or build-tsan/.
+# build-sanitize/ or build-tsan/. The test build (--sanitize) is made with
+# clang, so that it links the fuzz targets too; the others with the default
+# compiler. BUILD_JOBS sets the build's jobs (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,9 +16,12 @@ fi
 build=build
 args=(-DCMAKE_BUILD_TYPE=Debug)
 case "${1:-}" in
-  --sanitize) build=build-sanitize; args+=(-DVELLOMAR_SANITIZE=ON); shift ;;
+  --sanitize)
+    build=build-sanitize
+    args+=(-DVELLOMAR_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+    shift ;;
   --tsan) build=build-tsan; args+=(-DVELLOMAR_TSAN=ON); shift ;;
 esac
 
 cmake -S . -B "$build" -G Ninja "${args[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)" "$@"
+cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" "$@"
