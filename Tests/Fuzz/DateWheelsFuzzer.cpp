@@ -27,13 +27,15 @@
 
 namespace {
 
-// Written in the service's form, the date reads back (to the millisecond).
+// Written in the service's form, the date reads back: to the millisecond,
+// give or take the double's own grain, which far from 2001 is coarser.
 void checkWrittenDateReadsBack(Date date) {
   const std::string text = toIsoString(date);
   if (text.empty()) return;
   const std::optional<Date> again = toIsoDate(text);
   fuzzsupport::check(again.has_value(), "a date the wheels reached does not read back");
-  fuzzsupport::check(std::fabs(*again - date) <= 0.0006,
+  const double grain = std::fabs(date.timeIntervalSinceReferenceDate) * 1e-15;
+  fuzzsupport::check(std::fabs(*again - date) <= 0.0006 + grain,
                      "a date the wheels reached reads back as another instant");
 }
 
