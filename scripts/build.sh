@@ -3,7 +3,10 @@
 #   scripts/build.sh [--app|--sanitize|--tsan] [cmake --build arguments...]
 # Prints nothing but the build's own output; the build folder is build/
 # (plain Debug), build-app/ (optimised with debug information: the app that
-# the run command runs), build-sanitize/ or build-tsan/.
+# the run command runs), build-sanitize/ or build-tsan/. The test build
+# (--sanitize) is made with clang, so that it links the fuzz targets too; the
+# others with the default compiler. BUILD_JOBS sets the build's jobs
+# (default: every processor; the build's pool also caps them by memory).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,9 +19,12 @@ build=build
 args=(-DCMAKE_BUILD_TYPE=Debug)
 case "${1:-}" in
   --app) build=build-app; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo); shift ;;
-  --sanitize) build=build-sanitize; args+=(-DVELLOMAR_SANITIZE=ON); shift ;;
+  --sanitize)
+    build=build-sanitize
+    args+=(-DVELLOMAR_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+    shift ;;
   --tsan) build=build-tsan; args+=(-DVELLOMAR_TSAN=ON); shift ;;
 esac
 
 cmake -S . -B "$build" -G Ninja "${args[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc)" "$@"
+cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" "$@"

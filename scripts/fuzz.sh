@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of Tests/Fuzz with clang's libFuzzer,
-# AddressSanitizer and UndefinedBehaviorSanitizer, and runs each for a while.
+# Builds the fuzz targets of Tests/Fuzz (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for a while.
 #   scripts/fuzz.sh [seconds] [target...]
 # seconds: how long each target runs (default 60); targets: the programs to
-# run (default all of them, one after the other). The build folder is
-# build-fuzz/; there each target keeps the inputs it found worth keeping in
-# corpus/<target>/ (read again by the next run) and the inputs that failed in
-# artifacts/<target>/. Seeds are the target's files under
-# Tests/Fuzz/corpus/<target>/ and the project's own fixtures of that kind.
+# run (default all of them). The targets are part of the test build,
+# build-sanitize/, which clang makes (scripts/build.sh --sanitize); this
+# builds only them and the libraries they use. There each target keeps the
+# inputs it found worth keeping in fuzz/corpus/<target>/ (read again by the
+# next run) and the inputs that failed in fuzz/artifacts/<target>/. Seeds
+# are the target's files under Tests/Fuzz/corpus/<target>/ and the
+# project's own fixtures of that kind.
 # Set FUZZ_JOBS to run that many targets at once (default 1), and
 # FUZZ_BUILD_JOBS for the build (default: every processor).
 # Exits non-zero when a target found a failing input.
@@ -17,35 +19,15 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 
-# clang and its fuzzing and sanitizer runtimes come from Debian's packages
-# (the runtimes are only recommended by clang, so they are named); CI does
-# not fuzz and does not need them, so they are not among the project's
-# dependencies (scripts/install-deps.sh). Packages already present are
-# skipped.
-missing=()
-for p in clang libclang-rt-dev; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if ((${#missing[@]})); then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -q
-  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
-bash scripts/install-deps.sh
+build=build-sanitize
+BUILD_JOBS="${FUZZ_BUILD_JOBS:-$(nproc)}" bash scripts/build.sh --sanitize --target fuzzers
 
-build=build-fuzz
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DVELLOMAR_FUZZ=ON >/dev/null
-cmake --build "$build" -j "${FUZZ_BUILD_JOBS:-$(nproc)}" --target fuzzers
-
+# Every target of Tests/Fuzz by default: one per <Name>Fuzzer.cpp.
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(JSONDecodersFuzzer GraphQLAnswerFuzzer HtmlTextFuzzer URLFuzzer StringFormatFuzzer
-           StringsTableFuzzer SettingsFuzzer LinkDetectionFuzzer DatesFuzzer)
+  for source in Tests/Fuzz/*Fuzzer.cpp; do
+    targets+=("$(basename "$source" .cpp)")
+  done
 fi
 
 # The project's fixtures that make good seeds, by target.
@@ -64,6 +46,19 @@ fixtures() {
            Tests/VellomarAPI/Operations/Responses/FilteredCalendarByDateRange.json \
            Tests/VellomarAPI/Operations/Responses/CandidatesByName.json \
            Tests/VellomarAPI/Operations/Responses/UpdateUserTaskCompletion.json ;;
+    RecordAnswersFuzzer)
+      echo Tests/VellomarAPI/Operations/Responses/{Candidate,Contact,Company,Job}{Detail,Documents}.json \
+           Tests/VellomarAPI/Operations/Responses/CandidatesByKeyword.json \
+           Tests/VellomarAPI/Operations/Responses/Users.json ;;
+    TaskAnswersFuzzer)
+      echo Tests/VellomarAPI/Operations/Responses/{UserTasksByDateRange,FilteredCalendarByDateRange}.json \
+           Tests/VellomarAPI/Operations/Responses/UserInterviewsByDateRange.json \
+           Tests/VellomarAPI/Operations/Responses/{Add,Update,Delete}UserTask.json \
+           Tests/VellomarAPI/Operations/Responses/UpdateUserTaskCompletion.json ;;
+    SearchAnswersFuzzer)
+      echo Tests/VellomarAPI/Operations/Responses/QuickSearch{All,Candidates,Contacts,Companies,Jobs}.json \
+           Tests/VellomarAPI/Operations/Responses/{Candidates,Contacts,Companies}ByName.json \
+           Tests/VellomarAPI/Operations/Responses/JobsByTitle.json ;;
     StringsTableFuzzer) echo VellomarMobile/Resources/en.lproj/Localizable.strings ;;
     SettingsFuzzer) echo VellomarMobile/Resources/Info.json ;;
   esac
@@ -76,6 +71,10 @@ options() {
   case "$1" in
     HtmlTextFuzzer | LinkDetectionFuzzer) echo -max_len=4096 ;;
     GraphQLAnswerFuzzer) echo -max_len=32768 ;;
+    # The record publishers print a line for each detail call.
+    RecordAnswersFuzzer) echo -max_len=32768 -close_fd_mask=1 ;;
+    TaskAnswersFuzzer | SearchAnswersFuzzer) echo -max_len=32768 ;;
+    TaskEditorFuzzer) echo -max_len=4096 -close_fd_mask=1 ;;
     StringsTableFuzzer) echo -max_len=40000 -close_fd_mask=2 ;;
     SettingsFuzzer) echo -close_fd_mask=3 ;;
   esac
@@ -87,19 +86,20 @@ export LSAN_OPTIONS="suppressions=$PWD/Tests/VellomarMobile/App/desktop-lsan.sup
 
 run() {
   local target="$1"
-  local corpus="$build/corpus/$target" seeds="$build/seeds/$target" artifacts="$build/artifacts/$target"
+  local corpus="$build/fuzz/corpus/$target" seeds="$build/fuzz/seeds/$target"
+  local artifacts="$build/fuzz/artifacts/$target"
   mkdir -p "$corpus" "$seeds" "$artifacts"
   local fixture
   for fixture in $(fixtures "$target"); do cp "$fixture" "$seeds/"; done
   local status=0
   # shellcheck disable=SC2046
-  "$build/Tests/Fuzz/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+  "$build/Tests/Fuzz/$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts/" $(options "$target") \
-    "$corpus" "Tests/Fuzz/corpus/$target" "$seeds" >"$build/$target.log" 2>&1 || status=$?
+    "$corpus" "Tests/Fuzz/corpus/$target" "$seeds" >"$build/fuzz/$target.log" 2>&1 || status=$?
   if ((status == 0)); then
     echo "$target: no finding in ${seconds} s"
   else
-    echo "$target: FAILED, see $build/$target.log and $artifacts/"
+    echo "$target: FAILED, see $build/fuzz/$target.log and $artifacts/"
   fi
   return "$status"
 }

@@ -5,6 +5,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache lld pkg-config clang-format
+  # clang makes the test build (with the fuzz targets); its sanitizer and
+  # libFuzzer runtimes are only recommended by it, so they are named.
+  clang libclang-rt-dev
   libgtest-dev libgmock-dev
   libicu-dev nlohmann-json3-dev libcurl4-openssl-dev
   libpango1.0-dev libcairo2-dev libjpeg-dev fonts-inter libgumbo-dev

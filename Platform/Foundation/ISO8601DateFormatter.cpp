@@ -69,6 +69,21 @@ class Reader {
     position_ += count;
     return value;
   }
+  // A year as written: four digits for 0000-9999, otherwise the expanded
+  // form, a sign then four to seven digits (as far as a written date reaches).
+  std::optional<std::int64_t> year() {
+    bool negative = take('-');
+    std::size_t count = 4;
+    if (negative || take('+')) {
+      while (count < 7 && position_ + count < text_.size() && text_[position_ + count] >= '0' &&
+             text_[position_ + count] <= '9') {
+        ++count;
+      }
+    }
+    std::optional<int> value = digits(count);
+    if (!value) return std::nullopt;
+    return negative ? -std::int64_t{*value} : std::int64_t{*value};
+  }
   // One or more digits, as a fraction of one.
   std::optional<double> fraction() {
     std::size_t start = position_;
@@ -145,7 +160,7 @@ std::string ISO8601DateFormatter::string(Date date) const {
 std::optional<Date> ISO8601DateFormatter::date(std::string_view text) const {
   const Options& o = options_;
   Reader reader(text);
-  int year = 1970;
+  std::int64_t year = 1970;
   int month = 1;
   int day = 1;
   int hour = 0;
@@ -159,7 +174,7 @@ std::optional<Date> ISO8601DateFormatter::date(std::string_view text) const {
 
   if (hasDate) {
     bool dash = o.contains(Options::withDashSeparatorInDate);
-    auto y = reader.digits(4);
+    auto y = reader.year();
     if (!y || (dash && !reader.take('-'))) return std::nullopt;
     auto m = reader.digits(2);
     if (!m || (dash && !reader.take('-'))) return std::nullopt;

@@ -19,9 +19,9 @@
 // "+10000"). A date that is not finite or lies further than
 // `maximumWrittenInterval` from 1970 (about three million years) has no text:
 // writing it gives the empty string.
-// Reading requires the fields the options name: with `withFractionalSeconds`
-// a fraction must be present, without it a fraction is refused. The zone is
-// read as "Z", "+hh:mm" or "+hhmm". Unreadable text gives none.
+// Reading requires the fields the options name (with `withFractionalSeconds`
+// a fraction, without it none) and takes years as written, expanded or not.
+// The zone is read as "Z", "+hh:mm" or "+hhmm". Unreadable text gives none.
 class ISO8601DateFormatter {
  public:
   struct Options {

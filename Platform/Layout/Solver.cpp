@@ -97,7 +97,7 @@ void Solver::replaceConstraint(const Constraint& constraint, const Constraint& r
       constraints_.emplace(replacement.key(), ConstraintEntry{replacement, tag});
       return;
     }
-    journal_.emplace();
+    journal_ = Journal{};
     journal_->infeasibleCount = infeasibleRows_.size();
     if (moveConstant(constraint, tag, delta)) {
       journal_.reset();

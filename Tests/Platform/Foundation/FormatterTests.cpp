@@ -127,7 +127,7 @@ TEST(ISO8601DateFormatterTest, WritesUTCWithZAndThreeFractionDigits) {
   EXPECT_EQ(sydney.string(midnight), "2023-06-30T10:00:00+10:00");
 }
 
-TEST(ISO8601DateFormatterTest, WritesDistantYearsExpandedAndRefusesWhatHasNoText) {
+TEST(ISO8601DateFormatterTest, WritesDistantYearsExpandedReadsThemBackAndRefusesWhatHasNoText) {
   using Options = ISO8601DateFormatter::Options;
   ISO8601DateFormatter plain;
   ISO8601DateFormatter fractional(Options::withInternetDateTime | Options::withFractionalSeconds);
@@ -146,6 +146,17 @@ TEST(ISO8601DateFormatterTest, WritesDistantYearsExpandedAndRefusesWhatHasNoText
   };
   for (const Case& c : cases) {
     EXPECT_EQ(plain.string(Date::fromTimeIntervalSince1970(c.since1970)), c.text) << c.since1970;
+    EXPECT_EQ(plain.date(c.text), Date::fromTimeIntervalSince1970(c.since1970)) << c.text;
+  }
+  // The furthest dates written are read back; a sign needs four digits at least.
+  for (double furthest : {-ISO8601DateFormatter::maximumWrittenInterval,
+                          ISO8601DateFormatter::maximumWrittenInterval}) {
+    Date date = Date::fromTimeIntervalSince1970(std::floor(furthest));
+    EXPECT_EQ(fractional.date(fractional.string(date)), date) << fractional.string(date);
+  }
+  for (const char* bad : {"-001-12-31T00:00:00Z", "+999-01-01T00:00:00Z", "--0001-01-01T00:00:00Z",
+                          "+-0001-01-01T00:00:00Z", "-12345678-01-01T00:00:00Z"}) {
+    EXPECT_FALSE(plain.date(bad).has_value()) << bad;
   }
   for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(),
                      -std::numeric_limits<double>::infinity(), 1e300, -1e300, 1e16, -9.3e15,

@@ -55,6 +55,16 @@ AnswerReader<Record> answerReader(Map map) {
   };
 }
 
+// The record read from each answer of `answer`. An answer the reader refuses
+// (a DecodingError: a value of the wrong kind, a date that is no date-time)
+// fails the publisher as NetworkError::other carrying that error instead of
+// escaping the stream; a NetworkError of the request passes unchanged.
+template <class Record>
+AnyPublisher<Record, NetworkError> recordPublisher(
+    const AnyPublisher<DataDict, NetworkError>& answer, AnswerReader<Record> read) {
+  return answer.tryMap(std::move(read)).mapError(&networkError);
+}
+
 // The record read from the answer of `answer`, once it is awaited.
 template <class Record>
 Task<Record> recordFromAnswer(Task<DataDict> answer, AnswerReader<Record> read) {

@@ -264,11 +264,12 @@ AnyPublisher<AuthenticatedUser, NetworkError> APIController::loadCurrentUserPubl
         return fetchAnswer(client, query, queue, cachePolicy);
       }).retry(1);
   std::weak_ptr<APIController> weakSelf = weak_from_this();
-  return apiControllerStartedNow(attempts.map([weakSelf, dataAPI](const DataDict& answer) {
+  AnswerReader<AuthenticatedUser> read = [weakSelf, dataAPI](const DataDict& answer) {
     CurrentUser user = CurrentUser::from(CurrentUserQuery::Data(answer).currentUser());
     if (auto self = weakSelf.lock()) self->registerCurrentUser(user);
     return AuthenticatedUser{dataAPI, std::move(user)};
-  }));
+  };
+  return apiControllerStartedNow(recordPublisher(attempts, std::move(read)));
 }
 
 Task<AuthenticatedUser> APIController::loadCurrentUserAsync(DataAPI dataAPI) {

@@ -65,6 +65,9 @@ class LoggingController;
 // GraphQL publishers send their request at once and share its one outcome
 // with every subscriber; the REST sign-in publishers are cold and send their
 // request once per subscription. Publishers deliver on the facade's queue.
+// An answer whose record cannot be read (a DecodingError) fails a publisher
+// as NetworkError::other carrying that error, never escaping the stream; the
+// awaitable twins throw the DecodingError.
 //
 // Threads: the session and the client are guarded and may be registered
 // from any thread; the current user is only ever published on the main
@@ -360,8 +363,8 @@ class APIController : public ObservableObject, public std::enable_shared_from_th
 template <class Query, class Map>
 auto APIController::queryPublisher(Query query, RefreshableCachePolicy cachePolicy, Map map)
     -> AnyPublisher<std::invoke_result_t<Map, const typename Query::Data&>, NetworkError> {
-  return answerPublisher(anyOperation(std::move(query)), cachePolicy)
-      .map(answerReader<Query>(std::move(map)));
+  return recordPublisher(answerPublisher(anyOperation(std::move(query)), cachePolicy),
+                         answerReader<Query>(std::move(map)));
 }
 
 template <class Query, class Map>

@@ -38,21 +38,6 @@ using VellomarAPI::UserTasksByDateRangeQuery;
 
 namespace {
 
-// Records are built from an answer with `tryMap`, so that an answer the
-// records refuse (a date that is no date-time) fails the publisher as
-// NetworkError::other instead of escaping the stream; a NetworkError of the
-// request passes unchanged.
-NetworkError apiTasksFailure(const Error& error) {
-  return networkError(error);
-}
-
-// The records read from a query's answer, with `tryMap`.
-template <class Record>
-AnyPublisher<Record, NetworkError> apiTasksRecords(
-    const AnyPublisher<DataDict, NetworkError>& answer, AnswerReader<Record> read) {
-  return answer.tryMap(std::move(read)).mapError(apiTasksFailure);
-}
-
 // The mutation sent at once, its answer mapped into a record on `queue`.
 // Without a client it fails as NetworkError::other carrying NoSessionError.
 template <class Mutation, class Map>
@@ -61,7 +46,7 @@ auto apiTasksMutationPublisher(std::shared_ptr<ApolloClient> client, const AnySc
     -> AnyPublisher<std::invoke_result_t<Map, const typename Mutation::Data&>, NetworkError> {
   using Record = std::invoke_result_t<Map, const typename Mutation::Data&>;
   if (!client) return Fail<Record, NetworkError>(noSessionNetworkError());
-  return apiTasksRecords(mutateAnswer(client, anyOperation(std::move(mutation)), queue),
+  return recordPublisher(mutateAnswer(client, anyOperation(std::move(mutation)), queue),
                          answerReader<Mutation>(std::move(map)));
 }
 
@@ -147,7 +132,7 @@ JobsByTitle apiTasksJobs(const JobsByTitleQuery::Data& data) {
 AnyPublisher<FilteredCalendarByDateRange, NetworkError> APIController::calendarPublisher(
     Date start, Date end, Date overdue, bool includeOverdue, const std::string& timezoneId,
     int offset, int limit) {
-  return apiTasksRecords(
+  return recordPublisher(
       answerPublisher(anyOperation(apiTasksCalendarQuery(start, end, overdue, includeOverdue,
                                                          timezoneId, offset, limit)),
                       RefreshableCachePolicy::ignoreCache()),
@@ -166,7 +151,7 @@ Task<FilteredCalendarByDateRange> APIController::calendarAsync(Date start, Date 
 AnyPublisher<TasksByDateRange, NetworkError> APIController::tasksPublisher(
     Date start, Date end, Date overdue, bool includeCompleted, bool includeOverdue,
     VellomarAPI::UserTaskSort orderBy, int offset, int limit) {
-  return apiTasksRecords(
+  return recordPublisher(
       answerPublisher(anyOperation(apiTasksTasksQuery(start, end, overdue, includeCompleted,
                                                       includeOverdue, orderBy, offset, limit)),
                       RefreshableCachePolicy::ignoreCache()),
@@ -273,7 +258,7 @@ AnyPublisher<InterviewsByDateRange, NetworkError> APIController::interviewsPubli
                                                                                      Date end,
                                                                                      int offset,
                                                                                      int limit) {
-  return apiTasksRecords(answerPublisher(anyOperation(UserInterviewsByDateRangeQuery(
+  return recordPublisher(answerPublisher(anyOperation(UserInterviewsByDateRangeQuery(
                                              toIsoString(start), toIsoString(end), offset, limit)),
                                          RefreshableCachePolicy::ignoreCache()),
                          answerReader<UserInterviewsByDateRangeQuery>(apiTasksInterviews));

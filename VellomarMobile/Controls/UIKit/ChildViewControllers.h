@@ -36,7 +36,8 @@ void detachFromParent(UIViewController& child);
 template <std::derived_from<UIViewController> T>
 bool hasChildViewController(const UIViewController& parent) {
   for (const auto& child : parent.children()) {
-    if (typeid(*child) == typeid(T)) return true;
+    const UIViewController& shown = *child;
+    if (typeid(shown) == typeid(T)) return true;
   }
   return false;
 }

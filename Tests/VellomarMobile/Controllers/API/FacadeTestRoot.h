@@ -51,6 +51,11 @@ class FacadeTestRoot : public HasApolloController,
     return api_;
   }
 
+  // The GraphQL client maker from now on, in place of the real one.
+  void useApolloController(std::shared_ptr<ApolloController> controller) {
+    apollo_ = std::move(controller);
+  }
+
   void tearDown() {
     api_.reset();
     image_.reset();
