@@ -44,7 +44,7 @@ void Solver::addConstraint(const Constraint& constraint) {
   if (subject.valid()) {
     row.solveFor(subject);
     substitute(subject, row);
-    rows_.emplace(subject, std::move(row));
+    insertRow(subject, std::move(row));
   } else if (!addWithArtificialVariable(row)) {
     releaseVariables(constraint, false);
     throw UnsatisfiableConstraint(constraint);
@@ -66,12 +66,12 @@ void Solver::removeConstraint(const Constraint& constraint) {
 
   // Dropping the marker's row drops the constraint; if the marker is parametric, pivot it
   // into the basis first.
-  if (rows_.erase(tag.marker) == 0) {
-    if (const Symbol leaving = markerLeavingSymbol(tag.marker); leaving.valid()) {
-      auto node = rows_.extract(leaving);
-      node.mapped().solveFor(leaving, tag.marker);
-      substitute(tag.marker, node.mapped());
-    }
+  if (rows_.contains(tag.marker)) {
+    eraseRow(tag.marker);
+  } else if (const Symbol leaving = markerLeavingSymbol(tag.marker); leaving.valid()) {
+    Row row = extractRow(leaving);
+    row.solveFor(leaving, tag.marker);
+    substitute(tag.marker, row);
   }
 
   optimize(objective_);
@@ -146,9 +146,9 @@ bool Solver::moveConstant(const Constraint& constraint, const Tag& tag, double d
     row->second.add(-shift);
     if (!moved(tag.marker, row->second)) return false;
   } else {
-    for (auto& [basic, basicRow] : rows_) {
+    for (const Symbol basic : column(tag.marker)) {
+      Row& basicRow = rows_.at(basic);
       const double coefficient = basicRow.coefficientFor(tag.marker);
-      if (coefficient == 0.0) continue;
       remember(basic);
       basicRow.add(coefficient * shift);
       if (!moved(basic, basicRow)) return false;
@@ -199,9 +199,10 @@ void Solver::suggestValue(const Variable& variable, double value) {
   } else if (auto row = rows_.find(minus); row != rows_.end()) {
     if (row->second.add(delta) < 0.0) infeasibleRows_.push_back(minus);
   } else {
-    for (auto& [basic, basicRow] : rows_) {
+    for (const Symbol basic : column(plus)) {
+      Row& basicRow = rows_.at(basic);
       const double coefficient = basicRow.coefficientFor(plus);
-      if (coefficient != 0.0 && basicRow.add(delta * coefficient) < 0.0 && !basic.isExternal()) {
+      if (basicRow.add(delta * coefficient) < 0.0 && !basic.isExternal()) {
         infeasibleRows_.push_back(basic);
       }
     }
@@ -224,6 +225,7 @@ void Solver::reset() {
   variables_.clear();
   edits_.clear();
   rows_.clear();
+  columns_.clear();
   objective_.clear();
   infeasibleRows_.clear();
   lastSymbolId_ = 0;
@@ -256,7 +258,7 @@ void Solver::releaseVariables(const Constraint& constraint, bool retained) {
     if (entry == variables_.end()) continue;  // a repeated term already released it
     if (retained) --entry->second.uses;
     if (entry->second.uses == 0) {
-      rows_.erase(entry->second.symbol);
+      eraseRow(entry->second.symbol);
       variables_.erase(entry);
     }
   }
@@ -346,7 +348,7 @@ bool Solver::addWithArtificialVariable(const Row& row) {
   journal_->objective = objective_;
   journal_->infeasibleCount = infeasibleRows_.size();
   remember(artificial);
-  rows_.emplace(artificial, row);
+  insertRow(artificial, row);
 
   Objective objective{Level{strength::required, row, 1}};
   {
@@ -363,19 +365,20 @@ bool Solver::addWithArtificialVariable(const Row& row) {
   }
   journal_.reset();
 
-  if (auto node = rows_.extract(artificial)) {
-    Row& basicRow = node.mapped();
+  if (rows_.contains(artificial)) {
+    Row basicRow = extractRow(artificial);
     if (!basicRow.cells().empty()) {
       // A row of dummies only says 0 == 0; pivot on one of them to keep it.
       Symbol entering = anyPivotableSymbol(basicRow);
       if (!entering.valid()) entering = basicRow.cells().front().symbol;
       basicRow.solveFor(artificial, entering);
       substitute(entering, basicRow);
-      node.key() = entering;
-      rows_.insert(std::move(node));
+      insertRow(entering, std::move(basicRow));
     }
   }
-  for (auto& [basic, basicRow] : rows_) basicRow.remove(artificial);
+  if (auto users = columns_.extract(artificial)) {
+    for (const Symbol basic : users.mapped()) rows_.at(basic).remove(artificial);
+  }
   for (Level& level : objective_) level.row.remove(artificial);
   return true;
 }
@@ -399,10 +402,15 @@ void Solver::removeConstraintEffects(const Constraint& constraint, const Tag& ta
 // Simplex
 
 void Solver::substitute(Symbol symbol, const Row& row) {
-  for (auto& [basic, basicRow] : rows_) {
-    if (journal_ && basicRow.contains(symbol)) remember(basic);
-    if (basicRow.substitute(symbol, row) && !basic.isExternal() && basicRow.constant() < 0.0) {
-      infeasibleRows_.push_back(basic);
+  if (auto users = columns_.extract(symbol)) {
+    for (const Symbol basic : users.mapped()) {
+      remember(basic);
+      Row& basicRow = rows_.at(basic);
+      changes_.added.clear();
+      changes_.removed.clear();
+      basicRow.substitute(symbol, row, &changes_);
+      indexChanges(basic);
+      if (!basic.isExternal() && basicRow.constant() < 0.0) infeasibleRows_.push_back(basic);
     }
   }
   for (Level& level : objective_) level.row.substitute(symbol, row);
@@ -415,11 +423,10 @@ void Solver::pivot(Symbol entering, Symbol leaving) {
   if (journal_ && !journal_->objective) journal_->objective = objective_;
   remember(leaving);
   remember(entering);
-  auto node = rows_.extract(leaving);
-  node.mapped().solveFor(leaving, entering);
-  substitute(entering, node.mapped());
-  node.key() = entering;
-  rows_.insert(std::move(node));
+  Row row = extractRow(leaving);
+  row.solveFor(leaving, entering);
+  substitute(entering, row);
+  insertRow(entering, std::move(row));
 }
 
 // Primal simplex. Bland's rule (lowest symbol id both entering and leaving) rules out cycling
@@ -500,8 +507,9 @@ Symbol Solver::dualEnteringSymbol(const Row& row) const {
 Symbol Solver::leavingSymbol(Symbol entering) const {
   Symbol best;
   double bestRatio = std::numeric_limits<double>::infinity();
-  for (const auto& [basic, row] : rows_) {
+  for (const Symbol basic : column(entering)) {
     if (basic.isExternal()) continue;
+    const Row& row = rows_.at(basic);
     const double coefficient = row.coefficientFor(entering);
     if (coefficient >= 0.0) continue;
     const double ratio = -row.constant() / coefficient;
@@ -523,9 +531,9 @@ Symbol Solver::markerLeavingSymbol(Symbol marker) const {
   auto lower = [](Symbol candidate, Symbol current) {
     return !current.valid() || candidate.id < current.id;
   };
-  for (const auto& [basic, row] : rows_) {
+  for (const Symbol basic : column(marker)) {
+    const Row& row = rows_.at(basic);
     const double coefficient = row.coefficientFor(marker);
-    if (coefficient == 0.0) continue;
     if (basic.isDummy()) {
       if (lower(basic, dummy)) dummy = basic;
     } else if (basic.isExternal()) {
@@ -550,6 +558,44 @@ Symbol Solver::markerLeavingSymbol(Symbol marker) const {
   return {};
 }
 
+// The index of rows by symbol
+
+void Solver::insertRow(Symbol basic, Row row) {
+  for (const Row::Cell& cell : row.cells()) columns_[cell.symbol].push_back(basic);
+  rows_.insert_or_assign(basic, std::move(row));
+}
+
+Row Solver::extractRow(Symbol basic) {
+  auto node = rows_.extract(basic);
+  changes_.added.clear();
+  changes_.removed.clear();
+  for (const Row::Cell& cell : node.mapped().cells()) changes_.removed.push_back(cell.symbol);
+  indexChanges(basic);
+  return std::move(node.mapped());
+}
+
+void Solver::eraseRow(Symbol basic) {
+  if (rows_.contains(basic)) extractRow(basic);
+}
+
+// Applies `changes_`, what an operation did to the row of `basic`, to the index.
+void Solver::indexChanges(Symbol basic) {
+  for (const Symbol symbol : changes_.added) columns_[symbol].push_back(basic);
+  for (const Symbol symbol : changes_.removed) {
+    auto users = columns_.find(symbol);
+    std::vector<Symbol>& list = users->second;
+    *std::find(list.begin(), list.end(), basic) = list.back();
+    list.pop_back();
+    if (list.empty()) columns_.erase(users);
+  }
+}
+
+const std::vector<Symbol>& Solver::column(Symbol symbol) const {
+  static const std::vector<Symbol> none;
+  const auto users = columns_.find(symbol);
+  return users == columns_.end() ? none : users->second;
+}
+
 // Undo
 
 void Solver::remember(Symbol basic) {
@@ -561,11 +607,8 @@ void Solver::remember(Symbol basic) {
 
 void Solver::rollBack() {
   for (auto& [basic, row] : journal_->rows) {
-    if (row) {
-      rows_.insert_or_assign(basic, std::move(*row));
-    } else {
-      rows_.erase(basic);
-    }
+    eraseRow(basic);
+    if (row) insertRow(basic, std::move(*row));
   }
   if (journal_->objective) objective_ = std::move(*journal_->objective);
   infeasibleRows_.resize(journal_->infeasibleCount);

@@ -141,6 +141,14 @@ class Solver {
   Symbol leavingSymbol(Symbol entering) const;
   Symbol markerLeavingSymbol(Symbol marker) const;
 
+  // The tableau's rows go in and out through these, which keep `columns_` in step.
+  void insertRow(Symbol basic, Row row);
+  Row extractRow(Symbol basic);
+  void eraseRow(Symbol basic);
+  void indexChanges(Symbol basic);
+  // The basic symbols whose rows hold `symbol` (none for a basic symbol).
+  const std::vector<Symbol>& column(Symbol symbol) const;
+
   void remember(Symbol basic);
   void rollBack();
 
@@ -148,6 +156,10 @@ class Solver {
   std::unordered_map<const void*, VariableEntry> variables_;
   std::unordered_map<const void*, EditEntry> edits_;
   std::unordered_map<Symbol, Row, SymbolHash> rows_;
+  // For each parametric symbol, the rows that hold it, so that substituting or moving it
+  // touches those rows alone instead of walking the whole tableau.
+  std::unordered_map<Symbol, std::vector<Symbol>, SymbolHash> columns_;
+  Row::Changes changes_;
   Objective objective_;
   std::vector<Symbol> infeasibleRows_;
   std::uint32_t lastSymbolId_ = 0;
