@@ -141,13 +141,14 @@ bool Solver::moveConstant(const Constraint& constraint, const Tag& tag, double d
     if (!basic.isExternal() && row.constant() < 0.0) infeasibleRows_.push_back(basic);
     return true;
   };
-  if (auto row = rows_.find(tag.marker); row != rows_.end()) {
+  if (Row* row = findRow(tag.marker)) {
     remember(tag.marker);
-    row->second.add(-shift);
-    if (!moved(tag.marker, row->second)) return false;
+    row->add(-shift);
+    if (!moved(tag.marker, *row)) return false;
   } else {
-    for (const Symbol basic : column(tag.marker)) {
-      Row& basicRow = rows_.at(basic);
+    for (const std::uint32_t slot : column(tag.marker)) {
+      const Symbol basic = slots_[slot].basic;
+      Row& basicRow = slots_[slot].row;
       const double coefficient = basicRow.coefficientFor(tag.marker);
       remember(basic);
       basicRow.add(coefficient * shift);
@@ -194,13 +195,14 @@ void Solver::suggestValue(const Variable& variable, double value) {
   const Symbol plus = edit->second.tag.marker;
   const Symbol minus = edit->second.tag.other;
 
-  if (auto row = rows_.find(plus); row != rows_.end()) {
-    if (row->second.add(-delta) < 0.0) infeasibleRows_.push_back(plus);
-  } else if (auto row = rows_.find(minus); row != rows_.end()) {
-    if (row->second.add(delta) < 0.0) infeasibleRows_.push_back(minus);
+  if (Row* row = findRow(plus)) {
+    if (row->add(-delta) < 0.0) infeasibleRows_.push_back(plus);
+  } else if (Row* row = findRow(minus)) {
+    if (row->add(delta) < 0.0) infeasibleRows_.push_back(minus);
   } else {
-    for (const Symbol basic : column(plus)) {
-      Row& basicRow = rows_.at(basic);
+    for (const std::uint32_t slot : column(plus)) {
+      const Symbol basic = slots_[slot].basic;
+      Row& basicRow = slots_[slot].row;
       const double coefficient = basicRow.coefficientFor(plus);
       if (basicRow.add(delta * coefficient) < 0.0 && !basic.isExternal()) {
         infeasibleRows_.push_back(basic);
@@ -214,9 +216,9 @@ void Solver::suggestValue(const Variable& variable, double value) {
 
 void Solver::updateVariables() {
   for (auto& [key, entry] : variables_) {
-    auto row = rows_.find(entry.symbol);
+    const auto row = rows_.find(entry.symbol);
     // Adding 0.0 turns a -0 into 0.
-    entry.variable.setValue((row == rows_.end() ? 0.0 : row->second.constant()) + 0.0);
+    entry.variable.setValue((row == rows_.end() ? 0.0 : slots_[row->second].row.constant()) + 0.0);
   }
 }
 
@@ -225,6 +227,8 @@ void Solver::reset() {
   variables_.clear();
   edits_.clear();
   rows_.clear();
+  slots_.clear();
+  freeSlots_.clear();
   columns_.clear();
   objective_.clear();
   infeasibleRows_.clear();
@@ -283,8 +287,8 @@ Row Solver::createRow(const Constraint& constraint, Tag& tag, Symbol& newVariabl
   Row row(expression.constant);
   for (const Term& term : expression.terms) {
     const Symbol symbol = symbolFor(term.variable, newVariable);
-    if (auto basic = rows_.find(symbol); basic != rows_.end()) {
-      row.insert(basic->second, term.coefficient);
+    if (const Row* basic = findRow(symbol)) {
+      row.insert(*basic, term.coefficient);
     } else {
       row.insert(symbol, term.coefficient);
     }
@@ -377,7 +381,7 @@ bool Solver::addWithArtificialVariable(const Row& row) {
     }
   }
   if (auto users = columns_.extract(artificial)) {
-    for (const Symbol basic : users.mapped()) rows_.at(basic).remove(artificial);
+    for (const std::uint32_t slot : users.mapped()) slots_[slot].row.remove(artificial);
   }
   for (Level& level : objective_) level.row.remove(artificial);
   return true;
@@ -390,8 +394,8 @@ void Solver::removeConstraintEffects(const Constraint& constraint, const Tag& ta
   });
   for (const Symbol symbol : {tag.marker, tag.other}) {
     if (symbol.kind != Symbol::Kind::Error) continue;
-    if (auto basic = rows_.find(symbol); basic != rows_.end()) {
-      level->row.insert(basic->second, -1.0);
+    if (const Row* basic = findRow(symbol)) {
+      level->row.insert(*basic, -1.0);
     } else {
       level->row.insert(symbol, -1.0);
     }
@@ -403,13 +407,14 @@ void Solver::removeConstraintEffects(const Constraint& constraint, const Tag& ta
 
 void Solver::substitute(Symbol symbol, const Row& row) {
   if (auto users = columns_.extract(symbol)) {
-    for (const Symbol basic : users.mapped()) {
+    for (const std::uint32_t slot : users.mapped()) {
+      const Symbol basic = slots_[slot].basic;
       remember(basic);
-      Row& basicRow = rows_.at(basic);
+      Row& basicRow = slots_[slot].row;
       changes_.added.clear();
       changes_.removed.clear();
       basicRow.substitute(symbol, row, &changes_);
-      indexChanges(basic);
+      indexChanges(slot);
       if (!basic.isExternal() && basicRow.constant() < 0.0) infeasibleRows_.push_back(basic);
     }
   }
@@ -423,10 +428,16 @@ void Solver::pivot(Symbol entering, Symbol leaving) {
   if (journal_ && !journal_->objective) journal_->objective = objective_;
   remember(leaving);
   remember(entering);
-  Row row = extractRow(leaving);
+  // The row keeps its slot: of its symbols only `entering` leaves it and `leaving` joins.
+  const auto node = rows_.extract(leaving);
+  const std::uint32_t slot = node.mapped();
+  Row& row = slots_[slot].row;
   row.solveFor(leaving, entering);
+  unindex(entering, slot);
+  columns_[leaving].push_back(slot);
   substitute(entering, row);
-  insertRow(entering, std::move(row));
+  slots_[slot].basic = entering;
+  rows_.emplace(entering, slot);
 }
 
 // Primal simplex. Bland's rule (lowest symbol id both entering and leaving) rules out cycling
@@ -451,11 +462,9 @@ bool Solver::tryDualOptimize() {
   while (!infeasibleRows_.empty()) {
     const Symbol leaving = infeasibleRows_.back();
     infeasibleRows_.pop_back();
-    auto row = rows_.find(leaving);
-    if (row == rows_.end() || row->second.constant() >= 0.0 || row->second.constantNearZero()) {
-      continue;
-    }
-    const Symbol entering = dualEnteringSymbol(row->second);
+    const Row* row = findRow(leaving);
+    if (!row || row->constant() >= 0.0 || row->constantNearZero()) continue;
+    const Symbol entering = dualEnteringSymbol(*row);
     if (!entering.valid()) return false;
     pivot(entering, leaving);
   }
@@ -507,9 +516,10 @@ Symbol Solver::dualEnteringSymbol(const Row& row) const {
 Symbol Solver::leavingSymbol(Symbol entering) const {
   Symbol best;
   double bestRatio = std::numeric_limits<double>::infinity();
-  for (const Symbol basic : column(entering)) {
+  for (const std::uint32_t slot : column(entering)) {
+    const Symbol basic = slots_[slot].basic;
     if (basic.isExternal()) continue;
-    const Row& row = rows_.at(basic);
+    const Row& row = slots_[slot].row;
     const double coefficient = row.coefficientFor(entering);
     if (coefficient >= 0.0) continue;
     const double ratio = -row.constant() / coefficient;
@@ -531,8 +541,9 @@ Symbol Solver::markerLeavingSymbol(Symbol marker) const {
   auto lower = [](Symbol candidate, Symbol current) {
     return !current.valid() || candidate.id < current.id;
   };
-  for (const Symbol basic : column(marker)) {
-    const Row& row = rows_.at(basic);
+  for (const std::uint32_t slot : column(marker)) {
+    const Symbol basic = slots_[slot].basic;
+    const Row& row = slots_[slot].row;
     const double coefficient = row.coefficientFor(marker);
     if (basic.isDummy()) {
       if (lower(basic, dummy)) dummy = basic;
@@ -560,38 +571,53 @@ Symbol Solver::markerLeavingSymbol(Symbol marker) const {
 
 // The index of rows by symbol
 
+Row* Solver::findRow(Symbol basic) {
+  const auto row = rows_.find(basic);
+  return row == rows_.end() ? nullptr : &slots_[row->second].row;
+}
+
 void Solver::insertRow(Symbol basic, Row row) {
-  for (const Row::Cell& cell : row.cells()) columns_[cell.symbol].push_back(basic);
-  rows_.insert_or_assign(basic, std::move(row));
+  std::uint32_t slot;
+  if (freeSlots_.empty()) {
+    slot = static_cast<std::uint32_t>(slots_.size());
+    slots_.push_back(Slot{basic, std::move(row)});
+  } else {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    slots_[slot] = Slot{basic, std::move(row)};
+  }
+  for (const Row::Cell& cell : slots_[slot].row.cells()) columns_[cell.symbol].push_back(slot);
+  rows_.emplace(basic, slot);
 }
 
 Row Solver::extractRow(Symbol basic) {
-  auto node = rows_.extract(basic);
-  changes_.added.clear();
-  changes_.removed.clear();
-  for (const Row::Cell& cell : node.mapped().cells()) changes_.removed.push_back(cell.symbol);
-  indexChanges(basic);
-  return std::move(node.mapped());
+  const std::uint32_t slot = rows_.extract(basic).mapped();
+  for (const Row::Cell& cell : slots_[slot].row.cells()) unindex(cell.symbol, slot);
+  freeSlots_.push_back(slot);
+  return std::move(slots_[slot].row);
 }
 
 void Solver::eraseRow(Symbol basic) {
   if (rows_.contains(basic)) extractRow(basic);
 }
 
-// Applies `changes_`, what an operation did to the row of `basic`, to the index.
-void Solver::indexChanges(Symbol basic) {
-  for (const Symbol symbol : changes_.added) columns_[symbol].push_back(basic);
-  for (const Symbol symbol : changes_.removed) {
-    auto users = columns_.find(symbol);
-    std::vector<Symbol>& list = users->second;
-    *std::find(list.begin(), list.end(), basic) = list.back();
-    list.pop_back();
-    if (list.empty()) columns_.erase(users);
-  }
+// Applies `changes_`, what an operation did to the row in `slot`, to the index.
+void Solver::indexChanges(std::uint32_t slot) {
+  for (const Symbol symbol : changes_.added) columns_[symbol].push_back(slot);
+  for (const Symbol symbol : changes_.removed) unindex(symbol, slot);
 }
 
-const std::vector<Symbol>& Solver::column(Symbol symbol) const {
-  static const std::vector<Symbol> none;
+void Solver::unindex(Symbol symbol, std::uint32_t slot) {
+  const auto users = columns_.find(symbol);
+  std::vector<std::uint32_t>& list = users->second;
+  // From the back: the rows that came last (a list's newest cells) tend to go first.
+  *std::find(list.rbegin(), list.rend(), slot) = list.back();
+  list.pop_back();
+  if (list.empty()) columns_.erase(users);
+}
+
+const std::vector<std::uint32_t>& Solver::column(Symbol symbol) const {
+  static const std::vector<std::uint32_t> none;
   const auto users = columns_.find(symbol);
   return users == columns_.end() ? none : users->second;
 }
@@ -600,9 +626,8 @@ const std::vector<Symbol>& Solver::column(Symbol symbol) const {
 
 void Solver::remember(Symbol basic) {
   if (!journal_ || !journal_->saved.insert(basic).second) return;
-  auto row = rows_.find(basic);
-  journal_->rows.emplace_back(basic,
-                              row == rows_.end() ? std::nullopt : std::optional<Row>(row->second));
+  const Row* row = findRow(basic);
+  journal_->rows.emplace_back(basic, row ? std::optional<Row>(*row) : std::nullopt);
 }
 
 void Solver::rollBack() {

@@ -142,12 +142,14 @@ class Solver {
   Symbol markerLeavingSymbol(Symbol marker) const;
 
   // The tableau's rows go in and out through these, which keep `columns_` in step.
+  Row* findRow(Symbol basic);
   void insertRow(Symbol basic, Row row);
   Row extractRow(Symbol basic);
   void eraseRow(Symbol basic);
-  void indexChanges(Symbol basic);
-  // The basic symbols whose rows hold `symbol` (none for a basic symbol).
-  const std::vector<Symbol>& column(Symbol symbol) const;
+  void indexChanges(std::uint32_t slot);
+  void unindex(Symbol symbol, std::uint32_t slot);
+  // The slots of the rows that hold `symbol` (none for a basic symbol).
+  const std::vector<std::uint32_t>& column(Symbol symbol) const;
 
   void remember(Symbol basic);
   void rollBack();
@@ -155,10 +157,18 @@ class Solver {
   std::unordered_map<const void*, ConstraintEntry> constraints_;
   std::unordered_map<const void*, VariableEntry> variables_;
   std::unordered_map<const void*, EditEntry> edits_;
-  std::unordered_map<Symbol, Row, SymbolHash> rows_;
-  // For each parametric symbol, the rows that hold it, so that substituting or moving it
-  // touches those rows alone instead of walking the whole tableau.
-  std::unordered_map<Symbol, std::vector<Symbol>, SymbolHash> columns_;
+  // The tableau: each row in a slot of its own, which it keeps when a pivot changes its basic
+  // symbol, found by its basic symbol.
+  struct Slot {
+    Symbol basic;
+    Row row;
+  };
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::unordered_map<Symbol, std::uint32_t, SymbolHash> rows_;
+  // For each parametric symbol, the slots of the rows that hold it, so that substituting or
+  // moving it touches those rows alone instead of walking the whole tableau.
+  std::unordered_map<Symbol, std::vector<std::uint32_t>, SymbolHash> columns_;
   Row::Changes changes_;
   Objective objective_;
   std::vector<Symbol> infeasibleRows_;
