@@ -505,10 +505,10 @@ struct LayoutEngine::Impl {
     constraints.erase(it);
   }
 
+  // The constraint stays in the solver until the next solve edits it there.
   void changed(const NSLayoutConstraint& constraint) {
     const auto it = constraints.find(&constraint);
     if (it == constraints.end()) return;
-    removeFromSolver(it->second);
     pending.emplace(it->second.order, &constraint);
   }
 
@@ -527,7 +527,31 @@ struct LayoutEngine::Impl {
       if (second) ensure(*redirected(second, c.secondAttribute(), first));
     }
     processDirtyItems();
+    // Constraints in the solver whose constant, priority or items changed are edited in place
+    // first (a constant moves without leaving the solver), so that a new one that contradicts
+    // only their old values is not turned away. One that no longer fits leaves and comes back
+    // with the new ones.
+    std::vector<ConstraintRecord*> additions;
     for (ConstraintRecord* record : queue) {
+      if (!record->added) {
+        additions.push_back(record);
+        continue;
+      }
+      std::optional<cw::Constraint> built = build(*record->constraint);
+      if (!built) {
+        removeFromSolver(*record);
+        continue;
+      }
+      try {
+        solver.replaceConstraint(*record->added, *built);
+        record->added = *built;
+        record->reported = false;
+      } catch (const cw::SolverError&) {
+        removeFromSolver(*record);
+        additions.push_back(record);
+      }
+    }
+    for (ConstraintRecord* record : additions) {
       std::optional<cw::Constraint> built = build(*record->constraint);
       if (!built) continue;
       if (tryAdd(*built)) {
@@ -653,10 +677,7 @@ void LayoutEngine::viewChanged(const UIView& view) {
     for (auto& [c, record] : impl_->constraints) {
       const bool involves = (c->firstItem() == &view && isBaseline(c->firstAttribute())) ||
                             (c->secondItem() == &view && isBaseline(c->secondAttribute()));
-      if (involves) {
-        impl_->removeFromSolver(record);
-        impl_->pending.emplace(record.order, c);
-      }
+      if (involves) impl_->pending.emplace(record.order, c);
     }
   }
   needsSolve_ = true;
