@@ -143,6 +143,7 @@ bool Solver::moveConstant(const Constraint& constraint, const Tag& tag, double d
   };
   if (Row* row = findRow(tag.marker)) {
     remember(tag.marker);
+    touch(tag.marker);
     row->add(-shift);
     if (!moved(tag.marker, *row)) return false;
   } else {
@@ -151,6 +152,7 @@ bool Solver::moveConstant(const Constraint& constraint, const Tag& tag, double d
       Row& basicRow = slots_[slot].row;
       const double coefficient = basicRow.coefficientFor(tag.marker);
       remember(basic);
+      touch(basic);
       basicRow.add(coefficient * shift);
       if (!moved(basic, basicRow)) return false;
     }
@@ -203,6 +205,7 @@ void Solver::suggestValue(const Variable& variable, double value) {
     for (const std::uint32_t slot : column(plus)) {
       const Symbol basic = slots_[slot].basic;
       Row& basicRow = slots_[slot].row;
+      touch(basic);
       const double coefficient = basicRow.coefficientFor(plus);
       if (basicRow.add(delta * coefficient) < 0.0 && !basic.isExternal()) {
         infeasibleRows_.push_back(basic);
@@ -215,16 +218,45 @@ void Solver::suggestValue(const Variable& variable, double value) {
 // Results
 
 void Solver::updateVariables() {
-  for (auto& [key, entry] : variables_) {
-    const auto row = rows_.find(entry.symbol);
+  allTouched_ = true;
+  updateChangedVariables();
+}
+
+void Solver::updateChangedVariables() {
+  auto update = [this](Symbol symbol, Variable& variable) {
+    const auto row = rows_.find(symbol);
     // Adding 0.0 turns a -0 into 0.
-    entry.variable.setValue((row == rows_.end() ? 0.0 : slots_[row->second].row.constant()) + 0.0);
+    variable.setValue((row == rows_.end() ? 0.0 : slots_[row->second].row.constant()) + 0.0);
+  };
+  if (allTouched_) {
+    for (auto& [key, entry] : variables_) update(entry.symbol, entry.variable);
+  } else {
+    for (const Symbol symbol : touched_) {
+      if (auto variable = externals_.find(symbol); variable != externals_.end()) {
+        update(symbol, variable->second);
+      }
+    }
+  }
+  touched_.clear();
+  allTouched_ = false;
+}
+
+void Solver::touch(Symbol basic) {
+  if (!basic.isExternal() || allTouched_) return;
+  touched_.push_back(basic);
+  // Past a point, walking every variable costs less than the list.
+  if (touched_.size() > 2 * variables_.size() + 64) {
+    touched_.clear();
+    allTouched_ = true;
   }
 }
 
 void Solver::reset() {
   constraints_.clear();
   variables_.clear();
+  externals_.clear();
+  touched_.clear();
+  allTouched_ = true;
   edits_.clear();
   rows_.clear();
   slots_.clear();
@@ -246,6 +278,8 @@ Symbol Solver::symbolFor(const Variable& variable, Symbol& created) {
   if (entry == variables_.end()) {
     created = makeSymbol(Symbol::Kind::External);
     entry = variables_.emplace(variable.key(), VariableEntry{variable, created, 0}).first;
+    externals_.emplace(created, variable);
+    touch(created);
   }
   return entry->second.symbol;
 }
@@ -263,6 +297,7 @@ void Solver::releaseVariables(const Constraint& constraint, bool retained) {
     if (retained) --entry->second.uses;
     if (entry->second.uses == 0) {
       eraseRow(entry->second.symbol);
+      externals_.erase(entry->second.symbol);
       variables_.erase(entry);
     }
   }
@@ -410,6 +445,7 @@ void Solver::substitute(Symbol symbol, const Row& row) {
     for (const std::uint32_t slot : users.mapped()) {
       const Symbol basic = slots_[slot].basic;
       remember(basic);
+      touch(basic);
       Row& basicRow = slots_[slot].row;
       changes_.added.clear();
       changes_.removed.clear();
@@ -438,6 +474,8 @@ void Solver::pivot(Symbol entering, Symbol leaving) {
   substitute(entering, row);
   slots_[slot].basic = entering;
   rows_.emplace(entering, slot);
+  touch(leaving);
+  touch(entering);
 }
 
 // Primal simplex. Bland's rule (lowest symbol id both entering and leaving) rules out cycling
@@ -588,10 +626,12 @@ void Solver::insertRow(Symbol basic, Row row) {
   }
   for (const Row::Cell& cell : slots_[slot].row.cells()) columns_[cell.symbol].push_back(slot);
   rows_.emplace(basic, slot);
+  touch(basic);
 }
 
 Row Solver::extractRow(Symbol basic) {
   const std::uint32_t slot = rows_.extract(basic).mapped();
+  touch(basic);
   for (const Row::Cell& cell : slots_[slot].row.cells()) unindex(cell.symbol, slot);
   freeSlots_.push_back(slot);
   return std::move(slots_[slot].row);

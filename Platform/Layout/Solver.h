@@ -68,6 +68,9 @@ class Solver {
 
   // Writes the current solution into the variables the constraints use.
   void updateVariables();
+  // The same for the variables whose values may have changed since the last update, for a
+  // solver that is the only writer of its variables: costs what changed, not the whole system.
+  void updateChangedVariables();
 
   // Forgets every constraint and edit variable. Variables keep their values.
   void reset();
@@ -148,6 +151,8 @@ class Solver {
   void eraseRow(Symbol basic);
   void indexChanges(std::uint32_t slot);
   void unindex(Symbol symbol, std::uint32_t slot);
+  // Notes that the value of `basic` may have changed, for updateVariables().
+  void touch(Symbol basic);
   // The slots of the rows that hold `symbol` (none for a basic symbol).
   const std::vector<std::uint32_t>& column(Symbol symbol) const;
 
@@ -170,6 +175,11 @@ class Solver {
   // moving it touches those rows alone instead of walking the whole tableau.
   std::unordered_map<Symbol, std::vector<std::uint32_t>, SymbolHash> columns_;
   Row::Changes changes_;
+  // The variables whose values may have changed since updateVariables(), by symbol; all of
+  // them when `allTouched_`.
+  std::unordered_map<Symbol, Variable, SymbolHash> externals_;
+  std::vector<Symbol> touched_;
+  bool allTouched_ = true;
   Objective objective_;
   std::vector<Symbol> infeasibleRows_;
   std::uint32_t lastSymbolId_ = 0;
