@@ -7,6 +7,8 @@
 //                           and the values read back
 //   BM_SolverReplaceConstant the same change made in place (replaceConstraint),
 //                           as the layout engine moves a view
+// The values are read back as the layout engine reads them: only those that
+// may have changed (updateChangedVariables).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -77,7 +79,7 @@ void BM_SolverResolve(benchmark::State& state) {
   for (auto _ : state) {
     width = width == 390 ? 428 : 390;
     list.solver.suggestValue(list.container.width, width);
-    list.solver.updateVariables();
+    list.solver.updateChangedVariables();
   }
 }
 BENCHMARK(BM_SolverResolve)->Unit(benchmark::kMicrosecond);
@@ -93,7 +95,7 @@ void solverBenchmarkMoveCell(benchmark::State& state, Change change) {
     const cw::Constraint moved = list.cells[100].top == list.container.top + (6400 + offset);
     change(list.solver, list.tops[100], moved);
     list.tops[100] = moved;
-    list.solver.updateVariables();
+    list.solver.updateChangedVariables();
   }
 }
 

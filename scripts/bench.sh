@@ -9,11 +9,12 @@ bash scripts/install-deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_BENCHMARKS=ON \
   -DCMAKE_CXX_FLAGS= >/dev/null
 cmake --build build-bench -j "${VELLOMAR_BENCH_JOBS:-$(nproc)}" --target benchmarks
-# VELLOMAR_BENCH_CPU=N runs the programs on that processor alone, for steadier
-# figures on a machine that is doing other work.
-run=()
-[ -n "${VELLOMAR_BENCH_CPU:-}" ] && run=(taskset -c "$VELLOMAR_BENCH_CPU")
-echo "== machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) processors"
+# The programs run on two processors, as on a phone's share of a small CI
+# machine: VELLOMAR_BENCH_CPUS (default 0,1) names them, e.g. =5 for one.
+cpus=${VELLOMAR_BENCH_CPUS:-${VELLOMAR_BENCH_CPU:-0,1}}
+run=(taskset -c "$cpus")
+echo "== machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) processors," \
+  "$(free -g | awk '/^Mem:/ {print $2}') GB; programs on processors $cpus"
 for program in build-bench/Benchmarks/*Benchmark; do
   echo "== $(basename "$program")"
   "${run[@]}" "$program" "$@"

@@ -36,7 +36,7 @@ void Row::insert(Symbol symbol, double coefficient) {
   }
 }
 
-void Row::insert(const Row& other, double coefficient) {
+void Row::insert(const Row& other, double coefficient, Changes* changes) {
   scale_ = std::max({scale_, std::abs(constant_), std::abs(other.constant_ * coefficient)});
   constant_ += other.constant_ * coefficient;
   if (other.cells_.empty()) return;
@@ -53,11 +53,14 @@ void Row::insert(const Row& other, double coefficient) {
     if (mine >= 0 && cells_[mine].symbol.id > incoming.symbol.id) {
       cells_[write--] = cells_[mine--];
     } else if (mine >= 0 && cells_[mine].symbol == incoming.symbol) {
-      cells_[write--] = {incoming.symbol,
-                         cells_[mine--].coefficient + incoming.coefficient * coefficient};
+      const double sum = cells_[mine--].coefficient + incoming.coefficient * coefficient;
+      if (changes && nearZero(sum)) changes->removed.push_back(incoming.symbol);
+      cells_[write--] = {incoming.symbol, sum};
       --next;
     } else {
-      cells_[write--] = {incoming.symbol, incoming.coefficient * coefficient};
+      const double product = incoming.coefficient * coefficient;
+      if (changes && !nearZero(product)) changes->added.push_back(incoming.symbol);
+      cells_[write--] = {incoming.symbol, product};
       --next;
     }
   }
@@ -99,12 +102,12 @@ void Row::solveFor(Symbol basic, Symbol parametric) {
   solveFor(parametric);
 }
 
-bool Row::substitute(Symbol symbol, const Row& row) {
+bool Row::substitute(Symbol symbol, const Row& row, Changes* changes) {
   auto it = find(symbol);
   if (it == cells_.end() || !(it->symbol == symbol)) return false;
   const double coefficient = it->coefficient;
   cells_.erase(it);
-  insert(row, coefficient);
+  insert(row, coefficient, changes);
   return true;
 }
 

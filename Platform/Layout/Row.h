@@ -54,6 +54,13 @@ class Row {
     double coefficient;
   };
 
+  // The symbols an operation brought into a row and those it took out, for the solver's index
+  // of which rows hold a symbol. Cleared by the caller.
+  struct Changes {
+    std::vector<Symbol> added;
+    std::vector<Symbol> removed;
+  };
+
   Row() = default;
   explicit Row(double constant) : constant_(constant), scale_(std::abs(constant)) {}
 
@@ -70,7 +77,7 @@ class Row {
   // Adds to the constant and returns the new constant.
   double add(double value);
   void insert(Symbol symbol, double coefficient = 1.0);
-  void insert(const Row& other, double coefficient = 1.0);
+  void insert(const Row& other, double coefficient = 1.0, Changes* changes = nullptr);
   void remove(Symbol symbol);
   void reverseSign();
 
@@ -79,8 +86,9 @@ class Row {
   // For the value of `basic` that contains `parametric`: rewrites it as the value of
   // `parametric`, which then contains `basic`.
   void solveFor(Symbol basic, Symbol parametric);
-  // Replaces `symbol` by `row`; returns whether `symbol` was present.
-  bool substitute(Symbol symbol, const Row& row);
+  // Replaces `symbol` by `row`; returns whether `symbol` was present. `changes` (if given) gets
+  // the symbols that came in and went out, `symbol` not among them.
+  bool substitute(Symbol symbol, const Row& row, Changes* changes = nullptr);
 
  private:
   std::vector<Cell>::iterator find(Symbol symbol);

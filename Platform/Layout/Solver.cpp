@@ -44,7 +44,7 @@ void Solver::addConstraint(const Constraint& constraint) {
   if (subject.valid()) {
     row.solveFor(subject);
     substitute(subject, row);
-    rows_.emplace(subject, std::move(row));
+    insertRow(subject, std::move(row));
   } else if (!addWithArtificialVariable(row)) {
     releaseVariables(constraint, false);
     throw UnsatisfiableConstraint(constraint);
@@ -66,12 +66,12 @@ void Solver::removeConstraint(const Constraint& constraint) {
 
   // Dropping the marker's row drops the constraint; if the marker is parametric, pivot it
   // into the basis first.
-  if (rows_.erase(tag.marker) == 0) {
-    if (const Symbol leaving = markerLeavingSymbol(tag.marker); leaving.valid()) {
-      auto node = rows_.extract(leaving);
-      node.mapped().solveFor(leaving, tag.marker);
-      substitute(tag.marker, node.mapped());
-    }
+  if (rows_.contains(tag.marker)) {
+    eraseRow(tag.marker);
+  } else if (const Symbol leaving = markerLeavingSymbol(tag.marker); leaving.valid()) {
+    Row row = extractRow(leaving);
+    row.solveFor(leaving, tag.marker);
+    substitute(tag.marker, row);
   }
 
   optimize(objective_);
@@ -141,15 +141,18 @@ bool Solver::moveConstant(const Constraint& constraint, const Tag& tag, double d
     if (!basic.isExternal() && row.constant() < 0.0) infeasibleRows_.push_back(basic);
     return true;
   };
-  if (auto row = rows_.find(tag.marker); row != rows_.end()) {
+  if (Row* row = findRow(tag.marker)) {
     remember(tag.marker);
-    row->second.add(-shift);
-    if (!moved(tag.marker, row->second)) return false;
+    touch(tag.marker);
+    row->add(-shift);
+    if (!moved(tag.marker, *row)) return false;
   } else {
-    for (auto& [basic, basicRow] : rows_) {
+    for (const std::uint32_t slot : column(tag.marker)) {
+      const Symbol basic = slots_[slot].basic;
+      Row& basicRow = slots_[slot].row;
       const double coefficient = basicRow.coefficientFor(tag.marker);
-      if (coefficient == 0.0) continue;
       remember(basic);
+      touch(basic);
       basicRow.add(coefficient * shift);
       if (!moved(basic, basicRow)) return false;
     }
@@ -194,14 +197,17 @@ void Solver::suggestValue(const Variable& variable, double value) {
   const Symbol plus = edit->second.tag.marker;
   const Symbol minus = edit->second.tag.other;
 
-  if (auto row = rows_.find(plus); row != rows_.end()) {
-    if (row->second.add(-delta) < 0.0) infeasibleRows_.push_back(plus);
-  } else if (auto row = rows_.find(minus); row != rows_.end()) {
-    if (row->second.add(delta) < 0.0) infeasibleRows_.push_back(minus);
+  if (Row* row = findRow(plus)) {
+    if (row->add(-delta) < 0.0) infeasibleRows_.push_back(plus);
+  } else if (Row* row = findRow(minus)) {
+    if (row->add(delta) < 0.0) infeasibleRows_.push_back(minus);
   } else {
-    for (auto& [basic, basicRow] : rows_) {
+    for (const std::uint32_t slot : column(plus)) {
+      const Symbol basic = slots_[slot].basic;
+      Row& basicRow = slots_[slot].row;
+      touch(basic);
       const double coefficient = basicRow.coefficientFor(plus);
-      if (coefficient != 0.0 && basicRow.add(delta * coefficient) < 0.0 && !basic.isExternal()) {
+      if (basicRow.add(delta * coefficient) < 0.0 && !basic.isExternal()) {
         infeasibleRows_.push_back(basic);
       }
     }
@@ -212,18 +218,50 @@ void Solver::suggestValue(const Variable& variable, double value) {
 // Results
 
 void Solver::updateVariables() {
-  for (auto& [key, entry] : variables_) {
-    auto row = rows_.find(entry.symbol);
+  allTouched_ = true;
+  updateChangedVariables();
+}
+
+void Solver::updateChangedVariables() {
+  auto update = [this](Symbol symbol, Variable& variable) {
+    const auto row = rows_.find(symbol);
     // Adding 0.0 turns a -0 into 0.
-    entry.variable.setValue((row == rows_.end() ? 0.0 : row->second.constant()) + 0.0);
+    variable.setValue((row == rows_.end() ? 0.0 : slots_[row->second].row.constant()) + 0.0);
+  };
+  if (allTouched_) {
+    for (auto& [key, entry] : variables_) update(entry.symbol, entry.variable);
+  } else {
+    for (const Symbol symbol : touched_) {
+      if (auto variable = externals_.find(symbol); variable != externals_.end()) {
+        update(symbol, variable->second);
+      }
+    }
+  }
+  touched_.clear();
+  allTouched_ = false;
+}
+
+void Solver::touch(Symbol basic) {
+  if (!basic.isExternal() || allTouched_) return;
+  touched_.push_back(basic);
+  // Past a point, walking every variable costs less than the list.
+  if (touched_.size() > 2 * variables_.size() + 64) {
+    touched_.clear();
+    allTouched_ = true;
   }
 }
 
 void Solver::reset() {
   constraints_.clear();
   variables_.clear();
+  externals_.clear();
+  touched_.clear();
+  allTouched_ = true;
   edits_.clear();
   rows_.clear();
+  slots_.clear();
+  freeSlots_.clear();
+  columns_.clear();
   objective_.clear();
   infeasibleRows_.clear();
   lastSymbolId_ = 0;
@@ -240,6 +278,8 @@ Symbol Solver::symbolFor(const Variable& variable, Symbol& created) {
   if (entry == variables_.end()) {
     created = makeSymbol(Symbol::Kind::External);
     entry = variables_.emplace(variable.key(), VariableEntry{variable, created, 0}).first;
+    externals_.emplace(created, variable);
+    touch(created);
   }
   return entry->second.symbol;
 }
@@ -256,7 +296,8 @@ void Solver::releaseVariables(const Constraint& constraint, bool retained) {
     if (entry == variables_.end()) continue;  // a repeated term already released it
     if (retained) --entry->second.uses;
     if (entry->second.uses == 0) {
-      rows_.erase(entry->second.symbol);
+      eraseRow(entry->second.symbol);
+      externals_.erase(entry->second.symbol);
       variables_.erase(entry);
     }
   }
@@ -281,8 +322,8 @@ Row Solver::createRow(const Constraint& constraint, Tag& tag, Symbol& newVariabl
   Row row(expression.constant);
   for (const Term& term : expression.terms) {
     const Symbol symbol = symbolFor(term.variable, newVariable);
-    if (auto basic = rows_.find(symbol); basic != rows_.end()) {
-      row.insert(basic->second, term.coefficient);
+    if (const Row* basic = findRow(symbol)) {
+      row.insert(*basic, term.coefficient);
     } else {
       row.insert(symbol, term.coefficient);
     }
@@ -346,7 +387,7 @@ bool Solver::addWithArtificialVariable(const Row& row) {
   journal_->objective = objective_;
   journal_->infeasibleCount = infeasibleRows_.size();
   remember(artificial);
-  rows_.emplace(artificial, row);
+  insertRow(artificial, row);
 
   Objective objective{Level{strength::required, row, 1}};
   {
@@ -363,19 +404,20 @@ bool Solver::addWithArtificialVariable(const Row& row) {
   }
   journal_.reset();
 
-  if (auto node = rows_.extract(artificial)) {
-    Row& basicRow = node.mapped();
+  if (rows_.contains(artificial)) {
+    Row basicRow = extractRow(artificial);
     if (!basicRow.cells().empty()) {
       // A row of dummies only says 0 == 0; pivot on one of them to keep it.
       Symbol entering = anyPivotableSymbol(basicRow);
       if (!entering.valid()) entering = basicRow.cells().front().symbol;
       basicRow.solveFor(artificial, entering);
       substitute(entering, basicRow);
-      node.key() = entering;
-      rows_.insert(std::move(node));
+      insertRow(entering, std::move(basicRow));
     }
   }
-  for (auto& [basic, basicRow] : rows_) basicRow.remove(artificial);
+  if (auto users = columns_.extract(artificial)) {
+    for (const std::uint32_t slot : users.mapped()) slots_[slot].row.remove(artificial);
+  }
   for (Level& level : objective_) level.row.remove(artificial);
   return true;
 }
@@ -387,8 +429,8 @@ void Solver::removeConstraintEffects(const Constraint& constraint, const Tag& ta
   });
   for (const Symbol symbol : {tag.marker, tag.other}) {
     if (symbol.kind != Symbol::Kind::Error) continue;
-    if (auto basic = rows_.find(symbol); basic != rows_.end()) {
-      level->row.insert(basic->second, -1.0);
+    if (const Row* basic = findRow(symbol)) {
+      level->row.insert(*basic, -1.0);
     } else {
       level->row.insert(symbol, -1.0);
     }
@@ -399,10 +441,17 @@ void Solver::removeConstraintEffects(const Constraint& constraint, const Tag& ta
 // Simplex
 
 void Solver::substitute(Symbol symbol, const Row& row) {
-  for (auto& [basic, basicRow] : rows_) {
-    if (journal_ && basicRow.contains(symbol)) remember(basic);
-    if (basicRow.substitute(symbol, row) && !basic.isExternal() && basicRow.constant() < 0.0) {
-      infeasibleRows_.push_back(basic);
+  if (auto users = columns_.extract(symbol)) {
+    for (const std::uint32_t slot : users.mapped()) {
+      const Symbol basic = slots_[slot].basic;
+      remember(basic);
+      touch(basic);
+      Row& basicRow = slots_[slot].row;
+      changes_.added.clear();
+      changes_.removed.clear();
+      basicRow.substitute(symbol, row, &changes_);
+      indexChanges(slot);
+      if (!basic.isExternal() && basicRow.constant() < 0.0) infeasibleRows_.push_back(basic);
     }
   }
   for (Level& level : objective_) level.row.substitute(symbol, row);
@@ -415,11 +464,18 @@ void Solver::pivot(Symbol entering, Symbol leaving) {
   if (journal_ && !journal_->objective) journal_->objective = objective_;
   remember(leaving);
   remember(entering);
-  auto node = rows_.extract(leaving);
-  node.mapped().solveFor(leaving, entering);
-  substitute(entering, node.mapped());
-  node.key() = entering;
-  rows_.insert(std::move(node));
+  // The row keeps its slot: of its symbols only `entering` leaves it and `leaving` joins.
+  const auto node = rows_.extract(leaving);
+  const std::uint32_t slot = node.mapped();
+  Row& row = slots_[slot].row;
+  row.solveFor(leaving, entering);
+  unindex(entering, slot);
+  columns_[leaving].push_back(slot);
+  substitute(entering, row);
+  slots_[slot].basic = entering;
+  rows_.emplace(entering, slot);
+  touch(leaving);
+  touch(entering);
 }
 
 // Primal simplex. Bland's rule (lowest symbol id both entering and leaving) rules out cycling
@@ -444,11 +500,9 @@ bool Solver::tryDualOptimize() {
   while (!infeasibleRows_.empty()) {
     const Symbol leaving = infeasibleRows_.back();
     infeasibleRows_.pop_back();
-    auto row = rows_.find(leaving);
-    if (row == rows_.end() || row->second.constant() >= 0.0 || row->second.constantNearZero()) {
-      continue;
-    }
-    const Symbol entering = dualEnteringSymbol(row->second);
+    const Row* row = findRow(leaving);
+    if (!row || row->constant() >= 0.0 || row->constantNearZero()) continue;
+    const Symbol entering = dualEnteringSymbol(*row);
     if (!entering.valid()) return false;
     pivot(entering, leaving);
   }
@@ -500,8 +554,10 @@ Symbol Solver::dualEnteringSymbol(const Row& row) const {
 Symbol Solver::leavingSymbol(Symbol entering) const {
   Symbol best;
   double bestRatio = std::numeric_limits<double>::infinity();
-  for (const auto& [basic, row] : rows_) {
+  for (const std::uint32_t slot : column(entering)) {
+    const Symbol basic = slots_[slot].basic;
     if (basic.isExternal()) continue;
+    const Row& row = slots_[slot].row;
     const double coefficient = row.coefficientFor(entering);
     if (coefficient >= 0.0) continue;
     const double ratio = -row.constant() / coefficient;
@@ -523,9 +579,10 @@ Symbol Solver::markerLeavingSymbol(Symbol marker) const {
   auto lower = [](Symbol candidate, Symbol current) {
     return !current.valid() || candidate.id < current.id;
   };
-  for (const auto& [basic, row] : rows_) {
+  for (const std::uint32_t slot : column(marker)) {
+    const Symbol basic = slots_[slot].basic;
+    const Row& row = slots_[slot].row;
     const double coefficient = row.coefficientFor(marker);
-    if (coefficient == 0.0) continue;
     if (basic.isDummy()) {
       if (lower(basic, dummy)) dummy = basic;
     } else if (basic.isExternal()) {
@@ -550,22 +607,73 @@ Symbol Solver::markerLeavingSymbol(Symbol marker) const {
   return {};
 }
 
+// The index of rows by symbol
+
+Row* Solver::findRow(Symbol basic) {
+  const auto row = rows_.find(basic);
+  return row == rows_.end() ? nullptr : &slots_[row->second].row;
+}
+
+void Solver::insertRow(Symbol basic, Row row) {
+  std::uint32_t slot;
+  if (freeSlots_.empty()) {
+    slot = static_cast<std::uint32_t>(slots_.size());
+    slots_.push_back(Slot{basic, std::move(row)});
+  } else {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    slots_[slot] = Slot{basic, std::move(row)};
+  }
+  for (const Row::Cell& cell : slots_[slot].row.cells()) columns_[cell.symbol].push_back(slot);
+  rows_.emplace(basic, slot);
+  touch(basic);
+}
+
+Row Solver::extractRow(Symbol basic) {
+  const std::uint32_t slot = rows_.extract(basic).mapped();
+  touch(basic);
+  for (const Row::Cell& cell : slots_[slot].row.cells()) unindex(cell.symbol, slot);
+  freeSlots_.push_back(slot);
+  return std::move(slots_[slot].row);
+}
+
+void Solver::eraseRow(Symbol basic) {
+  if (rows_.contains(basic)) extractRow(basic);
+}
+
+// Applies `changes_`, what an operation did to the row in `slot`, to the index.
+void Solver::indexChanges(std::uint32_t slot) {
+  for (const Symbol symbol : changes_.added) columns_[symbol].push_back(slot);
+  for (const Symbol symbol : changes_.removed) unindex(symbol, slot);
+}
+
+void Solver::unindex(Symbol symbol, std::uint32_t slot) {
+  const auto users = columns_.find(symbol);
+  std::vector<std::uint32_t>& list = users->second;
+  // From the back: the rows that came last (a list's newest cells) tend to go first.
+  *std::find(list.rbegin(), list.rend(), slot) = list.back();
+  list.pop_back();
+  if (list.empty()) columns_.erase(users);
+}
+
+const std::vector<std::uint32_t>& Solver::column(Symbol symbol) const {
+  static const std::vector<std::uint32_t> none;
+  const auto users = columns_.find(symbol);
+  return users == columns_.end() ? none : users->second;
+}
+
 // Undo
 
 void Solver::remember(Symbol basic) {
   if (!journal_ || !journal_->saved.insert(basic).second) return;
-  auto row = rows_.find(basic);
-  journal_->rows.emplace_back(basic,
-                              row == rows_.end() ? std::nullopt : std::optional<Row>(row->second));
+  const Row* row = findRow(basic);
+  journal_->rows.emplace_back(basic, row ? std::optional<Row>(*row) : std::nullopt);
 }
 
 void Solver::rollBack() {
   for (auto& [basic, row] : journal_->rows) {
-    if (row) {
-      rows_.insert_or_assign(basic, std::move(*row));
-    } else {
-      rows_.erase(basic);
-    }
+    eraseRow(basic);
+    if (row) insertRow(basic, std::move(*row));
   }
   if (journal_->objective) objective_ = std::move(*journal_->objective);
   infeasibleRows_.resize(journal_->infeasibleCount);

@@ -68,6 +68,9 @@ class Solver {
 
   // Writes the current solution into the variables the constraints use.
   void updateVariables();
+  // The same for the variables whose values may have changed since the last update, for a
+  // solver that is the only writer of its variables: costs what changed, not the whole system.
+  void updateChangedVariables();
 
   // Forgets every constraint and edit variable. Variables keep their values.
   void reset();
@@ -141,13 +144,42 @@ class Solver {
   Symbol leavingSymbol(Symbol entering) const;
   Symbol markerLeavingSymbol(Symbol marker) const;
 
+  // The tableau's rows go in and out through these, which keep `columns_` in step.
+  Row* findRow(Symbol basic);
+  void insertRow(Symbol basic, Row row);
+  Row extractRow(Symbol basic);
+  void eraseRow(Symbol basic);
+  void indexChanges(std::uint32_t slot);
+  void unindex(Symbol symbol, std::uint32_t slot);
+  // Notes that the value of `basic` may have changed, for updateVariables().
+  void touch(Symbol basic);
+  // The slots of the rows that hold `symbol` (none for a basic symbol).
+  const std::vector<std::uint32_t>& column(Symbol symbol) const;
+
   void remember(Symbol basic);
   void rollBack();
 
   std::unordered_map<const void*, ConstraintEntry> constraints_;
   std::unordered_map<const void*, VariableEntry> variables_;
   std::unordered_map<const void*, EditEntry> edits_;
-  std::unordered_map<Symbol, Row, SymbolHash> rows_;
+  // The tableau: each row in a slot of its own, which it keeps when a pivot changes its basic
+  // symbol, found by its basic symbol.
+  struct Slot {
+    Symbol basic;
+    Row row;
+  };
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::unordered_map<Symbol, std::uint32_t, SymbolHash> rows_;
+  // For each parametric symbol, the slots of the rows that hold it, so that substituting or
+  // moving it touches those rows alone instead of walking the whole tableau.
+  std::unordered_map<Symbol, std::vector<std::uint32_t>, SymbolHash> columns_;
+  Row::Changes changes_;
+  // The variables whose values may have changed since updateVariables(), by symbol; all of
+  // them when `allTouched_`.
+  std::unordered_map<Symbol, Variable, SymbolHash> externals_;
+  std::vector<Symbol> touched_;
+  bool allTouched_ = true;
   Objective objective_;
   std::vector<Symbol> infeasibleRows_;
   std::uint32_t lastSymbolId_ = 0;

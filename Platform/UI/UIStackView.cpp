@@ -292,8 +292,21 @@ void UIStackView::updateConstraints() {
   rebuildArrangement();
 }
 
+namespace {
+
+// Whether two constraints say the same: the layout engine need not hear of it.
+bool sameArrangementConstraint(const NSLayoutConstraint& a, const NSLayoutConstraint& b) {
+  return a.firstItem() == b.firstItem() && a.firstAttribute() == b.firstAttribute() &&
+         a.relation() == b.relation() && a.secondItem() == b.secondItem() &&
+         a.secondAttribute() == b.secondAttribute() && a.multiplier() == b.multiplier() &&
+         a.constant() == b.constant() && a.priority() == b.priority() &&
+         a.identifier() == b.identifier();
+}
+
+}  // namespace
+
 void UIStackView::rebuildArrangement() {
-  NSLayoutConstraint::deactivate(arrangement_);
+  NSLayoutConstraints previous = std::move(arrangement_);
   arrangement_.clear();
   for (const auto& guide : std::vector(layoutGuides())) {
     if (guide->identifier() == "UISV-distributing") removeLayoutGuide(*guide);
@@ -305,5 +318,21 @@ void UIStackView::rebuildArrangement() {
   arrangement.chainAlongAxis(visible);
   arrangement.shareProportionally(visible);
   arrangement.alignAcrossAxis(visible);
-  NSLayoutConstraint::activate(arrangement_);
+
+  // Constraints the new arrangement shares with the old one stay as they are; only the others
+  // come and go.
+  NSLayoutConstraints added;
+  for (auto& constraint : arrangement_) {
+    const auto same = std::find_if(previous.begin(), previous.end(), [&](const auto& old) {
+      return old && old->isActive() && sameArrangementConstraint(*old, *constraint);
+    });
+    if (same == previous.end()) {
+      added.push_back(constraint);
+    } else {
+      constraint = std::move(*same);
+    }
+  }
+  std::erase(previous, nullptr);
+  NSLayoutConstraint::deactivate(previous);
+  NSLayoutConstraint::activate(added);
 }

@@ -92,6 +92,9 @@ struct LayoutEngine::Impl {
   cw::Solver solver;
   std::unordered_map<const LayoutItem::Handle*, ItemRecord> items;
   std::unordered_set<const LayoutItem::Handle*> dirtyItems;
+  // The items whose own constraints follow the solution (safe-area and margin guides, text
+  // whose height follows its width): the only ones a solve looks at again.
+  std::unordered_set<const LayoutItem::Handle*> dependents;
   std::unordered_map<const NSLayoutConstraint*, ConstraintRecord> constraints;
   // Constraints to add at the next solve, in activation order.
   std::map<std::uint64_t, const NSLayoutConstraint*> pending;
@@ -163,6 +166,7 @@ struct LayoutEngine::Impl {
     if (it == items.end()) return;
     removeOwn(it->second);
     dirtyItems.erase(it->first);
+    dependents.erase(it->first);
     items.erase(it);
   }
 
@@ -252,6 +256,21 @@ struct LayoutEngine::Impl {
     OwnConstraints wanted;
     wantOwn(record, *item, wanted);
     applyOwn(record, wanted, *item);
+    if (followsSolution(*item)) {
+      dependents.insert(record.handle.get());
+    } else {
+      dependents.erase(record.handle.get());
+    }
+  }
+
+  bool followsSolution(LayoutItem& item) const {
+    if (auto* guide = dynamic_cast<UILayoutGuide*>(&item)) {
+      return guide->role() == UILayoutGuide::Role::safeArea ||
+             guide->role() == UILayoutGuide::Role::layoutMargins;
+    }
+    auto* view = static_cast<UIView*>(&item);
+    return view != &root && !view->translatesAutoresizingMaskIntoConstraints() &&
+           view->hasIntrinsicHeightForWidth();
   }
 
   void wantOwn(ItemRecord& record, LayoutItem& item, OwnConstraints& wanted) {
@@ -395,6 +414,7 @@ struct LayoutEngine::Impl {
       const auto it = items.find(handle.get());
       if (it == items.end() || !it->second.parked) continue;
       removeOwn(it->second);
+      dependents.erase(it->first);
       items.erase(it);
     }
     parkedItems.clear();
@@ -505,10 +525,10 @@ struct LayoutEngine::Impl {
     constraints.erase(it);
   }
 
+  // The constraint stays in the solver until the next solve edits it there.
   void changed(const NSLayoutConstraint& constraint) {
     const auto it = constraints.find(&constraint);
     if (it == constraints.end()) return;
-    removeFromSolver(it->second);
     pending.emplace(it->second.order, &constraint);
   }
 
@@ -527,7 +547,31 @@ struct LayoutEngine::Impl {
       if (second) ensure(*redirected(second, c.secondAttribute(), first));
     }
     processDirtyItems();
+    // Constraints in the solver whose constant, priority or items changed are edited in place
+    // first (a constant moves without leaving the solver), so that a new one that contradicts
+    // only their old values is not turned away. One that no longer fits leaves and comes back
+    // with the new ones.
+    std::vector<ConstraintRecord*> additions;
     for (ConstraintRecord* record : queue) {
+      if (!record->added) {
+        additions.push_back(record);
+        continue;
+      }
+      std::optional<cw::Constraint> built = build(*record->constraint);
+      if (!built) {
+        removeFromSolver(*record);
+        continue;
+      }
+      try {
+        solver.replaceConstraint(*record->added, *built);
+        record->added = *built;
+        record->reported = false;
+      } catch (const cw::SolverError&) {
+        removeFromSolver(*record);
+        additions.push_back(record);
+      }
+    }
+    for (ConstraintRecord* record : additions) {
       std::optional<cw::Constraint> built = build(*record->constraint);
       if (!built) continue;
       if (tryAdd(*built)) {
@@ -551,9 +595,10 @@ struct LayoutEngine::Impl {
   // widths of multi-line text); true when something changed.
   bool refreshDependents() {
     bool changedAny = false;
-    for (auto& [handle, record] : items) {
+    for (const LayoutItem::Handle* handle : dependents) {
+      ItemRecord& record = items.at(handle);
       LayoutItem* item = handle->item;
-      if (!item) continue;
+      if (!item || record.parked) continue;
       if (auto* guide = dynamic_cast<UILayoutGuide*>(item)) {
         if (guide->role() != UILayoutGuide::Role::safeArea &&
             guide->role() != UILayoutGuide::Role::layoutMargins) {
@@ -653,10 +698,7 @@ void LayoutEngine::viewChanged(const UIView& view) {
     for (auto& [c, record] : impl_->constraints) {
       const bool involves = (c->firstItem() == &view && isBaseline(c->firstAttribute())) ||
                             (c->secondItem() == &view && isBaseline(c->secondAttribute()));
-      if (involves) {
-        impl_->removeFromSolver(record);
-        impl_->pending.emplace(record.order, c);
-      }
+      if (involves) impl_->pending.emplace(record.order, c);
     }
   }
   needsSolve_ = true;
@@ -672,7 +714,7 @@ void LayoutEngine::safeAreaChanged() {
 void LayoutEngine::solve() {
   for (int round = 0; round < 8; ++round) {
     impl_->sync();
-    impl_->solver.updateVariables();
+    impl_->solver.updateChangedVariables();
     if (!impl_->refreshDependents()) break;
   }
   needsSolve_ = false;

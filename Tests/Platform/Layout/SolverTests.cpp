@@ -167,6 +167,42 @@ TEST_F(SolverTests, RedundantRequiredEqualitiesAreAcceptedAndRemovedInAnyOrder) 
   }
 }
 
+TEST_F(SolverTests, ARequiredEqualityAddedAgainAsItIsOrScaledIsAccepted) {
+  Variable z{"z"};
+  struct Case {
+    std::string name;
+    std::vector<Constraint> existing;
+    Constraint first;
+    Expression again;  // == 0, said once more
+  };
+  const std::vector<Case> cases = {
+      {"alone", {}, x == 10, x - 10},
+      {"scaled by 2", {}, x == 10, 2 * x - 20},
+      {"scaled by -0.5", {}, x == 10, -0.5 * x + 5},
+      {"between two variables, scaled", {y >= 3}, x + 0.5 * y == 20, 2 * x + y - 40},
+      // Bounds make the first one go in through an artificial variable.
+      {"inside bounds", {x >= 0, x <= 50, (x == 5) | strength::weak}, x == 10, 2 * x - 20},
+      {"through a chain", {y == z + 4, z >= 1}, x == y + 3, 3 * x - 3 * z - 21},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Solver fresh;
+    for (const Constraint& existing : c.existing) fresh.addConstraint(existing);
+    fresh.addConstraint(c.first);
+    fresh.updateVariables();
+    const double before = x.value();
+    const Constraint again(c.again, RelationalOperator::Equal);
+    ASSERT_NO_THROW(fresh.addConstraint(again));
+    ASSERT_NO_THROW(fresh.addConstraint(Constraint(c.again, RelationalOperator::Equal)));
+    fresh.updateVariables();
+    EXPECT_DOUBLE_EQ(x.value(), before);
+    // The first one gone, the copies still hold.
+    fresh.removeConstraint(c.first);
+    fresh.updateVariables();
+    EXPECT_DOUBLE_EQ(x.value(), before);
+  }
+}
+
 TEST_F(SolverTests, RedundancyIsJudgedRelativeToTheSizeOfTheNumbers) {
   // Solving for x leaves a rounding residue of about 1e-7 when the copy is reduced.
   const double far = 987654321.123;

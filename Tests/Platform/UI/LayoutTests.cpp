@@ -174,6 +174,33 @@ TEST(LayoutTest, UnsatisfiableRequiredConstraintIsReportedWithItsIdentifierAndLe
   EXPECT_EQ(f.layout().size.width, 200);
 }
 
+TEST(LayoutTest, ConstantsThatContradictOnlyWhileBothChangeAreNotReported) {
+  // The first one to change contradicts the other one's old constant, in either order.
+  for (const bool widthFirst : {true, false}) {
+    SCOPED_TRACE(widthFirst ? "width first" : "limit first");
+    DiagnosticsCapture diagnostics;
+    LayoutFixture f;
+    auto width = f.box->widthAnchor().constraintEqualToConstant(100);
+    auto limit = f.box->widthAnchor().constraintLessThanOrEqualToConstant(120);
+    NSLayoutConstraint::activate(
+        {width, limit, f.box->heightAnchor().constraintEqualToConstant(5)});
+    EXPECT_EQ(f.layout().size.width, 100);
+    if (widthFirst) {
+      width->setConstant(200);
+      limit->setConstant(250);
+    } else {
+      limit->setConstant(250);
+      width->setConstant(200);
+    }
+    EXPECT_EQ(f.layout().size.width, 200);
+    // And back below the old limit.
+    limit->setConstant(60);
+    width->setConstant(50);
+    EXPECT_EQ(f.layout().size.width, 50);
+    EXPECT_TRUE(diagnostics.messages.empty());
+  }
+}
+
 TEST(LayoutTest, ConstraintBetweenSeparateTreesIsReportedNotActivated) {
   DiagnosticsCapture diagnostics;
   auto a = constrainedView(), b = constrainedView();

@@ -1,0 +1,229 @@
+// The app's home screen with a day of 200 tasks, drawn as the desktop window
+// draws it: the real root and home controllers over the tests' scripted
+// facade, whose first task request is answered with the whole day at once
+// (long titles, linked records, times and priorities in turn).
+//   BM_HomeFirstFrame         the home screen made, its day loaded, laid out
+//                             and drawn once
+//   BM_HomeScrollByOneScreen  the day's list moves down by one screen per
+//                             frame (every row on screen is new), back to the
+//                             top at the end; the second argument is the
+//                             number of screens scrolled before the timing
+//   BM_HomeSteadyFrame        a frame with nothing changed
+//   BM_HomeSelectorSheet      the create-new selector sheet opened over the
+//                             screen and drawn
+//   BM_TaskEditorFirstFrame   the task editor pushed from the sheet's task
+//                             command and drawn
+// A frame has 8 ms to be smooth at 120 Hz.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Benchmarks/WindowFrames.h"
+#include "Platform/Dispatch/RunLoop.h"
+#include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UINavigationController.h"
+#include "Platform/UI/UIWindow.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
+#include "VellomarMobile/Application/RootViewController.h"
+#include "VellomarMobile/Application/RootViewModel.h"
+#include "VellomarMobile/Controllers/Overlays/SelectorController.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
+#include "VellomarMobile/Screens/Home/HomeViewController.h"
+#include "VellomarMobile/Screens/Home/HomeViewModel.h"
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+#include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksItemCellViewPreviews.h"
+
+namespace {
+
+constexpr int kTasks = 200;
+
+// A day of `kTasks` tasks, each one of the sample rows with a long title of
+// its own.
+std::vector<TaskItem> benchmarkDay(Date today) {
+  const std::vector<TaskItem> samples = TaskItemPreviews::all(today);
+  std::vector<TaskItem> day;
+  for (int i = 0; i < kTasks; ++i) {
+    TaskItem task = samples[static_cast<std::size_t>(i) % samples.size()];
+    task.id = i + 1;
+    task.title = "Task " + std::to_string(i + 1) +
+                 ": call the client back about the outstanding invoices and agree on a date";
+    task.isCompleted = false;
+    day.push_back(std::move(task));
+  }
+  return day;
+}
+
+// The scripted facade answering every task request at once: the first with
+// the whole day, later pages with nothing more.
+class DayOfTasksAPIController : public TasksAPIController {
+ public:
+  using TasksAPIController::TasksAPIController;
+
+  std::vector<TaskItem> day;
+
+  AnyPublisher<TasksByDateRange, NetworkError> tasksPublisher(Date, Date, Date, bool, bool,
+                                                              VellomarAPI::UserTaskSort, int offset,
+                                                              int) override {
+    std::vector<TaskItem> items;
+    if (offset == 0) items = day;
+    const auto total = static_cast<std::int64_t>(day.size());
+    return Just(homeTestPage(std::move(items), total, 0, offset, total))
+        .setFailureType<NetworkError>();
+  }
+};
+
+// The home screen under the window's root controller, as the app shows it
+// once signed in, with the day loaded and laid out.
+struct HomeScreen {
+  ScreensTestRoot test;
+  std::shared_ptr<DayOfTasksAPIController> tasks =
+      std::make_shared<DayOfTasksAPIController>(test.root->unowned());
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
+  std::shared_ptr<RootViewController> root;
+
+  HomeScreen() {
+    tasks->day = benchmarkDay(test.root->dateController()->today());
+    test.root->setAPIController(tasks);
+    root = std::make_shared<RootViewController>(test.root->createRootViewModel(), test.root);
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    RunLoop::main().runUntilIdle();
+  }
+  ~HomeScreen() {
+    window->setRootViewController(nullptr);
+    RunLoop::main().runUntilIdle();
+    RunLoop::main().reset();
+  }
+
+  void show() {
+    root->viewModel()->rootState = {RootState::ShowingHome{test.root->createHomeViewModel()}};
+    settle();
+  }
+  static void settle() { RunLoop::main().runUntilIdle(); }
+
+  HomeViewController& home() {
+    return dynamic_cast<HomeViewController&>(*root->childViewController());
+  }
+
+  // The day's list: the table on screen with the most rows.
+  std::shared_ptr<DetailPageTableView> dayList() {
+    std::shared_ptr<DetailPageTableView> best;
+    for (const auto& table : UITesting::findViews<DetailPageTableView>(window)) {
+      if (!table->window() || table->isHidden()) continue;
+      if (!best || table->numberOfRows(0) > best->numberOfRows(0)) best = table;
+    }
+    return best;
+  }
+};
+
+void BM_HomeFirstFrame(benchmark::State& state) {
+  const double scale = static_cast<double>(state.range(0));
+  cairo_surface_t* target = makeWindowFrameSurface(scale);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto screen = std::make_unique<HomeScreen>();
+    state.ResumeTiming();
+    screen->show();
+    drawWindowFrame(*screen->window, target, scale);
+    state.PauseTiming();
+    screen.reset();
+    state.ResumeTiming();
+  }
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_HomeFirstFrame)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_HomeScrollByOneScreen(benchmark::State& state) {
+  HomeScreen screen;
+  screen.show();
+  const auto list = screen.dayList();
+  if (!list || list->numberOfRows(0) < kTasks / 2) return state.SkipWithError("no day on screen");
+  UITableView& table = *list;
+  const CGFloat page = table.bounds().height();
+  // Down the list a screen at a time, then back to the top; each frame is
+  // drawn after a turn of the main loop, as the window host draws it.
+  auto step = [&] {
+    CGFloat y = table.contentOffset().y + page;
+    if (y > table.maximumContentOffset().y) y = table.minimumContentOffset().y;
+    table.setContentOffset({0, y});
+    HomeScreen::settle();
+  };
+  for (std::int64_t i = 0; i < state.range(1); ++i) {
+    step();
+    screen.window->layoutIfNeeded();
+  }
+  drawWindowFrames(state, *screen.window, step);
+}
+BENCHMARK(BM_HomeScrollByOneScreen)
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({2, 40})
+    ->Args({3, 40})
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_HomeSteadyFrame(benchmark::State& state) {
+  HomeScreen screen;
+  screen.show();
+  drawWindowFrames(state, *screen.window, [] { HomeScreen::settle(); });
+}
+BENCHMARK(BM_HomeSteadyFrame)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_HomeSelectorSheet(benchmark::State& state) {
+  HomeScreen screen;
+  screen.show();
+  const double scale = static_cast<double>(state.range(0));
+  cairo_surface_t* target = makeWindowFrameSurface(scale);
+  const auto selector = screen.test.root->selectorController();
+  for (auto _ : state) {
+    selector->createNew();
+    HomeScreen::settle();
+    drawWindowFrame(*screen.window, target, scale);
+    state.PauseTiming();
+    selector->cancel();
+    HomeScreen::settle();
+    screen.window->layoutIfNeeded();
+    state.ResumeTiming();
+  }
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_HomeSelectorSheet)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_TaskEditorFirstFrame(benchmark::State& state) {
+  HomeScreen screen;
+  screen.show();
+  const double scale = static_cast<double>(state.range(0));
+  cairo_surface_t* target = makeWindowFrameSurface(scale);
+  const auto selector = screen.test.root->selectorController();
+  auto* navigation = screen.home().currentNavigationController();
+  for (auto _ : state) {
+    state.PauseTiming();
+    selector->createNew();
+    HomeScreen::settle();
+    state.ResumeTiming();
+    selector->choose(SelectorChoice{SelectorChoice::command{CreateNewCommand::task}});
+    HomeScreen::settle();
+    drawWindowFrame(*screen.window, target, scale);
+    state.PauseTiming();
+    if (!dynamic_cast<TaskEntryViewController*>(navigation->topViewController())) {
+      state.SkipWithError("no task editor on screen");
+      break;
+    }
+    navigation->popToRootViewController(false);
+    HomeScreen::settle();
+    screen.window->layoutIfNeeded();
+    state.ResumeTiming();
+  }
+  cairo_surface_destroy(target);
+}
+BENCHMARK(BM_TaskEditorFirstFrame)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return runWindowFrameBenchmarks(argc, argv);
+}
