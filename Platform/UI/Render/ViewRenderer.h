@@ -36,5 +36,8 @@ void drawHierarchy(const UIView& view, CGContext& context);
 // lately (the cards of a list, frame after frame) is drawn again from the
 // one made for it.
 std::size_t shadowMasksMade();
+// How many pixels those blurs covered: shadows are blurred at a reduced
+// size, a few pixels of the blur for each of the shadow's.
+std::size_t shadowPixelsBlurred();
 
 }  // namespace ViewRenderer
