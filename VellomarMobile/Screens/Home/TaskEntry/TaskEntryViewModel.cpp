@@ -613,5 +613,6 @@ void TaskEntryViewModel::showAlertWarning() {
           [weak] {
             if (auto self = weak.lock()) self->childViewModelDidDismiss(DismissMode::manual);
           },
+      .isDestructive = true,
   });
 }
