@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <condition_variable>
+#include <map>
+#include <optional>
 
 #include "Platform/Dispatch/DispatchQueue.h"
 
@@ -54,17 +57,12 @@ void answerOnMain(URLOpener::Completion completion, bool success) {
       [completion = std::move(completion), success] { completion(success); });
 }
 
-}  // namespace
-
-XdgURLOpener::XdgURLOpener(std::string openProgram, std::string mimeProgram)
-    : openProgram_(std::move(openProgram)), mimeProgram_(std::move(mimeProgram)) {}
-
-bool XdgURLOpener::canOpenURL(const URL& url) {
-  if (!isAllowed(url)) return false;
+// Whether `xdg-mime query default x-scheme-handler/<scheme>` names a
+// handler. Slow (a shell script): never run on the main thread.
+bool desktopHasHandler(const std::string& mimeProgram, const std::string& scheme) {
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
-  pid_t pid =
-      spawn({mimeProgram_, "query", "default", "x-scheme-handler/" + *schemeOf(url)}, pipeEnds[1]);
+  pid_t pid = spawn({mimeProgram, "query", "default", "x-scheme-handler/" + scheme}, pipeEnds[1]);
   close(pipeEnds[1]);
   std::string handler;
   char chunk[256];
@@ -80,6 +78,64 @@ bool XdgURLOpener::canOpenURL(const URL& url) {
   if (pid < 0 || !succeeded(pid)) return false;
   return std::any_of(handler.begin(), handler.end(),
                      [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+// The desktop's answers by scheme, filled by queries on a global queue. The
+// queries hold it, so it outlives an opener destroyed while they run.
+class XdgURLOpener::Handlers : public std::enable_shared_from_this<Handlers> {
+ public:
+  explicit Handlers(std::string mimeProgram) : mimeProgram_(std::move(mimeProgram)) {}
+
+  // Starts a query for the scheme unless one is running.
+  void refresh(const std::string& scheme) {
+    {
+      std::lock_guard lock(mutex_);
+      bool& querying = schemes_[scheme].querying;
+      if (querying) return;
+      querying = true;
+    }
+    DispatchQueue::global(DispatchQoS::utility).async([self = shared_from_this(), scheme] {
+      const bool found = desktopHasHandler(self->mimeProgram_, scheme);
+      std::lock_guard lock(self->mutex_);
+      Scheme& entry = self->schemes_[scheme];
+      entry.hasHandler = found;
+      entry.querying = false;
+      self->answered_.notify_all();
+    });
+  }
+
+  // The last answer for the scheme (waiting for the first one when it is
+  // still coming); a fresh query follows in the background.
+  bool hasHandler(const std::string& scheme) {
+    refresh(scheme);
+    std::unique_lock lock(mutex_);
+    const Scheme& entry = schemes_[scheme];
+    answered_.wait(lock, [&] { return entry.hasHandler.has_value(); });
+    return *entry.hasHandler;
+  }
+
+ private:
+  struct Scheme {
+    std::optional<bool> hasHandler;
+    bool querying = false;
+  };
+
+  const std::string mimeProgram_;
+  std::mutex mutex_;
+  std::condition_variable answered_;
+  std::map<std::string, Scheme> schemes_;
+};
+
+XdgURLOpener::XdgURLOpener(std::string openProgram, std::string mimeProgram)
+    : openProgram_(std::move(openProgram)),
+      handlers_(std::make_shared<Handlers>(std::move(mimeProgram))) {
+  for (const std::string& scheme : allowedSchemes()) handlers_->refresh(scheme);
+}
+
+bool XdgURLOpener::canOpenURL(const URL& url) {
+  return isAllowed(url) && handlers_->hasHandler(*schemeOf(url));
 }
 
 void XdgURLOpener::open(const URL& url, Completion completion) {

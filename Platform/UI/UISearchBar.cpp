@@ -20,7 +20,9 @@ UISearchTextField::UISearchTextField() {
       UIImage::systemNamed("magnifyingglass")
           ->withRenderingMode(UIImage::RenderingMode::alwaysTemplate));
   glass->setTintColor(UIColor::systemGray());
-  glass->setFrame({0, 0, 28, 17});
+  // The glyph (17 points) centred with 7.5 points on either side: off the
+  // field's rounded edge, and clear of the text that follows it.
+  glass->setFrame({0, 0, 32, 17});
   glass->setContentMode(ContentMode::center);
   setLeftView(glass);
   setLeftViewMode(ViewMode::always);

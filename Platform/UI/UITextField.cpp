@@ -24,11 +24,14 @@ std::string bullets(const std::string& text) {
   return shown;
 }
 
+// The size of a left or right view: the one its owner gave it (a view made
+// wider than its image leaves room on both sides), its intrinsic size where
+// it was given none.
 CGSize viewSize(UIView& view) {
   const CGSize intrinsic = view.intrinsicContentSize();
   CGSize size = view.bounds().size;
-  if (intrinsic.width >= 0) size.width = intrinsic.width;
-  if (intrinsic.height >= 0) size.height = intrinsic.height;
+  if (size.width <= 0 && intrinsic.width >= 0) size.width = intrinsic.width;
+  if (size.height <= 0 && intrinsic.height >= 0) size.height = intrinsic.height;
   return size;
 }
 

@@ -32,7 +32,8 @@ std::optional<std::string> formatOverdueDays(std::optional<Date> startAt, Date r
   if (!startAt || !(dayStart(relativeTo, calendar) > dayStart(*startAt, calendar))) {
     return std::nullopt;
   }
-  return "Due " + std::to_string(daysBetween(calendar, *startAt, relativeTo)) + " days ago";
+  const auto count = daysBetween(calendar, *startAt, relativeTo);
+  return "Due " + std::to_string(count) + (count == 1 ? " day ago" : " days ago");
 }
 
 std::string formatStartAndEnd(std::optional<Date> startAt, std::optional<Date> endAt) {

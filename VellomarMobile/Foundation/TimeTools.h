@@ -16,8 +16,8 @@ namespace TimeTools {
 // date's day: an item dated today is not expired yet.
 bool isExpired(std::optional<Date> date, Date relativeTo, const Calendar& calendar);
 
-// "Due <n> days ago" when the reference date's day lies after the start's day
-// (n whole days, at least 1); none otherwise or without a start.
+// "Due <n> days ago" ("Due 1 day ago" for one) when the reference date's day lies after the start's
+// day (n whole days, at least 1); none otherwise or without a start.
 std::optional<std::string> formatOverdueDays(std::optional<Date> startAt, Date relativeTo,
                                              const Calendar& calendar);
 

@@ -239,24 +239,93 @@ std::vector<unsigned char> shadowShape(const CALayer& layer, const UIBezierPath*
   return shape;
 }
 
-// An A8 mask of the shape blurred by sigma (device pixels).
-UniqueCairoSurface shadowMask(const std::vector<unsigned char>& shape, int width, int height,
-                              double sigma) {
-  std::vector<float> alpha(shape.size());
-  std::transform(shape.begin(), shape.end(), alpha.begin(),
-                 [](unsigned char a) { return static_cast<float>(a) / 255.0f; });
-  gaussianBlur(alpha, width, height, sigma);
-  UniqueCairoSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
-  const int stride = cairo_image_surface_get_stride(mask.get());
-  unsigned char* data = cairo_image_surface_get_data(mask.get());
-  for (int y = 0; y < height; ++y) {
+// Shadows are blurred at a reduced size, sigma at most this many pixels of
+// it: the blur of a large view (a form taller than the screen, 2 million
+// pixels) costs what a small one does, a fraction of a frame.
+constexpr double kReducedShadowSigma = 2;
+
+// The factor by which a shape is reduced before a blur of sigma.
+int shadowReduction(double sigma) {
+  return std::clamp(static_cast<int>(std::floor(sigma / kReducedShadowSigma)), 1, 16);
+}
+
+// A blurred shadow: an A8 mask of the shape's size, and how many pixels the
+// blur itself covered.
+struct ShadowMask {
+  UniqueCairoSurface surface;
+  std::size_t pixelsBlurred = 0;
+};
+
+// The reduced blur stretched back to width by height pixels, linearly
+// between the centres of its pixels, into the mask.
+void stretchShadow(const std::vector<float>& small, int smallWidth, int smallHeight, int scale,
+                   cairo_surface_t* mask, int width, int height) {
+  // Where each column falls between two of the reduced columns.
+  std::vector<int> left(static_cast<std::size_t>(width));
+  std::vector<float> leftWeight(static_cast<std::size_t>(width));
+  const auto between = [scale](int i, int count, int& lower, float& lowerWeight) {
+    const float at = (static_cast<float>(i) + 0.5f) / static_cast<float>(scale) - 0.5f;
+    const int below = static_cast<int>(std::floor(at));
+    lower = std::clamp(below, 0, count - 1);
+    lowerWeight = below < 0            ? 1.0f
+                  : below >= count - 1 ? 1.0f
+                                       : 1.0f - (at - static_cast<float>(below));
+  };
+  for (int x = 0; x < width; ++x) {
+    between(x, smallWidth, left[static_cast<std::size_t>(x)],
+            leftWeight[static_cast<std::size_t>(x)]);
+  }
+  // Each reduced row stretched across, then rows mixed in pairs.
+  std::vector<float> rows(static_cast<std::size_t>(smallHeight) * width);
+  for (int y = 0; y < smallHeight; ++y) {
+    const float* source = small.data() + static_cast<std::size_t>(y) * smallWidth;
+    float* row = rows.data() + static_cast<std::size_t>(y) * width;
     for (int x = 0; x < width; ++x) {
-      const float a = std::clamp(alpha[static_cast<std::size_t>(y) * width + x], 0.0f, 1.0f);
-      data[y * stride + x] = static_cast<unsigned char>(a * 255.0f + 0.5f);
+      const int l = left[static_cast<std::size_t>(x)];
+      const float w = leftWeight[static_cast<std::size_t>(x)];
+      row[x] = source[l] * w + source[std::min(l + 1, smallWidth - 1)] * (1.0f - w);
     }
   }
+  const int stride = cairo_image_surface_get_stride(mask);
+  unsigned char* data = cairo_image_surface_get_data(mask);
+  for (int y = 0; y < height; ++y) {
+    int top = 0;
+    float topWeight = 1;
+    between(y, smallHeight, top, topWeight);
+    const float* upper = rows.data() + static_cast<std::size_t>(top) * width;
+    const float* lower =
+        rows.data() + static_cast<std::size_t>(std::min(top + 1, smallHeight - 1)) * width;
+    unsigned char* out = data + static_cast<std::ptrdiff_t>(y) * stride;
+    for (int x = 0; x < width; ++x) {
+      const float a = std::clamp(upper[x] * topWeight + lower[x] * (1.0f - topWeight), 0.0f, 1.0f);
+      out[x] = static_cast<unsigned char>(a * 255.0f + 0.5f);
+    }
+  }
+}
+
+// The shape blurred by sigma (device pixels), at reduced size: the shape is
+// averaged over blocks of `scale` by `scale` pixels, blurred by what remains
+// of sigma once the averaging and the stretch back (which blur a little
+// themselves) are taken off, and stretched back to the shape's size.
+ShadowMask shadowMask(const std::vector<unsigned char>& shape, int width, int height,
+                      double sigma) {
+  const int scale = shadowReduction(sigma);
+  const int smallWidth = (width + scale - 1) / scale;
+  const int smallHeight = (height + scale - 1) / scale;
+  std::vector<float> alpha(static_cast<std::size_t>(smallWidth) * smallHeight, 0.0f);
+  const float blockWeight = 1.0f / (255.0f * static_cast<float>(scale * scale));
+  for (int y = 0; y < height; ++y) {
+    float* row = alpha.data() + static_cast<std::size_t>(y / scale) * smallWidth;
+    const unsigned char* source = shape.data() + static_cast<std::size_t>(y) * width;
+    for (int x = 0; x < width; ++x) row[x / scale] += static_cast<float>(source[x]) * blockWeight;
+  }
+  const double spent = scale > 1 ? scale * scale / 6.0 : 0;  // averaging and stretch, squared
+  gaussianBlur(alpha, smallWidth, smallHeight,
+               std::sqrt(std::max(0.0, sigma * sigma - spent)) / scale);
+  UniqueCairoSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+  stretchShadow(alpha, smallWidth, smallHeight, scale, mask.get(), width, height);
   cairo_surface_mark_dirty(mask.get());
-  return mask;
+  return {std::move(mask), alpha.size()};
 }
 
 // Blurred shadow masks by the shape they were made from, so that views of
@@ -280,11 +349,12 @@ class ShadowMaskCache {
     for (auto& entry : entries_) {
       if (entry.key == key && entry.shape == shape) {
         entry.used = clock_;
-        return entry.mask.get();
+        return entry.mask.surface.get();
       }
     }
     ++made_;
     Entry fresh{key, shape, shadowMask(shape, width, height, sigma), clock_};
+    pixelsBlurred_ += fresh.mask.pixelsBlurred;
     bytes_ += fresh.bytes();
     entries_.push_back(std::move(fresh));
     // The least recently used go first; the one just made stays.
@@ -295,11 +365,12 @@ class ShadowMaskCache {
       bytes_ -= oldest->bytes();
       entries_.erase(oldest);
     }
-    return entries_.back().mask.get();
+    return entries_.back().mask.surface.get();
   }
 
   std::size_t made() const { return made_; }
   std::size_t bytes() const { return bytes_; }
+  std::size_t pixelsBlurred() const { return pixelsBlurred_; }
 
  private:
   static constexpr std::size_t kCapacity = 32;
@@ -313,13 +384,13 @@ class ShadowMaskCache {
   struct Entry {
     Key key;
     std::vector<unsigned char> shape;
-    UniqueCairoSurface mask;
+    ShadowMask mask;
     std::uint64_t used = 0;
 
     std::size_t bytes() const {
       return shape.size() +
-             static_cast<std::size_t>(cairo_image_surface_get_stride(mask.get())) *
-                 static_cast<std::size_t>(cairo_image_surface_get_height(mask.get()));
+             static_cast<std::size_t>(cairo_image_surface_get_stride(mask.surface.get())) *
+                 static_cast<std::size_t>(cairo_image_surface_get_height(mask.surface.get()));
     }
   };
 
@@ -340,6 +411,7 @@ class ShadowMaskCache {
   std::uint64_t clock_ = 0;
   std::size_t made_ = 0;
   std::size_t bytes_ = 0;
+  std::size_t pixelsBlurred_ = 0;
 };
 
 // Draws the composite with its shadow: the composite is drawn offscreen in
@@ -349,6 +421,14 @@ void drawWithShadow(const UIView& view, CGContext& context) {
   const CALayer& layer = view.layer();
   cairo_matrix_t ctm;
   cairo_get_matrix(cr, &ctm);
+  // At whole device pixels: a view sliding by fractions of a pixel (a screen
+  // pushed, a sheet rising) keeps its shape from frame to frame, and so its
+  // blur.
+  if (ctm.xy == 0 && ctm.yx == 0) {
+    ctm.x0 = std::round(ctm.x0);
+    ctm.y0 = std::round(ctm.y0);
+    cairo_set_matrix(cr, &ctm);
+  }
   const double deviceScale = std::sqrt(std::abs(ctm.xx * ctm.yy - ctm.xy * ctm.yx));
   const double sigma = layer.shadowRadius() * deviceScale;
   double dx = layer.shadowOffset().width, dy = layer.shadowOffset().height;
@@ -414,7 +494,9 @@ void drawView(const UIView& view, CGContext& context) {
   const bool shadowed = layer.shadowOpacity() > 0 && layer.shadowColor() &&
                         layer.shadowColor()->alphaComponent() > 0 && !layer.masksToBounds();
   if (shadowed) {
+    cairo_save(cr);
     drawWithShadow(view, context);
+    cairo_restore(cr);
   } else {
     drawComposite(view, context);
   }
@@ -479,6 +561,10 @@ std::size_t shadowMasksMade() {
 
 std::size_t shadowMaskBytesKept() {
   return ShadowMaskCache::shared().bytes();
+}
+
+std::size_t shadowPixelsBlurred() {
+  return ShadowMaskCache::shared().pixelsBlurred();
 }
 
 }  // namespace ViewRenderer

@@ -39,5 +39,8 @@ std::size_t shadowMasksMade();
 // The bytes that the shadows kept for drawing again take (16 MB at most,
 // but for the last one made).
 std::size_t shadowMaskBytesKept();
+// How many pixels those blurs covered: shadows are blurred at a reduced
+// size, a few pixels of the blur for each of the shadow's.
+std::size_t shadowPixelsBlurred();
 
 }  // namespace ViewRenderer

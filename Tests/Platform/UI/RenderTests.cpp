@@ -2,6 +2,7 @@
 // shadows, template tinting and button backgrounds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -173,6 +174,55 @@ TEST(RenderTest, TheShadowsKeptForDrawingAgainStayWithinTheirBudget) {
   const std::size_t made = ViewRenderer::shadowMasksMade();
   ViewRenderer::image(*root, 1);
   EXPECT_EQ(ViewRenderer::shadowMasksMade(), made);
+}
+
+std::shared_ptr<UIView> shadowedCard(CGRect frame, CGFloat radius) {
+  auto card = box(frame, UIColor::white());
+  card->layer().setShadowColor(UIColor::black());
+  card->layer().setShadowOpacity(1);
+  card->layer().setShadowRadius(radius);
+  card->layer().setShadowOffset({0, 0});
+  return card;
+}
+
+TEST(RenderTest, AShadowIsBlurredAtAReducedSizeWithTheFallOffOfTheWholeBlur) {
+  // A straight edge's shadow fades as the tail of a Gaussian of the radius.
+  auto root = canvas({200, 200});
+  root->addSubview(shadowedCard({50, 50, 100, 100}, 8));
+  std::size_t blurred = ViewRenderer::shadowPixelsBlurred();
+  auto image = ViewRenderer::image(*root, 1);
+  blurred = ViewRenderer::shadowPixelsBlurred() - blurred;
+  for (int d = 0; d < 24; d += 2) {
+    const double alpha = 0.5 * std::erfc((d + 0.5) / (8 * std::numbers::sqrt2));
+    EXPECT_NEAR(image->pixel(100, 150 + d).r, 255 * (1 - alpha), 6) << d;
+    EXPECT_NEAR(image->pixel(49 - d, 100).r, 255 * (1 - alpha), 6) << d;
+  }
+  // The shadow's box is the card and 25 pixels of blur around it.
+  EXPECT_LT(blurred * 8, 150u * 150u);
+
+  // A form taller than the screen, at 2x, costs a blur of a few hundred
+  // thousand pixels at most instead of two million.
+  auto form = shadowedCard({0, 0, 399, 1031}, 4);
+  form->layer().setShadowOffset({0, 2});
+  blurred = ViewRenderer::shadowPixelsBlurred();
+  image = ViewRenderer::image(*form, 2);
+  EXPECT_LT((ViewRenderer::shadowPixelsBlurred() - blurred) * 8, 798u * 2062u);
+}
+
+TEST(RenderTest, AShadowSlidingByFractionsOfAPixelKeepsItsBlur) {
+  auto root = canvas({200, 100});
+  auto card = shadowedCard({20, 20, 61, 37}, 3);
+  card->layer().setShadowOffset({0, 2});
+  root->addSubview(card);
+  const std::size_t before = ViewRenderer::shadowMasksMade();
+  const auto first = ViewRenderer::image(*root, 2);
+  for (CGFloat x : {20.1, 20.3, 20.6, 21.0, 45.25}) {
+    card->setFrame({x, 20, 61, 37});
+    ViewRenderer::image(*root, 2);
+  }
+  EXPECT_EQ(ViewRenderer::shadowMasksMade(), before + 1);
+  card->setFrame({20, 20, 61, 37});
+  EXPECT_EQ(ViewRenderer::image(*root, 2)->pixel(100, 124), first->pixel(100, 124));
 }
 
 TEST(RenderTest, TemplateImagesTakeTheTint) {

@@ -224,6 +224,21 @@ TEST_F(TextInputTest, SearchBarReportsEveryChangeIncludingTheChangeToEmpty) {
   ASSERT_NE(input.leftView(), nullptr);
 }
 
+TEST_F(TextInputTest, SearchFieldLeavesRoomAroundItsMagnifyingGlass) {
+  auto bar = std::make_shared<UISearchBar>(CGRect{0, 0, 390, 56});
+  window->addSubview(bar);
+  bar->setPlaceholder("Search for records");
+  bar->layoutIfNeeded();
+  auto& field = *bar->searchTextField();
+  field.layoutIfNeeded();
+  const CGRect glass = field.leftView()->frame();
+  const CGFloat glyph = field.leftView()->intrinsicContentSize().width;
+  const CGRect text = field.textRect(field.bounds());
+  EXPECT_GE(glass.midX() - glyph / 2, 6);                  // off the field's edge
+  EXPECT_GE(text.minX() - (glass.midX() + glyph / 2), 6);  // and off the text
+  EXPECT_GT(text.width(), 300);
+}
+
 TEST_F(TextInputTest, TextViewWithoutScrollingGrowsWithItsLines) {
   struct Delegate : UITextViewDelegate {
     void textViewDidChange(UITextView& view) override { texts.push_back(view.text()); }

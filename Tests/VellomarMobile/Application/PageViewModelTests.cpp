@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Tests/VellomarMobile/Controllers/ViewModelTestRoot.h"
 #include "Platform/Net/URLError.h"
 #include "Platform/Services/URLOpener.h"
 #include "Tests/Support/TestSupport.h"
+#include "Tests/VellomarMobile/Controllers/ViewModelTestRoot.h"
 #include "VellomarMobile/Application/ViewModel/MultiPageViewModel.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -133,9 +133,9 @@ TEST_F(PageViewModelTest, WithoutAnAppOfTheKindATapShowsTheNoServiceToast) {
   prefer(SettingsKey::callPreferences, ContactOption::phone);
   auto screen = makeScreen();
   screen->tapItemCall("0400 123 456");
-  EXPECT_EQ(toastText(), Translatable::localized("settingsview-call-preferences-none"));
+  EXPECT_EQ(toastText(), Translatable::localized("settingsview-call-no-service"));
   screen->tapItemEmail("ann@example.com");
-  EXPECT_EQ(toastText(), Translatable::localized("settingsview-email-preferences-none"));
+  EXPECT_EQ(toastText(), Translatable::localized("settingsview-email-no-service"));
   EXPECT_FALSE(root->actionSheets->actionSheetType.get());
   EXPECT_TRUE(opened().empty());
 }

@@ -16,7 +16,8 @@ class TimeToolsTest : public testing::Test {
 };
 
 TEST_F(TimeToolsTest, CountsOverdueDaysByDayStarts) {
-  EXPECT_EQ(TimeTools::formatOverdueDays(at(14, 23, 59), today, calendar), "Due 1 days ago");
+  EXPECT_EQ(TimeTools::formatOverdueDays(at(14, 23, 59), today, calendar), "Due 1 day ago");
+  EXPECT_EQ(TimeTools::formatOverdueDays(at(13, 8), today, calendar), "Due 2 days ago");
   EXPECT_EQ(TimeTools::formatOverdueDays(today - days(30, calendar), today, calendar),
             "Due 30 days ago");
   EXPECT_EQ(

@@ -34,7 +34,8 @@ void ActionSheetController::cancel() {
 void ActionSheetController::showNoService(NoServiceOption option) {
   auto dependencies = dependencies_.lock();
   if (!dependencies) return;
-  const char* key = option == NoServiceOption::email ? "settingsview-email-preferences-none"
-                                                     : "settingsview-call-preferences-none";
+  // Says which kind of app is missing; "None" is the name of the empty choice.
+  const char* key = option == NoServiceOption::email ? "settingsview-email-no-service"
+                                                     : "settingsview-call-no-service";
   dependencies->toastController()->showToast(ToastType::fail, Translatable::localized(key));
 }

@@ -39,15 +39,19 @@ class BusySpinner : public UIViewRepresentable {
 
 }  // namespace
 
-ActionButtonStyle::ActionButtonStyle(bool isOutline)
-    : pressedColor(isOutline ? DeclarativeColors::actionButtonOutlinePressedBackground()
-                             : DeclarativeColors::actionButtonPressedBackground()),
-      normalColor(isOutline ? DeclarativeColors::actionButtonOutlineBackground()
-                            : DeclarativeColors::actionButtonBackground()),
-      pressedStroke(isOutline ? DeclarativeColors::actionButtonOutlinePressedStroke()
-                              : DeclarativeColors::actionButtonPressedStroke()),
-      normalStroke(isOutline ? DeclarativeColors::actionButtonOutlineStroke()
-                             : DeclarativeColors::actionButtonStroke()) {}
+ActionButtonStyle::ActionButtonStyle(bool isOutline, bool isDestructive)
+    : pressedColor(isOutline       ? DeclarativeColors::actionButtonOutlinePressedBackground()
+                   : isDestructive ? DeclarativeColors::backgroundDestructivePrimary().opacity(0.8)
+                                   : DeclarativeColors::actionButtonPressedBackground()),
+      normalColor(isOutline       ? DeclarativeColors::actionButtonOutlineBackground()
+                  : isDestructive ? DeclarativeColors::backgroundDestructivePrimary()
+                                  : DeclarativeColors::actionButtonBackground()),
+      pressedStroke(isOutline       ? DeclarativeColors::actionButtonOutlinePressedStroke()
+                    : isDestructive ? DeclarativeColors::backgroundDestructivePrimary().opacity(0.8)
+                                    : DeclarativeColors::actionButtonPressedStroke()),
+      normalStroke(isOutline       ? DeclarativeColors::actionButtonOutlineStroke()
+                   : isDestructive ? DeclarativeColors::backgroundDestructivePrimary()
+                                   : DeclarativeColors::actionButtonStroke()) {}
 
 AnyView ActionButtonStyle::makeBody(const Configuration& configuration) const {
   const bool pressed = configuration.isPressed;
@@ -67,6 +71,7 @@ ActionButton::ActionButton(std::string title, const ActionButtonOptions& options
       isPadded(options.isPadded),
       isOutline(options.isOutline),
       isBusy(options.isBusy),
+      isDestructive(options.isDestructive),
       action(std::move(action)) {}
 
 AnyView ActionButton::body() const {
@@ -86,6 +91,6 @@ AnyView ActionButton::body() const {
   if (isBusy) layers.emplace_back(BusySpinner(content));
 
   return Button(action, ZStack(std::move(layers)))
-      .buttonStyle(std::make_shared<ActionButtonStyle>(isOutline))
+      .buttonStyle(std::make_shared<ActionButtonStyle>(isOutline, isDestructive))
       .disabled(isBusy);
 }

@@ -8,11 +8,12 @@
 // The look of the action button: a rounded rectangle filled and outlined in
 // one pair of colours while the button is pressed and another pair
 // otherwise, at least 46 points high. Made from the outline flag, which
-// picks the filled or the outlined colour set. It does not read whether the
-// button is enabled: a busy button is never pressed.
+// picks the filled or the outlined colour set, and the destructive flag,
+// which fills a button that is not outlined in the destructive red. It does
+// not read whether the button is enabled: a busy button is never pressed.
 class ActionButtonStyle : public ButtonStyle {
  public:
-  explicit ActionButtonStyle(bool isOutline);
+  explicit ActionButtonStyle(bool isOutline, bool isDestructive = false);
 
   AnyView makeBody(const Configuration& configuration) const override;
 
@@ -34,6 +35,8 @@ struct ActionButtonOptions {
   // A spinner instead of the title (which keeps its place, so the button
   // keeps its size), and taps are ignored.
   bool isBusy = false;
+  // Filled in the destructive red: the action deletes or discards something.
+  bool isDestructive = false;
 };
 
 // The primary call to action of declarative screens: a rounded button with
@@ -55,5 +58,6 @@ class ActionButton : public View {
   bool isPadded = true;
   bool isOutline = false;
   bool isBusy = false;
+  bool isDestructive = false;
   std::function<void()> action;
 };

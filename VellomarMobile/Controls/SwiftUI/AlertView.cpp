@@ -39,7 +39,8 @@ AnyView AlertView::body() const {
                                            calling(cancel)))
                           .padding(EdgeSet::vertical(), Sizes::spacingM));
   }
-  buttons.push_back(AnyView(ActionButton(alert.actionTitle, calling(action)))
+  buttons.push_back(AnyView(ActionButton(alert.actionTitle, {.isDestructive = alert.isDestructive},
+                                         calling(action)))
                         .padding(EdgeSet::vertical(), Sizes::spacingM));
 
   const AnyView card =

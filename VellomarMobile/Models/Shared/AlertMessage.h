@@ -15,6 +15,9 @@ struct AlertMessage {
   std::function<void()> cancel = [] {};
   std::string actionTitle{};
   std::function<void()> action = [] {};
+  // The action deletes or discards something: its button is drawn as
+  // destructive.
+  bool isDestructive = false;
 
   // Alerts with the same texts are the same alert, whatever their cancel
   // title and whatever their buttons do.

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -135,16 +137,74 @@ TEST_F(XdgURLOpenerTest, ReportsAFailedHandOver) {
   EXPECT_FALSE(success);
 }
 
-TEST_F(XdgURLOpenerTest, CanOpenAURLWhenTheDesktopNamesAHandlerForItsScheme) {
-  fs::path mime = script("mime", "printf '%s\\n' \"$@\" >> '" + (folder / "queries").string() +
-                                     "'\n"
-                                     "[ \"$3\" = x-scheme-handler/tel ] && echo phone.desktop\n"
-                                     "exit 0");
-  XdgURLOpener urls("false", mime.string());
+// The stand-in for xdg-mime writes its arguments as a line, waits while
+// the file "closed" exists, answers a handler for each scheme that has a
+// file "has-<scheme>" and notes its end in "ended".
+fs::path gatedMime(const fs::path& folder) {
+  const std::string at = folder.string() + "/";
+  std::ofstream(folder / "mime") << "#!/bin/sh\n"
+                                 << "echo \"$*\" >> '" << at << "queries'\n"
+                                 << "i=0\n"
+                                 << "while [ -e '" << at << "closed' ] && [ $i -lt 400 ]; do\n"
+                                 << "  sleep 0.05; i=$((i + 1))\n"
+                                 << "done\n"
+                                 << "[ -e '" << at
+                                 << "has-'\"${3#x-scheme-handler/}\" ] && echo h.desktop\n"
+                                 << "echo >> '" << at << "ended'\n"
+                                 << "exit 0\n";
+  fs::permissions(folder / "mime", fs::perms::owner_all);
+  return folder / "mime";
+}
+
+std::size_t lineCount(const fs::path& file) {
+  std::ifstream in(file);
+  std::size_t lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  return lines;
+}
+
+// Polls for up to 20 seconds.
+bool eventually(const std::function<bool()>& condition) {
+  for (int i = 0; i < 400; ++i) {
+    if (condition()) return true;
+    ::usleep(50'000);
+  }
+  return condition();
+}
+
+TEST_F(XdgURLOpenerTest, AnswersFromTheDesktopsHandlersLearntInTheBackground) {
+  std::ofstream(folder / "closed").close();
+  std::ofstream(folder / "has-tel").close();
+  XdgURLOpener urls("false", gatedMime(folder).string());
+
+  // Made while every query waits: each allowed scheme is asked about, one
+  // scheme to a query, none on the caller's thread.
+  ASSERT_TRUE(eventually(
+      [&] { return lineCount(folder / "queries") == URLOpener::allowedSchemes().size(); }));
+  std::istringstream queries(recorded("queries"));
+  std::set<std::string> asked;
+  for (std::string line; std::getline(queries, line);) asked.insert(line);
+  std::set<std::string> expected;
+  for (const std::string& scheme : URLOpener::allowedSchemes()) {
+    expected.insert("query default x-scheme-handler/" + scheme);
+  }
+  EXPECT_EQ(asked, expected);
+
+  // A question before the first answer waits for it.
+  fs::remove(folder / "closed");
   EXPECT_TRUE(urls.canOpenURL(url("TEL://0400123456")));
   EXPECT_FALSE(urls.canOpenURL(url("sms://0400123456")));
-  EXPECT_EQ(recorded("queries"),
-            "query\ndefault\nx-scheme-handler/tel\nquery\ndefault\nx-scheme-handler/sms\n");
+  EXPECT_FALSE(urls.canOpenURL(url("file:///etc/passwd")));
+  ASSERT_TRUE(
+      eventually([&] { return lineCount(folder / "ended") == lineCount(folder / "queries"); }));
+
+  // Later questions take the last answer while the desktop is asked again:
+  // the handler, gone meanwhile, is missed only once that query has ended.
+  std::ofstream(folder / "closed").close();
+  fs::remove(folder / "has-tel");
+  EXPECT_TRUE(urls.canOpenURL(url("tel://0400123456")));
+  fs::remove(folder / "closed");
+  EXPECT_TRUE(eventually([&] { return !urls.canOpenURL(url("tel://0400123456")); }));
 
   XdgURLOpener failing("false", "false");
   EXPECT_FALSE(failing.canOpenURL(url("tel://0400123456")));

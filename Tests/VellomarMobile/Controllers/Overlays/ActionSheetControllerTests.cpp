@@ -83,13 +83,13 @@ TEST_F(ActionSheetControllerTest, CancelClearsTheChoiceThenTheSheetEvenWithNoneS
 TEST_F(ActionSheetControllerTest, NoServiceShowsAFailToastAndLeavesTheSheetAlone) {
   sheets.show(callSheet("0400 000 001"));
   const std::vector<std::pair<NoServiceOption, std::string>> cases = {
-      {NoServiceOption::email, "settingsview-email-preferences-none"},
-      {NoServiceOption::call, "settingsview-call-preferences-none"}};
-  for (const auto& [option, key] : cases) {
-    SCOPED_TRACE(key);
+      {NoServiceOption::email,
+       "No mail app found. Install Gmail, Outlook or Mail to send an email."},
+      {NoServiceOption::call, "No call app found. Install a phone or Zoom app to make a call."}};
+  for (const auto& [option, text] : cases) {
+    SCOPED_TRACE(text);
     sheets.showNoService(option);
-    const ToastMessage expected{.toastType = ToastType::fail,
-                                .message = Translatable::localized(key)};
+    const ToastMessage expected{.toastType = ToastType::fail, .message = text};
     EXPECT_EQ(root->toasts->toastMessage.get(), expected);
     EXPECT_DOUBLE_EQ(root->toasts->timer()->timeInterval(), 5.0);
   }

@@ -65,6 +65,23 @@ TEST(AlertView, EachButtonCallsItsOwnClosureOnceAndNeverTheAlertsClosures) {
   EXPECT_EQ(taps.alertCancel + taps.alertAction, 0);
 }
 
+TEST(AlertView, ADestructiveActionIsFilledRedAndAnyOtherInTheBrandColour) {
+  for (const bool destructive : {true, false}) {
+    SCOPED_TRACE(destructive);
+    AlertTaps taps;
+    AlertMessage alert = deleteAlert(taps, "Cancel");
+    alert.isDestructive = destructive;
+    HostedScreen screen{AlertView(alert, [] {}), alertSafeArea};
+    const CGRect action = buttonFrame(screen, "Delete");
+    const Color fill = destructive ? DeclarativeColors::backgroundDestructivePrimary()
+                                   : DeclarativeColors::actionButtonBackground();
+    EXPECT_TRUE(overlaytesting::samePixel(screen.pixel({action.minX() + 6, action.midY()}),
+                                          overlaytesting::rgba(fill)));
+    EXPECT_EQ(overlaytesting::label(screen, "Delete")->textColor(),
+              DeclarativeColors::actionButtonText().uiColor());
+  }
+}
+
 TEST(AlertView, TheDimmedScreenAroundTheCardTakesTapsWithoutEffect) {
   AlertTaps taps;
   HostedScreen screen{card(taps, "Cancel"), alertSafeArea};

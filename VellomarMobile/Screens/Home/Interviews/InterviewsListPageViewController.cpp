@@ -59,7 +59,12 @@ InterviewsListPageFooterView::InterviewsListPageFooterView(
           stackView_->topAnchor().constraintEqualTo(topAnchor(), Sizes::emptyListsViewPaddingTop))
           .withIdentifier("InterviewsListPageFooterView-StackView-Top")
           .get(),
-      imageView_->widthAnchor().constraintEqualTo(widthAnchor()),
+      // Just below required: until the table gives the footer its width
+      // (it starts with none), the illustration keeps the width it cannot
+      // be squeezed below instead of contradicting it.
+      fluent(imageView_->widthAnchor().constraintEqualTo(widthAnchor()))
+          .withPriority(UILayoutPriority::required(), -1)
+          .get(),
       fluent(actionButton_->heightAnchor().constraintEqualToConstant(
                  Sizes::emptyViewActionButtonHeight))
           .withIdentifier("InterviewsListPageFooterView-ActionButton-Height")

@@ -257,6 +257,7 @@ void TaskDetailViewModel::showAlertConfirmDelete(std::function<void()> deleteAct
       .cancelTitle = Translatable::localized("taskdetailview-task-delete-alert-cancel"),
       .actionTitle = Translatable::localized("taskdetailview-task-delete-alert-action"),
       .action = std::move(deleteAction),
+      .isDestructive = true,
   });
 }
 

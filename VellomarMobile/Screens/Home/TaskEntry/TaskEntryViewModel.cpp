@@ -618,5 +618,6 @@ void TaskEntryViewModel::showAlertWarning() {
           [weak] {
             if (auto self = weak.lock()) self->childViewModelDidDismiss(DismissMode::manual);
           },
+      .isDestructive = true,
   });
 }

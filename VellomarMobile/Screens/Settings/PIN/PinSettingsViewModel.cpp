@@ -6,6 +6,7 @@
 #include "VellomarMobile/Controllers/BiometricsController.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Login/PinPadViewModel.h"
 
@@ -31,7 +32,10 @@ std::shared_ptr<KeyChainController> PinSettingsViewModel::keyChainController() c
 void PinSettingsViewModel::didInit() {
   PageViewModel::didInit();
   checkBiometrics();
-  biometricsLabel = biometricsController()->getBiometricsLabel();
+  // A device without biometry still shows the switch: it gets a general name.
+  const std::string label = biometricsController()->getBiometricsLabel();
+  biometricsLabel =
+      label.empty() ? Translatable::localized("pinview-settings-biometrics-label") : label;
   // The value just set is the stored one; only later changes are written.
   biometrics.publisher()
       .dropFirst()

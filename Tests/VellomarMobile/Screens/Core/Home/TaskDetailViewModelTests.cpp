@@ -86,6 +86,7 @@ TEST_F(TaskDetailViewModelTest, DeletingAsksFirstAndOnlyAConfirmationDeletes) {
   EXPECT_EQ(alert.highlight, "");
   EXPECT_EQ(alert.cancelTitle, Translatable::localized("taskdetailview-task-delete-alert-cancel"));
   EXPECT_EQ(alert.actionTitle, Translatable::localized("taskdetailview-task-delete-alert-action"));
+  EXPECT_TRUE(alert.isDestructive);
   alerts->cancel();
   EXPECT_TRUE(test.posted.empty());
   EXPECT_TRUE(test.presenter->dismissals.empty());

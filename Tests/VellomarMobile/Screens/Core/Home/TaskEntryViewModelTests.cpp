@@ -208,6 +208,7 @@ TEST_F(TaskEntryViewModelTest, LeavingAsksOnlyWhenTheFormHoldsSomething) {
   ASSERT_TRUE(alerts->alertMessage.get());
   EXPECT_EQ(alerts->alertMessage.get()->title,
             Translatable::localized("taskentryview-task-edit-alert-title"));
+  EXPECT_TRUE(alerts->alertMessage.get()->isDestructive);
   alerts->cancel();
   EXPECT_TRUE(test.presenter->dismissals.empty());
   titled->titleBarLeadingButtonTapped();

@@ -16,26 +16,28 @@
 #include "VellomarMobile/Networking/DataAPI.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 
-// A device whose biometry is face recognition, enrolled or not.
+// A device whose biometry is face recognition (or none), enrolled or not.
 class SettingsTestFaceContext : public LAContext {
  public:
-  explicit SettingsTestFaceContext(bool enrolled) : enrolled_(enrolled) {}
+  SettingsTestFaceContext(bool enrolled, LABiometryType type) : enrolled_(enrolled), type_(type) {}
   bool canEvaluatePolicy(LAPolicy, std::optional<LAError>& error) override {
     if (!enrolled_) error = LAError{LAErrorCode::biometryNotEnrolled, "Not enrolled"};
     return enrolled_;
   }
-  LABiometryType biometryType() const override { return LABiometryType::faceID; }
+  LABiometryType biometryType() const override { return type_; }
   void evaluatePolicy(LAPolicy, const std::string&, Reply reply) override { reply(enrolled_, {}); }
 
  private:
   bool enrolled_;
+  LABiometryType type_;
 };
 
 class SettingsTestFaceProvider : public BiometricsProvider {
  public:
   bool enrolled = true;
+  LABiometryType type = LABiometryType::faceID;
   std::shared_ptr<LAContext> makeContext() override {
-    return std::make_shared<SettingsTestFaceContext>(enrolled);
+    return std::make_shared<SettingsTestFaceContext>(enrolled, type);
   }
 };
 

@@ -109,8 +109,8 @@ TEST_F(SettingsViewModelTest, WithoutAMailAppOnlyTheToastShows) {
   RunLoop::main().runUntilIdle();
   EXPECT_TRUE(test.opened().empty());
   EXPECT_FALSE(test.root->actionSheetController()->actionSheetType.get());
-  EXPECT_EQ(test.toasts, std::vector<std::string>{
-                             Translatable::localized("settingsview-email-preferences-none")});
+  EXPECT_EQ(test.toasts,
+            std::vector<std::string>{Translatable::localized("settingsview-email-no-service")});
 }
 
 TEST_F(SettingsViewModelTest, TheMailWithoutUserOrSessionNamesAnOrdinaryUserOfNoInstance) {
@@ -259,6 +259,17 @@ TEST_F(PinSettingsViewModelTest, SwitchingOnWhereTheDeviceCannotStoresItAndOpens
   scheduler.run();
   EXPECT_FALSE(store->isBiometricsEnabled());
   EXPECT_EQ(test.opened().size(), 1u);
+}
+
+TEST_F(PinSettingsViewModelTest, TheSwitchIsLabelledAlsoWhereTheDeviceHasNoBiometry) {
+  const std::vector<std::pair<LABiometryType, std::string>> cases = {
+      {LABiometryType::faceID, "Unlock with Face ID"},
+      {LABiometryType::touchID, "Unlock with Touch ID"},
+      {LABiometryType::none, "Unlock with biometrics"}};
+  for (const auto& [type, label] : cases) {
+    test.face->type = type;
+    EXPECT_EQ(makePin()->biometricsLabel.get(), label);
+  }
 }
 
 TEST_F(PinSettingsViewModelTest, ANewPinIsStoredAndTheSettingsScreenTold) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/UI/NSLayoutConstraint.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/Interviews/InterviewsTestData.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/PickersInterviewsTestRoot.h"
 #include "VellomarMobile/Controllers/DateController.h"
@@ -150,6 +151,19 @@ TEST_F(InterviewsListPageTest, TheFooterKeepsItsHeightInBothLooksAndHidesWhileSe
   EXPECT_FALSE(footer->viewEmptyConstraints()[0]->isActive());
   EXPECT_EQ(fitting(), 337);
   EXPECT_EQ(page->pageTableView()->numberOfRows(0), 3);
+
+  // Before the table has a width the footer has none either: the
+  // illustration, which cannot be squeezed, contradicts nothing.
+  std::vector<std::string> reports;
+  NSLayoutConstraint::setDiagnosticsHandler([&](const std::string& m) { reports.push_back(m); });
+  auto bare = makeView<InterviewsListPageFooterView>(model);
+  bare->setFrame({0, 0, 0, 0});
+  bare->layoutIfNeeded();
+  bare->setFrame({0, 0, 390, 337});
+  bare->layoutIfNeeded();
+  NSLayoutConstraint::setDiagnosticsHandler(nullptr);
+  EXPECT_TRUE(reports.empty()) << reports.front();
+  EXPECT_EQ(bare->imageView()->frame().width(), 390);
 
   int taps = 0;
   model->handleFooterViewActionButtonTapped = [&] { ++taps; };
