@@ -9,6 +9,7 @@
 
 #include "Platform/Services/URLOpener.h"
 #include "Platform/UI/UIApplicationMain.h"
+#include "Platform/WebKit/WKWebView.h"
 #include "Platform/Window/DesktopWindowHost.h"
 #include "VellomarMobile/App/AppOptions.h"
 #include "VellomarMobile/App/CalendarSample.h"
@@ -21,6 +22,7 @@
 #include "VellomarMobile/App/WindowTestSample.h"
 #include "VellomarMobile/Application/AppDelegate.h"
 #include "VellomarMobile/Application/SceneDelegate.h"
+#include "VellomarMobile/Configuration/WebViewText.h"
 #include "VellomarMobile/Networking/APISettings.h"
 
 namespace {
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
   UISceneDelegateClasses::registerClass<SceneDelegate>();
   // URLs the app hands over go to the desktop's handlers.
   UIApplication::shared()->setURLOpener(std::make_shared<XdgURLOpener>());
+  WKWebViewConfiguration::setDefaultHTMLRenderer(WebViewText::renderedHTML);
   std::optional<std::string> appDelegate = delegateClassName();
   if (options.sample == "window-test") appDelegate = WindowTestSample::registerClasses();
   if (options.sample == "selector") appDelegate = SelectorSample::registerClasses();
