@@ -133,9 +133,9 @@ std::string AppOptions::usage() {
 }
 
 const std::vector<std::string>& AppOptions::sampleNames() {
-  static const std::vector<std::string> names{"window-test", "selector",    "paged-screen",
-                                              "settings",    "interviews",  "calendar",
-                                              "task-entry",  "action-menu", "popup-menu"};
+  static const std::vector<std::string> names{
+      "window-test", "selector",   "paged-screen", "settings",   "interviews",
+      "calendar",    "task-entry", "action-menu",  "popup-menu", "documents"};
   return names;
 }
 

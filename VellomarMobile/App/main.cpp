@@ -13,6 +13,7 @@
 #include "Platform/Window/DesktopWindowHost.h"
 #include "VellomarMobile/App/AppOptions.h"
 #include "VellomarMobile/App/CalendarSample.h"
+#include "VellomarMobile/App/DocumentsSample.h"
 #include "VellomarMobile/App/HomeMenusSample.h"
 #include "VellomarMobile/App/InterviewsSample.h"
 #include "VellomarMobile/App/PagedScreenSample.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   if (options.sample == "settings") appDelegate = SettingsSample::registerClasses();
   if (options.sample == "interviews") appDelegate = InterviewsSample::registerClasses();
   if (options.sample == "calendar") appDelegate = CalendarSample::registerClasses();
+  if (options.sample == "documents") appDelegate = DocumentsSample::registerClasses();
   if (options.sample == "task-entry") appDelegate = TaskEntrySample::registerClasses();
   if (options.sample == "action-menu") appDelegate = HomeMenusSample::registerActionMenuClasses();
   if (options.sample == "popup-menu") appDelegate = HomeMenusSample::registerPopupMenuClasses();

@@ -8,6 +8,7 @@
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Controllers/Overlays/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
+#include "VellomarMobile/Controllers/Overlays/DocumentViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/InterviewsViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/SettingsViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/TaskPickersViewModelBuilder.h"
@@ -115,7 +116,8 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public DetailHeaderViewModelBuilder,
                          public SettingsViewModelBuilder,
                          public InterviewsViewModelBuilder,
-                         public TaskPickersViewModelBuilder {
+                         public TaskPickersViewModelBuilder,
+                         public DocumentViewModelBuilder {
  public:
   // True while a current user is loaded whose organisation is an agency;
   // false before the user is known and for a corporate user. Read anew on
