@@ -326,6 +326,7 @@ class DocumentsSampleNavigation : public NavigationController {
   using NavigationController::NavigationController;
   std::shared_ptr<StateController> root;
   std::shared_ptr<DocumentsSampleNavigationDelegate> navigationDelegate;
+  std::unique_ptr<SampleDelegates::SettledTextsReporter> texts;
 };
 
 }  // namespace
@@ -348,6 +349,14 @@ std::shared_ptr<UIViewController> makeRootViewController(Report report) {
   navigation->root = root;
   navigation->navigationDelegate = std::make_shared<DocumentsSampleNavigationDelegate>(report);
   navigation->setDelegate(navigation->navigationDelegate);
+  // Everything the window shows, the sheets and the viewer included.
+  std::weak_ptr<DocumentsSampleNavigation> weak = navigation;
+  navigation->texts = std::make_unique<SampleDelegates::SettledTextsReporter>(
+      [weak]() -> UIView* {
+        auto self = weak.lock();
+        return self && self->isViewLoaded() ? self->view()->window() : nullptr;
+      },
+      report);
   return navigation;
 }
 

@@ -20,7 +20,9 @@ class UIViewController;
 // "finished NAME" once the viewer has drawn it, "form NAME STATE" when the
 // add-document form has checked a picked file (STATE: valid, too-large,
 // wrong-type or both), "type NAME" when a document type was chosen and
-// "form closed" when the form is gone.
+// "form closed" when the form is gone; and, once the window's content has
+// come to rest after a change, "at X Y TEXT" for every visible text
+// (window points), then "settled".
 namespace DocumentsSample {
 
 using Report = std::function<void(const std::string& line)>;
