@@ -466,6 +466,46 @@ def camera_outline():
     c.save("icon_camera_outline")
 
 
+# The file icons of the document rows: a page with a folded corner and a mark
+# of its kind, tinted by the row.
+
+def document_page(c):
+    page = polygon([(3, 1), (10, 1), (13.5, 4.5), (13.5, 15), (3, 15)])
+    c.paint(INK, ring(page, polygon([(4.4, 2.4), (9.4, 2.4), (12.1, 5.1), (12.1, 13.6), (4.4, 13.6)])))
+    c.paint(INK, polygon([(9.4, 1.5), (13, 5.1), (9.4, 5.1)]))
+
+
+def document_icon(kind):
+    c = Canvas(16, 16)
+    document_page(c)
+    if kind == "image":
+        c.paint(INK, polygon([(5.5, 12.5), (8, 8.5), (9.5, 10.5), (10.5, 9.5), (11.5, 12.5)]))
+        c.paint(INK, disc(7, 7, 1))
+    elif kind == "pdf":
+        c.paint(INK, rounded_rect(5.5, 7.5, 11, 9, 0.5))
+        c.paint(INK, rounded_rect(5.5, 10.5, 9.5, 12, 0.5))
+    elif kind == "word":
+        c.paint(INK, stroke([(5.5, 7.5), (6.6, 12), (8.2, 9), (9.8, 12), (11, 7.5)], 1.2))
+    else:
+        for y in (7.5, 9.8, 12.1):
+            c.paint(INK, stroke([(5.8, y), (10.8, y)], 1.1))
+    c.save("icon_" + kind)
+
+
+def empty_documents():
+    # Two stacked pages and a paper clip on a pale disc.
+    blue, pale, white, grey = (0.11, 0.42, 0.78), (0.86, 0.92, 0.98), (1, 1, 1), (0.75, 0.8, 0.86)
+    c = Canvas(160, 128)
+    c.paint(pale, disc(80, 67, 58))
+    c.paint(grey, rounded_rect(62, 18, 116, 96, 4))
+    c.paint(white, rounded_rect(46, 30, 100, 110, 4))
+    c.paint(blue, ring(rounded_rect(46, 30, 100, 110, 4), rounded_rect(48.5, 32.5, 97.5, 107.5, 2.5)))
+    for y in (50, 62, 74, 86):
+        c.paint(grey, stroke([(56, y), (90, y)], 3.2))
+    c.paint(blue, ring(rounded_rect(88, 20, 98, 48, 5), rounded_rect(90.2, 22.2, 95.8, 45.8, 2.8)))
+    c.save("illustration_emptystate_documents")
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     drawings = [logo, delete_key, touch_id, face_id, forward_arrow, back_nav, back_arrow, check,
@@ -478,5 +518,7 @@ if __name__ == "__main__":
                  for kind in ("candidate", "company", "contact", "job")]
     drawings += [candidate_alt_outline, jobs_outline, contacts_outline, companies_outline,
                  progress_candidate_outline, camera_outline]
+    drawings += [lambda kind=kind: document_icon(kind) for kind in ("image", "pdf", "word", "generic")]
+    drawings += [empty_documents]
     for draw in drawings:
         draw()

@@ -6,10 +6,12 @@
 
 #include "Platform/Services/URLOpener.h"
 #include "Platform/UI/UIApplicationMain.h"
+#include "Platform/WebKit/WKWebView.h"
 #include "Platform/Window/DesktopWindowHost.h"
 #include "VellomarMobile/App/AppOptions.h"
 #include "VellomarMobile/Application/AppDelegate.h"
 #include "VellomarMobile/Application/SceneDelegate.h"
+#include "VellomarMobile/Configuration/WebViewText.h"
 #include "VellomarMobile/Networking/APISettings.h"
 
 namespace {
@@ -56,6 +58,8 @@ int appMain(int argc, char** argv, const AppProgram& program) {
   UISceneDelegateClasses::registerClass<SceneDelegate>();
   // URLs the app hands over go to the desktop's handlers.
   UIApplication::shared()->setURLOpener(std::make_shared<XdgURLOpener>());
+  // Web views draw HTML with the app's own styled text.
+  WKWebViewConfiguration::setDefaultHTMLRenderer(WebViewText::renderedHTML);
   std::optional<std::string> appDelegate = delegateClassName();
   if (options.sample) appDelegate = program.registerSample(*options.sample);
 

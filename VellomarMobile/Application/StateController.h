@@ -280,6 +280,12 @@ class StateController : public StateControllerProtocol,
       TaskRecordType taskRecordType,
       const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
   using TaskPickersViewModelBuilder::createTaskRecordsSelectorViewModel;
+  std::shared_ptr<DocumentsItemViewModel> createDocumentsItemViewModel(
+      const DocumentAttachment& attachment) override;
+  std::shared_ptr<AddDocumentViewModel> createAddDocumentViewModel(
+      const std::string& subtitle, const URL& fileURL, VellomarAPI::SearchRecordType entityType,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using DocumentViewModelBuilder::createAddDocumentViewModel;
 
   // The root as a controller's dependencies when the root owns that
   // controller: a reference that does not keep the root alive, so the two

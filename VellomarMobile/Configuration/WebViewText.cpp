@@ -1,6 +1,7 @@
 #include "VellomarMobile/Configuration/WebViewText.h"
 
 #include "Platform/UI/UIFont.h"
+#include "VellomarMobile/Configuration/HtmlParser.h"
 
 namespace WebViewText {
 
@@ -14,6 +15,12 @@ std::string htmlStringWithFormat(std::string_view html) {
   page += styleHeader();
   page += html;
   return page;
+}
+
+WKWebViewConfiguration::RenderedHTML renderedHTML(const std::string& page) {
+  const std::string headers = std::string(viewportHeader) + styleHeader();
+  const bool styled = page.starts_with(headers);
+  return {HtmlParser().attributedString(page, UIFont::systemFont(16)), styled ? 0.0 : 8.0};
 }
 
 }  // namespace WebViewText

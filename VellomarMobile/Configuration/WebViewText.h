@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/WebKit/WKWebView.h"
+
 // The texts a web view needs to show a record's HTML summary: a fixed mobile
 // viewport, the system font and no body margin.
 //
@@ -25,5 +27,10 @@ std::string styleHeader();
 // header, then the text as it stands (whatever it holds, even a whole
 // document with a head of its own).
 std::string htmlStringWithFormat(std::string_view html);
+
+// How the app's web views draw a page: its text as the HTML text helpers
+// style it (HtmlParser), in the system font; without a margin when the page
+// starts with the style header, else with the usual 8 points.
+WKWebViewConfiguration::RenderedHTML renderedHTML(const std::string& page);
 
 }  // namespace WebViewText

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "VellomarMobile/Samples/CalendarSample.h"
+#include "VellomarMobile/Samples/DocumentsSample.h"
 #include "VellomarMobile/Samples/HomeMenusSample.h"
 #include "VellomarMobile/Samples/InterviewsSample.h"
 #include "VellomarMobile/Samples/PagedScreenSample.h"
@@ -22,6 +23,7 @@ const std::vector<std::pair<std::string, std::function<std::string()>>>& samples
       {"settings", SettingsSample::registerClasses},
       {"interviews", InterviewsSample::registerClasses},
       {"calendar", CalendarSample::registerClasses},
+      {"documents", DocumentsSample::registerClasses},
       {"task-entry", TaskEntrySample::registerClasses},
       {"action-menu", HomeMenusSample::registerActionMenuClasses},
       {"popup-menu", HomeMenusSample::registerPopupMenuClasses},
@@ -48,7 +50,8 @@ std::string usage() {
          "sample lists), settings (a signed-in sample user's), interviews (a day of\n"
          "sample interviews and the task pickers), calendar (the calendar card and the\n"
          "date and time sheets) or task-entry (the task editor and the task detail on\n"
-         "sample tasks).\n"
+         "sample tasks), documents (a record's Documents tab of every kind of file\n"
+         "and the add-document form).\n"
          "The home screen's menus that no screen shows have samples too: action-menu\n"
          "(the create-new action menu) and popup-menu (the popup menu over some content).\n";
 }

@@ -261,6 +261,26 @@ TextLayout::~TextLayout() = default;
 TextLayout::TextLayout(TextLayout&&) noexcept = default;
 TextLayout& TextLayout::operator=(TextLayout&&) noexcept = default;
 
+std::optional<std::int64_t> TextLayout::characterIndex(CGPoint point, CGFloat width) const {
+  if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
+  const Impl::Piece& piece = impl_->pieces.front();
+  CGFloat factor = 0;
+  if (impl_->alignment == NSTextAlignment::center) factor = 0.5;
+  if (impl_->alignment == NSTextAlignment::right) factor = 1;
+  CGFloat x = point.x;
+  if (piece.pangoAligns) {
+    x -= (width - pango_layout_get_width(piece.layout.get()) / double(PANGO_SCALE)) * factor;
+  } else {
+    x -= (width - piece.width) * factor;
+  }
+  int index = 0, trailing = 0;
+  const bool inside = pango_layout_xy_to_index(
+      piece.layout.get(), static_cast<int>(std::lround(x * PANGO_SCALE)),
+      static_cast<int>(std::lround((point.y - piece.y) * PANGO_SCALE)), &index, &trailing);
+  if (!inside) return std::nullopt;
+  return utf16Offset(piece.layout.get(), index);
+}
+
 CGSize TextLayout::size() const {
   return impl_->size;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "Platform/UI/CGGeometry.h"
 #include "Platform/UI/NSAttributedString.h"
@@ -40,6 +42,11 @@ class TextLayout {
 
   // Draws the lines from the top of `rect`, aligned across its width.
   void draw(CGContext& context, const CGRect& rect) const;
+
+  // The character (UTF-16 offset into the text) drawn at `point` when the
+  // lines are drawn into a rectangle at the origin `width` wide; none off
+  // the characters, and for text left out by truncation.
+  std::optional<std::int64_t> characterIndex(CGPoint point, CGFloat width) const;
 
  private:
   struct Impl;

@@ -24,4 +24,14 @@ TEST(WebViewText, StyleHeaderSetsFontAndMargin) {
   EXPECT_EQ(style.find("<script"), std::string::npos);
 }
 
+// A web view draws the page's text alone: the headers, scripts and styles
+// leave nothing, and the style header takes the body margin away.
+TEST(WebViewText, RenderedPageIsItsTextWithoutMargin) {
+  const auto page = WebViewText::renderedHTML(
+      WebViewText::htmlStringWithFormat("<p>Hello <b>there</b></p><script>alert(1)</script>"));
+  EXPECT_EQ(page.text.string(), "Hello there");
+  EXPECT_EQ(page.bodyMargin, 0);
+  EXPECT_EQ(WebViewText::renderedHTML("<p>plain</p>").bodyMargin, 8);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DocumentViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/InterviewsViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/SettingsViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/TaskPickersViewModelBuilder.h"
@@ -115,7 +116,8 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public DetailHeaderViewModelBuilder,
                          public SettingsViewModelBuilder,
                          public InterviewsViewModelBuilder,
-                         public TaskPickersViewModelBuilder {
+                         public TaskPickersViewModelBuilder,
+                         public DocumentViewModelBuilder {
  public:
   // True while a current user is loaded whose organisation is an agency;
   // false before the user is known and for a corporate user. Read anew on

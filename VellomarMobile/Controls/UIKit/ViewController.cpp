@@ -62,6 +62,19 @@ void ViewController::hideChildViewController() {
   navigation->popViewController(true);
 }
 
+void ViewController::showFilePicker() {
+  auto picker =
+      std::make_shared<UIDocumentPickerViewController>(std::vector<UTType>{UTType::data()});
+  picker->setModalPresentationStyle(UIModalPresentationStyle::formSheet);
+  picker->setDelegate(std::static_pointer_cast<ViewController>(shared_from_this()));
+  present(picker, true);
+}
+
+void ViewController::documentPickerDidPickDocumentsAt(UIDocumentPickerViewController&,
+                                                      const std::vector<URL>& urls) {
+  if (!urls.empty()) showAddDocumentViewController(urls.front());
+}
+
 std::shared_ptr<UIViewController> NavigationController::popViewController(bool animated) {
   auto popped = UINavigationController::popViewController(animated);
   if (popped) dismissViewModel(*popped);

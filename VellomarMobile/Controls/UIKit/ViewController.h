@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 
+#include "Platform/Foundation/URL.h"
 #include "Platform/Reactive/Cancellable.h"
 #include "Platform/UI/UIBarAppearance.h"
+#include "Platform/UI/UIDocumentPickerViewController.h"
 #include "Platform/UI/UINavigationController.h"
 #include "Platform/UI/UINavigationItem.h"
 #include "Platform/UI/UIViewController.h"
@@ -14,7 +16,7 @@ class PresentingViewModel;
 // The base of every screen controller: the same status bar, navigation bar,
 // background and swipe-back treatment for all screens. Subclasses change the
 // look by overriding the computed members.
-class ViewController : public UIViewController {
+class ViewController : public UIViewController, public UIDocumentPickerDelegate {
   UI_TYPE_NAME(ViewController)
 
  public:
@@ -40,6 +42,14 @@ class ViewController : public UIViewController {
   // Closes a child screen that is still pushed above this one; never this
   // screen itself nor the container that holds it.
   virtual void hideChildViewController();
+  // Presents the platform's file picker for one file of any kind, as a
+  // form sheet, with this controller as its delegate: a picked file goes
+  // to showAddDocumentViewController, a cancelled picker only closes.
+  virtual void showFilePicker();
+  // Opens the add-document form for a picked file; nothing here.
+  virtual void showAddDocumentViewController(const URL& /*fileURL*/) {}
+  void documentPickerDidPickDocumentsAt(UIDocumentPickerViewController& picker,
+                                        const std::vector<URL>& urls) override;
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;

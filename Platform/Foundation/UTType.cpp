@@ -1,0 +1,46 @@
+#include "Platform/Foundation/UTType.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+std::string lowercased(std::string_view text) {
+  std::string result(text);
+  std::transform(result.begin(), result.end(), result.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return result;
+}
+
+}  // namespace
+
+UTType UTType::data() {
+  return {"public.data", {}};
+}
+
+UTType UTType::pdf() {
+  return {"com.adobe.pdf", {"pdf"}};
+}
+
+UTType UTType::image() {
+  return {"public.image", {"png", "jpg", "jpeg", "gif", "heic", "webp"}};
+}
+
+UTType UTType::plainText() {
+  return {"public.plain-text", {"txt"}};
+}
+
+std::optional<UTType> UTType::fromFilenameExtension(std::string_view extension) {
+  if (extension.empty()) return std::nullopt;
+  const std::string lower = lowercased(extension);
+  return UTType{"public.filename-extension." + lower, {lower}};
+}
+
+bool UTType::matchesFileName(std::string_view fileName) const {
+  if (identifier == "public.data") return true;
+  const std::size_t dot = fileName.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return false;
+  const std::string extension = lowercased(fileName.substr(dot + 1));
+  return std::find(filenameExtensions.begin(), filenameExtensions.end(), extension) !=
+         filenameExtensions.end();
+}

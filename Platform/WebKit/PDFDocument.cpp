@@ -1,0 +1,95 @@
+#include "Platform/WebKit/PDFDocument.h"
+
+#include <cairo.h>
+#include <poppler.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+struct PDFDocument::Handle {
+  GBytes* bytes = nullptr;
+  PopplerDocument* document = nullptr;
+
+  ~Handle() {
+    if (document) g_object_unref(document);
+    if (bytes) g_bytes_unref(bytes);
+  }
+};
+
+PDFDocument::PDFDocument(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {
+  const int count = poppler_document_get_n_pages(handle_->document);
+  pageSizes_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int index = 0; index < count; ++index) {
+    PopplerPage* page = poppler_document_get_page(handle_->document, index);
+    double width = 0, height = 0;
+    if (page) {
+      poppler_page_get_size(page, &width, &height);
+      g_object_unref(page);
+    }
+    pageSizes_.push_back({width, height});
+  }
+}
+
+PDFDocument::~PDFDocument() = default;
+
+bool PDFDocument::looksLikePDF(const Data& data) {
+  constexpr char magic[] = "%PDF-";
+  const std::size_t length = sizeof(magic) - 1;
+  // The header may follow a few bytes of garbage; readers look at the first kilobyte.
+  const std::size_t limit = std::min<std::size_t>(data.count(), 1024);
+  if (limit < length) return false;
+  for (std::size_t at = 0; at + length <= limit; ++at) {
+    if (std::memcmp(data.data() + at, magic, length) == 0) return true;
+  }
+  return false;
+}
+
+std::shared_ptr<PDFDocument> PDFDocument::fromData(const Data& data) {
+  if (!looksLikePDF(data)) return nullptr;
+  auto handle = std::make_unique<Handle>();
+  handle->bytes = g_bytes_new(data.data(), data.count());
+  GError* error = nullptr;
+  handle->document = poppler_document_new_from_bytes(handle->bytes, nullptr, &error);
+  if (error) g_error_free(error);
+  if (!handle->document) return nullptr;
+  return std::shared_ptr<PDFDocument>(new PDFDocument(std::move(handle)));
+}
+
+CGSize PDFDocument::pageSize(int index) const {
+  if (index < 0 || index >= pageCount()) return {};
+  return pageSizes_[static_cast<std::size_t>(index)];
+}
+
+UIImage::Bitmap PDFDocument::render(int index, CGFloat scale) const {
+  UIImage::Bitmap bitmap;
+  if (index < 0 || index >= pageCount() || scale <= 0) return bitmap;
+  const CGSize size = pageSize(index);
+  const int width = std::max(1, static_cast<int>(std::ceil(size.width * scale)));
+  const int height = std::max(1, static_cast<int>(std::ceil(size.height * scale)));
+  PopplerPage* page = poppler_document_get_page(handle_->document, index);
+  if (!page) return bitmap;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cairo = cairo_create(surface);
+  cairo_set_source_rgb(cairo, 1, 1, 1);
+  cairo_paint(cairo);
+  cairo_scale(cairo, scale, scale);
+  poppler_page_render(page, cairo);
+  cairo_destroy(cairo);
+  cairo_surface_flush(surface);
+  g_object_unref(page);
+
+  bitmap.width = width;
+  bitmap.height = height;
+  bitmap.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* rows = cairo_image_surface_get_data(surface);
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(
+        bitmap.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+        rows + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride),
+        static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+  }
+  cairo_surface_destroy(surface);
+  return bitmap;
+}

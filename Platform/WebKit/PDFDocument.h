@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Platform/Foundation/Data.h"
+#include "Platform/UI/CGGeometry.h"
+#include "Platform/UI/UIImage.h"
+
+// A PDF document read with poppler. Opening and drawing take time: do both
+// on a background queue. A document may be moved between threads but used
+// by one at a time.
+class PDFDocument {
+ public:
+  ~PDFDocument();
+  PDFDocument(const PDFDocument&) = delete;
+  PDFDocument& operator=(const PDFDocument&) = delete;
+
+  // The document of the bytes, or null when they are no PDF (or one that
+  // needs a password).
+  static std::shared_ptr<PDFDocument> fromData(const Data& data);
+  // Whether the bytes start like a PDF.
+  static bool looksLikePDF(const Data& data);
+
+  int pageCount() const { return static_cast<int>(pageSizes_.size()); }
+  // A page's size in points (1/72 inch), read when the document opened.
+  CGSize pageSize(int index) const;
+  const std::vector<CGSize>& pageSizes() const { return pageSizes_; }
+
+  // The page drawn on white at `scale` pixels per point; an empty bitmap
+  // for an index out of range.
+  UIImage::Bitmap render(int index, CGFloat scale) const;
+
+ private:
+  struct Handle;
+  explicit PDFDocument(std::unique_ptr<Handle> handle);
+
+  std::unique_ptr<Handle> handle_;
+  std::vector<CGSize> pageSizes_;
+};

@@ -1,0 +1,322 @@
+// The web view: HTML drawn without scripts, links handed out, PDF documents
+// drawn page by page, images, refusals and pages for the browser.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "Platform/Foundation/FileManager.h"
+#include "Platform/Net/URLSession.h"
+#include "Platform/Services/URLOpener.h"
+#include "Platform/UI/UIApplication.h"
+#include "Platform/UI/UIWindow.h"
+#include "Platform/WebKit/PDFDocument.h"
+#include "Platform/WebKit/WKWebView.h"
+#include "Tests/Platform/Net/Support/LoopbackServer.h"
+#include "Tests/Support/TestSupport.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using testsupport::drainMainLoop;
+using testsupport::runMainLoopFor;
+using testsupport::runMainLoopUntil;
+
+// Writes down the delegate calls, and answers link decisions as told.
+class RecordingNavigationDelegate : public WKNavigationDelegate {
+ public:
+  std::vector<std::string> calls;
+  std::vector<WKNavigationAction> actions;
+  std::optional<WKError> error;
+  WKNavigationActionPolicy linkPolicy = WKNavigationActionPolicy::allow;
+  WKNavigationActionPolicy loadPolicy = WKNavigationActionPolicy::allow;
+
+  void decidePolicyFor(WKWebView&, const WKNavigationAction& action,
+                       DecisionHandler decisionHandler) override {
+    actions.push_back(action);
+    calls.push_back(action.navigationType == WKNavigationType::linkActivated ? "decide link"
+                                                                             : "decide");
+    decisionHandler(action.navigationType == WKNavigationType::linkActivated ? linkPolicy
+                                                                             : loadPolicy);
+  }
+  void didStartProvisionalNavigation(WKWebView&, const WKNavigation&) override {
+    calls.push_back("start");
+  }
+  void didFailProvisionalNavigation(WKWebView&, const WKNavigation&, const WKError& e) override {
+    calls.push_back("fail provisional");
+    error = e;
+  }
+  void didCommit(WKWebView&, const WKNavigation&) override { calls.push_back("commit"); }
+  void didFinish(WKWebView&, const WKNavigation&) override { calls.push_back("finish"); }
+  void didFail(WKWebView&, const WKNavigation&, const WKError& e) override {
+    calls.push_back("fail");
+    error = e;
+  }
+
+  bool ended() const {
+    return !calls.empty() && (calls.back() == "finish" || calls.back() == "fail provisional" ||
+                              calls.back() == "fail");
+  }
+};
+
+// A PDF of pages filled with the given colours (r, g, b from 0 to 1), US
+// Letter sized.
+std::string colouredPagesPDF(const std::vector<std::array<double, 3>>& colours) {
+  std::vector<std::string> objects;
+  std::string kids;
+  const std::size_t first = 3;
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    kids += std::to_string(first + 2 * i) + " 0 R ";
+  }
+  objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
+  objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " +
+                    std::to_string(colours.size()) + " >>");
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    char stream[128];
+    std::snprintf(stream, sizeof stream, "%.2f %.2f %.2f rg 0 0 612 792 re f", colours[i][0],
+                  colours[i][1], colours[i][2]);
+    objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents " +
+                      std::to_string(first + 2 * i + 1) + " 0 R >>");
+    objects.push_back("<< /Length " + std::to_string(std::string(stream).size()) + " >>\nstream\n" +
+                      stream + "\nendstream");
+  }
+  std::string body = "%PDF-1.4\n";
+  std::vector<std::size_t> offsets;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    offsets.push_back(body.size());
+    body += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const std::size_t xref = body.size();
+  body += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (std::size_t offset : offsets) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
+    body += line;
+  }
+  body += "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
+          " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  return body;
+}
+
+class WebViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UIApplication::shared()->setURLOpener(opener);
+    window->makeKeyAndVisible();
+    window->addSubview(webView);
+    webView->setNavigationDelegate(delegate);
+  }
+  void TearDown() override {
+    UIApplication::shared()->setURLOpener(nullptr);
+    std::filesystem::remove_all(folder);
+  }
+
+  URL writeFile(const std::string& name, const std::string& bytes) {
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return URL::fileURLWithPath(path);
+  }
+
+  bool loadAndWait(const URLRequest& request) {
+    webView->load(request);
+    return runMainLoopUntil([this] { return delegate->ended(); });
+  }
+
+  std::string folder =
+      FileManager::defaultManager()->temporaryDirectory().path() + "/webview-tests";
+  std::shared_ptr<RecordingURLOpener> opener = std::make_shared<RecordingURLOpener>();
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  std::shared_ptr<WKWebView> webView = std::make_shared<WKWebView>(CGRect{0, 0, 390, 600});
+  std::shared_ptr<RecordingNavigationDelegate> delegate =
+      std::make_shared<RecordingNavigationDelegate>();
+};
+
+TEST_F(WebViewTest, HTMLIsDrawnByTheRendererAndNoScriptRuns) {
+  WKWebViewConfiguration configuration;
+  std::string rendered;
+  configuration.htmlRenderer = [&rendered](const std::string& html) {
+    rendered = html;
+    return WKWebViewConfiguration::RenderedHTML{NSAttributedString("Summary text"), 0};
+  };
+  webView = std::make_shared<WKWebView>(CGRect{0, 0, 390, 600}, configuration);
+  window->addSubview(webView);
+  webView->setNavigationDelegate(delegate);
+
+  webView->loadHTMLString("<p>Summary text</p><script>document.title='x'</script>");
+  EXPECT_TRUE(webView->isLoading());
+  ASSERT_TRUE(runMainLoopUntil([this] { return delegate->ended(); }));
+  EXPECT_THAT(delegate->calls, ElementsAre("start", "commit", "finish"));
+  EXPECT_EQ(rendered, "<p>Summary text</p><script>document.title='x'</script>");
+  EXPECT_EQ(webView->renderedText().string(), "Summary text");
+  EXPECT_EQ(webView->contentKind(), WKWebView::ContentKind::html);
+  EXPECT_FALSE(webView->isLoading());
+  // One line of text and no body margin.
+  EXPECT_GT(webView->contentHeight(), 10);
+  EXPECT_LT(webView->contentHeight(), 40);
+}
+
+TEST_F(WebViewTest, WithoutARendererOnlyTheTextShows) {
+  webView->loadHTMLString(
+      "<html><head><style>body{color:red}</style><script>alert(1)</script></head>"
+      "<body>Hello <b>there</b><!-- note --></body></html>");
+  ASSERT_TRUE(runMainLoopUntil([this] { return delegate->ended(); }));
+  EXPECT_EQ(webView->renderedText().string(), "Hello there");
+}
+
+TEST_F(WebViewTest, TappedLinksAreOfferedToTheDelegateThenToTheBrowser) {
+  WKWebViewConfiguration configuration;
+  configuration.htmlRenderer = [](const std::string&) {
+    NSMutableAttributedString text("Open the page");
+    text.addAttribute(NSAttributedString::Key::link, *URL::fromString("https://example.com/job"),
+                      NSRange{0, 4});
+    text.addAttribute(NSAttributedString::Key::link, std::string("javascript:alert(1)"),
+                      NSRange{5, 3});
+    return WKWebViewConfiguration::RenderedHTML{text, 0};
+  };
+  webView = std::make_shared<WKWebView>(CGRect{0, 0, 390, 600}, configuration);
+  window->addSubview(webView);
+  webView->setNavigationDelegate(delegate);
+  webView->loadHTMLString("<a>Open</a> the page");
+  ASSERT_TRUE(runMainLoopUntil([this] { return delegate->ended(); }));
+  window->layoutIfNeeded();
+
+  EXPECT_FALSE(webView->activateLink({380, 500}));  // no text there
+  delegate->linkPolicy = WKNavigationActionPolicy::cancel;
+  EXPECT_TRUE(webView->activateLink({8, 8}));
+  drainMainLoop();
+  EXPECT_TRUE(opener->openedURLs().empty());
+
+  delegate->linkPolicy = WKNavigationActionPolicy::allow;
+  EXPECT_TRUE(webView->activateLink({8, 8}));
+  EXPECT_TRUE(webView->activateLink({60, 8}));  // "the": a script address
+  drainMainLoop();
+  EXPECT_THAT(opener->openedURLs(), ElementsAre(*URL::fromString("https://example.com/job")));
+  ASSERT_EQ(delegate->actions.size(), 3u);
+  EXPECT_EQ(delegate->actions[0].navigationType, WKNavigationType::linkActivated);
+}
+
+TEST_F(WebViewTest, APDFIsDrawnPageByPageAsItComesIntoView) {
+  const URL file = writeFile(
+      "pages.pdf",
+      colouredPagesPDF({{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0}}));
+  ASSERT_TRUE(loadAndWait(URLRequest(file)));
+  EXPECT_THAT(delegate->calls, ElementsAre("decide", "start", "commit", "finish"));
+  EXPECT_EQ(webView->contentKind(), WKWebView::ContentKind::pdf);
+  EXPECT_EQ(webView->pageCount(), 6);
+  // Each page 374 wide (8 each side) keeps the Letter shape; 8 between.
+  const CGFloat pageHeight = 374.0 * 792 / 612;
+  EXPECT_NEAR(webView->contentHeight(), 6 * pageHeight + 7 * 8, 0.5);
+
+  // The first screen and one ahead are drawn; the last pages are not yet.
+  ASSERT_TRUE(runMainLoopUntil([this] { return webView->drawnPageCount() >= 2; }));
+  drainMainLoop();
+  EXPECT_LT(webView->drawnPageCount(), 6);
+
+  webView->scrollView()->setContentOffset({0, webView->scrollView()->maximumContentOffset().y});
+  ASSERT_TRUE(runMainLoopUntil([this] {
+    window->layoutIfNeeded();
+    return webView->drawnPageCount() >= 3;
+  }));
+
+  // The pages show their own colours: the third page of the three is green.
+  auto document = PDFDocument::fromData(Data::fromString(colouredPagesPDF({{0, 1, 0}})));
+  ASSERT_TRUE(document);
+  const UIImage::Bitmap page = document->render(0, 0.25);
+  EXPECT_EQ(page.width, 153);
+  const auto image = UIImage::fromBitmap(page);
+  EXPECT_EQ(image->pixel(10, 10), (UIImage::RGBA{0, 255, 0, 255}));
+}
+
+TEST_F(WebViewTest, ADoubleTapZoomsADocumentAndBack) {
+  const URL file = writeFile("one.pdf", colouredPagesPDF({{1, 1, 1}}));
+  ASSERT_TRUE(loadAndWait(URLRequest(file)));
+  const CGFloat height = webView->contentHeight();
+  EXPECT_EQ(webView->scrollView()->maximumZoomScale(), 4);
+  webView->scrollView()->setZoomScale(2);
+  EXPECT_NEAR(webView->contentHeight(), 2 * height, 0.5);
+  webView->scrollView()->setZoomScale(1);
+  EXPECT_NEAR(webView->contentHeight(), height, 0.5);
+}
+
+TEST_F(WebViewTest, ImagesShowAtTheWidthOfTheView) {
+  UIImage::Bitmap bitmap{
+      .width = 20, .height = 10, .pixels = std::vector<std::uint32_t>(200, 0xff336699)};
+  const auto png = UIImage::fromBitmap(bitmap)->pngData();
+  ASSERT_TRUE(png);
+  const URL file = writeFile("photo.png", png->stringValue());
+  ASSERT_TRUE(loadAndWait(URLRequest(file)));
+  EXPECT_EQ(webView->contentKind(), WKWebView::ContentKind::image);
+  EXPECT_NEAR(webView->contentHeight(), 195, 0.5);
+}
+
+TEST_F(WebViewTest, RefusedAndFailedLoads) {
+  struct Case {
+    std::string url;
+    WKError::Code code;
+  };
+  const std::vector<Case> cases = {
+      {"javascript:alert(1)", WKError::Code::unsupportedURL},
+      {"ftp://example.com/file.pdf", WKError::Code::unsupportedURL},
+      {"file:///nonexistent/folder/file.pdf", WKError::Code::fileNotReadable},
+      {writeFile("notes.docx", "PK\3\4 not shown here").absoluteString(),
+       WKError::Code::cannotShowContent},
+      {writeFile("broken.pdf", "%PDF-1.4 and then nothing").absoluteString(),
+       WKError::Code::cannotShowContent},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    delegate->calls.clear();
+    ASSERT_TRUE(loadAndWait(URLRequest(*URL::fromString(c.url))));
+    EXPECT_THAT(delegate->calls, ElementsAre("decide", "start", "fail provisional"));
+    ASSERT_TRUE(delegate->error);
+    EXPECT_EQ(delegate->error->code, c.code);
+    EXPECT_FALSE(webView->isLoading());
+  }
+  EXPECT_TRUE(opener->openedURLs().empty());
+}
+
+TEST_F(WebViewTest, ACancelledNavigationLoadsNothing) {
+  delegate->loadPolicy = WKNavigationActionPolicy::cancel;
+  webView->load(URLRequest(writeFile("a.pdf", colouredPagesPDF({{1, 0, 0}}))));
+  drainMainLoop();
+  runMainLoopFor(0.1);
+  EXPECT_THAT(delegate->calls, ElementsAre("decide"));
+  EXPECT_FALSE(webView->isLoading());
+  EXPECT_EQ(webView->contentKind(), WKWebView::ContentKind::none);
+}
+
+TEST_F(WebViewTest, RemotePagesOfOtherKindsGoToTheBrowser) {
+  LoopbackServer& server = LoopbackServer::shared();
+  WKWebViewConfiguration configuration;
+  configuration.session = std::make_shared<URLSession>(
+      server.trusting(URLSessionConfiguration::defaultConfiguration()));
+  webView = std::make_shared<WKWebView>(CGRect{0, 0, 390, 600}, configuration);
+  window->addSubview(webView);
+  webView->setNavigationDelegate(delegate);
+
+  // Plain text shows; the token went along over https.
+  URLRequest text(server.url("/status?code=200"));
+  text.setValue("Bearer secret", "Authorization");
+  ASSERT_TRUE(loadAndWait(text));
+  EXPECT_EQ(delegate->calls.back(), "finish");
+  EXPECT_EQ(webView->renderedText().string(), "status 200");
+  const auto seen = server.requests("/status");
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back().headers.value("authorization", ""), "Bearer secret");
+
+  // JSON is for the browser.
+  delegate->calls.clear();
+  const URL echo = server.url("/echo");
+  ASSERT_TRUE(loadAndWait(URLRequest(echo)));
+  EXPECT_EQ(delegate->calls.back(), "fail provisional");
+  EXPECT_EQ(delegate->error->code, WKError::Code::frameLoadInterrupted);
+  drainMainLoop();
+  EXPECT_THAT(opener->openedURLs(), ElementsAre(echo));
+  // What showed before stays.
+  EXPECT_EQ(webView->renderedText().string(), "status 200");
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+// A record's documents: the rows (icons, expiry), the tab's loads and
+// add-document flow, and the add-document form's checks.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Platform/Foundation/FileManager.h"
+#include "Tests/Support/TestSupport.h"
+#include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Controllers/Overlays/SelectorController.h"
+#include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
+#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
+#include "VellomarMobile/Screens/Details/Documents/DocumentsItemTableViewCell.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using testsupport::drainMainLoop;
+using testsupport::runMainLoopUntil;
+namespace fs = std::filesystem;
+
+DocumentAttachment attachment(std::int64_t id, std::string fileType,
+                              std::optional<Date> expiresAt = std::nullopt) {
+  return {.id = id,
+          .category = "Resume",
+          .fileName = "cv-" + std::to_string(id) + ".pdf",
+          .fileType = std::move(fileType),
+          .fileUrl = "https://api.example.com/v1/documents/" + std::to_string(id),
+          .expiresAt = expiresAt,
+          .createdAt = Date(),
+          .createdBy = CreatedBy{"Ava", "Stone", ""}};
+}
+
+TEST(DocumentIcon, MediaTypesPickTheirIcons) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"image/png", "icon_image"},
+      {"image/jpeg", "icon_image"},
+      {"IMAGE/PNG", "icon_generic"},
+      {"application/pdf", "icon_pdf"},
+      {"application/pdf; charset=binary", "icon_generic"},
+      {"application/msword", "icon_word"},
+      {"application/vnd.openxmlformats-officedocument.wordprocessingml.document", "icon_word"},
+      {"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", "icon_generic"},
+      {"text/plain", "icon_generic"},
+      {"", "icon_generic"},
+      {"image/word", "icon_image"},
+  };
+  for (const auto& [type, icon] : cases) {
+    EXPECT_EQ(DocumentIcon::forFileType(type).imageName, icon) << type;
+  }
+}
+
+class DocumentsTest : public ::testing::Test {
+ protected:
+  DocumentsTest() {
+    CurrentUser me;
+    me.candidateAttachmentCategories = {{"Resume"}, {"Cover Letter"}};
+    me.jobAttachmentCategories = {{"Job Spec"}};
+    test.api->currentUser = me;
+  }
+
+  Date daysFromNow(int days) {
+    const auto& calendar = test.root->dateController()->calendar;
+    return calendar.dateByAdding(Calendar::Component::day, days, Date::now()).value();
+  }
+
+  std::shared_ptr<DetailDocumentsPageViewModel> makePage() {
+    return makeViewModel<DetailDocumentsPageViewModel>(
+        test.root, DocumentsRecord{42, "Jordan Avery", VellomarAPI::SearchRecordType::candidate},
+        [this](std::int64_t id, int offset, int limit, bool refresh) {
+          calls.push_back(std::to_string(id) + " " + std::to_string(offset) + " " +
+                          std::to_string(limit) + (refresh ? " refresh" : ""));
+          if (failure)
+            return AnyPublisher<DocumentsData, NetworkError>(
+                Fail<DocumentsData, NetworkError>(*failure));
+          return AnyPublisher<DocumentsData, NetworkError>(
+              Just(answer).setFailureType<NetworkError>());
+        },
+        3);
+  }
+
+  ScreensTestRoot test;
+  DocumentsData answer;
+  std::optional<NetworkError> failure;
+  std::vector<std::string> calls;
+};
+
+TEST_F(DocumentsTest, ExpiryOfTodayReadsExpiresAndOfYesterdayExpired) {
+  auto today =
+      test.root->createDocumentsItemViewModel(attachment(1, "application/pdf", Date::now()));
+  auto yesterday =
+      test.root->createDocumentsItemViewModel(attachment(2, "application/pdf", daysFromNow(-1)));
+  auto never = test.root->createDocumentsItemViewModel(attachment(3, "application/pdf"));
+  EXPECT_FALSE(today->isExpired);
+  EXPECT_TRUE(yesterday->isExpired);
+  EXPECT_EQ(today->createdBy, "Ava Stone");
+
+  auto card = makeView<DocumentsItemCellView>();
+  EXPECT_TRUE(card->stackExpireView()->isHidden());
+  card->bind(never, nullptr);
+  EXPECT_TRUE(card->stackExpireView()->isHidden());  // a fresh card without expiry
+  card->bind(today, nullptr);
+  EXPECT_FALSE(card->stackExpireView()->isHidden());
+  EXPECT_EQ(card->expireTextView()->currentTitle(), "Expires");
+  EXPECT_EQ(card->expireTextView()->backgroundColor(), Colors::expiresTextBackground());
+  card->bind(yesterday, nullptr);
+  EXPECT_EQ(card->expireTextView()->currentTitle(), "Expired");
+  EXPECT_EQ(card->expireTextView()->currentTitleColor(), Colors::expiredTextColor());
+  card->bind(never, nullptr);  // reused: the date hides, the badge is blank
+  EXPECT_TRUE(card->expireDateView()->isHidden());
+  EXPECT_EQ(card->expireTextView()->currentTitle().value_or(""), "");
+  EXPECT_EQ(card->documentNameView()->text(), "cv-3.pdf");
+}
+
+TEST_F(DocumentsTest, TheTabLoadsOnePageAndARefreshReplacesTheRows) {
+  answer.attachments = std::vector<DocumentAttachment>{};
+  for (int i = 1; i <= 5; ++i) answer.attachments->push_back(attachment(i, "application/pdf"));
+  auto page = makePage();
+  auto controller = makeViewController<DetailDocumentsPageViewController>(page);
+  EXPECT_TRUE(controller->emptyView()->isHidden());
+  controller->loadViewIfNeeded();
+  drainMainLoop();
+  EXPECT_THAT(calls, ElementsAre("42 0 100"));
+  EXPECT_EQ(page->searchState.get().total(), 5);
+  EXPECT_EQ(page->leadingTitleTexts.get().front(), "Documents (5) - Latest");
+  EXPECT_TRUE(controller->emptyView()->isHidden());
+
+  answer.attachments->resize(3);
+  page->updateRefreshing(true);
+  drainMainLoop();
+  EXPECT_THAT(calls, ElementsAre("42 0 100", "42 0 100 refresh"));
+  EXPECT_EQ(page->searchState.get().count(), 3);
+  EXPECT_EQ(page->searchState.get().total(), 3);
+  EXPECT_EQ(page->leadingTitleTexts.get().front(), "Documents (3) - Latest");
+
+  // No attachments: the empty documents state, no title.
+  answer.attachments.reset();
+  page->searchRefresh();
+  drainMainLoop();
+  EXPECT_EQ(page->searchState.get().total(), 0);
+  EXPECT_EQ(page->leadingTitleTexts.get().front(), "");
+  EXPECT_FALSE(controller->emptyView()->isHidden());
+}
+
+TEST_F(DocumentsTest, AFailedLoadShowsOneToastAndKeepsTheList) {
+  test.recordToasts();
+  answer.attachments = std::vector<DocumentAttachment>{attachment(1, "image/png")};
+  auto page = makePage();
+  page->search();
+  drainMainLoop();
+  failure = NetworkError::serverError(500, "down");
+  page->searchRefresh();
+  drainMainLoop();
+  EXPECT_EQ(test.toasts.size(), 1u);
+  EXPECT_EQ(page->searchState.get().total(), 1);
+  EXPECT_FALSE(page->isBusy.get());
+}
+
+TEST_F(DocumentsTest, TheDocumentsRowAsksForThePickerEveryTime) {
+  auto page = makePage();
+  std::vector<bool> published;
+  CancellableSet subscriptions;
+  page->displayState.publisher()
+      .dropFirst()
+      .sink([&](const auto& state) { published.push_back(state.has_value()); })
+      .store(subscriptions);
+  page->documentActionTapped();
+  page->documentActionTapped();  // the picker was cancelled in between
+  page->childViewModelDidDismiss(DismissMode::manual);
+  EXPECT_THAT(published, ElementsAre(true, true, false));
+  EXPECT_FALSE(page->selectedItem.get().isSelected());
+  EXPECT_EQ(page->selectedItem.get().dismissMode, DismissMode::none);
+
+  auto form = page->createAddDocumentViewModel(URL::fileURLWithPath("/tmp/cv.pdf"));
+  EXPECT_EQ(form->subtitleBar(), "Jordan Avery");
+  EXPECT_EQ(form->recordType, VellomarAPI::SearchRecordType::candidate);
+  EXPECT_EQ(form->presentingViewModel(), page);
+  page->documentActionTapped();
+  form->titleBarLeadingButtonTapped();  // Cancel
+  EXPECT_FALSE(page->displayState.get());
+}
+
+class AddDocumentTest : public DocumentsTest {
+ protected:
+  void SetUp() override { fs::create_directories(folder); }
+  void TearDown() override { fs::remove_all(folder); }
+
+  URL file(const std::string& name, std::uintmax_t size) {
+    const fs::path path = folder / name;
+    std::ofstream(path).close();
+    fs::resize_file(path, size);
+    return URL::fileURLWithPath(path.string());
+  }
+
+  AddDocumentViewModel::CheckingState checked(const URL& url) {
+    auto form = test.root->createAddDocumentViewModel("Jordan Avery", url,
+                                                      VellomarAPI::SearchRecordType::candidate);
+    EXPECT_EQ(form->checkingState.get(), AddDocumentViewModel::CheckingState::checking());
+    EXPECT_EQ(form->fileName.get(), url.lastPathComponent());
+    runMainLoopUntil([&] {
+      return form->checkingState.get() != AddDocumentViewModel::CheckingState::checking();
+    });
+    return form->checkingState.get();
+  }
+
+  fs::path folder =
+      fs::path(FileManager::defaultManager()->temporaryDirectory().path()) / "add-document-tests";
+};
+
+TEST_F(AddDocumentTest, SizeAndTypeChecks) {
+  using State = AddDocumentViewModel::CheckingState;
+  constexpr std::uintmax_t limit = 26'214'400;
+  EXPECT_EQ(checked(file("report.pdf", limit)), State::valid());
+  EXPECT_EQ(checked(file("big.pdf", limit + 1)), State::invalidate(false, true));
+  EXPECT_EQ(checked(file("REPORT.PDF", 10)), State::invalidate(true, false));
+  EXPECT_EQ(checked(file("big.heic", limit + 1)), State::invalidate(false, false));
+  EXPECT_EQ(checked(file("notes.ws", 10)), State::valid());
+  for (const char* name : {"photo.jpeg", "archive.tar.gz", "README"}) {
+    EXPECT_EQ(checked(file(name, 10)), State::invalidate(true, false)) << name;
+  }
+  // A folder or a missing file has no size to check.
+  fs::create_directories(folder / "folder.pdf");
+  EXPECT_EQ(checked(URL::fileURLWithPath((folder / "folder.pdf").string())),
+            State::invalidate(false, true));
+  EXPECT_EQ(checked(URL::fileURLWithPath((folder / "gone.pdf").string())),
+            State::invalidate(false, true));
+}
+
+TEST_F(AddDocumentTest, ChoosingADocumentTypeFillsTheField) {
+  test.root->selectorController()->selectedOption =
+      SelectorChoice{SelectorChoice::chooseDocumentType{{"Stale"}}};
+  auto form = test.root->createAddDocumentViewModel("Jordan Avery", file("cv.pdf", 10),
+                                                    VellomarAPI::SearchRecordType::candidate);
+  auto screen = makeViewController<AddDocumentViewController>(form);
+  screen->loadViewIfNeeded();
+  drainMainLoop();
+  EXPECT_FALSE(form->selectedAttachmentCategory.get());  // not taken over
+  EXPECT_THAT(form->attachmentCategories(),
+              ElementsAre(AttachmentCategory{"Resume"}, AttachmentCategory{"Cover Letter"}));
+
+  test.root->selectorController()->selectedOption =
+      SelectorChoice{SelectorChoice::chooseDocumentType{{"Cover Letter"}}};
+  drainMainLoop();
+  EXPECT_EQ(form->selectedAttachmentCategory.get(), AttachmentCategory{"Cover Letter"});
+  EXPECT_EQ(screen->documentSelectDocumentTypeField()->text(), "Cover Letter");
+  // Nothing uploads a document: Upload stays disabled.
+  EXPECT_FALSE(screen->titleBar()->trailingButton()->button()->isEnabled());
+
+  test.root->selectorController()->selectedOption = std::nullopt;  // reset: kept
+  drainMainLoop();
+  EXPECT_EQ(form->selectedAttachmentCategory.get(), AttachmentCategory{"Cover Letter"});
+
+  // Another file keeps the chosen type.
+  form->updateNewFileURL(file("other.doc", 10));
+  runMainLoopUntil(
+      [&] { return form->checkingState.get() == AddDocumentViewModel::CheckingState::valid(); });
+  EXPECT_EQ(form->fileName.get(), "other.doc");
+  EXPECT_EQ(form->selectedAttachmentCategory.get(), AttachmentCategory{"Cover Letter"});
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
+
+#include <utility>
+
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
+
+const std::shared_ptr<DetailPageTableView>& DetailDocumentsPageViewController::pageTableView() {
+  if (!pageTableView_) {
+    pageTableView_ =
+        fluent(std::make_shared<DetailPageTableView>(CGRect{}, UITableView::Style::plain))
+            .withEstimatedRowHeight(120)
+            .withDataSourcePrefetchingDelegate(dataSource());
+  }
+  return pageTableView_;
+}
+
+const std::shared_ptr<DocumentsListPageDataSource>&
+DetailDocumentsPageViewController::dataSource() {
+  if (!dataSource_) {
+    std::weak_ptr<DetailDocumentsPageViewController> weak =
+        std::static_pointer_cast<DetailDocumentsPageViewController>(shared_from_this());
+    dataSource_ = std::make_shared<DocumentsListPageDataSource>(
+        [weak](std::int64_t section) -> std::shared_ptr<UIView> {
+          auto self = weak.lock();
+          return self ? self->sectionTitleView(section) : nullptr;
+        },
+        *viewModel);
+  }
+  return dataSource_;
+}
+
+const std::shared_ptr<EmptyDocumentsView>& DetailDocumentsPageViewController::emptyView() {
+  if (!emptyView_) {
+    emptyView_ = makeView<EmptyDocumentsView>(std::shared_ptr<DocumentsViewModel>(viewModel));
+    emptyView_->setHidden(true);
+  }
+  return emptyView_;
+}
+
+std::shared_ptr<DetailPageTitleView> DetailDocumentsPageViewController::createTitleView(
+    std::int64_t section) {
+  return std::make_shared<DocumentsListPageTitleView>(viewModel, section);
+}
+
+void DetailDocumentsPageViewController::setScrollViewDelegate(
+    std::weak_ptr<DetailPagesScrollViewDelegate> delegate) {
+  dataSource()->scrollViewDelegate = std::move(delegate);
+}
+
+void DetailDocumentsPageViewController::viewDidLoad() {
+  DetailPageViewController::viewDidLoad();
+  const auto& root = view();
+  const auto& empty = emptyView();
+  addConstrainedSubviews(*root, {empty});
+  NSLayoutConstraint::activate({
+      fluent(empty->centerYAnchor().constraintEqualTo(root->centerYAnchor()))
+          .withPriority(UILayoutPriority::defaultLow())
+          .get(),
+      empty->bottomAnchor().constraintLessThanOrEqualTo(root->bottomAnchor(),
+                                                        Sizes::spacingL - Sizes::scrollInsetBottom),
+      empty->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+      empty->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+      empty->topAnchor().constraintGreaterThanOrEqualTo(root->topAnchor(),
+                                                        viewModel->headerViewHeight.get()),
+  });
+  viewModel->search(false);
+}
+
+void DetailDocumentsPageViewController::bind() {
+  std::weak_ptr<DetailDocumentsPageViewController> weak =
+      std::static_pointer_cast<DetailDocumentsPageViewController>(shared_from_this());
+  viewModel->displayState.publisher()
+      .dropFirst()
+      .receive(AnyScheduler::main())
+      .sink([weak](const std::optional<DetailDocumentsPageViewModel::DisplayState>& state) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (state) {
+          self->showFilePicker();
+        } else {
+          self->hideChildViewController();
+        }
+      })
+      .store(notifierSubscriptions);
+  viewModel->searchState.publisher()
+      .removeDuplicates()
+      .receive(AnyScheduler::main())
+      .sink([weak](const DocumentsSearchState& state) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->dataSource()->tableView(*self->pageTableView(), state);
+        self->emptyView()->setHidden(!state.isEmpty());
+      })
+      .store(notifierSubscriptions);
+  viewModel->headerViewHeight.publisher()
+      .dropFirst()
+      .removeDuplicates()
+      .receive(AnyScheduler::main())
+      .sink([weak](CGFloat) {
+        auto self = weak.lock();
+        if (!self || !self->isViewLoaded()) return;
+        // Earlier constraints stay: the state keeps below the tallest header.
+        self->emptyView()
+            ->topAnchor()
+            .constraintGreaterThanOrEqualTo(self->view()->topAnchor(),
+                                            self->viewModel->headerViewHeight.get())
+            ->setActive(true);
+      })
+      .store(notifierSubscriptions);
+}
+
+void DetailDocumentsPageViewController::showAddDocumentViewController(const URL& fileURL) {
+  auto* navigation = navigationController();
+  if (!navigation) return;
+  auto form = viewModel->createAddDocumentViewModel(fileURL);
+  navigation->pushViewController(makeViewController<AddDocumentViewController>(form), true);
+}
