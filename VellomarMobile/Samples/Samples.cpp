@@ -9,6 +9,7 @@
 #include "VellomarMobile/Samples/InterviewsSample.h"
 #include "VellomarMobile/Samples/PagedScreenSample.h"
 #include "VellomarMobile/Samples/SelectorSample.h"
+#include "VellomarMobile/Samples/SelectorSheetsSample.h"
 #include "VellomarMobile/Samples/SettingsSample.h"
 #include "VellomarMobile/Samples/TaskEntrySample.h"
 #include "VellomarMobile/Samples/WindowTestSample.h"
@@ -39,6 +40,7 @@ const std::vector<std::string>& names() {
   static const std::vector<std::string> all = [] {
     std::vector<std::string> names;
     for (const auto& [name, registerClasses] : samples()) names.push_back(name);
+    for (const auto& name : SelectorSheetsSample::names()) names.push_back(name);
     return names;
   }();
   return all;
@@ -49,18 +51,20 @@ std::string usage() {
          "desktop input), selector (every kind of selector sheet), paged-screen (three\n"
          "sample lists), settings (a signed-in sample user's), interviews (a day of\n"
          "sample interviews and the task pickers), calendar (the calendar card and the\n"
-         "date and time sheets) or task-entry (the task editor and the task detail on\n"
-         "sample tasks), documents (a record's Documents tab of every kind of file\n"
+         "date and time sheets), task-entry (the task editor and the task detail on\n"
+         "sample tasks) or documents (a record's Documents tab of every kind of file\n"
          "and the add-document form).\n"
          "The home screen's menus that no screen shows have samples too: action-menu\n"
-         "(the create-new action menu) and popup-menu (the popup menu over some content).\n";
+         "(the create-new action menu) and popup-menu (the popup menu over some content).\n"
+         "selector-sheet-1 to selector-sheet-10 show the selector sheet's design-time\n"
+         "gallery one sheet at a time (7: the date sheet with its calendar).\n";
 }
 
 std::string registerClasses(const std::string& name) {
   for (const auto& [sample, registerSample] : samples()) {
     if (sample == name) return registerSample();
   }
-  return {};
+  return SelectorSheetsSample::registerClasses(name);
 }
 
 }  // namespace Samples
