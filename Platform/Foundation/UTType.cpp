@@ -1,18 +1,8 @@
 #include "Platform/Foundation/UTType.h"
 
 #include <algorithm>
-#include <cctype>
 
-namespace {
-
-std::string lowercased(std::string_view text) {
-  std::string result(text);
-  std::transform(result.begin(), result.end(), result.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return result;
-}
-
-}  // namespace
+#include "Platform/Foundation/String.h"
 
 UTType UTType::data() {
   return {"public.data", {}};
