@@ -61,7 +61,12 @@ TasksListPageFooterView::TasksListPageFooterView(std::shared_ptr<TasksListPageVi
       fluent(stackView->topAnchor().constraintEqualTo(topAnchor(), Sizes::emptyListsViewPaddingTop))
           .withIdentifier("TasksListPageFooterView-StackView-Top")
           .get(),
-      imageView->widthAnchor().constraintEqualTo(widthAnchor()),
+      // Just below required: until the table gives the footer its width
+      // (it starts with none), the illustration keeps the width it cannot
+      // be squeezed below instead of contradicting it.
+      fluent(imageView->widthAnchor().constraintEqualTo(widthAnchor()))
+          .withPriority(UILayoutPriority::required(), -1)
+          .get(),
       fluent(actionButton->heightAnchor().constraintEqualToConstant(
                  Sizes::emptyViewActionButtonHeight))
           .withIdentifier("TasksListPageFooterView-ActionButton-Height")
