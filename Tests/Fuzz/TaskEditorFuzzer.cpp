@@ -48,7 +48,7 @@ Date anyInstant(FuzzedDataProvider& input) {
 }
 
 // A date the form sends reads back as the instant it holds.
-void checkSentDate(const GraphQLNullable<DateTime>& sent, std::optional<Date> held) {
+void checkSentDate(const GraphQLNullable<VellomarAPI::DateTime>& sent, std::optional<Date> held) {
   if (!sent.hasValue()) return;
   fuzzsupport::check(held.has_value(), "the form sent a date it does not hold");
   const std::optional<Date> read = toIsoDate(sent.value());
