@@ -49,11 +49,14 @@ class FacadeAnswers {
     (expectOutcome(publishers), ...);
   }
 
-  // Waits for the publisher's outcome and checks it.
+  // Waits for the publisher's outcome and checks it. A minute: on a busy
+  // machine libFuzzer's leak check, which runs an input again with every
+  // allocation tracked, took more than 10 seconds for an input that runs in
+  // under one.
   template <class T>
   void expectOutcome(const AnyPublisher<T, NetworkError>& publisher) {
     std::optional<std::optional<NetworkError>> end =
-        cannedAnswerEnd(publisher, std::chrono::seconds(10));
+        cannedAnswerEnd(publisher, std::chrono::seconds(60));
     fuzzsupport::check(end.has_value(), "a facade publisher gave no outcome");
     if (*end) checkFailure(**end);
   }

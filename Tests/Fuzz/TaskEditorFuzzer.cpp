@@ -48,12 +48,14 @@ Date anyInstant(FuzzedDataProvider& input) {
 }
 
 // A date the form sends reads back as the instant it holds.
-void checkSentDate(const GraphQLNullable<DateTime>& sent, std::optional<Date> held) {
+void checkSentDate(const GraphQLNullable<VellomarAPI::DateTime>& sent, std::optional<Date> held) {
   if (!sent.hasValue()) return;
   fuzzsupport::check(held.has_value(), "the form sent a date it does not hold");
   const std::optional<Date> read = toIsoDate(sent.value());
   fuzzsupport::check(read.has_value(), "a date the task editor sent does not read back");
-  fuzzsupport::check(std::fabs(*read - *held) <= 0.0006,
+  // To the millisecond, give or take the double's own grain far from 2001.
+  const double grain = std::fabs(held->timeIntervalSinceReferenceDate) * 1e-15;
+  fuzzsupport::check(std::fabs(*read - *held) <= 0.0006 + grain,
                      "a date the task editor sent reads back as another instant");
 }
 
