@@ -78,7 +78,7 @@ TEST(NSDataDetectorTest, FindsEveryLink) {
   auto first = detector.firstMatch("go to https://a.example now");
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(substring("go to https://a.example now", first->range()), "https://a.example");
-  EXPECT_THROW(NSDataDetector(NSTextCheckingResult::CheckingType::regularExpression),
+  EXPECT_THROW((void)NSDataDetector(NSTextCheckingResult::CheckingType::regularExpression),
                RegularExpressionError);
 }
 

@@ -138,7 +138,7 @@ TEST(ButtonTest, ImageAndTitleArePlacedByInsetsAndAlignment) {
   button.setContentEdgeInsets({0, 0, 0, 8});
   button.setTitleEdgeInsets({0, 8, 0, -8});
   EXPECT_EQ(button.intrinsicContentSize(),
-            CGSize(16 + title.width + 8, std::max(16.0, title.height)));
+            (CGSize{16 + title.width + 8, std::max(16.0, title.height)}));
   button.setFrame({{0, 0}, button.intrinsicContentSize()});
   button.layoutIfNeeded();
   EXPECT_EQ(button.imageView()->frame().origin.x, 0);
@@ -162,7 +162,7 @@ TEST(SwitchTest, TapFlipsAndReportsSettingInCodeDoesNot) {
                       reported.push_back(static_cast<UISwitch*>(a.sender())->isOn());
                     }),
                     Event::valueChanged());
-  EXPECT_EQ(toggle->intrinsicContentSize(), CGSize(51, 31));
+  EXPECT_EQ(toggle->intrinsicContentSize(), (CGSize{51, 31}));
   UITesting::tap(*toggle);
   UITesting::tap(*toggle);
   toggle->setOn(true);
@@ -181,15 +181,15 @@ TEST(ActivityIndicatorTest, HiddenWhileStopped) {
   spinner.setHidesWhenStopped(false);
   EXPECT_FALSE(spinner.isHidden());
   EXPECT_EQ(UIActivityIndicatorView(UIActivityIndicatorView::Style::large).intrinsicContentSize(),
-            CGSize(37, 37));
+            (CGSize{37, 37}));
 }
 
 TEST(ImageViewTest, IntrinsicSizeIsTheImages) {
   UIImageView view;
   EXPECT_EQ(view.intrinsicContentSize(),
-            CGSize(UIView::noIntrinsicMetric, UIView::noIntrinsicMetric));
+            (CGSize{UIView::noIntrinsicMetric, UIView::noIntrinsicMetric}));
   view.setImage(UIImage::systemNamed("chevron.forward"));
-  EXPECT_EQ(view.intrinsicContentSize(), CGSize(10, 17));
+  EXPECT_EQ(view.intrinsicContentSize(), (CGSize{10, 17}));
   view.setContentMode(UIView::ContentMode::scaleAspectFit);
   EXPECT_EQ(view.imageRect({0, 0, 40, 17}), CGRect(15, 0, 10, 17));
   view.setContentMode(UIView::ContentMode::scaleAspectFill);

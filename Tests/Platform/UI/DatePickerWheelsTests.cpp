@@ -77,7 +77,7 @@ struct TimeWheels {
 TEST(DatePickerWheelsTest, WheelsFollowTheModeAndTheLocale) {
   TimeWheels us;
   EXPECT_EQ(titles(*us.picker), (std::vector<std::string>{"9", "30", "AM"}));
-  EXPECT_EQ(us.picker->intrinsicContentSize(), CGSize(320, UIDatePicker::wheelsHeight));
+  EXPECT_EQ(us.picker->intrinsicContentSize(), (CGSize{320, UIDatePicker::wheelsHeight}));
   TimeWheels gb("en_GB");
   EXPECT_EQ(titles(*gb.picker), (std::vector<std::string>{"09", "30"}));
   // The wheels sit side by side, centred.

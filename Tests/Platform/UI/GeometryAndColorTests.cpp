@@ -34,7 +34,7 @@ TEST(GeometryTest, TransformsRotateScaleAndInvert) {
 
   const auto scaleThenMove =
       CGAffineTransform::makeScale(2, 3).concatenating(CGAffineTransform::makeTranslation(5, 5));
-  EXPECT_EQ(scaleThenMove.apply(CGPoint{1, 1}), CGPoint(7, 8));
+  EXPECT_EQ(scaleThenMove.apply(CGPoint{1, 1}), (CGPoint{7, 8}));
   EXPECT_EQ(scaleThenMove.apply(CGRect{0, 0, 10, 10}), CGRect(5, 5, 20, 30));
   const CGPoint back = scaleThenMove.inverted().apply(CGPoint{7, 8});
   EXPECT_NEAR(back.x, 1, 1e-12);

@@ -117,8 +117,8 @@ TEST(HierarchyTest, ConvertsThroughOffsetsAndTransforms) {
   auto child = std::make_shared<UIView>(CGRect{10, 110, 20, 20});
   window->addSubview(scrolled);
   scrolled->addSubview(child);
-  EXPECT_EQ(child->convertTo(CGPoint{0, 0}, window.get()), CGPoint(60, 60));
-  EXPECT_EQ(child->convertFrom(CGPoint{60, 60}, nullptr), CGPoint(0, 0));
+  EXPECT_EQ(child->convertTo(CGPoint{0, 0}, window.get()), (CGPoint{60, 60}));
+  EXPECT_EQ(child->convertFrom(CGPoint{60, 60}, nullptr), (CGPoint{0, 0}));
 
   // A view turned a quarter about its centre maps its corner round the centre.
   auto turned = std::make_shared<UIView>(CGRect{100, 100, 40, 20});
@@ -128,7 +128,7 @@ TEST(HierarchyTest, ConvertsThroughOffsetsAndTransforms) {
   EXPECT_NEAR(corner.x, 130, 1e-9);
   EXPECT_NEAR(corner.y, 90, 1e-9);
   EXPECT_NEAR(turned->frame().size.width, 20, 1e-9);  // the frame is the box around it
-  EXPECT_EQ(turned->bounds().size, CGSize(40, 20));
+  EXPECT_EQ(turned->bounds().size, (CGSize{40, 20}));
   const CGPoint back = turned->convertFrom(corner, nullptr);
   EXPECT_NEAR(back.x, 0, 1e-9);
   EXPECT_NEAR(back.y, 0, 1e-9);

@@ -49,26 +49,26 @@ Data jpegOfRed(int width, int height) {
 
 TEST(ImageTest, OneColourImageKeepsItsTransparencyThroughPNG) {
   const auto image = filled(UIColor(1, 0, 0, 0.5));
-  EXPECT_EQ(image->size(), CGSize(2, 3));
+  EXPECT_EQ(image->size(), (CGSize{2, 3}));
   EXPECT_EQ(image->pixel(1, 2), (UIImage::RGBA{255, 0, 0, 128}));
 
   const auto png = image->pngData();
   ASSERT_TRUE(png.has_value());
   const auto decoded = UIImage::fromData(*png);
   ASSERT_NE(decoded, nullptr);
-  EXPECT_EQ(decoded->size(), CGSize(2, 3));
+  EXPECT_EQ(decoded->size(), (CGSize{2, 3}));
   EXPECT_EQ(decoded->pixel(0, 0), (UIImage::RGBA{255, 0, 0, 128}));
 
   // Pixels per point: a 2x image of the same size in points has twice the pixels.
   const auto retina = UIGraphicsImageRenderer({2, 3}, {.scale = 2}).image([](auto&) {});
-  EXPECT_EQ(retina->size(), CGSize(2, 3));
+  EXPECT_EQ(retina->size(), (CGSize{2, 3}));
   EXPECT_EQ(retina->bitmap()->width, 4);
 }
 
 TEST(ImageTest, DecodesJPEGAndRejectsWhatIsNotAnImage) {
   const auto jpeg = UIImage::fromData(jpegOfRed(8, 4));
   ASSERT_NE(jpeg, nullptr);
-  EXPECT_EQ(jpeg->size(), CGSize(8, 4));
+  EXPECT_EQ(jpeg->size(), (CGSize{8, 4}));
   const UIImage::RGBA p = jpeg->pixel(3, 2);
   EXPECT_GT(p.r, 240);
   EXPECT_LT(p.g, 15);
@@ -93,7 +93,7 @@ TEST(ImageTest, NamedAssetsComeFromTheImageDirectories) {
 
   const auto image = UIImage::named("icon_test_square");
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->size(), CGSize(4, 4));
+  EXPECT_EQ(image->size(), (CGSize{4, 4}));
   EXPECT_EQ(image->name(), "icon_test_square");
   EXPECT_EQ(UIImage::named("icon_test_square"), image);  // decoded once, then shared
   EXPECT_EQ(UIImage::named("icon_missing"), nullptr);

@@ -143,7 +143,7 @@ TEST(LayoutTest, IntrinsicSizeHoldsByHuggingAndCompressionResistance) {
   }
   {
     const auto [size, intrinsic] = labelIn(300, 250, 750);  // the width beats hugging
-    EXPECT_EQ(size, CGSize(300, intrinsic.height));
+    EXPECT_EQ(size, (CGSize{300, intrinsic.height}));
   }
   {
     const auto [size, intrinsic] = labelIn(20, 250, 750);  // resistance beats the narrower width
@@ -151,7 +151,7 @@ TEST(LayoutTest, IntrinsicSizeHoldsByHuggingAndCompressionResistance) {
   }
   {
     const auto [size, intrinsic] = labelIn(20, 250, 250);  // the width beats resistance
-    EXPECT_EQ(size, CGSize(20, intrinsic.height));
+    EXPECT_EQ(size, (CGSize{20, intrinsic.height}));
   }
 }
 
@@ -436,11 +436,11 @@ TEST(LayoutTest, SystemLayoutSizeFittingUsesOnlyTheSubtree) {
        label->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16)});
   const CGSize intrinsic = label->intrinsicContentSize();
   EXPECT_EQ(card->systemLayoutSizeFitting(UIView::layoutFittingCompressedSize()),
-            CGSize(intrinsic.width + 32, intrinsic.height + 16));
+            (CGSize{intrinsic.width + 32, intrinsic.height + 16}));
   // A required width wins over the label's hugging; the height still fits.
   EXPECT_EQ(card->systemLayoutSizeFitting({375, 0}, UILayoutPriority::required(),
                                           UILayoutPriority::fittingSizeLevel()),
-            CGSize(375, intrinsic.height + 16));
+            (CGSize{375, intrinsic.height + 16}));
 }
 
 // Records its layout passes.
@@ -468,13 +468,13 @@ TEST(LayoutTest, WindowLaysOutOnTheMainQueueAfterAChange) {
                                 view->leadingAnchor().constraintEqualTo(window->leadingAnchor())});
   EXPECT_EQ(view->passes, 0);
   RunLoop::main().runUntilIdle();
-  EXPECT_EQ(view->lastSize, CGSize(50, 20));
+  EXPECT_EQ(view->lastSize, (CGSize{50, 20}));
   const int passes = view->passes;
 
   width->setConstant(80);
-  EXPECT_EQ(view->lastSize, CGSize(50, 20));  // not before the main loop turns
+  EXPECT_EQ(view->lastSize, (CGSize{50, 20}));  // not before the main loop turns
   RunLoop::main().runUntilIdle();
-  EXPECT_EQ(view->lastSize, CGSize(80, 20));
+  EXPECT_EQ(view->lastSize, (CGSize{80, 20}));
   EXPECT_EQ(view->passes, passes + 1);
 
   RunLoop::main().runUntilIdle();

@@ -276,7 +276,7 @@ TEST(RenderTest, EffectViewTintsWhatIsBehindAndHoldsItsContent) {
 TEST(RenderTest, ScaleMultipliesThePixels) {
   auto root = canvas({10, 5});
   const auto image = ViewRenderer::image(*root, 3);
-  EXPECT_EQ(image->size(), CGSize(10, 5));
+  EXPECT_EQ(image->size(), (CGSize{10, 5}));
   EXPECT_EQ(image->bitmap()->width, 30);
   EXPECT_EQ(image->bitmap()->height, 15);
 }

@@ -96,7 +96,7 @@ bool hasDarkPixel(const UIImage& image, const CGRect& rect) {
 TEST(ScreenTest, LaysOutStackInScrollViewInsideSafeArea) {
   Screen s;
   EXPECT_EQ(s.scrollView->frame(), CGRect(0, 47, 390, 763));
-  EXPECT_EQ(s.stack->frame().origin, CGPoint(16, 16));
+  EXPECT_EQ(s.stack->frame().origin, (CGPoint{16, 16}));
   EXPECT_EQ(s.stack->frame().size.width, 358);
 
   const CGRect title = s.title->frame(), body = s.body->frame(), button = s.button->frame();
@@ -111,14 +111,14 @@ TEST(ScreenTest, LaysOutStackInScrollViewInsideSafeArea) {
   EXPECT_EQ(s.pill->layer().cornerRadius(), 12);
 
   // The content is the stack with its margins; it fits, so the offset rests at zero.
-  EXPECT_EQ(s.scrollView->contentSize(), CGSize(390, s.stack->frame().maxY() + 16));
-  EXPECT_EQ(s.scrollView->contentOffset(), CGPoint(0, 0));
+  EXPECT_EQ(s.scrollView->contentSize(), (CGSize{390, s.stack->frame().maxY() + 16}));
+  EXPECT_EQ(s.scrollView->contentOffset(), (CGPoint{0, 0}));
 }
 
 TEST(ScreenTest, RendersToPNGWithBackgroundTextAndRoundedCorners) {
   Screen s;
   const auto image = ViewRenderer::image(*s.window, 1);
-  ASSERT_EQ(image->size(), CGSize(390, 844));
+  ASSERT_EQ(image->size(), (CGSize{390, 844}));
 
   // Background: the window's white, below the content and in the status-bar band.
   EXPECT_EQ(image->pixel(200, 800), (UIImage::RGBA{255, 255, 255, 255}));
@@ -148,7 +148,7 @@ TEST(ScreenTest, RendersToPNGWithBackgroundTextAndRoundedCorners) {
   ASSERT_TRUE(png.has_value());
   const auto decoded = UIImage::fromData(*png, 2);
   ASSERT_NE(decoded, nullptr);
-  EXPECT_EQ(decoded->size(), CGSize(390, 844));
+  EXPECT_EQ(decoded->size(), (CGSize{390, 844}));
 }
 
 }  // namespace

@@ -55,9 +55,9 @@ struct ScrollFixture {
 
 TEST(ScrollViewTest, ConstraintsToTheEdgesMakeTheContentSize) {
   ScrollFixture f({200, 1000});
-  EXPECT_EQ(f.scrollView->contentSize(), CGSize(200, 1000));
+  EXPECT_EQ(f.scrollView->contentSize(), (CGSize{200, 1000}));
   EXPECT_EQ(f.content->frame(), CGRect(0, 0, 200, 1000));
-  EXPECT_EQ(f.scrollView->maximumContentOffset(), CGPoint(0, 700));
+  EXPECT_EQ(f.scrollView->maximumContentOffset(), (CGPoint{0, 700}));
 
   // The frame guide stands for the scroll view itself.
   auto banner = std::make_shared<UIView>();
@@ -70,20 +70,20 @@ TEST(ScrollViewTest, ConstraintsToTheEdgesMakeTheContentSize) {
        banner->topAnchor().constraintEqualTo(f.content->topAnchor()),
        banner->leadingAnchor().constraintEqualTo(f.content->leadingAnchor())});
   f.window->layoutIfNeeded();
-  EXPECT_EQ(banner->frame().size, CGSize(100, 300));
+  EXPECT_EQ(banner->frame().size, (CGSize{100, 300}));
 
   // Scrolling moves the bounds, not the content's frame.
   f.scrollView->setContentOffset({0, 120});
   f.window->layoutIfNeeded();
-  EXPECT_EQ(f.content->frame().origin, CGPoint(0, 0));
-  EXPECT_EQ(f.content->convertTo(CGPoint{0, 0}, f.window.get()), CGPoint(0, -120));
+  EXPECT_EQ(f.content->frame().origin, (CGPoint{0, 0}));
+  EXPECT_EQ(f.content->convertTo(CGPoint{0, 0}, f.window.get()), (CGPoint{0, -120}));
   EXPECT_EQ(f.delegate->offsets, (std::vector<CGPoint>{{0, 120}}));
 }
 
 TEST(ScrollViewTest, DraggingScrollsInsideTheContentAndBouncesBack) {
   ScrollFixture f({200, 1000});
   UITesting::drag(*f.window, {100, 250}, {100, 150});
-  EXPECT_EQ(f.scrollView->contentOffset(), CGPoint(0, 100));
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{0, 100}));
   EXPECT_EQ(f.delegate->events, (std::vector<std::string>{"willBeginDragging", "didEndDragging"}));
 
   // Pulled past the top it follows less than the finger, then returns.
@@ -92,13 +92,13 @@ TEST(ScrollViewTest, DraggingScrollsInsideTheContentAndBouncesBack) {
   EXPECT_LT(f.scrollView->contentOffset().y, 0);
   EXPECT_GT(f.scrollView->contentOffset().y, -100);
   f.scrollView->endDragging({0, 0});
-  EXPECT_EQ(f.scrollView->contentOffset(), CGPoint(0, 0));
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{0, 0}));
 
   // Without bouncing it stops at the end; content no wider than the view does not move sideways.
   f.scrollView->setBounces(false);
   f.scrollView->beginDragging();
   f.scrollView->dragBy({-50, -2000});
-  EXPECT_EQ(f.scrollView->contentOffset(), CGPoint(0, 700));
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{0, 700}));
   f.scrollView->endDragging({0, 0});
 }
 
@@ -127,7 +127,7 @@ TEST(ScrollViewTest, ZoomStaysWithinItsLimits) {
   f.scrollView->setMaximumZoomScale(3);
   f.scrollView->setZoomScale(5);
   EXPECT_EQ(f.scrollView->zoomScale(), 3);
-  EXPECT_EQ(f.scrollView->contentSize(), CGSize(600, 900));
+  EXPECT_EQ(f.scrollView->contentSize(), (CGSize{600, 900}));
   f.scrollView->setZoomScale(0.1);
   EXPECT_EQ(f.scrollView->zoomScale(), 0.5);
   EXPECT_EQ(f.delegate->events, (std::vector<std::string>{"didZoom", "didZoom"}));
@@ -149,8 +149,8 @@ TEST(ScrollViewTest, AdjustedInsetAddsTheSafeAreaAsTheBehaviourSays) {
     EXPECT_EQ(f.scrollView->adjustedContentInset(), expected) << static_cast<int>(behavior);
   }
   f.scrollView->setContentInsetAdjustmentBehavior(Behavior::automatic);
-  EXPECT_EQ(f.scrollView->minimumContentOffset(), CGPoint(0, -57));
-  EXPECT_EQ(f.scrollView->maximumContentOffset(), CGPoint(0, 744));
+  EXPECT_EQ(f.scrollView->minimumContentOffset(), (CGPoint{0, -57}));
+  EXPECT_EQ(f.scrollView->maximumContentOffset(), (CGPoint{0, 744}));
 }
 
 // A text view sized to its text, carried under the status bar by the scroll
@@ -176,7 +176,7 @@ TEST(ScrollViewTest, ContentThatCannotScrollIsNotInsetForTheSafeArea) {
     f.scrollView->setContentOffset({0, offset});
     f.window->layoutIfNeeded();
     EXPECT_EQ(text->adjustedContentInset(), UIEdgeInsets{});
-    EXPECT_EQ(text->contentOffset(), CGPoint(0, 0));
+    EXPECT_EQ(text->contentOffset(), (CGPoint{0, 0}));
     EXPECT_EQ(text->frame(), frame);
   }
 }
@@ -187,19 +187,19 @@ TEST(ScrollViewTest, DirectionalLockKeepsADragToTheDirectionItStartsIn) {
   f.scrollView->beginDragging();
   f.scrollView->dragBy({-30, -10});
   f.scrollView->dragBy({-40, -60});
-  EXPECT_EQ(f.scrollView->contentOffset(), CGPoint(140, 160));
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{140, 160}));
   f.scrollView->endDragging({0, 0});
 
   f.scrollView->setDirectionalLockEnabled(true);
   f.scrollView->beginDragging();
   f.scrollView->dragBy({-30, -10});
   f.scrollView->dragBy({-40, -60});
-  EXPECT_EQ(f.scrollView->contentOffset(), CGPoint(180, 160));
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{180, 160}));
   f.scrollView->endDragging({0, 0});
   // The next drag chooses again.
   f.scrollView->beginDragging();
   f.scrollView->dragBy({5, -50});
-  EXPECT_EQ(f.scrollView->contentOffset(), CGPoint(180, 210));
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{180, 210}));
 }
 
 }  // namespace

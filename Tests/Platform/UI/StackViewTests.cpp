@@ -60,12 +60,12 @@ TEST(StackViewTest, SizesItselfToItsSubviews) {
   StackFixture f({{40, 20}, {60, 30}});
   f.stack->setSpacing(10);
   EXPECT_EQ(f.frames(), (std::vector<CGRect>{{0, 0, 40, 30}, {50, 0, 60, 30}}));
-  EXPECT_EQ(f.stack->frame().size, CGSize(110, 30));
+  EXPECT_EQ(f.stack->frame().size, (CGSize{110, 30}));
 
   f.stack->setAxis(UIStackView::Axis::vertical);
   f.stack->setAlignment(Alignment::leading);
   EXPECT_EQ(f.frames(), (std::vector<CGRect>{{0, 0, 40, 20}, {0, 30, 60, 30}}));
-  EXPECT_EQ(f.stack->frame().size, CGSize(60, 60));
+  EXPECT_EQ(f.stack->frame().size, (CGSize{60, 60}));
   EXPECT_TRUE(f.items[0]->translatesAutoresizingMaskIntoConstraints() == false);
 }
 
@@ -125,7 +125,7 @@ TEST(StackViewTest, HiddenSubviewsTakeNoRoom) {
   // All hidden: the stack collapses.
   for (const auto& item : f.items) item->setHidden(true);
   f.frames();
-  EXPECT_EQ(f.stack->frame().size, CGSize(0, 0));
+  EXPECT_EQ(f.stack->frame().size, (CGSize{0, 0}));
 }
 
 TEST(StackViewTest, ArrangedSubviewsAddedInsertedAndRemoved) {
@@ -148,7 +148,7 @@ TEST(StackViewTest, ArrangedSubviewsAddedInsertedAndRemoved) {
   // A changed intrinsic size re-sizes the stack.
   f.items[1]->setSize({80, 25});
   f.root->layoutIfNeeded();
-  EXPECT_EQ(f.stack->frame().size, CGSize(80, 25));
+  EXPECT_EQ(f.stack->frame().size, (CGSize{80, 25}));
 }
 
 TEST(StackViewTest, MarginsRelativeArrangementKeepsInsideTheMargins) {
@@ -156,7 +156,7 @@ TEST(StackViewTest, MarginsRelativeArrangementKeepsInsideTheMargins) {
   f.stack->setDirectionalLayoutMargins({8, 16, 8, 16});
   f.stack->setLayoutMarginsRelativeArrangement(true);
   EXPECT_EQ(f.frames()[0], CGRect(16, 8, 40, 20));
-  EXPECT_EQ(f.stack->frame().size, CGSize(72, 36));
+  EXPECT_EQ(f.stack->frame().size, (CGSize{72, 36}));
   EXPECT_EQ(f.stack->arrangementConstraints().front()->identifier(), "UISV-canvas-fit");
 }
 

@@ -160,7 +160,7 @@ const std::string kLong =
 
 TEST(LabelTest, IntrinsicSizeFollowsTextFontAndLines) {
   auto empty = std::make_shared<UILabel>();
-  EXPECT_EQ(empty->intrinsicContentSize(), CGSize(0, 0));
+  EXPECT_EQ(empty->intrinsicContentSize(), (CGSize{0, 0}));
   EXPECT_EQ(empty->text(), std::nullopt);
   EXPECT_EQ(empty->attributedText(), std::nullopt);
 

@@ -42,6 +42,9 @@ concept SuitabilityProtocol = requires(const Source& source) {
   requires CandidatePreferenceProtocol<std::ranges::range_value_t<decltype(source.preferences())>>;
 };
 
+// Throws the DecodingError of a suitability this app does not know.
+[[noreturn]] void throwUnknownSuitability();
+
 // One company marked as preferred or excluded for a candidate, with the
 // comments, who made the entry and when it was made and last changed.
 //
@@ -65,7 +68,7 @@ struct CandidatePreference {
     CandidatePreference preference{.id = source.id()};
     GraphQLEnum<VellomarAPI::SuitabilityEnum> kind = source.suitabilityEnum();
     if (!kind.value()) {
-      throw DecodingError::dataCorrupted({}, "Unknown suitability: expected a SuitabilityEnum.");
+      throwUnknownSuitability();
     }
     preference.suitabilityEnum = *kind.value();
     preference.comments = source.comments();

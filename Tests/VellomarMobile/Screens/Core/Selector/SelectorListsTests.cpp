@@ -30,8 +30,9 @@ struct HostedList {
   std::unique_ptr<HostedScreen> screen;
 
   template <class MakeList>
-  explicit HostedList(MakeList make)
-      : screen(std::make_unique<HostedScreen>(AnyView(make(selection.binding())))) {}
+  explicit HostedList(MakeList make) {
+    screen = std::make_unique<HostedScreen>(AnyView(make(selection.binding())));
+  }
 
   const std::vector<std::optional<SelectorChoice>>& writes() const { return *selection.writes; }
   bool tap(std::string_view text) { return screen->tap(screen->text(text)); }

@@ -93,7 +93,8 @@ TEST_F(ActionMenuViewTest, ShowsTheNineEntriesInTheirGridWhateverTheCommand) {
     EXPECT_NEAR(frames[i].midY() - frames[i % 3].midY(), 108.0 * static_cast<double>(i / 3), 0.5);
   }
   // The band: 316 points of grid with 22 above and below.
-  EXPECT_EQ(menu.screen.host->sizeThatFits(ProposedViewSize{390, std::nullopt}), CGSize(390, 360));
+  EXPECT_EQ(menu.screen.host->sizeThatFits(ProposedViewSize{390, std::nullopt}),
+            (CGSize{390, 360}));
 
   // A tap changes nothing of what shows.
   ASSERT_TRUE(menu.tap("Use Camera"));
@@ -142,17 +143,17 @@ TEST_F(ActionMenuViewTest, EachIconShowsInItsEntrysColour) {
     EXPECT_EQ(images[i]->summary(), "Image \"" + assets[i] + "\"");
     EXPECT_NE(UIImage::named(assets[i]), nullptr);
     const CGRect frame = images[i]->globalFrame();
-    EXPECT_EQ(frame.size, CGSize(32, 32));
+    EXPECT_EQ(frame.size, (CGSize{32, 32}));
     EXPECT_TRUE(actionMenuShowsColor(menu.screen, frame, *colors[i]));
   }
   const DeclarativeTesting::Node photos =
       DeclarativeTesting::findView<PhotosIcon>(*menu.screen.host);
   ASSERT_NE(photos, nullptr);
   const CGRect photosFrame = photos->globalFrame();
-  EXPECT_EQ(photosFrame.size, CGSize(29, 24));
+  EXPECT_EQ(photosFrame.size, (CGSize{29, 24}));
   // Centred in the 32-point icon frame around it.
   const declarative::ViewNode* iconFrame = photos->parent();
-  while (iconFrame && !(iconFrame->globalFrame().size == CGSize(32, 32))) {
+  while (iconFrame && !(iconFrame->globalFrame().size == (CGSize{32, 32}))) {
     iconFrame = iconFrame->parent();
   }
   ASSERT_NE(iconFrame, nullptr);
