@@ -89,6 +89,10 @@ std::variant<AppOptions, std::string> AppOptions::parse(const std::vector<std::s
       auto path = value();
       if (!path || path->empty()) return argument + " needs a file";
       (argument == "--config" ? configuration : options.screenshot) = *path;
+    } else if (argument == "--inspect") {
+      auto path = value();
+      if (!path || path->empty()) return "--inspect needs a folder";
+      options.inspect = *path;
     } else {
       const Setting* setting = nullptr;
       for (const auto& candidate : settings) {
@@ -114,6 +118,7 @@ std::string AppOptions::usage() {
   return "usage: vellomar [--config FILE] [--api-host HOST] [--ca-file FILE]\n"
          "                [--web-application-url URL] [--monitoring-token TOKEN]\n"
          "                [--headless] [--scale 1|2] [--screenshot FILE] [--sample NAME]\n"
+         "                [--inspect DIR]\n"
          "\n"
          "Runs the Vellomar recruiter's client. With a display (DISPLAY or\n"
          "WAYLAND_DISPLAY) it opens a window of the phone's screen, at --scale 1 or 2\n"
@@ -128,6 +133,11 @@ std::string AppOptions::usage() {
          "sample tasks).\n"
          "The home screen's menus that no screen shows have samples too: action-menu\n"
          "(the create-new action menu) and popup-menu (the popup menu over some content).\n"
+         "--inspect DIR (for window tests) writes after every frame of the window a\n"
+         "description of what it shows to DIR/screen.json (made when missing): each\n"
+         "view on screen with its class, accessibility identifier and label, text,\n"
+         "frame in window pixels and whether it is hidden, enabled, selected or\n"
+         "focused, with the frame's number.\n"
          "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"
          "\"webApplicationURL\" and \"monitoringToken\"; options take the place of its values.\n";
 }

@@ -10,6 +10,7 @@
 //   vellomar [--config FILE] [--api-host HOST] [--ca-file FILE]
 //            [--web-application-url URL] [--monitoring-token TOKEN]
 //            [--headless] [--scale 1|2] [--screenshot FILE] [--sample NAME]
+//            [--inspect DIR]
 //
 // A configuration file is a JSON object with any of the keys "apiHost",
 // "caFile", "webApplicationURL" and "monitoringToken"; options on the
@@ -19,7 +20,9 @@
 // display, or with `--headless`, it runs until nothing is left to do.
 // `--screenshot FILE` writes the window to a PNG once the app is first idle
 // (headless, it then ends). `--sample NAME` shows one of the platform's
-// sample screens in place of the app (`sampleNames`).
+// sample screens in place of the app (`sampleNames`). `--inspect DIR` has
+// the window describe what it shows after every frame in DIR/screen.json
+// (see ScreenInspector), for window tests.
 struct AppOptions {
   std::optional<std::string> apiHost;
   std::optional<std::string> caFile;
@@ -30,6 +33,7 @@ struct AppOptions {
   std::optional<int> scale;
   std::optional<std::string> screenshot;
   std::optional<std::string> sample;
+  std::optional<std::string> inspect;
   bool help = false;
 
   // The options of the arguments (the program's name first), or the reason

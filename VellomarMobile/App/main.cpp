@@ -2,6 +2,7 @@
 // platform's application loop with AppDelegate and SceneDelegate, in a
 // desktop window when there is a display, else headless.
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -92,6 +93,16 @@ int main(int argc, char** argv) {
       return 1;
     }
     host->setWhenFirstIdle(writeScreenshot);
+    if (options.inspect) {
+      std::error_code failed;
+      std::filesystem::create_directories(*options.inspect, failed);
+      if (failed) {
+        std::cerr << "vellomar: cannot make " << *options.inspect << ": " << failed.message()
+                  << "\n";
+        return 1;
+      }
+      host->inspectInto(*options.inspect);
+    }
     host->attach();
     const int code = UIApplicationMain(argc, argv, std::nullopt, appDelegate);
     host->detach();

@@ -55,6 +55,8 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
       {{"--colour"}, "unknown option --colour"},
       {{"--api-host"}, "--api-host needs a value"},
       {{"--screenshot"}, "--screenshot needs a file"},
+      {{"--inspect"}, "--inspect needs a folder"},
+      {{"--inspect", ""}, "--inspect needs a folder"},
       {{"--scale", "3"}, "--scale needs 1 or 2"},
       {{"--scale"}, "--scale needs 1 or 2"},
       {{"--sample", "sign-in"}, "no sample named \"sign-in\""},
@@ -74,12 +76,14 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
 }
 
 TEST(AppOptions, TheWindowOpensWithADisplayUnlessHeadlessIsAsked) {
-  auto parsed = parse({"--scale", "2", "--sample", "window-test", "--screenshot", "shot.png"});
+  auto parsed = parse({"--scale", "2", "--sample", "window-test", "--screenshot", "shot.png",
+                       "--inspect", "screen"});
   ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<std::string>(parsed);
   const auto& options = std::get<AppOptions>(parsed);
   EXPECT_EQ(options.scale, 2);
   EXPECT_EQ(options.sample, "window-test");
   EXPECT_EQ(options.screenshot, "shot.png");
+  EXPECT_EQ(options.inspect, "screen");
   EXPECT_TRUE(options.opensWindow(true));
   EXPECT_FALSE(options.opensWindow(false));
   auto headless = std::get<AppOptions>(parse({"--headless"}));
