@@ -64,17 +64,20 @@ FLOW_MONTH (this month's name in capitals)). The steps:
 
 A selector is words of KEY=VALUE (exact) or KEY~REGEX (search), all of which
 a view must match: text (what the view shows), id (its accessibility
-identifier), label, class; and where=... among several: `row=TEXT` (level
-with the view showing TEXT), `below=TEXT`, `in=ID` (inside that view),
-`has=TEXT` (holding a view showing TEXT), each also with `~` and a REGEX,
-`pick=first|last|top|bottom` (by drawing order, last: the one in front, the
-default; or by place) and `enabled=0|1`, `selected=0|1`, `focused=0|1`.
+identifier; with text, a view of that identifier also matches by the texts
+inside it), label, class, `enabled=0|1`, `selected=0|1`, `focused=0|1`;
+and where it lies: `row=TEXT` (level with a view showing TEXT),
+`below=TEXT`, `in=ID` (inside that view), `has=TEXT` (holding a view
+showing TEXT), each also with `~` and a REGEX; and among several
+`pick=first|last|top|bottom` (by drawing order, last, the one in front,
+by default; or by place).
 
 A screenshot of the display is kept at the end of every flow (`end.png`)
 and when a step fails (`failed.png`). Exits 77 (skipped) when a tool is
 missing.
 """
 
+import difflib
 import json
 import os
 import re
@@ -153,9 +156,16 @@ class Selector:
     def __str__(self):
         return " ".join(shlex.quote(word) for word in self.words)
 
-    def own_match(self, view):
+    def own_match(self, view, screen):
         for key in ("text", "id", "label", "class"):
             value = view.get(key)
+            if key == "text" and value is None and self.given("id") and self.given("text"):
+                # A container named by its identifier shows the texts inside.
+                inner = screen.texts_inside(view)
+                if not any((t == self.exact["text"]) if "text" in self.exact
+                           else self.search["text"].search(t) for t in inner):
+                    return False
+                continue
             if key in self.exact and value != self.exact[key]:
                 return False
             if key in self.search and (value is None or not self.search[key].search(value)):
@@ -176,7 +186,7 @@ class Selector:
 
     def find(self, screen):
         shown = screen.shown()
-        views = [v for v in shown if self.own_match(v)]
+        views = [v for v in shown if self.own_match(v, screen)]
         if self.given("row"):
             rows = [v for v in shown if self.names("row", v.get("text"))]
             views = [v for v in views if any(top(r) <= middle(v)[1] <= bottom(r) or
@@ -267,6 +277,14 @@ class Screen:
                 lines.append(f"  the view {describe(view)}{hidden} shows {json.dumps(texts, ensure_ascii=False)}")
             if not named:
                 lines.append(f"  no view has that identifier")
+        if selector is not None and "text" in selector.exact:
+            # A text that is nearly the one wanted names the view at fault.
+            wanted = selector.exact["text"]
+            for view in self.shown():
+                text = view.get("text")
+                if text and difflib.SequenceMatcher(None, text, wanted).ratio() >= 0.6:
+                    lines.append(f"  the view {describe(view)} shows {json.dumps(text, ensure_ascii=False)}, "
+                                 f"not {json.dumps(wanted, ensure_ascii=False)}")
         texts = [describe(v) for v in self.shown() if v.get("text") or v.get("id")]
         lines.append(f"  on screen (frame {self.frame}{', animating' if self.animating else ''}):")
         lines += ["    " + text for text in texts[:80]]
@@ -371,7 +389,8 @@ class Flow:
                               "which starts the stand-in")
         # A throwaway keyring, created and unlocked without asking anyone.
         subprocess.run(["gnome-keyring-daemon", "--unlock", "--components=secrets", "--daemonize"],
-                       input=os.urandom(18).hex(), capture_output=True, text=True, check=True)
+                       input=os.urandom(18).hex(), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, text=True, check=True)
         # The service starts from its sample data, with no fault rules and an
         # empty journal, whatever the tests before changed.
         self.stand_in("POST", "/__stand-in/reset", b"{}")
@@ -416,13 +435,17 @@ class Flow:
 
     def wait_for(self, what, test, selector=None, seconds=WAIT_SECONDS):
         """Polls until test(screen) answers something; returns it."""
-        deadline = time.monotonic() + seconds
+        begun = time.monotonic()
+        deadline = begun + seconds
         screen = None
         while True:
             if self.process and self.process.poll() is not None:
                 raise Failure(f"the app ended ({self.process.returncode}) while waiting for {what}")
             screen = self.screen() or screen
-            if screen and not screen.animating and self.fresh(screen):
+            # An animation that goes on and on (a spinner, say) is waited out
+            # for a few seconds only.
+            at_rest = screen and (not screen.animating or time.monotonic() > begun + 3)
+            if at_rest and self.fresh(screen):
                 answer = test(screen)
                 if answer:
                     return answer
