@@ -53,8 +53,9 @@ FLOW_MONTH (this month's name in capitals)). The steps:
   setting NAME VALUE                 until the app's settings file holds it
   ocr REGEX...                       the display, read with tesseract, shows
                                      every text
-  pixel SELECTOR DX DY COLOUR        the display's colour at the view's middle
-                                     moved by DX DY points ("srgb(r,g,b)")
+  pixel SELECTOR [PLACE] COLOUR      the display's colour at the view's middle
+                                     (or PLACE, as for tap) is COLOUR
+                                     ("srgb(r,g,b)")
   unfocus | focus | freeze | thaw    gives the focus to the root window, back
                                      to the app's, stops or resumes the app
   shot NAME                          keeps a screenshot of the display
@@ -267,6 +268,7 @@ class Screen:
     def summary(self, selector=None):
         """What a failure tells: the views the selector names, else the texts."""
         lines = []
+        named = []
         if selector is not None and ("id" in selector.exact or "id" in selector.search):
             named = [v for v in self.data["views"] if
                      ("id" in selector.exact and v.get("id") == selector.exact["id"]) or
@@ -282,7 +284,9 @@ class Screen:
             wanted = selector.exact["text"]
             for view in self.shown():
                 text = view.get("text")
-                if text and difflib.SequenceMatcher(None, text, wanted).ratio() >= 0.6:
+                if view in named:
+                    continue
+                if text and text != wanted and difflib.SequenceMatcher(None, text, wanted).ratio() >= 0.6:
                     lines.append(f"  the view {describe(view)} shows {json.dumps(text, ensure_ascii=False)}, "
                                  f"not {json.dumps(wanted, ensure_ascii=False)}")
         texts = [describe(v) for v in self.shown() if v.get("text") or v.get("id")]
@@ -600,8 +604,8 @@ class Flow:
         self.poll("the display to show " + ", ".join(patterns), reads)
 
     def pixel(self, words):
-        view = self.resting(Selector(words[1:-3]))
-        x, y = self.place(view, {"dx": words[-3], "dy": words[-2]})
+        where, rest = placing(words[1:-1])
+        x, y = self.place(self.resting(Selector(rest)), where)
         path = self.shot("pixel")
 
         def colour():
@@ -725,6 +729,8 @@ class Flow:
                     self.step(words)
                 except Failure as failure:
                     raise Failure(f"{where}: {shown}: {failure}")
+                except (ValueError, IndexError, KeyError, OSError, subprocess.SubprocessError) as error:
+                    raise Failure(f"{where}: {shown}: {type(error).__name__}: {error}")
                 done += 1
             if self.process and self.process.poll() is None:
                 self.wait_for("the screen at rest", lambda s: s)
@@ -732,7 +738,12 @@ class Flow:
                 self.shot("end")
             return 0
         except Failure as failure:
-            print(f"FAILED: {failure}", flush=True)
+            message = str(failure)
+            # What is typed from the environment (a password) never shows.
+            for _, words in steps:
+                if words[0] == "type-env" and os.environ.get(words[1]):
+                    message = message.replace(os.environ[words[1]], "${" + words[1] + "}")
+            print(f"FAILED: {message}", flush=True)
             if self.xvfb and self.xvfb.poll() is None:
                 try:
                     print(f"the display as it was: {self.shot('failed')}")
