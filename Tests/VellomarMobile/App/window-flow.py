@@ -203,6 +203,10 @@ class Selector:
             views = [v for v in views if any(inside(middle(m), v) for m in marks)]
         if not views:
             return None
+        if self.given("row") and "pick" not in self.exact:
+            # Of several level with it, the nearest.
+            rows = [v for v in shown if self.names("row", v.get("text"))]
+            return min(views, key=lambda v: min(abs(middle(v)[1] - middle(r)[1]) for r in rows))
         pick = self.exact.get("pick", "last")
         if pick == "first":
             return views[0]
@@ -484,17 +488,19 @@ class Flow:
         return (x + round(float(where.get("dx", 0)) * self.scale),
                 y + round(float(where.get("dy", 0)) * self.scale))
 
-    def acted(self):
+    def act(self, *words, input_text=None):
+        """Input through xdotool; what the app tells from then on counts as
+        told since the last input."""
         screen = self.screen()
+        self.log_mark = len(self.log_lines())
+        self.xdotool(*words, input_text=input_text)
         self.action_frame = screen.frame if screen else -1
         self.action_time = time.monotonic()
-        self.log_mark = len(self.log_lines())
 
     # Input
 
     def click(self, x, y):
-        self.xdotool("mousemove", "--sync", x, y, "click", "1")
-        self.acted()
+        self.act("mousemove", "--sync", x, y, "click", "1")
 
     def drag(self, x0, y0, dx, dy, seconds=0.2):
         # Spread over a fifth of a second, as a hand moves: on a busy machine
@@ -504,8 +510,7 @@ class Flow:
             words += ["sleep", str(seconds / 8), "mousemove", "--sync",
                       x0 + dx * step // 8, y0 + dy * step // 8]
         words += ["mouseup", "1"]
-        self.xdotool(*words)
-        self.acted()
+        self.act(*words)
 
     def shot(self, name):
         path = os.path.join(self.out, name + ".png")
@@ -525,9 +530,8 @@ class Flow:
             if time.monotonic() > deadline:
                 raise Failure(f"scrolled {direction} without finding {selector}\n"
                               f"{screen.summary(selector)}")
-            self.xdotool("mousemove", "--sync", 195 * self.scale, 500 * self.scale,
-                         *(["click", button] * 3))
-            self.acted()
+            self.act("mousemove", "--sync", 195 * self.scale, 500 * self.scale,
+                     *(["click", button] * 3))
 
     # The app's output
 
@@ -652,18 +656,15 @@ class Flow:
             else:
                 x, y = 195 * self.scale, 500 * self.scale
             button = "4" if rest[0] == "up" else "5"
-            self.xdotool("mousemove", "--sync", x, y, *(["click", button] * int(rest[1])))
-            self.acted()
+            self.act("mousemove", "--sync", x, y, *(["click", button] * int(rest[1])))
         elif verb == "seek":
             self.seek(rest[0], Selector(rest[1:]))
         elif verb in ("type", "type-env"):
             text = rest[0] if verb == "type" else os.environ[rest[0]]
             # Through a pipe: a password never shows on a command line.
-            self.xdotool("type", "--delay", "60", "--file", "-", input_text=text)
-            self.acted()
+            self.act("type", "--delay", "60", "--file", "-", input_text=text)
         elif verb == "key":
-            self.xdotool("key", "--delay", "60", *rest)
-            self.acted()
+            self.act("key", "--delay", "60", *rest)
         elif verb in ("told", "told~", "told+", "told+~"):
             since = self.log_mark if "+" in verb else 0
             if verb.endswith("~"):
