@@ -597,12 +597,22 @@ class Flow:
         path = self.shot("ocr")
         read = os.path.join(self.out, "ocr")
 
+        light = os.path.join(self.out, "ocr-light")
+
         def reads():
             self.shot("ocr")
-            subprocess.run(["tesseract", path, read], capture_output=True,
-                           env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-            with open(read + ".txt", encoding="utf-8") as text:
-                words = " ".join(text.read().split())
+            # Read once as it is, for dark text on a light ground, and once
+            # with light text (on buttons) turned dark on white.
+            self.run("convert", path, "-colorspace", "gray", "-threshold", "70%", "-fill", "black",
+                     "-draw", "color 0,0 floodfill", "-negate", light + ".png")
+            environment = dict(os.environ, OMP_THREAD_LIMIT="1")
+            subprocess.run(["tesseract", path, read], capture_output=True, env=environment)
+            subprocess.run(["tesseract", light + ".png", light, "--psm", "11"], capture_output=True,
+                           env=environment)
+            words = ""
+            for name in (read, light):
+                with open(name + ".txt", encoding="utf-8") as text:
+                    words += " " + " ".join(text.read().split())
             return all(re.search(p, words) for p in patterns)
 
         self.poll("the display to show " + ", ".join(patterns), reads)
@@ -797,7 +807,7 @@ def main():
     verbs = {words[0] for _, words in steps}
     tools = ["Xvfb", "xdotool", "setxkbmap", "import"]
     if "ocr" in verbs:
-        tools.append("tesseract")
+        tools += ["tesseract", "convert"]
     if "pixel" in verbs:
         tools.append("convert")
     if "app" in verbs:
