@@ -15,7 +15,7 @@ packages=(
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us libasound2-dev espeak-ng sox
   xdg-utils
   libsdl2-dev xvfb x11-xkb-utils xdotool imagemagick tesseract-ocr tesseract-ocr-eng libbenchmark-dev
-  nodejs npm openssl curl
+  nodejs npm openssl curl python3
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "Platform/Dispatch/DispatchQueue.h"
@@ -23,6 +24,7 @@
 #include "Platform/UI/UIWindow.h"
 #include "Platform/Window/DesktopPasteboard.h"
 #include "Platform/Window/DeviceChrome.h"
+#include "Platform/Window/ScreenInspector.h"
 
 namespace {
 
@@ -288,10 +290,10 @@ void DesktopWindowHost::render() {
   cairo_surface_t* target = target_->imageOf(pixels, surface->w, surface->h, stride);
   cairo_t* cr = cairo_create(target);
   cairo_scale(cr, scale_, scale_);
+  UIWindow* window = UIApplication::shared()->keyWindow();
+  const auto keepAlive = window ? window->weak_from_this().lock() : nullptr;
   {
     CGContext context(cr);
-    UIWindow* window = UIApplication::shared()->keyWindow();
-    const auto keepAlive = window ? window->weak_from_this().lock() : nullptr;
     shownTime_ = drawFrame(context, window);
   }
   cairo_destroy(cr);
@@ -304,7 +306,20 @@ void DesktopWindowHost::render() {
   SDL_UpdateWindowSurface(window_);
   scheduleClockRedraw();
   // Running animations draw a frame every refresh until they end.
-  if (UIView::hasRunningAnimations()) needsDisplay_ = true;
+  const bool animating = UIView::hasRunningAnimations();
+  if (animating) needsDisplay_ = true;
+  if (inspector_ && window) {
+    std::string error;
+    if (!inspector_->write(*window, scale_, frames_, animating, &error) && !inspectionFailed_) {
+      inspectionFailed_ = true;
+      std::fprintf(stderr, "the screen's description: %s\n", error.c_str());
+    }
+  }
+}
+
+void DesktopWindowHost::inspectInto(const std::string& folder) {
+  inspector_ = std::make_unique<ScreenInspector>(folder);
+  needsDisplay_ = true;
 }
 
 std::string DesktopWindowHost::drawFrame(CGContext& context, UIWindow* window) {

@@ -12,6 +12,7 @@
 struct SDL_Window;
 struct SDL_Surface;
 class CGContext;
+class ScreenInspector;
 class UIWindow;
 
 // How the desktop window shows the app.
@@ -66,6 +67,9 @@ class DesktopWindowHost : public RunLoopSource,
   void render();
   // Frames drawn so far.
   int frameCount() const { return frames_; }
+  // From now on, after each frame, describes what it shows (ScreenInspector)
+  // in `folder`, which must exist.
+  void inspectInto(const std::string& folder);
 
   // One frame as the window shows it, into a context whose user space is the
   // screen's points: the window's view tree (laid out first) on black, then
@@ -102,6 +106,8 @@ class DesktopWindowHost : public RunLoopSource,
   struct FrameTarget;
   std::unique_ptr<FrameTarget> target_;
   int frames_ = 0;
+  std::unique_ptr<ScreenInspector> inspector_;
+  bool inspectionFailed_ = false;
   std::string shownTime_;
   bool clockRedrawScheduled_ = false;
 };

@@ -1,5 +1,6 @@
 #include "VellomarMobile/App/AppMain.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <variant>
@@ -82,6 +83,16 @@ int appMain(int argc, char** argv, const AppProgram& program) {
       return 1;
     }
     host->setWhenFirstIdle(writeScreenshot);
+    if (options.inspect) {
+      std::error_code failed;
+      std::filesystem::create_directories(*options.inspect, failed);
+      if (failed) {
+        std::cerr << program.name << ": cannot make " << *options.inspect << ": "
+                  << failed.message() << "\n";
+        return 1;
+      }
+      host->inspectInto(*options.inspect);
+    }
     host->attach();
     const int code = UIApplicationMain(argc, argv, std::nullopt, appDelegate);
     host->detach();

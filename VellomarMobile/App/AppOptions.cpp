@@ -89,6 +89,10 @@ std::variant<AppOptions, std::string> AppOptions::parse(
       auto path = value();
       if (!path || path->empty()) return argument + " needs a file";
       (argument == "--config" ? configuration : options.screenshot) = *path;
+    } else if (argument == "--inspect") {
+      auto path = value();
+      if (!path || path->empty()) return "--inspect needs a folder";
+      options.inspect = *path;
     } else {
       const Setting* setting = nullptr;
       for (const auto& candidate : settings) {
@@ -117,7 +121,7 @@ std::string AppOptions::usage(const std::string& program, const std::string& sam
                      " [--config FILE] [--api-host HOST]\n" + indent +
                      "[--ca-file FILE] [--web-application-url URL]\n" + indent +
                      "[--monitoring-token TOKEN] [--headless] [--scale 1|2]\n" + indent +
-                     "[--screenshot FILE]\n"
+                     "[--screenshot FILE] [--inspect DIR]\n"
                      "\n";
   text += samples ? "Shows a design-time sample screen of the Vellomar recruiter's client in\n"
                     "place of the app."
@@ -126,7 +130,12 @@ std::string AppOptions::usage(const std::string& program, const std::string& sam
       " With a display (DISPLAY or WAYLAND_DISPLAY) it opens a window\n"
       "of the phone's screen, at --scale 1 or 2 (else what suits the display);\n"
       "without one, or with --headless, it runs until it has nothing left to do.\n"
-      "--screenshot FILE writes its window to a PNG file once it is first idle.\n";
+      "--screenshot FILE writes its window to a PNG file once it is first idle.\n"
+      "--inspect DIR (for window tests) writes after every frame of the window a\n"
+      "description of what it shows to DIR/screen.json (made when missing): each\n"
+      "view on screen with its class, accessibility identifier and label, text,\n"
+      "frame in window pixels and whether it is hidden, enabled, selected or\n"
+      "focused, with the frame's number.\n";
   if (samples) text += samplesUsage;
   text +=
       "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"

@@ -9,7 +9,7 @@
 //
 //   vellomar [--config FILE] [--api-host HOST] [--ca-file FILE]
 //            [--web-application-url URL] [--monitoring-token TOKEN]
-//            [--headless] [--scale 1|2] [--screenshot FILE]
+//            [--headless] [--scale 1|2] [--screenshot FILE] [--inspect DIR]
 //   vellomar-samples --sample NAME [the same options]
 //
 // A configuration file is a JSON object with any of the keys "apiHost",
@@ -21,7 +21,8 @@
 // `--screenshot FILE` writes the window to a PNG once the app is first idle
 // (headless, it then ends). `--sample NAME` shows one of the sample screens
 // in place of the app; only the samples program (VellomarMobile/Samples)
-// knows any.
+// knows any. `--inspect DIR` has the window describe what it shows after
+// every frame in DIR/screen.json (see ScreenInspector), for window tests.
 struct AppOptions {
   std::optional<std::string> apiHost;
   std::optional<std::string> caFile;
@@ -32,6 +33,7 @@ struct AppOptions {
   std::optional<int> scale;
   std::optional<std::string> screenshot;
   std::optional<std::string> sample;
+  std::optional<std::string> inspect;
   bool help = false;
 
   // The options of the arguments (the program's name first), or the reason

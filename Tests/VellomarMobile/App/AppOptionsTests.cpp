@@ -60,6 +60,8 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
       {{"--colour"}, "unknown option --colour"},
       {{"--api-host"}, "--api-host needs a value"},
       {{"--screenshot"}, "--screenshot needs a file"},
+      {{"--inspect"}, "--inspect needs a folder"},
+      {{"--inspect", ""}, "--inspect needs a folder"},
       {{"--scale", "3"}, "--scale needs 1 or 2"},
       {{"--scale"}, "--scale needs 1 or 2"},
       {{"--sample", "window-test"}, "unknown option --sample"},
@@ -81,13 +83,15 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
 }
 
 TEST(AppOptions, TheWindowOpensWithADisplayUnlessHeadlessIsAsked) {
-  auto parsed =
-      parse({"--scale", "2", "--sample", "window-test", "--screenshot", "shot.png"}, samples);
+  auto parsed = parse({"--scale", "2", "--sample", "window-test", "--screenshot", "shot.png",
+                       "--inspect", "screen"},
+                      samples);
   ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<std::string>(parsed);
   const auto& options = std::get<AppOptions>(parsed);
   EXPECT_EQ(options.scale, 2);
   EXPECT_EQ(options.sample, "window-test");
   EXPECT_EQ(options.screenshot, "shot.png");
+  EXPECT_EQ(options.inspect, "screen");
   EXPECT_TRUE(options.opensWindow(true));
   EXPECT_FALSE(options.opensWindow(false));
   auto headless = std::get<AppOptions>(parse({"--headless"}));

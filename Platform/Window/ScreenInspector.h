@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+class UIView;
+
+// What the window shows, described for window tests: `vellomar --inspect
+// DIR` has the desktop host write it after every frame, so a test reads the
+// screen from the view tree instead of from its pixels.
+//
+// The description is one JSON object: the frame's number ("frame", counting
+// from 1), the pixels per point ("scale"), whether a view animation still
+// runs ("animating") and "views", every view on screen in drawing order (a
+// view under a later one is listed before it). Each view has its "class"
+// (UI_TYPE_NAME), its accessibility "id" and "label" (null when it has
+// none), the "text" it shows (a label's text, a button's title, a text
+// field's text, masked when secure, or its placeholder; null for others),
+// its "frame" and the part of it not clipped away ("visible"), both as
+// [x, y, width, height] in window pixels, its "depth" in the tree, and
+// "hidden", "enabled", "selected" (a control's or a list cell's) and
+// "focused" (first responder). A hidden
+// or fully transparent view is listed as hidden without its subviews; a view
+// wholly clipped away is left out.
+class ScreenInspector {
+ public:
+  // Writes into `folder`, which must exist.
+  explicit ScreenInspector(std::string folder);
+
+  // The description of the tree under `root` (a window).
+  static std::string describe(const UIView& root, double scale, int frame, bool animating);
+
+  // Writes the description to `<folder>/screen.json` whole or not at all:
+  // into a file of its own first, then renamed over the last one. False,
+  // with the reason in `error`, when it cannot be written.
+  bool write(const UIView& root, double scale, int frame, bool animating,
+             std::string* error = nullptr) const;
+  // Where the description goes.
+  std::string path() const;
+
+ private:
+  std::string folder_;
+};

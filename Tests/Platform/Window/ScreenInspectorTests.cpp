@@ -1,0 +1,221 @@
+// The description of the screen that `--inspect` writes after every frame:
+// what window tests read instead of the display's pixels.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/DeclarativeUI/Stacks.h"
+#include "Platform/DeclarativeUI/Text.h"
+#include "Platform/DeclarativeUI/UIHostingController.h"
+#include "Platform/Dispatch/RunLoop.h"
+#include "Platform/UI/UIButton.h"
+#include "Platform/UI/UICollectionViewCell.h"
+#include "Platform/UI/UILabel.h"
+#include "Platform/UI/UIScrollView.h"
+#include "Platform/UI/UITextField.h"
+#include "Platform/UI/UIWindow.h"
+#include "Platform/Window/ScreenInspector.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The views described with the identifier.
+std::vector<json> withId(const json& description, const std::string& id) {
+  std::vector<json> found;
+  for (const auto& view : description["views"]) {
+    if (view["id"] == id) found.push_back(view);
+  }
+  return found;
+}
+bool showsText(const json& description, const std::string& text) {
+  for (const auto& view : description["views"]) {
+    if (view["text"] == text) return true;
+  }
+  return false;
+}
+
+class ScreenInspectorTest : public ::testing::Test {
+ protected:
+  void SetUp() override { window->makeKeyAndVisible(); }
+  json describe(double scale = 2) {
+    window->layoutIfNeeded();
+    return json::parse(ScreenInspector::describe(*window, scale, 7, false));
+  }
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+};
+
+TEST_F(ScreenInspectorTest, DescribesEachViewOnScreenWithItsNamesTextAndPixels) {
+  auto title = std::make_shared<UILabel>(CGRect{20.25, 50, 200, 30});
+  title->setText("Settings");
+  title->setAccessibilityIdentifier("settings.title");
+  auto save = std::make_shared<UIButton>(CGRect{20, 100, 100, 44});
+  save->setTitle("Save", UIControl::State::normal());
+  save->setAccessibilityIdentifier("save");
+  save->setEnabled(false);
+  auto star = std::make_shared<UIButton>(CGRect{140, 100, 44, 44});
+  star->setAccessibilityLabel("Favourite");
+  star->setSelected(true);
+  auto tab = std::make_shared<UICollectionViewCell>(CGRect{200, 100, 80, 44});
+  tab->setAccessibilityIdentifier("tab");
+  tab->setSelected(true);
+  auto password = std::make_shared<UITextField>(CGRect{20, 160, 350, 40});
+  password->setSecureTextEntry(true);
+  password->setText("secret");
+  auto empty = std::make_shared<UITextField>(CGRect{20, 220, 350, 40});
+  empty->setPlaceholder("name@company.com");
+  for (const auto& view :
+       std::vector<std::shared_ptr<UIView>>{title, save, star, tab, password, empty}) {
+    window->addSubview(view);
+  }
+  ASSERT_TRUE(password->becomeFirstResponder());
+
+  const json description = describe();
+  EXPECT_EQ(description["frame"], 7);
+  EXPECT_EQ(description["scale"], 2.0);
+  EXPECT_EQ(description["animating"], false);
+  EXPECT_EQ(description["views"][0]["class"], "UIWindow");
+
+  const auto titles = withId(description, "settings.title");
+  ASSERT_EQ(titles.size(), 1u);
+  EXPECT_EQ(titles[0]["class"], "UILabel");
+  EXPECT_EQ(titles[0]["text"], "Settings");
+  EXPECT_EQ(titles[0]["label"], "Settings");
+  // Window pixels at 2x: whole pixels around the frame.
+  EXPECT_EQ(titles[0]["frame"], json::array({40, 100, 401, 60}));
+  EXPECT_EQ(titles[0]["visible"], titles[0]["frame"]);
+  EXPECT_EQ(titles[0]["depth"], 1);
+
+  const auto saves = withId(description, "save");
+  ASSERT_EQ(saves.size(), 1u);
+  EXPECT_EQ(saves[0]["text"], "Save");
+  EXPECT_EQ(saves[0]["enabled"], false);
+  EXPECT_EQ(saves[0]["selected"], false);
+
+  ASSERT_EQ(withId(description, "tab").size(), 1u);
+  EXPECT_EQ(withId(description, "tab")[0]["selected"], true);
+
+  bool sawStar = false, sawPassword = false, sawPlaceholder = false;
+  for (const auto& view : description["views"]) {
+    if (view["label"] == "Favourite") {
+      sawStar = true;
+      EXPECT_EQ(view["id"], nullptr);
+      EXPECT_EQ(view["selected"], true);
+      EXPECT_EQ(view["enabled"], true);
+    }
+    if (view["class"] == "UITextField" && view["focused"] == true) {
+      sawPassword = true;
+      // Masked, as drawn: the password itself never shows.
+      EXPECT_EQ(view["text"], "\u2022\u2022\u2022\u2022\u2022\u2022");
+    }
+    if (view["text"] == "name@company.com") sawPlaceholder = view["focused"] == false;
+  }
+  EXPECT_TRUE(sawStar);
+  EXPECT_TRUE(sawPassword);
+  EXPECT_TRUE(sawPlaceholder);
+  EXPECT_EQ(ScreenInspector::describe(*window, 2, 7, false).find("secret"), std::string::npos);
+}
+
+TEST_F(ScreenInspectorTest, LeavesOutWhatIsClippedAwayAndWhatHiddenViewsHold) {
+  auto list = std::make_shared<UIScrollView>(CGRect{0, 100, 390, 200});
+  list->setContentSize({390, 1000});
+  window->addSubview(list);
+  auto inView = std::make_shared<UILabel>(CGRect{0, 150, 390, 100});
+  inView->setText("Row 2, half in view");
+  auto below = std::make_shared<UILabel>(CGRect{0, 600, 390, 40});
+  below->setText("Row 9, scrolled out");
+  list->addSubview(inView);
+  list->addSubview(below);
+  auto sheet = std::make_shared<UIView>(CGRect{0, 400, 390, 300});
+  sheet->setAccessibilityIdentifier("sheet");
+  sheet->setHidden(true);
+  auto sheetTitle = std::make_shared<UILabel>(CGRect{0, 0, 390, 40});
+  sheetTitle->setText("Set Priority");
+  sheet->addSubview(sheetTitle);
+  window->addSubview(sheet);
+  auto faded = std::make_shared<UILabel>(CGRect{0, 720, 390, 40});
+  faded->setText("Faded out");
+  faded->setAlpha(0);
+  window->addSubview(faded);
+
+  json description = describe(1);
+  EXPECT_TRUE(showsText(description, "Row 2, half in view"));
+  EXPECT_FALSE(showsText(description, "Row 9, scrolled out"));
+  for (const auto& view : description["views"]) {
+    if (view["text"] == "Row 2, half in view") {
+      EXPECT_EQ(view["frame"], json::array({0, 250, 390, 100}));
+      EXPECT_EQ(view["visible"], json::array({0, 250, 390, 50}));
+    }
+    if (view["text"] == "Faded out") {
+      EXPECT_EQ(view["hidden"], true);
+    }
+  }
+  const auto sheets = withId(description, "sheet");
+  ASSERT_EQ(sheets.size(), 1u);
+  EXPECT_EQ(sheets[0]["hidden"], true);
+  EXPECT_FALSE(showsText(description, "Set Priority"));
+
+  // Scrolled, the later row comes in and the first goes.
+  list->setContentOffset({0, 500});
+  sheet->setHidden(false);
+  description = describe(1);
+  EXPECT_FALSE(showsText(description, "Row 2, half in view"));
+  EXPECT_TRUE(showsText(description, "Row 9, scrolled out"));
+  EXPECT_TRUE(showsText(description, "Set Priority"));
+}
+
+TEST_F(ScreenInspectorTest, DeclarativeViewsCarryTheirIdentifiersAndTexts) {
+  auto hosting = std::make_shared<UIHostingController>(VStack(
+      {Text("Today at a glance").accessibilityIdentifier("dashboard.title"), Text("Continue")}));
+  window->setRootViewController(hosting);
+  RunLoop::main().runUntilIdle();
+
+  const json description = describe();
+  const auto titles = withId(description, "dashboard.title");
+  ASSERT_EQ(titles.size(), 1u);
+  // The identifier sits on the text's container; the text is inside it.
+  bool inside = false;
+  for (const auto& view : description["views"]) {
+    if (view["text"] == "Today at a glance") {
+      inside = view["frame"][1] >= titles[0]["frame"][1] && view["depth"] > titles[0]["depth"];
+    }
+  }
+  EXPECT_TRUE(inside);
+  EXPECT_TRUE(showsText(description, "Continue"));
+}
+
+TEST_F(ScreenInspectorTest, WritesTheDescriptionWholeOrNotAtAll) {
+  auto label = std::make_shared<UILabel>(CGRect{0, 100, 200, 30});
+  label->setText("Hello");
+  window->addSubview(label);
+  window->layoutIfNeeded();
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "screen-inspector";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+
+  const ScreenInspector inspector(folder.string());
+  std::string error;
+  ASSERT_TRUE(inspector.write(*window, 1, 1, true, &error)) << error;
+  label->setText("Hello again");
+  ASSERT_TRUE(inspector.write(*window, 1, 2, false, &error)) << error;
+  std::ifstream file(inspector.path());
+  std::stringstream text;
+  text << file.rdbuf();
+  const json written = json::parse(text.str());
+  EXPECT_EQ(written["frame"], 2);
+  EXPECT_TRUE(showsText(written, "Hello again"));
+  // Only the description itself is left in the folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                          std::filesystem::directory_iterator()),
+            1);
+
+  const ScreenInspector nowhere((folder / "missing").string());
+  EXPECT_FALSE(nowhere.write(*window, 1, 3, false, &error));
+  EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+}  // namespace

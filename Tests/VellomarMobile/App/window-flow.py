@@ -1,0 +1,847 @@
+#!/usr/bin/python3
+"""Runs one window flow: `vellomar` (or one of its sample screens) in a real
+window on an Xvfb display of its own, driven with real X input (xdotool)
+the way a person would, step by step from a table of steps.
+
+    window-flow.py FLOW --app VELLOMAR --out FOLDER [--samples PROGRAM]
+
+The app runs with `--inspect`: after every frame it describes what it shows
+(each view on screen with its class, accessibility identifier and label,
+text and frame in window pixels), and the steps wait for views and click at
+them through that description instead of reading the display's pixels. Only
+the `ocr` step reads pixels (tesseract), and `pixel` reads one colour.
+
+A flow is a text file, one step a line (words split as a shell splits
+them; `#` starts a comment; `${NAME}` stands for the environment
+variable's value, which the output does not show; the driver sets FLOW_TODAY,
+FLOW_TOMORROW (day numbers), FLOW_TODAY_PICK, FLOW_TOMORROW_PICK (which of
+the numbers alike in a month's grid is the day: first or last) and
+FLOW_MONTH (this month's name in capitals)). The steps:
+
+  sample NAME [prefix=P] [scale=N]   starts `PROGRAM --sample NAME` (the
+                                     sample tells its events as "P: ...")
+  app                                starts the app itself against the local
+                                     stand-in of the service on a fresh
+                                     profile (session bus, keyring, settings)
+  include FILE                       the steps of another file (beside FLOW)
+  wait SELECTOR                      until a view matches, the screen at rest
+  gone SELECTOR                      until no view matches, the screen at rest
+  absent SELECTOR                    no view matches now
+  tap SELECTOR [PLACE]               clicks the view's middle once it rests;
+                                     PLACE moves it: dx=N dy=N (points) or
+                                     sets x=N y=N (points in the window)
+  click X Y                          clicks at a point of the window (points)
+  drag SELECTOR [PLACE] DX DY        drags from the view's middle by DX DY
+                                     points in a fifth of a second (or in
+                                     seconds=N)
+  drag-at X Y DX DY                  drags from a point of the window
+  wheel up|down N [SELECTOR]         turns the wheel over the view (or the
+                                     window's middle)
+  seek up|down SELECTOR              turns the wheel over the window's middle
+                                     until a view matches
+  type TEXT | type-env NAME          types the text (or the variable's value,
+                                     which never shows in the output)
+  key KEY...                         presses keys (xdotool's names)
+  told TEXT | told~ REGEX            until the app has told the line
+  told+ TEXT | told+~ REGEX          until it has told it since the last input
+  not-told~ REGEX | not-told+~ REGEX no line of its output holds the text
+                                     (since the last input)
+  journal [op=NAME] [path=P] [grant=G] [has=TEXT]...
+                                     until the stand-in's journal holds a
+                                     request so answered with 200
+  journal-clear                      empties the stand-in's journal
+  setting NAME VALUE                 until the app's settings file holds it
+  ocr REGEX...                       the display, read with tesseract, shows
+                                     every text
+  pixel SELECTOR [PLACE] COLOUR      the display's colour at the view's middle
+                                     (or PLACE, as for tap) is COLOUR
+                                     ("srgb(r,g,b)")
+  unfocus | focus | freeze | thaw    gives the focus to the root window, back
+                                     to the app's, stops or resumes the app
+  shot NAME                          keeps a screenshot of the display
+  sleep SECONDS
+  close [TEXT...]                    ends the app (SIGTERM), which must end
+                                     cleanly having told each line
+
+A selector is words of KEY=VALUE (exact) or KEY~REGEX (search), all of which
+a view must match: text (what the view shows), id (its accessibility
+identifier; with text, a view of that identifier also matches by the texts
+inside it), label, class, `enabled=0|1`, `selected=0|1`, `focused=0|1`;
+and where it lies: `row=TEXT` (level with a view showing TEXT),
+`below=TEXT`, `in=ID` (inside that view), `has=TEXT` (holding a view
+showing TEXT), each also with `~` and a REGEX; and among several
+`pick=first|last|top|bottom` (by drawing order, last, the one in front,
+by default; or by place).
+
+A screenshot of the display is kept at the end of every flow (`end.png`)
+and when a step fails (`failed.png`). Exits 77 (skipped) when a tool is
+missing.
+"""
+
+import difflib
+import json
+import os
+import re
+import shlex
+import shutil
+import signal
+import ssl
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+
+WAIT_SECONDS = float(os.environ.get("VELLOMAR_FLOW_WAIT", "30"))
+POLL = 0.04
+
+
+class Failure(Exception):
+    pass
+
+
+def skip_unless(tools):
+    for tool in tools:
+        if not shutil.which(tool):
+            print(f"skipped: {tool} is not installed (scripts/install-deps.sh installs it)")
+            sys.exit(77)
+
+
+# MARK: Reading the flow
+
+
+def read_steps(path, seen=()):
+    steps = []
+    with open(path, encoding="utf-8") as flow:
+        lines = flow.read().split("\n")
+    number = 0
+    while number < len(lines):
+        line, first = lines[number], number + 1
+        number += 1
+        # A line ending in a backslash goes on on the next.
+        while line.endswith("\\") and number < len(lines):
+            line = line[:-1] + " " + lines[number]
+            number += 1
+        words = shlex.split(line, comments=True)
+        if not words:
+            continue
+        where = f"{os.path.basename(path)}:{first}"
+        if words[0] == "include":
+            included = os.path.join(os.path.dirname(path), words[1])
+            if included in seen:
+                raise Failure(f"{where}: {words[1]} includes itself")
+            steps += read_steps(included, seen + (included,))
+        else:
+            steps.append((where, words))
+    return steps
+
+
+class Selector:
+    KEYS = {"text", "id", "label", "class", "row", "below", "in", "has", "pick", "enabled",
+            "selected", "focused"}
+
+    def __init__(self, words):
+        self.words = words
+        self.exact = {}
+        self.search = {}
+        for word in words:
+            match = re.match(r"^([a-z]+)([=~])(.*)$", word, re.S)
+            if not match or match.group(1) not in self.KEYS:
+                raise Failure(f"not a selector: {word!r}")
+            key, kind, value = match.groups()
+            if kind == "=":
+                self.exact[key] = value
+            else:
+                self.search[key] = re.compile(value)
+
+    def __str__(self):
+        return " ".join(shlex.quote(word) for word in self.words)
+
+    def own_match(self, view, screen):
+        for key in ("text", "id", "label", "class"):
+            value = view.get(key)
+            if key == "text" and value is None and self.given("id") and self.given("text"):
+                # A container named by its identifier shows the texts inside.
+                inner = screen.texts_inside(view)
+                if not any((t == self.exact["text"]) if "text" in self.exact
+                           else self.search["text"].search(t) for t in inner):
+                    return False
+                continue
+            if key in self.exact and value != self.exact[key]:
+                return False
+            if key in self.search and (value is None or not self.search[key].search(value)):
+                return False
+        for key in ("enabled", "selected", "focused"):
+            if key in self.exact and view.get(key) != (self.exact[key] == "1"):
+                return False
+        return True
+
+    def given(self, key):
+        return key in self.exact or key in self.search
+
+    def names(self, key, value):
+        """Whether a view's text or identifier is the one the key names."""
+        if value is None:
+            return False
+        return value == self.exact[key] if key in self.exact else bool(self.search[key].search(value))
+
+    def find(self, screen):
+        shown = screen.shown()
+        views = [v for v in shown if self.own_match(v, screen)]
+        if self.given("row"):
+            rows = [v for v in shown if self.names("row", v.get("text"))]
+            views = [v for v in views if any(top(r) <= middle(v)[1] <= bottom(r) or
+                                             top(v) <= middle(r)[1] <= bottom(v) for r in rows)]
+        if self.given("below"):
+            marks = [v for v in shown if self.names("below", v.get("text"))]
+            views = [v for v in views if any(middle(v)[1] > bottom(m) for m in marks)]
+        if self.given("in"):
+            boxes = [v for v in shown if self.names("in", v.get("id"))]
+            views = [v for v in views if any(inside(middle(v), b) for b in boxes)]
+        if self.given("has"):
+            marks = [v for v in shown if self.names("has", v.get("text"))]
+            views = [v for v in views if any(inside(middle(m), v) for m in marks)]
+        if not views:
+            return None
+        if self.given("row") and "pick" not in self.exact:
+            # Of several level with it, the nearest.
+            rows = [v for v in shown if self.names("row", v.get("text"))]
+            return min(views, key=lambda v: min(abs(middle(v)[1] - middle(r)[1]) for r in rows))
+        pick = self.exact.get("pick", "last")
+        if pick == "first":
+            return views[0]
+        if pick == "top":
+            return min(views, key=lambda v: middle(v)[1])
+        if pick == "bottom":
+            return max(views, key=lambda v: middle(v)[1])
+        return views[-1]
+
+
+def placing(words):
+    """The words that place a tap or drag (x=, y=, dx=, dy=, seconds=) apart
+    from the rest."""
+    where, rest = {}, []
+    for word in words:
+        match = re.match(r"^(x|y|dx|dy|seconds)=(-?[0-9.]+)$", word)
+        if match:
+            where[match.group(1)] = match.group(2)
+        else:
+            rest.append(word)
+    return where, rest
+
+
+def top(view):
+    return view["visible"][1]
+
+
+def bottom(view):
+    return view["visible"][1] + view["visible"][3]
+
+
+def middle(view):
+    x, y, width, height = view["visible"]
+    return (x + width // 2, y + height // 2)
+
+
+def inside(point, view):
+    x, y, width, height = view["visible"]
+    return x <= point[0] < x + width and y <= point[1] < y + height
+
+
+def describe(view):
+    names = [f"class={view['class']}"]
+    for key in ("id", "label", "text"):
+        if view.get(key) is not None and (key != "label" or view["label"] != view.get("text")):
+            names.append(f"{key}={json.dumps(view[key], ensure_ascii=False)}")
+    return " ".join(names) + f" at {view['visible']}"
+
+
+class Screen:
+    """One description of the screen as the app wrote it."""
+
+    def __init__(self, data):
+        self.data = data
+        self.frame = data["frame"]
+        self.animating = data["animating"]
+        self.scale = data["scale"]
+
+    def shown(self):
+        return [v for v in self.data["views"] if not v["hidden"] and v["visible"][2] > 0 and
+                v["visible"][3] > 0]
+
+    def summary(self, selector=None):
+        """What a failure tells: the views the selector names, else the texts."""
+        lines = []
+        named = []
+        if selector is not None and ("id" in selector.exact or "id" in selector.search):
+            named = [v for v in self.data["views"] if
+                     ("id" in selector.exact and v.get("id") == selector.exact["id"]) or
+                     ("id" in selector.search and v.get("id") and selector.search["id"].search(v["id"]))]
+            for view in named:
+                texts = [t for t in self.texts_inside(view)]
+                hidden = " (hidden)" if view["hidden"] else ""
+                lines.append(f"  the view {describe(view)}{hidden} shows {json.dumps(texts, ensure_ascii=False)}")
+            if not named:
+                lines.append(f"  no view has that identifier")
+        if selector is not None and "text" in selector.exact:
+            # A text that is nearly the one wanted names the view at fault.
+            wanted = selector.exact["text"]
+            for view in self.shown():
+                text = view.get("text")
+                if view in named:
+                    continue
+                if text and text != wanted and difflib.SequenceMatcher(None, text, wanted).ratio() >= 0.6:
+                    lines.append(f"  the view {describe(view)} shows {json.dumps(text, ensure_ascii=False)}, "
+                                 f"not {json.dumps(wanted, ensure_ascii=False)}")
+        texts = [describe(v) for v in self.shown() if v.get("text") or v.get("id")]
+        lines.append(f"  on screen (frame {self.frame}{', animating' if self.animating else ''}):")
+        lines += ["    " + text for text in texts[:80]]
+        if len(texts) > 80:
+            lines.append(f"    ... and {len(texts) - 80} more")
+        return "\n".join(lines)
+
+    def texts_inside(self, box):
+        index = self.data["views"].index(box)
+        found = []
+        for view in self.data["views"][index:]:
+            if view is not box and view["depth"] <= box["depth"]:
+                break
+            if view.get("text") is not None and not view["hidden"]:
+                found.append(view["text"])
+        return found
+
+
+# MARK: Running
+
+
+class Flow:
+    def __init__(self, arguments):
+        self.flow_path = arguments["flow"]
+        self.app = arguments["app"]
+        self.samples = arguments.get("samples") or self.app
+        self.out = arguments["out"]
+        self.scale = 1
+        self.prefix = ""
+        self.xvfb = None
+        self.process = None
+        self.window = None
+        self.inspect = os.path.join(self.out, "screen")
+        self.log_path = os.path.join(self.out, "app.log")
+        self.log_mark = 0
+        self.action_frame = -1
+        self.action_time = 0.0
+        self.service = None
+        self.started = time.monotonic()
+
+    # Processes
+
+    def run(self, *command, input_text=None, check=True):
+        result = subprocess.run(command, input=input_text, capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise Failure(f"{' '.join(command[:3])} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def xdotool(self, *words, input_text=None):
+        return self.run("xdotool", *[str(w) for w in words], input_text=input_text)
+
+    def start_xvfb(self, width, height):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp"], pass_fds=(write_end,),
+            stderr=open(os.path.join(self.out, "xvfb.log"), "w"))
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            display = numbers.readline().strip()
+        if not display:
+            raise Failure("Xvfb told no display")
+        os.environ["DISPLAY"] = ":" + display
+        os.environ.pop("WAYLAND_DISPLAY", None)
+        # A layout with every character typed on a key of its own ("@" and "."
+        # of an e-mail address included): xdotool types a character missing
+        # from the layout by remapping a spare key for a moment, which a busy
+        # machine can undo before the app reads the key.
+        self.run("setxkbmap", "fr")
+
+    def start(self, arguments):
+        os.makedirs(self.inspect, exist_ok=True)
+        self.start_xvfb(420 * self.scale, 860 * self.scale)
+        log = open(self.log_path, "w")
+        self.process = subprocess.Popen(
+            arguments + ["--scale", str(self.scale), "--inspect", self.inspect],
+            stdout=log, stderr=subprocess.STDOUT)
+        found = subprocess.run(["timeout", "30", "xdotool", "search", "--sync", "--name", "^Vellomar$"],
+                               capture_output=True, text=True).stdout.split()
+        if not found:
+            raise Failure("no window named Vellomar")
+        self.window = found[0]
+        geometry = self.xdotool("getwindowgeometry", self.window)
+        size = f"{390 * self.scale}x{844 * self.scale}"
+        if f"Geometry: {size}" not in geometry:
+            raise Failure(f"the window is not a phone's screen of 390x844 points: {geometry}")
+        self.xdotool("windowmove", "--sync", self.window, 0, 0)
+        self.xdotool("windowfocus", "--sync", self.window)
+
+    def start_sample(self, words):
+        options = dict(word.split("=", 1) for word in words[2:])
+        self.scale = int(options.get("scale", "1"))
+        self.prefix = options.get("prefix", words[1]) + ": "
+        self.start([self.samples, "--sample", words[1]])
+
+    def start_app(self):
+        self.service = {name: os.environ.get(f"VELLOMAR_SERVICE_{name}", "")
+                        for name in ("HOST", "CA", "USER", "PASSWORD")}
+        for name, value in self.service.items():
+            if not value:
+                raise Failure(f"VELLOMAR_SERVICE_{name} is not set: run this test through CTest, "
+                              "which starts the stand-in")
+        # A throwaway keyring, created and unlocked without asking anyone.
+        subprocess.run(["gnome-keyring-daemon", "--unlock", "--components=secrets", "--daemonize"],
+                       input=os.urandom(18).hex(), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, text=True, check=True)
+        # The service starts from its sample data, with no fault rules and an
+        # empty journal, whatever the tests before changed.
+        self.stand_in("POST", "/__stand-in/reset", b"{}")
+        self.scale = 2
+        host = self.service["HOST"]
+        self.start([self.app, "--api-host", host, "--ca-file", self.service["CA"],
+                    "--web-application-url", f"https://{host}/"])
+
+    def stand_in(self, method, path, body=None):
+        context = ssl.create_default_context(cafile=self.service["CA"])
+        request = urllib.request.Request(f"https://{self.service['HOST']}{path}", data=body,
+                                         method=method,
+                                         headers={"Content-Type": "application/json"})
+        try:
+            with urllib.request.urlopen(request, context=context, timeout=10) as answer:
+                return answer.read()
+        except OSError as error:
+            raise Failure(f"the stand-in does not answer {method} {path}: {error}")
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        if self.xvfb and self.xvfb.poll() is None:
+            self.xvfb.terminate()
+            self.xvfb.wait()
+
+    # Reading the screen
+
+    def screen(self):
+        try:
+            with open(os.path.join(self.inspect, "screen.json"), encoding="utf-8") as file:
+                return Screen(json.load(file))
+        except FileNotFoundError:
+            return None
+        except ValueError as error:
+            raise Failure(f"the screen's description is not JSON: {error}")
+
+    def fresh(self, screen):
+        """Whether the screen may show what the last input did."""
+        return screen.frame > self.action_frame or time.monotonic() > self.action_time + 0.4
+
+    def wait_for(self, what, test, selector=None, seconds=WAIT_SECONDS):
+        """Polls until test(screen) answers something; returns it."""
+        begun = time.monotonic()
+        deadline = begun + seconds
+        screen = None
+        while True:
+            if self.process and self.process.poll() is not None:
+                raise Failure(f"the app ended ({self.process.returncode}) while waiting for {what}")
+            screen = self.screen() or screen
+            # An animation that goes on and on (a spinner, say) is waited out
+            # for a few seconds only.
+            at_rest = screen and (not screen.animating or time.monotonic() > begun + 3)
+            if at_rest and self.fresh(screen):
+                answer = test(screen)
+                if answer:
+                    return answer
+            if time.monotonic() > deadline:
+                summary = screen.summary(selector) if screen else "  the app described no screen"
+                raise Failure(f"timed out after {seconds:.0f} s waiting for {what}\n{summary}")
+            time.sleep(POLL)
+
+    def resting(self, selector):
+        """The view the selector names, once it stays where it is."""
+        last = {}
+
+        def settled(screen):
+            view = selector.find(screen)
+            if not view:
+                last.clear()
+                return None
+            key = tuple(view["visible"])
+            now = time.monotonic()
+            if last.get("key") != key:
+                last.update(key=key, since=now)
+                return None
+            return view if now - last["since"] >= 0.15 else None
+
+        return self.wait_for(str(selector), settled, selector)
+
+    def place(self, view, where):
+        """The view's middle, moved by dx and dy or put at x or y (points)."""
+        x, y = middle(view)
+        x = round(float(where["x"]) * self.scale) if "x" in where else x
+        y = round(float(where["y"]) * self.scale) if "y" in where else y
+        return (x + round(float(where.get("dx", 0)) * self.scale),
+                y + round(float(where.get("dy", 0)) * self.scale))
+
+    def act(self, *words, input_text=None):
+        """Input through xdotool; what the app tells from then on counts as
+        told since the last input."""
+        screen = self.screen()
+        self.log_mark = len(self.log_lines())
+        self.xdotool(*words, input_text=input_text)
+        self.action_frame = screen.frame if screen else -1
+        self.action_time = time.monotonic()
+
+    # Input
+
+    def click(self, x, y):
+        self.act("mousemove", "--sync", x, y, "click", "1")
+
+    def drag(self, x0, y0, dx, dy, seconds=0.2):
+        # Spread over a fifth of a second, as a hand moves: on a busy machine
+        # the app would otherwise read the whole drag in one frame.
+        words = ["mousemove", "--sync", x0, y0, "mousedown", "1"]
+        for step in range(1, 9):
+            words += ["sleep", str(seconds / 8), "mousemove", "--sync",
+                      x0 + dx * step // 8, y0 + dy * step // 8]
+        words += ["mouseup", "1"]
+        self.act(*words)
+
+    def shot(self, name):
+        path = os.path.join(self.out, name + ".png")
+        self.run("import", "-window", "root", "-crop", f"{390 * self.scale}x{844 * self.scale}+0+0",
+                 "+repage", path)
+        return path
+
+    def seek(self, direction, selector):
+        """Turns the wheel over the window's middle, three notches at a time,
+        until a view matches."""
+        button = "4" if direction == "up" else "5"
+        deadline = time.monotonic() + WAIT_SECONDS
+        while True:
+            screen = self.wait_for("the screen at rest", lambda s: s)
+            if selector.find(screen):
+                return self.resting(selector)
+            if time.monotonic() > deadline:
+                raise Failure(f"scrolled {direction} without finding {selector}\n"
+                              f"{screen.summary(selector)}")
+            self.act("mousemove", "--sync", 195 * self.scale, 500 * self.scale,
+                     *(["click", button] * 3))
+
+    # The app's output
+
+    def log_lines(self):
+        try:
+            with open(self.log_path, encoding="utf-8", errors="replace") as log:
+                return log.read().splitlines()
+        except FileNotFoundError:
+            return []
+
+    def wait_told(self, pattern, since, what):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while True:
+            lines = self.log_lines()[since:]
+            if any(pattern(line) for line in lines):
+                return
+            if self.process.poll() is not None:
+                raise Failure(f"the app ended ({self.process.returncode}) before telling {what}")
+            if time.monotonic() > deadline:
+                told = [l for l in self.log_lines() if l.startswith(self.prefix)][-15:]
+                raise Failure(f"timed out waiting for the app to tell {what}; it told last:\n  " +
+                              "\n  ".join(told))
+            time.sleep(POLL)
+
+    # The stand-in's journal and the settings file
+
+    def journal_holds(self, words):
+        wanted = dict(word.split("=", 1) for word in words if not word.startswith("has="))
+        texts = [word[4:] for word in words if word.startswith("has=")]
+        journal = json.loads(self.stand_in("GET", "/__stand-in/requests"))
+        for request in journal:
+            if request.get("status") != 200:
+                continue
+            if "op" in wanted and request.get("operationName") != wanted["op"]:
+                continue
+            if "path" in wanted and request.get("path") != wanted["path"]:
+                continue
+            if "grant" in wanted and (request.get("form") or {}).get("grant_type") != wanted["grant"]:
+                continue
+            sent = json.dumps(request.get("variables"), separators=(",", ":"), ensure_ascii=False)
+            if all(text in sent for text in texts):
+                return True
+        return False
+
+    def stored_setting(self, name):
+        for folder, _, files in os.walk(os.environ.get("XDG_DATA_HOME", "/nonexistent")):
+            if "VellomarMobile.json" in files:
+                with open(os.path.join(folder, "VellomarMobile.json"), encoding="utf-8") as file:
+                    value = json.load(file).get(name)
+                return json.dumps(value) if not isinstance(value, str) else value
+        return None
+
+    def poll(self, what, test):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not test():
+            if time.monotonic() > deadline:
+                raise Failure(f"timed out waiting for {what}")
+            time.sleep(0.1)
+
+    # Reading pixels
+
+    def ocr(self, patterns):
+        path = self.shot("ocr")
+        read = os.path.join(self.out, "ocr")
+
+        light = os.path.join(self.out, "ocr-light")
+
+        def reads():
+            self.shot("ocr")
+            # Read once as it is, for dark text on a light ground, and once
+            # with light text (on buttons) turned dark on white.
+            self.run("convert", path, "-colorspace", "gray", "-threshold", "70%", "-fill", "black",
+                     "-draw", "color 0,0 floodfill", "-negate", light + ".png")
+            environment = dict(os.environ, OMP_THREAD_LIMIT="1")
+            subprocess.run(["tesseract", path, read], capture_output=True, env=environment)
+            subprocess.run(["tesseract", light + ".png", light, "--psm", "11"], capture_output=True,
+                           env=environment)
+            words = ""
+            for name in (read, light):
+                with open(name + ".txt", encoding="utf-8") as text:
+                    words += " " + " ".join(text.read().split())
+            return all(re.search(p, words) for p in patterns)
+
+        self.poll("the display to show " + ", ".join(patterns), reads)
+
+    def pixel(self, words):
+        where, rest = placing(words[1:-1])
+        x, y = self.place(self.resting(Selector(rest)), where)
+        path = self.shot("pixel")
+
+        def colour():
+            self.shot("pixel")
+            return self.run("convert", path, "-format", f"%[pixel:p{{{x},{y}}}]", "info:") == words[-1]
+
+        self.poll(f"the colour {words[-1]} at {x} {y}", colour)
+
+    # Steps
+
+    def step(self, words):
+        words = [re.sub(r"\$\{([A-Z_]+)\}", lambda m: os.environ.get(m.group(1), ""), w) for w in words]
+        verb, rest = words[0], words[1:]
+        if verb == "sample":
+            self.start_sample(words)
+        elif verb == "app":
+            self.start_app()
+        elif verb == "wait":
+            self.resting(Selector(rest))
+        elif verb in ("gone", "absent"):
+            selector = Selector(rest)
+            if verb == "absent":
+                screen = self.wait_for("the screen at rest", lambda s: s)
+                if selector.find(screen):
+                    raise Failure(f"{selector} is on the screen\n{screen.summary(selector)}")
+            else:
+                self.wait_for(f"{selector} to go", lambda s: not selector.find(s), selector)
+        elif verb == "tap":
+            where, rest = placing(rest)
+            self.click(*self.place(self.resting(Selector(rest)), where))
+        elif verb == "click":
+            self.click(round(float(rest[0]) * self.scale), round(float(rest[1]) * self.scale))
+        elif verb == "drag":
+            where, rest = placing(rest)
+            x, y = self.place(self.resting(Selector(rest[:-2])), where)
+            self.drag(x, y, round(float(rest[-2]) * self.scale), round(float(rest[-1]) * self.scale),
+                      float(where.get("seconds", 0.2)))
+        elif verb == "drag-at":
+            x, y, dx, dy = (round(float(word) * self.scale) for word in rest)
+            self.drag(x, y, dx, dy)
+        elif verb == "wheel":
+            if len(rest) > 2:
+                x, y = middle(self.resting(Selector(rest[2:])))
+            else:
+                x, y = 195 * self.scale, 500 * self.scale
+            button = "4" if rest[0] == "up" else "5"
+            self.act("mousemove", "--sync", x, y, *(["click", button] * int(rest[1])))
+        elif verb == "seek":
+            self.seek(rest[0], Selector(rest[1:]))
+        elif verb in ("type", "type-env"):
+            text = rest[0] if verb == "type" else os.environ[rest[0]]
+            # Through a pipe: a password never shows on a command line.
+            self.act("type", "--delay", "60", "--file", "-", input_text=text)
+        elif verb == "key":
+            self.act("key", "--delay", "60", *rest)
+        elif verb in ("told", "told~", "told+", "told+~"):
+            since = self.log_mark if "+" in verb else 0
+            if verb.endswith("~"):
+                pattern = re.compile("^" + re.escape(self.prefix) + rest[0])
+                self.wait_told(lambda line: pattern.search(line), since, f"~{rest[0]}")
+            else:
+                self.wait_told(lambda line: line == self.prefix + rest[0], since, repr(rest[0]))
+        elif verb in ("not-told~", "not-told+~"):
+            pattern = re.compile(rest[0])
+            since = self.log_mark if "+" in verb else 0
+            told = [line for line in self.log_lines()[since:] if pattern.search(line)]
+            if told:
+                raise Failure(f"the app told {told[0]!r}")
+        elif verb == "journal":
+            self.poll("the stand-in's journal to hold " + " ".join(rest),
+                      lambda: self.journal_holds(rest))
+        elif verb == "journal-clear":
+            self.stand_in("DELETE", "/__stand-in/requests")
+        elif verb == "setting":
+            self.poll(f"the setting {rest[0]} stored as {rest[1]}",
+                      lambda: self.stored_setting(rest[0]) == rest[1])
+        elif verb == "ocr":
+            self.ocr(rest)
+        elif verb == "pixel":
+            self.pixel(words)
+        elif verb == "unfocus":
+            root = self.xdotool("search", "--maxdepth", "0", "--name", "").split()[0]
+            self.xdotool("windowfocus", "--sync", root)
+        elif verb == "focus":
+            self.xdotool("windowfocus", self.window)
+        elif verb == "freeze":
+            self.process.send_signal(signal.SIGSTOP)
+        elif verb == "thaw":
+            self.process.send_signal(signal.SIGCONT)
+        elif verb == "shot":
+            self.wait_for("the screen at rest", lambda s: s)
+            self.shot(rest[0])
+        elif verb == "sleep":
+            time.sleep(float(rest[0]))
+        elif verb == "close":
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                status = self.process.wait(timeout=WAIT_SECONDS)
+            except subprocess.TimeoutExpired:
+                raise Failure("the app did not end when asked")
+            if status != 0:
+                raise Failure(f"the app ended with {status}")
+            for line in rest:
+                if self.prefix + line not in self.log_lines():
+                    raise Failure(f"the app did not tell {line!r} as it ended")
+        else:
+            raise Failure(f"no step {verb!r}")
+
+    def main(self, steps):
+        done = 0
+        try:
+            for where, words in steps:
+                shown = " ".join(shlex.quote(w) for w in words)
+                if words[0] == "type-env":
+                    shown = f"type-env {words[1]}"
+                print(f"{time.monotonic() - self.started:6.1f}s  {where}  {shown}", flush=True)
+                try:
+                    self.step(words)
+                except Failure as failure:
+                    raise Failure(f"{where}: {shown}: {failure}")
+                except (ValueError, IndexError, KeyError, OSError, subprocess.SubprocessError) as error:
+                    raise Failure(f"{where}: {shown}: {type(error).__name__}: {error}")
+                done += 1
+            if self.process and self.process.poll() is None:
+                self.wait_for("the screen at rest", lambda s: s)
+            if self.xvfb:
+                self.shot("end")
+            return 0
+        except Failure as failure:
+            message = str(failure)
+            # What is typed from the environment (a password) never shows.
+            for _, words in steps:
+                if words[0] == "type-env" and os.environ.get(words[1]):
+                    message = message.replace(os.environ[words[1]], "${" + words[1] + "}")
+            print(f"FAILED: {message}", flush=True)
+            if self.xvfb and self.xvfb.poll() is None:
+                try:
+                    print(f"the display as it was: {self.shot('failed')}")
+                except Failure:
+                    pass
+            print("--- the app's output (last lines):")
+            print("\n".join(self.log_lines()[-40:]))
+            return 1
+        finally:
+            self.stop()
+            print(f"{done} of {len(steps)} steps in {time.monotonic() - self.started:.1f} s; "
+                  f"screenshots in {self.out}")
+
+
+def fresh_session(out):
+    """Runs the flow again on a private session bus with a fresh profile (no
+    settings, an empty keyring, nothing of the user running the test)."""
+    profile = tempfile.mkdtemp(prefix="vellomar-flow-")
+    try:
+        environment = dict(os.environ, VELLOMAR_FLOW_SESSION="1")
+        for name, folder in (("HOME", "home"), ("XDG_DATA_HOME", "data"),
+                             ("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"),
+                             ("XDG_RUNTIME_DIR", "run")):
+            environment[name] = os.path.join(profile, folder)
+            os.makedirs(environment[name], mode=0o700)
+        with open(os.path.join(out, "dbus.log"), "w") as log:
+            return subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv,
+                                  env=environment, stderr=log).returncode
+    finally:
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def main():
+    arguments = {"flow": None}
+    words = sys.argv[1:]
+    while words:
+        word = words.pop(0)
+        if word in ("--app", "--out", "--samples"):
+            arguments[word[2:]] = words.pop(0)
+        else:
+            arguments["flow"] = word
+    if not arguments["flow"] or "app" not in arguments or "out" not in arguments:
+        print(__doc__)
+        return 2
+    try:
+        steps = read_steps(arguments["flow"])
+    except (Failure, OSError, ValueError) as failure:
+        print(f"FAILED: cannot read the flow: {failure}")
+        return 1
+    verbs = {words[0] for _, words in steps}
+    tools = ["Xvfb", "xdotool", "setxkbmap", "import"]
+    if "ocr" in verbs:
+        tools += ["tesseract", "convert"]
+    if "pixel" in verbs:
+        tools.append("convert")
+    if "app" in verbs:
+        tools += ["dbus-run-session", "gnome-keyring-daemon"]
+    skip_unless(tools)
+    out = arguments["out"]
+    if "app" in verbs and not os.environ.get("VELLOMAR_FLOW_SESSION"):
+        shutil.rmtree(out, ignore_errors=True)
+        os.makedirs(out)
+        return fresh_session(out)
+    if not os.environ.get("VELLOMAR_FLOW_SESSION"):
+        shutil.rmtree(out, ignore_errors=True)
+        os.makedirs(out)
+    # Sanitizer builds: the desktop libraries' own lifelong allocations are
+    # not the app's leaks.
+    suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "desktop-lsan.supp")
+    previous = os.environ.get("LSAN_OPTIONS")
+    os.environ["LSAN_OPTIONS"] = f"suppressions={suppressions}" + (f":{previous}" if previous else "")
+    # Days for flows on the app's own calendar: today's and tomorrow's number,
+    # the month's name as the calendar card titles it, and which of the
+    # numbers alike in a month's grid (which shows some days of the months
+    # around) is tomorrow: a number above 20, or one of the next month, is
+    # its last occurrence, any other its first.
+    today = time.localtime()
+    tomorrow = time.localtime(time.time() + 86400)
+    os.environ["FLOW_TODAY"] = str(today.tm_mday)
+    os.environ["FLOW_TODAY_PICK"] = "last" if today.tm_mday > 20 else "first"
+    os.environ["FLOW_TOMORROW"] = str(tomorrow.tm_mday)
+    os.environ["FLOW_TOMORROW_PICK"] = (
+        "last" if tomorrow.tm_mday > 20 or tomorrow.tm_mday < today.tm_mday else "first")
+    os.environ["FLOW_MONTH"] = time.strftime("%B", today).upper()
+    flow = Flow(arguments)
+    return flow.main(steps)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
