@@ -118,6 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     TaskScreensTestRoot::turns(1);
   }
+  // What the form holds when it is saved: after the save it may move on.
+  const std::optional<Date> heldStart = form->getStartAt();
+  const std::optional<Date> heldEnd = form->getEndAt();
   form->titleBarTrailingButtonTapped();
   TaskScreensTestRoot::turns();
 
@@ -127,8 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzzsupport::check(length.has_value(), "a title typed as UTF-8 is sent as something else");
       fuzzsupport::check(*length <= 500, "a title of more than 500 characters is sent");
     }
-    checkSentDate(sent.startAt(), form->getStartAt());
-    checkSentDate(sent.endAt(), form->getEndAt());
+    checkSentDate(sent.startAt(), heldStart);
+    checkSentDate(sent.endAt(), heldEnd);
   }
   return 0;
 }
