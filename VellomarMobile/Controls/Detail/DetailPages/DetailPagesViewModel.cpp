@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "VellomarMobile/Controllers/LoggingController.h"
-#include "VellomarMobile/Controls/UIKit/Binding.h"
 
 DetailPagesViewModel::DetailPagesViewModel(
     PageDependencies dependencies, std::vector<std::shared_ptr<DetailPageViewModel>> pageViewModels,
@@ -17,16 +16,36 @@ void DetailPagesViewModel::didInit() {
   const auto self = sharedAs<DetailPagesViewModel>();
   for (const auto& page : pageViewModels_) page->setParent(self);
 
-  // The geometry follows a turn after the views report it.
+  std::weak_ptr<DetailPagesViewModel> weak = self;
   const auto queue = viewModelQueue();
-  follow(headerHeight, *this, &DetailPagesViewModel::updatePageHeaderHeight, queue);
-  follow(carouselBarHeight, *this, &DetailPagesViewModel::updatePageCarouselHeight, queue);
+  headerHeight.publisher()
+      .receive(queue)
+      .sink([weak](CGFloat height) {
+        if (auto self = weak.lock()) self->updatePageHeaderHeight(height);
+      })
+      .store(notifierSubscriptions);
+  carouselBarHeight.publisher()
+      .receive(queue)
+      .sink([weak](CGFloat height) {
+        if (auto self = weak.lock()) self->updatePageCarouselHeight(height);
+      })
+      .store(notifierSubscriptions);
   if (isCollapsing()) {
     for (const auto& page : pageViewModels_) {
-      follow(page->adjustedScrollOffset, *this, &DetailPagesViewModel::updateHeaderOffset, queue);
+      page->adjustedScrollOffset.publisher()
+          .receive(queue)
+          .sink([weak](CGFloat offset) {
+            if (auto self = weak.lock()) self->updateHeaderOffset(offset);
+          })
+          .store(notifierSubscriptions);
     }
   }
-  follow(currentPageIndex, *this, &DetailPagesViewModel::updateCurrentPageIndex, queue);
+  currentPageIndex.publisher()
+      .receive(queue)
+      .sink([weak](std::int64_t index) {
+        if (auto self = weak.lock()) self->updateCurrentPageIndex(index);
+      })
+      .store(notifierSubscriptions);
 }
 
 void DetailPagesViewModel::updatePageHeaderHeight(CGFloat height) {

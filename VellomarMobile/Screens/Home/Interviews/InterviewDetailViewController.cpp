@@ -7,7 +7,6 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
@@ -94,14 +93,23 @@ InterviewerView::InterviewerView(std::shared_ptr<InterviewerViewModel> interview
 }
 
 void InterviewerView::didInit() {
-  const auto show = [](std::shared_ptr<UILabel> InterviewerView::*label) {
-    return [label](InterviewerView& self, const std::string& text) {
-      (self.*label)->setText(text);
-      (self.*label)->setHidden(text.empty());
+  std::weak_ptr<NSObject> weak = weak_from_this();
+  const auto show = [weak](std::shared_ptr<UILabel> InterviewerView::*label) {
+    return [weak, label](const std::string& text) {
+      auto self = std::dynamic_pointer_cast<InterviewerView>(weak.lock());
+      if (!self) return;
+      ((*self).*label)->setText(text);
+      ((*self).*label)->setHidden(text.empty());
     };
   };
-  follow(interviewer_->fullName, *this, show(&InterviewerView::nameView_));
-  follow(interviewer_->position, *this, show(&InterviewerView::positionView_));
+  interviewer_->fullName.publisher()
+      .receive(AnyScheduler::main())
+      .sink(show(&InterviewerView::nameView_))
+      .store(notifierSubscriptions);
+  interviewer_->position.publisher()
+      .receive(AnyScheduler::main())
+      .sink(show(&InterviewerView::positionView_))
+      .store(notifierSubscriptions);
 }
 
 // MARK: Screen
@@ -413,9 +421,17 @@ void InterviewDetailViewController::viewDidLoad() {
 
 void InterviewDetailViewController::bind() {
   DetailPageViewController::bind();
+  std::weak_ptr<InterviewDetailViewController> weak =
+      std::static_pointer_cast<InterviewDetailViewController>(shared_from_this());
+  const auto main = AnyScheduler::main();
   using Text = std::optional<std::string>;
-  const auto text = [this](Published<Text>& property, auto apply) {
-    follow(property, *this, apply);
+  const auto text = [&](Published<Text>& property, auto apply) {
+    property.publisher()
+        .receive(main)
+        .sink([weak, apply](const Text& value) {
+          if (auto self = weak.lock()) apply(*self, value);
+        })
+        .store(notifierSubscriptions);
   };
   auto& model = *viewModel;
   text(model.jobTitle, [](InterviewDetailViewController& self, const Text& value) {
@@ -426,10 +442,13 @@ void InterviewDetailViewController::bind() {
     self.companyNameView()->setHidden(!value);
     self.companyAvatarView()->setHidden(!value);
   });
-  follow(model.noCompany.publisher().removeDuplicates(), *this,
-         [](InterviewDetailViewController& self, bool noCompany) {
-           self.companyAvatarView()->setHidden(noCompany);
-         });
+  model.noCompany.publisher()
+      .removeDuplicates()
+      .receive(main)
+      .sink([weak](bool noCompany) {
+        if (auto self = weak.lock()) self->companyAvatarView()->setHidden(noCompany);
+      })
+      .store(notifierSubscriptions);
   text(model.companyAddress, [](InterviewDetailViewController& self, const Text& value) {
     self.companyAddressView()->setText(value);
   });
@@ -452,18 +471,20 @@ void InterviewDetailViewController::bind() {
   text(model.candidateAddress, [](InterviewDetailViewController& self, const Text& value) {
     interviewDetailShow(*self.candidateAddressView(), value);
   });
-  // A record screen opens on the next turn.
-  follow(
-      model.displayState.publisher().dropFirst().removeDuplicates(), *this,
-      [](InterviewDetailViewController& self,
-         const std::optional<InterviewDetailViewModel::DisplayState>& state) {
+  model.displayState.publisher()
+      .dropFirst()
+      .removeDuplicates()
+      .receive(main)
+      .sink([weak](const std::optional<InterviewDetailViewModel::DisplayState>& state) {
+        auto self = weak.lock();
+        if (!self) return;
         if (!state) {
-          self.hideChildViewController();
+          self->hideChildViewController();
         } else {
-          self.showRecordScreen(*state);
+          self->showRecordScreen(*state);
         }
-      },
-      AnyScheduler::main());
+      })
+      .store(notifierSubscriptions);
 }
 
 std::shared_ptr<UIViewController> InterviewDetailViewController::recordViewController(

@@ -6,7 +6,6 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -89,22 +88,37 @@ void TaskRecordTypeSelectorViewController::taskRecordTypeTapped(TaskRecordType t
 
 void TaskRecordsSelectorViewController::bind() {
   TaskPickerSheetViewController::bind();
-  follow(viewModel->isBusy, *this, [](TaskRecordsSelectorViewController& self, bool busy) {
-    if (self.viewModel->isRefreshing.get()) return;
-    self.showBusy(busy);
-    const bool none = self.viewModel->selectableItems.get().empty();
-    self.emptySearchView()->setHidden(!none || busy);
-    self.sectionLabel()->setHidden(none || busy);
-  });
+  std::weak_ptr<TaskRecordsSelectorViewController> weak =
+      std::static_pointer_cast<TaskRecordsSelectorViewController>(shared_from_this());
+  const auto main = AnyScheduler::main();
+  viewModel->isBusy.publisher()
+      .receive(main)
+      .sink([weak](bool busy) {
+        auto self = weak.lock();
+        if (!self || self->viewModel->isRefreshing.get()) return;
+        self->showBusy(busy);
+        self->emptySearchView()->setHidden(!self->viewModel->selectableItems.get().empty() || busy);
+        self->sectionLabel()->setHidden(self->viewModel->selectableItems.get().empty() || busy);
+      })
+      .store(notifierSubscriptions);
   bindChips(viewModel->listAvatarSelectedViewModel, false);
-  follow(viewModel->selectableItems.publisher().removeDuplicates(), *this,
-         [](TaskRecordsSelectorViewController& self, const std::vector<SelectableItem>& rows) {
-           self.emptySearchView()->setHidden(!rows.empty() || self.viewModel->isBusy.get());
-           self.showRows({self.selectedRow_});
-         });
-  follow(
-      viewModel->recordsSearchText.publisher().dropFirst(), *this,
-      [](TaskRecordsSelectorViewController& self, const std::string&) { self.showSectionLabel(); });
+  viewModel->selectableItems.publisher()
+      .removeDuplicates()
+      .receive(main)
+      .sink([weak](const std::vector<SelectableItem>& rows) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->emptySearchView()->setHidden(!rows.empty() || self->viewModel->isBusy.get());
+        self->showRows({self->selectedRow_});
+      })
+      .store(notifierSubscriptions);
+  viewModel->recordsSearchText.publisher()
+      .dropFirst()
+      .receive(main)
+      .sink([weak](const std::string&) {
+        if (auto self = weak.lock()) self->showSectionLabel();
+      })
+      .store(notifierSubscriptions);
   sectionLabel()->setText(
       uppercased(Translatable::localized("taskattached-record-recent-records")));
 }
@@ -142,20 +156,38 @@ std::string AddAssigneesViewController::placeholderSearchText() const {
 
 void AddAssigneesViewController::bind() {
   TaskPickerSheetViewController::bind();
-  follow(viewModel->isBusy, *this, [](AddAssigneesViewController& self, bool busy) {
-    if (!self.viewModel->isRefreshing.get()) self.showBusy(busy);
-  });
+  std::weak_ptr<AddAssigneesViewController> weak =
+      std::static_pointer_cast<AddAssigneesViewController>(shared_from_this());
+  const auto main = AnyScheduler::main();
+  viewModel->isBusy.publisher()
+      .receive(main)
+      .sink([weak](bool busy) {
+        auto self = weak.lock();
+        if (self && !self->viewModel->isRefreshing.get()) self->showBusy(busy);
+      })
+      .store(notifierSubscriptions);
   bindChips(viewModel->listAvatarSelectedViewModel, true);
-  follow(viewModel->searchSelectableItems.publisher().dropFirst().removeDuplicates(), *this,
-         [](AddAssigneesViewController& self, const std::vector<SelectableItem>& rows) {
-           self.emptySearchView()->setHidden(!rows.empty() || self.viewModel->isBusy.get());
-           self.showRows({});
-         });
-  follow(viewModel->assigneesCountText.publisher().dropFirst(), *this,
-         [](AddAssigneesViewController& self, const std::string& text) {
-           self.sectionLabel()->setText(uppercased(text));
-           self.sectionLabel()->setHidden(text.empty());
-         });
+  viewModel->searchSelectableItems.publisher()
+      .dropFirst()
+      .removeDuplicates()
+      .receive(main)
+      .sink([weak](const std::vector<SelectableItem>& rows) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->emptySearchView()->setHidden(!rows.empty() || self->viewModel->isBusy.get());
+        self->showRows({});
+      })
+      .store(notifierSubscriptions);
+  viewModel->assigneesCountText.publisher()
+      .dropFirst()
+      .receive(main)
+      .sink([weak](const std::string& text) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->sectionLabel()->setText(uppercased(text));
+        self->sectionLabel()->setHidden(text.empty());
+      })
+      .store(notifierSubscriptions);
 }
 
 void AddAssigneesViewController::viewDidLoad() {

@@ -4,7 +4,6 @@
 
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Login/PinPadViewController.h"
@@ -17,16 +16,22 @@ std::shared_ptr<UIView> PinSettingsViewController::titleBarView() {
 
 void PinSettingsViewController::bind() {
   BindableViewController::bind();
-  follow(
-      viewModel->isShowingChangePinView.publisher().dropFirst().removeDuplicates(), *this,
-      [](PinSettingsViewController& self, bool showing) {
+  viewModel->isShowingChangePinView.publisher()
+      .dropFirst()
+      .removeDuplicates()
+      .receive(AnyScheduler::main())
+      .sink([weak = std::weak_ptr<PinSettingsViewController>(
+                 std::static_pointer_cast<PinSettingsViewController>(shared_from_this()))](
+                bool showing) {
+        auto self = weak.lock();
+        if (!self) return;
         if (showing) {
-          self.showChangePinViewController();
+          self->showChangePinViewController();
         } else {
-          self.hideChangePinViewController();
+          self->hideChangePinViewController();
         }
-      },
-      AnyScheduler::main());
+      })
+      .store(notifierSubscriptions);
 }
 
 void PinSettingsViewController::viewDidLoad() {

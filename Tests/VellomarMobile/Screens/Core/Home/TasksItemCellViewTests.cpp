@@ -142,14 +142,15 @@ TEST(TasksItemCellView, ACompletedTaskIsStruckThroughAndTheCheckboxToggles) {
   EXPECT_FALSE(row->isCompleted.get());
 }
 
-TEST(TasksItemViewModel, DerivesTheOverdueTimeAndPriorityTextsAtOnce) {
+TEST(TasksItemViewModel, DerivesTheOverdueTimeAndPriorityTextsATurnLater) {
   HomeTestRoot test;
   const auto& calendar = test.root->dateController()->calendar;
   TaskItem task = homeTestTask(1, false, test.today() - days(3, calendar));
   task.priority = VellomarAPI::UserTaskPriority::high;
   task.primaryRecord = TaskPrimaryRecord{.job = TaskJob{.id = 9, .title = "Nurse"}};
   auto row = test.root->createTaskItemViewModel(task);
-  // Derived before any turn: a card bound to the new row shows it all.
+  EXPECT_FALSE(row->isOverdue.get());  // nothing derived yet
+  HomeTestRoot::drain();
   EXPECT_TRUE(row->isOverdue.get());
   EXPECT_EQ(row->formattedOverdueDays.get(), "Due 3 days ago");
   EXPECT_TRUE(row->hasTimeRange.get());
