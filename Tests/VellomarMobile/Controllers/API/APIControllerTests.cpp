@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "FacadeServiceTest.h"
 #include "FacadeTestRoot.h"
 #include "ServiceTest.h"
-#include "FacadeServiceTest.h"
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -148,7 +148,8 @@ TEST_F(APIControllerTest, TheAsyncLoadMakesOneAttempt) {
 TEST_F(APIControllerTest, AWrongPasswordChangesNothing) {
   auto outcome = signIn(standIn().user(), "wrong");
   ASSERT_TRUE(outcome.isFailure());
-  EXPECT_EQ(outcome.error().kind(), NetworkError::Case::badRequest);
+  // The service refuses the grant (400 invalid_grant): the credentials are wrong.
+  EXPECT_EQ(outcome.error().kind(), NetworkError::Case::unauthorized);
   EXPECT_FALSE(storedSession());
   EXPECT_FALSE(api()->dataAPI());
   EXPECT_EQ(api()->apollo(), nullptr);
