@@ -261,6 +261,7 @@ TEST_F(ApolloClientTests, ASubscriptionIsSentAsOneAndItsResultsBypassTheStore) {
   ASSERT_TRUE(results[0].isSuccess()) << describe(results[0].error());
   EXPECT_EQ(results[0].value().data->taskAdded().id(), 9);
   EXPECT_FALSE(store->load(subscription).has_value());
+  ASSERT_TRUE(server.waitForRequests(endpoint, 1));
   ASSERT_EQ(requestCount(), 1u);
   EXPECT_NE(server.requests(endpoint)[0].body.find("\"operationName\":\"TaskAdded\""),
             std::string::npos);
