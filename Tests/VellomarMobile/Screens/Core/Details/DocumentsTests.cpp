@@ -256,9 +256,11 @@ TEST_F(AddDocumentTest, ChoosingADocumentTypeFillsTheField) {
 
   // Another file keeps the chosen type.
   form->updateNewFileURL(file("other.doc", 10));
-  runMainLoopUntil(
-      [&] { return form->checkingState.get() == AddDocumentViewModel::CheckingState::valid(); });
-  EXPECT_EQ(form->fileName.get(), "other.doc");
+  // The first file was valid already: wait for the new one's check.
+  EXPECT_TRUE(runMainLoopUntil([&] {
+    return form->fileName.get() == "other.doc" &&
+           form->checkingState.get() == AddDocumentViewModel::CheckingState::valid();
+  }));
   EXPECT_EQ(form->selectedAttachmentCategory.get(), AttachmentCategory{"Cover Letter"});
 }
 
