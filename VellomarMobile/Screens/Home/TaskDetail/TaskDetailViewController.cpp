@@ -1,11 +1,13 @@
 #include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -243,151 +245,113 @@ void TaskDetailViewController::bindPrimaryRecordAvatarView() {
 void TaskDetailViewController::bind() {
   DetailPageViewController::bind();
   bindPrimaryRecordAvatarView();
-  std::weak_ptr<TaskDetailViewController> weak = sharedSelf();
   const auto& model = *viewModel;
-  const auto main = AnyScheduler::main();
-  auto rowHidden = [](TaskDetailViewController& self, const std::shared_ptr<UIStackView>& row,
-                      bool hidden) {
-    self.views().taskDetailsFormSection->updateItem(row, hidden);
-  };
+  follow(model.assigneesViewModel, *this,
+       [](TaskDetailViewController& self, const std::shared_ptr<MultiAvatarViewModel>& avatars) {
+         if (avatars) self.views().taskAssigneesAvatarView->bind(avatars);
+       });
+  follow(model.isTranscribing.publisher().combineLatest(model.title.publisher()), *this,
+       [](TaskDetailViewController& self, const std::tuple<bool, std::string>& value) {
+         if (!std::get<0>(value)) self.views().taskDescription->updateText(std::get<1>(value));
+       });
+  follow(model.isCompleted, *this, &TaskDetailViewController::updateCompleted);
+  follow(model.primaryRecordTextViewModel, *this, &TaskDetailViewController::updatePrimaryRecord);
+  follow(model.associatedRecordsViewModel, *this,
+       &TaskDetailViewController::updateAssociatedRecords);
+  follow(model.avatarAssociatedRecordsViewModel, *this,
+       [](TaskDetailViewController& self, const std::shared_ptr<MultiAvatarViewModel>& avatars) {
+         if (avatars) self.views().avatarAssociatedRecordsView->bind(avatars);
+       });
+  follow(model.taskDateViewModel, *this, &TaskDetailViewController::updateDate);
+  follow(model.taskTimeViewModel, *this, &TaskDetailViewController::updateTime);
+  follow(model.taskPriorityViewModel, *this, &TaskDetailViewController::updatePriority);
+  follow(model.taskActivityViewModel, *this, &TaskDetailViewController::updateActivity);
+  follow(model.taskReminderViewModel, *this, &TaskDetailViewController::updateReminder);
+  follow(model.taskStatusText, *this, views().taskStatusView);
+  // Navigation waits for the next turn: never in the middle of a delivery.
+  follow(model.displayState.publisher().dropFirst().removeDuplicates(), *this,
+       &TaskDetailViewController::updateDisplayState, AnyScheduler::main());
+}
 
-  model.assigneesViewModel.publisher()
-      .receive(main)
-      .sink([weak](const std::shared_ptr<MultiAvatarViewModel>& avatars) {
-        auto self = weak.lock();
-        if (self && avatars) self->views().taskAssigneesAvatarView->bind(avatars);
-      })
-      .store(notifierSubscriptions);
-  model.isTranscribing.publisher()
-      .combineLatest(model.title.publisher())
-      .receive(main)
-      .sink([weak](const std::tuple<bool, std::string>& value) {
-        auto self = weak.lock();
-        if (self && !std::get<0>(value))
-          self->views().taskDescription->updateText(std::get<1>(value));
-      })
-      .store(notifierSubscriptions);
-  model.isCompleted.publisher()
-      .receive(main)
-      .sink([weak](bool completed) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->updateCompleted(completed);
-        self->titleBar()->updateTaskTitle(completed);
-        self->titleBar()->updateEditTaskButton(completed);
-      })
-      .store(notifierSubscriptions);
-  model.primaryRecordTextViewModel.publisher()
-      .receive(main)
-      .sink([weak](const std::optional<TaskDetailViewModel::PrimaryRecordViewModel>& row) {
-        auto self = weak.lock();
-        if (!self || !row) return;
-        const auto& v = self->views();
-        v.primaryRecordEntityName->setText(row->entityName);
-        v.primaryRecordAttachedType->setText(row->attachedType);
-        v.primaryRecordSelectFormSection->setHidden(row->isHidden);
-        v.taskPrimaryRecordDisclosure->setHidden(row->isDisclosureHidden);
-        self->bindPrimaryRecordAvatarView();
-      })
-      .store(notifierSubscriptions);
-  model.associatedRecordsViewModel.publisher()
-      .receive(main)
-      .sink([weak](const std::optional<TaskDetailViewModel::AssociatedRecordsViewModel>& row) {
-        auto self = weak.lock();
-        if (!self || !row) return;
-        const auto& v = self->views();
-        v.titleAssociatedRecordsView->setText(row->taskRecordName);
-        v.titleAssociatedRecordsView->setHidden(row->taskRecordName.empty());
-        v.taskAssociatedRecordsDisclosure->setHidden(row->isDisclosureHidden);
-        v.associatedRecordsSelectFormSection->setHidden(row->isHidden);
-      })
-      .store(notifierSubscriptions);
-  model.avatarAssociatedRecordsViewModel.publisher()
-      .receive(main)
-      .sink([weak](const std::shared_ptr<MultiAvatarViewModel>& avatars) {
-        auto self = weak.lock();
-        if (self && avatars) self->views().avatarAssociatedRecordsView->bind(avatars);
-      })
-      .store(notifierSubscriptions);
-  model.taskDateViewModel.publisher()
-      .receive(main)
-      .sink([weak, rowHidden](const std::optional<TaskDetailViewModel::TaskDateViewModel>& row) {
-        auto self = weak.lock();
-        if (!self || !row) return;
-        const auto& v = self->views();
-        v.taskDateView->setText(row->dateText);
-        v.taskDateView->setTextColor(row->isOverdue ? Colors::textDestructive()
-                                                    : Colors::textSecondary());
-        rowHidden(*self, v.taskDateContainer, row->isHidden);
-      })
-      .store(notifierSubscriptions);
-  model.taskTimeViewModel.publisher()
-      .receive(main)
-      .sink([weak, rowHidden](const std::optional<TaskDetailViewModel::TaskTimeViewModel>& row) {
-        auto self = weak.lock();
-        if (!self || !row) return;
-        self->views().taskTimeView->setText(row->timeText);
-        rowHidden(*self, self->views().taskTimeContainer, row->isHidden);
-      })
-      .store(notifierSubscriptions);
-  model.taskPriorityViewModel.publisher()
-      .receive(main)
-      .sink(
-          [weak, rowHidden](const std::optional<TaskDetailViewModel::TaskPriorityViewModel>& row) {
-            auto self = weak.lock();
-            if (!self || !row) return;
-            const auto& v = self->views();
-            v.taskPriorityNameView->setText(row->name);
-            auto image = row->iconName.empty() ? nullptr : UIImage::named(row->iconName);
-            v.taskPriorityIconView->setImage(
-                image ? image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal) : nullptr);
-            rowHidden(*self, v.taskPriorityContainer, row->isHidden);
-          })
-      .store(notifierSubscriptions);
-  model.taskActivityViewModel.publisher()
-      .receive(main)
-      .sink([weak](const std::optional<TaskDetailViewModel::TaskActivityViewModel>& row) {
-        auto self = weak.lock();
-        if (!self || !row) return;
-        self->views().taskActivityView->setText(row->activityText);
-        self->views().taskActivityFormSection->setHidden(row->isHidden);
-      })
-      .store(notifierSubscriptions);
-  model.taskReminderViewModel.publisher()
-      .receive(main)
-      .sink(
-          [weak, rowHidden](const std::optional<TaskDetailViewModel::TaskReminderViewModel>& row) {
-            auto self = weak.lock();
-            if (!self || !row) return;
-            self->views().taskReminderView->setText(row->reminderMinutes);
-            rowHidden(*self, self->views().taskReminderContainer, row->isHidden);
-          })
-      .store(notifierSubscriptions);
-  model.taskStatusText.publisher()
-      .receive(main)
-      .sink([weak](const std::string& text) {
-        if (auto self = weak.lock()) self->views().taskStatusView->setText(text);
-      })
-      .store(notifierSubscriptions);
-  model.displayState.publisher()
-      .dropFirst()
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](const std::optional<TaskDetailViewModel::DisplayState>& state) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (!state) {
-          self->hideChildViewController();
-        } else if (*state == TaskDetailViewModel::DisplayState::isShowingTaskEdit) {
-          self->showTaskEditViewController();
-        }
-        // The record screens open from here once they exist; until then a
-        // record tap opens nothing.
-      })
-      .store(notifierSubscriptions);
+void TaskDetailViewController::updateDisplayState(
+    const std::optional<TaskDetailViewModel::DisplayState>& state) {
+  if (!state) {
+    hideChildViewController();
+  } else if (*state == TaskDetailViewModel::DisplayState::isShowingTaskEdit) {
+    showTaskEditViewController();
+  }
+  // The record screens open from here once they exist; until then a record
+  // tap opens nothing.
+}
+
+void TaskDetailViewController::updatePrimaryRecord(
+    const std::optional<TaskDetailViewModel::PrimaryRecordViewModel>& row) {
+  if (!row) return;
+  const auto& v = views();
+  v.primaryRecordEntityName->setText(row->entityName);
+  v.primaryRecordAttachedType->setText(row->attachedType);
+  v.primaryRecordSelectFormSection->setHidden(row->isHidden);
+  v.taskPrimaryRecordDisclosure->setHidden(row->isDisclosureHidden);
+  bindPrimaryRecordAvatarView();
+}
+
+void TaskDetailViewController::updateAssociatedRecords(
+    const std::optional<TaskDetailViewModel::AssociatedRecordsViewModel>& row) {
+  if (!row) return;
+  const auto& v = views();
+  v.titleAssociatedRecordsView->setText(row->taskRecordName);
+  v.titleAssociatedRecordsView->setHidden(row->taskRecordName.empty());
+  v.taskAssociatedRecordsDisclosure->setHidden(row->isDisclosureHidden);
+  v.associatedRecordsSelectFormSection->setHidden(row->isHidden);
+}
+
+void TaskDetailViewController::updateDate(
+    const std::optional<TaskDetailViewModel::TaskDateViewModel>& row) {
+  if (!row) return;
+  const auto& v = views();
+  v.taskDateView->setText(row->dateText);
+  v.taskDateView->setTextColor(row->isOverdue ? Colors::textDestructive()
+                                              : Colors::textSecondary());
+  v.taskDetailsFormSection->updateItem(v.taskDateContainer, row->isHidden);
+}
+
+void TaskDetailViewController::updateTime(
+    const std::optional<TaskDetailViewModel::TaskTimeViewModel>& row) {
+  if (!row) return;
+  const auto& v = views();
+  v.taskTimeView->setText(row->timeText);
+  v.taskDetailsFormSection->updateItem(v.taskTimeContainer, row->isHidden);
+}
+
+void TaskDetailViewController::updatePriority(
+    const std::optional<TaskDetailViewModel::TaskPriorityViewModel>& row) {
+  if (!row) return;
+  const auto& v = views();
+  v.taskPriorityNameView->setText(row->name);
+  auto image = row->iconName.empty() ? nullptr : UIImage::named(row->iconName);
+  v.taskPriorityIconView->setImage(
+      image ? image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal) : nullptr);
+  v.taskDetailsFormSection->updateItem(v.taskPriorityContainer, row->isHidden);
+}
+
+void TaskDetailViewController::updateActivity(
+    const std::optional<TaskDetailViewModel::TaskActivityViewModel>& row) {
+  if (!row) return;
+  views().taskActivityView->setText(row->activityText);
+  views().taskActivityFormSection->setHidden(row->isHidden);
+}
+
+void TaskDetailViewController::updateReminder(
+    const std::optional<TaskDetailViewModel::TaskReminderViewModel>& row) {
+  if (!row) return;
+  const auto& v = views();
+  v.taskReminderView->setText(row->reminderMinutes);
+  v.taskDetailsFormSection->updateItem(v.taskReminderContainer, row->isHidden);
 }
 
 void TaskDetailViewController::updateCompleted(bool completed) {
+  titleBar()->updateTaskTitle(completed);
+  titleBar()->updateEditTaskButton(completed);
   const auto& v = views();
   v.taskDescription->setTextColor(completed ? Colors::textPlaceholder() : Colors::textPrimary());
   v.taskCompletionButton->setTitle(

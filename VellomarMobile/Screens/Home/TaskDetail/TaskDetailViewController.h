@@ -19,8 +19,8 @@
 // priority, reminder, assignees) and the activity; a card with the delete
 // button; and the last change at the bottom. Edit in the title bar opens
 // the task editor (pushed without animation), which hands a saved task
-// back here. Every view follows the view model a main-queue turn after it
-// changed.
+// back here. Every view follows the view model as soon as it changes, so the
+// first frame drawn already shows the task; navigation follows a turn later.
 //
 // Made with makeViewController<TaskDetailViewController>(viewModel) from a
 // view model configured from a task. Main thread only.
@@ -77,6 +77,15 @@ class TaskDetailViewController : public DetailPageViewController<TaskDetailViewM
   Views makeViews();
   void bindPrimaryRecordAvatarView();
   void updateCompleted(bool completed);
+  void updatePrimaryRecord(const std::optional<TaskDetailViewModel::PrimaryRecordViewModel>& row);
+  void updateAssociatedRecords(
+      const std::optional<TaskDetailViewModel::AssociatedRecordsViewModel>& row);
+  void updateDate(const std::optional<TaskDetailViewModel::TaskDateViewModel>& row);
+  void updateTime(const std::optional<TaskDetailViewModel::TaskTimeViewModel>& row);
+  void updatePriority(const std::optional<TaskDetailViewModel::TaskPriorityViewModel>& row);
+  void updateActivity(const std::optional<TaskDetailViewModel::TaskActivityViewModel>& row);
+  void updateReminder(const std::optional<TaskDetailViewModel::TaskReminderViewModel>& row);
+  void updateDisplayState(const std::optional<TaskDetailViewModel::DisplayState>& state);
   void showTaskEditViewController();
 
   std::shared_ptr<TaskDetailTitleBarView> titleBar_;

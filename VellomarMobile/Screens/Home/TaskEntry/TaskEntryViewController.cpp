@@ -7,6 +7,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/Formatting.h"
@@ -329,112 +330,52 @@ void TaskEntryViewController::bind() {
   DetailPageViewController::bind();
   const auto& v = views();
   v.taskAssociatedRecordContactSelectedView->setText(viewModel->taskAssociatedRecordContactTitle);
-  std::weak_ptr<TaskEntryViewController> weak = sharedSelf();
   const auto& model = *viewModel;
-  const auto main = AnyScheduler::main();
-  model.isBusy.publisher()
-      .receive(main)
-      .sink([weak](bool busy) {
-        if (auto self = weak.lock()) self->titleBar()->updateActionState(busy);
-      })
-      .store(notifierSubscriptions);
-  model.assigneesViewModel.publisher()
-      .receive(main)
-      .sink([weak](const std::shared_ptr<MultiAvatarViewModel>& avatars) {
-        auto self = weak.lock();
-        if (self && avatars) self->views().taskAssigneesAvatarView->bind(avatars);
-      })
-      .store(notifierSubscriptions);
-  model.canSave.publisher()
-      .receive(main)
-      .sink([weak](bool canSave) {
-        if (auto self = weak.lock()) self->titleBar()->enableSave(canSave);
-      })
-      .store(notifierSubscriptions);
-  model.isTranscribing.publisher()
-      .receive(main)
-      .sink([weak](bool transcribing) {
-        if (auto self = weak.lock())
-          self->views().taskSpeechVisualizerView->setAlpha(transcribing ? 1 : 0);
-      })
-      .store(notifierSubscriptions);
-  model.isTranscribing.publisher()
-      .combineLatest(model.title.publisher())
-      .receive(main)
-      .sink([weak](const std::tuple<bool, std::string>& value) {
-        auto self = weak.lock();
-        if (!self || std::get<0>(value)) return;
-        const auto& entry = self->views().taskEntry;
-        if (entry->text() != std::get<1>(value)) entry->updateText(std::get<1>(value));
-      })
-      .store(notifierSubscriptions);
-  model.isTranscribing.publisher()
-      .combineLatest(model.transcription.publisher())
-      .receive(main)
-      .sink([weak](const std::tuple<bool, std::optional<std::string>>& value) {
-        auto self = weak.lock();
-        if (self && std::get<0>(value) && std::get<1>(value)) {
-          self->views().taskEntry->updateText(std::get<1>(value));
-        }
-      })
-      .store(notifierSubscriptions);
-  model.soundSamples.publisher()
-      .receive(main)
-      .sink([weak](const std::vector<float>& samples) {
-        if (auto self = weak.lock())
-          self->views().taskSpeechVisualizerView->updateVisualizer(samples);
-      })
-      .store(notifierSubscriptions);
-  model.taskDate.publisher()
-      .combineLatest(model.isAllDay.publisher())
-      .receive(main)
-      .sink([weak](const std::tuple<std::optional<Date>, bool>& value) {
-        if (auto self = weak.lock()) self->updateTaskDate(std::get<0>(value), std::get<1>(value));
-      })
-      .store(notifierSubscriptions);
-  model.startAt.publisher()
-      .receive(main)
-      .sink([weak](const std::optional<Date>& date) {
-        if (auto self = weak.lock()) self->updateStart(date);
-      })
-      .store(notifierSubscriptions);
-  model.endAt.publisher()
-      .receive(main)
-      .sink([weak](const std::optional<Date>& date) {
-        if (auto self = weak.lock()) self->updateEnd(date);
-      })
-      .store(notifierSubscriptions);
-  model.reminder.publisher()
-      .receive(main)
-      .sink([weak](TaskReminder reminder) {
-        if (auto self = weak.lock()) self->updateReminder(reminder);
-      })
-      .store(notifierSubscriptions);
-  model.priority.publisher()
-      .receive(main)
-      .sink([weak](const std::optional<VellomarAPI::UserTaskPriority>& priority) {
-        if (auto self = weak.lock()) self->updatePriority(priority);
-      })
-      .store(notifierSubscriptions);
-  model.taskItem.publisher()
-      .dropFirst()
-      .receive(main)
-      .sink([weak](const std::optional<TaskItem>& task) {
-        auto self = weak.lock();
-        if (!self || !task) return;
-        if (auto target = self->delegate.lock()) target->updateTaskItem(*task);
-      })
-      .store(notifierSubscriptions);
-  model.taskPrimaryRecordViewModel.publisher()
-      .removeDuplicates([](const std::shared_ptr<TaskPrimaryRecordViewModel>& a,
-                           const std::shared_ptr<TaskPrimaryRecordViewModel>& b) {
-        return (!a && !b) || (a && b && *a == *b);
-      })
-      .receive(main)
-      .sink([weak](const std::shared_ptr<TaskPrimaryRecordViewModel>& record) {
-        if (auto self = weak.lock()) self->updatePrimaryRecord(record);
-      })
-      .store(notifierSubscriptions);
+  follow(model.isBusy, *this, [](TaskEntryViewController& self, bool busy) {
+    self.titleBar()->updateActionState(busy);
+  });
+  follow(model.assigneesViewModel, *this,
+         [](TaskEntryViewController& self, const std::shared_ptr<MultiAvatarViewModel>& avatars) {
+           if (avatars) self.views().taskAssigneesAvatarView->bind(avatars);
+         });
+  follow(model.canSave, *this, [](TaskEntryViewController& self, bool canSave) {
+    self.titleBar()->enableSave(canSave);
+  });
+  follow(model.isTranscribing, *this, [](TaskEntryViewController& self, bool transcribing) {
+    self.views().taskSpeechVisualizerView->setAlpha(transcribing ? 1 : 0);
+  });
+  follow(model.isTranscribing.publisher().combineLatest(model.title.publisher()), *this,
+         [](TaskEntryViewController& self, const std::tuple<bool, std::string>& value) {
+           const auto& entry = self.views().taskEntry;
+           if (!std::get<0>(value) && entry->text() != std::get<1>(value))
+             entry->updateText(std::get<1>(value));
+         });
+  follow(model.isTranscribing.publisher().combineLatest(model.transcription.publisher()), *this,
+         [](TaskEntryViewController& self,
+            const std::tuple<bool, std::optional<std::string>>& value) {
+           if (std::get<0>(value) && std::get<1>(value))
+             self.views().taskEntry->updateText(std::get<1>(value));
+         });
+  follow(model.soundSamples, *this, v.taskSpeechVisualizerView, &SoundVisualizer::updateVisualizer);
+  follow(model.taskDate.publisher().combineLatest(model.isAllDay.publisher()), *this,
+         [](TaskEntryViewController& self, const std::tuple<std::optional<Date>, bool>& value) {
+           self.updateTaskDate(std::get<0>(value), std::get<1>(value));
+         });
+  follow(model.startAt, *this, &TaskEntryViewController::updateStart);
+  follow(model.endAt, *this, &TaskEntryViewController::updateEnd);
+  follow(model.reminder, *this, &TaskEntryViewController::updateReminder);
+  follow(model.priority, *this, &TaskEntryViewController::updatePriority);
+  follow(model.taskItem.publisher().dropFirst(), *this,
+         [](TaskEntryViewController& self, const std::optional<TaskItem>& task) {
+           auto target = self.delegate.lock();
+           if (task && target) target->updateTaskItem(*task);
+         });
+  follow(model.taskPrimaryRecordViewModel.publisher().removeDuplicates(
+             [](const std::shared_ptr<TaskPrimaryRecordViewModel>& a,
+                const std::shared_ptr<TaskPrimaryRecordViewModel>& b) {
+               return (!a && !b) || (a && b && *a == *b);
+             }),
+         *this, &TaskEntryViewController::updatePrimaryRecord);
   const std::pair<const Published<TaskEntryViewModel::Chips>*, std::shared_ptr<FormSection>>
       chipLists[] = {{&model.candidatesSelected, v.taskAssociatedRecordCandidateContainer},
                      {&model.companiesSelected, v.taskAssociatedRecordCompanyContainer},
@@ -443,15 +384,11 @@ void TaskEntryViewController::bind() {
                      {&model.applicationSelected, v.taskAssociatedRecordApplicationContainer},
                      {&model.placementSelected, v.taskAssociatedRecordPlacementContainer}};
   for (const auto& [chips, section] : chipLists) {
-    chips->publisher()
-        .receive(main)
-        .sink([weak, section = std::weak_ptr<FormSection>(section)](
-                  const TaskEntryViewModel::Chips& list) {
-          auto self = weak.lock();
-          auto target = section.lock();
-          if (self && target) self->updateAssociatedRecordsSelected(list, target);
-        })
-        .store(notifierSubscriptions);
+    follow(*chips, *this,
+           [section = std::weak_ptr<FormSection>(section)](TaskEntryViewController& self,
+                                                           const TaskEntryViewModel::Chips& list) {
+             if (auto target = section.lock()) self.updateAssociatedRecordsSelected(list, target);
+           });
   }
 }
 

@@ -8,6 +8,7 @@
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
@@ -102,60 +103,37 @@ void TasksItemCellView::bind(std::shared_ptr<TasksItemViewModel> model,
   // A new binding always rebuilds the rows.
   arrangement_.reset();
 
-  std::weak_ptr<TasksItemCellView> weak =
-      std::static_pointer_cast<TasksItemCellView>(shared_from_this());
-  auto main = DispatchQueue::main();
-  model->isCompleted.publisher()
-      .receive(main)
-      .sink([weak](bool completed) {
-        if (auto self = weak.lock()) self->updateCompleted(completed);
-      })
-      .store(notifierSubscriptions);
-  model->primary.publisher()
-      .combineLatest(model->primaryRecordName.publisher())
-      .receive(main)
-      .sink([weak](const auto& values) {
-        if (auto self = weak.lock()) self->updatePrimary(std::get<0>(values), std::get<1>(values));
-      })
-      .store(notifierSubscriptions);
-  model->title.publisher()
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](const std::string& title) {
-        if (auto self = weak.lock()) fluent(self->titleView).withAttributedText(title);
-      })
-      .store(notifierSubscriptions);
-  model->formattedOverdueDays.publisher()
-      .combineLatest(model->formattedTimeRange.publisher())
-      .receive(main)
-      .sink([weak](const auto& values) {
-        if (auto self = weak.lock()) self->updateTimes(std::get<0>(values), std::get<1>(values));
-      })
-      .store(notifierSubscriptions);
-  model->priority.publisher()
-      .combineLatest(model->formattedPriority.publisher())
-      .receive(main)
-      .sink([weak](const auto& values) {
-        if (auto self = weak.lock()) {
-          self->updatePriority(std::get<0>(values), std::get<1>(values));
-        }
-      })
-      .store(notifierSubscriptions);
-  model->hasPrimary.publisher()
-      .combineLatest(model->isOverdue.publisher(), model->hasTimeRange.publisher(),
-                     model->hasPriority.publisher())
-      .map([](const std::tuple<bool, bool, bool, bool>& flags) {
-        return Arrangement{std::get<0>(flags), std::get<1>(flags), std::get<2>(flags),
-                           std::get<3>(flags)};
-      })
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](const Arrangement& flags) {
-        auto self = weak.lock();
-        if (!self || self->arrangement_ == flags) return;
-        self->arrangeStackView(flags);
-      })
-      .store(notifierSubscriptions);
+  // Every value is applied at once: a reused card shows its new row from
+  // its first frame.
+  follow(model->isCompleted, *this, &TasksItemCellView::updateCompleted);
+  follow(model->primary.publisher().combineLatest(model->primaryRecordName.publisher()), *this,
+         [](TasksItemCellView& self, const auto& values) {
+           self.updatePrimary(std::get<0>(values), std::get<1>(values));
+         });
+  follow(model->title.publisher().removeDuplicates(), *this,
+         [](TasksItemCellView& self, const std::string& title) {
+           fluent(self.titleView).withAttributedText(title);
+         });
+  follow(model->formattedOverdueDays.publisher().combineLatest(
+             model->formattedTimeRange.publisher()),
+         *this, [](TasksItemCellView& self, const auto& values) {
+           self.updateTimes(std::get<0>(values), std::get<1>(values));
+         });
+  follow(model->priority.publisher().combineLatest(model->formattedPriority.publisher()), *this,
+         [](TasksItemCellView& self, const auto& values) {
+           self.updatePriority(std::get<0>(values), std::get<1>(values));
+         });
+  follow(model->hasPrimary.publisher()
+             .combineLatest(model->isOverdue.publisher(), model->hasTimeRange.publisher(),
+                            model->hasPriority.publisher())
+             .map([](const std::tuple<bool, bool, bool, bool>& flags) {
+               return Arrangement{std::get<0>(flags), std::get<1>(flags), std::get<2>(flags),
+                                  std::get<3>(flags)};
+             })
+             .removeDuplicates(),
+         *this, [](TasksItemCellView& self, const Arrangement& flags) {
+           if (self.arrangement_ != flags) self.arrangeStackView(flags);
+         });
 }
 
 void TasksItemCellView::toggleTapped(UIControl*) {
