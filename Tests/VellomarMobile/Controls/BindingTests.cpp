@@ -33,7 +33,7 @@ TEST(Binding, OnTheMainThreadEveryFormDeliversTheCurrentValueAtOnceAndEachChange
   follow(model.title, *view, view->label);
   follow(model.badgeHidden, *view, view->badge, &UIView::setHidden);
   follow(model.count.publisher().map([](int count) { return count * 10; }), *view,
-       [](BoundView& self, int tens) { self.counts.push_back(tens); });
+         [](BoundView& self, int tens) { self.counts.push_back(tens); });
   // Nothing waits for a turn of the main loop.
   EXPECT_EQ(view->counts, (std::vector<int>{0, 0}));
   EXPECT_EQ(view->label->text(), "first");

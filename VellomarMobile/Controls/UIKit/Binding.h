@@ -45,8 +45,8 @@ void keep(Owner& owner, const AnyCancellable& subscription) {
 }
 
 // The label's text follows the publisher; the label is held weakly.
-AnyCancellable bindText(const AnyPublisher<std::string, Never>& text,
-                        std::weak_ptr<UILabel> label, const AnyScheduler& on);
+AnyCancellable bindText(const AnyPublisher<std::string, Never>& text, std::weak_ptr<UILabel> label,
+                        const AnyScheduler& on);
 
 // The type an owner's weak_from_this() names (NSObject for views and
 // screens, BaseViewModel for view models).
@@ -74,9 +74,9 @@ inline AnyScheduler bindingScheduler() {
 // Each value calls `update(owner, value)`: a member function of the owner or
 // a closure taking the owner first.
 template <class Value, class Owner, class Update>
-  requires std::invocable<Update&, Owner&, const Value&>
+requires std::invocable<Update&, Owner&, const Value&>
 void follow(const AnyPublisher<Value, Never>& source, Owner& owner, Update update,
-          const AnyScheduler& on = bindingScheduler()) {
+            const AnyScheduler& on = bindingScheduler()) {
   using Base = binding_detail::SharedBase<Owner>;
   binding_detail::keep(owner, binding_detail::bindValues<Value, Base>(
                                   source, owner.weak_from_this(),
@@ -86,31 +86,31 @@ void follow(const AnyPublisher<Value, Never>& source, Owner& owner, Update updat
                                   on));
 }
 template <class Value, class Owner, class Update>
-  requires std::invocable<Update&, Owner&, const Value&>
+requires std::invocable<Update&, Owner&, const Value&>
 void follow(const Published<Value>& property, Owner& owner, Update update,
-          const AnyScheduler& on = bindingScheduler()) {
+            const AnyScheduler& on = bindingScheduler()) {
   follow(property.publisher(), owner, std::move(update), on);
 }
 
 // The label shows each text.
 template <class Owner>
 void follow(const AnyPublisher<std::string, Never>& text, Owner& owner,
-          const std::shared_ptr<UILabel>& label, const AnyScheduler& on = bindingScheduler()) {
+            const std::shared_ptr<UILabel>& label, const AnyScheduler& on = bindingScheduler()) {
   binding_detail::keep(owner, binding_detail::bindText(text, label, on));
 }
 template <class Owner>
 void follow(const Published<std::string>& text, Owner& owner, const std::shared_ptr<UILabel>& label,
-          const AnyScheduler& on = bindingScheduler()) {
+            const AnyScheduler& on = bindingScheduler()) {
   follow(text.publisher(), owner, label, on);
 }
 
 // Each value goes to `setter` of the target view, e.g.
 // `follow(model->isLoading, *this, spinner, &UIView::setHidden)`.
 template <class Value, class Owner, class Target, class Setter>
-  requires std::invocable<Setter&, Target&, const Value&>
+requires std::invocable<Setter&, Target&, const Value&>
 void follow(const AnyPublisher<Value, Never>& source, Owner& owner,
-          const std::shared_ptr<Target>& target, Setter setter,
-          const AnyScheduler& on = bindingScheduler()) {
+            const std::shared_ptr<Target>& target, Setter setter,
+            const AnyScheduler& on = bindingScheduler()) {
   using Base = binding_detail::SharedBase<Target>;
   binding_detail::keep(owner, binding_detail::bindValues<Value, Base>(
                                   source, target->weak_from_this(),
@@ -120,8 +120,8 @@ void follow(const AnyPublisher<Value, Never>& source, Owner& owner,
                                   on));
 }
 template <class Value, class Owner, class Target, class Setter>
-  requires std::invocable<Setter&, Target&, const Value&>
+requires std::invocable<Setter&, Target&, const Value&>
 void follow(const Published<Value>& property, Owner& owner, const std::shared_ptr<Target>& target,
-          Setter setter, const AnyScheduler& on = bindingScheduler()) {
+            Setter setter, const AnyScheduler& on = bindingScheduler()) {
   follow(property.publisher(), owner, target, setter, on);
 }

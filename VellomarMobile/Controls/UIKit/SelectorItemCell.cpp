@@ -7,8 +7,8 @@
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
-#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 
@@ -147,9 +147,8 @@ void SelectorItemCell::bind(std::shared_ptr<SelectorItemViewModel> model,
            });
   }
   follow(model->isSelected, *this, control, &UIButton::setSelected);
-  follow(model->isEnabled, *this, [control](SelectorItemCell& self, bool enabled) {
-    self.applyEnabled(enabled, *control);
-  });
+  follow(model->isEnabled, *this,
+         [control](SelectorItemCell& self, bool enabled) { self.applyEnabled(enabled, *control); });
 }
 
 void SelectorItemCell::applyEnabled(bool enabled, UIButton& control) {

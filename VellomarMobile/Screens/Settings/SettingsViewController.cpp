@@ -22,7 +22,8 @@ void SettingsViewController::bind() {
   BindableViewController::bind();
   follow(
       viewModel->displayState.publisher().dropFirst().removeDuplicates(), *this,
-      [](SettingsViewController& self, const std::optional<SettingsViewModel::DisplayState>& state) {
+      [](SettingsViewController& self,
+         const std::optional<SettingsViewModel::DisplayState>& state) {
         if (state == SettingsViewModel::DisplayState::isShowingPinView) {
           self.showPinViewController();
         } else {

@@ -142,9 +142,9 @@ void InterviewsItemCellView::bind(std::shared_ptr<InterviewsItemViewModel> model
            if (self.viewModel) self.viewModel->avatarViewModel->initials = initials;
          });
   follow(model->formattedInterviewTime.publisher().removeDuplicates(), *this, interviewTimeView_);
-  follow(model->interviewersViewModel, *this,
-         [](InterviewsItemCellView& self,
-            const std::shared_ptr<MultiAvatarViewModel>& interviewers) {
-           if (interviewers) self.interviewersView_->bind(interviewers);
-         });
+  follow(
+      model->interviewersViewModel, *this,
+      [](InterviewsItemCellView& self, const std::shared_ptr<MultiAvatarViewModel>& interviewers) {
+        if (interviewers) self.interviewersView_->bind(interviewers);
+      });
 }

@@ -102,10 +102,9 @@ void TaskRecordsSelectorViewController::bind() {
            self.emptySearchView()->setHidden(!rows.empty() || self.viewModel->isBusy.get());
            self.showRows({self.selectedRow_});
          });
-  follow(viewModel->recordsSearchText.publisher().dropFirst(), *this,
-         [](TaskRecordsSelectorViewController& self, const std::string&) {
-           self.showSectionLabel();
-         });
+  follow(
+      viewModel->recordsSearchText.publisher().dropFirst(), *this,
+      [](TaskRecordsSelectorViewController& self, const std::string&) { self.showSectionLabel(); });
   sectionLabel()->setText(
       uppercased(Translatable::localized("taskattached-record-recent-records")));
 }

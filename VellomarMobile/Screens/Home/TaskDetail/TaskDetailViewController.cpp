@@ -7,23 +7,11 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/Detail/DetailCard.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-
-namespace {
-
-// A row of the details card: its title, a gap, then its value.
-std::shared_ptr<UIStackView> taskDetailRow(const std::string& titleKey,
-                                           const std::shared_ptr<UIView>& value) {
-  return fluent(std::make_shared<UIStackView>())
-      .withAxis(NSLayoutConstraint::Axis::horizontal)
-      .withArrangedSubviews(
-          {sectionItemTitle(Translatable::localized(titleKey)), horizontalSpacer(), value});
-}
-
-}  // namespace
 
 TaskDetailViewController::TaskDetailViewController(std::shared_ptr<TaskDetailViewModel> viewModel)
     : DetailPageViewController(std::move(viewModel)) {}
@@ -32,8 +20,16 @@ std::shared_ptr<TaskDetailViewController> TaskDetailViewController::sharedSelf()
   return std::static_pointer_cast<TaskDetailViewController>(shared_from_this());
 }
 
-const std::shared_ptr<TaskDetailTitleBarView>& TaskDetailViewController::titleBar() {
-  if (!titleBar_) titleBar_ = makeView<TaskDetailTitleBarView>(viewModel);
+const std::shared_ptr<DetailActionTitleBarView>& TaskDetailViewController::titleBar() {
+  if (!titleBar_) {
+    // The back chevron, the task's title and Edit, which a completed task
+    // does not offer.
+    titleBar_ = makeView<DetailActionTitleBarView>(
+        viewModel,
+        DetailActionTitleBar{.leadingTitle = std::nullopt,
+                             .title = Translatable::localized("taskdetailview-task-title"),
+                             .actionTitle = Translatable::localized("general-edit")});
+  }
   return titleBar_;
 }
 
@@ -42,16 +38,45 @@ const TaskDetailViewController::Views& TaskDetailViewController::views() {
   return *views_;
 }
 
+std::shared_ptr<UIAction> TaskDetailViewController::call(void (TaskDetailViewModel::*operation)()) {
+  return UIAction::make(
+      [weak = std::weak_ptr<TaskDetailViewController>(sharedSelf()), operation](UIAction&) {
+        if (auto self = weak.lock()) ((*self->viewModel).*operation)();
+      });
+}
+
 TaskDetailViewController::Views TaskDetailViewController::makeViews() {
   Views v;
-  std::weak_ptr<TaskDetailViewController> weak = sharedSelf();
-  auto call = [weak](void (TaskDetailViewModel::*operation)()) {
-    return UIAction::make([weak, operation](UIAction&) {
-      if (auto self = weak.lock()) ((*self->viewModel).*operation)();
-    });
-  };
+  auto description = makeDescriptionCard(v);
+  auto deleteCard = makeDeleteCard(v);
+  auto taskForm = fluent(std::make_shared<UIStackView>())
+                      .withAxis(NSLayoutConstraint::Axis::vertical)
+                      .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
+                      .withArrangedSubviews({makePrimaryRecordCard(v), makeAssociatedRecordsCard(v),
+                                             makeDetailsCard(v), makeActivityCard(v), deleteCard})
+                      .get();
+  v.taskStatusView = fluent(std::make_shared<UILabel>())
+                         .withFont(Fonts::textSubtitle())
+                         .withTextColor(UIColor::secondaryLabel())
+                         .withTextAlignment(NSTextAlignment::center)
+                         .withMaxLines(2);
+  auto statusContainer = fluent(std::make_shared<UIStackView>())
+                             .withAxis(NSLayoutConstraint::Axis::horizontal)
+                             .withSpacing(Sizes::spacingXS)
+                             .withArrangedSubview(v.taskStatusView)
+                             .get();
+  v.containerView =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::vertical)
+          .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
+          .withArrangedSubviews({description,
+                                 insetHolder(taskForm, {0, Sizes::spacingXS, 0, Sizes::spacingXS}),
+                                 statusContainer});
+  return v;
+}
 
-  // The description card.
+// The task's text edge to edge, with the button that completes or reopens it.
+std::shared_ptr<UIView> TaskDetailViewController::makeDescriptionCard(Views& v) {
   v.taskDescription = fluent(std::make_shared<SelfSizingTextView>())
                           .withPlaceholder("")
                           .withFont(Fonts::cardTitle())
@@ -65,17 +90,18 @@ TaskDetailViewController::Views TaskDetailViewController::makeViews() {
                                .withAction(call(&TaskDetailViewModel::toggleCompletion));
   const NSDirectionalEdgeInsets formInset{Sizes::spacingM, Sizes::spacingM, Sizes::spacingM,
                                           Sizes::spacingM};
-  auto descriptionContainer =
-      fluent(std::make_shared<UIStackView>())
-          .withAxis(NSLayoutConstraint::Axis::vertical)
-          .withBackgroundColor(Colors::backgroundPrimary())
-          .withShadow(0, 2, 4, Colors::shadow(), 0.1)
-          .withArrangedSubviews(
-              {insetHolder(v.taskDescription, formInset), horizontalDivider(),
-               insetHolder(v.taskCompletionButton, {Sizes::spacingS, 0, Sizes::spacingS, 0})})
-          .get();
+  return fluent(std::make_shared<UIStackView>())
+      .withAxis(NSLayoutConstraint::Axis::vertical)
+      .withBackgroundColor(Colors::backgroundPrimary())
+      .withShadow(0, 2, 4, Colors::shadow(), 0.1)
+      .withArrangedSubviews(
+          {insetHolder(v.taskDescription, formInset), horizontalDivider(),
+           insetHolder(v.taskCompletionButton, {Sizes::spacingS, 0, Sizes::spacingS, 0})})
+      .get();
+}
 
-  // The primary record.
+// The primary record: its avatar, name and kind; a tap opens it.
+std::shared_ptr<UIView> TaskDetailViewController::makePrimaryRecordCard(Views& v) {
   v.taskPrimaryRecordAvatarView =
       makeView<AvatarView>(nullptr, AvatarStyle::person, Sizes::avatarM, false);
   v.primaryRecordEntityName = fluent(std::make_shared<UILabel>())
@@ -92,22 +118,27 @@ TaskDetailViewController::Views TaskDetailViewController::makeViews() {
                    .withSpacing(Sizes::spacingXXS)
                    .withArrangedSubviews({v.primaryRecordEntityName, v.primaryRecordAttachedType})
                    .get();
-  auto recordView = fluent(std::make_shared<UIStackView>())
-                        .withAxis(NSLayoutConstraint::Axis::horizontal)
-                        .withSpacing(Sizes::spacingM)
-                        .withAlignment(UIStackView::Alignment::top)
-                        .withArrangedSubviews({v.taskPrimaryRecordAvatarView, texts})
-                        .get();
-  auto recordContainer =
-      fluent(std::make_shared<UIStackView>())
-          .withAxis(NSLayoutConstraint::Axis::horizontal)
-          .withArrangedSubviews({recordView, horizontalSpacer(), v.taskPrimaryRecordDisclosure})
-          .get();
-  v.primaryRecordSelectFormSection = actionTapOnView(
-      formSection(Translatable::localized("taskdetailview-primary-record-title"), recordContainer),
-      call(&TaskDetailViewModel::showPrimaryRecordDetail));
+  auto record = fluent(std::make_shared<UIStackView>())
+                    .withAxis(NSLayoutConstraint::Axis::horizontal)
+                    .withSpacing(Sizes::spacingM)
+                    .withAlignment(UIStackView::Alignment::top)
+                    .withArrangedSubviews({v.taskPrimaryRecordAvatarView, texts})
+                    .get();
+  auto row = fluent(std::make_shared<UIStackView>())
+                 .withAxis(NSLayoutConstraint::Axis::horizontal)
+                 .withArrangedSubviews({record, horizontalSpacer(), v.taskPrimaryRecordDisclosure})
+                 .get();
+  v.primaryRecordSelectFormSection =
+      actionTapOnView(makeDetailCard({"taskdetailview-primary-record-title",
+                                      {{.value = row, .style = DetailRowStyle::value}}})
+                          .section,
+                      call(&TaskDetailViewModel::showPrimaryRecordDetail));
+  return v.primaryRecordSelectFormSection;
+}
 
-  // The linked records.
+// The linked records: their avatars, and the name when there is one; a tap
+// opens a single one.
+std::shared_ptr<UIView> TaskDetailViewController::makeAssociatedRecordsCard(Views& v) {
   v.avatarAssociatedRecordsView = makeView<MultiAvatarView>(nullptr, 3, AvatarStyle::person,
                                                             Sizes::avatarS, true, -Sizes::spacingS);
   v.titleAssociatedRecordsView = fluent(std::make_shared<UILabel>())
@@ -116,23 +147,27 @@ TaskDetailViewController::Views TaskDetailViewController::makeViews() {
                                      .withMaxLines(1);
   v.taskAssociatedRecordsDisclosure =
       fluent(disclosureImageView()).withWidthConstraint(Sizes::disclosureWidth);
-  auto associatedView =
+  auto records =
       fluent(std::make_shared<UIStackView>())
           .withAxis(NSLayoutConstraint::Axis::horizontal)
           .withSpacing(Sizes::spacingM)
           .withArrangedSubviews({v.avatarAssociatedRecordsView, v.titleAssociatedRecordsView})
           .get();
-  auto associatedContainer = fluent(std::make_shared<UIStackView>())
-                                 .withAxis(NSLayoutConstraint::Axis::horizontal)
-                                 .withArrangedSubviews({associatedView, horizontalSpacer(),
-                                                        v.taskAssociatedRecordsDisclosure})
-                                 .get();
-  v.associatedRecordsSelectFormSection = actionTapOnView(
-      formSection(Translatable::localized("taskdetailview-associated-records-title"),
-                  associatedContainer),
-      call(&TaskDetailViewModel::showAssociatedRecordDetail));
+  auto row =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::horizontal)
+          .withArrangedSubviews({records, horizontalSpacer(), v.taskAssociatedRecordsDisclosure})
+          .get();
+  v.associatedRecordsSelectFormSection =
+      actionTapOnView(makeDetailCard({"taskdetailview-associated-records-title",
+                                      {{.value = row, .style = DetailRowStyle::value}}})
+                          .section,
+                      call(&TaskDetailViewModel::showAssociatedRecordDetail));
+  return v.associatedRecordsSelectFormSection;
+}
 
-  // The details.
+// The details: date, time, priority, reminder and assignees.
+std::shared_ptr<UIView> TaskDetailViewController::makeDetailsCard(Views& v) {
   v.taskDateView = fluent(std::make_shared<UILabel>()).withFont(Fonts::textSubtitle());
   v.taskTimeView = fluent(std::make_shared<UILabel>()).withTextColor(Colors::textSecondary());
   v.taskPriorityIconView = fluent(std::make_shared<UIImageView>())
@@ -142,39 +177,48 @@ TaskDetailViewController::Views TaskDetailViewController::makeViews() {
   v.taskPriorityNameView = fluent(std::make_shared<UILabel>())
                                .withFont(Fonts::cardSubtitle())
                                .withTextColor(Colors::textSecondary());
-  auto priorityView = fluent(std::make_shared<UIStackView>())
-                          .withAxis(NSLayoutConstraint::Axis::horizontal)
-                          .withSpacing(Sizes::spacingXS)
-                          .withArrangedSubviews({v.taskPriorityIconView, v.taskPriorityNameView})
-                          .get();
+  auto priority = fluent(std::make_shared<UIStackView>())
+                      .withAxis(NSLayoutConstraint::Axis::horizontal)
+                      .withSpacing(Sizes::spacingXS)
+                      .withArrangedSubviews({v.taskPriorityIconView, v.taskPriorityNameView})
+                      .get();
   v.taskReminderView = fluent(std::make_shared<UILabel>())
                            .withFont(Fonts::textSubtitle())
                            .withTextColor(Colors::textSecondary());
   v.taskAssigneesAvatarView = makeView<MultiAvatarView>(nullptr, 3, AvatarStyle::person,
                                                         Sizes::avatarS, true, -Sizes::spacingS);
-  v.taskDateContainer = taskDetailRow("taskdetailview-date-title", v.taskDateView);
-  v.taskTimeContainer = taskDetailRow("taskdetailview-time-title", v.taskTimeView);
-  v.taskPriorityContainer = taskDetailRow("taskdetailview-priority-title", priorityView);
-  v.taskReminderContainer = taskDetailRow("taskdetailview-reminders-title", v.taskReminderView);
-  auto assigneesContainer =
-      taskDetailRow("taskdetailview-assignees-title", v.taskAssigneesAvatarView);
-  v.taskDetailsFormSection =
-      formSection(Translatable::localized("taskdetailview-details-title"),
-                  std::vector<std::shared_ptr<UIView>>{
-                      v.taskDateContainer, v.taskTimeContainer, v.taskPriorityContainer,
-                      v.taskReminderContainer, assigneesContainer});
+  auto card = makeDetailCard({"taskdetailview-details-title",
+                              {{"taskdetailview-date-title", v.taskDateView},
+                               {"taskdetailview-time-title", v.taskTimeView},
+                               {"taskdetailview-priority-title", priority},
+                               {"taskdetailview-reminders-title", v.taskReminderView},
+                               {"taskdetailview-assignees-title", v.taskAssigneesAvatarView}}});
+  v.taskDateContainer = card.row(0);
+  v.taskTimeContainer = card.row(1);
+  v.taskPriorityContainer = card.row(2);
+  v.taskReminderContainer = card.row(3);
+  v.taskDetailsFormSection = card.section;
+  return card.section;
+}
 
-  // The activity, the delete card and the last change.
+// The last activity.
+std::shared_ptr<UIView> TaskDetailViewController::makeActivityCard(Views& v) {
   v.taskActivityView = fluent(std::make_shared<UILabel>())
                            .withFont(Fonts::cardTitle())
                            .withTextColor(Colors::textPrimary())
                            .withMaxLines(3);
-  v.taskActivityFormSection =
-      formSection(Translatable::localized("taskdetailview-activities-title"),
-                  fluent(std::make_shared<UIStackView>())
-                      .withAxis(NSLayoutConstraint::Axis::horizontal)
-                      .withArrangedSubviews({v.taskActivityView, horizontalSpacer()})
-                      .get());
+  auto row = fluent(std::make_shared<UIStackView>())
+                 .withAxis(NSLayoutConstraint::Axis::horizontal)
+                 .withArrangedSubviews({v.taskActivityView, horizontalSpacer()})
+                 .get();
+  v.taskActivityFormSection = makeDetailCard({"taskdetailview-activities-title",
+                                              {{.value = row, .style = DetailRowStyle::value}}})
+                                  .section;
+  return v.taskActivityFormSection;
+}
+
+// The card with the delete button.
+std::shared_ptr<UIView> TaskDetailViewController::makeDeleteCard(Views& v) {
   v.deleteTaskButton = fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
                            .withTitle(Translatable::localized("taskdetailview-delete-button"),
                                       UIControl::State::normal())
@@ -182,33 +226,7 @@ TaskDetailViewController::Views TaskDetailViewController::makeViews() {
                            .withTitleColor(Colors::textDestructive(), UIControl::State::normal())
                            .withHeightConstraint(Sizes::cardActionButtonHeight)
                            .withAction(call(&TaskDetailViewModel::deleteTaskAction));
-  auto deleteContainer = fluent(sectionContainer()).withArrangedSubview(v.deleteTaskButton).get();
-  v.taskStatusView = fluent(std::make_shared<UILabel>())
-                         .withFont(Fonts::textSubtitle())
-                         .withTextColor(UIColor::secondaryLabel())
-                         .withTextAlignment(NSTextAlignment::center)
-                         .withMaxLines(2);
-  auto statusContainer = fluent(std::make_shared<UIStackView>())
-                             .withAxis(NSLayoutConstraint::Axis::horizontal)
-                             .withSpacing(Sizes::spacingXS)
-                             .withArrangedSubview(v.taskStatusView)
-                             .get();
-
-  auto taskForm = fluent(std::make_shared<UIStackView>())
-                      .withAxis(NSLayoutConstraint::Axis::vertical)
-                      .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
-                      .withArrangedSubviews(
-                          {v.primaryRecordSelectFormSection, v.associatedRecordsSelectFormSection,
-                           v.taskDetailsFormSection, v.taskActivityFormSection, deleteContainer})
-                      .get();
-  v.containerView =
-      fluent(std::make_shared<UIStackView>())
-          .withAxis(NSLayoutConstraint::Axis::vertical)
-          .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
-          .withArrangedSubviews({descriptionContainer,
-                                 insetHolder(taskForm, {0, Sizes::spacingXS, 0, Sizes::spacingXS}),
-                                 statusContainer});
-  return v;
+  return fluent(sectionContainer()).withArrangedSubview(v.deleteTaskButton).get();
 }
 
 void TaskDetailViewController::viewDidLoad() {
@@ -247,21 +265,21 @@ void TaskDetailViewController::bind() {
   bindPrimaryRecordAvatarView();
   const auto& model = *viewModel;
   follow(model.assigneesViewModel, *this,
-       [](TaskDetailViewController& self, const std::shared_ptr<MultiAvatarViewModel>& avatars) {
-         if (avatars) self.views().taskAssigneesAvatarView->bind(avatars);
-       });
+         [](TaskDetailViewController& self, const std::shared_ptr<MultiAvatarViewModel>& avatars) {
+           if (avatars) self.views().taskAssigneesAvatarView->bind(avatars);
+         });
   follow(model.isTranscribing.publisher().combineLatest(model.title.publisher()), *this,
-       [](TaskDetailViewController& self, const std::tuple<bool, std::string>& value) {
-         if (!std::get<0>(value)) self.views().taskDescription->updateText(std::get<1>(value));
-       });
+         [](TaskDetailViewController& self, const std::tuple<bool, std::string>& value) {
+           if (!std::get<0>(value)) self.views().taskDescription->updateText(std::get<1>(value));
+         });
   follow(model.isCompleted, *this, &TaskDetailViewController::updateCompleted);
   follow(model.primaryRecordTextViewModel, *this, &TaskDetailViewController::updatePrimaryRecord);
   follow(model.associatedRecordsViewModel, *this,
-       &TaskDetailViewController::updateAssociatedRecords);
+         &TaskDetailViewController::updateAssociatedRecords);
   follow(model.avatarAssociatedRecordsViewModel, *this,
-       [](TaskDetailViewController& self, const std::shared_ptr<MultiAvatarViewModel>& avatars) {
-         if (avatars) self.views().avatarAssociatedRecordsView->bind(avatars);
-       });
+         [](TaskDetailViewController& self, const std::shared_ptr<MultiAvatarViewModel>& avatars) {
+           if (avatars) self.views().avatarAssociatedRecordsView->bind(avatars);
+         });
   follow(model.taskDateViewModel, *this, &TaskDetailViewController::updateDate);
   follow(model.taskTimeViewModel, *this, &TaskDetailViewController::updateTime);
   follow(model.taskPriorityViewModel, *this, &TaskDetailViewController::updatePriority);
@@ -270,7 +288,7 @@ void TaskDetailViewController::bind() {
   follow(model.taskStatusText, *this, views().taskStatusView);
   // Navigation waits for the next turn: never in the middle of a delivery.
   follow(model.displayState.publisher().dropFirst().removeDuplicates(), *this,
-       &TaskDetailViewController::updateDisplayState, AnyScheduler::main());
+         &TaskDetailViewController::updateDisplayState, AnyScheduler::main());
 }
 
 void TaskDetailViewController::updateDisplayState(
@@ -350,8 +368,9 @@ void TaskDetailViewController::updateReminder(
 }
 
 void TaskDetailViewController::updateCompleted(bool completed) {
-  titleBar()->updateTaskTitle(completed);
-  titleBar()->updateEditTaskButton(completed);
+  titleBar()->setTitle(Translatable::localized(completed ? "taskdetailview-task-completed-title"
+                                                         : "taskdetailview-task-title"));
+  titleBar()->hideAction(completed);
   const auto& v = views();
   v.taskDescription->setTextColor(completed ? Colors::textPlaceholder() : Colors::textPrimary());
   v.taskCompletionButton->setTitle(

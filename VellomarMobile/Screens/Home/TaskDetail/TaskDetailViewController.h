@@ -5,11 +5,11 @@
 
 #include "Platform/UI/UIImageView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
+#include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailActionTitleBarView.h"
 #include "VellomarMobile/Controls/UIKit/AvatarView.h"
 #include "VellomarMobile/Controls/UIKit/FormSection.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarView.h"
 #include "VellomarMobile/Controls/UIKit/SelfSizingTextView.h"
-#include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailTitleBarView.h"
 #include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewModel.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
 
@@ -40,7 +40,7 @@ class TaskDetailViewController : public DetailPageViewController<TaskDetailViewM
   // The editor saved the task.
   void updateTaskItem(const TaskItem& task) override;
 
-  const std::shared_ptr<TaskDetailTitleBarView>& titleBar();
+  const std::shared_ptr<DetailActionTitleBarView>& titleBar();
   struct Views {
     std::shared_ptr<UIStackView> containerView;
     std::shared_ptr<SelfSizingTextView> taskDescription;
@@ -55,14 +55,14 @@ class TaskDetailViewController : public DetailPageViewController<TaskDetailViewM
     std::shared_ptr<UILabel> titleAssociatedRecordsView;
     std::shared_ptr<UIView> taskAssociatedRecordsDisclosure;
     std::shared_ptr<FormSection> taskDetailsFormSection;
-    std::shared_ptr<UIStackView> taskDateContainer;
+    std::shared_ptr<UIView> taskDateContainer;
     std::shared_ptr<UILabel> taskDateView;
-    std::shared_ptr<UIStackView> taskTimeContainer;
+    std::shared_ptr<UIView> taskTimeContainer;
     std::shared_ptr<UILabel> taskTimeView;
-    std::shared_ptr<UIStackView> taskPriorityContainer;
+    std::shared_ptr<UIView> taskPriorityContainer;
     std::shared_ptr<UIImageView> taskPriorityIconView;
     std::shared_ptr<UILabel> taskPriorityNameView;
-    std::shared_ptr<UIStackView> taskReminderContainer;
+    std::shared_ptr<UIView> taskReminderContainer;
     std::shared_ptr<UILabel> taskReminderView;
     std::shared_ptr<MultiAvatarView> taskAssigneesAvatarView;
     std::shared_ptr<FormSection> taskActivityFormSection;
@@ -75,6 +75,13 @@ class TaskDetailViewController : public DetailPageViewController<TaskDetailViewM
  private:
   std::shared_ptr<TaskDetailViewController> sharedSelf();
   Views makeViews();
+  std::shared_ptr<UIAction> call(void (TaskDetailViewModel::*operation)());
+  std::shared_ptr<UIView> makeDescriptionCard(Views& v);
+  std::shared_ptr<UIView> makePrimaryRecordCard(Views& v);
+  std::shared_ptr<UIView> makeAssociatedRecordsCard(Views& v);
+  std::shared_ptr<UIView> makeDetailsCard(Views& v);
+  std::shared_ptr<UIView> makeActivityCard(Views& v);
+  std::shared_ptr<UIView> makeDeleteCard(Views& v);
   void bindPrimaryRecordAvatarView();
   void updateCompleted(bool completed);
   void updatePrimaryRecord(const std::optional<TaskDetailViewModel::PrimaryRecordViewModel>& row);
@@ -88,6 +95,6 @@ class TaskDetailViewController : public DetailPageViewController<TaskDetailViewM
   void updateDisplayState(const std::optional<TaskDetailViewModel::DisplayState>& state);
   void showTaskEditViewController();
 
-  std::shared_ptr<TaskDetailTitleBarView> titleBar_;
+  std::shared_ptr<DetailActionTitleBarView> titleBar_;
   std::optional<Views> views_;
 };

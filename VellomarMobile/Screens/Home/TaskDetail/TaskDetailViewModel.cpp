@@ -7,8 +7,8 @@
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"
-#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarViewModel.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Formatting.h"
@@ -39,6 +39,34 @@ std::string taskDetailDisplayName(const TaskJob& record) {
 }
 std::string taskDetailDisplayName(const TaskOpportunity& record) {
   return record.name;
+}
+
+// The priority, activity, reminder and last-change texts of the detail.
+void followTaskDetailTexts(TaskDetailViewModel& model) {
+  follow(model.priority, model,
+         [](TaskDetailViewModel& self, const std::optional<VellomarAPI::UserTaskPriority>& value) {
+           self.taskPriorityViewModel =
+               value ? TaskDetailViewModel::TaskPriorityViewModel{shortName(*value), icon(*value),
+                                                                  false}
+                     : TaskDetailViewModel::TaskPriorityViewModel{};
+         });
+  follow(model.activity, model,
+         [](TaskDetailViewModel& self, const std::optional<TaskActivity>& value) {
+           self.taskActivityViewModel =
+               value ? TaskDetailViewModel::TaskActivityViewModel{value->activityText(), false}
+                     : TaskDetailViewModel::TaskActivityViewModel{};
+         });
+  follow(model.reminder.publisher().combineLatest(model.isAllDay.publisher()), model,
+         [](TaskDetailViewModel& self, const std::tuple<TaskReminder, bool>& value) {
+           self.taskReminderViewModel = TaskDetailViewModel::TaskReminderViewModel{
+               name(std::get<0>(value)), std::get<1>(value)};
+         });
+  follow(model.updatedAt, model, [](TaskDetailViewModel& self, const std::optional<Date>& date) {
+    const Date when = date.value_or(self.dateController()->now());
+    self.taskStatusText = Translatable::localized("taskdetailview-last-updated-status") + "\n" +
+                          self.updatedUserName.get() + ", " +
+                          Formatting::taskDateChangeFormatter()->string(when);
+  });
 }
 
 }  // namespace
@@ -78,12 +106,6 @@ void TaskDetailViewModel::didInit() {
                       : PrimaryRecordViewModel{};
            self.updatePrimaryRecordAvatar();
          });
-  follow(priority, *this,
-         [](TaskDetailViewModel& self, const std::optional<VellomarAPI::UserTaskPriority>& value) {
-           self.taskPriorityViewModel =
-               value ? TaskPriorityViewModel{shortName(*value), icon(*value), false}
-                     : TaskPriorityViewModel{};
-         });
   follow(formattedTaskDate.publisher().combineLatest(formattedOverdueDays.publisher(),
                                                      isCompleted.publisher()),
          *this,
@@ -100,21 +122,7 @@ void TaskDetailViewModel::didInit() {
            if (range) text = hasRange ? *range : std::string("Not set");
            self.taskTimeViewModel = TaskTimeViewModel{text, !hasRange};
          });
-  follow(activity, *this, [](TaskDetailViewModel& self, const std::optional<TaskActivity>& value) {
-    self.taskActivityViewModel =
-        value ? TaskActivityViewModel{value->activityText(), false} : TaskActivityViewModel{};
-  });
-  follow(reminder.publisher().combineLatest(isAllDay.publisher()), *this,
-         [](TaskDetailViewModel& self, const std::tuple<TaskReminder, bool>& value) {
-           self.taskReminderViewModel =
-               TaskReminderViewModel{name(std::get<0>(value)), std::get<1>(value)};
-         });
-  follow(updatedAt, *this, [](TaskDetailViewModel& self, const std::optional<Date>& date) {
-    const Date when = date.value_or(self.dateController()->now());
-    self.taskStatusText = Translatable::localized("taskdetailview-last-updated-status") + "\n" +
-                          self.updatedUserName.get() + ", " +
-                          Formatting::taskDateChangeFormatter()->string(when);
-  });
+  followTaskDetailTexts(*this);
 }
 
 void TaskDetailViewModel::configure(const TasksItemViewModel& item) {

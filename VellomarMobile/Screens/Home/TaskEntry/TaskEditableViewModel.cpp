@@ -43,15 +43,12 @@ void TaskEditableViewModel::didInit() {
   DetailPageViewModel::didInit();
   // The assignees' avatars follow at once, so that a screen bound to a
   // configured task shows them from its first frame.
-  follow(assignees, *this,
-         [](TaskEditableViewModel& self, const std::vector<TaskAssignee>& list) {
-           std::vector<AvatarConfiguration> configurations;
-           configurations.reserve(list.size());
-           for (const auto& assignee : list)
-             configurations.push_back(assignee.avatarConfiguration());
-           self.assigneesViewModel =
-               self.viewModelBuilder()->createMultiAvatarViewModel(configurations);
-         });
+  follow(assignees, *this, [](TaskEditableViewModel& self, const std::vector<TaskAssignee>& list) {
+    std::vector<AvatarConfiguration> configurations;
+    configurations.reserve(list.size());
+    for (const auto& assignee : list) configurations.push_back(assignee.avatarConfiguration());
+    self.assigneesViewModel = self.viewModelBuilder()->createMultiAvatarViewModel(configurations);
+  });
   // The speech service reports from its own threads.
   const auto queue = viewModelQueue();
   auto speech = speechRecognitionController();

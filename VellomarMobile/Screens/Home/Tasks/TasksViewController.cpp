@@ -210,11 +210,12 @@ void TasksViewController::bind() {
   if (const auto& calendar = viewModel->calendarViewModel) {
     follow(calendar->calendarTitle, *this, showTitle);
   } else {
-    follow(viewModel->tasksViewModel->date, *this, [showTitle](TasksViewController& self, Date day) {
-      showTitle(self, self.viewModel->dateController()->isToday(day)
-                          ? Translatable::localized("calendarview-today")
-                          : Formatting::calendarTitleDateFormatter()->string(day));
-    });
+    follow(viewModel->tasksViewModel->date, *this,
+           [showTitle](TasksViewController& self, Date day) {
+             showTitle(self, self.viewModel->dateController()->isToday(day)
+                                 ? Translatable::localized("calendarview-today")
+                                 : Formatting::calendarTitleDateFormatter()->string(day));
+           });
   }
   // Navigation and the calendar sheet wait for the next turn.
   follow(

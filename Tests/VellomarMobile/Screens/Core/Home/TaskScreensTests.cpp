@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
@@ -52,14 +53,15 @@ struct TaskScreenWindow {
 
 // A task with a day, a time range, assignees, a primary record and one
 // linked record, as the detail and the editor open it.
-std::shared_ptr<TasksItemViewModel> taskScreensRow(TaskScreensTestRoot& test) {
+std::shared_ptr<TasksItemViewModel> taskScreensRow(TaskScreensTestRoot& test, std::string title,
+                                                   Date start, Date end) {
   return test.root->createTaskItemViewModel(TaskItem{
       .id = 4,
-      .title = "Call Jordan about the offer",
+      .title = std::move(title),
       .assignees = {{.id = 5, .firstName = "Olivia", .lastName = "Bennett"},
                     {.id = 6, .firstName = "Jordan", .lastName = "Avery"}},
-      .startAt = test.at(2026, 6, 15, 21, 30),
-      .endAt = test.at(2026, 6, 16, 0, 30),
+      .startAt = start,
+      .endAt = end,
       .priority = VellomarAPI::UserTaskPriority::high,
       .primaryRecord = TaskPrimaryRecord{.company = TaskCompany{.id = 3, .name = "Quantum Ledger"}},
       .companies = std::vector<TaskCompany>{{.id = 7, .name = "Northwind"}},
@@ -68,10 +70,21 @@ std::shared_ptr<TasksItemViewModel> taskScreensRow(TaskScreensTestRoot& test) {
           .userId = 6, .fullName = "Jordan Avery", .updatedAt = test.at(2026, 6, 14, 9, 0)}});
 }
 
+// A late-evening task of 15 June 2026, running past midnight.
+constexpr const char* taskScreensTitle = "Call Jordan about the offer";
+Date taskScreensStart(TaskScreensTestRoot& test) {
+  return test.at(2026, 6, 15, 21, 30);
+}
+Date taskScreensEnd(TaskScreensTestRoot& test) {
+  return test.at(2026, 6, 16, 0, 30);
+}
+
 TEST(TaskScreensFirstFrame, TheDetailIsDrawnBoundBeforeAnyTurn) {
   TaskScreensTestRoot test;
   test.dates->clock = test.at(2026, 6, 15, 10, 0);
-  auto model = test.root->createTaskDetailViewModel(taskScreensRow(test), test.presenter);
+  auto model = test.root->createTaskDetailViewModel(
+      taskScreensRow(test, taskScreensTitle, taskScreensStart(test), taskScreensEnd(test)),
+      test.presenter);
   auto screen = makeViewController<TaskDetailViewController>(model);
   TaskScreenWindow phone(screen, false);
   const auto& views = screen->views();
@@ -97,8 +110,8 @@ TEST(TaskScreensFirstFrame, TheEditorIsDrawnBoundBeforeAnyTurn) {
     SCOPED_TRACE(c.name);
     TaskScreensTestRoot test;
     test.dates->clock = test.at(2026, 6, 15, 10, 0);
-    auto model = c.edit ? test.root->createTaskEntryEditViewModel(taskScreensRow(test), nullptr,
-                                                                  test.presenter)
+    auto row = taskScreensRow(test, taskScreensTitle, taskScreensStart(test), taskScreensEnd(test));
+    auto model = c.edit ? test.root->createTaskEntryEditViewModel(row, nullptr, test.presenter)
                         : test.root->createTaskEntryCreateViewModel(std::nullopt, test.presenter);
     auto screen = makeViewController<TaskEntryViewController>(model);
     TaskScreenWindow phone(screen, false);
@@ -176,20 +189,10 @@ TEST(TaskEntryScreen, TheSaveButtonFollowsTheTitleAndTheSaveInFlight) {
 TEST(TaskDetailScreen, ShowsTheTaskAndFollowsItsCompletion) {
   TaskScreensTestRoot test;
   test.dates->clock = test.at(2026, 6, 15, 10, 0);
-  auto row = test.root->createTaskItemViewModel(TaskItem{
-      .id = 4,
-      .title = "Prepare the shortlist for the data engineer role and call the two strongest "
-               "candidates before Friday",
-      .assignees = {{.id = 5, .firstName = "Olivia", .lastName = "Bennett"},
-                    {.id = 6, .firstName = "Jordan", .lastName = "Avery"}},
-      .startAt = test.at(2026, 5, 16, 12, 12),
-      .endAt = test.at(2026, 5, 16, 17, 13),
-      .priority = VellomarAPI::UserTaskPriority::high,
-      .primaryRecord = TaskPrimaryRecord{.company = TaskCompany{.id = 3, .name = "Quantum Ledger"}},
-      .companies = std::vector<TaskCompany>{{.id = 7, .name = "Northwind"}},
-      .reminder = TaskReminder::min30,
-      .updatedBy = TaskUpdatedBy{
-          .userId = 6, .fullName = "Jordan Avery", .updatedAt = test.at(2026, 6, 14, 9, 0)}});
+  auto row = taskScreensRow(test,
+                            "Prepare the shortlist for the data engineer role and call the two "
+                            "strongest candidates before Friday",
+                            test.at(2026, 5, 16, 12, 12), test.at(2026, 5, 16, 17, 13));
   auto model = test.root->createTaskDetailViewModel(row, test.presenter);
   auto screen = makeViewController<TaskDetailViewController>(model);
   TaskScreenWindow phone(screen);

@@ -257,10 +257,10 @@ TEST(TasksListPageViewController, ADayPickedShowsOnlyItsOwnRowsFromTheFirstFrame
 
   // The new day's rows, in the reused cards, each show their own row in
   // the frame drawn after the answer's turn.
-  tasks.answer(homeTestPage({tasksDayTask(4, "Interview prep", "Acme"),
-                             tasksDayTask(3, "Reference check", "Globex"),
-                             tasksDayTask(5, "Payroll", "Initech")},
-                            3, 0));
+  tasks.answer(homeTestPage(
+      {tasksDayTask(4, "Interview prep", "Acme"), tasksDayTask(3, "Reference check", "Globex"),
+       tasksDayTask(5, "Payroll", "Initech")},
+      3, 0));
   RunLoop::main().runOneTurn();
   fixture.window->layoutIfNeeded();
   const auto shown = tasksCardsShown(fixture.window);
