@@ -17,6 +17,7 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Home/HomeViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksItemCellViewPreviews.h"
+#include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksItemTableViewCell.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksListPageViewController.h"
 
 namespace {
