@@ -269,3 +269,38 @@ TEST(TasksListPageViewController, ADayPickedShowsOnlyItsOwnRowsFromTheFirstFrame
             (std::vector<std::string>{"Interview prep", "Reference check", "Payroll"}));
   EXPECT_TRUE(shown.ownRows);
 }
+
+// The home screen with a day of many tasks, turn by turn as the app runs:
+// each card binds at once as the table makes it, and a card telling of its
+// new height while it is bound makes the table make no cell inside another.
+TEST(HomeViewController, ADayOfManyTasksShowsTurnByTurn) {
+  HomeTestRoot test;
+  auto screen = makeViewController<HomeViewController>(test.root->createHomeViewModel());
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  window->makeKeyAndVisible();
+  window->setRootViewController(screen);
+  // Each turn of the main loop, then the frame the app would draw.
+  const auto turns = [&] {
+    window->layoutIfNeeded();
+    while (RunLoop::main().runOneTurn()) window->layoutIfNeeded();
+  };
+  turns();
+  std::vector<TaskItem> day;
+  for (int round = 0; round < 3; ++round) {
+    for (TaskItem task : TaskItemPreviews::all(test.today())) {
+      task.id += 100 * round;
+      day.push_back(task);
+    }
+  }
+  std::stable_partition(day.begin(), day.end(), [](const TaskItem& t) { return !t.isCompleted; });
+  const auto open =
+      std::count_if(day.begin(), day.end(), [](const auto& t) { return !t.isCompleted; });
+  test.tasks->answer(homeTestPage(day, open, std::ssize(day) - open, 0, std::ssize(day)));
+  turns();
+  const auto cards = UITesting::findViews<TasksItemCellView>(window);
+  ASSERT_FALSE(cards.empty());
+  for (const auto& card : cards) {
+    ASSERT_TRUE(card->viewModel);
+    EXPECT_EQ(card->titleView->text().value_or(""), card->viewModel->title.get());
+  }
+}
