@@ -209,7 +209,9 @@ TasksCardsShown tasksCardsShown(const std::shared_ptr<UIWindow>& window) {
     const std::string title = card->titleView->text().value_or("");
     shown.titles.push_back(title);
     if (!card->viewModel || title != card->viewModel->title.get() ||
-        card->primaryEntityName->text() != card->viewModel->primaryRecordName.get()) {
+        card->primaryEntityName->text() != card->viewModel->primaryRecordName.get() ||
+        card->personAvatarView->initialsView()->text().value_or("") !=
+            card->viewModel->personAvatarViewModel->initials.get().value_or("")) {
       shown.ownRows = false;
     }
   }
@@ -220,6 +222,15 @@ TaskItem tasksDayTask(std::int64_t id, const std::string& title, const std::stri
   TaskItem task = homeTestTask(id);
   task.title = title;
   task.primaryRecord = TaskPrimaryRecord{.company = TaskCompany{.id = id, .name = company}};
+  return task;
+}
+
+TaskItem tasksDayCandidateTask(std::int64_t id, const std::string& title, const std::string& first,
+                               const std::string& last) {
+  TaskItem task = homeTestTask(id);
+  task.title = title;
+  task.primaryRecord =
+      TaskPrimaryRecord{.candidate = TaskCandidate{.id = id, .firstName = first, .lastName = last}};
   return task;
 }
 
@@ -268,6 +279,21 @@ TEST(TasksListPageViewController, ADayPickedShowsOnlyItsOwnRowsFromTheFirstFrame
   EXPECT_EQ(shown.titles,
             (std::vector<std::string>{"Interview prep", "Reference check", "Payroll"}));
   EXPECT_TRUE(shown.ownRows);
+
+  // Back to today: today's rows in their order, each with its own record's
+  // initials, under their section's title, in the frame after the answer.
+  fixture.model->updateDate(fixture.test.today());
+  fixture.window->layoutIfNeeded();
+  EXPECT_FALSE(contains(tasksCardsShown(fixture.window).titles, "Payroll"));
+  tasks.answer(homeTestPage({tasksDayCandidateTask(6, "Call Sofia", "Sofia", "Marquez"),
+                             tasksDayCandidateTask(7, "Brief Dora", "Dora", "Okafor")},
+                            2, 0));
+  RunLoop::main().runOneTurn();
+  fixture.window->layoutIfNeeded();
+  const auto today = tasksCardsShown(fixture.window);
+  EXPECT_EQ(today.titles, (std::vector<std::string>{"Call Sofia", "Brief Dora"}));
+  EXPECT_TRUE(today.ownRows);
+  EXPECT_FALSE(UITesting::findViewsWithText(fixture.window, "UPCOMING (2)").empty());
 }
 
 // The home screen with a day of many tasks, turn by turn as the app runs:
