@@ -93,8 +93,11 @@ void MultiAvatarView::rebuild(const std::vector<std::shared_ptr<AvatarViewModel>
     avatar->bind(avatars[i]);
     stackView_->addArrangedSubview(avatar);
   }
-  if (auto extras = viewModel->createExtraAvatarsViewModel(maxAvatars_)) {
-    stackView_->addArrangedSubview(
-        makeView<ExtraAvatarsView>(std::move(extras), style_, size_, border_));
+  // Counted from the list delivered: the group stores a new list only after
+  // announcing it.
+  const int extras = static_cast<int>(avatars.size()) - maxAvatars_;
+  if (extras > 0) {
+    stackView_->addArrangedSubview(makeView<ExtraAvatarsView>(
+        std::make_shared<ExtraAvatarsViewModel>(extras), style_, size_, border_));
   }
 }

@@ -97,11 +97,15 @@ void TaskRecordsSelectorViewController::bind() {
     self.sectionLabel()->setHidden(none || busy);
   });
   bindChips(viewModel->listAvatarSelectedViewModel, false);
-  follow(viewModel->selectableItems.publisher().removeDuplicates(), *this,
-         [](TaskRecordsSelectorViewController& self, const std::vector<SelectableItem>& rows) {
-           self.emptySearchView()->setHidden(!rows.empty() || self.viewModel->isBusy.get());
-           self.showRows({self.selectedRow_});
-         });
+  // The table reads the rows back from the view model, which stores a new
+  // list only after announcing it: the rows follow on the main queue.
+  follow(
+      viewModel->selectableItems.publisher().removeDuplicates(), *this,
+      [](TaskRecordsSelectorViewController& self, const std::vector<SelectableItem>& rows) {
+        self.emptySearchView()->setHidden(!rows.empty() || self.viewModel->isBusy.get());
+        self.showRows({self.selectedRow_});
+      },
+      AnyScheduler::main());
   follow(
       viewModel->recordsSearchText.publisher().dropFirst(), *this,
       [](TaskRecordsSelectorViewController& self, const std::string&) { self.showSectionLabel(); });
@@ -146,11 +150,14 @@ void AddAssigneesViewController::bind() {
     if (!self.viewModel->isRefreshing.get()) self.showBusy(busy);
   });
   bindChips(viewModel->listAvatarSelectedViewModel, true);
-  follow(viewModel->searchSelectableItems.publisher().dropFirst().removeDuplicates(), *this,
-         [](AddAssigneesViewController& self, const std::vector<SelectableItem>& rows) {
-           self.emptySearchView()->setHidden(!rows.empty() || self.viewModel->isBusy.get());
-           self.showRows({});
-         });
+  // As in the record picker, the rows follow on the main queue.
+  follow(
+      viewModel->searchSelectableItems.publisher().dropFirst().removeDuplicates(), *this,
+      [](AddAssigneesViewController& self, const std::vector<SelectableItem>& rows) {
+        self.emptySearchView()->setHidden(!rows.empty() || self.viewModel->isBusy.get());
+        self.showRows({});
+      },
+      AnyScheduler::main());
   follow(viewModel->assigneesCountText.publisher().dropFirst(), *this,
          [](AddAssigneesViewController& self, const std::string& text) {
            self.sectionLabel()->setText(uppercased(text));
