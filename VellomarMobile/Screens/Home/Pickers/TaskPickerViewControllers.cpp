@@ -89,16 +89,20 @@ void TaskRecordTypeSelectorViewController::taskRecordTypeTapped(TaskRecordType t
 
 void TaskRecordsSelectorViewController::bind() {
   TaskPickerSheetViewController::bind();
-  follow(viewModel->isBusy, *this, [](TaskRecordsSelectorViewController& self, bool busy) {
-    if (self.viewModel->isRefreshing.get()) return;
-    self.showBusy(busy);
-    const bool none = self.viewModel->selectableItems.get().empty();
-    self.emptySearchView()->setHidden(!none || busy);
-    self.sectionLabel()->setHidden(none || busy);
-  });
+  follow(
+      viewModel->isBusy, *this,
+      [](TaskRecordsSelectorViewController& self, bool busy) {
+        if (self.viewModel->isRefreshing.get()) return;
+        self.showBusy(busy);
+        const bool none = self.viewModel->selectableItems.get().empty();
+        self.emptySearchView()->setHidden(!none || busy);
+        self.sectionLabel()->setHidden(none || busy);
+      },
+      AnyScheduler::main());
   bindChips(viewModel->listAvatarSelectedViewModel, false);
   // The table reads the rows back from the view model, which stores a new
-  // list only after announcing it: the rows follow on the main queue.
+  // list only after announcing it: the sheet follows its view model on the
+  // main queue, its busy state, rows and search text in the order published.
   follow(
       viewModel->selectableItems.publisher().removeDuplicates(), *this,
       [](TaskRecordsSelectorViewController& self, const std::vector<SelectableItem>& rows) {
@@ -108,7 +112,8 @@ void TaskRecordsSelectorViewController::bind() {
       AnyScheduler::main());
   follow(
       viewModel->recordsSearchText.publisher().dropFirst(), *this,
-      [](TaskRecordsSelectorViewController& self, const std::string&) { self.showSectionLabel(); });
+      [](TaskRecordsSelectorViewController& self, const std::string&) { self.showSectionLabel(); },
+      AnyScheduler::main());
   sectionLabel()->setText(
       uppercased(Translatable::localized("taskattached-record-recent-records")));
 }
@@ -146,11 +151,14 @@ std::string AddAssigneesViewController::placeholderSearchText() const {
 
 void AddAssigneesViewController::bind() {
   TaskPickerSheetViewController::bind();
-  follow(viewModel->isBusy, *this, [](AddAssigneesViewController& self, bool busy) {
-    if (!self.viewModel->isRefreshing.get()) self.showBusy(busy);
-  });
+  follow(
+      viewModel->isBusy, *this,
+      [](AddAssigneesViewController& self, bool busy) {
+        if (!self.viewModel->isRefreshing.get()) self.showBusy(busy);
+      },
+      AnyScheduler::main());
   bindChips(viewModel->listAvatarSelectedViewModel, true);
-  // As in the record picker, the rows follow on the main queue.
+  // As in the record picker, the sheet follows on the main queue.
   follow(
       viewModel->searchSelectableItems.publisher().dropFirst().removeDuplicates(), *this,
       [](AddAssigneesViewController& self, const std::vector<SelectableItem>& rows) {
@@ -158,11 +166,13 @@ void AddAssigneesViewController::bind() {
         self.showRows({});
       },
       AnyScheduler::main());
-  follow(viewModel->assigneesCountText.publisher().dropFirst(), *this,
-         [](AddAssigneesViewController& self, const std::string& text) {
-           self.sectionLabel()->setText(uppercased(text));
-           self.sectionLabel()->setHidden(text.empty());
-         });
+  follow(
+      viewModel->assigneesCountText.publisher().dropFirst(), *this,
+      [](AddAssigneesViewController& self, const std::string& text) {
+        self.sectionLabel()->setText(uppercased(text));
+        self.sectionLabel()->setHidden(text.empty());
+      },
+      AnyScheduler::main());
 }
 
 void AddAssigneesViewController::viewDidLoad() {
