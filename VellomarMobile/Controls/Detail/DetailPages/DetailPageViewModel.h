@@ -11,6 +11,7 @@
 #include "VellomarMobile/Application/ViewModel/PageViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageSelectedItem.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 
 class DetailPagesViewModel;
 
@@ -135,6 +136,18 @@ class DetailPageViewModel : public PageViewModel {
   }
 
   void didInit() override;
+
+ protected:
+  // Keeps the first section's leading title on the list state's title
+  // text (results, recents or searching title with its count), at once.
+  template <class State>
+  void followLeadingTitle(Published<State>& state) {
+    follow(state, *this, [](DetailPageViewModel& self, const State& value) {
+      self.updateLeadingTitleText(value.titleText(0, self.resultsTitles().front(),
+                                                  self.recentsTitle(), self.searchingTitle()),
+                                  0);
+    });
+  }
 
  private:
   void updateScrollInsetTop(std::optional<CGFloat> headerHeight,

@@ -29,12 +29,7 @@ InterviewsListPageViewModel::InterviewsListPageViewModel(PageDependencies pageDe
 void InterviewsListPageViewModel::didInit() {
   DetailPageViewModel::didInit();
   // The title and the day's search follow at once, as on the tasks page.
-  follow(searchState, *this,
-         [](InterviewsListPageViewModel& self, const InterviewsSearchState& state) {
-           self.updateLeadingTitleText(state.titleText(0, self.resultsTitles().front(),
-                                                       self.recentsTitle(), self.searchingTitle()),
-                                       0);
-         });
+  followLeadingTitle(searchState);
   follow(date.publisher().removeDuplicates(), *this,
          [](InterviewsListPageViewModel& self, Date day) {
            self.search(day, nextDay(day, self.dateController()->calendar));
