@@ -74,12 +74,8 @@ void DetailActiveItemCell::bind(std::shared_ptr<DetailActiveItemCellViewModel> m
                                 HeightChanged heightChanged) {
   DetailCell::bind(model, std::move(heightChanged));
   if (!model) return;
-  titleView_->setText(model->title.get());
-  placeholderView_->setText(model->placeholder.get());
-  const std::string text = model->text.get();
-  mainTextView_->setText(text);
-  mainTextView_->invalidateIntrinsicContentSize();
-  placeholderView_->setHidden(!text.empty());
+  DetailCellParts::showValue(*titleView_, *placeholderView_, *mainTextView_, model->title.get(),
+                             model->placeholder.get(), model->text.get());
   updateOther(model->other.get());
 }
 
@@ -132,10 +128,4 @@ std::string DetailActiveItemCellViewModel::updateTextOther() const {
       break;
   }
   return "";
-}
-
-void DetailActiveItemCellViewModel::configureCell(DetailActiveItemCell& cell,
-                                                  HeightChanged callback) {
-  cell.bind(std::static_pointer_cast<DetailActiveItemCellViewModel>(shared_from_this()),
-            std::move(callback));
 }

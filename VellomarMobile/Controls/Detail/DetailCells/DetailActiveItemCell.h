@@ -63,7 +63,7 @@ class DetailActiveItemCell : public DetailCell<DetailActiveItemCellViewModel> {
 // (only their number reaches the card).
 class DetailActiveItemCellViewModel
     : public DetailCellViewModel,
-      public TableViewCellBinding<DetailActiveItemCellViewModel, DetailActiveItemCell> {
+      public DetailCellBinding<DetailActiveItemCellViewModel, DetailActiveItemCell> {
  public:
   using ActiveTextTapped = std::function<void(DetailActiveItemType, const std::string&)>;
 
@@ -90,6 +90,4 @@ class DetailActiveItemCellViewModel
   // The "other" line: the fax title for a number, "+N more" for e-mail
   // addresses, nothing for a link.
   std::string updateTextOther() const;
-
-  void configureCell(DetailActiveItemCell& cell, HeightChanged callback) override;
 };

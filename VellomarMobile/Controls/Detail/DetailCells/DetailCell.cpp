@@ -61,4 +61,13 @@ void install(UIView& contentView, const std::shared_ptr<UIView>& card) {
   constrainToEdges(card, contentView, ViewPinning::allEdges());
 }
 
+void showValue(UILabel& titleView, UILabel& placeholderView, UILabel& valueView,
+               const std::string& title, const std::string& placeholder, const std::string& text) {
+  titleView.setText(title);
+  placeholderView.setText(placeholder);
+  valueView.setText(text);
+  valueView.invalidateIntrinsicContentSize();
+  placeholderView.setHidden(!text.empty());
+}
+
 }  // namespace DetailCellParts

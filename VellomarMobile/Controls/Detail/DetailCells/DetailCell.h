@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,19 @@ class DetailCell : public TableViewCell<ViewModel> {
       : TableViewCell<ViewModel>(style, std::move(reuseIdentifier)) {}
 };
 
+// The binding of a card view model (Self) to its cell: the cell shows the
+// view model itself.
+template <class Self, std::derived_from<UITableViewCell> Cell>
+class DetailCellBinding : public TableViewCellBinding<Self, Cell> {
+ public:
+  using HeightChanged = TableViewCellConfiguration::HeightChanged;
+
+  void configureCell(Cell& cell, HeightChanged callback) override {
+    cell.bind(std::static_pointer_cast<Self>(static_cast<Self*>(this)->shared_from_this()),
+              std::move(callback));
+  }
+};
+
 // MARK: Parts the cards share
 
 namespace DetailCellParts {
@@ -66,5 +80,9 @@ std::shared_ptr<UILabel> placeholderLabel(int lines);
 std::shared_ptr<UILabel> valueLabel(int lines);
 // Puts the card into the cell's content view, pinned to its four edges.
 void install(UIView& contentView, const std::shared_ptr<UIView>& card);
+// Shows a card's title, its placeholder and its value; the placeholder
+// only while the value is empty.
+void showValue(UILabel& titleView, UILabel& placeholderView, UILabel& valueView,
+               const std::string& title, const std::string& placeholder, const std::string& text);
 
 }  // namespace DetailCellParts

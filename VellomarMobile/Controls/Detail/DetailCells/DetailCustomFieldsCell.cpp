@@ -96,9 +96,3 @@ std::shared_ptr<DetailCustomFieldsCellViewModel> DetailCustomFieldsCellViewModel
                                                            Translatable::localized(titleKey),
                                                            Translatable::localized(placeholderKey));
 }
-
-void DetailCustomFieldsCellViewModel::configureCell(DetailCustomFieldsCell& cell,
-                                                    HeightChanged callback) {
-  cell.bind(std::static_pointer_cast<DetailCustomFieldsCellViewModel>(shared_from_this()),
-            std::move(callback));
-}

@@ -61,7 +61,7 @@ class DetailCustomFieldViewModel : public DetailCellViewModel {
 
 class DetailCustomFieldsCellViewModel
     : public DetailCellViewModel,
-      public TableViewCellBinding<DetailCustomFieldsCellViewModel, DetailCustomFieldsCell> {
+      public DetailCellBinding<DetailCustomFieldsCellViewModel, DetailCustomFieldsCell> {
  public:
   DetailCustomFieldsCellViewModel(ItemDependencies dependencies, std::string title,
                                   std::string placeholder);
@@ -72,6 +72,4 @@ class DetailCustomFieldsCellViewModel
   Published<std::string> title;
   Published<std::string> placeholder;
   Published<std::vector<std::shared_ptr<DetailCustomFieldViewModel>>> fields{this, {}};
-
-  void configureCell(DetailCustomFieldsCell& cell, HeightChanged callback) override;
 };

@@ -80,9 +80,3 @@ std::shared_ptr<DetailDescriptionCellViewModel> DetailDescriptionCellViewModel::
   return std::make_shared<DetailDescriptionCellViewModel>(
       std::move(dependencies), Translatable::localized(placeholderKey), std::move(text), type);
 }
-
-void DetailDescriptionCellViewModel::configureCell(DetailDescriptionCell& cell,
-                                                   HeightChanged callback) {
-  cell.bind(std::static_pointer_cast<DetailDescriptionCellViewModel>(shared_from_this()),
-            std::move(callback));
-}

@@ -41,7 +41,7 @@ class DetailDescriptionCell : public DetailCell<DetailDescriptionCellViewModel> 
 
 class DetailDescriptionCellViewModel
     : public DetailCellViewModel,
-      public TableViewCellBinding<DetailDescriptionCellViewModel, DetailDescriptionCell> {
+      public DetailCellBinding<DetailDescriptionCellViewModel, DetailDescriptionCell> {
  public:
   DetailDescriptionCellViewModel(ItemDependencies dependencies, std::string placeholder,
                                  std::string text, DetailDescriptionItemType type);
@@ -56,6 +56,4 @@ class DetailDescriptionCellViewModel
   Published<DetailDescriptionItemType> type;
 
   bool isNotDetailCell() const { return type.get() == DetailDescriptionItemType::none; }
-
-  void configureCell(DetailDescriptionCell& cell, HeightChanged callback) override;
 };

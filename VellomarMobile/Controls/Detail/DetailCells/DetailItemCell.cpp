@@ -40,12 +40,8 @@ void DetailItemCell::bind(std::shared_ptr<DetailItemCellViewModel> model,
                           HeightChanged heightChanged) {
   DetailCell::bind(model, std::move(heightChanged));
   if (!model) return;
-  titleView_->setText(model->title.get());
-  placeholderView_->setText(model->placeholder.get());
-  const std::string text = model->text.get();
-  textView_->setText(text);
-  textView_->invalidateIntrinsicContentSize();
-  placeholderView_->setHidden(!text.empty());
+  DetailCellParts::showValue(*titleView_, *placeholderView_, *textView_, model->title.get(),
+                             model->placeholder.get(), model->text.get());
 }
 
 DetailItemCellViewModel::DetailItemCellViewModel(ItemDependencies dependencies, std::string title,
@@ -61,9 +57,4 @@ std::shared_ptr<DetailItemCellViewModel> DetailItemCellViewModel::fromKeys(
   return std::make_shared<DetailItemCellViewModel>(
       std::move(dependencies), Translatable::localized(titleKey),
       Translatable::localized(placeholderKey), std::move(text));
-}
-
-void DetailItemCellViewModel::configureCell(DetailItemCell& cell, HeightChanged callback) {
-  cell.bind(std::static_pointer_cast<DetailItemCellViewModel>(shared_from_this()),
-            std::move(callback));
 }

@@ -34,9 +34,8 @@ class DetailItemCell : public DetailCell<DetailItemCellViewModel> {
   std::shared_ptr<UILabel> textView_;
 };
 
-class DetailItemCellViewModel
-    : public DetailCellViewModel,
-      public TableViewCellBinding<DetailItemCellViewModel, DetailItemCell> {
+class DetailItemCellViewModel : public DetailCellViewModel,
+                                public DetailCellBinding<DetailItemCellViewModel, DetailItemCell> {
  public:
   DetailItemCellViewModel(ItemDependencies dependencies, std::string title, std::string placeholder,
                           std::string text = "");
@@ -48,6 +47,4 @@ class DetailItemCellViewModel
   Published<std::string> title;
   Published<std::string> placeholder;
   Published<std::string> text;
-
-  void configureCell(DetailItemCell& cell, HeightChanged callback) override;
 };

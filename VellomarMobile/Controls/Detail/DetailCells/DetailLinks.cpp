@@ -12,11 +12,6 @@ void openLink(std::string_view text) {
   if (const std::optional<URL> url = String::link(text)) openWebURL(*url);
 }
 
-void openAddress(std::string_view text) {
-  if (text.empty()) return;
-  if (auto url = URL::fromString(String::addressDirection(text))) open(*url);
-}
-
 void openWebURL(const URL& url) {
   const std::optional<std::string> scheme = url.scheme();
   if (scheme != "http" && scheme != "https") return;

@@ -11,8 +11,6 @@ namespace DetailLinks {
 
 // The last web link the text holds, when it is an http or https address.
 void openLink(std::string_view text);
-// The text as an address in the maps app; nothing for an empty text.
-void openAddress(std::string_view text);
 // The URL, when it is an http or https address.
 void openWebURL(const URL& url);
 

@@ -80,9 +80,3 @@ std::shared_ptr<DetailRecruitersCellViewModel> DetailRecruitersCellViewModel::fr
                                                          Translatable::localized(titleKey),
                                                          Translatable::localized(placeholderKey));
 }
-
-void DetailRecruitersCellViewModel::configureCell(DetailRecruitersCell& cell,
-                                                  HeightChanged callback) {
-  cell.bind(std::static_pointer_cast<DetailRecruitersCellViewModel>(shared_from_this()),
-            std::move(callback));
-}

@@ -38,7 +38,7 @@ class DetailRecruitersCell : public DetailCell<DetailRecruitersCellViewModel> {
 
 class DetailRecruitersCellViewModel
     : public DetailCellViewModel,
-      public TableViewCellBinding<DetailRecruitersCellViewModel, DetailRecruitersCell> {
+      public DetailCellBinding<DetailRecruitersCellViewModel, DetailRecruitersCell> {
  public:
   DetailRecruitersCellViewModel(ItemDependencies dependencies, std::string title,
                                 std::string placeholder);
@@ -50,6 +50,4 @@ class DetailRecruitersCellViewModel
   Published<std::string> placeholder;
   // The recruiters' avatars; none before the record says.
   Published<std::shared_ptr<MultiAvatarViewModel>> recruiters{this, nullptr};
-
-  void configureCell(DetailRecruitersCell& cell, HeightChanged callback) override;
 };

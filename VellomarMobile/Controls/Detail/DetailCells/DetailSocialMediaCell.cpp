@@ -133,9 +133,3 @@ void DetailSocialMediaCellViewModel::tapOpenTwitter() const {
 void DetailSocialMediaCellViewModel::tapOpenLinkedIn() const {
   DetailLinks::openLink(linkedInUrl.get());
 }
-
-void DetailSocialMediaCellViewModel::configureCell(DetailSocialMediaCell& cell,
-                                                   HeightChanged callback) {
-  cell.bind(std::static_pointer_cast<DetailSocialMediaCellViewModel>(shared_from_this()),
-            std::move(callback));
-}

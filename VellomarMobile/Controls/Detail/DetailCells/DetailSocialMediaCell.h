@@ -50,7 +50,7 @@ class DetailSocialMediaCell : public DetailCell<DetailSocialMediaCellViewModel> 
 
 class DetailSocialMediaCellViewModel
     : public DetailCellViewModel,
-      public TableViewCellBinding<DetailSocialMediaCellViewModel, DetailSocialMediaCell> {
+      public DetailCellBinding<DetailSocialMediaCellViewModel, DetailSocialMediaCell> {
  public:
   DetailSocialMediaCellViewModel(ItemDependencies dependencies, std::string title,
                                  std::string placeholder);
@@ -70,6 +70,4 @@ class DetailSocialMediaCellViewModel
   void tapOpenFacebook() const;
   void tapOpenTwitter() const;
   void tapOpenLinkedIn() const;
-
-  void configureCell(DetailSocialMediaCell& cell, HeightChanged callback) override;
 };

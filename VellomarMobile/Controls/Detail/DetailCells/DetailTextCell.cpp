@@ -142,8 +142,3 @@ std::shared_ptr<DetailTextCellViewModel> DetailTextCellViewModel::fromKeys(
 bool DetailTextCellViewModel::isViewArrowField() const {
   return text.get() == Translatable::localized("detailcellview-view-title");
 }
-
-void DetailTextCellViewModel::configureCell(DetailTextCell& cell, HeightChanged callback) {
-  cell.bind(std::static_pointer_cast<DetailTextCellViewModel>(shared_from_this()),
-            std::move(callback));
-}

@@ -81,9 +81,8 @@ class DetailTextCell : public DetailCell<DetailTextCellViewModel> {
 
 // The text card's state. Title and placeholder come localised; an empty
 // `text` is no value; `textMore` is the optional second line.
-class DetailTextCellViewModel
-    : public DetailCellViewModel,
-      public TableViewCellBinding<DetailTextCellViewModel, DetailTextCell> {
+class DetailTextCellViewModel : public DetailCellViewModel,
+                                public DetailCellBinding<DetailTextCellViewModel, DetailTextCell> {
  public:
   DetailTextCellViewModel(ItemDependencies dependencies, std::string title, std::string placeholder,
                           std::string text, std::string textMore, DetailTextItemType type);
@@ -101,6 +100,4 @@ class DetailTextCellViewModel
   // The value is the localised "View" link to a secondary screen.
   bool isViewArrowField() const;
   bool isCandidateMatches() const { return type.get() == DetailTextItemType::candidateMatches; }
-
-  void configureCell(DetailTextCell& cell, HeightChanged callback) override;
 };

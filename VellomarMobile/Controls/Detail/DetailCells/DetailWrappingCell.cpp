@@ -150,8 +150,3 @@ void DetailWrappingCellViewModel::didTapActiveText() const {
   if (value.empty() || !isActiveText() || !activeTextTapped) return;
   activeTextTapped(type.get(), value);
 }
-
-void DetailWrappingCellViewModel::configureCell(DetailWrappingCell& cell, HeightChanged callback) {
-  cell.bind(std::static_pointer_cast<DetailWrappingCellViewModel>(shared_from_this()),
-            std::move(callback));
-}

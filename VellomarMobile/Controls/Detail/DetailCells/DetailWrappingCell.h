@@ -67,7 +67,7 @@ class DetailWrappingCell : public DetailCell<DetailWrappingCellViewModel> {
 
 class DetailWrappingCellViewModel
     : public DetailCellViewModel,
-      public TableViewCellBinding<DetailWrappingCellViewModel, DetailWrappingCell> {
+      public DetailCellBinding<DetailWrappingCellViewModel, DetailWrappingCell> {
  public:
   using ActiveTextTapped = std::function<void(DetailWrappingItemType, const std::string&)>;
 
@@ -93,5 +93,4 @@ class DetailWrappingCellViewModel
   bool isActiveText() const { return type.get() == DetailWrappingItemType::address; }
 
   void didTapActiveText() const;
-  void configureCell(DetailWrappingCell& cell, HeightChanged callback) override;
 };
