@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Platform/UI/Lists/VisibleCells.h"
 #include "Platform/UI/UIKitDiagnostics.h"
@@ -121,6 +122,13 @@ void UICollectionView::reloadData() {
 // MARK: Items on screen
 
 void UICollectionView::updateVisibleCells() {
+  // Asked again while a cell is made (its binding reaching the collection
+  // view): no cell is made inside another's making; the pass under way
+  // looks again once the cell is made.
+  if (makingCells_) {
+    cellsAgain_ = true;
+    return;
+  }
   loadDataIfNeeded();
   if (bounds().size != measuredSize_) {
     // Items sized by their cells are measured again at the new size.
@@ -131,7 +139,14 @@ void UICollectionView::updateVisibleCells() {
   const auto ds = dataSource_.lock();
   std::vector<UICollectionViewLayoutAttributes> shown;
   std::vector<IndexPath> appeared;
+  struct MakingCells {
+    bool& flag;
+    explicit MakingCells(bool& f) : flag(f) { flag = true; }
+    ~MakingCells() { flag = false; }
+  };
+  std::optional<MakingCells> making(std::in_place, makingCells_);
   for (int pass = 0; pass < 8; ++pass) {
+    cellsAgain_ = false;
     layout_->prepare();
     setContentSize(layout_->collectionViewContentSize());
     shown = layout_->layoutAttributesForElements(bounds());
@@ -143,7 +158,8 @@ void UICollectionView::updateVisibleCells() {
                                  [&](const IndexPath& ip, const auto& cell) { recycle(ip, cell); });
     bool changed = false;
     for (const auto& attributes : shown) {
-      auto& cell = visible_[attributes.indexPath];
+      // An item is on screen once its cell is made (not while it is made).
+      auto cell = VisibleCells::cellAt(visible_, attributes.indexPath);
       if (!cell) {
         cell = ds ? ds->cellForItemAt(*this, attributes.indexPath) : nullptr;
         if (!cell) {
@@ -151,6 +167,7 @@ void UICollectionView::updateVisibleCells() {
                                    attributes.indexPath.description());
           cell = std::make_shared<UICollectionViewCell>();
         }
+        visible_[attributes.indexPath] = cell;
         cell->setSelected(selected_.count(attributes.indexPath) > 0);
         cell->setFrame(attributes.frame);
         addSubview(cell);
@@ -165,8 +182,9 @@ void UICollectionView::updateVisibleCells() {
         }
       }
     }
-    if (!changed) break;
+    if (!changed && !cellsAgain_) break;
   }
+  making.reset();
   for (const auto& attributes : shown) {
     const auto& cell = visible_[attributes.indexPath];
     cell->setFrame(attributes.frame);

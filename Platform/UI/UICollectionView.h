@@ -187,6 +187,9 @@ class UICollectionView : public UIScrollView, private ListTapClient {
   std::set<IndexPath> measured_;
   CGSize measuredSize_{-1, -1};
   bool dirty_ = true;
+  // While cells are made: another pass is wanted.
+  bool makingCells_ = false;
+  bool cellsAgain_ = false;
   int updateDepth_ = 0;
   BatchUpdate pending_;
   std::vector<std::function<void(bool)>> pendingCompletions_;

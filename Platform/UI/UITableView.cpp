@@ -366,18 +366,58 @@ void UITableView::recycle(const IndexPath& indexPath,
 }
 
 void UITableView::updateVisibleCells() {
+  if (makingCells_) {
+    cellsAgain_ = true;
+    return;
+  }
+  const auto keepAlive = weak_from_this().lock();
   loadDataIfNeeded();
   remeasureRowsIfWidthChanged();
-  const std::vector<IndexPath> appeared = showRowsOnScreen();
+  const std::vector<IndexPath> appeared = showRowsUntilSettled();
   for (const auto& [ip, cell] : visible_) placeCell(ip, *cell);
   placeSupplementaryViews(sectionsOnScreen());
   visibleCellsDirty_ = false;
+  applyDeferredChanges();
   if (const auto d = delegate_.lock()) {
     VisibleCells::tellAppeared(visible_, appeared, [&](auto& cell, const IndexPath& ip) {
       d->willDisplay(*this, cell, ip);
     });
   }
   prefetch();
+}
+
+std::vector<IndexPath> UITableView::showRowsUntilSettled() {
+  struct Making {
+    bool& flag;
+    explicit Making(bool& f) : flag(f) { flag = true; }
+    ~Making() { flag = false; }
+  } making{makingCells_};
+  std::vector<IndexPath> appeared;
+  for (int pass = 0; pass < 4; ++pass) {
+    cellsAgain_ = false;
+    for (const IndexPath& ip : showRowsOnScreen()) {
+      if (std::find(appeared.begin(), appeared.end(), ip) == appeared.end()) appeared.push_back(ip);
+    }
+    if (!cellsAgain_) break;
+  }
+  return appeared;
+}
+
+void UITableView::applyDeferredChanges() {
+  if (deferredReload_) {
+    deferredReload_ = false;
+    deferredUpdate_ = false;
+    pending_ = {};
+    auto completions = std::move(pendingCompletions_);
+    pendingCompletions_.clear();
+    reloadData();
+    for (const auto& completion : completions) completion(true);
+    return;
+  }
+  // Within an update still open, they wait for its end.
+  if (!deferredUpdate_ || updateDepth_ > 0) return;
+  deferredUpdate_ = false;
+  applyPendingChanges();
 }
 
 void UITableView::remeasureRowsIfWidthChanged() {
@@ -425,9 +465,11 @@ std::vector<IndexPath> UITableView::showRowsOnScreen() {
         [&](const IndexPath& ip, const auto& cell) { recycle(ip, cell); });
     bool changed = false;
     for (const IndexPath& ip : wanted) {
-      auto& cell = visible_[ip];
+      // A row is on screen once its cell is made (not while it is made).
+      std::shared_ptr<UITableViewCell> cell = VisibleCells::cellAt(visible_, ip);
       if (!cell) {
         cell = makeCell(ip);
+        visible_[ip] = cell;
         addSubview(cell);
         appeared.push_back(ip);
       }
@@ -600,6 +642,10 @@ void UITableView::scrollToRow(const IndexPath& indexPath, ScrollPosition positio
 // MARK: Reloading and updates
 
 void UITableView::reloadData() {
+  if (makingCells_) {
+    deferredReload_ = true;
+    return;
+  }
   for (const auto& [ip, cell] : std::map(visible_)) recycle(ip, cell);
   visible_.clear();
   for (auto* views : {&headers_, &footers_}) {
@@ -665,6 +711,10 @@ void UITableView::beginUpdates() {
 
 void UITableView::endUpdates() {
   if (updateDepth_ == 0 || --updateDepth_ > 0) return;
+  applyPendingChanges();
+}
+
+void UITableView::applyPendingChanges() {
   const BatchUpdate changes = std::move(pending_);
   pending_ = {};
   const RowAnimation animation = pendingAnimation_;
@@ -684,6 +734,13 @@ void UITableView::performBatchUpdates(const std::function<void()>& updates,
 
 void UITableView::applyUpdate(const BatchUpdate& update, RowAnimation animation,
                               std::vector<std::function<void(bool)>> completions) {
+  if (makingCells_) {
+    pending_.append(update);
+    if (animation != RowAnimation::none) pendingAnimation_ = animation;
+    for (auto& completion : completions) pendingCompletions_.push_back(std::move(completion));
+    deferredUpdate_ = true;
+    return;
+  }
   const auto keepAlive = weak_from_this().lock();
   bool finished = true;
   const std::vector<int> before = rowCounts();

@@ -252,8 +252,16 @@ class UITableView : public UIScrollView, private ListTapClient {
   void computeGeometry();
   CGFloat rowTop(const IndexPath& indexPath) const;
   // Puts a cell on every row on screen (and only there), measures the rows
-  // that need it and places the cells, headers and footers.
+  // that need it and places the cells, headers and footers. Asked again
+  // while it makes a cell (a cell telling of its new height as it is bound,
+  // or a delivery of the cell's own binding that reaches the table), it
+  // makes no cell inside another's making: the pass under way looks again
+  // once the cell is made, and updates and reloads wait until it ends.
   void updateVisibleCells();
+  // The rows on screen, looked at again while a cell's making asked for it.
+  std::vector<IndexPath> showRowsUntilSettled();
+  // The updates and the reload asked for while cells were being made.
+  void applyDeferredChanges();
   void remeasureRowsIfWidthChanged();
   std::vector<IndexPath> rowsOnScreen() const;
   // Makes the cells of the rows on screen; returns the rows that appeared.
@@ -269,6 +277,8 @@ class UITableView : public UIScrollView, private ListTapClient {
   void applyUpdate(const BatchUpdate& update, RowAnimation animation,
                    std::vector<std::function<void(bool)>> completions);
   void addChanges(const BatchUpdate& changes, RowAnimation animation);
+  // Applies the changes gathered in `pending_`.
+  void applyPendingChanges();
   std::optional<IndexPath> tapItemAt(CGPoint point) override;
   bool tapShouldHighlight(const IndexPath& indexPath) override;
   void tapSetHighlighted(const IndexPath& indexPath, bool highlighted) override;
@@ -309,6 +319,12 @@ class UITableView : public UIScrollView, private ListTapClient {
   BatchUpdate pending_;
   RowAnimation pendingAnimation_ = RowAnimation::none;
   std::vector<std::function<void(bool)>> pendingCompletions_;
+  // While cells are made: another pass is wanted; changes wait (in
+  // `pending_`).
+  bool makingCells_ = false;
+  bool cellsAgain_ = false;
+  bool deferredUpdate_ = false;
+  bool deferredReload_ = false;
 
   bool allowsSelection_ = true;
   bool allowsMultipleSelection_ = false;

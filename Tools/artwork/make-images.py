@@ -506,6 +506,28 @@ def empty_documents():
     c.save("illustration_emptystate_documents")
 
 
+def social_logos():
+    # The three social networks' marks in white, for their round brand-colour
+    # icons of 32 points: "in", "f" and a bird.
+    white = (1, 1, 1)
+    c = Canvas(32, 32)
+    c.paint(white, any_of(polygon([(9, 13), (12.4, 13), (12.4, 23), (9, 23)]), disc(10.7, 9.6, 1.9),
+                          stroke([(16.7, 23), (16.7, 14.5)], 3.3),
+                          stroke([(16.7, 16.5), (18.5, 14.6), (21.5, 14.2), (24, 15.2),
+                                  (25.1, 17.4), (25.1, 23)], 3.3)))
+    c.save("icon_logo_linkedIn")
+    c = Canvas(32, 32)
+    c.paint(white, any_of(stroke([(15.8, 25), (15.8, 12.5), (16.8, 9.8), (19, 8.6), (21.5, 8.6)], 3.4),
+                          polygon([(12.2, 14), (20.6, 14), (20.2, 16.9), (12.2, 16.9)])))
+    c.save("icon_logo_facebook")
+    c = Canvas(32, 32)
+    c.paint(white, any_of(disc(15.5, 18, 5.6), disc(20.5, 13.2, 3.4),
+                          polygon([(22.8, 11.2), (26.8, 11.6), (23.6, 14.4)]),
+                          polygon([(10.6, 18.8), (6, 13.6), (12, 15.2)]),
+                          polygon([(11, 21.6), (7.6, 22.4), (12.8, 23.4)])))
+    c.save("icon_logo_twitter")
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     drawings = [logo, delete_key, touch_id, face_id, forward_arrow, back_nav, back_arrow, check,
@@ -519,6 +541,6 @@ if __name__ == "__main__":
     drawings += [candidate_alt_outline, jobs_outline, contacts_outline, companies_outline,
                  progress_candidate_outline, camera_outline]
     drawings += [lambda kind=kind: document_icon(kind) for kind in ("image", "pdf", "word", "generic")]
-    drawings += [empty_documents]
+    drawings += [empty_documents, social_logos]
     for draw in drawings:
         draw()

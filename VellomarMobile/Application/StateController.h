@@ -233,6 +233,46 @@ class StateController : public StateControllerProtocol,
       const SearchRecordKey<VellomarAPI::SearchRecordType::company>& searchRecord) override;
   std::shared_ptr<RecordDetailHeaderCardViewModel> createJobDetailHeaderCardViewModel(
       const SearchRecordKey<VellomarAPI::SearchRecordType::job>& searchRecord) override;
+  std::shared_ptr<DetailDescriptionCellViewModel> createDetailDescriptionCellViewModel(
+      const std::string& placeholderKey, const std::string& text,
+      DetailDescriptionItemType type) override;
+  using DetailCellViewModelBuilder::createDetailDescriptionCellViewModel;
+  std::shared_ptr<DetailTextCellViewModel> createDetailTextCellViewModel(
+      const std::string& titleKey, const std::string& placeholderKey,
+      DetailTextItemType type) override;
+  std::shared_ptr<DetailActiveItemCellViewModel> createDetailActiveItemCellViewModel(
+      const std::string& titleKey, const std::string& placeholderKey,
+      DetailActiveItemType type) override;
+  std::shared_ptr<DetailSocialMediaCellViewModel> createDetailSocialMediaCellViewModel(
+      const std::string& titleKey, const std::string& placeholderKey) override;
+  std::shared_ptr<DetailItemCellViewModel> createDetailItemCellViewModel(
+      const std::string& titleKey, const std::string& placeholderKey) override;
+  std::shared_ptr<DetailWrappingCellViewModel> createDetailWrappingCellViewModel(
+      const std::string& titleKey, const std::string& placeholderKey,
+      DetailWrappingItemType type) override;
+  std::shared_ptr<DetailRecruitersCellViewModel> createDetailRecruitersCellViewModel(
+      const std::string& titleKey, const std::string& placeholderKey) override;
+  std::shared_ptr<DetailCustomFieldsCellViewModel> createDetailCustomFieldsCellViewModel(
+      const std::string& titleKey, const std::string& placeholderKey) override;
+  std::shared_ptr<DetailCustomFieldViewModel> createDetailCustomFieldViewModel(
+      const std::string& title, const std::string& value) override;
+  std::vector<std::shared_ptr<DetailTextCellViewModel>> createDetailFoldersViewModel(
+      const std::optional<std::vector<Folder>>& folders) override;
+  std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> createDetailCustomFieldsViewModel(
+      const std::optional<std::vector<CustomField>>& customFields) override;
+  std::vector<std::shared_ptr<DetailItemCellViewModel>> createDetailHiringManagerPortalViewModel(
+      bool isInvited) override;
+  std::vector<std::shared_ptr<DetailItemCellViewModel>> createDetailFeesViewModel(
+      const std::optional<WorkType>& workType, const std::optional<JobSalary>& salary,
+      const std::optional<JobFee>& fee, std::int64_t numberOfJobs,
+      const std::string& defaultCurrencyCode) override;
+  std::vector<std::shared_ptr<DetailItemCellViewModel>> createDetailCandidateDatesViewModel(
+      const std::optional<WorkType>& workType, const std::optional<JobDuration>& duration,
+      const std::optional<JobSalary>& salary, const std::optional<JobStart>& jobStart,
+      const std::optional<Date>& endDate, const std::optional<JobWorkShift>& workShift) override;
+  std::vector<std::shared_ptr<DetailItemCellViewModel>> createDetailWorkShiftViewModel(
+      const std::optional<Date>& startDate, const std::optional<Date>& endDate,
+      const std::optional<JobWorkShift>& workShift) override;
   std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
       const std::optional<TaskPrimaryRecord>& primaryRecord,
       const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "VellomarMobile/Samples/CalendarSample.h"
+#include "VellomarMobile/Samples/DetailCellsSample.h"
 #include "VellomarMobile/Samples/DocumentsSample.h"
 #include "VellomarMobile/Samples/HomeMenusSample.h"
 #include "VellomarMobile/Samples/InterviewsSample.h"
@@ -28,6 +29,8 @@ const std::vector<std::pair<std::string, std::function<std::string()>>>& samples
       {"task-entry", TaskEntrySample::registerClasses},
       {"action-menu", HomeMenusSample::registerActionMenuClasses},
       {"popup-menu", HomeMenusSample::registerPopupMenuClasses},
+      {"detail-cards", DetailCellsSample::registerCardsClasses},
+      {"detail-rows", DetailCellsSample::registerRowsClasses},
   };
   return all;
 }
@@ -56,6 +59,9 @@ std::string usage() {
          "and the add-document form).\n"
          "The home screen's menus that no screen shows have samples too: action-menu\n"
          "(the create-new action menu) and popup-menu (the popup menu over some content).\n"
+         "The cards and rows of the record screens: detail-cards (every card of a\n"
+         "Details tab, filled, empty and with long texts) and detail-rows (the rows of\n"
+         "the secondary record screens).\n"
          "selector-sheet-1 to selector-sheet-10 show the selector sheet's design-time\n"
          "gallery one sheet at a time (7: the date sheet with its calendar).\n";
 }

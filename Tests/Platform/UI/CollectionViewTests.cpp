@@ -111,6 +111,35 @@ TEST_F(CollectionViewTest, SelfSizingItemsKeepTheOfferedWidthUnlessTheyNeedMore)
   EXPECT_EQ(collection->cellForItem({0, 1})->frame(), frames[1]);
 }
 
+// Tabs whose cells, as they are made, ask which items are on screen (as a
+// cell's binding reaching the collection view does).
+class AskingTabs : public Tabs {
+ public:
+  std::shared_ptr<UICollectionViewCell> cellForItemAt(UICollectionView& view,
+                                                      const IndexPath& ip) override {
+    deepest = std::max(deepest, ++depth);
+    auto cell = Tabs::cellForItemAt(view, ip);
+    (void)view.indexPathsForVisibleItems();
+    --depth;
+    return cell;
+  }
+  int depth = 0, deepest = 0;
+};
+
+TEST_F(CollectionViewTest, ACellMadeAsksAgainWithoutMakingCellsInside) {
+  auto asking = std::make_shared<AskingTabs>();
+  asking->titles = {"Jobs", "Placements and more", "A", "B", "C", "D", "E"};
+  collection->setDataSource(asking);
+  collection->setDelegate(asking);
+  window->layoutIfNeeded();
+  EXPECT_EQ(asking->deepest, 1);
+  const auto shown = collection->indexPathsForVisibleItems();
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown.front(), (IndexPath{0, 0}));
+  EXPECT_EQ(static_cast<TabCell&>(*collection->cellForItem({0, 1})).label->text(),
+            "Placements and more");
+}
+
 TEST_F(CollectionViewTest, VerticalFlowWrapsItemsIntoRows) {
   layout->setScrollDirection(UICollectionViewFlowLayout::ScrollDirection::vertical);
   layout->setEstimatedItemSize({});

@@ -197,6 +197,61 @@ TEST_F(TableViewTest, AMismatchedUpdateIsReportedAndTheTableReloads) {
   EXPECT_THAT(reports[1], ::testing::HasSubstr("attempt to delete row 7"));
 }
 
+// A data source whose cells, as they are made, ask the table what it shows
+// and for an update (as a cell telling of a new height does while it is
+// bound) or for a reload: the table makes no cell inside another's making,
+// and the update or the reload follows once the cells are made.
+class AskingSource : public TextSource {
+ public:
+  std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& ip) override {
+    ++depth;
+    deepest = std::max(deepest, depth);
+    auto cell = TextSource::cellForRowAt(table, ip);
+    ++made[ip];
+    if (asks) {
+      (void)table.indexPathsForVisibleRows();
+      table.beginUpdates();
+      table.endUpdates();
+      if (reloads && reloads-- > 0) table.reloadData();
+    }
+    --depth;
+    return cell;
+  }
+  bool asks = true;
+  int reloads = 0;
+  int depth = 0, deepest = 0;
+  std::map<IndexPath, int> made;
+};
+
+TEST_F(TableViewTest, ACellMadeAsksTheTableAgainWithoutMakingCellsInside) {
+  auto asking = std::make_shared<AskingSource>();
+  table->setDataSource(asking);
+  table->setDelegate(asking);
+  table->setEstimatedRowHeight(20);
+  Rows rows = numbered(30);
+  // Taller than estimated: the rows below move.
+  rows[0][2] =
+      "A row of many words that wraps over four or five lines of the table's width, "
+      "much taller than the rows were estimated to be.";
+  for (const int reloads : {0, 1}) {
+    asking->reloads = reloads;
+    asking->rows = rows;
+    asking->made.clear();
+    table->reloadData();
+    window->layoutIfNeeded();
+    EXPECT_EQ(asking->deepest, 1) << reloads;
+    const auto shown = table->indexPathsForVisibleRows();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), (IndexPath{0, 0}));
+    EXPECT_THAT(shownTexts(*table), ::testing::Each(::testing::Not(::testing::IsEmpty())));
+    // The rows are measured: the tall row pushes the next one down.
+    EXPECT_GT(table->rectForRow({0, 2}).height(), 50);
+    EXPECT_EQ(table->rectForRow({0, 3}).minY(), table->rectForRow({0, 2}).maxY());
+    // Each row was made once (twice across a reload).
+    for (const auto& [ip, times] : asking->made) EXPECT_LE(times, 1 + reloads) << ip.description();
+  }
+}
+
 TEST_F(TableViewTest, HeadersFootersAndTheTableFooterTakeTheirPlaces) {
   struct Sections : TextSource {
     std::optional<CGFloat> heightForHeaderInSection(UITableView&, int) override { return 40; }

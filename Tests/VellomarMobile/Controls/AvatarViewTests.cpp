@@ -76,7 +76,7 @@ TEST_F(AvatarViewTest, AFailedLoadShowsTheSpinnerWhileLoadingThenThePlaceholder)
   EXPECT_EQ(avatar->initialsView()->text(), "AL");
 }
 
-TEST_F(AvatarViewTest, ARowShowsAtMostItsMaximumAndABubbleForTheRestAfterOneTurn) {
+TEST_F(AvatarViewTest, ARowShowsAtMostItsMaximumAndABubbleForTheRestAtOnce) {
   std::vector<AvatarConfiguration> five(5);
   for (int i = 0; i < 5; ++i) five[i].initials = std::string(1, static_cast<char>('A' + i));
   five[1].style = AvatarStyle::company;
@@ -84,8 +84,7 @@ TEST_F(AvatarViewTest, ARowShowsAtMostItsMaximumAndABubbleForTheRestAfterOneTurn
   auto row = makeView<MultiAvatarView>(group, 3, AvatarStyle::person, Sizes::avatarS, true,
                                        -Sizes::spacingS);
   show(row);
-  EXPECT_TRUE(row->stackView()->arrangedSubviews().empty());  // not before the main queue runs
-  RunLoop::main().runOneTurn();
+  // Built when bound, before the main queue runs: the first frame shows it.
   const auto& items = row->stackView()->arrangedSubviews();
   ASSERT_EQ(items.size(), 4u);
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(std::dynamic_pointer_cast<AvatarView>(items[i]));

@@ -96,9 +96,7 @@ TEST_F(SelectorItemCellTest, TheControlFollowsTheRowAndReportsTapsWithoutChangin
   EXPECT_EQ(cell->selectorAvatarView()->initialsView()->text(), "AL");
 
   row->isSelected = true;
-  EXPECT_FALSE(control->isSelected());  // through the main queue
-  RunLoop::main().runUntilIdle();
-  EXPECT_TRUE(control->isSelected());
+  EXPECT_TRUE(control->isSelected());  // at once
 
   UITesting::tap(*control);
   EXPECT_EQ(picks->selected, (std::vector<std::optional<std::int64_t>>{7}));

@@ -7,6 +7,7 @@
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DocumentViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/InterviewsViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/SearchesViewModelBuilder.h"
@@ -115,6 +116,7 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public CalendarViewModelBuilder,
                          public AvatarViewModelBuilder,
                          public DetailHeaderViewModelBuilder,
+                         public DetailCellViewModelBuilder,
                          public SettingsViewModelBuilder,
                          public InterviewsViewModelBuilder,
                          public TaskPickersViewModelBuilder,

@@ -3,9 +3,9 @@
 #include <tuple>
 #include <utility>
 
-#include "Platform/Dispatch/DispatchQueue.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 
 DetailCarouselBarViewCell::DetailCarouselBarViewCell(const CGRect& frame)
@@ -56,16 +56,10 @@ void DetailCarouselBarViewCell::setHighlighted(bool highlighted) {
 void DetailCarouselBarViewCell::bind(std::shared_ptr<DetailCarouselBarItemViewModel> model,
                                      HeightChanged heightChanged) {
   LazyBindableCollectionViewCell::bind(std::move(model), std::move(heightChanged));
-  viewModel->isSelected.publisher()
-      .combineLatest(viewModel->isHighlighted.publisher())
-      .receive(DispatchQueue::main())
-      .sink(
-          [weak = std::weak_ptr<NSObject>(weak_from_this())](const std::tuple<bool, bool>& flags) {
-            if (auto self = std::dynamic_pointer_cast<DetailCarouselBarViewCell>(weak.lock())) {
-              self->handleSelectionHighlightUpdate(std::get<0>(flags), std::get<1>(flags));
-            }
-          })
-      .store(notifierSubscriptions);
+  follow(viewModel->isSelected.publisher().combineLatest(viewModel->isHighlighted.publisher()),
+         *this, [](DetailCarouselBarViewCell& self, const std::tuple<bool, bool>& flags) {
+           self.handleSelectionHighlightUpdate(std::get<0>(flags), std::get<1>(flags));
+         });
 }
 
 void DetailCarouselBarViewCell::handleSelectionHighlightUpdate(bool isSelected,

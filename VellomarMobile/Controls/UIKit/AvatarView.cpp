@@ -5,6 +5,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/FatalError.h"
@@ -123,51 +124,30 @@ void AvatarView::bind(std::shared_ptr<AvatarViewModel> model) {
   notifierSubscriptions.clear();
   BindableView::bind(std::move(model));
   if (!viewModel) fatalError("AvatarView bound without a view model");
-  // Each closure holds the view weakly: a delivery after it is gone does
-  // nothing.
-  const std::weak_ptr<NSObject> weak = weak_from_this();
-  auto self = [weak]() -> std::shared_ptr<AvatarView> {
-    return std::static_pointer_cast<AvatarView>(weak.lock());
-  };
-  viewModel->style.publisher()
-      .removeDuplicates()
-      .sink([self](const std::optional<AvatarStyle>& style) {
-        auto view = self();
-        if (!view || !style) return;
-        view->style_ = *style;
-        view->updateAvatarView(*style);
-      })
-      .store(notifierSubscriptions);
-  viewModel->initials.publisher()
-      .removeDuplicates()
-      .sink([self](const std::optional<std::string>& initials) {
-        if (auto view = self()) view->initialsView_->setText(initials);
-      })
-      .store(notifierSubscriptions);
-  viewModel->avatar.publisher()
-      .removeDuplicates()
-      .sink([self](const std::shared_ptr<UIImage>& image) {
-        auto view = self();
-        if (!view) return;
-        view->avatarView_->setImage(image);
-        if (image) {
-          view->defaultAvatarView_->setAlpha(0);
-          view->initialsView_->setAlpha(0);
-        } else {
-          view->updateAvatarView(view->style_);
-        }
-      })
-      .store(notifierSubscriptions);
-  viewModel->isLoading.publisher()
-      .removeDuplicates()
-      .sink([self](bool loading) {
-        auto view = self();
-        if (!view) return;
-        if (loading) {
-          view->progressView_->startAnimating();
-        } else {
-          view->progressView_->stopAnimating();
-        }
-      })
-      .store(notifierSubscriptions);
+  follow(viewModel->style.publisher().removeDuplicates(), *this,
+         [](AvatarView& view, const std::optional<AvatarStyle>& style) {
+           if (!style) return;
+           view.style_ = *style;
+           view.updateAvatarView(*style);
+         });
+  follow(viewModel->initials.publisher().removeDuplicates(), *this, initialsView_,
+         &UILabel::setText);
+  follow(viewModel->avatar.publisher().removeDuplicates(), *this,
+         [](AvatarView& view, const std::shared_ptr<UIImage>& image) {
+           view.avatarView_->setImage(image);
+           if (image) {
+             view.defaultAvatarView_->setAlpha(0);
+             view.initialsView_->setAlpha(0);
+           } else {
+             view.updateAvatarView(view.style_);
+           }
+         });
+  follow(viewModel->isLoading.publisher().removeDuplicates(), *this,
+         [](AvatarView& view, bool loading) {
+           if (loading) {
+             view.progressView_->startAnimating();
+           } else {
+             view.progressView_->stopAnimating();
+           }
+         });
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "Platform/Dispatch/DispatchQueue.h"
 #include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/FatalError.h"
@@ -46,16 +46,10 @@ ExtraAvatarsView::ExtraAvatarsView(std::shared_ptr<ExtraAvatarsViewModel> viewMo
 
 void ExtraAvatarsView::bind(std::shared_ptr<ExtraAvatarsViewModel> model) {
   if (!model) return;
-  const std::weak_ptr<NSObject> weak = weak_from_this();
   // The subscription keeps the count's source alive.
-  model->extras.publisher()
-      .receive(DispatchQueue::main())
-      .sink([weak, model](int extras) {
-        if (auto view = std::static_pointer_cast<ExtraAvatarsView>(weak.lock())) {
-          view->initialsView_->setText(std::to_string(extras));
-        }
-      })
-      .store(notifierSubscriptions);
+  follow(model->extras, *this, [model](ExtraAvatarsView& view, int extras) {
+    view.initialsView_->setText(std::to_string(extras));
+  });
 }
 
 UIColor ExtraAvatarsView::redactedColor() const {
@@ -82,15 +76,7 @@ void MultiAvatarView::bind(std::shared_ptr<MultiAvatarViewModel> model) {
   BindableView::bind(std::move(model));
   if (!viewModel) return;
   viewModel->loadAvatars(maxAvatars_);
-  const std::weak_ptr<NSObject> weak = weak_from_this();
-  viewModel->avatars.publisher()
-      .receive(DispatchQueue::main())
-      .sink([weak](const std::vector<std::shared_ptr<AvatarViewModel>>& avatars) {
-        if (auto view = std::static_pointer_cast<MultiAvatarView>(weak.lock())) {
-          view->rebuild(avatars);
-        }
-      })
-      .store(notifierSubscriptions);
+  follow(viewModel->avatars, *this, &MultiAvatarView::rebuild);
 }
 
 void MultiAvatarView::rebuild(const std::vector<std::shared_ptr<AvatarViewModel>>& avatars) {
@@ -107,8 +93,11 @@ void MultiAvatarView::rebuild(const std::vector<std::shared_ptr<AvatarViewModel>
     avatar->bind(avatars[i]);
     stackView_->addArrangedSubview(avatar);
   }
-  if (auto extras = viewModel->createExtraAvatarsViewModel(maxAvatars_)) {
-    stackView_->addArrangedSubview(
-        makeView<ExtraAvatarsView>(std::move(extras), style_, size_, border_));
+  // Counted from the list delivered: the group stores a new list only after
+  // announcing it.
+  const int extras = static_cast<int>(avatars.size()) - maxAvatars_;
+  if (extras > 0) {
+    stackView_->addArrangedSubview(makeView<ExtraAvatarsView>(
+        std::make_shared<ExtraAvatarsViewModel>(extras), style_, size_, border_));
   }
 }

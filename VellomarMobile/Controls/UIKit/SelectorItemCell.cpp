@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/String.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 
@@ -132,8 +132,6 @@ void SelectorItemCell::bind(std::shared_ptr<SelectorItemViewModel> model,
   primaryLabel_->setHidden(model->isEnabled.get());
   fitSecondaryLines();
 
-  const std::weak_ptr<NSObject> weak = weak_from_this();
-  auto cell = [weak] { return std::static_pointer_cast<SelectorItemCell>(weak.lock()); };
   struct Line {
     Published<std::string>* property;
     std::shared_ptr<UILabel> SelectorItemCell::*label;
@@ -142,26 +140,15 @@ void SelectorItemCell::bind(std::shared_ptr<SelectorItemViewModel> model,
                            Line{&model->role, &SelectorItemCell::roleLabel_},
                            Line{&model->location, &SelectorItemCell::locationLabel_},
                            Line{&model->contact, &SelectorItemCell::contactLabel_}}) {
-    line.property->publisher()
-        .receive(DispatchQueue::main())
-        .sink([cell, label = line.label](const std::string& value) {
-          auto self = cell();
-          if (!self) return;
-          showSelectorItemText(*((*self).*label), value);
-          self->fitSecondaryLines();
-        })
-        .store(notifierSubscriptions);
+    follow(*line.property, *this,
+           [label = line.label](SelectorItemCell& self, const std::string& value) {
+             showSelectorItemText(*(self.*label), value);
+             self.fitSecondaryLines();
+           });
   }
-  model->isSelected.publisher()
-      .receive(DispatchQueue::main())
-      .sink([control](bool selected) { control->setSelected(selected); })
-      .store(notifierSubscriptions);
-  model->isEnabled.publisher()
-      .receive(DispatchQueue::main())
-      .sink([cell, control](bool enabled) {
-        if (auto self = cell()) self->applyEnabled(enabled, *control);
-      })
-      .store(notifierSubscriptions);
+  follow(model->isSelected, *this, control, &UIButton::setSelected);
+  follow(model->isEnabled, *this,
+         [control](SelectorItemCell& self, bool enabled) { self.applyEnabled(enabled, *control); });
 }
 
 void SelectorItemCell::applyEnabled(bool enabled, UIButton& control) {

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIPanGestureRecognizer.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
@@ -201,15 +201,9 @@ void HomeViewController::didSelect(UITabBar& bar, UITabBarItem& item) {
 
 void HomeViewController::bind() {
   BindableViewController::bind();
-  std::weak_ptr<HomeViewController> weak =
-      std::static_pointer_cast<HomeViewController>(shared_from_this());
-  viewModel->createNewState.publisher()
-      .removeDuplicates()
-      .receive(DispatchQueue::main())
-      .sink([weak](const CreateNewState& state) {
-        if (auto self = weak.lock()) self->createNewStateChanged(state);
-      })
-      .store(notifierSubscriptions);
+  // Sheets and screens open on the next turn.
+  follow(viewModel->createNewState.publisher().removeDuplicates(), *this,
+         &HomeViewController::createNewStateChanged, AnyScheduler::main());
 }
 
 std::shared_ptr<UIViewController> HomeViewController::taskEntryViewController(

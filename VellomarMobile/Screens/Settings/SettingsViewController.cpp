@@ -7,6 +7,7 @@
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Configuration/ViewStyling.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Settings/PIN/PinSettingsViewController.h"
@@ -19,22 +20,17 @@ std::shared_ptr<UIView> SettingsViewController::titleBarView() {
 
 void SettingsViewController::bind() {
   BindableViewController::bind();
-  viewModel->displayState.publisher()
-      .dropFirst()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak = std::weak_ptr<SettingsViewController>(
-                 std::static_pointer_cast<SettingsViewController>(shared_from_this()))](
-                const std::optional<SettingsViewModel::DisplayState>& state) {
-        auto self = weak.lock();
-        if (!self) return;
+  follow(
+      viewModel->displayState.publisher().dropFirst().removeDuplicates(), *this,
+      [](SettingsViewController& self,
+         const std::optional<SettingsViewModel::DisplayState>& state) {
         if (state == SettingsViewModel::DisplayState::isShowingPinView) {
-          self->showPinViewController();
+          self.showPinViewController();
         } else {
-          self->hideChildViewController();
+          self.hideChildViewController();
         }
-      })
-      .store(notifierSubscriptions);
+      },
+      AnyScheduler::main());
 }
 
 void SettingsViewController::viewDidLoad() {

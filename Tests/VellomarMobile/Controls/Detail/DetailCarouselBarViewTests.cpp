@@ -115,9 +115,7 @@ TEST_F(DetailCarouselBarViewTest, AFingerOnAnItemLooksSelectedUntilItLifts) {
   auto notes = cell(*bar, 1);
   notes->setHighlighted(true);
   EXPECT_TRUE(bar->viewModels()[1]->isHighlighted.get());
-  EXPECT_EQ(notes->titleLabel()->textColor(), unselected);  // a main-queue turn later
-  RunLoop::main().runUntilIdle();
-  EXPECT_EQ(notes->titleLabel()->textColor(), selected);
+  EXPECT_EQ(notes->titleLabel()->textColor(), selected);  // at once, under the finger
   EXPECT_EQ(notes->indicatorView()->backgroundColor(), selected);
   notes->setHighlighted(false);
   RunLoop::main().runUntilIdle();

@@ -265,8 +265,7 @@ TEST_F(DetailPagesViewModelTest, SectionTitlesChangeOnlyWhereTheyExistAndDiffere
       p->leadingTitleTexts.publisher().dropFirst().sink([&](const auto&) { ++published; });
   p->updateLeadingTitleText("Tasks (3)");
   EXPECT_EQ(p->leadingTitleTexts.get(), std::vector<std::string>{"Tasks (3)"});
-  EXPECT_TRUE(p->isTitleEmpty.get());
-  drain();
+  // The titles' background follows with the texts, at once.
   EXPECT_FALSE(p->isTitleEmpty.get());
   p->updateLeadingTitleText("Tasks (3)");
   p->updateLeadingTitleText("Other", 1);

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Dispatch/DispatchQueue.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 
 namespace {
@@ -78,44 +78,28 @@ void DetailPageTitleView::didInit() {
                                   }
                                 }),
                                 UIControl::Event::touchUpInside());
-  viewModel_->isBusy.publisher()
-      .receive(DispatchQueue::main())
-      .sink([self](bool busy) {
-        auto view = self();
-        if (!view || view->viewModel_->isRefreshing.get()) return;
-        if (busy) {
-          view->progressView_->startAnimating();
-        } else {
-          view->progressView_->stopAnimating();
-        }
-      })
-      .store(notifierSubscriptions);
-  viewModel_->leadingTitleTexts.publisher()
-      .receive(DispatchQueue::main())
-      .sink([self](const std::vector<std::string>& texts) {
-        auto view = self();
-        if (!view) return;
-        if (const auto* text = detailPageTitleAt(texts, view->sectionIndex_)) {
-          view->leadingTitleView_->setText(*text);
-        }
-      })
-      .store(notifierSubscriptions);
-  viewModel_->trailingTitleTexts.publisher()
-      .receive(DispatchQueue::main())
-      .sink([self](const std::vector<std::string>& texts) {
-        auto view = self();
-        if (!view) return;
-        if (const auto* text = detailPageTitleAt(texts, view->sectionIndex_)) {
-          view->trailingTitleView_->setTitle(*text, UIControl::State::normal());
-        }
-      })
-      .store(notifierSubscriptions);
-  viewModel_->isTitleEmpty.publisher()
-      .receive(DispatchQueue::main())
-      .sink([self](bool empty) {
-        if (auto view = self()) {
-          view->setBackgroundColor(empty ? UIColor::clear() : Colors::backgroundLists());
-        }
-      })
-      .store(notifierSubscriptions);
+  // A section title made for a reused or new section shows its text at once.
+  follow(viewModel_->isBusy, *this, [](DetailPageTitleView& view, bool busy) {
+    if (view.viewModel_->isRefreshing.get()) return;
+    if (busy) {
+      view.progressView_->startAnimating();
+    } else {
+      view.progressView_->stopAnimating();
+    }
+  });
+  follow(viewModel_->leadingTitleTexts, *this,
+         [](DetailPageTitleView& view, const std::vector<std::string>& texts) {
+           if (const auto* text = detailPageTitleAt(texts, view.sectionIndex_)) {
+             view.leadingTitleView_->setText(*text);
+           }
+         });
+  follow(viewModel_->trailingTitleTexts, *this,
+         [](DetailPageTitleView& view, const std::vector<std::string>& texts) {
+           if (const auto* text = detailPageTitleAt(texts, view.sectionIndex_)) {
+             view.trailingTitleView_->setTitle(*text, UIControl::State::normal());
+           }
+         });
+  follow(viewModel_->isTitleEmpty, *this, [](DetailPageTitleView& view, bool empty) {
+    view.setBackgroundColor(empty ? UIColor::clear() : Colors::backgroundLists());
+  });
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Platform/Foundation/String.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
@@ -27,55 +28,46 @@ void DetailPageViewModel::didInit() {
                                 : "";
   });
 
-  std::weak_ptr<DetailPageViewModel> weak = sharedAs<DetailPageViewModel>();
+  // The geometry follows a turn after the views report it.
   const auto queue = viewModelQueue();
-  headerViewHeight.publisher()
-      .removeDuplicates()
-      .receive(queue)
-      .sink([weak](CGFloat height) {
-        if (auto self = weak.lock()) {
-          self->titleViewInitialOffset = height;
-          self->updateScrollInsetTop(height, std::nullopt);
-        }
-      })
-      .store(notifierSubscriptions);
-  titleViewHeight.publisher()
-      .removeDuplicates()
-      .receive(queue)
-      .sink([weak](CGFloat height) {
-        if (auto self = weak.lock()) self->updateScrollInsetTop(std::nullopt, height);
-      })
-      .store(notifierSubscriptions);
-  titleViewInitialOffset.publisher()
-      .receive(queue)
-      .sink([weak](CGFloat initial) {
-        if (auto self = weak.lock()) self->updateTitleViewOffset(initial, std::nullopt);
-      })
-      .store(notifierSubscriptions);
+  follow(
+      headerViewHeight.publisher().removeDuplicates(), *this,
+      [](DetailPageViewModel& self, CGFloat height) {
+        self.titleViewInitialOffset = height;
+        self.updateScrollInsetTop(height, std::nullopt);
+      },
+      queue);
+  follow(
+      titleViewHeight.publisher().removeDuplicates(), *this,
+      [](DetailPageViewModel& self, CGFloat height) {
+        self.updateScrollInsetTop(std::nullopt, height);
+      },
+      queue);
+  follow(
+      titleViewInitialOffset, *this,
+      [](DetailPageViewModel& self, CGFloat initial) {
+        self.updateTitleViewOffset(initial, std::nullopt);
+      },
+      queue);
   if (isCollapsing) {
-    adjustedScrollOffset.publisher()
-        .receive(queue)
-        .sink([weak](CGFloat offset) {
-          if (auto self = weak.lock()) self->updateTitleViewOffset(std::nullopt, offset);
-        })
-        .store(notifierSubscriptions);
+    follow(
+        adjustedScrollOffset, *this,
+        [](DetailPageViewModel& self, CGFloat offset) {
+          self.updateTitleViewOffset(std::nullopt, offset);
+        },
+        queue);
   }
-  leadingTitleTexts.publisher()
-      .receive(queue)
-      .sink([weak](const std::vector<std::string>& texts) {
-        if (auto self = weak.lock()) {
-          self->isTitleEmpty = std::none_of(texts.begin(), texts.end(), String::isNotEmpty);
-        }
-      })
-      .store(notifierSubscriptions);
-  isBusy.publisher()
-      .removeDuplicates()
-      .receive(queue)
-      .sink([weak](bool busy) {
-        auto self = weak.lock();
-        if (self && !busy && self->isRefreshing.get()) self->updateRefreshing(false);
-      })
-      .store(notifierSubscriptions);
+  // The section titles' background follows at once, with their texts.
+  follow(leadingTitleTexts, *this,
+         [](DetailPageViewModel& self, const std::vector<std::string>& texts) {
+           self.isTitleEmpty = std::none_of(texts.begin(), texts.end(), String::isNotEmpty);
+         });
+  follow(
+      isBusy.publisher().removeDuplicates(), *this,
+      [](DetailPageViewModel& self, bool busy) {
+        if (!busy && self.isRefreshing.get()) self.updateRefreshing(false);
+      },
+      queue);
 }
 
 void DetailPageViewModel::setParent(const std::shared_ptr<DetailPagesViewModel>& parent) {

@@ -11,6 +11,7 @@
 #include "VellomarMobile/Application/ViewModel/PageViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageSelectedItem.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 
 class DetailPagesViewModel;
 
@@ -138,22 +139,14 @@ class DetailPageViewModel : public PageViewModel {
 
  protected:
   // Keeps the first section's leading title on the list state's title
-  // text (results, recents or searching title with its count), a turn of
-  // the view-model queue after each state.
+  // text (results, recents or searching title with its count), at once.
   template <class State>
   void followLeadingTitle(Published<State>& state) {
-    std::weak_ptr<DetailPageViewModel> weak = sharedAs<DetailPageViewModel>();
-    state.publisher()
-        .receive(viewModelQueue())
-        .sink([weak](const State& value) {
-          auto self = weak.lock();
-          if (!self) return;
-          self->updateLeadingTitleText(
-              value.titleText(0, self->resultsTitles().front(), self->recentsTitle(),
-                              self->searchingTitle()),
-              0);
-        })
-        .store(notifierSubscriptions);
+    follow(state, *this, [](DetailPageViewModel& self, const State& value) {
+      self.updateLeadingTitleText(value.titleText(0, self.resultsTitles().front(),
+                                                  self.recentsTitle(), self.searchingTitle()),
+                                  0);
+    });
   }
 
  private:

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "VellomarMobile/Controllers/LoggingController.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 
 DetailPagesViewModel::DetailPagesViewModel(
     PageDependencies dependencies, std::vector<std::shared_ptr<DetailPageViewModel>> pageViewModels,
@@ -16,36 +17,16 @@ void DetailPagesViewModel::didInit() {
   const auto self = sharedAs<DetailPagesViewModel>();
   for (const auto& page : pageViewModels_) page->setParent(self);
 
-  std::weak_ptr<DetailPagesViewModel> weak = self;
+  // The geometry follows a turn after the views report it.
   const auto queue = viewModelQueue();
-  headerHeight.publisher()
-      .receive(queue)
-      .sink([weak](CGFloat height) {
-        if (auto self = weak.lock()) self->updatePageHeaderHeight(height);
-      })
-      .store(notifierSubscriptions);
-  carouselBarHeight.publisher()
-      .receive(queue)
-      .sink([weak](CGFloat height) {
-        if (auto self = weak.lock()) self->updatePageCarouselHeight(height);
-      })
-      .store(notifierSubscriptions);
+  follow(headerHeight, *this, &DetailPagesViewModel::updatePageHeaderHeight, queue);
+  follow(carouselBarHeight, *this, &DetailPagesViewModel::updatePageCarouselHeight, queue);
   if (isCollapsing()) {
     for (const auto& page : pageViewModels_) {
-      page->adjustedScrollOffset.publisher()
-          .receive(queue)
-          .sink([weak](CGFloat offset) {
-            if (auto self = weak.lock()) self->updateHeaderOffset(offset);
-          })
-          .store(notifierSubscriptions);
+      follow(page->adjustedScrollOffset, *this, &DetailPagesViewModel::updateHeaderOffset, queue);
     }
   }
-  currentPageIndex.publisher()
-      .receive(queue)
-      .sink([weak](std::int64_t index) {
-        if (auto self = weak.lock()) self->updateCurrentPageIndex(index);
-      })
-      .store(notifierSubscriptions);
+  follow(currentPageIndex, *this, &DetailPagesViewModel::updateCurrentPageIndex, queue);
 }
 
 void DetailPagesViewModel::updatePageHeaderHeight(CGFloat height) {

@@ -10,6 +10,7 @@
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -75,19 +76,17 @@ void CalendarViewModel::didInit() {
         self->getUserCalendarEvents();
       })
       .store(notifierSubscriptions);
-  selectedDate.publisher()
-      .receive(viewModelQueue())
-      .sink([weak](const std::optional<Date>& date) {
-        auto self = weak.lock();
-        if (!self || !date) return;
-        self->updateCalendarTitle(*date);
-        self->updateDatePublishers(*date);
-        self->updateDays(*date);
-        self->updateMonths(*date);
-        self->updateCanReset(self->calendarMode.get(), *date, self->displayedMonth.get(),
-                             self->displayedYear.get());
-      })
-      .store(notifierSubscriptions);
+  // The title and the grid follow a picked day at once, with the pages that
+  // show the day.
+  follow(selectedDate, *this, [](CalendarViewModel& self, const std::optional<Date>& date) {
+    if (!date) return;
+    self.updateCalendarTitle(*date);
+    self.updateDatePublishers(*date);
+    self.updateDays(*date);
+    self.updateMonths(*date);
+    self.updateCanReset(self.calendarMode.get(), *date, self.displayedMonth.get(),
+                        self.displayedYear.get());
+  });
 }
 
 // MARK: Navigation and selection

@@ -7,6 +7,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
@@ -93,23 +94,14 @@ InterviewerView::InterviewerView(std::shared_ptr<InterviewerViewModel> interview
 }
 
 void InterviewerView::didInit() {
-  std::weak_ptr<NSObject> weak = weak_from_this();
-  const auto show = [weak](std::shared_ptr<UILabel> InterviewerView::*label) {
-    return [weak, label](const std::string& text) {
-      auto self = std::dynamic_pointer_cast<InterviewerView>(weak.lock());
-      if (!self) return;
-      ((*self).*label)->setText(text);
-      ((*self).*label)->setHidden(text.empty());
+  const auto show = [](std::shared_ptr<UILabel> InterviewerView::*label) {
+    return [label](InterviewerView& self, const std::string& text) {
+      (self.*label)->setText(text);
+      (self.*label)->setHidden(text.empty());
     };
   };
-  interviewer_->fullName.publisher()
-      .receive(AnyScheduler::main())
-      .sink(show(&InterviewerView::nameView_))
-      .store(notifierSubscriptions);
-  interviewer_->position.publisher()
-      .receive(AnyScheduler::main())
-      .sink(show(&InterviewerView::positionView_))
-      .store(notifierSubscriptions);
+  follow(interviewer_->fullName, *this, show(&InterviewerView::nameView_));
+  follow(interviewer_->position, *this, show(&InterviewerView::positionView_));
 }
 
 // MARK: Screen
@@ -421,17 +413,9 @@ void InterviewDetailViewController::viewDidLoad() {
 
 void InterviewDetailViewController::bind() {
   DetailPageViewController::bind();
-  std::weak_ptr<InterviewDetailViewController> weak =
-      std::static_pointer_cast<InterviewDetailViewController>(shared_from_this());
-  const auto main = AnyScheduler::main();
   using Text = std::optional<std::string>;
-  const auto text = [&](Published<Text>& property, auto apply) {
-    property.publisher()
-        .receive(main)
-        .sink([weak, apply](const Text& value) {
-          if (auto self = weak.lock()) apply(*self, value);
-        })
-        .store(notifierSubscriptions);
+  const auto text = [this](Published<Text>& property, auto apply) {
+    follow(property, *this, apply);
   };
   auto& model = *viewModel;
   text(model.jobTitle, [](InterviewDetailViewController& self, const Text& value) {
@@ -442,13 +426,10 @@ void InterviewDetailViewController::bind() {
     self.companyNameView()->setHidden(!value);
     self.companyAvatarView()->setHidden(!value);
   });
-  model.noCompany.publisher()
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](bool noCompany) {
-        if (auto self = weak.lock()) self->companyAvatarView()->setHidden(noCompany);
-      })
-      .store(notifierSubscriptions);
+  follow(model.noCompany.publisher().removeDuplicates(), *this,
+         [](InterviewDetailViewController& self, bool noCompany) {
+           self.companyAvatarView()->setHidden(noCompany);
+         });
   text(model.companyAddress, [](InterviewDetailViewController& self, const Text& value) {
     self.companyAddressView()->setText(value);
   });
@@ -471,20 +452,18 @@ void InterviewDetailViewController::bind() {
   text(model.candidateAddress, [](InterviewDetailViewController& self, const Text& value) {
     interviewDetailShow(*self.candidateAddressView(), value);
   });
-  model.displayState.publisher()
-      .dropFirst()
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](const std::optional<InterviewDetailViewModel::DisplayState>& state) {
-        auto self = weak.lock();
-        if (!self) return;
+  // A record screen opens on the next turn.
+  follow(
+      model.displayState.publisher().dropFirst().removeDuplicates(), *this,
+      [](InterviewDetailViewController& self,
+         const std::optional<InterviewDetailViewModel::DisplayState>& state) {
         if (!state) {
-          self->hideChildViewController();
+          self.hideChildViewController();
         } else {
-          self->showRecordScreen(*state);
+          self.showRecordScreen(*state);
         }
-      })
-      .store(notifierSubscriptions);
+      },
+      AnyScheduler::main());
 }
 
 std::shared_ptr<UIViewController> InterviewDetailViewController::recordViewController(

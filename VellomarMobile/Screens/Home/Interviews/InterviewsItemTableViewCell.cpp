@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "Platform/Dispatch/DispatchQueue.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarViewModel.h"
@@ -125,65 +125,26 @@ void InterviewsItemCellView::bind(std::shared_ptr<InterviewsItemViewModel> model
   model->avatarViewModel->loadAvatar();
   if (auto interviewers = model->interviewersViewModel.get()) interviewersView_->bind(interviewers);
 
-  std::weak_ptr<InterviewsItemCellView> weak =
-      std::dynamic_pointer_cast<InterviewsItemCellView>(shared_from_this());
-  const auto main = AnyScheduler::main();
-  model->interviewType.publisher()
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](VellomarAPI::InterviewTypeEnum type) {
-        if (auto self = weak.lock()) {
-          self->interviewTypeView_->setText(
-              Translatable::localized("interviewsview-interview-type", formattedType(type)));
-        }
-      })
-      .store(notifierSubscriptions);
-  model->jobTitle.publisher()
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](const std::string& text) {
-        if (auto self = weak.lock()) self->jobTitleView_->setText(text);
-      })
-      .store(notifierSubscriptions);
-  model->companyName.publisher()
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](const std::optional<std::string>& text) {
-        if (auto self = weak.lock()) self->companyNameView_->setText(text);
-      })
-      .store(notifierSubscriptions);
-  model->noCompany.publisher()
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](bool noCompany) {
-        if (auto self = weak.lock()) self->companyAvatarView_->setHidden(noCompany);
-      })
-      .store(notifierSubscriptions);
-  model->candidateFullName.publisher()
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](const std::string& text) {
-        if (auto self = weak.lock()) self->candidateFullNameView_->setText(text);
-      })
-      .store(notifierSubscriptions);
-  model->candidateInitials.publisher()
-      .removeDuplicates()
-      .receive(main)
-      .sink(
-          [row = model](const std::string& initials) { row->avatarViewModel->initials = initials; })
-      .store(notifierSubscriptions);
-  model->formattedInterviewTime.publisher()
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](const std::string& text) {
-        if (auto self = weak.lock()) self->interviewTimeView_->setText(text);
-      })
-      .store(notifierSubscriptions);
-  model->interviewersViewModel.publisher()
-      .receive(main)
-      .sink([weak](const std::shared_ptr<MultiAvatarViewModel>& interviewers) {
-        if (auto self = weak.lock(); self && interviewers)
-          self->interviewersView_->bind(interviewers);
-      })
-      .store(notifierSubscriptions);
+  // Applied at once: a reused card shows its new row from its first frame.
+  follow(model->interviewType.publisher().removeDuplicates(), *this,
+         [](InterviewsItemCellView& self, VellomarAPI::InterviewTypeEnum type) {
+           self.interviewTypeView_->setText(
+               Translatable::localized("interviewsview-interview-type", formattedType(type)));
+         });
+  follow(model->jobTitle.publisher().removeDuplicates(), *this, jobTitleView_);
+  follow(model->companyName.publisher().removeDuplicates(), *this, companyNameView_,
+         &UILabel::setText);
+  follow(model->noCompany.publisher().removeDuplicates(), *this, companyAvatarView_,
+         &UIView::setHidden);
+  follow(model->candidateFullName.publisher().removeDuplicates(), *this, candidateFullNameView_);
+  follow(model->candidateInitials.publisher().removeDuplicates(), *this,
+         [](InterviewsItemCellView& self, const std::string& initials) {
+           if (self.viewModel) self.viewModel->avatarViewModel->initials = initials;
+         });
+  follow(model->formattedInterviewTime.publisher().removeDuplicates(), *this, interviewTimeView_);
+  follow(
+      model->interviewersViewModel, *this,
+      [](InterviewsItemCellView& self, const std::shared_ptr<MultiAvatarViewModel>& interviewers) {
+        if (interviewers) self.interviewersView_->bind(interviewers);
+      });
 }

@@ -5,6 +5,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
@@ -87,20 +88,8 @@ InterviewsListPageFooterView::InterviewsListPageFooterView(
 
 void InterviewsListPageFooterView::bind(std::shared_ptr<InterviewsListPageViewModel> model) {
   BindableView::bind(model);
-  std::weak_ptr<InterviewsListPageFooterView> weak =
-      std::dynamic_pointer_cast<InterviewsListPageFooterView>(shared_from_this());
-  model->searchState.publisher()
-      .receive(AnyScheduler::main())
-      .sink([weak](const InterviewsSearchState& state) {
-        if (auto self = weak.lock()) self->apply(state);
-      })
-      .store(notifierSubscriptions);
-  model->footerDate.publisher()
-      .receive(AnyScheduler::main())
-      .sink([weak](const std::string& text) {
-        if (auto self = weak.lock()) self->titleView_->setText(text);
-      })
-      .store(notifierSubscriptions);
+  follow(model->searchState, *this, &InterviewsListPageFooterView::apply);
+  follow(model->footerDate, *this, titleView_);
 }
 
 void InterviewsListPageFooterView::apply(const InterviewsSearchState& state) {
@@ -157,20 +146,14 @@ void InterviewsListPageViewController::setScrollViewDelegate(
 
 void InterviewsListPageViewController::bind() {
   DetailPageViewController::bind();
-  std::weak_ptr<InterviewsListPageViewController> weak =
-      std::static_pointer_cast<InterviewsListPageViewController>(shared_from_this());
-  viewModel->searchState.publisher()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak](const InterviewsSearchState& state) {
-        auto self = weak.lock();
-        if (!self) return;
-        auto table = self->tableView();
-        if (!table) return;
-        self->dataSource()->tableView(*table, state);
-        if (const auto& footer = table->tableFooterView()) footer->setHidden(state.isSearching());
-      })
-      .store(notifierSubscriptions);
+  follow(viewModel->searchState.publisher().removeDuplicates(), *this,
+         [](InterviewsListPageViewController& self, const InterviewsSearchState& state) {
+           auto table = self.tableView();
+           if (!table) return;
+           self.dataSource()->tableView(*table, state);
+           if (const auto& footer = table->tableFooterView())
+             footer->setHidden(state.isSearching());
+         });
 }
 
 void InterviewsListPageViewController::viewDidAppear(bool animated) {

@@ -6,6 +6,7 @@
 #include "Platform/Foundation/String.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
 #include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -27,18 +28,13 @@ InterviewsListPageViewModel::InterviewsListPageViewModel(PageDependencies pageDe
 
 void InterviewsListPageViewModel::didInit() {
   DetailPageViewModel::didInit();
-  std::weak_ptr<InterviewsListPageViewModel> weak = sharedAs<InterviewsListPageViewModel>();
+  // The title and the day's search follow at once, as on the tasks page.
   followLeadingTitle(searchState);
-  date.publisher()
-      .removeDuplicates()
-      .receive(viewModelQueue())
-      .sink([weak](Date day) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->search(day, nextDay(day, self->dateController()->calendar));
-        self->updateFooterDate(day);
-      })
-      .store(notifierSubscriptions);
+  follow(date.publisher().removeDuplicates(), *this,
+         [](InterviewsListPageViewModel& self, Date day) {
+           self.search(day, nextDay(day, self.dateController()->calendar));
+           self.updateFooterDate(day);
+         });
 }
 
 std::vector<std::string> InterviewsListPageViewModel::resultsTitles() const {

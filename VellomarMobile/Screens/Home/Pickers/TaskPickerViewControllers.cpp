@@ -6,6 +6,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -88,37 +89,31 @@ void TaskRecordTypeSelectorViewController::taskRecordTypeTapped(TaskRecordType t
 
 void TaskRecordsSelectorViewController::bind() {
   TaskPickerSheetViewController::bind();
-  std::weak_ptr<TaskRecordsSelectorViewController> weak =
-      std::static_pointer_cast<TaskRecordsSelectorViewController>(shared_from_this());
-  const auto main = AnyScheduler::main();
-  viewModel->isBusy.publisher()
-      .receive(main)
-      .sink([weak](bool busy) {
-        auto self = weak.lock();
-        if (!self || self->viewModel->isRefreshing.get()) return;
-        self->showBusy(busy);
-        self->emptySearchView()->setHidden(!self->viewModel->selectableItems.get().empty() || busy);
-        self->sectionLabel()->setHidden(self->viewModel->selectableItems.get().empty() || busy);
-      })
-      .store(notifierSubscriptions);
+  follow(
+      viewModel->isBusy, *this,
+      [](TaskRecordsSelectorViewController& self, bool busy) {
+        if (self.viewModel->isRefreshing.get()) return;
+        self.showBusy(busy);
+        const bool none = self.viewModel->selectableItems.get().empty();
+        self.emptySearchView()->setHidden(!none || busy);
+        self.sectionLabel()->setHidden(none || busy);
+      },
+      AnyScheduler::main());
   bindChips(viewModel->listAvatarSelectedViewModel, false);
-  viewModel->selectableItems.publisher()
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](const std::vector<SelectableItem>& rows) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->emptySearchView()->setHidden(!rows.empty() || self->viewModel->isBusy.get());
-        self->showRows({self->selectedRow_});
-      })
-      .store(notifierSubscriptions);
-  viewModel->recordsSearchText.publisher()
-      .dropFirst()
-      .receive(main)
-      .sink([weak](const std::string&) {
-        if (auto self = weak.lock()) self->showSectionLabel();
-      })
-      .store(notifierSubscriptions);
+  // The table reads the rows back from the view model, which stores a new
+  // list only after announcing it: the sheet follows its view model on the
+  // main queue, its busy state, rows and search text in the order published.
+  follow(
+      viewModel->selectableItems.publisher().removeDuplicates(), *this,
+      [](TaskRecordsSelectorViewController& self, const std::vector<SelectableItem>& rows) {
+        self.emptySearchView()->setHidden(!rows.empty() || self.viewModel->isBusy.get());
+        self.showRows({self.selectedRow_});
+      },
+      AnyScheduler::main());
+  follow(
+      viewModel->recordsSearchText.publisher().dropFirst(), *this,
+      [](TaskRecordsSelectorViewController& self, const std::string&) { self.showSectionLabel(); },
+      AnyScheduler::main());
   sectionLabel()->setText(
       uppercased(Translatable::localized("taskattached-record-recent-records")));
 }
@@ -156,38 +151,28 @@ std::string AddAssigneesViewController::placeholderSearchText() const {
 
 void AddAssigneesViewController::bind() {
   TaskPickerSheetViewController::bind();
-  std::weak_ptr<AddAssigneesViewController> weak =
-      std::static_pointer_cast<AddAssigneesViewController>(shared_from_this());
-  const auto main = AnyScheduler::main();
-  viewModel->isBusy.publisher()
-      .receive(main)
-      .sink([weak](bool busy) {
-        auto self = weak.lock();
-        if (self && !self->viewModel->isRefreshing.get()) self->showBusy(busy);
-      })
-      .store(notifierSubscriptions);
+  follow(
+      viewModel->isBusy, *this,
+      [](AddAssigneesViewController& self, bool busy) {
+        if (!self.viewModel->isRefreshing.get()) self.showBusy(busy);
+      },
+      AnyScheduler::main());
   bindChips(viewModel->listAvatarSelectedViewModel, true);
-  viewModel->searchSelectableItems.publisher()
-      .dropFirst()
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](const std::vector<SelectableItem>& rows) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->emptySearchView()->setHidden(!rows.empty() || self->viewModel->isBusy.get());
-        self->showRows({});
-      })
-      .store(notifierSubscriptions);
-  viewModel->assigneesCountText.publisher()
-      .dropFirst()
-      .receive(main)
-      .sink([weak](const std::string& text) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->sectionLabel()->setText(uppercased(text));
-        self->sectionLabel()->setHidden(text.empty());
-      })
-      .store(notifierSubscriptions);
+  // As in the record picker, the sheet follows on the main queue.
+  follow(
+      viewModel->searchSelectableItems.publisher().dropFirst().removeDuplicates(), *this,
+      [](AddAssigneesViewController& self, const std::vector<SelectableItem>& rows) {
+        self.emptySearchView()->setHidden(!rows.empty() || self.viewModel->isBusy.get());
+        self.showRows({});
+      },
+      AnyScheduler::main());
+  follow(
+      viewModel->assigneesCountText.publisher().dropFirst(), *this,
+      [](AddAssigneesViewController& self, const std::string& text) {
+        self.sectionLabel()->setText(uppercased(text));
+        self.sectionLabel()->setHidden(text.empty());
+      },
+      AnyScheduler::main());
 }
 
 void AddAssigneesViewController::viewDidLoad() {

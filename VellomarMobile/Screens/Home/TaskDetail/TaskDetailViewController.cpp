@@ -1,27 +1,17 @@
 #include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/Detail/DetailCard.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-
-namespace {
-
-// A row of the details card: its title, a gap, then its value.
-std::shared_ptr<UIStackView> taskDetailRow(const std::string& titleKey,
-                                           const std::shared_ptr<UIView>& value) {
-  return fluent(std::make_shared<UIStackView>())
-      .withAxis(NSLayoutConstraint::Axis::horizontal)
-      .withArrangedSubviews(
-          {sectionItemTitle(Translatable::localized(titleKey)), horizontalSpacer(), value});
-}
-
-}  // namespace
 
 TaskDetailViewController::TaskDetailViewController(std::shared_ptr<TaskDetailViewModel> viewModel)
     : DetailPageViewController(std::move(viewModel)) {}
@@ -30,8 +20,16 @@ std::shared_ptr<TaskDetailViewController> TaskDetailViewController::sharedSelf()
   return std::static_pointer_cast<TaskDetailViewController>(shared_from_this());
 }
 
-const std::shared_ptr<TaskDetailTitleBarView>& TaskDetailViewController::titleBar() {
-  if (!titleBar_) titleBar_ = makeView<TaskDetailTitleBarView>(viewModel);
+const std::shared_ptr<DetailActionTitleBarView>& TaskDetailViewController::titleBar() {
+  if (!titleBar_) {
+    // The back chevron, the task's title and Edit, which a completed task
+    // does not offer.
+    titleBar_ = makeView<DetailActionTitleBarView>(
+        viewModel,
+        DetailActionTitleBar{.leadingTitle = std::nullopt,
+                             .title = Translatable::localized("taskdetailview-task-title"),
+                             .actionTitle = Translatable::localized("general-edit")});
+  }
   return titleBar_;
 }
 
@@ -40,16 +38,45 @@ const TaskDetailViewController::Views& TaskDetailViewController::views() {
   return *views_;
 }
 
+std::shared_ptr<UIAction> TaskDetailViewController::call(void (TaskDetailViewModel::*operation)()) {
+  return UIAction::make(
+      [weak = std::weak_ptr<TaskDetailViewController>(sharedSelf()), operation](UIAction&) {
+        if (auto self = weak.lock()) ((*self->viewModel).*operation)();
+      });
+}
+
 TaskDetailViewController::Views TaskDetailViewController::makeViews() {
   Views v;
-  std::weak_ptr<TaskDetailViewController> weak = sharedSelf();
-  auto call = [weak](void (TaskDetailViewModel::*operation)()) {
-    return UIAction::make([weak, operation](UIAction&) {
-      if (auto self = weak.lock()) ((*self->viewModel).*operation)();
-    });
-  };
+  auto description = makeDescriptionCard(v);
+  auto deleteCard = makeDeleteCard(v);
+  auto taskForm = fluent(std::make_shared<UIStackView>())
+                      .withAxis(NSLayoutConstraint::Axis::vertical)
+                      .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
+                      .withArrangedSubviews({makePrimaryRecordCard(v), makeAssociatedRecordsCard(v),
+                                             makeDetailsCard(v), makeActivityCard(v), deleteCard})
+                      .get();
+  v.taskStatusView = fluent(std::make_shared<UILabel>())
+                         .withFont(Fonts::textSubtitle())
+                         .withTextColor(UIColor::secondaryLabel())
+                         .withTextAlignment(NSTextAlignment::center)
+                         .withMaxLines(2);
+  auto statusContainer = fluent(std::make_shared<UIStackView>())
+                             .withAxis(NSLayoutConstraint::Axis::horizontal)
+                             .withSpacing(Sizes::spacingXS)
+                             .withArrangedSubview(v.taskStatusView)
+                             .get();
+  v.containerView =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::vertical)
+          .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
+          .withArrangedSubviews({description,
+                                 insetHolder(taskForm, {0, Sizes::spacingXS, 0, Sizes::spacingXS}),
+                                 statusContainer});
+  return v;
+}
 
-  // The description card.
+// The task's text edge to edge, with the button that completes or reopens it.
+std::shared_ptr<UIView> TaskDetailViewController::makeDescriptionCard(Views& v) {
   v.taskDescription = fluent(std::make_shared<SelfSizingTextView>())
                           .withPlaceholder("")
                           .withFont(Fonts::cardTitle())
@@ -63,17 +90,18 @@ TaskDetailViewController::Views TaskDetailViewController::makeViews() {
                                .withAction(call(&TaskDetailViewModel::toggleCompletion));
   const NSDirectionalEdgeInsets formInset{Sizes::spacingM, Sizes::spacingM, Sizes::spacingM,
                                           Sizes::spacingM};
-  auto descriptionContainer =
-      fluent(std::make_shared<UIStackView>())
-          .withAxis(NSLayoutConstraint::Axis::vertical)
-          .withBackgroundColor(Colors::backgroundPrimary())
-          .withShadow(0, 2, 4, Colors::shadow(), 0.1)
-          .withArrangedSubviews(
-              {insetHolder(v.taskDescription, formInset), horizontalDivider(),
-               insetHolder(v.taskCompletionButton, {Sizes::spacingS, 0, Sizes::spacingS, 0})})
-          .get();
+  return fluent(std::make_shared<UIStackView>())
+      .withAxis(NSLayoutConstraint::Axis::vertical)
+      .withBackgroundColor(Colors::backgroundPrimary())
+      .withShadow(0, 2, 4, Colors::shadow(), 0.1)
+      .withArrangedSubviews(
+          {insetHolder(v.taskDescription, formInset), horizontalDivider(),
+           insetHolder(v.taskCompletionButton, {Sizes::spacingS, 0, Sizes::spacingS, 0})})
+      .get();
+}
 
-  // The primary record.
+// The primary record: its avatar, name and kind; a tap opens it.
+std::shared_ptr<UIView> TaskDetailViewController::makePrimaryRecordCard(Views& v) {
   v.taskPrimaryRecordAvatarView =
       makeView<AvatarView>(nullptr, AvatarStyle::person, Sizes::avatarM, false);
   v.primaryRecordEntityName = fluent(std::make_shared<UILabel>())
@@ -90,22 +118,27 @@ TaskDetailViewController::Views TaskDetailViewController::makeViews() {
                    .withSpacing(Sizes::spacingXXS)
                    .withArrangedSubviews({v.primaryRecordEntityName, v.primaryRecordAttachedType})
                    .get();
-  auto recordView = fluent(std::make_shared<UIStackView>())
-                        .withAxis(NSLayoutConstraint::Axis::horizontal)
-                        .withSpacing(Sizes::spacingM)
-                        .withAlignment(UIStackView::Alignment::top)
-                        .withArrangedSubviews({v.taskPrimaryRecordAvatarView, texts})
-                        .get();
-  auto recordContainer =
-      fluent(std::make_shared<UIStackView>())
-          .withAxis(NSLayoutConstraint::Axis::horizontal)
-          .withArrangedSubviews({recordView, horizontalSpacer(), v.taskPrimaryRecordDisclosure})
-          .get();
-  v.primaryRecordSelectFormSection = actionTapOnView(
-      formSection(Translatable::localized("taskdetailview-primary-record-title"), recordContainer),
-      call(&TaskDetailViewModel::showPrimaryRecordDetail));
+  auto record = fluent(std::make_shared<UIStackView>())
+                    .withAxis(NSLayoutConstraint::Axis::horizontal)
+                    .withSpacing(Sizes::spacingM)
+                    .withAlignment(UIStackView::Alignment::top)
+                    .withArrangedSubviews({v.taskPrimaryRecordAvatarView, texts})
+                    .get();
+  auto row = fluent(std::make_shared<UIStackView>())
+                 .withAxis(NSLayoutConstraint::Axis::horizontal)
+                 .withArrangedSubviews({record, horizontalSpacer(), v.taskPrimaryRecordDisclosure})
+                 .get();
+  v.primaryRecordSelectFormSection =
+      actionTapOnView(makeDetailCard({"taskdetailview-primary-record-title",
+                                      {{.value = row, .style = DetailRowStyle::value}}})
+                          .section,
+                      call(&TaskDetailViewModel::showPrimaryRecordDetail));
+  return v.primaryRecordSelectFormSection;
+}
 
-  // The linked records.
+// The linked records: their avatars, and the name when there is one; a tap
+// opens a single one.
+std::shared_ptr<UIView> TaskDetailViewController::makeAssociatedRecordsCard(Views& v) {
   v.avatarAssociatedRecordsView = makeView<MultiAvatarView>(nullptr, 3, AvatarStyle::person,
                                                             Sizes::avatarS, true, -Sizes::spacingS);
   v.titleAssociatedRecordsView = fluent(std::make_shared<UILabel>())
@@ -114,23 +147,27 @@ TaskDetailViewController::Views TaskDetailViewController::makeViews() {
                                      .withMaxLines(1);
   v.taskAssociatedRecordsDisclosure =
       fluent(disclosureImageView()).withWidthConstraint(Sizes::disclosureWidth);
-  auto associatedView =
+  auto records =
       fluent(std::make_shared<UIStackView>())
           .withAxis(NSLayoutConstraint::Axis::horizontal)
           .withSpacing(Sizes::spacingM)
           .withArrangedSubviews({v.avatarAssociatedRecordsView, v.titleAssociatedRecordsView})
           .get();
-  auto associatedContainer = fluent(std::make_shared<UIStackView>())
-                                 .withAxis(NSLayoutConstraint::Axis::horizontal)
-                                 .withArrangedSubviews({associatedView, horizontalSpacer(),
-                                                        v.taskAssociatedRecordsDisclosure})
-                                 .get();
-  v.associatedRecordsSelectFormSection = actionTapOnView(
-      formSection(Translatable::localized("taskdetailview-associated-records-title"),
-                  associatedContainer),
-      call(&TaskDetailViewModel::showAssociatedRecordDetail));
+  auto row =
+      fluent(std::make_shared<UIStackView>())
+          .withAxis(NSLayoutConstraint::Axis::horizontal)
+          .withArrangedSubviews({records, horizontalSpacer(), v.taskAssociatedRecordsDisclosure})
+          .get();
+  v.associatedRecordsSelectFormSection =
+      actionTapOnView(makeDetailCard({"taskdetailview-associated-records-title",
+                                      {{.value = row, .style = DetailRowStyle::value}}})
+                          .section,
+                      call(&TaskDetailViewModel::showAssociatedRecordDetail));
+  return v.associatedRecordsSelectFormSection;
+}
 
-  // The details.
+// The details: date, time, priority, reminder and assignees.
+std::shared_ptr<UIView> TaskDetailViewController::makeDetailsCard(Views& v) {
   v.taskDateView = fluent(std::make_shared<UILabel>()).withFont(Fonts::textSubtitle());
   v.taskTimeView = fluent(std::make_shared<UILabel>()).withTextColor(Colors::textSecondary());
   v.taskPriorityIconView = fluent(std::make_shared<UIImageView>())
@@ -140,39 +177,48 @@ TaskDetailViewController::Views TaskDetailViewController::makeViews() {
   v.taskPriorityNameView = fluent(std::make_shared<UILabel>())
                                .withFont(Fonts::cardSubtitle())
                                .withTextColor(Colors::textSecondary());
-  auto priorityView = fluent(std::make_shared<UIStackView>())
-                          .withAxis(NSLayoutConstraint::Axis::horizontal)
-                          .withSpacing(Sizes::spacingXS)
-                          .withArrangedSubviews({v.taskPriorityIconView, v.taskPriorityNameView})
-                          .get();
+  auto priority = fluent(std::make_shared<UIStackView>())
+                      .withAxis(NSLayoutConstraint::Axis::horizontal)
+                      .withSpacing(Sizes::spacingXS)
+                      .withArrangedSubviews({v.taskPriorityIconView, v.taskPriorityNameView})
+                      .get();
   v.taskReminderView = fluent(std::make_shared<UILabel>())
                            .withFont(Fonts::textSubtitle())
                            .withTextColor(Colors::textSecondary());
   v.taskAssigneesAvatarView = makeView<MultiAvatarView>(nullptr, 3, AvatarStyle::person,
                                                         Sizes::avatarS, true, -Sizes::spacingS);
-  v.taskDateContainer = taskDetailRow("taskdetailview-date-title", v.taskDateView);
-  v.taskTimeContainer = taskDetailRow("taskdetailview-time-title", v.taskTimeView);
-  v.taskPriorityContainer = taskDetailRow("taskdetailview-priority-title", priorityView);
-  v.taskReminderContainer = taskDetailRow("taskdetailview-reminders-title", v.taskReminderView);
-  auto assigneesContainer =
-      taskDetailRow("taskdetailview-assignees-title", v.taskAssigneesAvatarView);
-  v.taskDetailsFormSection =
-      formSection(Translatable::localized("taskdetailview-details-title"),
-                  std::vector<std::shared_ptr<UIView>>{
-                      v.taskDateContainer, v.taskTimeContainer, v.taskPriorityContainer,
-                      v.taskReminderContainer, assigneesContainer});
+  auto card = makeDetailCard({"taskdetailview-details-title",
+                              {{"taskdetailview-date-title", v.taskDateView},
+                               {"taskdetailview-time-title", v.taskTimeView},
+                               {"taskdetailview-priority-title", priority},
+                               {"taskdetailview-reminders-title", v.taskReminderView},
+                               {"taskdetailview-assignees-title", v.taskAssigneesAvatarView}}});
+  v.taskDateContainer = card.row(0);
+  v.taskTimeContainer = card.row(1);
+  v.taskPriorityContainer = card.row(2);
+  v.taskReminderContainer = card.row(3);
+  v.taskDetailsFormSection = card.section;
+  return card.section;
+}
 
-  // The activity, the delete card and the last change.
+// The last activity.
+std::shared_ptr<UIView> TaskDetailViewController::makeActivityCard(Views& v) {
   v.taskActivityView = fluent(std::make_shared<UILabel>())
                            .withFont(Fonts::cardTitle())
                            .withTextColor(Colors::textPrimary())
                            .withMaxLines(3);
-  v.taskActivityFormSection =
-      formSection(Translatable::localized("taskdetailview-activities-title"),
-                  fluent(std::make_shared<UIStackView>())
-                      .withAxis(NSLayoutConstraint::Axis::horizontal)
-                      .withArrangedSubviews({v.taskActivityView, horizontalSpacer()})
-                      .get());
+  auto row = fluent(std::make_shared<UIStackView>())
+                 .withAxis(NSLayoutConstraint::Axis::horizontal)
+                 .withArrangedSubviews({v.taskActivityView, horizontalSpacer()})
+                 .get();
+  v.taskActivityFormSection = makeDetailCard({"taskdetailview-activities-title",
+                                              {{.value = row, .style = DetailRowStyle::value}}})
+                                  .section;
+  return v.taskActivityFormSection;
+}
+
+// The card with the delete button.
+std::shared_ptr<UIView> TaskDetailViewController::makeDeleteCard(Views& v) {
   v.deleteTaskButton = fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
                            .withTitle(Translatable::localized("taskdetailview-delete-button"),
                                       UIControl::State::normal())
@@ -180,33 +226,7 @@ TaskDetailViewController::Views TaskDetailViewController::makeViews() {
                            .withTitleColor(Colors::textDestructive(), UIControl::State::normal())
                            .withHeightConstraint(Sizes::cardActionButtonHeight)
                            .withAction(call(&TaskDetailViewModel::deleteTaskAction));
-  auto deleteContainer = fluent(sectionContainer()).withArrangedSubview(v.deleteTaskButton).get();
-  v.taskStatusView = fluent(std::make_shared<UILabel>())
-                         .withFont(Fonts::textSubtitle())
-                         .withTextColor(UIColor::secondaryLabel())
-                         .withTextAlignment(NSTextAlignment::center)
-                         .withMaxLines(2);
-  auto statusContainer = fluent(std::make_shared<UIStackView>())
-                             .withAxis(NSLayoutConstraint::Axis::horizontal)
-                             .withSpacing(Sizes::spacingXS)
-                             .withArrangedSubview(v.taskStatusView)
-                             .get();
-
-  auto taskForm = fluent(std::make_shared<UIStackView>())
-                      .withAxis(NSLayoutConstraint::Axis::vertical)
-                      .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
-                      .withArrangedSubviews(
-                          {v.primaryRecordSelectFormSection, v.associatedRecordsSelectFormSection,
-                           v.taskDetailsFormSection, v.taskActivityFormSection, deleteContainer})
-                      .get();
-  v.containerView =
-      fluent(std::make_shared<UIStackView>())
-          .withAxis(NSLayoutConstraint::Axis::vertical)
-          .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
-          .withArrangedSubviews({descriptionContainer,
-                                 insetHolder(taskForm, {0, Sizes::spacingXS, 0, Sizes::spacingXS}),
-                                 statusContainer});
-  return v;
+  return fluent(sectionContainer()).withArrangedSubview(v.deleteTaskButton).get();
 }
 
 void TaskDetailViewController::viewDidLoad() {
@@ -243,151 +263,114 @@ void TaskDetailViewController::bindPrimaryRecordAvatarView() {
 void TaskDetailViewController::bind() {
   DetailPageViewController::bind();
   bindPrimaryRecordAvatarView();
-  std::weak_ptr<TaskDetailViewController> weak = sharedSelf();
   const auto& model = *viewModel;
-  const auto main = AnyScheduler::main();
-  auto rowHidden = [](TaskDetailViewController& self, const std::shared_ptr<UIStackView>& row,
-                      bool hidden) {
-    self.views().taskDetailsFormSection->updateItem(row, hidden);
-  };
+  follow(model.assigneesViewModel, *this,
+         [](TaskDetailViewController& self, const std::shared_ptr<MultiAvatarViewModel>& avatars) {
+           if (avatars) self.views().taskAssigneesAvatarView->bind(avatars);
+         });
+  follow(model.isTranscribing.publisher().combineLatest(model.title.publisher()), *this,
+         [](TaskDetailViewController& self, const std::tuple<bool, std::string>& value) {
+           if (!std::get<0>(value)) self.views().taskDescription->updateText(std::get<1>(value));
+         });
+  follow(model.isCompleted, *this, &TaskDetailViewController::updateCompleted);
+  follow(model.primaryRecordTextViewModel, *this, &TaskDetailViewController::updatePrimaryRecord);
+  follow(model.associatedRecordsViewModel, *this,
+         &TaskDetailViewController::updateAssociatedRecords);
+  follow(model.avatarAssociatedRecordsViewModel, *this,
+         [](TaskDetailViewController& self, const std::shared_ptr<MultiAvatarViewModel>& avatars) {
+           if (avatars) self.views().avatarAssociatedRecordsView->bind(avatars);
+         });
+  follow(model.taskDateViewModel, *this, &TaskDetailViewController::updateDate);
+  follow(model.taskTimeViewModel, *this, &TaskDetailViewController::updateTime);
+  follow(model.taskPriorityViewModel, *this, &TaskDetailViewController::updatePriority);
+  follow(model.taskActivityViewModel, *this, &TaskDetailViewController::updateActivity);
+  follow(model.taskReminderViewModel, *this, &TaskDetailViewController::updateReminder);
+  follow(model.taskStatusText, *this, views().taskStatusView);
+  // Navigation waits for the next turn: never in the middle of a delivery.
+  follow(model.displayState.publisher().dropFirst().removeDuplicates(), *this,
+         &TaskDetailViewController::updateDisplayState, AnyScheduler::main());
+}
 
-  model.assigneesViewModel.publisher()
-      .receive(main)
-      .sink([weak](const std::shared_ptr<MultiAvatarViewModel>& avatars) {
-        auto self = weak.lock();
-        if (self && avatars) self->views().taskAssigneesAvatarView->bind(avatars);
-      })
-      .store(notifierSubscriptions);
-  model.isTranscribing.publisher()
-      .combineLatest(model.title.publisher())
-      .receive(main)
-      .sink([weak](const std::tuple<bool, std::string>& value) {
-        auto self = weak.lock();
-        if (self && !std::get<0>(value))
-          self->views().taskDescription->updateText(std::get<1>(value));
-      })
-      .store(notifierSubscriptions);
-  model.isCompleted.publisher()
-      .receive(main)
-      .sink([weak](bool completed) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->updateCompleted(completed);
-        self->titleBar()->updateTaskTitle(completed);
-        self->titleBar()->updateEditTaskButton(completed);
-      })
-      .store(notifierSubscriptions);
-  model.primaryRecordTextViewModel.publisher()
-      .receive(main)
-      .sink([weak](const std::optional<TaskDetailViewModel::PrimaryRecordViewModel>& row) {
-        auto self = weak.lock();
-        if (!self || !row) return;
-        const auto& v = self->views();
-        v.primaryRecordEntityName->setText(row->entityName);
-        v.primaryRecordAttachedType->setText(row->attachedType);
-        v.primaryRecordSelectFormSection->setHidden(row->isHidden);
-        v.taskPrimaryRecordDisclosure->setHidden(row->isDisclosureHidden);
-        self->bindPrimaryRecordAvatarView();
-      })
-      .store(notifierSubscriptions);
-  model.associatedRecordsViewModel.publisher()
-      .receive(main)
-      .sink([weak](const std::optional<TaskDetailViewModel::AssociatedRecordsViewModel>& row) {
-        auto self = weak.lock();
-        if (!self || !row) return;
-        const auto& v = self->views();
-        v.titleAssociatedRecordsView->setText(row->taskRecordName);
-        v.titleAssociatedRecordsView->setHidden(row->taskRecordName.empty());
-        v.taskAssociatedRecordsDisclosure->setHidden(row->isDisclosureHidden);
-        v.associatedRecordsSelectFormSection->setHidden(row->isHidden);
-      })
-      .store(notifierSubscriptions);
-  model.avatarAssociatedRecordsViewModel.publisher()
-      .receive(main)
-      .sink([weak](const std::shared_ptr<MultiAvatarViewModel>& avatars) {
-        auto self = weak.lock();
-        if (self && avatars) self->views().avatarAssociatedRecordsView->bind(avatars);
-      })
-      .store(notifierSubscriptions);
-  model.taskDateViewModel.publisher()
-      .receive(main)
-      .sink([weak, rowHidden](const std::optional<TaskDetailViewModel::TaskDateViewModel>& row) {
-        auto self = weak.lock();
-        if (!self || !row) return;
-        const auto& v = self->views();
-        v.taskDateView->setText(row->dateText);
-        v.taskDateView->setTextColor(row->isOverdue ? Colors::textDestructive()
-                                                    : Colors::textSecondary());
-        rowHidden(*self, v.taskDateContainer, row->isHidden);
-      })
-      .store(notifierSubscriptions);
-  model.taskTimeViewModel.publisher()
-      .receive(main)
-      .sink([weak, rowHidden](const std::optional<TaskDetailViewModel::TaskTimeViewModel>& row) {
-        auto self = weak.lock();
-        if (!self || !row) return;
-        self->views().taskTimeView->setText(row->timeText);
-        rowHidden(*self, self->views().taskTimeContainer, row->isHidden);
-      })
-      .store(notifierSubscriptions);
-  model.taskPriorityViewModel.publisher()
-      .receive(main)
-      .sink(
-          [weak, rowHidden](const std::optional<TaskDetailViewModel::TaskPriorityViewModel>& row) {
-            auto self = weak.lock();
-            if (!self || !row) return;
-            const auto& v = self->views();
-            v.taskPriorityNameView->setText(row->name);
-            auto image = row->iconName.empty() ? nullptr : UIImage::named(row->iconName);
-            v.taskPriorityIconView->setImage(
-                image ? image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal) : nullptr);
-            rowHidden(*self, v.taskPriorityContainer, row->isHidden);
-          })
-      .store(notifierSubscriptions);
-  model.taskActivityViewModel.publisher()
-      .receive(main)
-      .sink([weak](const std::optional<TaskDetailViewModel::TaskActivityViewModel>& row) {
-        auto self = weak.lock();
-        if (!self || !row) return;
-        self->views().taskActivityView->setText(row->activityText);
-        self->views().taskActivityFormSection->setHidden(row->isHidden);
-      })
-      .store(notifierSubscriptions);
-  model.taskReminderViewModel.publisher()
-      .receive(main)
-      .sink(
-          [weak, rowHidden](const std::optional<TaskDetailViewModel::TaskReminderViewModel>& row) {
-            auto self = weak.lock();
-            if (!self || !row) return;
-            self->views().taskReminderView->setText(row->reminderMinutes);
-            rowHidden(*self, self->views().taskReminderContainer, row->isHidden);
-          })
-      .store(notifierSubscriptions);
-  model.taskStatusText.publisher()
-      .receive(main)
-      .sink([weak](const std::string& text) {
-        if (auto self = weak.lock()) self->views().taskStatusView->setText(text);
-      })
-      .store(notifierSubscriptions);
-  model.displayState.publisher()
-      .dropFirst()
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](const std::optional<TaskDetailViewModel::DisplayState>& state) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (!state) {
-          self->hideChildViewController();
-        } else if (*state == TaskDetailViewModel::DisplayState::isShowingTaskEdit) {
-          self->showTaskEditViewController();
-        }
-        // The record screens open from here once they exist; until then a
-        // record tap opens nothing.
-      })
-      .store(notifierSubscriptions);
+void TaskDetailViewController::updateDisplayState(
+    const std::optional<TaskDetailViewModel::DisplayState>& state) {
+  if (!state) {
+    hideChildViewController();
+  } else if (*state == TaskDetailViewModel::DisplayState::isShowingTaskEdit) {
+    showTaskEditViewController();
+  }
+  // The record screens open from here once they exist; until then a record
+  // tap opens nothing.
+}
+
+void TaskDetailViewController::updatePrimaryRecord(
+    const std::optional<TaskDetailViewModel::PrimaryRecordViewModel>& row) {
+  if (!row) return;
+  const auto& v = views();
+  v.primaryRecordEntityName->setText(row->entityName);
+  v.primaryRecordAttachedType->setText(row->attachedType);
+  v.primaryRecordSelectFormSection->setHidden(row->isHidden);
+  v.taskPrimaryRecordDisclosure->setHidden(row->isDisclosureHidden);
+  bindPrimaryRecordAvatarView();
+}
+
+void TaskDetailViewController::updateAssociatedRecords(
+    const std::optional<TaskDetailViewModel::AssociatedRecordsViewModel>& row) {
+  if (!row) return;
+  const auto& v = views();
+  v.titleAssociatedRecordsView->setText(row->taskRecordName);
+  v.titleAssociatedRecordsView->setHidden(row->taskRecordName.empty());
+  v.taskAssociatedRecordsDisclosure->setHidden(row->isDisclosureHidden);
+  v.associatedRecordsSelectFormSection->setHidden(row->isHidden);
+}
+
+void TaskDetailViewController::updateDate(
+    const std::optional<TaskDetailViewModel::TaskDateViewModel>& row) {
+  if (!row) return;
+  const auto& v = views();
+  v.taskDateView->setText(row->dateText);
+  v.taskDateView->setTextColor(row->isOverdue ? Colors::textDestructive()
+                                              : Colors::textSecondary());
+  v.taskDetailsFormSection->updateItem(v.taskDateContainer, row->isHidden);
+}
+
+void TaskDetailViewController::updateTime(
+    const std::optional<TaskDetailViewModel::TaskTimeViewModel>& row) {
+  if (!row) return;
+  const auto& v = views();
+  v.taskTimeView->setText(row->timeText);
+  v.taskDetailsFormSection->updateItem(v.taskTimeContainer, row->isHidden);
+}
+
+void TaskDetailViewController::updatePriority(
+    const std::optional<TaskDetailViewModel::TaskPriorityViewModel>& row) {
+  if (!row) return;
+  const auto& v = views();
+  v.taskPriorityNameView->setText(row->name);
+  auto image = row->iconName.empty() ? nullptr : UIImage::named(row->iconName);
+  v.taskPriorityIconView->setImage(
+      image ? image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal) : nullptr);
+  v.taskDetailsFormSection->updateItem(v.taskPriorityContainer, row->isHidden);
+}
+
+void TaskDetailViewController::updateActivity(
+    const std::optional<TaskDetailViewModel::TaskActivityViewModel>& row) {
+  if (!row) return;
+  views().taskActivityView->setText(row->activityText);
+  views().taskActivityFormSection->setHidden(row->isHidden);
+}
+
+void TaskDetailViewController::updateReminder(
+    const std::optional<TaskDetailViewModel::TaskReminderViewModel>& row) {
+  if (!row) return;
+  const auto& v = views();
+  v.taskReminderView->setText(row->reminderMinutes);
+  v.taskDetailsFormSection->updateItem(v.taskReminderContainer, row->isHidden);
 }
 
 void TaskDetailViewController::updateCompleted(bool completed) {
+  titleBar()->setTitle(Translatable::localized(completed ? "taskdetailview-task-completed-title"
+                                                         : "taskdetailview-task-title"));
+  titleBar()->hideAction(completed);
   const auto& v = views();
   v.taskDescription->setTextColor(completed ? Colors::textPlaceholder() : Colors::textPrimary());
   v.taskCompletionButton->setTitle(

@@ -5,11 +5,11 @@
 
 #include "Platform/UI/UIImageView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
+#include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailActionTitleBarView.h"
 #include "VellomarMobile/Controls/UIKit/AvatarView.h"
 #include "VellomarMobile/Controls/UIKit/FormSection.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarView.h"
 #include "VellomarMobile/Controls/UIKit/SelfSizingTextView.h"
-#include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailTitleBarView.h"
 #include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewModel.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
 
@@ -19,8 +19,8 @@
 // priority, reminder, assignees) and the activity; a card with the delete
 // button; and the last change at the bottom. Edit in the title bar opens
 // the task editor (pushed without animation), which hands a saved task
-// back here. Every view follows the view model a main-queue turn after it
-// changed.
+// back here. Every view follows the view model as soon as it changes, so the
+// first frame drawn already shows the task; navigation follows a turn later.
 //
 // Made with makeViewController<TaskDetailViewController>(viewModel) from a
 // view model configured from a task. Main thread only.
@@ -40,7 +40,7 @@ class TaskDetailViewController : public DetailPageViewController<TaskDetailViewM
   // The editor saved the task.
   void updateTaskItem(const TaskItem& task) override;
 
-  const std::shared_ptr<TaskDetailTitleBarView>& titleBar();
+  const std::shared_ptr<DetailActionTitleBarView>& titleBar();
   struct Views {
     std::shared_ptr<UIStackView> containerView;
     std::shared_ptr<SelfSizingTextView> taskDescription;
@@ -55,14 +55,14 @@ class TaskDetailViewController : public DetailPageViewController<TaskDetailViewM
     std::shared_ptr<UILabel> titleAssociatedRecordsView;
     std::shared_ptr<UIView> taskAssociatedRecordsDisclosure;
     std::shared_ptr<FormSection> taskDetailsFormSection;
-    std::shared_ptr<UIStackView> taskDateContainer;
+    std::shared_ptr<UIView> taskDateContainer;
     std::shared_ptr<UILabel> taskDateView;
-    std::shared_ptr<UIStackView> taskTimeContainer;
+    std::shared_ptr<UIView> taskTimeContainer;
     std::shared_ptr<UILabel> taskTimeView;
-    std::shared_ptr<UIStackView> taskPriorityContainer;
+    std::shared_ptr<UIView> taskPriorityContainer;
     std::shared_ptr<UIImageView> taskPriorityIconView;
     std::shared_ptr<UILabel> taskPriorityNameView;
-    std::shared_ptr<UIStackView> taskReminderContainer;
+    std::shared_ptr<UIView> taskReminderContainer;
     std::shared_ptr<UILabel> taskReminderView;
     std::shared_ptr<MultiAvatarView> taskAssigneesAvatarView;
     std::shared_ptr<FormSection> taskActivityFormSection;
@@ -75,10 +75,26 @@ class TaskDetailViewController : public DetailPageViewController<TaskDetailViewM
  private:
   std::shared_ptr<TaskDetailViewController> sharedSelf();
   Views makeViews();
+  std::shared_ptr<UIAction> call(void (TaskDetailViewModel::*operation)());
+  std::shared_ptr<UIView> makeDescriptionCard(Views& v);
+  std::shared_ptr<UIView> makePrimaryRecordCard(Views& v);
+  std::shared_ptr<UIView> makeAssociatedRecordsCard(Views& v);
+  std::shared_ptr<UIView> makeDetailsCard(Views& v);
+  std::shared_ptr<UIView> makeActivityCard(Views& v);
+  std::shared_ptr<UIView> makeDeleteCard(Views& v);
   void bindPrimaryRecordAvatarView();
   void updateCompleted(bool completed);
+  void updatePrimaryRecord(const std::optional<TaskDetailViewModel::PrimaryRecordViewModel>& row);
+  void updateAssociatedRecords(
+      const std::optional<TaskDetailViewModel::AssociatedRecordsViewModel>& row);
+  void updateDate(const std::optional<TaskDetailViewModel::TaskDateViewModel>& row);
+  void updateTime(const std::optional<TaskDetailViewModel::TaskTimeViewModel>& row);
+  void updatePriority(const std::optional<TaskDetailViewModel::TaskPriorityViewModel>& row);
+  void updateActivity(const std::optional<TaskDetailViewModel::TaskActivityViewModel>& row);
+  void updateReminder(const std::optional<TaskDetailViewModel::TaskReminderViewModel>& row);
+  void updateDisplayState(const std::optional<TaskDetailViewModel::DisplayState>& state);
   void showTaskEditViewController();
 
-  std::shared_ptr<TaskDetailTitleBarView> titleBar_;
+  std::shared_ptr<DetailActionTitleBarView> titleBar_;
   std::optional<Views> views_;
 };

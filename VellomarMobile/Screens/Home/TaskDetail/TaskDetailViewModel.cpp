@@ -1,5 +1,6 @@
 #include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewModel.h"
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarViewModel.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Formatting.h"
@@ -39,6 +41,34 @@ std::string taskDetailDisplayName(const TaskOpportunity& record) {
   return record.name;
 }
 
+// The priority, activity, reminder and last-change texts of the detail.
+void followTaskDetailTexts(TaskDetailViewModel& model) {
+  follow(model.priority, model,
+         [](TaskDetailViewModel& self, const std::optional<VellomarAPI::UserTaskPriority>& value) {
+           self.taskPriorityViewModel =
+               value ? TaskDetailViewModel::TaskPriorityViewModel{shortName(*value), icon(*value),
+                                                                  false}
+                     : TaskDetailViewModel::TaskPriorityViewModel{};
+         });
+  follow(model.activity, model,
+         [](TaskDetailViewModel& self, const std::optional<TaskActivity>& value) {
+           self.taskActivityViewModel =
+               value ? TaskDetailViewModel::TaskActivityViewModel{value->activityText(), false}
+                     : TaskDetailViewModel::TaskActivityViewModel{};
+         });
+  follow(model.reminder.publisher().combineLatest(model.isAllDay.publisher()), model,
+         [](TaskDetailViewModel& self, const std::tuple<TaskReminder, bool>& value) {
+           self.taskReminderViewModel = TaskDetailViewModel::TaskReminderViewModel{
+               name(std::get<0>(value)), std::get<1>(value)};
+         });
+  follow(model.updatedAt, model, [](TaskDetailViewModel& self, const std::optional<Date>& date) {
+    const Date when = date.value_or(self.dateController()->now());
+    self.taskStatusText = Translatable::localized("taskdetailview-last-updated-status") + "\n" +
+                          self.updatedUserName.get() + ", " +
+                          Formatting::taskDateChangeFormatter()->string(when);
+  });
+}
+
 }  // namespace
 
 TaskDetailViewModel::TaskDetailViewModel(
@@ -49,110 +79,50 @@ TaskDetailViewModel::TaskDetailViewModel(
 
 void TaskDetailViewModel::didInit() {
   TaskEditableViewModel::didInit();
-  std::weak_ptr<TaskDetailViewModel> weak = sharedAs<TaskDetailViewModel>();
-  const auto queue = viewModelQueue();
-
-  // Overdue text and time range.
-  startAt.publisher()
-      .combineLatest(endAt.publisher(), isAllDay.publisher(), isCompleted.publisher())
-      .receive(queue)
-      .sink([weak](const std::tuple<std::optional<Date>, std::optional<Date>, bool, bool>& value) {
-        auto self = weak.lock();
-        if (!self) return;
-        const auto& [start, end, allDay, completed] = value;
-        const auto [overdue, range] = self->dateController()->formatTime(start, end, allDay);
-        self->hasTimeRange = !range.empty();
-        self->isOverdueTaskDate = !completed && overdue && !overdue->empty();
-        self->formattedOverdueDays = overdue;
-        self->formattedTimeRange = range;
-      })
-      .store(notifierSubscriptions);
-  taskDate.publisher()
-      .receive(queue)
-      .sink([weak](const std::optional<Date>& date) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->formattedTaskDate =
-            date ? std::optional<std::string>(Formatting::taskEntryDateFormatter()->string(*date))
-                 : std::nullopt;
-      })
-      .store(notifierSubscriptions);
-  taskPrimaryRecordViewModel.publisher()
-      .receive(queue)
-      .sink([weak](const std::shared_ptr<TaskPrimaryRecordViewModel>& record) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->primaryRecordTextViewModel =
-            record ? PrimaryRecordViewModel{record->name, record->attachedType, !record->hasPrimary,
-                                            !record->isDetailAvailable}
-                   : PrimaryRecordViewModel{};
-        self->updatePrimaryRecordAvatar();
-      })
-      .store(notifierSubscriptions);
-  priority.publisher()
-      .receive(queue)
-      .sink([weak](const std::optional<VellomarAPI::UserTaskPriority>& value) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->taskPriorityViewModel =
-            value ? TaskPriorityViewModel{shortName(*value), icon(*value), false}
-                  : TaskPriorityViewModel{};
-      })
-      .store(notifierSubscriptions);
-  formattedTaskDate.publisher()
-      .combineLatest(formattedOverdueDays.publisher(), isCompleted.publisher())
-      .receive(queue)
-      .sink([weak](const std::tuple<std::optional<std::string>, std::optional<std::string>, bool>&
-                       value) {
-        auto self = weak.lock();
-        if (!self) return;
-        const auto& [date, overdue, completed] = value;
-        const std::string text = overdue && !completed ? *overdue : date.value_or("");
-        self->taskDateViewModel = TaskDateViewModel{text, self->isOverdueTaskDate, !date};
-      })
-      .store(notifierSubscriptions);
-  hasTimeRange.publisher()
-      .combineLatest(formattedTimeRange.publisher())
-      .receive(queue)
-      .sink([weak](const std::tuple<bool, std::optional<std::string>>& value) {
-        auto self = weak.lock();
-        if (!self) return;
-        const auto& [hasRange, range] = value;
-        std::string text;
-        if (range) text = hasRange ? *range : std::string("Not set");
-        self->taskTimeViewModel = TaskTimeViewModel{text, !hasRange};
-      })
-      .store(notifierSubscriptions);
-  activity.publisher()
-      .receive(queue)
-      .sink([weak](const std::optional<TaskActivity>& value) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->taskActivityViewModel =
-            value ? TaskActivityViewModel{value->activityText(), false} : TaskActivityViewModel{};
-      })
-      .store(notifierSubscriptions);
-  reminder.publisher()
-      .combineLatest(isAllDay.publisher())
-      .receive(queue)
-      .sink([weak](const std::tuple<TaskReminder, bool>& value) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->taskReminderViewModel =
-            TaskReminderViewModel{name(std::get<0>(value)), std::get<1>(value)};
-      })
-      .store(notifierSubscriptions);
-  updatedAt.publisher()
-      .receive(queue)
-      .sink([weak](const std::optional<Date>& date) {
-        auto self = weak.lock();
-        if (!self) return;
-        const Date when = date.value_or(self->dateController()->now());
-        self->taskStatusText = Translatable::localized("taskdetailview-last-updated-status") +
-                               "\n" + self->updatedUserName.get() + ", " +
-                               Formatting::taskDateChangeFormatter()->string(when);
-      })
-      .store(notifierSubscriptions);
+  // Each row follows the task's fields as soon as they change, so a screen
+  // bound to a configured detail shows every row from its first frame.
+  follow(startAt.publisher().combineLatest(endAt.publisher(), isAllDay.publisher(),
+                                           isCompleted.publisher()),
+         *this,
+         [](TaskDetailViewModel& self,
+            const std::tuple<std::optional<Date>, std::optional<Date>, bool, bool>& value) {
+           const auto& [start, end, allDay, completed] = value;
+           const auto [overdue, range] = self.dateController()->formatTime(start, end, allDay);
+           self.hasTimeRange = !range.empty();
+           self.isOverdueTaskDate = !completed && overdue && !overdue->empty();
+           self.formattedOverdueDays = overdue;
+           self.formattedTimeRange = range;
+         });
+  follow(taskDate, *this, [](TaskDetailViewModel& self, const std::optional<Date>& date) {
+    self.formattedTaskDate =
+        date ? std::optional<std::string>(Formatting::taskEntryDateFormatter()->string(*date))
+             : std::nullopt;
+  });
+  follow(taskPrimaryRecordViewModel, *this,
+         [](TaskDetailViewModel& self, const std::shared_ptr<TaskPrimaryRecordViewModel>& record) {
+           self.primaryRecordTextViewModel =
+               record ? PrimaryRecordViewModel{record->name, record->attachedType,
+                                               !record->hasPrimary, !record->isDetailAvailable}
+                      : PrimaryRecordViewModel{};
+           self.updatePrimaryRecordAvatar();
+         });
+  follow(formattedTaskDate.publisher().combineLatest(formattedOverdueDays.publisher(),
+                                                     isCompleted.publisher()),
+         *this,
+         [](TaskDetailViewModel& self,
+            const std::tuple<std::optional<std::string>, std::optional<std::string>, bool>& value) {
+           const auto& [date, overdue, completed] = value;
+           const std::string text = overdue && !completed ? *overdue : date.value_or("");
+           self.taskDateViewModel = TaskDateViewModel{text, self.isOverdueTaskDate, !date};
+         });
+  follow(hasTimeRange.publisher().combineLatest(formattedTimeRange.publisher()), *this,
+         [](TaskDetailViewModel& self, const std::tuple<bool, std::optional<std::string>>& value) {
+           const auto& [hasRange, range] = value;
+           std::string text;
+           if (range) text = hasRange ? *range : std::string("Not set");
+           self.taskTimeViewModel = TaskTimeViewModel{text, !hasRange};
+         });
+  followTaskDetailTexts(*this);
 }
 
 void TaskDetailViewModel::configure(const TasksItemViewModel& item) {

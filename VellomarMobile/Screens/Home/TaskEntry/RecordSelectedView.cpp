@@ -5,6 +5,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 
@@ -38,12 +39,7 @@ RecordSelectedView::RecordSelectedView(std::shared_ptr<RecordSelectedViewModel> 
 void RecordSelectedView::didInit() {
   std::weak_ptr<RecordSelectedView> weak =
       std::static_pointer_cast<RecordSelectedView>(shared_from_this());
-  viewModel_->name.publisher()
-      .receive(AnyScheduler::main())
-      .sink([weak](const std::string& name) {
-        if (auto self = weak.lock()) self->entityNameView_->setText(name);
-      })
-      .store(notifierSubscriptions);
+  follow(viewModel_->name, *this, entityNameView_);
   removeButton_->addAction(UIAction::make([weak](UIAction&) {
                              auto self = weak.lock();
                              if (!self) return;

@@ -8,6 +8,7 @@
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Controllers/SpeechRecognitionController.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TasksItemViewModel.h"
@@ -40,38 +41,33 @@ std::shared_ptr<SpeechRecognitionController> TaskEditableViewModel::speechRecogn
 
 void TaskEditableViewModel::didInit() {
   DetailPageViewModel::didInit();
-  std::weak_ptr<TaskEditableViewModel> weak = sharedAs<TaskEditableViewModel>();
-  assignees.publisher()
-      .receive(viewModelQueue())
-      .sink([weak](const std::vector<TaskAssignee>& list) {
-        auto self = weak.lock();
-        if (!self) return;
-        std::vector<AvatarConfiguration> configurations;
-        configurations.reserve(list.size());
-        for (const auto& assignee : list) configurations.push_back(assignee.avatarConfiguration());
-        self->assigneesViewModel =
-            self->viewModelBuilder()->createMultiAvatarViewModel(configurations);
-      })
-      .store(notifierSubscriptions);
+  // The assignees' avatars follow at once, so that a screen bound to a
+  // configured task shows them from its first frame.
+  follow(assignees, *this, [](TaskEditableViewModel& self, const std::vector<TaskAssignee>& list) {
+    std::vector<AvatarConfiguration> configurations;
+    configurations.reserve(list.size());
+    for (const auto& assignee : list) configurations.push_back(assignee.avatarConfiguration());
+    self.assigneesViewModel = self.viewModelBuilder()->createMultiAvatarViewModel(configurations);
+  });
+  // The speech service reports from its own threads.
+  const auto queue = viewModelQueue();
   auto speech = speechRecognitionController();
-  speech->isTranscribing.publisher()
-      .receive(viewModelQueue())
-      .sink([weak](bool transcribing) {
-        if (auto self = weak.lock()) self->isTranscribing = transcribing;
-      })
-      .store(notifierSubscriptions);
-  speech->soundSamples.publisher()
-      .receive(viewModelQueue())
-      .sink([weak](const std::vector<float>& samples) {
-        if (auto self = weak.lock()) self->soundSamples = samples;
-      })
-      .store(notifierSubscriptions);
-  speech->text.publisher()
-      .receive(viewModelQueue())
-      .sink([weak](const std::optional<std::string>& text) {
-        if (auto self = weak.lock()) self->transcription = text;
-      })
-      .store(notifierSubscriptions);
+  follow(
+      speech->isTranscribing, *this,
+      [](TaskEditableViewModel& self, bool transcribing) { self.isTranscribing = transcribing; },
+      queue);
+  follow(
+      speech->soundSamples, *this,
+      [](TaskEditableViewModel& self, const std::vector<float>& samples) {
+        self.soundSamples = samples;
+      },
+      queue);
+  follow(
+      speech->text, *this,
+      [](TaskEditableViewModel& self, const std::optional<std::string>& text) {
+        self.transcription = text;
+      },
+      queue);
 }
 
 void TaskEditableViewModel::configure(const TasksItemViewModel& item) {

@@ -7,6 +7,8 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/Detail/DetailCard.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/Formatting.h"
@@ -43,8 +45,14 @@ std::shared_ptr<UIAction> TaskEntryViewController::action(
       });
 }
 
-const std::shared_ptr<TaskEntryTitleBarView>& TaskEntryViewController::titleBar() {
-  if (!titleBar_) titleBar_ = makeView<TaskEntryTitleBarView>(viewModel);
+const std::shared_ptr<DetailActionTitleBarView>& TaskEntryViewController::titleBar() {
+  if (!titleBar_) {
+    // Cancel, the form's title and Create or Save.
+    titleBar_ = makeView<DetailActionTitleBarView>(
+        viewModel, DetailActionTitleBar{.leadingTitle = Translatable::localized("general-cancel"),
+                                        .title = viewModel->titleBar().value_or(""),
+                                        .actionTitle = viewModel->trailingTitleBar()});
+  }
   return titleBar_;
 }
 
@@ -55,15 +63,29 @@ const TaskEntryViewController::Views& TaskEntryViewController::views() {
 
 TaskEntryViewController::Views TaskEntryViewController::makeViews() {
   Views v;
-  std::weak_ptr<TaskEntryViewController> weak = sharedSelf();
-  const auto model = viewModel;
+  v.taskContainer = makeTextCard(v);
+  v.taskForm = fluent(std::make_shared<UIStackView>())
+                   .withAxis(NSLayoutConstraint::Axis::vertical)
+                   .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
+                   .withArrangedSubviews(
+                       {makePrimaryRecordCard(v), makeLinkedRecordsCards(v), makeDetailsCard(v)});
+  v.containerView = fluent(std::make_shared<UIStackView>())
+                        .withAxis(NSLayoutConstraint::Axis::vertical)
+                        .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
+                        .withArrangedSubviews(
+                            {v.taskContainer,
+                             insetHolder(v.taskForm, {0, Sizes::spacingXS, 0, Sizes::spacingXS})});
+  return v;
+}
 
-  // The text card: the caption, the growing entry, the dictation controls,
-  // then the assignees.
-  v.taskTitle = entryFieldTitle(model->taskTitleValue, true);
+// The text card: the caption, the growing entry, the dictation controls,
+// then the assignees.
+std::shared_ptr<UIStackView> TaskEntryViewController::makeTextCard(Views& v) {
+  std::weak_ptr<TaskEntryViewController> weak = sharedSelf();
+  v.taskTitle = entryFieldTitle(viewModel->taskTitleValue, true);
   v.taskEntryDelegate = std::make_shared<SelfSizingTextViewDelegate>(
       [weakModel =
-           std::weak_ptr<TaskEntryViewModel>(model)](const std::optional<std::string>& text) {
+           std::weak_ptr<TaskEntryViewModel>(viewModel)](const std::optional<std::string>& text) {
         if (auto owner = weakModel.lock()) owner->updateTitle(text.value_or(""));
       });
   v.taskEntry = fluent(std::make_shared<SelfSizingTextView>())
@@ -87,40 +109,41 @@ TaskEntryViewController::Views TaskEntryViewController::makeViews() {
           .withImage(UIImage::named("icon_speech_to_text"), UIControl::State::normal())
           .withAction(action(&TaskEntryViewController::taskSpeechToTextTapped));
   v.taskInputContainer = std::make_shared<UIView>();
+  return fluent(std::make_shared<UIStackView>())
+      .withAxis(NSLayoutConstraint::Axis::vertical)
+      .withArrangedSubviews({v.taskInputContainer, horizontalDivider(), makeAssigneesRow(v)})
+      .withBackgroundColor(Colors::backgroundPrimary())
+      .withShadow(0, 2, 4, Colors::shadow(), 0.1);
+}
+
+// The assignees: their avatars under the caption; a tap opens the picker.
+std::shared_ptr<UIView> TaskEntryViewController::makeAssigneesRow(Views& v) {
   v.taskAssigneesLabel = entryFieldTitle();
   v.taskAssigneesLabel->setText(Translatable::localized("taskentryview-assignees-title"));
   v.taskAssigneesAvatarView = makeView<MultiAvatarView>(nullptr, 3, AvatarStyle::person,
                                                         Sizes::avatarS, false, -Sizes::spacingS);
-  auto assigneesView = fluent(std::make_shared<UIStackView>())
-                           .withAxis(NSLayoutConstraint::Axis::vertical)
-                           .withSpacing(Sizes::spacingXS)
-                           .withAlignment(UIStackView::Alignment::leading)
-                           .withArrangedSubviews({v.taskAssigneesLabel, v.taskAssigneesAvatarView})
-                           .get();
-  auto assigneesContainer =
-      fluent(std::make_shared<UIStackView>())
-          .withAxis(NSLayoutConstraint::Axis::horizontal)
-          .withSpacing(Sizes::spacingXS)
-          .withDistribution(UIStackView::Distribution::fill)
-          .withArrangedSubviews({assigneesView, horizontalSpacer(), disclosureImageView()})
-          .get();
+  auto assignees = fluent(std::make_shared<UIStackView>())
+                       .withAxis(NSLayoutConstraint::Axis::vertical)
+                       .withSpacing(Sizes::spacingXS)
+                       .withAlignment(UIStackView::Alignment::leading)
+                       .withArrangedSubviews({v.taskAssigneesLabel, v.taskAssigneesAvatarView})
+                       .get();
+  auto row = fluent(std::make_shared<UIStackView>())
+                 .withAxis(NSLayoutConstraint::Axis::horizontal)
+                 .withSpacing(Sizes::spacingXS)
+                 .withDistribution(UIStackView::Distribution::fill)
+                 .withArrangedSubviews({assignees, horizontalSpacer(), disclosureImageView()})
+                 .get();
   v.taskAssigneesSelectContainer = actionTapOnView(
-      insetHolder(assigneesContainer,
-                  {Sizes::spacingM, Sizes::spacingM, Sizes::spacingM, Sizes::spacingM}),
+      insetHolder(row, {Sizes::spacingM, Sizes::spacingM, Sizes::spacingM, Sizes::spacingM}),
       action(&TaskEntryViewController::taskAssigneesContainerTapped));
-  v.taskContainer = fluent(std::make_shared<UIStackView>())
-                        .withAxis(NSLayoutConstraint::Axis::vertical)
-                        .withArrangedSubviews({v.taskInputContainer, horizontalDivider(),
-                                               v.taskAssigneesSelectContainer})
-                        .withBackgroundColor(Colors::backgroundPrimary())
-                        .withShadow(0, 2, 4, Colors::shadow(), 0.1);
+  return v.taskAssigneesSelectContainer;
+}
 
-  // The primary record.
+// The primary record: the kind picked, then the record chosen.
+std::shared_ptr<UIView> TaskEntryViewController::makePrimaryRecordCard(Views& v) {
   v.taskPrimaryRecordTypeView =
       taskEntryValueField("taskentryview-primary-record-type-placeholder");
-  v.taskPrimaryRecordEntryView = entryTextView(
-      Translatable::localized("taskentryview-record-type-title"), false,
-      v.taskPrimaryRecordTypeView, action(&TaskEntryViewController::taskPrimaryRecordEntryTapped));
   v.taskPrimaryRecordAvatarView =
       makeView<AvatarView>(nullptr, AvatarStyle::person, Sizes::avatarM, false);
   v.taskPrimaryRecordNameView = fluent(std::make_shared<UILabel>())
@@ -138,53 +161,60 @@ TaskEntryViewController::Views TaskEntryViewController::makeViews() {
           .withSpacing(Sizes::spacingXXS)
           .withArrangedSubviews({v.taskPrimaryRecordNameView, v.taskPrimaryRecordLocationView})
           .get();
-  auto recordView = fluent(std::make_shared<UIStackView>())
-                        .withAxis(NSLayoutConstraint::Axis::horizontal)
-                        .withAlignment(UIStackView::Alignment::center)
-                        .withSpacing(Sizes::spacingM)
-                        .withArrangedSubviews({v.taskPrimaryRecordAvatarView, details,
-                                               horizontalSpacer(), v.taskPrimaryRecordDisclosure})
-                        .get();
-  v.taskPrimaryRecordSelectView = actionTapOnView(
-      recordView, action(&TaskEntryViewController::taskPrimaryRecordSelectedTapped));
-  v.taskPrimaryRecordContainer =
-      formSection(Translatable::localized("taskentryview-primary-record-title"),
-                  std::vector<std::shared_ptr<UIView>>{v.taskPrimaryRecordEntryView,
-                                                       v.taskPrimaryRecordSelectView});
+  auto record = fluent(std::make_shared<UIStackView>())
+                    .withAxis(NSLayoutConstraint::Axis::horizontal)
+                    .withAlignment(UIStackView::Alignment::center)
+                    .withSpacing(Sizes::spacingM)
+                    .withArrangedSubviews({v.taskPrimaryRecordAvatarView, details,
+                                           horizontalSpacer(), v.taskPrimaryRecordDisclosure})
+                    .get();
+  auto card = makeDetailCard(
+      {"taskentryview-primary-record-title",
+       {{"taskentryview-record-type-title", v.taskPrimaryRecordTypeView, false,
+         DetailRowStyle::field, action(&TaskEntryViewController::taskPrimaryRecordEntryTapped)},
+        {"", record, false, DetailRowStyle::value,
+         action(&TaskEntryViewController::taskPrimaryRecordSelectedTapped)}}});
+  v.taskPrimaryRecordEntryView = std::static_pointer_cast<UIButton>(card.row(0));
+  v.taskPrimaryRecordSelectView = std::static_pointer_cast<UIButton>(card.row(1));
+  v.taskPrimaryRecordContainer = card.section;
+  return card.section;
+}
 
-  // The linked records: one section per kind, then the row that adds one.
-  auto kindSection = [&](const std::string& nameKey, void (TaskEntryViewController::*handler)(),
-                         std::shared_ptr<UITextField>* selectedView) {
+// The linked records: one card per kind chosen, then the row that adds one.
+std::shared_ptr<UIView> TaskEntryViewController::makeLinkedRecordsCards(Views& v) {
+  auto kind = [&](const std::string& nameKey, void (TaskEntryViewController::*handler)(),
+                  std::shared_ptr<UITextField>* selectedView) {
     auto field = taskEntryValueField("");
     fluent(field).withPlaceholderColor(Colors::textDisabled());
     if (!nameKey.empty()) field->setText(Translatable::localized(nameKey));
     if (selectedView) *selectedView = field;
-    auto row = entryTextView(Translatable::localized("taskentryview-record-type-title"), false,
-                             field, handler ? action(handler) : nullptr);
-    return formSection("", std::vector<std::shared_ptr<UIView>>{row});
+    return makeDetailCard({"",
+                           {{"taskentryview-record-type-title", field, false, DetailRowStyle::field,
+                             handler ? action(handler) : nullptr}}})
+        .section;
   };
+  using Self = TaskEntryViewController;
   v.taskAssociatedRecordCandidateContainer =
-      kindSection("taskattachedrecord-type-candidate",
-                  &TaskEntryViewController::taskAssociatedRecordCandidateSelectedTapped, nullptr);
-  v.taskAssociatedRecordCompanyContainer =
-      kindSection("taskattachedrecord-type-company",
-                  &TaskEntryViewController::taskAssociatedRecordCompanySelectedTapped, nullptr);
+      kind("taskattachedrecord-type-candidate", &Self::taskAssociatedRecordCandidateSelectedTapped,
+           nullptr);
+  v.taskAssociatedRecordCompanyContainer = kind(
+      "taskattachedrecord-type-company", &Self::taskAssociatedRecordCompanySelectedTapped, nullptr);
   v.taskAssociatedRecordContactContainer =
-      kindSection("", &TaskEntryViewController::taskAssociatedRecordContactSelectedTapped,
-                  &v.taskAssociatedRecordContactSelectedView);
+      kind("", &Self::taskAssociatedRecordContactSelectedTapped,
+           &v.taskAssociatedRecordContactSelectedView);
   v.taskAssociatedRecordJobContainer =
-      kindSection("taskattachedrecord-type-job",
-                  &TaskEntryViewController::taskAssociatedRecordJobSelectedTapped, nullptr);
+      kind("taskattachedrecord-type-job", &Self::taskAssociatedRecordJobSelectedTapped, nullptr);
   v.taskAssociatedRecordApplicationContainer =
-      kindSection("taskattachedrecord-type-application", nullptr, nullptr);
+      kind("taskattachedrecord-type-application", nullptr, nullptr);
   v.taskAssociatedRecordPlacementContainer =
-      kindSection("taskattachedrecord-type-placement", nullptr, nullptr);
-  auto addRow =
-      entryTextView(Translatable::localized("taskentryview-record-type-title"), false,
-                    taskEntryValueField("taskentryview-associated-record-type-placeholder"),
-                    action(&TaskEntryViewController::taskAssociatedRecordEntryTapped));
+      kind("taskattachedrecord-type-placement", nullptr, nullptr);
   v.taskAssociatedRecordSelectContainer =
-      formSection("", std::vector<std::shared_ptr<UIView>>{addRow});
+      makeDetailCard(
+          {"",
+           {{"taskentryview-record-type-title",
+             taskEntryValueField("taskentryview-associated-record-type-placeholder"), false,
+             DetailRowStyle::field, action(&Self::taskAssociatedRecordEntryTapped)}}})
+          .section;
   auto kinds =
       fluent(std::make_shared<UIStackView>())
           .withAxis(NSLayoutConstraint::Axis::vertical)
@@ -202,12 +232,13 @@ TaskEntryViewController::Views TaskEntryViewController::makeViews() {
           .withArrangedSubviews(
               {sectionTitle(Translatable::localized("taskentryview-associated-record-title")),
                kinds});
+  return v.taskAssociatedRecordContainer;
+}
 
-  // The details: day, all-day, start, end, reminder, priority.
+// The details: day, all-day, start, end, reminder, priority.
+std::shared_ptr<UIView> TaskEntryViewController::makeDetailsCard(Views& v) {
+  std::weak_ptr<TaskEntryViewController> weak = sharedSelf();
   v.taskDateView = taskEntryValueField("taskentryview-date-placeholder");
-  v.taskDateEntryView =
-      entryTextView(Translatable::localized("taskentryview-date-title"), false, v.taskDateView,
-                    action(&TaskEntryViewController::taskDateTapped));
   v.isAllDaySwitchView =
       fluent(std::make_shared<UISwitch>()).withToggleAction(UIAction::make([weak](UIAction& sent) {
         auto self = weak.lock();
@@ -217,51 +248,37 @@ TaskEntryViewController::Views TaskEntryViewController::makeViews() {
   v.isAllDayEntryView =
       entrySwitchView(Translatable::localized("taskentryview-date-all-day"), v.isAllDaySwitchView);
   v.startTimeView = textEntryField();
-  v.startTimeView->setText("12:45");
-  v.startTimeEntryView =
-      entryTextView(Translatable::localized("taskentryview-start-time-title"), false,
-                    v.startTimeView, action(&TaskEntryViewController::startTimeTapped));
   v.endTimeView = textEntryField();
-  v.endTimeView->setText("14:15");
-  v.endTimeEntryView =
-      entryTextView(Translatable::localized("taskentryview-end-time-title"), false, v.endTimeView,
-                    action(&TaskEntryViewController::endTimeTapped));
   v.reminderView = textEntryField();
-  v.reminderView->setText(Translatable::localized("taskreminder-name-10-minutes"));
-  v.reminderEntryView =
-      entryTextView(Translatable::localized("taskentryview-notify-me-title"), false, v.reminderView,
-                    action(&TaskEntryViewController::reminderTapped));
   v.taskPriorityIconView = fluent(std::make_shared<UIImageView>())
                                .withContentMode(UIView::ContentMode::scaleAspectFit)
                                .withWidthConstraint(Sizes::avatarXXS)
                                .withHeightConstraint(Sizes::avatarXS);
   v.taskPriorityNameView = taskEntryValueField("taskentryview-priority-placeholder");
-  auto priorityView = fluent(std::make_shared<UIStackView>())
-                          .withAxis(NSLayoutConstraint::Axis::horizontal)
-                          .withSpacing(Sizes::spacingXS)
-                          .withArrangedSubviews({v.taskPriorityIconView, v.taskPriorityNameView})
-                          .get();
-  v.taskPriorityEntryView =
-      entryTextView(Translatable::localized("taskentryview-priority-title"), false, priorityView,
-                    action(&TaskEntryViewController::priorityTapped));
-  v.taskDetailContainer =
-      formSection(Translatable::localized("taskentryview-details-title"),
-                  std::vector<std::shared_ptr<UIView>>{
-                      v.taskDateEntryView, v.isAllDayEntryView, v.startTimeEntryView,
-                      v.endTimeEntryView, v.reminderEntryView, v.taskPriorityEntryView});
-
-  v.taskForm = fluent(std::make_shared<UIStackView>())
-                   .withAxis(NSLayoutConstraint::Axis::vertical)
-                   .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
-                   .withArrangedSubviews({v.taskPrimaryRecordContainer,
-                                          v.taskAssociatedRecordContainer, v.taskDetailContainer});
-  v.containerView = fluent(std::make_shared<UIStackView>())
-                        .withAxis(NSLayoutConstraint::Axis::vertical)
-                        .withSpacing(Sizes::spacingM + Sizes::spacingXXS)
-                        .withArrangedSubviews(
-                            {v.taskContainer,
-                             insetHolder(v.taskForm, {0, Sizes::spacingXS, 0, Sizes::spacingXS})});
-  return v;
+  auto priority = fluent(std::make_shared<UIStackView>())
+                      .withAxis(NSLayoutConstraint::Axis::horizontal)
+                      .withSpacing(Sizes::spacingXS)
+                      .withArrangedSubviews({v.taskPriorityIconView, v.taskPriorityNameView})
+                      .get();
+  using Self = TaskEntryViewController;
+  const auto field = DetailRowStyle::field;
+  auto card = makeDetailCard(
+      {"taskentryview-details-title",
+       {{"taskentryview-date-title", v.taskDateView, false, field, action(&Self::taskDateTapped)},
+        {"", v.isAllDayEntryView, false, DetailRowStyle::value},
+        {"taskentryview-start-time-title", v.startTimeView, false, field,
+         action(&Self::startTimeTapped)},
+        {"taskentryview-end-time-title", v.endTimeView, false, field, action(&Self::endTimeTapped)},
+        {"taskentryview-notify-me-title", v.reminderView, false, field,
+         action(&Self::reminderTapped)},
+        {"taskentryview-priority-title", priority, false, field, action(&Self::priorityTapped)}}});
+  v.taskDateEntryView = std::static_pointer_cast<UIButton>(card.row(0));
+  v.startTimeEntryView = std::static_pointer_cast<UIButton>(card.row(2));
+  v.endTimeEntryView = std::static_pointer_cast<UIButton>(card.row(3));
+  v.reminderEntryView = std::static_pointer_cast<UIButton>(card.row(4));
+  v.taskPriorityEntryView = std::static_pointer_cast<UIButton>(card.row(5));
+  v.taskDetailContainer = card.section;
+  return card.section;
 }
 
 void TaskEntryViewController::viewDidLoad() {
@@ -329,112 +346,59 @@ void TaskEntryViewController::bind() {
   DetailPageViewController::bind();
   const auto& v = views();
   v.taskAssociatedRecordContactSelectedView->setText(viewModel->taskAssociatedRecordContactTitle);
-  std::weak_ptr<TaskEntryViewController> weak = sharedSelf();
   const auto& model = *viewModel;
-  const auto main = AnyScheduler::main();
-  model.isBusy.publisher()
-      .receive(main)
-      .sink([weak](bool busy) {
-        if (auto self = weak.lock()) self->titleBar()->updateActionState(busy);
-      })
-      .store(notifierSubscriptions);
-  model.assigneesViewModel.publisher()
-      .receive(main)
-      .sink([weak](const std::shared_ptr<MultiAvatarViewModel>& avatars) {
-        auto self = weak.lock();
-        if (self && avatars) self->views().taskAssigneesAvatarView->bind(avatars);
-      })
-      .store(notifierSubscriptions);
-  model.canSave.publisher()
-      .receive(main)
-      .sink([weak](bool canSave) {
-        if (auto self = weak.lock()) self->titleBar()->enableSave(canSave);
-      })
-      .store(notifierSubscriptions);
-  model.isTranscribing.publisher()
-      .receive(main)
-      .sink([weak](bool transcribing) {
-        if (auto self = weak.lock())
-          self->views().taskSpeechVisualizerView->setAlpha(transcribing ? 1 : 0);
-      })
-      .store(notifierSubscriptions);
-  model.isTranscribing.publisher()
-      .combineLatest(model.title.publisher())
-      .receive(main)
-      .sink([weak](const std::tuple<bool, std::string>& value) {
-        auto self = weak.lock();
-        if (!self || std::get<0>(value)) return;
-        const auto& entry = self->views().taskEntry;
-        if (entry->text() != std::get<1>(value)) entry->updateText(std::get<1>(value));
-      })
-      .store(notifierSubscriptions);
-  model.isTranscribing.publisher()
-      .combineLatest(model.transcription.publisher())
-      .receive(main)
-      .sink([weak](const std::tuple<bool, std::optional<std::string>>& value) {
-        auto self = weak.lock();
-        if (self && std::get<0>(value) && std::get<1>(value)) {
-          self->views().taskEntry->updateText(std::get<1>(value));
-        }
-      })
-      .store(notifierSubscriptions);
-  model.soundSamples.publisher()
-      .receive(main)
-      .sink([weak](const std::vector<float>& samples) {
-        if (auto self = weak.lock())
-          self->views().taskSpeechVisualizerView->updateVisualizer(samples);
-      })
-      .store(notifierSubscriptions);
-  model.taskDate.publisher()
-      .combineLatest(model.isAllDay.publisher())
-      .receive(main)
-      .sink([weak](const std::tuple<std::optional<Date>, bool>& value) {
-        if (auto self = weak.lock()) self->updateTaskDate(std::get<0>(value), std::get<1>(value));
-      })
-      .store(notifierSubscriptions);
-  model.startAt.publisher()
-      .receive(main)
-      .sink([weak](const std::optional<Date>& date) {
-        if (auto self = weak.lock()) self->updateStart(date);
-      })
-      .store(notifierSubscriptions);
-  model.endAt.publisher()
-      .receive(main)
-      .sink([weak](const std::optional<Date>& date) {
-        if (auto self = weak.lock()) self->updateEnd(date);
-      })
-      .store(notifierSubscriptions);
-  model.reminder.publisher()
-      .receive(main)
-      .sink([weak](TaskReminder reminder) {
-        if (auto self = weak.lock()) self->updateReminder(reminder);
-      })
-      .store(notifierSubscriptions);
-  model.priority.publisher()
-      .receive(main)
-      .sink([weak](const std::optional<VellomarAPI::UserTaskPriority>& priority) {
-        if (auto self = weak.lock()) self->updatePriority(priority);
-      })
-      .store(notifierSubscriptions);
-  model.taskItem.publisher()
-      .dropFirst()
-      .receive(main)
-      .sink([weak](const std::optional<TaskItem>& task) {
-        auto self = weak.lock();
-        if (!self || !task) return;
-        if (auto target = self->delegate.lock()) target->updateTaskItem(*task);
-      })
-      .store(notifierSubscriptions);
-  model.taskPrimaryRecordViewModel.publisher()
-      .removeDuplicates([](const std::shared_ptr<TaskPrimaryRecordViewModel>& a,
-                           const std::shared_ptr<TaskPrimaryRecordViewModel>& b) {
-        return (!a && !b) || (a && b && *a == *b);
-      })
-      .receive(main)
-      .sink([weak](const std::shared_ptr<TaskPrimaryRecordViewModel>& record) {
-        if (auto self = weak.lock()) self->updatePrimaryRecord(record);
-      })
-      .store(notifierSubscriptions);
+  follow(model.isBusy, *this, [](TaskEntryViewController& self, bool busy) {
+    self.titleBar()->updateActionState(busy);
+  });
+  follow(model.assigneesViewModel, *this,
+         [](TaskEntryViewController& self, const std::shared_ptr<MultiAvatarViewModel>& avatars) {
+           if (avatars) self.views().taskAssigneesAvatarView->bind(avatars);
+         });
+  follow(model.canSave, *this, [](TaskEntryViewController& self, bool canSave) {
+    self.titleBar()->enableAction(canSave);
+  });
+  follow(model.isTranscribing, *this, [](TaskEntryViewController& self, bool transcribing) {
+    self.views().taskSpeechVisualizerView->setAlpha(transcribing ? 1 : 0);
+  });
+  follow(model.isTranscribing.publisher().combineLatest(model.title.publisher()), *this,
+         [](TaskEntryViewController& self, const std::tuple<bool, std::string>& value) {
+           const auto& entry = self.views().taskEntry;
+           if (!std::get<0>(value) && entry->text() != std::get<1>(value))
+             entry->updateText(std::get<1>(value));
+         });
+  follow(
+      model.isTranscribing.publisher().combineLatest(model.transcription.publisher()), *this,
+      [](TaskEntryViewController& self, const std::tuple<bool, std::optional<std::string>>& value) {
+        if (std::get<0>(value) && std::get<1>(value))
+          self.views().taskEntry->updateText(std::get<1>(value));
+      });
+  follow(model.soundSamples, *this, v.taskSpeechVisualizerView, &SoundVisualizer::updateVisualizer);
+  follow(model.taskDate.publisher().combineLatest(model.isAllDay.publisher()), *this,
+         [](TaskEntryViewController& self, const std::tuple<std::optional<Date>, bool>& value) {
+           self.updateTaskDate(std::get<0>(value), std::get<1>(value));
+         });
+  follow(model.startAt, *this, &TaskEntryViewController::updateStart);
+  follow(model.endAt, *this, &TaskEntryViewController::updateEnd);
+  follow(model.reminder, *this, &TaskEntryViewController::updateReminder);
+  follow(model.priority, *this, &TaskEntryViewController::updatePriority);
+  follow(model.taskItem.publisher().dropFirst(), *this,
+         [](TaskEntryViewController& self, const std::optional<TaskItem>& task) {
+           auto target = self.delegate.lock();
+           if (task && target) target->updateTaskItem(*task);
+         });
+  follow(model.taskPrimaryRecordViewModel.publisher().removeDuplicates(
+             [](const std::shared_ptr<TaskPrimaryRecordViewModel>& a,
+                const std::shared_ptr<TaskPrimaryRecordViewModel>& b) {
+               return (!a && !b) || (a && b && *a == *b);
+             }),
+         *this, &TaskEntryViewController::updatePrimaryRecord);
+  bindLinkedRecords();
+}
+
+// Each kind of linked record shows its chips, hidden while there are none.
+void TaskEntryViewController::bindLinkedRecords() {
+  const auto& v = views();
+  const auto& model = *viewModel;
   const std::pair<const Published<TaskEntryViewModel::Chips>*, std::shared_ptr<FormSection>>
       chipLists[] = {{&model.candidatesSelected, v.taskAssociatedRecordCandidateContainer},
                      {&model.companiesSelected, v.taskAssociatedRecordCompanyContainer},
@@ -443,15 +407,11 @@ void TaskEntryViewController::bind() {
                      {&model.applicationSelected, v.taskAssociatedRecordApplicationContainer},
                      {&model.placementSelected, v.taskAssociatedRecordPlacementContainer}};
   for (const auto& [chips, section] : chipLists) {
-    chips->publisher()
-        .receive(main)
-        .sink([weak, section = std::weak_ptr<FormSection>(section)](
-                  const TaskEntryViewModel::Chips& list) {
-          auto self = weak.lock();
-          auto target = section.lock();
-          if (self && target) self->updateAssociatedRecordsSelected(list, target);
-        })
-        .store(notifierSubscriptions);
+    follow(*chips, *this,
+           [section = std::weak_ptr<FormSection>(section)](TaskEntryViewController& self,
+                                                           const TaskEntryViewModel::Chips& list) {
+             if (auto target = section.lock()) self.updateAssociatedRecordsSelected(list, target);
+           });
   }
 }
 

@@ -9,13 +9,13 @@
 #include "Platform/UI/UISwitch.h"
 #include "Platform/UI/UITextField.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
+#include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailActionTitleBarView.h"
 #include "VellomarMobile/Controls/UIKit/FormSection.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarView.h"
 #include "VellomarMobile/Controls/UIKit/SelfSizingTextView.h"
 #include "VellomarMobile/Controls/UIKit/SoundVisualizer.h"
 #include "VellomarMobile/Screens/Home/Pickers/TaskPickerViewControllers.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/RecordSelectedView.h"
-#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryTitleBarView.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
 
 // Hears of a task the editor saved: the task detail screen, which opened
@@ -69,7 +69,7 @@ class TaskEntryViewController : public DetailPageViewController<TaskEntryViewMod
   void viewTapped(UIGestureRecognizer* recognizer);
 
   // The views, for the screen's own use and for inspection.
-  const std::shared_ptr<TaskEntryTitleBarView>& titleBar();
+  const std::shared_ptr<DetailActionTitleBarView>& titleBar();
   struct Views {
     std::shared_ptr<UIStackView> containerView;
     std::shared_ptr<UIStackView> taskContainer;
@@ -121,6 +121,12 @@ class TaskEntryViewController : public DetailPageViewController<TaskEntryViewMod
  private:
   std::shared_ptr<TaskEntryViewController> sharedSelf();
   Views makeViews();
+  std::shared_ptr<UIStackView> makeTextCard(Views& v);
+  std::shared_ptr<UIView> makeAssigneesRow(Views& v);
+  std::shared_ptr<UIView> makePrimaryRecordCard(Views& v);
+  std::shared_ptr<UIView> makeLinkedRecordsCards(Views& v);
+  std::shared_ptr<UIView> makeDetailsCard(Views& v);
+  void bindLinkedRecords();
   std::shared_ptr<UIAction> action(void (TaskEntryViewController::*handler)());
 
   void taskSpeechToTextTapped();
@@ -153,6 +159,6 @@ class TaskEntryViewController : public DetailPageViewController<TaskEntryViewMod
   void updateReminder(TaskReminder reminder);
   void updatePriority(std::optional<VellomarAPI::UserTaskPriority> priority);
 
-  std::shared_ptr<TaskEntryTitleBarView> titleBar_;
+  std::shared_ptr<DetailActionTitleBarView> titleBar_;
   std::optional<Views> views_;
 };

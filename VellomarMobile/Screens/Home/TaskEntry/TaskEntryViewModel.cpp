@@ -14,6 +14,7 @@
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
@@ -139,69 +140,52 @@ TaskEntryViewModel::Chips TaskEntryViewModel::makeChips(const std::vector<Record
 template <class Record>
 void TaskEntryViewModel::bindChips(Published<std::optional<std::vector<Record>>>& records,
                                    Published<Chips>& chips) {
-  std::weak_ptr<TaskEntryViewModel> weak = sharedAs<TaskEntryViewModel>();
-  records.publisher()
-      .receive(viewModelQueue())
-      .sink([weak, &chips](const std::optional<std::vector<Record>>& list) {
-        auto self = weak.lock();
-        if (self && list) chips = self->makeChips(*list);
-      })
-      .store(notifierSubscriptions);
+  follow(records, *this,
+         [&chips](TaskEntryViewModel& self, const std::optional<std::vector<Record>>& list) {
+           if (list) chips = self.makeChips(*list);
+         });
 }
 
 void TaskEntryViewModel::didInit() {
   TaskEditableViewModel::didInit();
-  std::weak_ptr<TaskEntryViewModel> weak = sharedAs<TaskEntryViewModel>();
-  title.publisher()
-      .receive(viewModelQueue())
-      .sink([weak](const std::string& text) {
-        if (auto self = weak.lock()) self->canSave = taskEntryHasText(text);
-      })
-      .store(notifierSubscriptions);
-  selectorController()
-      ->selectedOption.publisher()
-      .dropFirst()
-      .receive(viewModelQueue())
-      .sink([weak](const std::optional<SelectorChoice>& choice) {
-        auto self = weak.lock();
-        if (self && choice) self->applySelectorChoice(*choice);
-      })
-      .store(notifierSubscriptions);
-  taskDate.publisher()
-      .dropFirst()
-      .combineLatest(isAllDay.publisher())
-      .receive(viewModelQueue())
-      .sink([weak](const std::tuple<std::optional<Date>, bool>& value) {
-        if (auto self = weak.lock())
-          self->updateTaskStartTime(std::get<0>(value), std::get<1>(value));
-      })
-      .store(notifierSubscriptions);
-  startAt.publisher()
-      .dropFirst()
-      .receive(viewModelQueue())
-      .sink([weak](const std::optional<Date>& start) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->updateTaskEndTime(start);
-        self->updateTaskReminder(start);
-      })
-      .store(notifierSubscriptions);
-  primaryRecord.publisher()
-      .dropFirst()
-      .removeDuplicates()
-      .receive(viewModelQueue())
-      .sink([weak](const std::optional<TaskPrimaryRecord>& record) {
-        if (auto self = weak.lock()) {
-          self->taskPrimaryRecordViewModel = std::make_shared<TaskPrimaryRecordViewModel>(record);
-        }
-      })
-      .store(notifierSubscriptions);
+  // What the form shows follows at once: the save button and the chips.
+  follow(title, *this, [](TaskEntryViewModel& self, const std::string& text) {
+    self.canSave = taskEntryHasText(text);
+  });
   bindChips(candidates, candidatesSelected);
   bindChips(contacts, contactsSelected);
   bindChips(companies, companiesSelected);
   bindChips(jobs, jobsSelected);
   bindChips(applications, applicationSelected);
   bindChips(placements, placementSelected);
+
+  // What the user changes is applied a turn later, once the change is done.
+  const auto queue = viewModelQueue();
+  follow(
+      selectorController()->selectedOption.publisher().dropFirst(), *this,
+      [](TaskEntryViewModel& self, const std::optional<SelectorChoice>& choice) {
+        if (choice) self.applySelectorChoice(*choice);
+      },
+      queue);
+  follow(
+      taskDate.publisher().dropFirst().combineLatest(isAllDay.publisher()), *this,
+      [](TaskEntryViewModel& self, const std::tuple<std::optional<Date>, bool>& value) {
+        self.updateTaskStartTime(std::get<0>(value), std::get<1>(value));
+      },
+      queue);
+  follow(
+      startAt.publisher().dropFirst(), *this,
+      [](TaskEntryViewModel& self, const std::optional<Date>& start) {
+        self.updateTaskEndTime(start);
+        self.updateTaskReminder(start);
+      },
+      queue);
+  follow(
+      primaryRecord.publisher().dropFirst().removeDuplicates(), *this,
+      [](TaskEntryViewModel& self, const std::optional<TaskPrimaryRecord>& record) {
+        self.taskPrimaryRecordViewModel = std::make_shared<TaskPrimaryRecordViewModel>(record);
+      },
+      queue);
 }
 
 void TaskEntryViewModel::applySelectorChoice(const SelectorChoice& choice) {

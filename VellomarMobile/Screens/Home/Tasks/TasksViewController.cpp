@@ -3,7 +3,6 @@
 #include <numbers>
 #include <utility>
 
-#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/UIBarButtonItem.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UITapGestureRecognizer.h"
@@ -13,6 +12,7 @@
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarConfiguration.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarView.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Foundation/Formatting.h"
@@ -200,62 +200,45 @@ void TasksViewController::viewDidDisappear(bool animated) {
 
 void TasksViewController::bind() {
   DetailPagesViewController::bind();
-  auto weak = std::weak_ptr<TasksViewController>(tasksSelf());
   // The chosen day's title: "Today", or the weekday, day and month; the
   // calendar's own when there is one.
+  const auto showTitle = [](TasksViewController& self, const std::string& title) {
+    self.calendarLabel()->setText(title);
+    // The bar fits the calendar bar to the new title.
+    if (auto* bar = self.calendarStatusView()->superview()) bar->setNeedsLayout();
+  };
   if (const auto& calendar = viewModel->calendarViewModel) {
-    calendar->calendarTitle.publisher()
-        .receive(DispatchQueue::main())
-        .sink([weak](const std::string& title) {
-          auto self = weak.lock();
-          if (!self) return;
-          self->calendarLabel()->setText(title);
-          // The bar fits the calendar bar to the new title.
-          if (auto* bar = self->calendarStatusView()->superview()) bar->setNeedsLayout();
-        })
-        .store(notifierSubscriptions);
+    follow(calendar->calendarTitle, *this, showTitle);
   } else {
-    viewModel->tasksViewModel->date.publisher()
-        .receive(DispatchQueue::main())
-        .sink([weak](Date day) {
-          auto self = weak.lock();
-          if (!self) return;
-          self->calendarLabel()->setText(
-              self->viewModel->dateController()->isToday(day)
-                  ? Translatable::localized("calendarview-today")
-                  : Formatting::calendarTitleDateFormatter()->string(day));
-        })
-        .store(notifierSubscriptions);
+    follow(viewModel->tasksViewModel->date, *this,
+           [showTitle](TasksViewController& self, Date day) {
+             showTitle(self, self.viewModel->dateController()->isToday(day)
+                                 ? Translatable::localized("calendarview-today")
+                                 : Formatting::calendarTitleDateFormatter()->string(day));
+           });
   }
-  viewModel->displayState.publisher()
-      .dropFirst()
-      .removeDuplicates()
-      .receive(DispatchQueue::main())
-      .sink([weak](const std::optional<TasksViewModel::DisplayState>& state) {
-        auto self = weak.lock();
-        if (!self) return;
+  // Navigation and the calendar sheet wait for the next turn.
+  follow(
+      viewModel->displayState.publisher().dropFirst().removeDuplicates(), *this,
+      [](TasksViewController& self, const std::optional<TasksViewModel::DisplayState>& state) {
         if (state) {
-          self->showSettingsViewController();
+          self.showSettingsViewController();
         } else {
-          self->hideChildViewController();
+          self.hideChildViewController();
         }
-      })
-      .store(notifierSubscriptions);
-  viewModel->isShowingCalendarOverlay.publisher()
-      .dropFirst()
-      .removeDuplicates()
-      .receive(DispatchQueue::main())
-      .sink([weak](bool showing) {
-        auto self = weak.lock();
-        if (!self) return;
+      },
+      AnyScheduler::main());
+  follow(
+      viewModel->isShowingCalendarOverlay.publisher().dropFirst().removeDuplicates(), *this,
+      [](TasksViewController& self, bool showing) {
         if (showing) {
-          self->showCalendarView();
+          self.showCalendarView();
         } else {
-          self->hideCalendarView(true);
+          self.hideCalendarView(true);
         }
-        self->rotateArrow(showing);
-      })
-      .store(notifierSubscriptions);
+        self.rotateArrow(showing);
+      },
+      AnyScheduler::main());
 }
 
 // MARK: Taps and navigation

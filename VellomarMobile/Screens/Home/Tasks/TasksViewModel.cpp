@@ -6,6 +6,7 @@
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 
@@ -32,14 +33,12 @@ void TasksViewModel::didInit() {
       })
       .store(notifierSubscriptions);
   if (!calendarViewModel) return;
-  calendarViewModel->selectedDate.publisher()
-      .removeDuplicates()
-      .receive(viewModelQueue())
-      .sink([weak](const std::optional<Date>& day) {
-        auto self = weak.lock();
-        if (self && day) self->loadTasksAndInterviews(*day);
-      })
-      .store(notifierSubscriptions);
+  // The pages follow the picked day at once, so that the old day's rows
+  // never show under the new day's title.
+  follow(calendarViewModel->selectedDate.publisher().removeDuplicates(), *this,
+         [](TasksViewModel& self, const std::optional<Date>& day) {
+           if (day) self.loadTasksAndInterviews(*day);
+         });
   calendarViewModel->dateSelected = [weak] {
     if (auto self = weak.lock()) self->toggleCalendar();
   };

@@ -4,6 +4,7 @@
 
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Login/PinPadViewController.h"
@@ -16,22 +17,16 @@ std::shared_ptr<UIView> PinSettingsViewController::titleBarView() {
 
 void PinSettingsViewController::bind() {
   BindableViewController::bind();
-  viewModel->isShowingChangePinView.publisher()
-      .dropFirst()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak = std::weak_ptr<PinSettingsViewController>(
-                 std::static_pointer_cast<PinSettingsViewController>(shared_from_this()))](
-                bool showing) {
-        auto self = weak.lock();
-        if (!self) return;
+  follow(
+      viewModel->isShowingChangePinView.publisher().dropFirst().removeDuplicates(), *this,
+      [](PinSettingsViewController& self, bool showing) {
         if (showing) {
-          self->showChangePinViewController();
+          self.showChangePinViewController();
         } else {
-          self->hideChangePinViewController();
+          self.hideChangePinViewController();
         }
-      })
-      .store(notifierSubscriptions);
+      },
+      AnyScheduler::main());
 }
 
 void PinSettingsViewController::viewDidLoad() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
@@ -17,11 +18,17 @@ namespace {
 
 // A screen pushed on a navigation stack in a phone-sized window.
 struct TaskScreenWindow {
-  explicit TaskScreenWindow(std::shared_ptr<UIViewController> screen) {
+  // Settled: the main loop served for a few turns; else laid out as the
+  // first frame is drawn, before any turn.
+  explicit TaskScreenWindow(std::shared_ptr<UIViewController> screen, bool settled = true) {
     navigation = std::make_shared<NavigationController>(std::move(screen));
     window->setRootViewController(navigation);
     window->makeKeyAndVisible();
-    settle();
+    if (settled) {
+      settle();
+    } else {
+      window->layoutIfNeeded();
+    }
   }
   void settle() {
     TaskScreensTestRoot::turns(6);
@@ -43,6 +50,90 @@ struct TaskScreenWindow {
   std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
   std::shared_ptr<NavigationController> navigation;
 };
+
+// A task with a day, a time range, assignees, a primary record and one
+// linked record, as the detail and the editor open it.
+std::shared_ptr<TasksItemViewModel> taskScreensRow(TaskScreensTestRoot& test, std::string title,
+                                                   Date start, Date end) {
+  return test.root->createTaskItemViewModel(TaskItem{
+      .id = 4,
+      .title = std::move(title),
+      .assignees = {{.id = 5, .firstName = "Olivia", .lastName = "Bennett"},
+                    {.id = 6, .firstName = "Jordan", .lastName = "Avery"}},
+      .startAt = start,
+      .endAt = end,
+      .priority = VellomarAPI::UserTaskPriority::high,
+      .primaryRecord = TaskPrimaryRecord{.company = TaskCompany{.id = 3, .name = "Quantum Ledger"}},
+      .companies = std::vector<TaskCompany>{{.id = 7, .name = "Northwind"}},
+      .reminder = TaskReminder::min30,
+      .updatedBy = TaskUpdatedBy{
+          .userId = 6, .fullName = "Jordan Avery", .updatedAt = test.at(2026, 6, 14, 9, 0)}});
+}
+
+// A late-evening task of 15 June 2026, running past midnight.
+constexpr const char* taskScreensTitle = "Call Jordan about the offer";
+Date taskScreensStart(TaskScreensTestRoot& test) {
+  return test.at(2026, 6, 15, 21, 30);
+}
+Date taskScreensEnd(TaskScreensTestRoot& test) {
+  return test.at(2026, 6, 16, 0, 30);
+}
+
+TEST(TaskScreensFirstFrame, TheDetailIsDrawnBoundBeforeAnyTurn) {
+  TaskScreensTestRoot test;
+  test.dates->clock = test.at(2026, 6, 15, 10, 0);
+  auto model = test.root->createTaskDetailViewModel(
+      taskScreensRow(test, taskScreensTitle, taskScreensStart(test), taskScreensEnd(test)),
+      test.presenter);
+  auto screen = makeViewController<TaskDetailViewController>(model);
+  TaskScreenWindow phone(screen, false);
+  const auto& views = screen->views();
+  EXPECT_EQ(views.taskDescription->text(), "Call Jordan about the offer");
+  EXPECT_TRUE(TaskScreenWindow::shows(views.taskDateContainer));
+  EXPECT_FALSE(views.taskDateView->text().value_or("").empty());
+  EXPECT_TRUE(TaskScreenWindow::shows(views.taskTimeContainer));
+  EXPECT_FALSE(views.taskTimeView->text().value_or("").empty());
+  EXPECT_TRUE(TaskScreenWindow::shows(views.taskReminderContainer));
+  EXPECT_NE(views.taskAssigneesAvatarView->viewModel, nullptr);
+  EXPECT_EQ(views.primaryRecordEntityName->text(), "Quantum Ledger");
+  EXPECT_EQ(views.titleAssociatedRecordsView->text(), "Northwind");
+  EXPECT_FALSE(views.taskStatusView->text().value_or("").empty());
+  phone.writePNG("task-detail-first-frame.png");
+}
+
+TEST(TaskScreensFirstFrame, TheEditorIsDrawnBoundBeforeAnyTurn) {
+  struct Case {
+    const char* name;
+    bool edit;
+  };
+  for (const Case& c : {Case{"create", false}, Case{"edit", true}}) {
+    SCOPED_TRACE(c.name);
+    TaskScreensTestRoot test;
+    test.dates->clock = test.at(2026, 6, 15, 10, 0);
+    auto row = taskScreensRow(test, taskScreensTitle, taskScreensStart(test), taskScreensEnd(test));
+    auto model = c.edit ? test.root->createTaskEntryEditViewModel(row, nullptr, test.presenter)
+                        : test.root->createTaskEntryCreateViewModel(std::nullopt, test.presenter);
+    auto screen = makeViewController<TaskEntryViewController>(model);
+    TaskScreenWindow phone(screen, false);
+    const auto& views = screen->views();
+    // No dictation under way: its meter is not drawn.
+    EXPECT_EQ(views.taskSpeechVisualizerView->alpha(), 0);
+    EXPECT_EQ(screen->titleBar()->trailingButton()->button()->isEnabled(), c.edit);
+    EXPECT_NE(views.taskAssigneesAvatarView->viewModel, nullptr);
+    // Only the kinds of linked records the task has show a section.
+    EXPECT_FALSE(TaskScreenWindow::shows(views.taskAssociatedRecordCandidateContainer));
+    EXPECT_EQ(TaskScreenWindow::shows(views.taskAssociatedRecordCompanyContainer), c.edit);
+    EXPECT_EQ(TaskScreenWindow::shows(views.taskPrimaryRecordSelectView), c.edit);
+    EXPECT_EQ(TaskScreenWindow::shows(views.startTimeEntryView), c.edit);
+    if (c.edit) {
+      EXPECT_EQ(views.taskEntry->text(), "Call Jordan about the offer");
+      EXPECT_EQ(views.taskPrimaryRecordNameView->text(), "Quantum Ledger");
+      // Not the made-up time the field is built with.
+      EXPECT_NE(views.startTimeView->text().value_or("12:45"), "12:45");
+    }
+    phone.writePNG(std::string("task-entry-first-frame-") + c.name + ".png");
+  }
+}
 
 TEST(TaskEntryScreen, TheSaveButtonFollowsTheTitleAndTheSaveInFlight) {
   TaskScreensTestRoot test;
@@ -98,20 +189,10 @@ TEST(TaskEntryScreen, TheSaveButtonFollowsTheTitleAndTheSaveInFlight) {
 TEST(TaskDetailScreen, ShowsTheTaskAndFollowsItsCompletion) {
   TaskScreensTestRoot test;
   test.dates->clock = test.at(2026, 6, 15, 10, 0);
-  auto row = test.root->createTaskItemViewModel(TaskItem{
-      .id = 4,
-      .title = "Prepare the shortlist for the data engineer role and call the two strongest "
-               "candidates before Friday",
-      .assignees = {{.id = 5, .firstName = "Olivia", .lastName = "Bennett"},
-                    {.id = 6, .firstName = "Jordan", .lastName = "Avery"}},
-      .startAt = test.at(2026, 5, 16, 12, 12),
-      .endAt = test.at(2026, 5, 16, 17, 13),
-      .priority = VellomarAPI::UserTaskPriority::high,
-      .primaryRecord = TaskPrimaryRecord{.company = TaskCompany{.id = 3, .name = "Quantum Ledger"}},
-      .companies = std::vector<TaskCompany>{{.id = 7, .name = "Northwind"}},
-      .reminder = TaskReminder::min30,
-      .updatedBy = TaskUpdatedBy{
-          .userId = 6, .fullName = "Jordan Avery", .updatedAt = test.at(2026, 6, 14, 9, 0)}});
+  auto row = taskScreensRow(test,
+                            "Prepare the shortlist for the data engineer role and call the two "
+                            "strongest candidates before Friday",
+                            test.at(2026, 5, 16, 12, 12), test.at(2026, 5, 16, 17, 13));
   auto model = test.root->createTaskDetailViewModel(row, test.presenter);
   auto screen = makeViewController<TaskDetailViewController>(model);
   TaskScreenWindow phone(screen);

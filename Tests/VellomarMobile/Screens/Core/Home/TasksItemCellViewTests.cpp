@@ -142,15 +142,14 @@ TEST(TasksItemCellView, ACompletedTaskIsStruckThroughAndTheCheckboxToggles) {
   EXPECT_FALSE(row->isCompleted.get());
 }
 
-TEST(TasksItemViewModel, DerivesTheOverdueTimeAndPriorityTextsATurnLater) {
+TEST(TasksItemViewModel, DerivesTheOverdueTimeAndPriorityTextsAtOnce) {
   HomeTestRoot test;
   const auto& calendar = test.root->dateController()->calendar;
   TaskItem task = homeTestTask(1, false, test.today() - days(3, calendar));
   task.priority = VellomarAPI::UserTaskPriority::high;
   task.primaryRecord = TaskPrimaryRecord{.job = TaskJob{.id = 9, .title = "Nurse"}};
   auto row = test.root->createTaskItemViewModel(task);
-  EXPECT_FALSE(row->isOverdue.get());  // nothing derived yet
-  HomeTestRoot::drain();
+  // Derived before any turn: a card bound to the new row shows it all.
   EXPECT_TRUE(row->isOverdue.get());
   EXPECT_EQ(row->formattedOverdueDays.get(), "Due 3 days ago");
   EXPECT_TRUE(row->hasTimeRange.get());

@@ -3,17 +3,21 @@
 // rows, kept next to the test program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
+#include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Home/HomeViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksItemCellViewPreviews.h"
+#include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksItemTableViewCell.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksListPageViewController.h"
 
 namespace {
@@ -46,8 +50,9 @@ struct TasksPageFixture {
 
 TEST(TasksListPageViewController, TheFooterHidesWhileSearchingAndFollowsTheTotals) {
   TasksPageFixture fixture;
-  EXPECT_TRUE(fixture.footer->isHidden());  // until the first state arrives
-  EXPECT_EQ(fixture.footer->titleView->text(), "DUMMY");
+  // Bound before the first frame: the day is being searched, the footer waits.
+  EXPECT_TRUE(fixture.footer->isHidden());
+  EXPECT_EQ(fixture.footer->titleView->text(), fixture.model->footerDate.get());
   HomeTestRoot::drain();
   EXPECT_TRUE(fixture.model->searchState.get().isSearching());
   EXPECT_TRUE(fixture.footer->isHidden());
@@ -183,4 +188,145 @@ TEST(TasksListPageViewController, TheCheckboxCompletesAndTheRestOfTheRowOpens) {
   ASSERT_EQ(fixture.test.tasks->completions.size(), 1u);
   EXPECT_EQ(fixture.test.tasks->completions[0].first, cells[0]->viewModel->id.get());
   EXPECT_EQ(fixture.model->selectedItem.get().item, opened.item);
+}
+
+namespace {
+
+// The titles the day list's cards show, in the order on screen, and
+// whether each card shows its own row's title and linked record.
+struct TasksCardsShown {
+  std::vector<std::string> titles;
+  bool ownRows = true;
+};
+TasksCardsShown tasksCardsShown(const std::shared_ptr<UIWindow>& window) {
+  TasksCardsShown shown;
+  auto cards = UITesting::findViews<TasksItemCellView>(window);
+  std::sort(cards.begin(), cards.end(), [&](const auto& a, const auto& b) {
+    return a->convertTo(a->bounds(), window.get()).minY() <
+           b->convertTo(b->bounds(), window.get()).minY();
+  });
+  for (const auto& card : cards) {
+    const std::string title = card->titleView->text().value_or("");
+    shown.titles.push_back(title);
+    if (!card->viewModel || title != card->viewModel->title.get() ||
+        card->primaryEntityName->text() != card->viewModel->primaryRecordName.get() ||
+        card->personAvatarView->initialsView()->text().value_or("") !=
+            card->viewModel->personAvatarViewModel->initials.get().value_or("")) {
+      shown.ownRows = false;
+    }
+  }
+  return shown;
+}
+
+TaskItem tasksDayTask(std::int64_t id, const std::string& title, const std::string& company) {
+  TaskItem task = homeTestTask(id);
+  task.title = title;
+  task.primaryRecord = TaskPrimaryRecord{.company = TaskCompany{.id = id, .name = company}};
+  return task;
+}
+
+TaskItem tasksDayCandidateTask(std::int64_t id, const std::string& title, const std::string& first,
+                               const std::string& last) {
+  TaskItem task = homeTestTask(id);
+  task.title = title;
+  task.primaryRecord =
+      TaskPrimaryRecord{.candidate = TaskCandidate{.id = id, .firstName = first, .lastName = last}};
+  return task;
+}
+
+}  // namespace
+
+TEST(TasksListPageViewController, ADayPickedShowsOnlyItsOwnRowsFromTheFirstFrame) {
+  TasksPageFixture fixture;
+  HomeTestRoot::drain();
+  auto& tasks = *fixture.test.tasks;
+  tasks.answer(homeTestPage({tasksDayTask(1, "Call Sofia", "Northwind"),
+                             tasksDayTask(2, "Send the offer", "Quantum Ledger")},
+                            2, 0));
+  HomeTestRoot::drain();
+  fixture.window->layoutIfNeeded();
+  EXPECT_EQ(tasksCardsShown(fixture.window).titles,
+            (std::vector<std::string>{"Call Sofia", "Send the offer"}));
+
+  // Another day: the old day's rows leave before the next frame.
+  const auto& calendar = fixture.test.root->dateController()->calendar;
+  const Date tomorrow = nextDay(fixture.test.today(), calendar);
+  fixture.model->updateDate(tomorrow);
+  fixture.window->layoutIfNeeded();
+  const auto contains = [](const std::vector<std::string>& titles, const std::string& title) {
+    return std::find(titles.begin(), titles.end(), title) != titles.end();
+  };
+  EXPECT_FALSE(contains(tasksCardsShown(fixture.window).titles, "Call Sofia"));
+  EXPECT_FALSE(contains(tasksCardsShown(fixture.window).titles, "Send the offer"));
+  ASSERT_EQ(tasks.requests.size(), 2u);
+  EXPECT_EQ(tasks.requests.back().start, tomorrow);
+
+  // The old day's answer, late, is never shown.
+  tasks.answers.front()->send(homeTestPage({tasksDayTask(9, "Annual leave", "Vellomar")}, 1, 0));
+  HomeTestRoot::drain();
+  fixture.window->layoutIfNeeded();
+  EXPECT_FALSE(contains(tasksCardsShown(fixture.window).titles, "Annual leave"));
+
+  // The new day's rows, in the reused cards, each show their own row in
+  // the frame drawn after the answer's turn.
+  tasks.answer(homeTestPage(
+      {tasksDayTask(4, "Interview prep", "Acme"), tasksDayTask(3, "Reference check", "Globex"),
+       tasksDayTask(5, "Payroll", "Initech")},
+      3, 0));
+  RunLoop::main().runOneTurn();
+  fixture.window->layoutIfNeeded();
+  const auto shown = tasksCardsShown(fixture.window);
+  EXPECT_EQ(shown.titles,
+            (std::vector<std::string>{"Interview prep", "Reference check", "Payroll"}));
+  EXPECT_TRUE(shown.ownRows);
+
+  // Back to today: today's rows in their order, each with its own record's
+  // initials, under their section's title, in the frame after the answer.
+  fixture.model->updateDate(fixture.test.today());
+  fixture.window->layoutIfNeeded();
+  EXPECT_FALSE(contains(tasksCardsShown(fixture.window).titles, "Payroll"));
+  tasks.answer(homeTestPage({tasksDayCandidateTask(6, "Call Sofia", "Sofia", "Marquez"),
+                             tasksDayCandidateTask(7, "Brief Dora", "Dora", "Okafor")},
+                            2, 0));
+  RunLoop::main().runOneTurn();
+  fixture.window->layoutIfNeeded();
+  const auto today = tasksCardsShown(fixture.window);
+  EXPECT_EQ(today.titles, (std::vector<std::string>{"Call Sofia", "Brief Dora"}));
+  EXPECT_TRUE(today.ownRows);
+  EXPECT_FALSE(UITesting::findViewsWithText(fixture.window, "UPCOMING (2)").empty());
+}
+
+// The home screen with a day of many tasks, turn by turn as the app runs:
+// each card binds at once as the table makes it, and a card telling of its
+// new height while it is bound makes the table make no cell inside another.
+TEST(HomeViewController, ADayOfManyTasksShowsTurnByTurn) {
+  HomeTestRoot test;
+  auto screen = makeViewController<HomeViewController>(test.root->createHomeViewModel());
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  window->makeKeyAndVisible();
+  window->setRootViewController(screen);
+  // Each turn of the main loop, then the frame the app would draw.
+  const auto turns = [&] {
+    window->layoutIfNeeded();
+    while (RunLoop::main().runOneTurn()) window->layoutIfNeeded();
+  };
+  turns();
+  std::vector<TaskItem> day;
+  for (int round = 0; round < 3; ++round) {
+    for (TaskItem task : TaskItemPreviews::all(test.today())) {
+      task.id += 100 * round;
+      day.push_back(task);
+    }
+  }
+  std::stable_partition(day.begin(), day.end(), [](const TaskItem& t) { return !t.isCompleted; });
+  const auto open =
+      std::count_if(day.begin(), day.end(), [](const auto& t) { return !t.isCompleted; });
+  test.tasks->answer(homeTestPage(day, open, std::ssize(day) - open, 0, std::ssize(day)));
+  turns();
+  const auto cards = UITesting::findViews<TasksItemCellView>(window);
+  ASSERT_FALSE(cards.empty());
+  for (const auto& card : cards) {
+    ASSERT_TRUE(card->viewModel);
+    EXPECT_EQ(card->titleView->text().value_or(""), card->viewModel->title.get());
+  }
 }

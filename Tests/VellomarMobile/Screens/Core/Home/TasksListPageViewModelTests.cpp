@@ -42,7 +42,8 @@ TEST(TasksListPageViewModel, ADayAsksForItsFirstPageAndFillsTheTwoSections) {
       .viewOverdue = true, .viewCompleted = true, .sortOrder = VellomarAPI::UserTaskSort::priority};
   test.root->settingsController()->setTaskFilter(filter);
   auto page = test.root->createTasksListPageViewModel(1, test.today());
-  EXPECT_TRUE(test.tasks->requests.empty());  // one turn later
+  // Asked for at once: the page shows the day's search from its first frame.
+  EXPECT_EQ(test.tasks->requests.size(), 1u);
   HomeTestRoot::drain();
 
   ASSERT_EQ(test.tasks->requests.size(), 1u);

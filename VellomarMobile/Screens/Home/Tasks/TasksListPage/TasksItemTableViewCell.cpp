@@ -8,6 +8,7 @@
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
@@ -35,6 +36,127 @@ std::shared_ptr<NSLayoutConstraint> tasksItemTitleReach(UILabel& title, UIView& 
   return fluent(title.trailingAnchor().constraintEqualTo(row.trailingAnchor()))
       .withPriority(UILayoutPriority::defaultHigh(), -1)
       .get();
+}
+
+// The checkbox row: the checkbox, then the title or the linked record.
+std::shared_ptr<UIView> tasksItemCheckboxRow(TasksItemCellView& cell, bool hasPrimary) {
+  auto row = std::make_shared<UIView>();
+  const auto& box = cell.incompleteCheckbox;
+  const auto& check = cell.completeCheckbox;
+  addConstrainedSubviews(*row, {box, check});
+  Constraints constraints{box->leadingAnchor().constraintEqualTo(row->leadingAnchor()),
+                          box->widthAnchor().constraintEqualToConstant(Sizes::avatarXS),
+                          fluent(box->heightAnchor().constraintEqualTo(box->widthAnchor()))
+                              .withPriority(UILayoutPriority::defaultHigh())
+                              .withIdentifier("TasksItemCellView-incompleteCheckbox-height")
+                              .get(),
+                          check->centerXAnchor().constraintEqualTo(box->centerXAnchor()),
+                          check->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
+                          check->widthAnchor().constraintEqualToConstant(Sizes::avatarXS),
+                          fluent(check->heightAnchor().constraintEqualTo(check->widthAnchor()))
+                              .withIdentifier("TasksItemCellView-completeCheckbox-height")
+                              .get()};
+  if (!hasPrimary) {
+    const auto& title = cell.titleView;
+    addConstrainedSubviews(*row, {title});
+    constraints.insert(
+        constraints.end(),
+        {box->topAnchor().constraintEqualTo(row->topAnchor()),
+         box->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor()),
+         title->topAnchor().constraintEqualTo(row->topAnchor()),
+         title->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
+         title->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor()),
+         tasksItemTitleReach(*title, *row),
+         title->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor())});
+  } else {
+    const auto& company = cell.companyAvatarView;
+    const auto& person = cell.personAvatarView;
+    const auto& name = cell.primaryEntityName;
+    addConstrainedSubviews(*row, {company, person, name});
+    constraints.insert(
+        constraints.end(),
+        {company->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
+         company->topAnchor().constraintEqualTo(row->topAnchor()),
+         company->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
+         company->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
+         person->topAnchor().constraintEqualTo(company->topAnchor()),
+         person->leadingAnchor().constraintEqualTo(company->leadingAnchor()),
+         person->trailingAnchor().constraintEqualTo(company->trailingAnchor()),
+         person->bottomAnchor().constraintEqualTo(company->bottomAnchor()),
+         name->centerYAnchor().constraintEqualTo(company->centerYAnchor()),
+         name->leadingAnchor().constraintEqualTo(company->trailingAnchor(), Sizes::spacingXS),
+         name->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor())});
+  }
+  NSLayoutConstraint::activate(constraints);
+  return row;
+}
+
+// The title on a row of its own, below the linked record.
+std::shared_ptr<UIView> tasksItemTitleRow(TasksItemCellView& cell) {
+  auto row = std::make_shared<UIView>();
+  const auto& title = cell.titleView;
+  addConstrainedSubviews(*row, {title});
+  NSLayoutConstraint::activate({
+      title->topAnchor().constraintEqualTo(row->topAnchor()),
+      title->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
+      title->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor()),
+      tasksItemTitleReach(*title, *row),
+      title->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
+  });
+  return row;
+}
+
+// The overdue badge.
+std::shared_ptr<UIView> tasksItemOverdueRow(TasksItemCellView& cell) {
+  auto row = std::make_shared<UIView>();
+  const auto& badge = cell.overdueDaysView;
+  addConstrainedSubviews(*row, {badge});
+  NSLayoutConstraint::activate({
+      badge->topAnchor().constraintEqualTo(row->topAnchor()),
+      badge->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
+      badge->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor()),
+      badge->heightAnchor().constraintEqualToConstant(24),
+      badge->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
+  });
+  return row;
+}
+
+// The time range and the priority, side by side.
+std::shared_ptr<UIView> tasksItemDetailsRow(TasksItemCellView& cell, bool hasTimeRange,
+                                            bool hasPriority) {
+  auto row = std::make_shared<UIView>();
+  const auto& time = cell.timeRangeView;
+  const auto& icon = cell.priorityIcon;
+  const auto& priority = cell.priorityView;
+  Constraints constraints;
+  if (hasTimeRange) {
+    addConstrainedSubviews(*row, {time});
+    constraints.insert(
+        constraints.end(),
+        {time->topAnchor().constraintGreaterThanOrEqualTo(row->topAnchor()),
+         time->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
+         time->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor()),
+         time->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor())});
+  }
+  if (hasPriority) {
+    addConstrainedSubviews(*row, {icon, priority});
+    constraints.insert(
+        constraints.end(),
+        {icon->centerYAnchor().constraintEqualTo(priority->centerYAnchor()),
+         icon->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor()),
+         priority->topAnchor().constraintGreaterThanOrEqualTo(row->topAnchor()),
+         priority->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), Sizes::spacingXS),
+         priority->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
+         priority->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor())});
+    if (hasTimeRange) {
+      constraints.insert(constraints.end(),
+                         {time->centerYAnchor().constraintEqualTo(priority->centerYAnchor()),
+                          icon->leadingAnchor().constraintGreaterThanOrEqualTo(
+                              time->trailingAnchor(), Sizes::spacingXS)});
+    }
+  }
+  NSLayoutConstraint::activate(constraints);
+  return row;
 }
 
 }  // namespace
@@ -102,60 +224,37 @@ void TasksItemCellView::bind(std::shared_ptr<TasksItemViewModel> model,
   // A new binding always rebuilds the rows.
   arrangement_.reset();
 
-  std::weak_ptr<TasksItemCellView> weak =
-      std::static_pointer_cast<TasksItemCellView>(shared_from_this());
-  auto main = DispatchQueue::main();
-  model->isCompleted.publisher()
-      .receive(main)
-      .sink([weak](bool completed) {
-        if (auto self = weak.lock()) self->updateCompleted(completed);
-      })
-      .store(notifierSubscriptions);
-  model->primary.publisher()
-      .combineLatest(model->primaryRecordName.publisher())
-      .receive(main)
-      .sink([weak](const auto& values) {
-        if (auto self = weak.lock()) self->updatePrimary(std::get<0>(values), std::get<1>(values));
-      })
-      .store(notifierSubscriptions);
-  model->title.publisher()
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](const std::string& title) {
-        if (auto self = weak.lock()) fluent(self->titleView).withAttributedText(title);
-      })
-      .store(notifierSubscriptions);
-  model->formattedOverdueDays.publisher()
-      .combineLatest(model->formattedTimeRange.publisher())
-      .receive(main)
-      .sink([weak](const auto& values) {
-        if (auto self = weak.lock()) self->updateTimes(std::get<0>(values), std::get<1>(values));
-      })
-      .store(notifierSubscriptions);
-  model->priority.publisher()
-      .combineLatest(model->formattedPriority.publisher())
-      .receive(main)
-      .sink([weak](const auto& values) {
-        if (auto self = weak.lock()) {
-          self->updatePriority(std::get<0>(values), std::get<1>(values));
-        }
-      })
-      .store(notifierSubscriptions);
-  model->hasPrimary.publisher()
-      .combineLatest(model->isOverdue.publisher(), model->hasTimeRange.publisher(),
-                     model->hasPriority.publisher())
-      .map([](const std::tuple<bool, bool, bool, bool>& flags) {
-        return Arrangement{std::get<0>(flags), std::get<1>(flags), std::get<2>(flags),
-                           std::get<3>(flags)};
-      })
-      .removeDuplicates()
-      .receive(main)
-      .sink([weak](const Arrangement& flags) {
-        auto self = weak.lock();
-        if (!self || self->arrangement_ == flags) return;
-        self->arrangeStackView(flags);
-      })
-      .store(notifierSubscriptions);
+  // Every value is applied at once: a reused card shows its new row from
+  // its first frame.
+  follow(model->isCompleted, *this, &TasksItemCellView::updateCompleted);
+  follow(model->primary.publisher().combineLatest(model->primaryRecordName.publisher()), *this,
+         [](TasksItemCellView& self, const auto& values) {
+           self.updatePrimary(std::get<0>(values), std::get<1>(values));
+         });
+  follow(model->title.publisher().removeDuplicates(), *this,
+         [](TasksItemCellView& self, const std::string& title) {
+           fluent(self.titleView).withAttributedText(title);
+         });
+  follow(
+      model->formattedOverdueDays.publisher().combineLatest(model->formattedTimeRange.publisher()),
+      *this, [](TasksItemCellView& self, const auto& values) {
+        self.updateTimes(std::get<0>(values), std::get<1>(values));
+      });
+  follow(model->priority.publisher().combineLatest(model->formattedPriority.publisher()), *this,
+         [](TasksItemCellView& self, const auto& values) {
+           self.updatePriority(std::get<0>(values), std::get<1>(values));
+         });
+  follow(model->hasPrimary.publisher()
+             .combineLatest(model->isOverdue.publisher(), model->hasTimeRange.publisher(),
+                            model->hasPriority.publisher())
+             .map([](const std::tuple<bool, bool, bool, bool>& flags) {
+               return Arrangement{std::get<0>(flags), std::get<1>(flags), std::get<2>(flags),
+                                  std::get<3>(flags)};
+             })
+             .removeDuplicates(),
+         *this, [](TasksItemCellView& self, const Arrangement& flags) {
+           if (self.arrangement_ != flags) self.arrangeStackView(flags);
+         });
 }
 
 void TasksItemCellView::toggleTapped(UIControl*) {
@@ -232,62 +331,7 @@ void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
     stack->removeArrangedSubview(*row);
     row->removeFromSuperview();
   }
-  Constraints constraints;
-
-  // The checkbox row: the checkbox, then the title or the linked record.
-  auto checkboxRow = std::make_shared<UIView>();
-  addConstrainedSubviews(*checkboxRow, {incompleteCheckbox, completeCheckbox});
-  constraints.insert(
-      constraints.end(),
-      {incompleteCheckbox->leadingAnchor().constraintEqualTo(checkboxRow->leadingAnchor()),
-       incompleteCheckbox->widthAnchor().constraintEqualToConstant(Sizes::avatarXS),
-       fluent(
-           incompleteCheckbox->heightAnchor().constraintEqualTo(incompleteCheckbox->widthAnchor()))
-           .withPriority(UILayoutPriority::defaultHigh())
-           .withIdentifier("TasksItemCellView-incompleteCheckbox-height")
-           .get(),
-       completeCheckbox->centerXAnchor().constraintEqualTo(incompleteCheckbox->centerXAnchor()),
-       completeCheckbox->centerYAnchor().constraintEqualTo(incompleteCheckbox->centerYAnchor()),
-       completeCheckbox->widthAnchor().constraintEqualToConstant(Sizes::avatarXS),
-       fluent(completeCheckbox->heightAnchor().constraintEqualTo(completeCheckbox->widthAnchor()))
-           .withIdentifier("TasksItemCellView-completeCheckbox-height")
-           .get()});
-  if (!flags.hasPrimary) {
-    addConstrainedSubviews(*checkboxRow, {titleView});
-    constraints.insert(
-        constraints.end(),
-        {incompleteCheckbox->topAnchor().constraintEqualTo(checkboxRow->topAnchor()),
-         incompleteCheckbox->bottomAnchor().constraintLessThanOrEqualTo(
-             checkboxRow->bottomAnchor()),
-         titleView->topAnchor().constraintEqualTo(checkboxRow->topAnchor()),
-         titleView->leadingAnchor().constraintEqualTo(checkboxRow->leadingAnchor(),
-                                                      kTasksItemTextInset),
-         titleView->trailingAnchor().constraintLessThanOrEqualTo(checkboxRow->trailingAnchor()),
-         tasksItemTitleReach(*titleView, *checkboxRow),
-         titleView->bottomAnchor().constraintLessThanOrEqualTo(checkboxRow->bottomAnchor())});
-  } else {
-    addConstrainedSubviews(*checkboxRow, {companyAvatarView, personAvatarView, primaryEntityName});
-    constraints.insert(
-        constraints.end(),
-        {companyAvatarView->centerYAnchor().constraintEqualTo(incompleteCheckbox->centerYAnchor()),
-         companyAvatarView->topAnchor().constraintEqualTo(checkboxRow->topAnchor()),
-         companyAvatarView->leadingAnchor().constraintEqualTo(checkboxRow->leadingAnchor(),
-                                                              kTasksItemTextInset),
-         companyAvatarView->bottomAnchor().constraintEqualTo(checkboxRow->bottomAnchor()),
-         personAvatarView->topAnchor().constraintEqualTo(companyAvatarView->topAnchor()),
-         personAvatarView->leadingAnchor().constraintEqualTo(companyAvatarView->leadingAnchor()),
-         personAvatarView->trailingAnchor().constraintEqualTo(companyAvatarView->trailingAnchor()),
-         personAvatarView->bottomAnchor().constraintEqualTo(companyAvatarView->bottomAnchor()),
-         primaryEntityName->centerYAnchor().constraintEqualTo(companyAvatarView->centerYAnchor()),
-         primaryEntityName->leadingAnchor().constraintEqualTo(companyAvatarView->trailingAnchor(),
-                                                              Sizes::spacingXS),
-         primaryEntityName->trailingAnchor().constraintLessThanOrEqualTo(
-             checkboxRow->trailingAnchor())});
-  }
-  stack->addArrangedSubview(checkboxRow);
-  NSLayoutConstraint::activate(constraints);
-  constraints.clear();
-
+  stack->addArrangedSubview(tasksItemCheckboxRow(*this, flags.hasPrimary));
   // The checkbox's touch area.
   NSLayoutConstraint::activate({
       toggleButton->centerXAnchor().constraintEqualTo(incompleteCheckbox->centerXAnchor()),
@@ -295,71 +339,11 @@ void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
       toggleButton->widthAnchor().constraintEqualToConstant(2 * Sizes::spacingML),
       toggleButton->heightAnchor().constraintEqualTo(toggleButton->widthAnchor()),
   });
-
-  if (flags.hasPrimary) {
-    auto titleRow = std::make_shared<UIView>();
-    addConstrainedSubviews(*titleRow, {titleView});
-    NSLayoutConstraint::activate({
-        titleView->topAnchor().constraintEqualTo(titleRow->topAnchor()),
-        titleView->leadingAnchor().constraintEqualTo(titleRow->leadingAnchor(),
-                                                     kTasksItemTextInset),
-        titleView->trailingAnchor().constraintLessThanOrEqualTo(titleRow->trailingAnchor()),
-        tasksItemTitleReach(*titleView, *titleRow),
-        titleView->bottomAnchor().constraintEqualTo(titleRow->bottomAnchor()),
-    });
-    stack->addArrangedSubview(titleRow);
-  }
-
-  if (flags.isOverdue) {
-    auto overdueRow = std::make_shared<UIView>();
-    addConstrainedSubviews(*overdueRow, {overdueDaysView});
-    NSLayoutConstraint::activate({
-        overdueDaysView->topAnchor().constraintEqualTo(overdueRow->topAnchor()),
-        overdueDaysView->leadingAnchor().constraintEqualTo(overdueRow->leadingAnchor(),
-                                                           kTasksItemTextInset),
-        overdueDaysView->trailingAnchor().constraintLessThanOrEqualTo(overdueRow->trailingAnchor()),
-        overdueDaysView->heightAnchor().constraintEqualToConstant(24),
-        overdueDaysView->bottomAnchor().constraintEqualTo(overdueRow->bottomAnchor()),
-    });
-    stack->addArrangedSubview(overdueRow);
-  }
+  if (flags.hasPrimary) stack->addArrangedSubview(tasksItemTitleRow(*this));
+  if (flags.isOverdue) stack->addArrangedSubview(tasksItemOverdueRow(*this));
   overdueDaysView->setAlpha(flags.isOverdue ? 1 : 0);
-
   if (flags.hasTimeRange || flags.hasPriority) {
-    auto detailsRow = std::make_shared<UIView>();
-    if (flags.hasTimeRange) {
-      addConstrainedSubviews(*detailsRow, {timeRangeView});
-      constraints.insert(
-          constraints.end(),
-          {timeRangeView->topAnchor().constraintGreaterThanOrEqualTo(detailsRow->topAnchor()),
-           timeRangeView->leadingAnchor().constraintEqualTo(detailsRow->leadingAnchor(),
-                                                            kTasksItemTextInset),
-           timeRangeView->trailingAnchor().constraintLessThanOrEqualTo(
-               detailsRow->trailingAnchor()),
-           timeRangeView->bottomAnchor().constraintLessThanOrEqualTo(detailsRow->bottomAnchor())});
-    }
-    if (flags.hasPriority) {
-      addConstrainedSubviews(*detailsRow, {priorityIcon, priorityView});
-      constraints.insert(
-          constraints.end(),
-          {priorityIcon->centerYAnchor().constraintEqualTo(priorityView->centerYAnchor()),
-           priorityIcon->bottomAnchor().constraintLessThanOrEqualTo(detailsRow->bottomAnchor()),
-           priorityView->topAnchor().constraintGreaterThanOrEqualTo(detailsRow->topAnchor()),
-           priorityView->leadingAnchor().constraintEqualTo(priorityIcon->trailingAnchor(),
-                                                           Sizes::spacingXS),
-           priorityView->trailingAnchor().constraintEqualTo(detailsRow->trailingAnchor()),
-           priorityView->bottomAnchor().constraintLessThanOrEqualTo(detailsRow->bottomAnchor())});
-      if (flags.hasTimeRange) {
-        constraints.insert(
-            constraints.end(),
-            {timeRangeView->centerYAnchor().constraintEqualTo(priorityView->centerYAnchor()),
-             priorityIcon->leadingAnchor().constraintGreaterThanOrEqualTo(
-                 timeRangeView->trailingAnchor(), Sizes::spacingXS)});
-      }
-    }
-    NSLayoutConstraint::activate(constraints);
-    stack->addArrangedSubview(detailsRow);
+    stack->addArrangedSubview(tasksItemDetailsRow(*this, flags.hasTimeRange, flags.hasPriority));
   }
-
   if (viewHeightChanged) viewHeightChanged();
 }

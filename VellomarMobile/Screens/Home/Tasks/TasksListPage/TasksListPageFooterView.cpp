@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -81,20 +81,8 @@ TasksListPageFooterView::TasksListPageFooterView(std::shared_ptr<TasksListPageVi
 
 void TasksListPageFooterView::bind(std::shared_ptr<TasksListPageViewModel> model) {
   BindableView::bind(model);
-  std::weak_ptr<TasksListPageFooterView> weak =
-      std::static_pointer_cast<TasksListPageFooterView>(shared_from_this());
-  model->searchState.publisher()
-      .receive(DispatchQueue::main())
-      .sink([weak](const TasksSearchState& state) {
-        if (auto self = weak.lock()) self->showState(state);
-      })
-      .store(notifierSubscriptions);
-  model->footerDate.publisher()
-      .receive(DispatchQueue::main())
-      .sink([weak](const std::string& caption) {
-        if (auto self = weak.lock()) self->titleView->setText(caption);
-      })
-      .store(notifierSubscriptions);
+  follow(model->searchState, *this, &TasksListPageFooterView::showState);
+  follow(model->footerDate, *this, titleView);
 }
 
 void TasksListPageFooterView::showState(const TasksSearchState& state) {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "Platform/Dispatch/DispatchQueue.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 
 std::shared_ptr<DetailPageTitleView> TasksListPageViewController::createTitleView(
@@ -43,15 +43,8 @@ const std::shared_ptr<TasksListPageDataSource>& TasksListPageViewController::dat
 
 void TasksListPageViewController::bind() {
   tableView()->tableFooterView()->setHidden(true);
-  std::weak_ptr<TasksListPageViewController> weak =
-      std::static_pointer_cast<TasksListPageViewController>(shared_from_this());
-  viewModel->searchState.publisher()
-      .removeDuplicates()
-      .receive(DispatchQueue::main())
-      .sink([weak](const TasksSearchState& state) {
-        if (auto self = weak.lock()) self->show(state);
-      })
-      .store(notifierSubscriptions);
+  follow(viewModel->searchState.publisher().removeDuplicates(), *this,
+         &TasksListPageViewController::show);
 }
 
 void TasksListPageViewController::show(const TasksSearchState& state) {

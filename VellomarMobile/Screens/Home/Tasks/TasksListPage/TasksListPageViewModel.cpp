@@ -16,6 +16,7 @@
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -68,32 +69,19 @@ void TasksListPageViewModel::didInit() {
   trailingTitleTexts = trailing;
   updateTrailingTitleText(uppercased(taskFilter_.filterTitle(), Locale::current()), 0);
 
-  std::weak_ptr<TasksListPageViewModel> weak = sharedAs<TasksListPageViewModel>();
-  searchState.publisher()
-      .receive(viewModelQueue())
-      .sink([weak](const TasksSearchState& state) {
-        if (auto self = weak.lock()) self->updateSectionTitles(state);
-      })
-      .store(notifierSubscriptions);
-  date.publisher()
-      .removeDuplicates()
-      .receive(viewModelQueue())
-      .sink([weak](Date day) {
-        if (auto self = weak.lock()) self->dayChanged(day);
-      })
-      .store(notifierSubscriptions);
-  selectorController()
-      ->selectedOption.publisher()
-      .dropFirst()
-      .receive(viewModelQueue())
-      .sink([weak](const std::optional<SelectorChoice>& choice) {
-        auto self = weak.lock();
-        if (!self || !choice) return;
+  // The section titles and the day's search follow at once: the rows and
+  // titles of a day no longer shown never stay on screen.
+  follow(searchState, *this, &TasksListPageViewModel::updateSectionTitles);
+  follow(date.publisher().removeDuplicates(), *this, &TasksListPageViewModel::dayChanged);
+  follow(
+      selectorController()->selectedOption.publisher().dropFirst(), *this,
+      [](TasksListPageViewModel& self, const std::optional<SelectorChoice>& choice) {
+        if (!choice) return;
         if (auto filter = std::get_if<SelectorChoice::taskFilter>(&choice->value)) {
-          self->filterChosen(filter->value);
+          self.filterChosen(filter->value);
         }
-      })
-      .store(notifierSubscriptions);
+      },
+      viewModelQueue());
 
   auto center = NotificationCenter::defaultCenter();
   auto self = sharedAs<TasksListPageViewModel>();

@@ -6,6 +6,7 @@
 #include "VellomarMobile/Application/AppNotifications.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Models/Tasks/TaskPriority.h"
 
 TasksItemViewModel::TasksItemViewModel(TaskDependencies dependencies, const TaskItem& task)
@@ -37,31 +38,16 @@ TasksItemViewModel::TasksItemViewModel(TaskDependencies dependencies, const Task
 }
 
 void TasksItemViewModel::didInit() {
-  auto queue = taskDependencies_.get<HasViewModelQueue>().viewModelQueue();
-  std::weak_ptr<TasksItemViewModel> weak =
-      std::static_pointer_cast<TasksItemViewModel>(shared_from_this());
-  startAt.publisher()
-      .combineLatest(endAt.publisher(), isAllDay.publisher(), isCompleted.publisher())
-      .receive(queue)
-      .sink([weak](const auto& values) {
-        if (auto self = weak.lock()) {
-          const auto& [start, end, allDay, completed] = values;
-          self->updateTimes(start, end, allDay, completed);
-        }
-      })
-      .store(notifierSubscriptions);
-  primaryViewModel.publisher()
-      .receive(queue)
-      .sink([weak](const std::shared_ptr<TaskPrimaryRecordViewModel>& primary) {
-        if (auto self = weak.lock()) self->updatePrimary(primary);
-      })
-      .store(notifierSubscriptions);
-  priority.publisher()
-      .receive(queue)
-      .sink([weak](const std::optional<VellomarAPI::UserTaskPriority>& value) {
-        if (auto self = weak.lock()) self->updatePriority(value);
-      })
-      .store(notifierSubscriptions);
+  // Derived at once: a row's card shows its texts and rows from its first
+  // frame.
+  follow(startAt.publisher().combineLatest(endAt.publisher(), isAllDay.publisher(),
+                                           isCompleted.publisher()),
+         *this, [](TasksItemViewModel& self, const auto& values) {
+           const auto& [start, end, allDay, completed] = values;
+           self.updateTimes(start, end, allDay, completed);
+         });
+  follow(primaryViewModel, *this, &TasksItemViewModel::updatePrimary);
+  follow(priority, *this, &TasksItemViewModel::updatePriority);
 }
 
 void TasksItemViewModel::updateTimes(const std::optional<Date>& start,

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/UI/UIButton.h"
+#include "Platform/UI/UILabel.h"
+#include "Platform/UI/UIStackView.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCell.h"
+
+// What a text card stands for, and so what a tap on it opens on the home
+// page. Only `candidateMatches` changes the card's look (its value is a
+// pill).
+enum class DetailTextItemType {
+  skills,
+  locations,
+  career,
+  folder,
+  candidate,
+  contact,
+  job,
+  otherContacts,
+  suitability,
+  subsidiaries,
+  companyterms,
+  candidateMatches,
+};
+
+class DetailTextCellViewModel;
+
+// The most common card: a one-line title at the leading edge and a short
+// value at the trailing edge (up to three lines, or one above a "more"
+// line), followed by a chevron; a grey placeholder of up to two lines while
+// there is no value. A candidate-matches card shows its value as a green
+// pill. A card whose value is the "View" link lets its title wrap to three
+// lines and take any width; any other title keeps to one line and 45 % of
+// the card. The card takes no taps of its own: a tap selects the row.
+class DetailTextCell : public DetailCell<DetailTextCellViewModel> {
+  UI_TYPE_NAME(DetailTextCell)
+
+ public:
+  explicit DetailTextCell(CellStyle style = CellStyle::defaultStyle,
+                          std::optional<std::string> reuseIdentifier = std::nullopt);
+  // A cell bound to the view model, for samples.
+  explicit DetailTextCell(const std::shared_ptr<DetailTextCellViewModel>& viewModel);
+
+  void bind(std::shared_ptr<DetailTextCellViewModel> model, HeightChanged heightChanged) override;
+
+  const std::shared_ptr<UIView>& cardView() const { return cardView_; }
+  const std::shared_ptr<UILabel>& titleView() const { return titleView_; }
+  const std::shared_ptr<UILabel>& placeholderView() const { return placeholderView_; }
+  const std::shared_ptr<UIStackView>& textStackView() const { return textStackView_; }
+  const std::shared_ptr<UILabel>& textView() const { return textView_; }
+  const std::shared_ptr<UILabel>& textMoreView() const { return textMoreView_; }
+  const std::shared_ptr<UIButton>& textBackgroundView() const { return textBackgroundView_; }
+  const std::shared_ptr<UIView>& disclosureView() const { return disclosureView_; }
+  // The trailing layout for an empty and for a filled card, and the
+  // title's width cap; exactly one of the first two is active.
+  const Constraints& fieldsEmptyConstraints() const { return fieldsEmptyConstraints_; }
+  const Constraints& fieldsValueConstraints() const { return fieldsValueConstraints_; }
+  const Constraints& fieldsMaxTitleConstraints() const { return fieldsMaxTitleConstraints_; }
+
+ private:
+  void updateFormatCell(const DetailTextCellViewModel& model);
+  void updateSelection(const DetailTextCellViewModel& model);
+
+  std::shared_ptr<UIView> cardView_;
+  std::shared_ptr<UILabel> titleView_;
+  std::shared_ptr<UILabel> placeholderView_;
+  std::shared_ptr<UILabel> textView_;
+  std::shared_ptr<UILabel> textMoreView_;
+  std::shared_ptr<UIStackView> textStackView_;
+  std::shared_ptr<UIButton> textBackgroundView_;
+  std::shared_ptr<UIView> disclosureView_;
+  Constraints fieldsEmptyConstraints_;
+  Constraints fieldsValueConstraints_;
+  Constraints fieldsMaxTitleConstraints_;
+};
+
+// The text card's state. Title and placeholder come localised; an empty
+// `text` is no value; `textMore` is the optional second line.
+class DetailTextCellViewModel : public DetailCellViewModel,
+                                public DetailCellBinding<DetailTextCellViewModel, DetailTextCell> {
+ public:
+  DetailTextCellViewModel(ItemDependencies dependencies, std::string title, std::string placeholder,
+                          std::string text, std::string textMore, DetailTextItemType type);
+  // The same from two translation keys.
+  static std::shared_ptr<DetailTextCellViewModel> fromKeys(
+      ItemDependencies dependencies, std::string_view titleKey, std::string_view placeholderKey,
+      DetailTextItemType type, std::string text = "", std::string textMore = "");
+
+  Published<std::string> title;
+  Published<std::string> placeholder;
+  Published<DetailTextItemType> type;
+  Published<std::string> text;
+  Published<std::string> textMore;
+
+  // The value is the localised "View" link to a secondary screen.
+  bool isViewArrowField() const;
+  bool isCandidateMatches() const { return type.get() == DetailTextItemType::candidateMatches; }
+};

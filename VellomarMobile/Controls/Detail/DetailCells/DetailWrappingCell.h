@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/UI/UIButton.h"
+#include "Platform/UI/UILabel.h"
+#include "Platform/UI/UIStackView.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCell.h"
+
+// What a wrapping card shows: an address (in the action colour, tappable),
+// a linked company (with a chevron) or a plain text.
+enum class DetailWrappingItemType { none, address, company };
+
+class DetailWrappingCellViewModel;
+
+// A card for a value that can be long: beside the title, right-aligned, in
+// at most three lines; a value too long for three lines of that column
+// moves below the title, left-aligned and whole. A placeholder of up to two
+// lines stands in for an empty value. The rule is applied again whenever
+// the value column's width changes (a new cell is bound before it has a
+// width), and the table is told when that changes the card's height.
+class DetailWrappingCell : public DetailCell<DetailWrappingCellViewModel> {
+  UI_TYPE_NAME(DetailWrappingCell)
+
+ public:
+  explicit DetailWrappingCell(CellStyle style = CellStyle::defaultStyle,
+                              std::optional<std::string> reuseIdentifier = std::nullopt);
+  explicit DetailWrappingCell(const std::shared_ptr<DetailWrappingCellViewModel>& viewModel);
+
+  void bind(std::shared_ptr<DetailWrappingCellViewModel> model,
+            HeightChanged heightChanged) override;
+  void prepareForReuse() override;
+  void layoutSubviews() override;
+
+  const std::shared_ptr<UILabel>& titleView() const { return titleView_; }
+  const std::shared_ptr<UILabel>& placeholderView() const { return placeholderView_; }
+  const std::shared_ptr<UIStackView>& contentTextView() const { return contentTextView_; }
+  const std::shared_ptr<UIButton>& actionTextView() const { return actionTextView_; }
+  const std::shared_ptr<UILabel>& textView() const { return textView_; }
+  const std::shared_ptr<UIButton>& actionLongTextView() const { return actionLongTextView_; }
+  const std::shared_ptr<UILabel>& longTextView() const { return longTextView_; }
+  const std::shared_ptr<UIView>& disclosureView() const { return disclosureView_; }
+
+ private:
+  // Shows the value beside the title or below it, as the rule says for the
+  // value column's width; true when that changed.
+  bool applyTruncation();
+
+  std::shared_ptr<UIStackView> cardView_;
+  std::shared_ptr<UILabel> titleView_;
+  std::shared_ptr<UILabel> placeholderView_;
+  std::shared_ptr<UILabel> textView_;
+  std::shared_ptr<UIButton> actionTextView_;
+  std::shared_ptr<UILabel> longTextView_;
+  std::shared_ptr<UIButton> actionLongTextView_;
+  std::shared_ptr<UIStackView> contentTextView_;
+  std::shared_ptr<UIStackView> contentTitleView_;
+  std::shared_ptr<UIStackView> contentStackView_;
+  std::shared_ptr<UIView> disclosureView_;
+  std::shared_ptr<UIStackView> containerView_;
+  HeightChanged heightChanged_;
+  CGFloat ruledWidth_ = -1;
+};
+
+class DetailWrappingCellViewModel
+    : public DetailCellViewModel,
+      public DetailCellBinding<DetailWrappingCellViewModel, DetailWrappingCell> {
+ public:
+  using ActiveTextTapped = std::function<void(DetailWrappingItemType, const std::string&)>;
+
+  DetailWrappingCellViewModel(ItemDependencies dependencies, std::string title,
+                              std::string placeholder, std::string text,
+                              DetailWrappingItemType type);
+  static std::shared_ptr<DetailWrappingCellViewModel> fromKeys(ItemDependencies dependencies,
+                                                               std::string_view titleKey,
+                                                               std::string_view placeholderKey,
+                                                               DetailWrappingItemType type,
+                                                               std::string text = "");
+
+  Published<std::string> title;
+  Published<std::string> placeholder;
+  Published<DetailWrappingItemType> type;
+  Published<std::string> text;
+  // Told the kind and the value when an address is tapped.
+  ActiveTextTapped activeTextTapped;
+
+  // Not a card that leads to another record (no chevron).
+  bool isNotDetailCell() const { return type.get() != DetailWrappingItemType::company; }
+  // The value takes taps (an address).
+  bool isActiveText() const { return type.get() == DetailWrappingItemType::address; }
+
+  void didTapActiveText() const;
+};
