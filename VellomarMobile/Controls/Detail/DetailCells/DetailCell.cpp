@@ -33,8 +33,7 @@ std::shared_ptr<UILabel> titleLabel() {
       .withText(std::string(String::preLayout))
       .withFont(Fonts::cardTitle())
       .withTextColor(Colors::textPrimary())
-      .withCompressionResistance(UILayoutPriority::required(),
-                                 {NSLayoutConstraint::Axis::horizontal})
+      .withCompressionResistance(UILayoutPriority(999), {NSLayoutConstraint::Axis::horizontal})
       .withMaxLines(1);
 }
 

@@ -70,7 +70,9 @@ namespace DetailCellParts {
 // secondary background colour along its bottom edge (none when `withRule`
 // is false).
 std::shared_ptr<UIView> cardView(bool withRule = true);
-// The one-line title at the leading edge, which never gives way across.
+// The one-line title at the leading edge, which gives way across before
+// anything but a required width (a card's cap on its title), where it is
+// cut at its end.
 std::shared_ptr<UILabel> titleLabel();
 // The placeholder: right-aligned, in the placeholder colour, `lines` lines
 // at most.

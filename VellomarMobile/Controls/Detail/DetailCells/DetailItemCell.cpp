@@ -31,11 +31,6 @@ DetailItemCell::DetailItemCell(CellStyle style, std::optional<std::string> reuse
   });
 }
 
-DetailItemCell::DetailItemCell(const std::shared_ptr<DetailItemCellViewModel>& viewModel)
-    : DetailItemCell(CellStyle::defaultStyle, cellIdentifier<DetailItemCell>()) {
-  bind(viewModel, nullptr);
-}
-
 void DetailItemCell::bind(std::shared_ptr<DetailItemCellViewModel> model,
                           HeightChanged heightChanged) {
   DetailCell::bind(model, std::move(heightChanged));

@@ -74,11 +74,6 @@ DetailTextCell::DetailTextCell(CellStyle style, std::optional<std::string> reuse
   NSLayoutConstraint::activate(fieldsMaxTitleConstraints_);
 }
 
-DetailTextCell::DetailTextCell(const std::shared_ptr<DetailTextCellViewModel>& viewModel)
-    : DetailTextCell(CellStyle::defaultStyle, cellIdentifier<DetailTextCell>()) {
-  bind(viewModel, nullptr);
-}
-
 void DetailTextCell::bind(std::shared_ptr<DetailTextCellViewModel> model,
                           HeightChanged heightChanged) {
   DetailCell::bind(model, std::move(heightChanged));
