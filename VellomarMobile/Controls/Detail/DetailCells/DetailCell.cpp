@@ -3,6 +3,7 @@
 #include "Platform/Foundation/UUID.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 
@@ -58,6 +59,12 @@ std::shared_ptr<UILabel> valueLabel(int lines) {
 void install(UIView& contentView, const std::shared_ptr<UIView>& card) {
   addConstrainedSubviews(contentView, {card});
   constrainToEdges(card, contentView, ViewPinning::allEdges());
+}
+
+std::shared_ptr<NSLayoutConstraint> spread(const UIView& value, const UIView& title) {
+  return fluent(value.leadingAnchor().constraintEqualTo(title.trailingAnchor(), Sizes::spacingL))
+      .withPriority(UILayoutPriority(500))
+      .get();
 }
 
 void showValue(UILabel& titleView, UILabel& placeholderView, UILabel& valueView,

@@ -69,6 +69,7 @@ DetailTextCell::DetailTextCell(CellStyle style, std::optional<std::string> reuse
       disclosureView_->centerYAnchor().constraintEqualTo(card.centerYAnchor()),
       disclosureView_->trailingAnchor().constraintEqualTo(card.trailingAnchor(), -Sizes::spacingM),
       disclosureView_->widthAnchor().constraintEqualToConstant(Sizes::disclosureWidth),
+      DetailCellParts::spread(*textStackView_, *titleView_),
   });
   NSLayoutConstraint::activate(fieldsEmptyConstraints_);
   NSLayoutConstraint::activate(fieldsMaxTitleConstraints_);
