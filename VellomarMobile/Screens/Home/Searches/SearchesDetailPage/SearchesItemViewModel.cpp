@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemTableViewCell.h"
 
 using VellomarAPI::SearchRecordType;
 
@@ -54,6 +55,20 @@ SearchesItemViewModel::SearchesItemViewModel(ItemDependencies dependencies,
       break;
   }
   cardDetail = Formattable::cityStateCountry(*this);
+}
+
+TableViewCellConfiguration SearchesItemViewModel::configuration() const {
+  switch (entityType) {
+    case SearchRecordType::contact:
+      return TableViewCellConfiguration::of<SearchesContactTableViewCell>();
+    case SearchRecordType::company:
+      return TableViewCellConfiguration::of<SearchesCompanyTableViewCell>();
+    case SearchRecordType::job:
+      return TableViewCellConfiguration::of<SearchesJobTableViewCell>();
+    case SearchRecordType::candidate:
+      break;
+  }
+  return TableViewCellConfiguration::of<SearchesCandidateTableViewCell>();
 }
 
 void SearchesItemViewModel::tapCardAction(CardMenuActionIndex index) {
