@@ -304,18 +304,20 @@ def record_type(kind):
 
 def telescope():
     # The empty state of a search: a telescope on a tripod under the stars.
+    # At most 217 points high, the empty states' picture height.
     pale, blue, dark, star = (0.9, 0.94, 0.99), (0.36, 0.6, 0.9), (0.16, 0.3, 0.52), (0.98, 0.77, 0.25)
-    c = Canvas(240, 240)
-    c.paint(pale, disc(120, 128, 96))
-    tube = polygon([(62, 132), (168, 72), (180, 94), (74, 154)])
+    c = Canvas(240, 217)
+    up = lambda points: [(x, y - 12) for x, y in points]
+    c.paint(pale, disc(120, 116, 96))
+    tube = polygon(up([(62, 132), (168, 72), (180, 94), (74, 154)]))
     c.paint(blue, tube)
-    c.paint(dark, polygon([(160, 76), (172, 69), (185, 92), (173, 99)]))
-    c.paint(dark, polygon([(56, 136), (66, 130), (76, 148), (66, 154)]))
-    c.paint(dark, disc(122, 116, 9))
-    c.paint(dark, any_of(stroke([(122, 120), (92, 196)], 5), stroke([(122, 120), (152, 196)], 5),
-                         stroke([(122, 120), (122, 200)], 5)))
+    c.paint(dark, polygon(up([(160, 76), (172, 69), (185, 92), (173, 99)])))
+    c.paint(dark, polygon(up([(56, 136), (66, 130), (76, 148), (66, 154)])))
+    c.paint(dark, disc(122, 104, 9))
+    c.paint(dark, any_of(stroke(up([(122, 120), (92, 196)]), 5), stroke(up([(122, 120), (152, 196)]), 5),
+                         stroke(up([(122, 120), (122, 200)]), 5)))
     for x, y, r in [(60, 62, 5), (92, 40, 3.5), (190, 130, 4), (200, 52, 3), (44, 100, 3)]:
-        c.paint(star, disc(x, y, r))
+        c.paint(star, disc(x, y - 12, r))
     c.save("illustration_emptystate_telescope")
 
 

@@ -47,16 +47,8 @@ SearchesDetailPageEmptyStateView::SearchesDetailPageEmptyStateView(const std::st
       stackView_->leadingAnchor().constraintEqualTo(leadingAnchor()),
       stackView_->trailingAnchor().constraintEqualTo(trailingAnchor()),
       stackView_->bottomAnchor().constraintEqualTo(bottomAnchor()),
-      // Just below required: while the page has no size yet the stack
-      // squeezes the picture rather than contradicting it.
-      fluent(imageView_->heightAnchor().constraintEqualToConstant(Sizes::emptyListsImageViewHeight))
-          .withPriority(UILayoutPriority::required(), -1)
-          .get(),
+      imageView_->heightAnchor().constraintEqualToConstant(Sizes::emptyListsImageViewHeight),
       widthAnchor().constraintLessThanOrEqualToConstant(Sizes::emptyViewWidth),
-      // As wide as it may be, so that the texts wrap at the full width.
-      fluent(widthAnchor().constraintEqualToConstant(Sizes::emptyViewWidth))
-          .withPriority(UILayoutPriority::required(), -1)
-          .get(),
   });
 }
 
@@ -85,13 +77,9 @@ SearchesDetailPageEmptyView::SearchesDetailPageEmptyView(
       recentRecordsView_->topAnchor().constraintEqualTo(topAnchor(),
                                                         Sizes::emptySearchViewPaddingTop),
       recentRecordsView_->centerXAnchor().constraintEqualTo(centerXAnchor()),
-      recentRecordsView_->widthAnchor().constraintLessThanOrEqualTo(widthAnchor(),
-                                                                    -2 * Sizes::spacingM),
       emptySearchView_->topAnchor().constraintEqualTo(topAnchor(),
                                                       Sizes::emptySearchViewPaddingTop),
       emptySearchView_->centerXAnchor().constraintEqualTo(centerXAnchor()),
-      emptySearchView_->widthAnchor().constraintLessThanOrEqualTo(widthAnchor(),
-                                                                  -2 * Sizes::spacingM),
   });
 }
 

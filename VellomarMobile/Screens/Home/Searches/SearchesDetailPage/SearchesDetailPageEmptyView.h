@@ -18,7 +18,9 @@ class SearchesDetailPageEmptyStateView : public UIView {
   SearchesDetailPageEmptyStateView(const std::string& image, const std::string& title,
                                    int titleLines, const std::string& subtitle, int subtitleLines);
 
+  const std::shared_ptr<UIImageView>& imageView() const { return imageView_; }
   const std::shared_ptr<UILabel>& titleView() const { return titleView_; }
+  const std::shared_ptr<UILabel>& subtitleView() const { return subtitleView_; }
 
  private:
   std::shared_ptr<UIStackView> stackView_;

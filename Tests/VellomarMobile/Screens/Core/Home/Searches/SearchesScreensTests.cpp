@@ -5,9 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "Platform/UI/NSLayoutConstraint.h"
+#include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/Searches/SearchesTestRoot.h"
+#include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageEmptyView.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageViewController.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemTableViewCell.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"
 
@@ -69,7 +73,8 @@ TEST_F(SearchesScreensTest, TheBackgroundShowsTheEmptyStateOfThePagesState) {
   EXPECT_TRUE(background->recentRecordsView()->isHidden());
   EXPECT_TRUE(background->emptySearchView()->isHidden());
 
-  page->searchState = SearchesSearchState(SearchesSearchState::none{}).append({.filter = "Zo\u00eb"});
+  page->searchState =
+      SearchesSearchState(SearchesSearchState::none{}).append({.filter = "Zo\u00eb"});
   drain();
   EXPECT_TRUE(background->recentRecordsView()->isHidden());
   EXPECT_FALSE(background->emptySearchView()->isHidden());
@@ -85,6 +90,46 @@ TEST_F(SearchesScreensTest, TheSearchBarHandsEveryEditToTheTab) {
   auto screen = makeViewController<SearchesViewController>(tab);
   EXPECT_EQ(screen->controllers().size(), 5u);
   EXPECT_EQ(screen->carouselBarTitles().size(), 5u);
+}
+
+// The pages' empty states at the phone's width: no broken constraint, the
+// picture at its height, centred 42 points below the page's top, and a long
+// term wrapping within 320 points.
+TEST_F(SearchesScreensTest, TheEmptyStatesLayOutAtThePagesSizes) {
+  std::vector<std::string> broken;
+  NSLayoutConstraint::setDiagnosticsHandler([&](const std::string& m) { broken.push_back(m); });
+  auto tab = root->createSearchesViewModel();
+  auto screen = makeViewController<SearchesViewController>(tab);
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  window->makeKeyAndVisible();
+  window->setRootViewController(std::make_shared<NavigationController>(screen));
+  window->layoutIfNeeded();
+  drain();
+  window->layoutIfNeeded();
+  auto page = std::dynamic_pointer_cast<SearchesDetailPageViewController>(screen->controllers()[0]);
+  ASSERT_NE(page, nullptr);
+  auto background =
+      std::dynamic_pointer_cast<SearchesDetailPageEmptyView>(page->tableView()->backgroundView());
+  ASSERT_NE(background, nullptr);
+  const auto& recents = background->recentRecordsView();
+  EXPECT_FALSE(recents->isHidden());
+  EXPECT_EQ(recents->frame().origin.y, 42);
+  EXPECT_NEAR(recents->frame().midX(), background->bounds().midX(), 0.5);
+  EXPECT_EQ(recents->imageView()->frame().size.height, 217);
+
+  tab->page(SearchType::all)->searchState =
+      SearchesSearchState(SearchesSearchState::none{})
+          .append({.filter = "Grace Liu of the Northern Territory Hospitality Group, Darwin"});
+  drain();
+  window->layoutIfNeeded();
+  const auto& nothing = background->emptySearchView();
+  EXPECT_FALSE(nothing->isHidden());
+  EXPECT_LE(nothing->frame().size.width, 320);
+  EXPECT_NEAR(nothing->frame().midX(), background->bounds().midX(), 0.5);
+  EXPECT_GT(nothing->titleView()->frame().size.height,
+            1.5 * nothing->subtitleView()->frame().size.height);
+  NSLayoutConstraint::setDiagnosticsHandler(nullptr);
+  for (const auto& report : broken) ADD_FAILURE() << report;
 }
 
 }  // namespace
