@@ -35,6 +35,11 @@ SearchesDetailPageEmptyStateView::SearchesDetailPageEmptyStateView(const std::st
                       .withTextColor(Colors::textSecondary())
                       .withTextAlignment(NSTextAlignment::center)
                       .withMaxLines(subtitleLines);
+  // The texts wrap at the width the view may take, whatever they showed
+  // before (a label that wraps at its own last width could not widen for a
+  // longer term).
+  titleView_->setPreferredMaxLayoutWidth(Sizes::emptyViewWidth);
+  subtitleView_->setPreferredMaxLayoutWidth(Sizes::emptyViewWidth);
   stackView_ = fluent(std::make_shared<UIStackView>())
                    .withAxis(NSLayoutConstraint::Axis::vertical)
                    .withDistribution(UIStackView::Distribution::fill)

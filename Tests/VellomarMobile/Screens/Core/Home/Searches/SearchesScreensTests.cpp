@@ -117,17 +117,26 @@ TEST_F(SearchesScreensTest, TheEmptyStatesLayOutAtThePagesSizes) {
   EXPECT_NEAR(recents->frame().midX(), background->bounds().midX(), 0.5);
   EXPECT_EQ(recents->imageView()->frame().size.height, 217);
 
-  tab->page(SearchType::all)->searchState =
-      SearchesSearchState(SearchesSearchState::none{})
-          .append({.filter = "Grace Liu of the Northern Territory Hospitality Group, Darwin"});
-  drain();
-  window->layoutIfNeeded();
+  // A short term after the placeholder title: on one line. A long one: two
+  // lines, within 320 points.
   const auto& nothing = background->emptySearchView();
+  const auto nothingFound = [&](const std::string& term) {
+    tab->page(SearchType::all)->searchState =
+        SearchesSearchState(SearchesSearchState::none{}).append({.filter = term});
+    drain();
+    window->layoutIfNeeded();
+    return nothing->titleView()->frame().size;
+  };
+  const CGSize oneLine = nothingFound("J\u00fcrgen Wei\u00df");
   EXPECT_FALSE(nothing->isHidden());
+  EXPECT_GT(oneLine.width, 200);
+  EXPECT_LT(oneLine.height, 1.5 * nothing->subtitleView()->frame().size.height);
+  const CGSize twoLines =
+      nothingFound("Grace Liu of the Northern Territory Hospitality Group, Darwin");
+  EXPECT_GT(twoLines.height, 1.5 * oneLine.height);
+  EXPECT_GT(twoLines.width, 280);
   EXPECT_LE(nothing->frame().size.width, 320);
   EXPECT_NEAR(nothing->frame().midX(), background->bounds().midX(), 0.5);
-  EXPECT_GT(nothing->titleView()->frame().size.height,
-            1.5 * nothing->subtitleView()->frame().size.height);
   NSLayoutConstraint::setDiagnosticsHandler(nullptr);
   for (const auto& report : broken) ADD_FAILURE() << report;
 }
