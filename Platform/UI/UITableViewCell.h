@@ -77,8 +77,10 @@ class UITableViewCell : public UIView {
 
   // The height the row needs at a width: what the constraints in the content
   // view give, or for the default content its text with the standard margins
-  // (44 points at least).
-  CGFloat fittingHeight(CGFloat width);
+  // (44 points at least). A cell whose content is arranged by its width
+  // (a value that moves under its title when it is too long beside it)
+  // overrides it to arrange itself first.
+  virtual CGFloat fittingHeight(CGFloat width);
 
   void layoutSubviews() override;
   std::string debugDescription() const override;

@@ -100,7 +100,7 @@ class DetailCardsSampleModel {
         "candidatedetailview-detail-summary-placeholder",
         "<p>A <b>reliable</b> night nurse with ten years on surgical wards.</p>",
         DetailDescriptionItemType::summary);
-    auto skills = b.createDetailTextCellViewModel("candidatedetailview-detail-skills-title",
+    auto skills = b.createDetailTextCellViewModel("detailview-detail-skills-title",
                                                   "detailview-detail-none-placeholder",
                                                   DetailTextItemType::skills);
     skills->text = Translatable::localized("detailcellview-view-title");
@@ -108,9 +108,9 @@ class DetailCardsSampleModel {
                                                "detailview-detail-none-placeholder",
                                                DetailTextItemType::candidateMatches);
     matches_->text = "5";
-    auto contact = b.createDetailTextCellViewModel("jobdetailview-detail-contact-title",
-                                                   "detailview-detail-none-placeholder",
-                                                   DetailTextItemType::contact);
+    auto contact = b.createDetailTextCellViewModel(
+        "companydetailview-section-primary-contact-title", "detailview-detail-none-placeholder",
+        DetailTextItemType::contact);
     contact->text = "Ann Lee";
     contact->textMore = "+2 more";
     auto email =
@@ -150,7 +150,7 @@ class DetailCardsSampleModel {
     return {
         b.createDetailDescriptionCellViewModel("candidatedetailview-detail-summary-placeholder",
                                                DetailDescriptionItemType::summary),
-        b.createDetailTextCellViewModel("candidatedetailview-detail-skills-title",
+        b.createDetailTextCellViewModel("detailview-detail-skills-title",
                                         "detailview-detail-none-placeholder",
                                         DetailTextItemType::skills),
         activeCard("emaildetailview-title", DetailActiveItemType::email, ""),
@@ -308,7 +308,11 @@ class DetailCardsSampleController : public ViewController {
     const auto& sections = model_.sections();
     const std::string title =
         section < static_cast<std::int64_t>(sections.size()) ? sections[section].title : "";
-    return insetHolder(sectionTitle(title), {Sizes::spacingS, Sizes::spacingM, 0, Sizes::spacingM});
+    // The header stays over the rows it scrolls past: it has the list's fill.
+    return fluent(insetHolder(sectionTitle(title),
+                              {Sizes::spacingS, Sizes::spacingM, 0, Sizes::spacingM}))
+        .withBackgroundColor(Colors::backgroundLists())
+        .get();
   }
 
   void show() {

@@ -149,6 +149,29 @@ TEST_F(TableViewTest, AutomaticRowHeightsFollowTheText) {
   EXPECT_NEAR(table->rectForRow({0, 1}).height(), shortRow.height(), 0.5);
 }
 
+// A cell that arranges itself by the width it is measured at: a short row
+// up to 300 points, a tall one beyond.
+class WidthCell : public TextCell {
+  UI_TYPE_NAME(WidthCell)
+
+ public:
+  using TextCell::TextCell;
+  CGFloat fittingHeight(CGFloat width) override {
+    widths.push_back(width);
+    return width > 300 ? 120 : 40;
+  }
+  static inline std::vector<CGFloat> widths;
+};
+
+TEST_F(TableViewTest, ACellMeasuresItselfAtTheTablesWidth) {
+  WidthCell::widths.clear();
+  table->registerCell<WidthCell>("TextCell");
+  show({{"Row"}});
+  ASSERT_FALSE(WidthCell::widths.empty());
+  EXPECT_EQ(WidthCell::widths.back(), 390);
+  EXPECT_EQ(table->rectForRow({0, 0}).height(), 120);
+}
+
 TEST_F(TableViewTest, BatchUpdatesEndWithTheRowsTheDataSourceReports) {
   show({{"a", "b", "c"}, {"x"}});
   bool completed = false;

@@ -31,13 +31,10 @@ bool noneActive(const Constraints& constraints) {
   return true;
 }
 
-// A cell laid out at a phone's width, at the height its content needs.
+// A cell measured and laid out as a table does, at a phone's width.
 template <class Cell>
 void layOut(Cell& cell, CGFloat width = 390) {
-  const CGFloat height = cell.contentView()
-                             ->systemLayoutSizeFitting({width, 0}, UILayoutPriority::required(),
-                                                       UILayoutPriority::fittingSizeLevel())
-                             .height;
+  const CGFloat height = cell.fittingHeight(width);
   cell.setFrame({0, 0, width, height});
   cell.layoutIfNeeded();
 }
@@ -118,7 +115,7 @@ TEST_F(DetailCellsTest, TextCardShowsThePlaceholderThePillOrTheValueWithItsMoreL
   auto empty = DetailTextCellViewModel::fromKeys(
       root, "jobdetailview-detail-candidate-matches-title", "detailview-detail-none-placeholder",
       DetailTextItemType::candidateMatches);
-  auto cell = makeView<DetailTextCell>();
+  auto cell = std::make_shared<DetailTextCell>();
   EXPECT_EQ(cell->titleView()->text(), "DUMMY");
   empty->configureCell(*cell, nullptr);
   layOut(*cell);
@@ -181,7 +178,7 @@ TEST_F(DetailCellsTest, ActiveCardTellsItsOtherValuesAndHandsATapToItsOwnerOnce)
   email->activeTextTapped = [&](DetailActiveItemType type, const std::string& text) {
     taps.emplace_back(type, text);
   };
-  auto cell = makeView<DetailActiveItemCell>();
+  auto cell = std::make_shared<DetailActiveItemCell>();
   email->configureCell(*cell, nullptr);
   cell->mainActionTextView()->sendActions(UIControl::Event::touchUpInside());
   EXPECT_TRUE(taps.empty());  // no value, no tap
@@ -230,7 +227,7 @@ TEST_F(DetailCellsTest, WrappingCardMovesAValueTooLongForThreeLinesBelowItsTitle
   address->activeTextTapped = [&](DetailWrappingItemType, const std::string& text) {
     taps.push_back(text);
   };
-  auto cell = makeView<DetailWrappingCell>();
+  auto cell = std::make_shared<DetailWrappingCell>();
   address->configureCell(*cell, nullptr);
   layOut(*cell);
   EXPECT_FALSE(cell->placeholderView()->isHidden());
@@ -273,7 +270,7 @@ TEST_F(DetailCellsTest, WrappingCardMovesAValueTooLongForThreeLinesBelowItsTitle
 TEST_F(DetailCellsTest, DescriptionCardDrawsItsHtmlInThreeLinesAndAChevronByKind) {
   auto summary = DetailDescriptionCellViewModel::fromKeys(
       root, "candidatedetailview-detail-summary-placeholder", DetailDescriptionItemType::summary);
-  auto cell = makeView<DetailDescriptionCell>();
+  auto cell = std::make_shared<DetailDescriptionCell>();
   summary->configureCell(*cell, nullptr);
   EXPECT_FALSE(cell->placeholderView()->isHidden());
   EXPECT_TRUE(cell->disclosureView()->isHidden());
@@ -295,7 +292,7 @@ TEST_F(DetailCellsTest, DescriptionCardDrawsItsHtmlInThreeLinesAndAChevronByKind
 TEST_F(DetailCellsTest, SocialCardShowsItsIconsInOrderAfterTheTitleAndOpensWebLinksOnly) {
   auto social = DetailSocialMediaCellViewModel::fromKeys(
       root, "detailview-detail-social-media-title", "detailview-detail-social-media-placeholder");
-  auto cell = makeView<DetailSocialMediaCell>();
+  auto cell = std::make_shared<DetailSocialMediaCell>();
   EXPECT_EQ(cell->placeholderView()->alpha(), 1);
   EXPECT_TRUE(cell->linkedInView()->isHidden());
 
@@ -334,7 +331,7 @@ TEST_F(DetailCellsTest, SocialCardShowsItsIconsInOrderAfterTheTitleAndOpensWebLi
 TEST_F(DetailCellsTest, RecruitersCardShowsThreeAvatarsAndCountsTheRest) {
   auto card = DetailRecruitersCellViewModel::fromKeys(root, "detailview-detail-recruiters-title",
                                                       "detailview-detail-recruiters-placeholder");
-  auto cell = makeView<DetailRecruitersCell>();
+  auto cell = std::make_shared<DetailRecruitersCell>();
   card->configureCell(*cell, nullptr);
   EXPECT_EQ(cell->placeholderView()->alpha(), 1);
   EXPECT_EQ(cell->avatarsView()->alpha(), 0);
@@ -359,7 +356,7 @@ TEST_F(DetailCellsTest, RecruitersCardShowsThreeAvatarsAndCountsTheRest) {
 TEST_F(DetailCellsTest, CustomFieldsCardCountsItsFieldsAndAFieldOpensItsWebLinkOnly) {
   auto card = DetailCustomFieldsCellViewModel::fromKeys(
       root, "detailview-detail-other-details-title", "detailview-detail-other-details-placeholder");
-  auto cell = makeView<DetailCustomFieldsCell>();
+  auto cell = std::make_shared<DetailCustomFieldsCell>();
   card->configureCell(*cell, nullptr);
   layOut(*cell);
   EXPECT_FALSE(cell->placeholderView()->isHidden());

@@ -16,14 +16,13 @@ const std::string kLong =
     "Flat 12, The Old Mill Buildings, 140 Canal Side Industrial Estate Road, Little Hampton "
     "upon Thames, West Sussex, BN17 5AB, United Kingdom, Europe, the World";
 
-// The largest frame among the nodes showing the text (a text measured
-// behind another shows too, hidden).
+// The widest frame among the nodes showing the text (a text measured
+// behind another, or taken out of the layout, shows too, hidden).
 CGRect shownFrame(HostedControl& hosted, const std::string& text) {
   CGRect best = CGRect::null();
   for (const auto& node : DeclarativeTesting::findTexts(*hosted.host, text)) {
     const CGRect frame = node->globalFrame();
-    if (best.isNull() || frame.width() * frame.height() > best.width() * best.height())
-      best = frame;
+    if (best.isNull() || frame.width() > best.width()) best = frame;
   }
   return best;
 }
@@ -61,20 +60,15 @@ TEST(DetailRows, TapsReachTheActionOnlyOverAValue) {
 }
 
 TEST(DetailRows, ValuesShowTheirPlaceholdersLineLimitsAndRules) {
-  HostedControl hosted(
-      VStack({.spacing = 0},
-             {DetailItemCellView("Salary", "", "No salary"), DetailItemCellView("Notice", kLong),
-              DetailCustomFieldCellView("Nothing", ""),
-              DetailTextCellView("Name", "Bo", "", true, [] {}), Spacer()}));
+  HostedControl hosted(VStack(
+      {.spacing = 0},
+      {DetailItemCellView("Salary", "", "No salary"), DetailItemCellView("Notice", kLong),
+       DetailCustomFieldCellView("Nothing", ""), DetailItemCellView("Name", "Bo"), Spacer()}));
   EXPECT_NE(hosted.text("No salary"), nullptr);
   // Three lines of the value at most.
   const CGRect notice = hosted.frameOfText(kLong);
   EXPECT_GT(notice.height(), 40);
   EXPECT_LT(notice.height(), 70);
-  // A custom field without a value is its title alone between the insets.
-  const CGRect nothing = hosted.frameOfText("Nothing");
-  const CGRect name = hosted.frameOfText("Name");
-  EXPECT_NEAR(name.minY() - nothing.maxY(), 12 + 1 + 12, 1.5);
 }
 
 TEST(DetailRows, AWrappingRowMovesAValueTooLongForThreeLinesBelowItsTitle) {

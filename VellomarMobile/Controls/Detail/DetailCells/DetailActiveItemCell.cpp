@@ -5,26 +5,34 @@
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
+namespace {
+
+// The value and the other line keep their heights against everything but a
+// row the table has not measured yet, where they give way without breaking
+// the card's layout.
+constexpr UILayoutPriority kValueCompression(999);
+
+}  // namespace
+
 DetailActiveItemCell::DetailActiveItemCell(CellStyle style,
                                            std::optional<std::string> reuseIdentifier)
     : DetailCell(style, std::move(reuseIdentifier)),
       cardView_(DetailCellParts::cardView()),
       titleView_(DetailCellParts::titleLabel()),
       placeholderView_(DetailCellParts::placeholderLabel(2)),
-      mainTextView_(fluent(DetailCellParts::valueLabel(3))
-                        .withTextColor(Colors::textActionPrimary())
-                        .withCompressionResistance(UILayoutPriority::required(),
-                                                   {NSLayoutConstraint::Axis::vertical})),
-      otherTextView_(fluent(DetailCellParts::valueLabel(1))
-                         .withTextAlignment(NSTextAlignment::natural)
-                         .withCompressionResistance(UILayoutPriority::required(),
-                                                    {NSLayoutConstraint::Axis::vertical})),
+      mainTextView_(
+          fluent(DetailCellParts::valueLabel(3))
+              .withTextColor(Colors::textActionPrimary())
+              .withCompressionResistance(kValueCompression, {NSLayoutConstraint::Axis::vertical})),
+      otherTextView_(
+          fluent(DetailCellParts::valueLabel(1))
+              .withTextAlignment(NSTextAlignment::natural)
+              .withCompressionResistance(kValueCompression, {NSLayoutConstraint::Axis::vertical})),
       disclosureView_(disclosureImageView()) {
-  mainActionTextView_ =
-      actionTapOnView(mainTextView_, UIAction::make([weak = weak_from_this()](UIAction&) {
-                        auto self = std::dynamic_pointer_cast<DetailActiveItemCell>(weak.lock());
-                        if (self && self->viewModel) self->viewModel->didTapActiveText();
-                      }));
+  // The button lives in this cell's tree, so the cell outlives it.
+  mainActionTextView_ = actionTapOnView(mainTextView_, UIAction::make([this](UIAction&) {
+                                          if (viewModel) viewModel->didTapActiveText();
+                                        }));
   contentActiveView_ = fluent(std::make_shared<UIStackView>())
                            .withAxis(NSLayoutConstraint::Axis::vertical)
                            .withAlignment(UIStackView::Alignment::trailing)
@@ -62,12 +70,6 @@ DetailActiveItemCell::DetailActiveItemCell(CellStyle style,
       disclosureView_->widthAnchor().constraintEqualToConstant(Sizes::disclosureWidth),
   });
   NSLayoutConstraint::activate(fieldsEmptyConstraints_);
-}
-
-DetailActiveItemCell::DetailActiveItemCell(
-    const std::shared_ptr<DetailActiveItemCellViewModel>& viewModel)
-    : DetailActiveItemCell(CellStyle::defaultStyle, cellIdentifier<DetailActiveItemCell>()) {
-  bind(viewModel, nullptr);
 }
 
 void DetailActiveItemCell::bind(std::shared_ptr<DetailActiveItemCellViewModel> model,

@@ -29,7 +29,6 @@ class DetailActiveItemCell : public DetailCell<DetailActiveItemCellViewModel> {
  public:
   explicit DetailActiveItemCell(CellStyle style = CellStyle::defaultStyle,
                                 std::optional<std::string> reuseIdentifier = std::nullopt);
-  explicit DetailActiveItemCell(const std::shared_ptr<DetailActiveItemCellViewModel>& viewModel);
 
   void bind(std::shared_ptr<DetailActiveItemCellViewModel> model,
             HeightChanged heightChanged) override;

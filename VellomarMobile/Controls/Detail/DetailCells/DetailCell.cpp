@@ -3,6 +3,7 @@
 #include "Platform/Foundation/UUID.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 
@@ -33,8 +34,7 @@ std::shared_ptr<UILabel> titleLabel() {
       .withText(std::string(String::preLayout))
       .withFont(Fonts::cardTitle())
       .withTextColor(Colors::textPrimary())
-      .withCompressionResistance(UILayoutPriority::required(),
-                                 {NSLayoutConstraint::Axis::horizontal})
+      .withCompressionResistance(UILayoutPriority(999), {NSLayoutConstraint::Axis::horizontal})
       .withMaxLines(1);
 }
 
@@ -59,6 +59,12 @@ std::shared_ptr<UILabel> valueLabel(int lines) {
 void install(UIView& contentView, const std::shared_ptr<UIView>& card) {
   addConstrainedSubviews(contentView, {card});
   constrainToEdges(card, contentView, ViewPinning::allEdges());
+}
+
+std::shared_ptr<NSLayoutConstraint> spread(const UIView& value, const UIView& title) {
+  return fluent(value.leadingAnchor().constraintEqualTo(title.trailingAnchor(), Sizes::spacingL))
+      .withPriority(UILayoutPriority(500))
+      .get();
 }
 
 void showValue(UILabel& titleView, UILabel& placeholderView, UILabel& valueView,

@@ -70,7 +70,9 @@ namespace DetailCellParts {
 // secondary background colour along its bottom edge (none when `withRule`
 // is false).
 std::shared_ptr<UIView> cardView(bool withRule = true);
-// The one-line title at the leading edge, which never gives way across.
+// The one-line title at the leading edge, which gives way across before
+// anything but a required width (a card's cap on its title), where it is
+// cut at its end.
 std::shared_ptr<UILabel> titleLabel();
 // The placeholder: right-aligned, in the placeholder colour, `lines` lines
 // at most.
@@ -80,6 +82,10 @@ std::shared_ptr<UILabel> placeholderLabel(int lines);
 std::shared_ptr<UILabel> valueLabel(int lines);
 // Puts the card into the cell's content view, pinned to its four edges.
 void install(UIView& contentView, const std::shared_ptr<UIView>& card);
+// The value's leading edge drawn towards the title's (24 points after it),
+// below every size the labels keep: a long value spreads over the room the
+// title leaves it instead of wrapping in a narrow column.
+std::shared_ptr<NSLayoutConstraint> spread(const UIView& value, const UIView& title);
 // Shows a card's title, its placeholder and its value; the placeholder
 // only while the value is empty.
 void showValue(UILabel& titleView, UILabel& placeholderView, UILabel& valueView,

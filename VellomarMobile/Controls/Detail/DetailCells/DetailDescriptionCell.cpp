@@ -46,12 +46,6 @@ DetailDescriptionCell::DetailDescriptionCell(CellStyle style,
   });
 }
 
-DetailDescriptionCell::DetailDescriptionCell(
-    const std::shared_ptr<DetailDescriptionCellViewModel>& viewModel)
-    : DetailDescriptionCell(CellStyle::defaultStyle, cellIdentifier<DetailDescriptionCell>()) {
-  bind(viewModel, nullptr);
-}
-
 void DetailDescriptionCell::bind(std::shared_ptr<DetailDescriptionCellViewModel> model,
                                  HeightChanged heightChanged) {
   DetailCell::bind(model, std::move(heightChanged));

@@ -23,7 +23,6 @@ class DetailDescriptionCell : public DetailCell<DetailDescriptionCellViewModel> 
  public:
   explicit DetailDescriptionCell(CellStyle style = CellStyle::defaultStyle,
                                  std::optional<std::string> reuseIdentifier = std::nullopt);
-  explicit DetailDescriptionCell(const std::shared_ptr<DetailDescriptionCellViewModel>& viewModel);
 
   void bind(std::shared_ptr<DetailDescriptionCellViewModel> model,
             HeightChanged heightChanged) override;

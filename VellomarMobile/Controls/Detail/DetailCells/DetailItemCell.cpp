@@ -28,12 +28,10 @@ DetailItemCell::DetailItemCell(CellStyle style, std::optional<std::string> reuse
       textView_->widthAnchor().constraintLessThanOrEqualTo(card.widthAnchor(), 0.6),
       textView_->trailingAnchor().constraintEqualTo(card.trailingAnchor(), -Sizes::spacingM),
       textView_->bottomAnchor().constraintEqualTo(card.bottomAnchor(), -Sizes::spacingM),
+      // A long value spreads over the room the title leaves it (within its
+      // cap) instead of wrapping in a narrow column.
+      DetailCellParts::spread(*textView_, *titleView_),
   });
-}
-
-DetailItemCell::DetailItemCell(const std::shared_ptr<DetailItemCellViewModel>& viewModel)
-    : DetailItemCell(CellStyle::defaultStyle, cellIdentifier<DetailItemCell>()) {
-  bind(viewModel, nullptr);
 }
 
 void DetailItemCell::bind(std::shared_ptr<DetailItemCellViewModel> model,

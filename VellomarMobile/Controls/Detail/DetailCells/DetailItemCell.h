@@ -19,7 +19,6 @@ class DetailItemCell : public DetailCell<DetailItemCellViewModel> {
  public:
   explicit DetailItemCell(CellStyle style = CellStyle::defaultStyle,
                           std::optional<std::string> reuseIdentifier = std::nullopt);
-  explicit DetailItemCell(const std::shared_ptr<DetailItemCellViewModel>& viewModel);
 
   void bind(std::shared_ptr<DetailItemCellViewModel> model, HeightChanged heightChanged) override;
 

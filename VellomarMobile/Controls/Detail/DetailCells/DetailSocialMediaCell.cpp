@@ -11,19 +11,18 @@
 namespace {
 
 // A round icon of the network in its brand colour, as a button whose tap
-// runs `tap` on the bound view model.
+// runs `tap` on the cell's bound view model. The button lives in the cell's
+// tree, so the cell outlives it.
 std::shared_ptr<UIButton> socialIconButton(const std::string& iconName, const UIColor& colour,
-                                           std::weak_ptr<NSObject> weak,
+                                           DetailSocialMediaCell* cell,
                                            void (DetailSocialMediaCellViewModel::*tap)() const) {
   auto image = fluent(std::make_shared<UIImageView>())
                    .withOriginalImageNamed(iconName, std::nullopt)
                    .withBackgroundColor(colour)
                    .withCornerRadius(Sizes::avatarS / 2)
                    .get();
-  return actionTapOnView(image, UIAction::make([weak = std::move(weak), tap](UIAction&) {
-                           auto self =
-                               std::dynamic_pointer_cast<DetailSocialMediaCell>(weak.lock());
-                           if (self && self->viewModel) ((*self->viewModel).*tap)();
+  return actionTapOnView(image, UIAction::make([cell, tap](UIAction&) {
+                           if (cell->viewModel) ((*cell->viewModel).*tap)();
                          }));
 }
 
@@ -35,19 +34,21 @@ DetailSocialMediaCell::DetailSocialMediaCell(CellStyle style,
       cardView_(DetailCellParts::cardView()),
       titleView_(DetailCellParts::titleLabel()),
       placeholderView_(DetailCellParts::placeholderLabel(1)) {
-  linkedInView_ =
-      socialIconButton("icon_logo_linkedIn", Colors::corporateLinkedIn(), weak_from_this(),
-                       &DetailSocialMediaCellViewModel::tapOpenLinkedIn);
-  facebookView_ =
-      socialIconButton("icon_logo_facebook", Colors::corporateFacebook(), weak_from_this(),
-                       &DetailSocialMediaCellViewModel::tapOpenFacebook);
-  twitterView_ = socialIconButton("icon_logo_twitter", Colors::corporateTwitter(), weak_from_this(),
+  linkedInView_ = socialIconButton("icon_logo_linkedIn", Colors::corporateLinkedIn(), this,
+                                   &DetailSocialMediaCellViewModel::tapOpenLinkedIn);
+  facebookView_ = socialIconButton("icon_logo_facebook", Colors::corporateFacebook(), this,
+                                   &DetailSocialMediaCellViewModel::tapOpenFacebook);
+  twitterView_ = socialIconButton("icon_logo_twitter", Colors::corporateTwitter(), this,
                                   &DetailSocialMediaCellViewModel::tapOpenTwitter);
   mediaView_ = fluent(std::make_shared<UIStackView>())
                    .withAxis(NSLayoutConstraint::Axis::horizontal)
                    .withDistribution(UIStackView::Distribution::equalSpacing)
                    .withSpacing(Sizes::spacingXS)
                    .withArrangedSubviews({linkedInView_, facebookView_, twitterView_});
+  // The icons keep their size: a title too long for the room left of them
+  // gives way (it is cut at its end) instead of lying under them.
+  titleView_->setContentCompressionResistancePriority(UILayoutPriority::defaultHigh(),
+                                                      NSLayoutConstraint::Axis::horizontal);
   auto& card = *cardView_;
   DetailCellParts::install(*contentView(), cardView_);
   addConstrainedSubviews(card, {titleView_, placeholderView_, mediaView_});

@@ -17,7 +17,8 @@ class DetailSocialMediaCellViewModel;
 // 32-point icon for each network the record links to, always in the order
 // LinkedIn, Facebook, Twitter, closing up at the trailing end; a tap on an
 // icon opens its link. The icons start right of the title and never over
-// it. Without any link the placeholder shows instead.
+// it: a title too long for the room left is cut at its end. Without any
+// link the placeholder shows instead.
 class DetailSocialMediaCell : public DetailCell<DetailSocialMediaCellViewModel> {
   UI_TYPE_NAME(DetailSocialMediaCell)
 

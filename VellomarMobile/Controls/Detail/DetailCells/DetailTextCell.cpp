@@ -69,14 +69,10 @@ DetailTextCell::DetailTextCell(CellStyle style, std::optional<std::string> reuse
       disclosureView_->centerYAnchor().constraintEqualTo(card.centerYAnchor()),
       disclosureView_->trailingAnchor().constraintEqualTo(card.trailingAnchor(), -Sizes::spacingM),
       disclosureView_->widthAnchor().constraintEqualToConstant(Sizes::disclosureWidth),
+      DetailCellParts::spread(*textStackView_, *titleView_),
   });
   NSLayoutConstraint::activate(fieldsEmptyConstraints_);
   NSLayoutConstraint::activate(fieldsMaxTitleConstraints_);
-}
-
-DetailTextCell::DetailTextCell(const std::shared_ptr<DetailTextCellViewModel>& viewModel)
-    : DetailTextCell(CellStyle::defaultStyle, cellIdentifier<DetailTextCell>()) {
-  bind(viewModel, nullptr);
 }
 
 void DetailTextCell::bind(std::shared_ptr<DetailTextCellViewModel> model,

@@ -43,8 +43,6 @@ class DetailTextCell : public DetailCell<DetailTextCellViewModel> {
  public:
   explicit DetailTextCell(CellStyle style = CellStyle::defaultStyle,
                           std::optional<std::string> reuseIdentifier = std::nullopt);
-  // A cell bound to the view model, for samples.
-  explicit DetailTextCell(const std::shared_ptr<DetailTextCellViewModel>& viewModel);
 
   void bind(std::shared_ptr<DetailTextCellViewModel> model, HeightChanged heightChanged) override;
 

@@ -1,5 +1,6 @@
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailWrappingCell.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "VellomarMobile/Configuration/Colors.h"
@@ -7,17 +8,6 @@
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/ScrollableStackView.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-
-namespace {
-
-std::shared_ptr<UIAction> wrappingValueTap(std::weak_ptr<NSObject> weak) {
-  return UIAction::make([weak = std::move(weak)](UIAction&) {
-    auto self = std::dynamic_pointer_cast<DetailWrappingCell>(weak.lock());
-    if (self && self->viewModel) self->viewModel->didTapActiveText();
-  });
-}
-
-}  // namespace
 
 DetailWrappingCell::DetailWrappingCell(CellStyle style, std::optional<std::string> reuseIdentifier)
     : DetailCell(style, std::move(reuseIdentifier)),
@@ -27,16 +17,24 @@ DetailWrappingCell::DetailWrappingCell(CellStyle style, std::optional<std::strin
       longTextView_(
           fluent(DetailCellParts::valueLabel(0)).withTextAlignment(NSTextAlignment::natural)),
       disclosureView_(fluent(disclosureImageView()).withWidthConstraint(Sizes::disclosureWidth)) {
-  actionTextView_ = actionTapOnView(textView_, wrappingValueTap(weak_from_this()));
-  actionLongTextView_ = actionTapOnView(longTextView_, wrappingValueTap(weak_from_this()));
+  // The buttons live in this cell's tree, so the cell outlives them.
+  const auto tap = [this](UIAction&) {
+    if (viewModel) viewModel->didTapActiveText();
+  };
+  actionTextView_ = actionTapOnView(textView_, UIAction::make(tap));
+  actionLongTextView_ = actionTapOnView(longTextView_, UIAction::make(tap));
   contentTextView_ = fluent(std::make_shared<UIStackView>())
                          .withAxis(NSLayoutConstraint::Axis::vertical)
                          .withDistribution(UIStackView::Distribution::fill)
                          .withSpacing(Sizes::spacingL)
                          .withArrangedSubviews({placeholderView_, actionTextView_});
+  // The title keeps to its text's width beside a value, which takes the
+  // rest; alone on its line it fills it.
+  titleView_->setContentHuggingPriority(UILayoutPriority(999),
+                                        NSLayoutConstraint::Axis::horizontal);
   contentTitleView_ = fluent(std::make_shared<UIStackView>())
                           .withAxis(NSLayoutConstraint::Axis::horizontal)
-                          .withDistribution(UIStackView::Distribution::fillProportionally)
+                          .withDistribution(UIStackView::Distribution::fill)
                           .withSpacing(Sizes::spacingL)
                           .withArrangedSubviews({titleView_, contentTextView_});
   contentStackView_ = fluent(std::make_shared<UIStackView>())
@@ -59,15 +57,8 @@ DetailWrappingCell::DetailWrappingCell(CellStyle style, std::optional<std::strin
   DetailCellParts::install(*contentView(), cardView_);
 }
 
-DetailWrappingCell::DetailWrappingCell(
-    const std::shared_ptr<DetailWrappingCellViewModel>& viewModel)
-    : DetailWrappingCell(CellStyle::defaultStyle, cellIdentifier<DetailWrappingCell>()) {
-  bind(viewModel, nullptr);
-}
-
 void DetailWrappingCell::bind(std::shared_ptr<DetailWrappingCellViewModel> model,
                               HeightChanged heightChanged) {
-  heightChanged_ = heightChanged;
   DetailCell::bind(model, std::move(heightChanged));
   if (!model) return;
   const std::string text = model->text.get();
@@ -84,46 +75,36 @@ void DetailWrappingCell::bind(std::shared_ptr<DetailWrappingCellViewModel> model
   placeholderView_->setText(model->placeholder.get());
   textView_->setText(text);
   longTextView_->setText(text);
-  contentTextView_->layoutIfNeeded();
-  ruledWidth_ = -1;
-  applyTruncation();
+  applyTruncation(bounds().width());
 }
 
-bool DetailWrappingCell::applyTruncation() {
-  const bool wasLong = contentTextView_->isHidden();
-  const bool tooLong = isTruncated(*textView_);
-  contentTextView_->setHidden(tooLong);
-  actionLongTextView_->setHidden(!tooLong);
-  ruledWidth_ = textView_->bounds().width();
-  return wasLong != tooLong;
-}
-
-void DetailWrappingCell::layoutSubviews() {
-  DetailCell::layoutSubviews();
-  // The rule needs the value column's width: apply it again once the cell
-  // is laid out at a width other than the one it was judged at. The column
-  // is measured beside the title, where the short layout puts it.
-  if (!viewModel || viewModel->text.get().empty()) return;
-  const CGFloat width = contentView()->bounds().width();
-  if (width <= 0 || std::abs(width - ruledWidth_) < 0.5) return;
-  const bool wasLong = contentTextView_->isHidden();
+void DetailWrappingCell::applyTruncation(CGFloat width) {
+  // The value column's width comes from laying the short layout out at the
+  // width; a cell with no width yet judges every value too long, until it
+  // is measured.
   contentTextView_->setHidden(false);
   actionLongTextView_->setHidden(true);
-  DetailCell::layoutSubviews();
-  contentView()->layoutIfNeeded();
+  if (width > 0) {
+    setFrame({frame().origin, {width, std::max<CGFloat>(frame().height(), 1)}});
+    layoutIfNeeded();
+  }
   const bool tooLong = isTruncated(*textView_);
   contentTextView_->setHidden(tooLong);
   actionLongTextView_->setHidden(!tooLong);
   ruledWidth_ = width;
-  if (tooLong) contentView()->layoutIfNeeded();
-  if (wasLong != tooLong && heightChanged_) heightChanged_();
+}
+
+CGFloat DetailWrappingCell::fittingHeight(CGFloat width) {
+  if (viewModel && !viewModel->text.get().empty() && std::abs(width - ruledWidth_) >= 0.5) {
+    applyTruncation(width);
+  }
+  return DetailCell::fittingHeight(width);
 }
 
 void DetailWrappingCell::prepareForReuse() {
   DetailCell::prepareForReuse();
   contentTextView_->setHidden(false);
   actionLongTextView_->setHidden(true);
-  heightChanged_ = nullptr;
   ruledWidth_ = -1;
 }
 

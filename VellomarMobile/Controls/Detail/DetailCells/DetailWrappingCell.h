@@ -19,21 +19,22 @@ class DetailWrappingCellViewModel;
 // A card for a value that can be long: beside the title, right-aligned, in
 // at most three lines; a value too long for three lines of that column
 // moves below the title, left-aligned and whole. A placeholder of up to two
-// lines stands in for an empty value. The rule is applied again whenever
-// the value column's width changes (a new cell is bound before it has a
-// width), and the table is told when that changes the card's height.
+// lines stands in for an empty value. The rule needs the value column's
+// width, which a cell bound before it is placed does not have yet: it is
+// applied again whenever the table measures the row at another width.
 class DetailWrappingCell : public DetailCell<DetailWrappingCellViewModel> {
   UI_TYPE_NAME(DetailWrappingCell)
 
  public:
   explicit DetailWrappingCell(CellStyle style = CellStyle::defaultStyle,
                               std::optional<std::string> reuseIdentifier = std::nullopt);
-  explicit DetailWrappingCell(const std::shared_ptr<DetailWrappingCellViewModel>& viewModel);
 
   void bind(std::shared_ptr<DetailWrappingCellViewModel> model,
             HeightChanged heightChanged) override;
   void prepareForReuse() override;
-  void layoutSubviews() override;
+  // Judges the value at the width first: the table measures a row at its
+  // width before it places the cell.
+  CGFloat fittingHeight(CGFloat width) override;
 
   const std::shared_ptr<UILabel>& titleView() const { return titleView_; }
   const std::shared_ptr<UILabel>& placeholderView() const { return placeholderView_; }
@@ -46,8 +47,8 @@ class DetailWrappingCell : public DetailCell<DetailWrappingCellViewModel> {
 
  private:
   // Shows the value beside the title or below it, as the rule says for the
-  // value column's width; true when that changed.
-  bool applyTruncation();
+  // value column's width at the cell's width.
+  void applyTruncation(CGFloat width);
 
   std::shared_ptr<UIStackView> cardView_;
   std::shared_ptr<UILabel> titleView_;
@@ -61,7 +62,6 @@ class DetailWrappingCell : public DetailCell<DetailWrappingCellViewModel> {
   std::shared_ptr<UIStackView> contentStackView_;
   std::shared_ptr<UIView> disclosureView_;
   std::shared_ptr<UIStackView> containerView_;
-  HeightChanged heightChanged_;
   CGFloat ruledWidth_ = -1;
 };
 

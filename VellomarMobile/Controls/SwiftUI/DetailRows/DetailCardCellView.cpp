@@ -29,9 +29,13 @@ AnyView DetailCardCellView::body() const {
                      std::move(lines))
                   .foregroundColor(DeclarativeColors::textPrimary()),
               Spacer(),
-              AnyView(Image::systemName("chevron.forward"))
-                  .frame({.maxHeight = infinity})
-                  .foregroundColor(DeclarativeColors::disclosureIcon())});
+              // Room for the chevron, which stands in the middle of the
+              // card's height (an overlay: inside a scrolling list a frame
+              // of unbounded height would make the card as tall as the list).
+              AnyView(Image::systemName("chevron.forward")).hidden()})
+          .overlay(AnyView(Image::systemName("chevron.forward"))
+                       .foregroundColor(DeclarativeColors::disclosureIcon()),
+                   Alignment::trailing());
   return cardView(VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
                          {Group({row.padding(Sizes::spacingM)})}));
 }

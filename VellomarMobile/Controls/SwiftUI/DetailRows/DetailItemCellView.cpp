@@ -82,15 +82,19 @@ AnyView DetailCustomFieldCellView::body() const {
       removeWhen(AnyView(Text(content))
                      .font(DeclarativeFonts::textEntry())
                      .foregroundColor(isURL ? DeclarativeColors::textActionPrimary()
-                                            : DeclarativeColors::textSecondary()),
+                                            : DeclarativeColors::textSecondary())
+                     .fixedSize(false, true),
                  content.empty()),
       content, tapOpenDetail);
   AnyView texts = VStack({.alignment = HorizontalAlignment::leading,
                           .spacing = content.empty() ? 0 : Sizes::spacingXS},
                          {AnyView(Text(title))
                               .font(DeclarativeFonts::cardTitle())
-                              .foregroundColor(DeclarativeColors::textPrimary()),
+                              .foregroundColor(DeclarativeColors::textPrimary())
+                              .fixedSize(false, true),
                           value});
-  return Group({HStack({DetailRowParts::padded(texts), Spacer()}),
+  // The texts keep to the leading edge of the full width.
+  return Group({DetailRowParts::padded(
+                    texts.frame({.maxWidth = infinity, .alignment = Alignment::leading()})),
                 DetailRowParts::bottomRule(isHideBottomLine)});
 }
