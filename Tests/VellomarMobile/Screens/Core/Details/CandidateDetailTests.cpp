@@ -15,6 +15,7 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/HomePage/CandidateDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/NotesPage/CandidateDetailNotesPageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"
+#include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
@@ -356,6 +357,29 @@ TEST_F(CandidateDetailTest, SecondaryScreensReportManualAndRuleOffAllButTheLastF
   EXPECT_EQ(email->displayState.get(), DetailSecondaryViewModel::DisplayState::isShowingCreateTask);
   auto editor = email->createTaskEntryCreateViewModel();
   EXPECT_EQ(editor->primaryRecord.get()->candidate->id, 2001);
+}
+
+TEST_F(CandidateDetailTest, TheCallBarShowsOnlyWithANumberAndTheBarsReadTheirTitles) {
+  auto screen = makeScreen();
+  auto bar = makeView<SearchRecordDetailCommandBarView>(screen);
+  EXPECT_FALSE(bar->isHidden());
+  auto silent = makeScreen(SearchCandidate::make(2002, std::nullopt, {.firstName = "Sam"}));
+  auto hidden = makeView<SearchRecordDetailCommandBarView>(silent);
+  EXPECT_TRUE(hidden->isHidden());
+
+  auto title = makeView<SearchRecordDetailTitleBarView>(screen);
+  EXPECT_EQ(title->titleLabel()->text(), Translatable::localized("candidatedetailview-nav-title"));
+  EXPECT_EQ(title->trailingView(), nullptr);
+  load(*screen, fullCandidate());
+  auto email = screen->homeViewModel->createDetailEmailViewModel();
+  auto secondary = makeView<DetailSecondaryTitleBarView>(
+      email, Translatable::localized("emaildetailview-title"));
+  EXPECT_EQ(secondary->titleLabel()->text(), Translatable::localized("emaildetailview-title"));
+  EXPECT_EQ(secondary->subtitleLabel()->text(), "Jordan Avery");
+  screen->homeViewModel->displayState =
+      CandidateDetailHomePageViewModel::DisplayState::isShowingDetailEmail;
+  secondary->backButton()->sendActions(UIControl::Event::touchUpInside());
+  EXPECT_FALSE(screen->homeViewModel->displayState.get());
 }
 
 }  // namespace
