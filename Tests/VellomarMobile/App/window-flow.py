@@ -82,9 +82,12 @@ showing TEXT), each also with `~` and a REGEX; and among several
 `pick=first|last|top|bottom` (by drawing order, last, the one in front,
 by default; or by place).
 
-After each input the pointer moves to a mark in the status area (two
-marks by turns); the app tells in its description where the pointer rests,
-so a step reads only descriptions drawn after the app took the input, and
+After each input the pointer moves to a mark in the status area (one of
+forty along its top row, by turns); the app tells in its description where
+the pointer rests, so a step reads only descriptions drawn after the app
+took the input (two marks would not do: after two inputs with no step
+waiting in between, a description lagging behind both tells the mark of
+the input before, taken for the last one's), and
 a view counts as at rest once it is at the same place in such descriptions
 read 0.15 s apart with no animation running.
 
@@ -117,6 +120,10 @@ import urllib.request
 
 WAIT_SECONDS = float(os.environ.get("VELLOMAR_FLOW_WAIT", "30"))
 POLL = 0.04
+# Where the pointer rests after each input, by turns (window pixels in the
+# status area's top row): a description lagging behind by fewer inputs than
+# there are marks never tells the mark just set.
+MARKS = [(1 + 2 * n, 1) for n in range(40)]
 
 
 class Failure(Exception):
@@ -362,10 +369,11 @@ class Flow:
         self.log_mark = 0
         self.layout_checked = 0
         self.runs = 0
-        # After each input the pointer rests at one of two marks in the
-        # status area, by turns: a description telling the mark just set was
-        # drawn after the app took the input.
+        # After each input the pointer rests at the next of MARKS in the
+        # status area: a description telling the mark just set was drawn
+        # after the app took the input.
         self.mark = None
+        self.marks_set = 0
         self.service = None
         self.app_command = None
         self.failure = None
@@ -590,10 +598,11 @@ class Flow:
 
     def act(self, *words, input_text=None):
         """Input through xdotool; what the app tells from then on counts as
-        told since the last input. Then the pointer moves to the other mark."""
+        told since the last input. Then the pointer moves to the next mark."""
         self.log_mark = len(self.log_lines())
         self.xdotool(*words, input_text=input_text)
-        self.mark = (3, 1) if self.mark == (1, 1) else (1, 1)
+        self.mark = MARKS[self.marks_set % len(MARKS)]
+        self.marks_set += 1
         self.xdotool("mousemove", "--sync", *self.mark)
 
     # Input
