@@ -10,6 +10,7 @@
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIWindow.h"
+#include "Tests/Support/Files/SamplePDF.h"
 #include "VellomarMobile/Application/StateController.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
@@ -32,38 +33,16 @@ using Report = DocumentsSample::Report;
 // letters, so that a look at the screen tells the pages apart.
 std::string documentsSamplePDF() {
   const char* colours[] = {"0.16 0.42 0.85", "0.85 0.33 0.16", "0.20 0.62 0.33"};
-  std::vector<std::string> objects = {
-      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [4 0 R 6 0 R 8 0 R] /Count 3 >>",
-      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold >>"};
+  std::vector<std::string> pages;
   for (int page = 0; page < 3; ++page) {
     char stream[256];
     std::snprintf(stream, sizeof stream,
                   "%s rg 0 640 612 152 re f BT /F1 64 Tf 1 1 1 rg 60 690 Td (PAGE %d) Tj ET "
                   "BT /F1 28 Tf 0 0 0 rg 60 560 Td (Sample resume) Tj ET",
                   colours[page], page + 1);
-    objects.push_back(
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 R "
-        ">> >> /Contents " +
-        std::to_string(5 + 2 * page) + " 0 R >>");
-    objects.push_back("<< /Length " + std::to_string(std::string(stream).size()) + " >>\nstream\n" +
-                      stream + "\nendstream");
+    pages.emplace_back(stream);
   }
-  std::string body = "%PDF-1.4\n";
-  std::vector<std::size_t> offsets;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    offsets.push_back(body.size());
-    body += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-  }
-  const std::size_t xref = body.size();
-  body += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (std::size_t offset : offsets) {
-    char line[32];
-    std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-    body += line;
-  }
-  body += "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
-          " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-  return body;
+  return samplePDF(pages);
 }
 
 // Writes the files the sample's documents point to; answers their URLs by name.

@@ -269,19 +269,7 @@ void AddDocumentViewController::viewDidLoad() {
 void AddDocumentViewController::bind() {
   std::weak_ptr<AddDocumentViewController> weak =
       std::static_pointer_cast<AddDocumentViewController>(shared_from_this());
-  viewModel->displayState.publisher()
-      .dropFirst()
-      .receive(AnyScheduler::main())
-      .sink([weak](const std::optional<AddDocumentViewModel::DisplayState>& state) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (state) {
-          self->showFilePicker();
-        } else {
-          self->hideChildViewController();
-        }
-      })
-      .store(notifierSubscriptions);
+  followAddDocumentRequests(viewModel->displayState);
   viewModel->checkingState.publisher()
       .removeDuplicates()
       .receive(AnyScheduler::main())
