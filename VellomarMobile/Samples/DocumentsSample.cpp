@@ -11,6 +11,8 @@
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/Files/SamplePDF.h"
+#include "VellomarMobile/Application/RootViewController.h"
+#include "VellomarMobile/Application/RootViewModel.h"
 #include "VellomarMobile/Application/StateController.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
@@ -244,6 +246,9 @@ class DocumentsSampleController : public ViewController {
     const auto url = URL::fromString(row.fileUrl);
     if (!url) return;
     report_("viewing " + row.documentName);
+    // The list shows no lasting selection once the document is open.
+    const auto& table = pageController_->pageTableView();
+    if (auto selected = table->indexPathForSelectedRow()) table->deselectRow(*selected, false);
     present(std::make_shared<Viewer>(row.documentName, URLRequest(*url), report_), true);
   }
 
@@ -304,9 +309,29 @@ class DocumentsSampleNavigation : public NavigationController {
 
  public:
   using NavigationController::NavigationController;
-  std::shared_ptr<StateController> root;
   std::shared_ptr<DocumentsSampleNavigationDelegate> navigationDelegate;
+};
+
+// The app's root with the sample's navigation as its screen, so that the
+// form's document-type sheet shows as it does in the app.
+class DocumentsSampleRoot : public RootViewController {
+  UI_TYPE_NAME(DocumentsSampleRoot)
+
+ public:
+  DocumentsSampleRoot(const std::shared_ptr<StateController>& root,
+                      std::shared_ptr<UIViewController> screen)
+      : RootViewController(root->createRootViewModel(), root),
+        root_(root),
+        screen_(std::move(screen)) {}
+
   std::unique_ptr<SampleDelegates::SettledTextsReporter> texts;
+
+ protected:
+  std::shared_ptr<UIViewController> makeScreen(const RootState&) override { return screen_; }
+
+ private:
+  std::shared_ptr<StateController> root_;
+  std::shared_ptr<UIViewController> screen_;
 };
 
 }  // namespace
@@ -326,18 +351,18 @@ std::shared_ptr<UIViewController> makeRootViewController(Report report) {
   root->setAPIController(api);
   auto screen = std::make_shared<DocumentsSampleController>(root, report);
   auto navigation = std::make_shared<DocumentsSampleNavigation>(screen);
-  navigation->root = root;
   navigation->navigationDelegate = std::make_shared<DocumentsSampleNavigationDelegate>(report);
   navigation->setDelegate(navigation->navigationDelegate);
+  auto top = std::make_shared<DocumentsSampleRoot>(root, navigation);
   // Everything the window shows, the sheets and the viewer included.
-  std::weak_ptr<DocumentsSampleNavigation> weak = navigation;
-  navigation->texts = std::make_unique<SampleDelegates::SettledTextsReporter>(
+  std::weak_ptr<DocumentsSampleRoot> weak = top;
+  top->texts = std::make_unique<SampleDelegates::SettledTextsReporter>(
       [weak]() -> UIView* {
         auto self = weak.lock();
         return self && self->isViewLoaded() ? self->view()->window() : nullptr;
       },
       report);
-  return navigation;
+  return top;
 }
 
 std::string registerClasses() {

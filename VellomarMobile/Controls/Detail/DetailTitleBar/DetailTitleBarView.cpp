@@ -2,6 +2,7 @@
 
 #include "Platform/UI/UIButton.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 
 void DetailTitleBarView::didInit() {
@@ -48,8 +49,12 @@ void DetailTitleBarView::didInit() {
         ->setActive(true);
   }
   if (leading && trailing) {
-    leading->trailingAnchor()
-        .constraintLessThanOrEqualTo(trailing->leadingAnchor(), Sizes::spacingM)
+    // Just below required: before the navigation bar gives the bar its
+    // width, the two buttons cannot both fit, and that is no contradiction.
+    fluent(leading->trailingAnchor().constraintLessThanOrEqualTo(trailing->leadingAnchor(),
+                                                                 Sizes::spacingM))
+        .withPriority(UILayoutPriority::required(), -1)
+        .get()
         ->setActive(true);
   }
   setContentCompressionResistancePriority(UILayoutPriority::required(),

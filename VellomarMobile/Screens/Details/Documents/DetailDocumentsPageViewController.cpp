@@ -43,7 +43,7 @@ const std::shared_ptr<EmptyDocumentsView>& DetailDocumentsPageViewController::em
 
 std::shared_ptr<DetailPageTitleView> DetailDocumentsPageViewController::createTitleView(
     std::int64_t section) {
-  return std::make_shared<DocumentsListPageTitleView>(viewModel, section);
+  return makeView<DocumentsListPageTitleView>(viewModel, section);
 }
 
 void DetailDocumentsPageViewController::setScrollViewDelegate(

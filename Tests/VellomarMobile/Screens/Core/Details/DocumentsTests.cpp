@@ -127,6 +127,7 @@ TEST_F(DocumentsTest, TheTabLoadsOnePageAndARefreshReplacesTheRows) {
   EXPECT_THAT(calls, ElementsAre("42 0 100"));
   EXPECT_EQ(page->searchState.get().total(), 5);
   EXPECT_EQ(page->leadingTitleTexts.get().front(), "Documents (5) - Latest");
+  EXPECT_EQ(controller->sectionTitleView(0)->leadingTitleView()->text(), "Documents (5) - Latest");
   EXPECT_TRUE(controller->emptyView()->isHidden());
 
   answer.attachments->resize(3);
@@ -136,6 +137,7 @@ TEST_F(DocumentsTest, TheTabLoadsOnePageAndARefreshReplacesTheRows) {
   EXPECT_EQ(page->searchState.get().count(), 3);
   EXPECT_EQ(page->searchState.get().total(), 3);
   EXPECT_EQ(page->leadingTitleTexts.get().front(), "Documents (3) - Latest");
+  EXPECT_EQ(controller->sectionTitleView(0)->leadingTitleView()->text(), "Documents (3) - Latest");
 
   // No attachments: the empty documents state, no title.
   answer.attachments.reset();
