@@ -93,6 +93,11 @@ bool DesktopInput::pointer(UITouch::Phase phase, CGPoint point, double timestamp
   touch->phase = phase;
   touch->timestamp = timestamp;
   window.sendEvent(UIEvent({touch}, timestamp));
+  if (phase == UITouch::Phase::began) {
+    lastBegan_ = {lastBegan_.count + 1, {point.x * scale_, point.y * scale_}, {}};
+    for (const UIView* view = touch->view(); view; view = view->superview())
+      lastBegan_.views.push_back(view);
+  }
   return true;
 }
 

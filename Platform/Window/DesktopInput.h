@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 
 #include <memory>
+#include <vector>
 
 #include "Platform/UI/CGGeometry.h"
 #include "Platform/UI/UIHardwareKeyboard.h"
@@ -37,6 +38,16 @@ class DesktopInput {
   // The key of an SDL key event.
   static UIKey key(const SDL_KeyboardEvent& event);
 
+  // The last touch that began, for the screen's description: how many began
+  // so far, where (window pixels) and the view it went to followed by that
+  // view's ancestors, as they were then (addresses that only name them).
+  struct BeganTouch {
+    int count = 0;
+    CGPoint pixel;
+    std::vector<const void*> views;
+  };
+  const BeganTouch& lastBeganTouch() const { return lastBegan_; }
+
  private:
   bool pointer(UITouch::Phase phase, CGPoint point, double timestamp, int clicks, UIWindow& window);
   bool scroll(CGPoint point, CGPoint notches, UIWindow& window);
@@ -44,4 +55,5 @@ class DesktopInput {
 
   CGFloat scale_;
   std::shared_ptr<UITouch> touch_;
+  BeganTouch lastBegan_;
 };

@@ -251,9 +251,17 @@ bool DesktopWindowHost::handle(const SDL_Event& event) {
         break;
     }
   }
+  // Where the pointer rests without a touch is told in the screen's
+  // description: a window test moves it there after its input and knows the
+  // frame that tells it was drawn after the input was taken.
+  bool hovered = false;
+  if (inspector_ && event.type == SDL_MOUSEMOTION && event.motion.state == 0) {
+    pointer_ = CGPoint{double(event.motion.x), double(event.motion.y)};
+    hovered = true;
+  }
   UIWindow* window = UIApplication::shared()->keyWindow();
-  if (!window) return false;
-  return input_.handle(event, *window);
+  if (!window) return hovered;
+  return input_.handle(event, *window) || hovered;
 }
 
 void DesktopWindowHost::closeRequested() {
@@ -309,8 +317,14 @@ void DesktopWindowHost::render() {
   const bool animating = UIView::hasRunningAnimations();
   if (animating) needsDisplay_ = true;
   if (inspector_ && window) {
+    const DesktopInput::BeganTouch& touch = input_.lastBeganTouch();
+    const ScreenInspector::Input input{.pointer = pointer_,
+                                       .touches = touch.count,
+                                       .touchPixel = touch.pixel,
+                                       .touchViews = touch.views};
     std::string error;
-    if (!inspector_->write(*window, scale_, frames_, animating, &error) && !inspectionFailed_) {
+    if (!inspector_->write(*window, scale_, frames_, animating, input, &error) &&
+        !inspectionFailed_) {
       inspectionFailed_ = true;
       std::fprintf(stderr, "the screen's description: %s\n", error.c_str());
     }

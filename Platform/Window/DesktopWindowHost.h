@@ -108,6 +108,8 @@ class DesktopWindowHost : public RunLoopSource,
   int frames_ = 0;
   std::unique_ptr<ScreenInspector> inspector_;
   bool inspectionFailed_ = false;
+  // Where the pointer last rested over the window (pixels), for the description.
+  std::optional<CGPoint> pointer_;
   std::string shownTime_;
   bool clockRedrawScheduled_ = false;
 };

@@ -55,6 +55,17 @@ nlohmann::json pixels(const CGRect& rect, double scale) {
   return nlohmann::json::array({long(x0), long(y0), long(x1 - x0), long(y1 - y0)});
 }
 
+// Names a view for as long as it lives.
+std::string viewRef(const void* view) {
+  char text[2 + 2 * sizeof(void*) + 1];
+  std::snprintf(text, sizeof text, "%p", view);
+  return text;
+}
+
+nlohmann::json pixelPoint(CGPoint point) {
+  return nlohmann::json::array({long(std::floor(point.x)), long(std::floor(point.y))});
+}
+
 struct Describer {
   const UIView& root;
   double scale;
@@ -68,6 +79,7 @@ struct Describer {
     if (!visible.isEmpty() || hidden) {
       const auto* control = dynamic_cast<const UIControl*>(&view);
       views.push_back({
+          {"ref", viewRef(&view)},
           {"class", std::string(view.typeName())},
           {"id", optionalText(view.accessibilityIdentifier())},
           {"label", optionalText(view.accessibilityLabel())},
@@ -92,16 +104,26 @@ struct Describer {
 
 ScreenInspector::ScreenInspector(std::string folder) : folder_(std::move(folder)) {}
 
-std::string ScreenInspector::describe(const UIView& root, double scale, int frame, bool animating) {
+std::string ScreenInspector::describe(const UIView& root, double scale, int frame, bool animating,
+                                      const Input& input) {
   Describer describer{root, scale};
   describer.add(root, root.bounds(), 0);
+  nlohmann::json touched = nlohmann::json::array();
+  for (const void* view : input.touchViews) touched.push_back(viewRef(view));
   const nlohmann::json description{
       {"frame", frame},
       {"scale", scale},
       {"animating", animating},
+      {"pointer", input.pointer ? pixelPoint(*input.pointer) : nlohmann::json(nullptr)},
+      {"touch",
+       {{"count", input.touches}, {"pixel", pixelPoint(input.touchPixel)}, {"views", touched}}},
       {"views", std::move(describer.views)},
   };
   return description.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string ScreenInspector::describe(const UIView& root, double scale, int frame, bool animating) {
+  return describe(root, scale, frame, animating, Input());
 }
 
 std::string ScreenInspector::path() const {
@@ -109,8 +131,8 @@ std::string ScreenInspector::path() const {
 }
 
 bool ScreenInspector::write(const UIView& root, double scale, int frame, bool animating,
-                            std::string* error) const {
-  const std::string text = describe(root, scale, frame, animating) + "\n";
+                            const Input& input, std::string* error) const {
+  const std::string text = describe(root, scale, frame, animating, input) + "\n";
   const std::string partial = folder_ + "/.screen.json.partial";
   const auto failed = [&](const std::string& what) {
     if (error) *error = what + " " + partial + ": " + std::strerror(errno);

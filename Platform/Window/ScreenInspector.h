@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "Platform/UI/CGGeometry.h"
 
 class UIView;
 
@@ -18,7 +22,11 @@ class UIView;
 // its "frame" and the part of it not clipped away ("visible"), both as
 // [x, y, width, height] in window pixels, its "depth" in the tree, and
 // "hidden", "enabled", "selected" (a control's or a list cell's) and
-// "focused" (first responder). A hidden
+// "focused" (first responder), and a "ref" naming it as long as it lives.
+// Beside the views it tells the input the window took: "pointer", where the
+// pointer last rested over the window without a touch, and "touch", the last
+// touch that began: how many began so far ("count"), where ("pixel") and the
+// refs of the view it went to and of that view's ancestors ("views"). A hidden
 // or fully transparent view is listed as hidden without its subviews; a view
 // wholly clipped away is left out.
 class ScreenInspector {
@@ -26,13 +34,24 @@ class ScreenInspector {
   // Writes into `folder`, which must exist.
   explicit ScreenInspector(std::string folder);
 
+  // The input a description tells, in window pixels.
+  struct Input {
+    std::optional<CGPoint> pointer;
+    int touches = 0;
+    CGPoint touchPixel;
+    // The view the touch went to, then its ancestors.
+    std::vector<const void*> touchViews;
+  };
+
   // The description of the tree under `root` (a window).
+  static std::string describe(const UIView& root, double scale, int frame, bool animating,
+                              const Input& input);
   static std::string describe(const UIView& root, double scale, int frame, bool animating);
 
   // Writes the description to `<folder>/screen.json` whole or not at all:
   // into a file of its own first, then renamed over the last one. False,
   // with the reason in `error`, when it cannot be written.
-  bool write(const UIView& root, double scale, int frame, bool animating,
+  bool write(const UIView& root, double scale, int frame, bool animating, const Input& input,
              std::string* error = nullptr) const;
   // Where the description goes.
   std::string path() const;

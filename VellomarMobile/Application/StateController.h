@@ -286,6 +286,35 @@ class StateController : public StateControllerProtocol,
       const std::string& subtitle, const URL& fileURL, VellomarAPI::SearchRecordType entityType,
       const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
   using DocumentViewModelBuilder::createAddDocumentViewModel;
+  std::shared_ptr<SearchesViewModel> createSearchesViewModel(
+      int minSearchTermLength, double debounceInterval,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using SearchesViewModelBuilder::createSearchesViewModel;
+  std::shared_ptr<SearchesAllRecordsViewModel> createSearchesAllRecordsViewModel(
+      std::int64_t pageIndex) override;
+  std::shared_ptr<SearchesCandidatesViewModel> createSearchesCandidatesViewModel(
+      std::int64_t pageIndex) override;
+  std::shared_ptr<SearchesContactsViewModel> createSearchesContactsViewModel(
+      std::int64_t pageIndex) override;
+  std::shared_ptr<SearchesCompaniesViewModel> createSearchesCompaniesViewModel(
+      std::int64_t pageIndex) override;
+  std::shared_ptr<SearchesJobsViewModel> createSearchesJobsViewModel(
+      std::int64_t pageIndex) override;
+  std::shared_ptr<SearchesItemViewModel> createSearchesItemViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::candidate>& key) override;
+  std::shared_ptr<SearchesItemViewModel> createSearchesItemViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::contact>& key) override;
+  std::shared_ptr<SearchesItemViewModel> createSearchesItemViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::company>& key) override;
+  std::shared_ptr<SearchesItemViewModel> createSearchesItemViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::job>& key) override;
+  std::shared_ptr<SearchesItemViewModel> createSearchesItemViewModel(
+      const SearchRecord& record) override;
+  std::shared_ptr<SearchesItemViewModel> createSearchesItemViewModel(
+      const SearchRecord& record, bool isSearchAll, SearchesCardAction cardAction) override;
+  std::shared_ptr<SelectorItemViewModel> createSelectorItemViewModel(
+      const SelectableItem& item, SelectorItemType selectorItemType) override;
+  TaskPrimaryRecord createTaskPrimaryRecord(const SearchesItemViewModel& searchesItem) override;
 
   // The root as a controller's dependencies when the root owns that
   // controller: a reference that does not keep the root alive, so the two

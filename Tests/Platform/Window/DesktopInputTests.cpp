@@ -100,6 +100,10 @@ TEST_F(DesktopInputTest, TheLeftButtonTapsControlsAtTheWindowsScale) {
   EXPECT_TRUE(button->isHighlighted());
   EXPECT_TRUE(input.handle(mouseButton(SDL_MOUSEBUTTONUP, 300, 244, 90), *window));
   EXPECT_EQ(taps, 1);
+  // The touch is kept for the screen's description: in pixels, with its view.
+  EXPECT_EQ(input.lastBeganTouch().count, 1);
+  EXPECT_EQ(input.lastBeganTouch().pixel, (CGPoint{300, 244}));
+  EXPECT_EQ(input.lastBeganTouch().views, (std::vector<const void*>{button.get(), window.get()}));
 
   // Released far outside: no tap. Other buttons and moves with no button
   // held touch nothing.

@@ -2,8 +2,10 @@
 // what window tests read instead of the display's pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -31,6 +33,12 @@ std::vector<json> withId(const json& description, const std::string& id) {
     if (view["id"] == id) found.push_back(view);
   }
   return found;
+}
+json withText(const json& description, const std::string& text) {
+  for (const auto& view : description["views"]) {
+    if (view["text"] == text) return view;
+  }
+  return nullptr;
 }
 bool showsText(const json& description, const std::string& text) {
   for (const auto& view : description["views"]) {
@@ -188,6 +196,43 @@ TEST_F(ScreenInspectorTest, DeclarativeViewsCarryTheirIdentifiersAndTexts) {
   EXPECT_TRUE(showsText(description, "Continue"));
 }
 
+TEST_F(ScreenInspectorTest, TellsThePointerAndTheTouchedViewWithItsAncestorsByRef) {
+  auto cell = std::make_shared<UICollectionViewCell>(CGRect{0, 100, 390, 60});
+  auto title = std::make_shared<UILabel>(CGRect{16, 10, 200, 20});
+  title->setText("Offer letter");
+  cell->contentView()->addSubview(title);
+  auto other = std::make_shared<UILabel>(CGRect{16, 200, 200, 20});
+  other->setText("Annual leave");
+  window->addSubview(cell);
+  window->addSubview(other);
+  window->layoutIfNeeded();
+
+  const json untouched = json::parse(ScreenInspector::describe(*window, 2, 1, false));
+  EXPECT_TRUE(untouched["pointer"].is_null());
+  EXPECT_EQ(untouched["touch"]["count"], 0);
+  EXPECT_TRUE(untouched["touch"]["views"].empty());
+
+  const json touched = json::parse(ScreenInspector::describe(
+      *window, 2, 2, false,
+      {.pointer = CGPoint{2, 3},
+       .touches = 4,
+       .touchPixel = {40, 230},
+       .touchViews = {title.get(), cell->contentView().get(), cell.get(), window.get()}}));
+  EXPECT_EQ(touched["pointer"], json::array({2, 3}));
+  EXPECT_EQ(touched["touch"]["count"], 4);
+  EXPECT_EQ(touched["touch"]["pixel"], json::array({40, 230}));
+  // The touched view first, then its ancestors up to the window, each named
+  // as the views list names it; another view has a ref of its own.
+  std::map<std::string, json> byRef;
+  for (const auto& view : touched["views"]) byRef[view["ref"]] = view;
+  const json& chain = touched["touch"]["views"];
+  ASSERT_EQ(chain.size(), 4u);
+  EXPECT_EQ(byRef[chain[0]]["text"], "Offer letter");
+  EXPECT_EQ(byRef[chain[2]]["class"], std::string(cell->typeName()));
+  EXPECT_EQ(byRef[chain[3]]["depth"], 0);
+  EXPECT_EQ(std::count(chain.begin(), chain.end(), withText(touched, "Annual leave")["ref"]), 0);
+}
+
 TEST_F(ScreenInspectorTest, WritesTheDescriptionWholeOrNotAtAll) {
   auto label = std::make_shared<UILabel>(CGRect{0, 100, 200, 30});
   label->setText("Hello");
@@ -199,9 +244,9 @@ TEST_F(ScreenInspectorTest, WritesTheDescriptionWholeOrNotAtAll) {
 
   const ScreenInspector inspector(folder.string());
   std::string error;
-  ASSERT_TRUE(inspector.write(*window, 1, 1, true, &error)) << error;
+  ASSERT_TRUE(inspector.write(*window, 1, 1, true, ScreenInspector::Input(), &error)) << error;
   label->setText("Hello again");
-  ASSERT_TRUE(inspector.write(*window, 1, 2, false, &error)) << error;
+  ASSERT_TRUE(inspector.write(*window, 1, 2, false, ScreenInspector::Input(), &error)) << error;
   std::ifstream file(inspector.path());
   std::stringstream text;
   text << file.rdbuf();
@@ -214,7 +259,7 @@ TEST_F(ScreenInspectorTest, WritesTheDescriptionWholeOrNotAtAll) {
             1);
 
   const ScreenInspector nowhere((folder / "missing").string());
-  EXPECT_FALSE(nowhere.write(*window, 1, 3, false, &error));
+  EXPECT_FALSE(nowhere.write(*window, 1, 3, false, ScreenInspector::Input(), &error));
   EXPECT_NE(error.find("missing"), std::string::npos) << error;
 }
 

@@ -4,6 +4,7 @@ window on an Xvfb display of its own, driven with real X input (xdotool)
 the way a person would, step by step from a table of steps.
 
     window-flow.py FLOW --app VELLOMAR --out FOLDER [--samples PROGRAM]
+                   [--plant KEY=TEXT --fails-naming REGEX]
 
 The app runs with `--inspect`: after every frame it describes what it shows
 (each view on screen with its class, accessibility identifier and label,
@@ -23,6 +24,12 @@ FLOW_MONTH (this month's name in capitals)). The steps:
   app                                starts the app itself against the local
                                      stand-in of the service on a fresh
                                      profile (session bus, keyring, settings)
+  app again                          starts the app again after `close`, on
+                                     the same profile and stand-in
+  restart-stand-in                   stops the stand-in and starts it again
+                                     from its data folder
+  stand-in METHOD PATH [JSON]        sends the stand-in's admin endpoint
+                                     (PATH under /__stand-in/) a request
   include FILE                       the steps of another file (beside FLOW)
   home-file PATH BYTES [pdf]         writes a file of exactly BYTES bytes at
                                      PATH in the home folder (a one-page PDF
@@ -31,7 +38,9 @@ FLOW_MONTH (this month's name in capitals)). The steps:
   wait SELECTOR                      until a view matches, the screen at rest
   gone SELECTOR                      until no view matches, the screen at rest
   absent SELECTOR                    no view matches now
-  tap SELECTOR [PLACE]               clicks the view's middle once it rests;
+  tap SELECTOR [PLACE]               clicks the view's middle once it rests,
+                                     and fails unless the app's touch went to
+                                     the view (or one inside or around it);
                                      PLACE moves it: dx=N dy=N (points) or
                                      sets x=N y=N (points in the window)
   click X Y                          clicks at a point of the window (points)
@@ -76,6 +85,20 @@ and where it lies: `row=TEXT` (level with a view showing TEXT),
 showing TEXT), each also with `~` and a REGEX; and among several
 `pick=first|last|top|bottom` (by drawing order, last, the one in front,
 by default; or by place).
+
+After each input the pointer moves to a mark in the status area (two
+marks by turns); the app tells in its description where the pointer rests,
+so a step reads only descriptions drawn after the app took the input, and
+a view counts as at rest once it is at the same place in such descriptions
+read 0.15 s apart with no animation running.
+
+The driver checks itself with a planted fault: `--plant KEY=TEXT` runs the
+app on a copy of its resources whose strings table gives KEY the wrong
+TEXT; the run then passes only when the flow fails and its message matches
+`--fails-naming REGEX` (which names the view at fault).
+
+A flow fails as soon as the app's output tells of a constraint the layout
+had to break.
 
 A screenshot of the display is kept at the end of every flow (`end.png`)
 and when a step fails (`failed.png`). Exits 77 (skipped) when a tool is
@@ -304,6 +327,9 @@ class Screen:
             lines.append(f"    ... and {len(texts) - 80} more")
         return "\n".join(lines)
 
+    def by_ref(self, ref):
+        return next((v for v in self.data["views"] if v.get("ref") == ref), None)
+
     def texts_inside(self, box):
         index = self.data["views"].index(box)
         found = []
@@ -332,9 +358,15 @@ class Flow:
         self.inspect = os.path.join(self.out, "screen")
         self.log_path = os.path.join(self.out, "app.log")
         self.log_mark = 0
-        self.action_frame = -1
-        self.action_time = 0.0
+        self.layout_checked = 0
+        self.runs = 0
+        # After each input the pointer rests at one of two marks in the
+        # status area, by turns: a description telling the mark just set was
+        # drawn after the app took the input.
+        self.mark = None
         self.service = None
+        self.app_command = None
+        self.failure = None
         self.started = time.monotonic()
 
     # Processes
@@ -369,7 +401,18 @@ class Flow:
 
     def start(self, arguments):
         os.makedirs(self.inspect, exist_ok=True)
-        self.start_xvfb(420 * self.scale, 860 * self.scale)
+        if self.xvfb and self.xvfb.poll() is None:
+            # Run again: the last description is not the new run's.
+            if os.path.exists(os.path.join(self.inspect, "screen.json")):
+                os.remove(os.path.join(self.inspect, "screen.json"))
+            self.mark = None
+        else:
+            self.start_xvfb(420 * self.scale, 860 * self.scale)
+        if self.process:
+            # Run again: the last run's output is kept beside.
+            self.runs += 1
+            os.replace(self.log_path, f"{self.log_path[:-4]}-{self.runs}.log")
+        self.log_mark = self.layout_checked = 0
         log = open(self.log_path, "w")
         self.process = subprocess.Popen(
             arguments + ["--scale", str(self.scale), "--inspect", self.inspect],
@@ -392,7 +435,12 @@ class Flow:
         self.prefix = options.get("prefix", words[1]) + ": "
         self.start([self.samples, "--sample", words[1]])
 
-    def start_app(self):
+    def start_app(self, again=False):
+        if again:
+            if not self.service or (self.process and self.process.poll() is None):
+                raise Failure("`app again` follows `app` and `close`")
+            self.start(self.app_command)
+            return
         self.service = {name: os.environ.get(f"VELLOMAR_SERVICE_{name}", "")
                         for name in ("HOST", "CA", "USER", "PASSWORD")}
         for name, value in self.service.items():
@@ -408,8 +456,18 @@ class Flow:
         self.stand_in("POST", "/__stand-in/reset", b"{}")
         self.scale = 2
         host = self.service["HOST"]
-        self.start([self.app, "--api-host", host, "--ca-file", self.service["CA"],
-                    "--web-application-url", f"https://{host}/"])
+        self.app_command = [self.app, "--api-host", host, "--ca-file", self.service["CA"],
+                            "--web-application-url", f"https://{host}/"]
+        self.start(self.app_command)
+
+    def restart_stand_in(self):
+        """The stand-in started again from its data folder, as CTest started it."""
+        node = shutil.which("node") or shutil.which("nodejs")
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                              "Tools", "service", "stand-in.js")
+        port = self.service["HOST"].rsplit(":", 1)[1]
+        folder = os.path.dirname(self.service["CA"])
+        self.run(node, script, "start", "--port", port, "--data-dir", folder)
 
     def stand_in(self, method, path, body=None):
         context = ssl.create_default_context(cafile=self.service["CA"])
@@ -442,8 +500,8 @@ class Flow:
             raise Failure(f"the screen's description is not JSON: {error}")
 
     def fresh(self, screen):
-        """Whether the screen may show what the last input did."""
-        return screen.frame > self.action_frame or time.monotonic() > self.action_time + 0.4
+        """Whether the screen was drawn after the app took the last input."""
+        return self.mark is None or screen.data.get("pointer") == list(self.mark)
 
     def wait_for(self, what, test, selector=None, seconds=WAIT_SECONDS):
         """Polls until test(screen) answers something; returns it."""
@@ -463,11 +521,16 @@ class Flow:
                     return answer
             if time.monotonic() > deadline:
                 summary = screen.summary(selector) if screen else "  the app described no screen"
+                if screen and not self.fresh(screen):
+                    summary = ("  the app has drawn no frame since the last input (the pointer "
+                               f"is not at {list(self.mark)})\n" + summary)
                 raise Failure(f"timed out after {seconds:.0f} s waiting for {what}\n{summary}")
             time.sleep(POLL)
 
-    def resting(self, selector):
-        """The view the selector names, once it stays where it is."""
+    def resting(self, selector, with_screen=False):
+        """The view the selector names, once it stays where it is: found at
+        the same place in descriptions drawn after the last input and read
+        at least 0.15 s apart, no animation running."""
         last = {}
 
         def settled(screen):
@@ -480,9 +543,40 @@ class Flow:
             if last.get("key") != key:
                 last.update(key=key, since=now)
                 return None
-            return view if now - last["since"] >= 0.15 else None
+            return (view, screen) if now - last["since"] >= 0.15 else None
 
-        return self.wait_for(str(selector), settled, selector)
+        view, screen = self.wait_for(str(selector), settled, selector)
+        return (view, screen) if with_screen else view
+
+    def tap(self, selector, where):
+        """Clicks the view; a click at its middle must reach it: the app's
+        touch went to the view or one inside it, or to a view that lay under
+        the click when the view was found there (the button holding a label,
+        say). A touch that went elsewhere found the screen changed between
+        the description and the click."""
+        view, before = self.resting(selector, with_screen=True)
+        point = self.place(view, where)
+        self.click(*point)
+        if where:
+            return
+        touches = before.data["touch"]["count"]
+        after = self.wait_for("the app to take the tap", lambda s: s)
+        touch = after.data["touch"]
+        if touch["count"] <= touches:
+            raise Failure(f"the click at {list(middle(view))} meant for {describe(view)} "
+                          "reached no view")
+        chain = touch["views"]
+        if view["ref"] in chain:
+            return
+        # The view it went to, or the nearest holding it that was described
+        # (one of no size is not).
+        hit = next((before.by_ref(ref) for ref in chain if before.by_ref(ref)), None)
+        if hit and inside(point, {"visible": hit["frame"]}):
+            return
+        hit = hit or next((after.by_ref(ref) for ref in chain if after.by_ref(ref)), None)
+        went = describe(hit) if hit else "a view no longer on screen"
+        raise Failure(f"the click at {touch['pixel']} meant for {describe(view)} went to {went}\n"
+                      f"{after.summary(selector)}")
 
     def place(self, view, where):
         """The view's middle, moved by dx and dy or put at x or y (points)."""
@@ -494,12 +588,11 @@ class Flow:
 
     def act(self, *words, input_text=None):
         """Input through xdotool; what the app tells from then on counts as
-        told since the last input."""
-        screen = self.screen()
+        told since the last input. Then the pointer moves to the other mark."""
         self.log_mark = len(self.log_lines())
         self.xdotool(*words, input_text=input_text)
-        self.action_frame = screen.frame if screen else -1
-        self.action_time = time.monotonic()
+        self.mark = (3, 1) if self.mark == (1, 1) else (1, 1)
+        self.xdotool("mousemove", "--sync", *self.mark)
 
     # Input
 
@@ -559,6 +652,16 @@ class Flow:
                 raise Failure(f"timed out waiting for the app to tell {what}; it told last:\n  " +
                               "\n  ".join(told))
             time.sleep(POLL)
+
+    LAYOUT_WARNING = "Unable to simultaneously satisfy constraints"
+
+    def check_layout(self):
+        """A constraint the layout had to break is a fault of the screen."""
+        lines = self.log_lines()
+        broken = [line for line in lines[self.layout_checked:] if self.LAYOUT_WARNING in line]
+        self.layout_checked = len(lines)
+        if broken:
+            raise Failure("the app broke a constraint:\n  " + "\n  ".join(broken))
 
     # The stand-in's journal and the settings file
 
@@ -640,9 +743,14 @@ class Flow:
         if verb == "sample":
             self.start_sample(words)
         elif verb == "app":
-            self.start_app()
+            self.start_app(again=rest == ["again"])
         elif verb == "home-file":
             write_home_file(rest[0], int(rest[1]), rest[2:] == ["pdf"])
+        elif verb == "restart-stand-in":
+            self.restart_stand_in()
+        elif verb == "stand-in":
+            body = rest[2].encode() if len(rest) > 2 else None
+            self.stand_in(rest[0], "/__stand-in/" + rest[1].lstrip("/"), body)
         elif verb == "wait":
             self.resting(Selector(rest))
         elif verb in ("gone", "absent"):
@@ -655,7 +763,7 @@ class Flow:
                 self.wait_for(f"{selector} to go", lambda s: not selector.find(s), selector)
         elif verb == "tap":
             where, rest = placing(rest)
-            self.click(*self.place(self.resting(Selector(rest)), where))
+            self.tap(Selector(rest), where)
         elif verb == "click":
             self.click(round(float(rest[0]) * self.scale), round(float(rest[1]) * self.scale))
         elif verb == "drag":
@@ -760,6 +868,7 @@ class Flow:
             for _, words in steps:
                 if words[0] == "type-env" and os.environ.get(words[1]):
                     message = message.replace(os.environ[words[1]], "${" + words[1] + "}")
+            self.failure = message
             print(f"FAILED: {message}", flush=True)
             if self.xvfb and self.xvfb.poll() is None:
                 try:
@@ -820,6 +929,25 @@ def write_home_file(path, size, pdf):
             file.truncate(size)
 
 
+def plant(out, entry):
+    """A copy of the app's resources whose strings table has the entry
+    (KEY=TEXT) changed; the app reads it through VELLOMAR_BUNDLE."""
+    key, text = entry.split("=", 1)
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                          "VellomarMobile", "Resources")
+    bundle = os.path.join(out, "planted-bundle")
+    shutil.copytree(source, bundle)
+    strings = os.path.join(bundle, "en.lproj", "Localizable.strings")
+    with open(strings, encoding="utf-8") as file:
+        table = file.read()
+    line = re.compile(r'^"' + re.escape(key) + r'" = ".*";$', re.M)
+    if not line.search(table):
+        raise Failure(f"the strings table has no entry {key!r}")
+    with open(strings, "w", encoding="utf-8") as file:
+        file.write(line.sub(lambda _: f'"{key}" = {json.dumps(text, ensure_ascii=False)};', table))
+    os.environ["VELLOMAR_BUNDLE"] = bundle
+
+
 def fresh_session(out):
     """Runs the flow again on a private session bus with a fresh profile (no
     settings, an empty keyring, nothing of the user running the test)."""
@@ -843,7 +971,7 @@ def main():
     words = sys.argv[1:]
     while words:
         word = words.pop(0)
-        if word in ("--app", "--out", "--samples"):
+        if word in ("--app", "--out", "--samples", "--plant", "--fails-naming"):
             arguments[word[2:]] = words.pop(0)
         else:
             arguments["flow"] = word
@@ -865,6 +993,8 @@ def main():
         tools += ["dbus-run-session", "gnome-keyring-daemon"]
     if "home-file" in verbs:
         tools.append("dbus-run-session")
+    if "restart-stand-in" in verbs:
+        tools.append("node")
     skip_unless(tools)
     out = arguments["out"]
     fresh = "app" in verbs or "home-file" in verbs
@@ -893,8 +1023,25 @@ def main():
     os.environ["FLOW_TOMORROW_PICK"] = (
         "last" if tomorrow.tm_mday > 20 or tomorrow.tm_mday < today.tm_mday else "first")
     os.environ["FLOW_MONTH"] = time.strftime("%B", today).upper()
+    if "plant" in arguments:
+        try:
+            plant(out, arguments["plant"])
+        except (Failure, OSError) as failure:
+            print(f"FAILED: cannot plant the fault: {failure}")
+            return 1
     flow = Flow(arguments)
-    return flow.main(steps)
+    status = flow.main(steps)
+    if "plant" not in arguments:
+        return status
+    if status == 0:
+        print(f"FAILED: the flow passed with {arguments['plant']!r} planted")
+        return 1
+    if not re.search(arguments.get("fails-naming", "^$"), flow.failure or ""):
+        print(f"FAILED: the flow failed, but not naming the view at fault "
+              f"(/{arguments.get('fails-naming')}/)")
+        return 1
+    print(f"the flow failed at the planted fault {arguments['plant']!r}, naming the view")
+    return 0
 
 
 if __name__ == "__main__":

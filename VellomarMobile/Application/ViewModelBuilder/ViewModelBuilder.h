@@ -9,6 +9,7 @@
 #include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DocumentViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/InterviewsViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/SearchesViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/SettingsViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/TaskPickersViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/TasksViewModelBuilder.h"
@@ -117,6 +118,8 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public SettingsViewModelBuilder,
                          public InterviewsViewModelBuilder,
                          public TaskPickersViewModelBuilder,
+                         public SearchesViewModelBuilder,
+                         public SelectorItemViewModelBuilder,
                          public DocumentViewModelBuilder {
  public:
   // True while a current user is loaded whose organisation is an agency;

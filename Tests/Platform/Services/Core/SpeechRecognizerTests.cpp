@@ -93,13 +93,15 @@ class SpeechRecognizerTest : public testing::Test {
     if (thenEndAudio) request.endAudio();
   }
 
-  static SFSpeechRecognizer::ResultHandler recorder(Delivery& delivery) {
-    return [&delivery](const std::optional<SFSpeechRecognitionResult>& result,
-                       const std::optional<SFSpeechError>& error) {
-      if (error) delivery.error = error;
-      if (result && result->isFinal) delivery.final = result->bestTranscription.formattedString;
+  // The handler shares the delivery, so a result that comes after a test
+  // has given up waiting lands in memory that is still there.
+  static SFSpeechRecognizer::ResultHandler recorder(const std::shared_ptr<Delivery>& delivery) {
+    return [delivery](const std::optional<SFSpeechRecognitionResult>& result,
+                      const std::optional<SFSpeechError>& error) {
+      if (error) delivery->error = error;
+      if (result && result->isFinal) delivery->final = result->bestTranscription.formattedString;
       if (result && !result->isFinal)
-        delivery.partials.push_back(result->bestTranscription.formattedString);
+        delivery->partials.push_back(result->bestTranscription.formattedString);
     };
   }
 
@@ -135,16 +137,16 @@ TEST_P(SpokenWords, TurnsSpokenWordsIntoPartialResultsAndThenTheFinalText) {
   auto recognizer = SFSpeechRecognizer::make(Locale("en_US"), greetingModel());
   ASSERT_NE(recognizer, nullptr);
   auto request = std::make_shared<SFSpeechAudioBufferRecognitionRequest>();
-  Delivery delivery;
+  auto delivery = std::make_shared<Delivery>();
   auto task = recognizer->recognitionTask(request, recorder(delivery));
 
   play(spoken("hello world", GetParam()), *request);
 
-  ASSERT_TRUE(RunLoop::main().runUntil([&] { return delivery.done(); }, 30));
-  EXPECT_FALSE(delivery.error.has_value());
-  EXPECT_EQ(delivery.final, "hello world");
-  ASSERT_FALSE(delivery.partials.empty());
-  EXPECT_EQ(delivery.partials.back(), "hello world");
+  ASSERT_TRUE(RunLoop::main().runUntil([&] { return delivery->done(); }, 30));
+  EXPECT_FALSE(delivery->error.has_value());
+  EXPECT_EQ(delivery->final, "hello world");
+  ASSERT_FALSE(delivery->partials.empty());
+  EXPECT_EQ(delivery->partials.back(), "hello world");
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleRates, SpokenWords, testing::Values(true, false),
@@ -153,47 +155,47 @@ INSTANTIATE_TEST_SUITE_P(SampleRates, SpokenWords, testing::Values(true, false),
 TEST_F(SpeechRecognizerTest, APauseAfterSpeakingCompletesTheUtterance) {
   auto recognizer = SFSpeechRecognizer::make(Locale("en_US"), greetingModel());
   auto request = std::make_shared<SFSpeechAudioBufferRecognitionRequest>();
-  Delivery delivery;
+  auto delivery = std::make_shared<Delivery>();
   auto task = recognizer->recognitionTask(request, recorder(delivery));
   play(spoken("thanks", true, 1.5), *request, false);
 
-  ASSERT_TRUE(RunLoop::main().runUntil([&] { return delivery.done(); }, 30));
-  EXPECT_EQ(delivery.final, "thanks");
+  ASSERT_TRUE(RunLoop::main().runUntil([&] { return delivery->done(); }, 30));
+  EXPECT_EQ(delivery->final, "thanks");
 }
 
 TEST_F(SpeechRecognizerTest, WithoutPartialResultsOnlyTheFinalTextArrives) {
   auto recognizer = SFSpeechRecognizer::make(Locale("en_US"), greetingModel());
   auto request = std::make_shared<SFSpeechAudioBufferRecognitionRequest>();
   request->shouldReportPartialResults = false;
-  Delivery delivery;
+  auto delivery = std::make_shared<Delivery>();
   auto task = recognizer->recognitionTask(request, recorder(delivery));
   play(spoken("goodbye", true), *request);
 
-  ASSERT_TRUE(RunLoop::main().runUntil([&] { return delivery.done(); }, 30));
-  EXPECT_TRUE(delivery.partials.empty());
-  EXPECT_EQ(delivery.final, "goodbye");
+  ASSERT_TRUE(RunLoop::main().runUntil([&] { return delivery->done(); }, 30));
+  EXPECT_TRUE(delivery->partials.empty());
+  EXPECT_EQ(delivery->final, "goodbye");
 }
 
 TEST_F(SpeechRecognizerTest, AudioWithoutSpeechEndsWithTheNoSpeechError) {
   auto recognizer = SFSpeechRecognizer::make(Locale("en_US"), greetingModel());
   auto request = std::make_shared<SFSpeechAudioBufferRecognitionRequest>();
-  Delivery delivery;
+  auto delivery = std::make_shared<Delivery>();
   auto task = recognizer->recognitionTask(request, recorder(delivery));
   auto silence = std::make_shared<AVAudioPCMBuffer>(AVAudioFormat{16000, 1}, 1600);
   silence->setFrameLength(1600);
   request->append(silence);
   request->endAudio();
 
-  ASSERT_TRUE(RunLoop::main().runUntil([&] { return delivery.done(); }, 30));
-  ASSERT_TRUE(delivery.error.has_value());
-  EXPECT_EQ(delivery.error->code, SFSpeechErrorCode::noSpeech);
-  EXPECT_FALSE(delivery.final.has_value());
+  ASSERT_TRUE(RunLoop::main().runUntil([&] { return delivery->done(); }, 30));
+  ASSERT_TRUE(delivery->error.has_value());
+  EXPECT_EQ(delivery->error->code, SFSpeechErrorCode::noSpeech);
+  EXPECT_FALSE(delivery->final.has_value());
 }
 
 TEST_F(SpeechRecognizerTest, ACancelledTaskDeliversNothingMore) {
   auto recognizer = SFSpeechRecognizer::make(Locale("en_US"), greetingModel());
   auto request = std::make_shared<SFSpeechAudioBufferRecognitionRequest>();
-  Delivery delivery;
+  auto delivery = std::make_shared<Delivery>();
   auto task = recognizer->recognitionTask(request, recorder(delivery));
   play(spoken("hello world", true), *request);
   task->cancel();
@@ -201,14 +203,14 @@ TEST_F(SpeechRecognizerTest, ACancelledTaskDeliversNothingMore) {
 
   // A second task on the same recogniser runs once the first has stopped.
   auto nextRequest = std::make_shared<SFSpeechAudioBufferRecognitionRequest>();
-  Delivery next;
+  auto next = std::make_shared<Delivery>();
   auto nextTask = recognizer->recognitionTask(nextRequest, recorder(next));
   nextRequest->endAudio();
-  ASSERT_TRUE(RunLoop::main().runUntil([&] { return next.done(); }, 30));
+  ASSERT_TRUE(RunLoop::main().runUntil([&] { return next->done(); }, 30));
   RunLoop::main().runUntilIdle();
 
-  EXPECT_TRUE(delivery.partials.empty());
-  EXPECT_FALSE(delivery.done());
+  EXPECT_TRUE(delivery->partials.empty());
+  EXPECT_FALSE(delivery->done());
 }
 
 TEST_F(SpeechRecognizerTest, AGrammarThatDoesNotLoadEndsTheTaskWithAnError) {
@@ -216,12 +218,12 @@ TEST_F(SpeechRecognizerTest, AGrammarThatDoesNotLoadEndsTheTaskWithAnError) {
   broken.grammar = "this is not a grammar";
   auto recognizer = SFSpeechRecognizer::make(Locale("en_US"), broken);
   auto request = std::make_shared<SFSpeechAudioBufferRecognitionRequest>();
-  Delivery delivery;
+  auto delivery = std::make_shared<Delivery>();
   auto task = recognizer->recognitionTask(request, recorder(delivery));
 
-  ASSERT_TRUE(RunLoop::main().runUntil([&] { return delivery.done(); }, 30));
-  ASSERT_TRUE(delivery.error.has_value());
-  EXPECT_EQ(delivery.error->code, SFSpeechErrorCode::modelUnavailable);
+  ASSERT_TRUE(RunLoop::main().runUntil([&] { return delivery->done(); }, 30));
+  ASSERT_TRUE(delivery->error.has_value());
+  EXPECT_EQ(delivery->error->code, SFSpeechErrorCode::modelUnavailable);
 }
 
 }  // namespace

@@ -82,6 +82,9 @@ TEST_F(SearchRecentRecordsTest, KeepsKeysOfEachKindAndTheirRecordsInTheListOfAll
     EXPECT_EQ(recents.candidates.get()->size(), 1u);
     EXPECT_EQ(recents.jobs.get()->front().jobTitle, "Chef");
   });
+  // Names, addresses and numbers: the settings file is the user's alone.
+  EXPECT_EQ(fs::status(folder / "VellomarMobile.json").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(SearchRecentRecordsTest, AStoredListWithOneUnreadableElementReadsAsAbsent) {

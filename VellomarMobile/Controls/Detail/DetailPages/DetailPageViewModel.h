@@ -136,6 +136,26 @@ class DetailPageViewModel : public PageViewModel {
 
   void didInit() override;
 
+ protected:
+  // Keeps the first section's leading title on the list state's title
+  // text (results, recents or searching title with its count), a turn of
+  // the view-model queue after each state.
+  template <class State>
+  void followLeadingTitle(Published<State>& state) {
+    std::weak_ptr<DetailPageViewModel> weak = sharedAs<DetailPageViewModel>();
+    state.publisher()
+        .receive(viewModelQueue())
+        .sink([weak](const State& value) {
+          auto self = weak.lock();
+          if (!self) return;
+          self->updateLeadingTitleText(
+              value.titleText(0, self->resultsTitles().front(), self->recentsTitle(),
+                              self->searchingTitle()),
+              0);
+        })
+        .store(notifierSubscriptions);
+  }
+
  private:
   void updateScrollInsetTop(std::optional<CGFloat> headerHeight,
                             std::optional<CGFloat> titleHeight);

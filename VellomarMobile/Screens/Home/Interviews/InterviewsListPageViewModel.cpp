@@ -28,16 +28,7 @@ InterviewsListPageViewModel::InterviewsListPageViewModel(PageDependencies pageDe
 void InterviewsListPageViewModel::didInit() {
   DetailPageViewModel::didInit();
   std::weak_ptr<InterviewsListPageViewModel> weak = sharedAs<InterviewsListPageViewModel>();
-  searchState.publisher()
-      .receive(viewModelQueue())
-      .sink([weak](const InterviewsSearchState& state) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->updateLeadingTitleText(state.titleText(0, self->resultsTitles().front(),
-                                                     self->recentsTitle(), self->searchingTitle()),
-                                     0);
-      })
-      .store(notifierSubscriptions);
+  followLeadingTitle(searchState);
   date.publisher()
       .removeDuplicates()
       .receive(viewModelQueue())

@@ -1,0 +1,235 @@
+// The Searches tab on a virtual clock: the typed term, the pages' searches,
+// paging, failures and recents, the card actions, and the builders.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tests/VellomarMobile/Screens/Core/Home/Searches/SearchesTestRoot.h"
+#include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
+#include "VellomarMobile/Controllers/Overlays/SelectorController.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
+
+namespace {
+
+using Request = SearchesAPIController::Request;
+using VellomarAPI::SearchRecordType;
+
+std::vector<std::string> searchesCardIds(const SearchesSearchState& state) {
+  std::vector<std::string> ids;
+  for (const auto& card : state.results()) ids.push_back(card->id());
+  return ids;
+}
+
+class SearchesTabTest : public testing::Test, protected SearchesTestRoot {
+ protected:
+  // The tab as the home screen shows it: built, appeared, on its first page.
+  std::shared_ptr<SearchesViewModel> shownTab() {
+    auto tab = root->createSearchesViewModel();
+    tab->currentPageIndex = 0;
+    tab->viewAppeared();
+    drain();
+    debounce.advance(SchedulerStride::seconds(1));
+    drain();
+    return tab;
+  }
+  // A contact with a mobile number and an e-mail address, stored as viewed.
+  void viewContact(std::int64_t id, const std::string& name) {
+    root->recentRecordsController()->storeRecentRecord(SearchContact::make(
+        id, Status{"Active", true},
+        {.firstName = name, .email = name + "@example.com", .mobile = "0400 111 222"}));
+  }
+};
+
+TEST_F(SearchesTabTest, ATermOfThreeLettersSearchesThePageOnScreenOnceAndPagesOnDemand) {
+  auto tab = shownTab();
+  // Every page once, then the page shown and the first (empty) term.
+  EXPECT_EQ(searchMethods(), (std::vector<std::string>{"all", "candidates", "contacts", "companies",
+                                                       "jobs", "all", "all"}));
+  ASSERT_TRUE(searches->requests.empty());
+
+  type(*tab, "a", 0.2);
+  type(*tab, "ab");
+  EXPECT_TRUE(searches->requests.empty());
+  EXPECT_EQ(tab->currentSearch.get(), "");
+
+  type(*tab, "abc");
+  ASSERT_EQ(searches->requests, (std::vector<Request>{{"all", "abc", 0, 10, false}}));
+  EXPECT_EQ(searchMethods().back(), "all");
+  EXPECT_TRUE(tab->page(SearchType::all)->searchState.get().isSearching());
+  answer(0, {searchesHit("CANDIDATE", 1), searchesHit("JOB", 1, "Hal", "Ray")}, 25);
+  auto all = tab->page(SearchType::all);
+  EXPECT_EQ(searchesCardIds(all->searchState.get()),
+            (std::vector<std::string>{"candidate-1", "job-1"}));
+  EXPECT_TRUE(all->searchState.get().results().front()->isSearchAll.get());
+  EXPECT_EQ(all->leadingTitleTexts.get().front(),
+            uppercased(Translatable::localized("searchesview-search-results")) + " (25)");
+
+  // Scrolling near the end asks for the next page, once while it loads.
+  tab->loadMore();
+  all->searchNext();
+  ASSERT_EQ(searches->requests.size(), 2u);
+  EXPECT_EQ(searches->requests[1], (Request{"all", "abc", 10, 10, false}));
+  // The same term again sends nothing.
+  all->search("abc");
+  EXPECT_EQ(searches->requests.size(), 2u);
+
+  // Another page searches the term when it shows.
+  tab->currentPageIndex = 2;
+  drain();
+  ASSERT_EQ(searches->requests.size(), 3u);
+  EXPECT_EQ(searches->requests[2], (Request{"contacts", "abc", 0, 10, false}));
+  EXPECT_EQ(searchMethods().back(), "contacts");
+  EXPECT_EQ(tab->searchType.get(), SearchType::contacts);
+  // An index outside the five pages changes nothing.
+  tab->currentPageIndex = 7;
+  drain();
+  EXPECT_EQ(tab->searchType.get(), SearchType::contacts);
+  EXPECT_EQ(searches->requests.size(), 3u);
+}
+
+TEST_F(SearchesTabTest, AFailureShowsOneToastAndTheRecentsAndAnEmptyResultIsEmpty) {
+  viewContact(3, "Cat");
+  auto tab = shownTab();
+  auto all = tab->page(SearchType::all);
+  EXPECT_EQ(searchesCardIds(all->searchState.get()), std::vector<std::string>{"contact-3"});
+
+  // Non-ASCII letters count once each.
+  type(*tab, "Zo\u00eb");
+  ASSERT_EQ(searches->requests.size(), 1u);
+  EXPECT_EQ(searches->requests[0].term, "Zo\u00eb");
+  searches->answers[0].sendFailure(NetworkError::serverError(500, "down"));
+  drain();
+  EXPECT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(searchesCardIds(all->searchState.get()), std::vector<std::string>{"contact-3"});
+
+  type(*tab, "Zo\u00ebs");
+  answer(1, {}, 0);
+  EXPECT_TRUE(all->searchState.get().isEmpty());
+  EXPECT_TRUE(std::holds_alternative<SearchesSearchState::found>(all->searchState.get().value));
+  EXPECT_EQ(toasts.size(), 1u);
+
+  // Emptying the term brings the recents back without a request.
+  type(*tab, "");
+  EXPECT_EQ(searchesCardIds(all->searchState.get()), std::vector<std::string>{"contact-3"});
+  EXPECT_EQ(searches->requests.size(), 2u);
+}
+
+TEST_F(SearchesTabTest, AViewedRecordReloadsTheRecentsOfItsKindAndOfAllRecordsOnly) {
+  auto tab = shownTab();
+  auto all = tab->page(SearchType::all);
+  auto candidates = tab->page(SearchType::candidates);
+  tab->currentPageIndex = 1;
+  drain();
+  for (const auto& page : {candidates, all}) {
+    EXPECT_TRUE(std::holds_alternative<SearchesSearchState::recent>(page->searchState.get().value));
+  }
+  viewContact(7, "Dee");
+  root->recentRecordsController()->storeRecentRecord(
+      SearchJob::make(7, std::nullopt, {.jobTitle = "Chef"}));
+  drain();
+  EXPECT_TRUE(candidates->searchState.get().results().empty());
+  // A job and a contact that share an id are two recent records.
+  EXPECT_EQ(searchesCardIds(all->searchState.get()),
+            (std::vector<std::string>{"job-7", "contact-7"}));
+  EXPECT_EQ(all->leadingTitleTexts.get().front(),
+            uppercased(Translatable::localized("searchesview-recent-records")) + " (2)");
+  EXPECT_TRUE(all->searchState.get().results().front()->isSearchAll.get());
+
+  tab->currentPageIndex = 2;
+  drain();
+  const auto contacts = tab->page(SearchType::contacts)->searchState.get();
+  EXPECT_EQ(searchesCardIds(contacts), std::vector<std::string>{"contact-7"});
+  EXPECT_FALSE(contacts.results().front()->isSearchAll.get());
+}
+
+TEST_F(SearchesTabTest, AHitOfAnUnknownKindIsLeftOutOfThePage) {
+  auto tab = shownTab();
+  type(*tab, "abc");
+  answer(0, {searchesHit("OPPORTUNITY", 1), searchesHit("COMPANY", 2)}, 2);
+  const auto state = tab->page(SearchType::all)->searchState.get();
+  EXPECT_EQ(searchesCardIds(state), std::vector<std::string>{"company-2"});
+  EXPECT_TRUE(state.finishedLoading());
+}
+
+TEST_F(SearchesTabTest, CardButtonsActOnTheirOwnPageOnly) {
+  viewContact(3, "Cat");
+  auto tab = shownTab();
+  auto all = tab->page(SearchType::all);
+  auto contacts = tab->page(SearchType::contacts);
+  tab->currentPageIndex = 2;
+  drain();
+  ASSERT_EQ(contacts->searchState.get().results().size(), 1u);
+  const auto card = contacts->searchState.get().results().front().shared();
+
+  // The first button asks how to reach the contact; an answer to another
+  // page's sheet is ignored, the contacts page's own is acted on.
+  card->tapCardAction(CardMenuActionIndex::first);
+  const auto shown = root->actionSheetController()->actionSheetType.get();
+  ASSERT_TRUE(shown);
+  const auto& method = std::get<ActionSheetOption::contactMethod>(shown->value).item;
+  EXPECT_EQ(method->contactNumber, "0400 111 222");
+  EXPECT_EQ(method->screenId, contacts->screenId());
+  auto foreign = std::make_shared<ContactMethodItem>(*method);
+  foreign->screenId = UUID();
+  root->actionSheetController()->actionSheetChoice =
+      ActionSheetChoice{ActionSheetChoice::contactMethodOption{ContactOption::phone, foreign}};
+  drain();
+  EXPECT_TRUE(opener->openedURLs().empty());
+  root->actionSheetController()->actionSheetChoice =
+      ActionSheetChoice{ActionSheetChoice::contactMethodOption{ContactOption::phone, method}};
+  drain();
+  ASSERT_EQ(opener->openedURLs().size(), 1u);
+  EXPECT_EQ(opener->openedURLs()[0].absoluteString(), "tel://0400111222");
+
+  // The third button's create-task opens the editor about this contact.
+  card->tapCardAction(CardMenuActionIndex::second);
+  EXPECT_EQ(contacts->displayState.get(), std::nullopt);
+  card->tapCardAction(CardMenuActionIndex::third);
+  root->selectorController()->selectedOption = SelectorChoice{SelectorChoice::cardMenuAction{
+      SelectedCardMenuAction{"contact-3", CardMenuAction::createTask, all->screenId()}}};
+  drain();
+  EXPECT_EQ(contacts->displayState.get(), std::nullopt);
+  root->selectorController()->selectedOption = SelectorChoice{SelectorChoice::cardMenuAction{
+      SelectedCardMenuAction{"contact-3", CardMenuAction::createTask, contacts->screenId()}}};
+  drain();
+  EXPECT_EQ(contacts->displayState.get(),
+            SearchesDisplayState{SearchesDisplayState::isShowingCreateTask{"contact-3"}});
+  auto editor = contacts->createTaskEntryCreateViewModel("contact-3");
+  ASSERT_TRUE(editor);
+  const auto primary = editor->primaryRecord.get();
+  ASSERT_TRUE(primary && primary->contact);
+  EXPECT_EQ(primary->contact->id, 3);
+  EXPECT_EQ(primary->contact->firstName, "Cat");
+  EXPECT_FALSE(primary->candidate || primary->company || primary->job);
+  EXPECT_EQ(contacts->createTaskEntryCreateViewModel("contact-99"), nullptr);
+  contacts->childViewModelDidDismiss(DismissMode::manual);
+  EXPECT_EQ(contacts->displayState.get(), std::nullopt);
+}
+
+TEST_F(SearchesTabTest, TheBuilderMakesFivePagesAndMixedPlaceholders) {
+  auto tab = root->createSearchesViewModel();
+  const auto& pages = tab->pageViewModels();
+  ASSERT_EQ(pages.size(), 5u);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    EXPECT_EQ(pages[i]->pageIndex, static_cast<std::int64_t>(i + 1));
+    EXPECT_EQ(std::dynamic_pointer_cast<SearchesDetailPageViewModel>(pages[i])->searchType(),
+              SearchTypes::allCases()[i]);
+  }
+  std::vector<std::string> kinds;
+  for (std::int64_t id = 0; id < 5; ++id) {
+    auto card =
+        std::dynamic_pointer_cast<SearchesItemViewModel>(pages[0]->createPlaceholderItem(id));
+    kinds.push_back(card->id());
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"candidate-0", "contact-1", "company-2", "job-3",
+                                             "candidate-4"}));
+  // Nothing searched or loaded before the tab shows.
+  EXPECT_TRUE(std::holds_alternative<SearchesSearchState::none>(
+      tab->page(SearchType::jobs)->searchState.get().value));
+}
+
+}  // namespace
