@@ -2,7 +2,6 @@
 
 #include "Platform/UI/UIButton.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 
 void DetailTitleBarView::didInit() {
@@ -49,12 +48,8 @@ void DetailTitleBarView::didInit() {
         ->setActive(true);
   }
   if (leading && trailing) {
-    // Just below required: before the navigation bar gives the bar its
-    // width, the two buttons cannot both fit, and that is no contradiction.
-    fluent(leading->trailingAnchor().constraintLessThanOrEqualTo(trailing->leadingAnchor(),
-                                                                 Sizes::spacingM))
-        .withPriority(UILayoutPriority::required(), -1)
-        .get()
+    leading->trailingAnchor()
+        .constraintLessThanOrEqualTo(trailing->leadingAnchor(), Sizes::spacingM)
         ->setActive(true);
   }
   setContentCompressionResistancePriority(UILayoutPriority::required(),
