@@ -191,6 +191,10 @@ void UINavigationBar::rebuild() {
     }
   }
   applyAppearance();
+  // Each view comes where the bar puts it, at the size it gives it: a
+  // custom view whose own constraints fix its size (an avatar, a title bar
+  // of buttons) must not join the layout at a size they contradict.
+  placeItems();
   invalidateIntrinsicContentSize();
   setNeedsLayout();
 }
@@ -281,7 +285,11 @@ void UINavigationBar::layoutSubviews() {
   background_->setFrame({0, -above, size.width, size.height + above});
   const CGFloat line = 1 / UIScreen::main().scale();
   shadow_->setFrame({0, size.height, size.width, line});
+  placeItems();
+}
 
+void UINavigationBar::placeItems() {
+  const CGSize size = bounds().size;
   const CGFloat barHeight = defaultHeight;
   CGFloat left = kSideMargin;
   auto placeLeft = [&](UIView& view) {

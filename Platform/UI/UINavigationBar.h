@@ -115,6 +115,8 @@ class UINavigationBar : public UIView {
  private:
   void watch(UINavigationItem& item);
   void rebuild();
+  // Places the buttons, the title view and the title across the bar.
+  void placeItems();
   void applyAppearance();
 
   std::vector<std::shared_ptr<UINavigationItem>> items_;

@@ -152,19 +152,52 @@ TEST_F(NavigationTest, BarSitsUnderTheStatusBarAndExtendsTheSafeArea) {
 
 TEST_F(NavigationTest, ABarItemOfConstraintsTakesItsFittingSize) {
   showStack();
+  std::vector<std::string> broken;
+  NSLayoutConstraint::setDiagnosticsHandler([&](const std::string& m) { broken.push_back(m); });
   auto label = std::make_shared<UILabel>();
   label->setText("Today");
   auto stack = std::make_shared<UIStackView>();
   stack->setAxis(NSLayoutConstraint::Axis::horizontal);
+  stack->setAlignment(UIStackView::Alignment::center);
   stack->setSpacing(4);
   auto icon = std::make_shared<UIView>();
   stack->addArrangedSubview(icon);
   stack->addArrangedSubview(label);
   icon->widthAnchor().constraintEqualToConstant(24)->setActive(true);
   icon->heightAnchor().constraintEqualToConstant(24)->setActive(true);
+  // A view whose own constraints fix its size, as an avatar's do.
+  auto avatar = std::make_shared<UIView>();
+  avatar->widthAnchor().constraintEqualToConstant(40)->setActive(true);
+  avatar->heightAnchor().constraintEqualTo(avatar->widthAnchor())->setActive(true);
   c->navigationItem()->setLeftBarButtonItem(std::make_shared<UIBarButtonItem>(stack));
+  c->navigationItem()->setRightBarButtonItem(std::make_shared<UIBarButtonItem>(avatar));
   const auto& bar = navigation->navigationBar();
   window->layoutIfNeeded();
+  // A title view stretched over the bar whose buttons need room side by side.
+  class WideTitle : public UIView {
+   public:
+    CGSize intrinsicContentSize() const override { return layoutFittingExpandedSize(); }
+  };
+  auto title = std::make_shared<WideTitle>();
+  auto cancel = std::make_shared<UIView>();
+  auto save = std::make_shared<UIView>();
+  for (const auto& button : {cancel, save}) {
+    button->setTranslatesAutoresizingMaskIntoConstraints(false);
+    title->addSubview(button);
+    button->widthAnchor().constraintGreaterThanOrEqualToConstant(44)->setActive(true);
+    button->topAnchor().constraintEqualTo(title->topAnchor())->setActive(true);
+    button->bottomAnchor().constraintEqualTo(title->bottomAnchor())->setActive(true);
+  }
+  cancel->leadingAnchor().constraintEqualTo(title->leadingAnchor())->setActive(true);
+  save->trailingAnchor().constraintEqualTo(title->trailingAnchor())->setActive(true);
+  cancel->trailingAnchor().constraintLessThanOrEqualTo(save->leadingAnchor())->setActive(true);
+  c->navigationItem()->setTitleView(title);
+  window->layoutIfNeeded();
+  NSLayoutConstraint::setDiagnosticsHandler(nullptr);
+  // None joined the layout at a size that contradicts its constraints.
+  EXPECT_THAT(broken, ::testing::IsEmpty());
+  EXPECT_EQ(avatar->bounds().size, (CGSize{40, 40}));
+  EXPECT_GT(title->bounds().width(), 88);
   const CGSize text = label->intrinsicContentSize();
   EXPECT_EQ(stack->bounds().width(), 24 + 4 + text.width);
   EXPECT_EQ(stack->bounds().height(), std::max<CGFloat>(24, text.height));

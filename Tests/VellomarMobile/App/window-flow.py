@@ -80,7 +80,7 @@ A selector is words of KEY=VALUE (exact) or KEY~REGEX (search), all of which
 a view must match: text (what the view shows), id (its accessibility
 identifier; with text, a view of that identifier also matches by the texts
 inside it), label, class, `enabled=0|1`, `selected=0|1`, `focused=0|1`;
-and where it lies: `row=TEXT` (level with a view showing TEXT),
+and where it lies: `row=TEXT` (level with the frontmost view showing TEXT),
 `below=TEXT`, `in=ID` (inside that view), `has=TEXT` (holding a view
 showing TEXT), each also with `~` and a REGEX; and among several
 `pick=first|last|top|bottom` (by drawing order, last, the one in front,
@@ -212,11 +212,17 @@ class Selector:
             return False
         return value == self.exact[key] if key in self.exact else bool(self.search[key].search(value))
 
+    def row_marks(self, shown):
+        """The frontmost view showing the row's text: one drawn over others
+        (a sheet's row over the list under the sheet)."""
+        marks = [v for v in shown if self.names("row", v.get("text"))]
+        return marks[-1:]
+
     def find(self, screen):
         shown = screen.shown()
         views = [v for v in shown if self.own_match(v, screen)]
         if self.given("row"):
-            rows = [v for v in shown if self.names("row", v.get("text"))]
+            rows = self.row_marks(shown)
             views = [v for v in views if any(top(r) <= middle(v)[1] <= bottom(r) or
                                              top(v) <= middle(r)[1] <= bottom(v) for r in rows)]
         if self.given("below"):
@@ -232,7 +238,7 @@ class Selector:
             return None
         if self.given("row") and "pick" not in self.exact:
             # Of several level with it, the nearest.
-            rows = [v for v in shown if self.names("row", v.get("text"))]
+            rows = self.row_marks(shown)
             return min(views, key=lambda v: min(abs(middle(v)[1] - middle(r)[1]) for r in rows))
         pick = self.exact.get("pick", "last")
         if pick == "first":
@@ -852,6 +858,7 @@ class Flow:
                 print(f"{time.monotonic() - self.started:6.1f}s  {where}  {shown}", flush=True)
                 try:
                     self.step(words)
+                    self.check_layout()
                 except Failure as failure:
                     raise Failure(f"{where}: {shown}: {failure}")
                 except (ValueError, IndexError, KeyError, OSError, subprocess.SubprocessError) as error:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIPanGestureRecognizer.h"
 #include "Platform/UI/UIWindow.h"
@@ -90,6 +91,29 @@ TEST(HomeViewController, InitialIndexOneSelectsTasks) {
   HomeScreenFixture none(3);
   EXPECT_EQ(none.screen->selectedViewController(), nullptr);
   EXPECT_EQ(none.screen->tabBar()->selectedItem(), nullptr);
+}
+
+// The constraints the layout had to break while the collector lived.
+struct BrokenConstraints {
+  std::vector<std::string> reports;
+  BrokenConstraints() {
+    NSLayoutConstraint::setDiagnosticsHandler(
+        [this](const std::string& message) { reports.push_back(message); });
+  }
+  ~BrokenConstraints() { NSLayoutConstraint::setDiagnosticsHandler(nullptr); }
+};
+
+TEST(TasksViewController, TheTabAndItsPagesLayOutWithoutBreakingAConstraint) {
+  BrokenConstraints broken;
+  HomeScreenFixture home;
+  auto* tab = dynamic_cast<TasksViewController*>(
+      home.screen->currentNavigationController()->topViewController());
+  ASSERT_NE(tab, nullptr);
+  home.window->layoutIfNeeded();
+  tab->viewModel->toggleCalendar();
+  HomeTestRoot::drain();
+  home.window->layoutIfNeeded();
+  for (const auto& report : broken.reports) ADD_FAILURE() << report;
 }
 
 TEST(HomeViewController, TheCentreItemOpensTheCreateNewSheetAndKeepsTheTab) {
