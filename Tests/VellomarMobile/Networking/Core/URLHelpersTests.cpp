@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "VellomarMobile/Foundation/StringHelpers.h"
+
 namespace {
 
 URL url(const char* text) {
@@ -82,6 +84,40 @@ TEST_F(OpenURLTest, HandsOverWhatAnAppOpensAndIgnoresTheRest) {
   open(url("unknown-scheme:thing"));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(opener_->openedURLs(), std::vector<URL>{url("tel://0123")});
+}
+
+// Links and addresses taken from record data: only web links open.
+TEST_F(OpenURLTest, RecordTextsOpenWebLinksAndMapsAddressesOnly) {
+  auto opener = std::make_shared<RecordingURLOpener>(
+      std::set<std::string>{"http", "https", "file", "javascript", "tel"});
+  setSharedURLOpener(opener);
+  const std::vector<std::pair<std::string, std::optional<std::string>>> links = {
+      {"see www.x.com and https://y.org", "https://y.org"},
+      {"http://example.com/a", "http://example.com/a"},
+      {"no link here", std::nullopt},
+      {"", std::nullopt},
+      {"javascript:alert(1)", std::nullopt},
+      {"file:///etc/passwd", std::nullopt},
+      {"tel:0123", std::nullopt},
+  };
+  for (const auto& [text, expected] : links) {
+    const std::size_t before = opener->openedURLs().size();
+    String::openLink(text);
+    if (expected) {
+      ASSERT_EQ(opener->openedURLs().size(), before + 1) << text;
+      EXPECT_EQ(opener->openedURLs().back(), url(expected->c_str())) << text;
+    } else {
+      EXPECT_EQ(opener->openedURLs().size(), before) << text;
+    }
+  }
+
+  const std::size_t before = opener->openedURLs().size();
+  String::openAddress("");
+  EXPECT_EQ(opener->openedURLs().size(), before);
+  String::openAddress("12 Park Row, Leeds");
+  ASSERT_EQ(opener->openedURLs().size(), before + 1);
+  EXPECT_EQ(opener->openedURLs().back().absoluteString(),
+            String::addressDirection("12 Park Row, Leeds"));
 }
 
 }  // namespace
