@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "VellomarMobile/Foundation/StringHelpers.h"
-
 namespace {
 
 URL url(const char* text) {
@@ -86,38 +84,43 @@ TEST_F(OpenURLTest, HandsOverWhatAnAppOpensAndIgnoresTheRest) {
   EXPECT_EQ(opener_->openedURLs(), std::vector<URL>{url("tel://0123")});
 }
 
-// Links and addresses taken from record data: only web links open.
+// Links and addresses taken from record data: only web links open, and an
+// address opens as a maps query.
 TEST_F(OpenURLTest, RecordTextsOpenWebLinksAndMapsAddressesOnly) {
-  auto opener = std::make_shared<RecordingURLOpener>(
-      std::set<std::string>{"http", "https", "file", "javascript", "tel"});
-  setSharedURLOpener(opener);
-  const std::vector<std::pair<std::string, std::optional<std::string>>> links = {
-      {"see www.x.com and https://y.org", "https://y.org"},
-      {"http://example.com/a", "http://example.com/a"},
-      {"no link here", std::nullopt},
-      {"", std::nullopt},
-      {"javascript:alert(1)", std::nullopt},
-      {"file:///etc/passwd", std::nullopt},
-      {"tel:0123", std::nullopt},
+  struct Row {
+    void (*open)(std::string_view);
+    const char* text;
+    const char* opened;  // nullptr: nothing opens
   };
-  for (const auto& [text, expected] : links) {
-    const std::size_t before = opener->openedURLs().size();
-    String::openLink(text);
-    if (expected) {
-      ASSERT_EQ(opener->openedURLs().size(), before + 1) << text;
-      EXPECT_EQ(opener->openedURLs().back(), url(expected->c_str())) << text;
+  const Row rows[] = {
+      {String::openLink, "see www.x.com and https://y.org", "https://y.org"},
+      {String::openLink, "http://example.com/a", "http://example.com/a"},
+      {String::openLink, "no link here", nullptr},
+      {String::openLink, "", nullptr},
+      {String::openLink, "%%:://\x01 ]]", nullptr},
+      {String::openLink, "javascript:alert(1)", nullptr},
+      {String::openLink, "file:///etc/passwd", nullptr},
+      {String::openLink, "tel:0123", nullptr},
+      {String::openLink, "ann@mail.example", nullptr},
+      {String::openAddress, "", nullptr},
+      {String::openAddress, "12 Park Row, Leeds",
+       "https://maps.apple.com/?address=12%20Park%20Row%2C%20Leeds"},
+      {String::openAddress, "Kai & Co/Hof 5",
+       "https://maps.apple.com/?address=Kai%20%26%20Co%2FHof%205"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    auto opener = std::make_shared<RecordingURLOpener>(
+        std::set<std::string>{"http", "https", "file", "javascript", "tel", "mailto"});
+    setSharedURLOpener(opener);
+    row.open(row.text);
+    if (row.opened) {
+      ASSERT_EQ(opener->openedURLs().size(), 1u);
+      EXPECT_EQ(opener->openedURLs().front().absoluteString(), row.opened);
     } else {
-      EXPECT_EQ(opener->openedURLs().size(), before) << text;
+      EXPECT_TRUE(opener->openedURLs().empty());
     }
   }
-
-  const std::size_t before = opener->openedURLs().size();
-  String::openAddress("");
-  EXPECT_EQ(opener->openedURLs().size(), before);
-  String::openAddress("12 Park Row, Leeds");
-  ASSERT_EQ(opener->openedURLs().size(), before + 1);
-  EXPECT_EQ(opener->openedURLs().back().absoluteString(),
-            String::addressDirection("12 Park Row, Leeds"));
 }
 
 }  // namespace
