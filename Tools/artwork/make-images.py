@@ -506,6 +506,26 @@ def empty_documents():
     c.save("illustration_emptystate_documents")
 
 
+def empty_error():
+    # A page with a warning badge on a pale disc: a file that cannot be taken.
+    blue, pale, white, grey = (0.11, 0.42, 0.78), (0.86, 0.92, 0.98), (1, 1, 1), (0.75, 0.8, 0.86)
+    red = (0.85, 0.26, 0.22)
+    c = Canvas(160, 128)
+    c.paint(pale, disc(80, 67, 58))
+    page = polygon([(50, 22), (90, 22), (108, 40), (108, 110), (50, 110)])
+    c.paint(white, page)
+    c.paint(blue, ring(page, polygon([(52.5, 24.5), (89, 24.5), (105.5, 41), (105.5, 107.5),
+                                      (52.5, 107.5)])))
+    c.paint(blue, polygon([(88.5, 23), (107, 41.5), (88.5, 41.5)]))
+    for y, end in ((56, 96), (68, 96), (80, 84)):
+        c.paint(grey, stroke([(60, y), (end, y)], 3.2))
+    c.paint(white, disc(108, 92, 20))
+    c.paint(red, disc(108, 92, 17))
+    c.paint(white, stroke([(108, 82), (108, 94)], 4))
+    c.paint(white, disc(108, 101.5, 2.4))
+    c.save("illustration_emptystate_error")
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     drawings = [logo, delete_key, touch_id, face_id, forward_arrow, back_nav, back_arrow, check,
@@ -519,6 +539,6 @@ if __name__ == "__main__":
     drawings += [candidate_alt_outline, jobs_outline, contacts_outline, companies_outline,
                  progress_candidate_outline, camera_outline]
     drawings += [lambda kind=kind: document_icon(kind) for kind in ("image", "pdf", "word", "generic")]
-    drawings += [empty_documents]
+    drawings += [empty_documents, empty_error]
     for draw in drawings:
         draw()
