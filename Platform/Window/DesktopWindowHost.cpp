@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Platform/DeclarativeUI/Graph/ViewGraph.h"
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Reactive/Scheduler.h"
 #include "Platform/Services/CADisplayLink.h"
@@ -314,7 +315,8 @@ void DesktopWindowHost::render() {
   SDL_UpdateWindowSurface(window_);
   scheduleClockRedraw();
   // Running animations draw a frame every refresh until they end.
-  const bool animating = UIView::hasRunningAnimations();
+  const bool animating =
+      UIView::hasRunningAnimations() || declarative::ViewGraph::hasRunningAnimations();
   if (animating) needsDisplay_ = true;
   if (inspector_ && window) {
     const DesktopInput::BeganTouch& touch = input_.lastBeganTouch();

@@ -16,6 +16,9 @@ namespace {
 constexpr int kMaxPasses = 12;
 constexpr double kFrameInterval = 1.0 / 60;
 
+// Graphs whose animation timer runs.
+int ticking = 0;
+
 double graphNow() {
   return static_cast<double>(DispatchTime::now().uptimeNanoseconds) / 1e9;
 }
@@ -25,7 +28,7 @@ double graphNow() {
 ViewGraph::ViewGraph(GraphHost& host) : host_(host) {}
 
 ViewGraph::~ViewGraph() {
-  if (timer_) timer_->invalidate();
+  stopTicking();
   tearingDown_ = true;
   root_.reset();
 }
@@ -192,6 +195,7 @@ void ViewGraph::animate(const void* owner, int channel, const Animation& animati
   animations_.push_back(
       {owner, channel, animation, graphNow() + animation.delaySeconds(), std::move(frame)});
   if (!timer_) {
+    ++ticking;
     timer_ = Timer::scheduledTimer(kFrameInterval, true, [weak = weak_from_this()](Timer&) {
       if (auto graph = weak.lock()) graph->tick();
     });
@@ -200,6 +204,18 @@ void ViewGraph::animate(const void* owner, int channel, const Animation& animati
 
 void ViewGraph::cancelAnimations(const void* owner) {
   std::erase_if(animations_, [&](const RunningAnimation& a) { return a.owner == owner; });
+  if (animations_.empty()) stopTicking();
+}
+
+bool ViewGraph::hasRunningAnimations() {
+  return ticking > 0;
+}
+
+void ViewGraph::stopTicking() {
+  if (!timer_) return;
+  timer_->invalidate();
+  timer_.reset();
+  --ticking;
 }
 
 void ViewGraph::tick() {
@@ -219,10 +235,7 @@ void ViewGraph::tick() {
     }
     animation.frame(done ? 1.0 : animation.animation.progress(elapsed));
   }
-  if (animations_.empty() && timer_) {
-    timer_->invalidate();
-    timer_.reset();
-  }
+  if (animations_.empty()) stopTicking();
   update();
 }
 

@@ -77,6 +77,9 @@ class ViewGraph : public std::enable_shared_from_this<ViewGraph> {
   void animate(const void* owner, int channel, const Animation& animation,
                std::function<void(double progress)> frame);
   void cancelAnimations(const void* owner);
+  // Whether any graph has an animation running (a window host draws every
+  // refresh while one has, and tells the window tests it is not at rest).
+  static bool hasRunningAnimations();
   // The graph needs drawing again (presented values moved).
   void setNeedsRender();
   // The graph needs laying out again (a scroll view moved its content).
@@ -96,6 +99,7 @@ class ViewGraph : public std::enable_shared_from_this<ViewGraph> {
   void layoutPass();
   void renderPass();
   void tick();
+  void stopTicking();
 
   GraphHost& host_;
   AnyView rootView_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "HostedScreen.h"
+#include "Platform/DeclarativeUI/Graph/ViewGraph.h"
 #include "Tests/Support/TestSupport.h"
 
 namespace {
@@ -67,8 +68,13 @@ TEST(Animation, AnimatableModifierReportsProgressAndCompletion) {
   HostedScreen screen{Sheet(&values, &completions)};
   EXPECT_TRUE(values.empty());
 
+  EXPECT_FALSE(declarative::ViewGraph::hasRunningAnimations());
   screen.tap(DeclarativeTesting::findIdentifier(*screen.host, "sheet"));
+  // Running, the animation keeps the window from counting as at rest.
+  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return !values.empty(); }));
+  EXPECT_TRUE(declarative::ViewGraph::hasRunningAnimations());
   ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return completions == 1; }));
+  EXPECT_FALSE(declarative::ViewGraph::hasRunningAnimations());
   ASSERT_GE(values.size(), 3u);
   EXPECT_EQ(values.back(), 100);
   EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
