@@ -84,6 +84,7 @@ struct HomeScreen {
       std::make_shared<DayOfTasksAPIController>(test.root->unowned());
   std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
   std::shared_ptr<RootViewController> root;
+  std::shared_ptr<HomeViewModel> model;
 
   HomeScreen() {
     tasks->day = benchmarkDay(test.root->dateController()->today());
@@ -100,7 +101,8 @@ struct HomeScreen {
   }
 
   void show() {
-    root->viewModel()->rootState = {RootState::ShowingHome{test.root->createHomeViewModel()}};
+    model = test.root->createHomeViewModel();
+    root->viewModel()->rootState = {RootState::ShowingHome{model}};
     settle();
   }
   static void settle() { RunLoop::main().runUntilIdle(); }
@@ -180,7 +182,7 @@ void BM_HomeSelectorSheet(benchmark::State& state) {
   cairo_surface_t* target = makeWindowFrameSurface(scale);
   const auto selector = screen.test.root->selectorController();
   for (auto _ : state) {
-    selector->createNew();
+    screen.model->menuActionButtonTapped();
     HomeScreen::settle();
     drawWindowFrame(*screen.window, target, scale);
     state.PauseTiming();
@@ -202,8 +204,9 @@ void BM_TaskEditorFirstFrame(benchmark::State& state) {
   auto* navigation = screen.home().currentNavigationController();
   for (auto _ : state) {
     state.PauseTiming();
-    selector->createNew();
+    screen.model->menuActionButtonTapped();
     HomeScreen::settle();
+    screen.window->layoutIfNeeded();
     state.ResumeTiming();
     selector->choose(SelectorChoice{SelectorChoice::command{CreateNewCommand::task}});
     HomeScreen::settle();
@@ -213,7 +216,7 @@ void BM_TaskEditorFirstFrame(benchmark::State& state) {
       state.SkipWithError("no task editor on screen");
       break;
     }
-    navigation->popToRootViewController(false);
+    screen.model->reset();
     HomeScreen::settle();
     screen.window->layoutIfNeeded();
     state.ResumeTiming();

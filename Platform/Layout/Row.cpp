@@ -111,4 +111,64 @@ bool Row::substitute(Symbol symbol, const Row& row, Changes* changes) {
   return true;
 }
 
+ObjectiveRow::ObjectiveRow(const Row& row) : constant_(row.constant()), scale_(row.scale()) {
+  for (const Row::Cell& cell : row.cells()) cells_.emplace(cell.symbol.id, cell);
+}
+
+double ObjectiveRow::coefficientFor(Symbol symbol) const {
+  const auto it = cells_.find(symbol.id);
+  return it == cells_.end() ? 0.0 : it->second.coefficient;
+}
+
+void ObjectiveRow::insert(Symbol symbol, double coefficient) {
+  const auto it = cells_.find(symbol.id);
+  if (it != cells_.end()) {
+    it->second.coefficient += coefficient;
+    if (nearZero(it->second.coefficient)) cells_.erase(it);
+  } else if (!nearZero(coefficient)) {
+    cells_.emplace(symbol.id, Row::Cell{symbol, coefficient});
+  }
+}
+
+void ObjectiveRow::insert(const Row& row, double coefficient) {
+  scale_ = std::max({scale_, std::abs(constant_), std::abs(row.constant() * coefficient)});
+  constant_ += row.constant() * coefficient;
+  for (const Row::Cell& incoming : row.cells()) {
+    const double product = incoming.coefficient * coefficient;
+    const auto [it, added] =
+        cells_.try_emplace(incoming.symbol.id, Row::Cell{incoming.symbol, product});
+    if (!added) it->second.coefficient += product;
+    if (nearZero(it->second.coefficient)) cells_.erase(it);
+  }
+}
+
+bool ObjectiveRow::substitute(Symbol symbol, const Row& row, Saved* saved) {
+  const auto it = cells_.find(symbol.id);
+  if (it == cells_.end()) return false;
+  const double coefficient = it->second.coefficient;
+  if (saved) {
+    saved->constant = constant_;
+    saved->scale = scale_;
+    saved->cells.push_back(it->second);
+    for (const Row::Cell& cell : row.cells()) {
+      saved->cells.push_back({cell.symbol, coefficientFor(cell.symbol)});
+    }
+  }
+  cells_.erase(it);
+  insert(row, coefficient);
+  return true;
+}
+
+void ObjectiveRow::restore(const Saved& saved) {
+  constant_ = saved.constant;
+  scale_ = saved.scale;
+  for (const Row::Cell& cell : saved.cells) {
+    if (cell.coefficient == 0.0) {
+      cells_.erase(cell.symbol.id);
+    } else {
+      cells_[cell.symbol.id] = cell;
+    }
+  }
+}
+
 }  // namespace cassowary

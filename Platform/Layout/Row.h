@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 // The solver's tableau is written in symbols: the external variables plus the slack, error and
@@ -70,6 +71,8 @@ class Row {
   bool constantNearZero() const {
     return std::abs(constant_) < std::max(kEpsilon, kRelativeEpsilon * scale_);
   }
+  // The largest magnitude summed into the constant.
+  double scale() const { return scale_; }
   const std::vector<Cell>& cells() const { return cells_; }
   double coefficientFor(Symbol symbol) const;
   bool contains(Symbol symbol) const { return coefficientFor(symbol) != 0.0; }
@@ -98,6 +101,49 @@ class Row {
   // The largest magnitude among the numbers summed into the constant, scaled with it.
   double scale_ = 0.0;
   std::vector<Cell> cells_;
+};
+
+// One level of the solver's objective: a row like the others, but with its cells found by hash
+// and kept in no order. The objective holds the error symbol of every constraint that is not
+// required, thousands on a list screen, while the rows substituted into it hold a few: this way
+// a substitution costs the cells of the row that comes in, not those of the objective.
+class ObjectiveRow {
+ public:
+  // What a substitution replaced, to put it back: the constant and the coefficients the cells it
+  // touched had (0 for a cell that was absent).
+  struct Saved {
+    double constant = 0.0;
+    double scale = 0.0;
+    std::vector<Row::Cell> cells;
+  };
+
+  ObjectiveRow() = default;
+  explicit ObjectiveRow(const Row& row);
+
+  double constant() const { return constant_; }
+  bool constantNearZero() const {
+    return std::abs(constant_) < std::max(kEpsilon, kRelativeEpsilon * scale_);
+  }
+  std::size_t size() const { return cells_.size(); }
+  double coefficientFor(Symbol symbol) const;
+  bool contains(Symbol symbol) const { return cells_.contains(symbol.id); }
+  template <class Visit>
+  void forEachCell(Visit visit) const {
+    for (const auto& [id, cell] : cells_) visit(cell);
+  }
+
+  void insert(Symbol symbol, double coefficient = 1.0);
+  void insert(const Row& row, double coefficient = 1.0);
+  void remove(Symbol symbol) { cells_.erase(symbol.id); }
+  // Replaces `symbol` by `row`; returns whether `symbol` was present. `saved` (if given) gets
+  // what restore() needs to undo it.
+  bool substitute(Symbol symbol, const Row& row, Saved* saved = nullptr);
+  void restore(const Saved& saved);
+
+ private:
+  double constant_ = 0.0;
+  double scale_ = 0.0;
+  std::unordered_map<std::uint32_t, Row::Cell> cells_;
 };
 
 }  // namespace cassowary

@@ -263,6 +263,8 @@ void Solver::reset() {
   freeSlots_.clear();
   columns_.clear();
   objective_.clear();
+  suspects_.clear();
+  allSuspect_ = true;
   infeasibleRows_.clear();
   lastSymbolId_ = 0;
 }
@@ -307,7 +309,7 @@ Solver::Level& Solver::levelFor(double strength) {
   auto level = std::find_if(objective_.begin(), objective_.end(),
                             [&](const Level& candidate) { return candidate.strength <= strength; });
   if (level != objective_.end() && level->strength == strength) return *level;
-  return *objective_.insert(level, Level{strength, Row(), 0});
+  return *objective_.insert(level, Level{strength, ObjectiveRow(), 0});
 }
 
 // The constraint as a row equal to 0, written in parametric symbols, with a non-negative
@@ -384,12 +386,11 @@ Symbol Solver::chooseSubject(const Row& row, const Tag& tag, Symbol newVariable)
 bool Solver::addWithArtificialVariable(const Row& row) {
   const Symbol artificial = makeSymbol(Symbol::Kind::Slack);
   journal_ = Journal{};
-  journal_->objective = objective_;
   journal_->infeasibleCount = infeasibleRows_.size();
   remember(artificial);
   insertRow(artificial, row);
 
-  Objective objective{Level{strength::required, row, 1}};
+  Objective objective{Level{strength::required, ObjectiveRow(row), 1}};
   {
     struct Clear {
       Objective*& pointer;
@@ -399,10 +400,13 @@ bool Solver::addWithArtificialVariable(const Row& row) {
     optimize(objective);
   }
   if (!objective.front().row.constantNearZero()) {
+    deferred_.clear();
     rollBack();
     return false;
   }
   journal_.reset();
+  for (const auto& [symbol, substitution] : deferred_) substituteInObjective(symbol, substitution);
+  deferred_.clear();
 
   if (rows_.contains(artificial)) {
     Row basicRow = extractRow(artificial);
@@ -431,11 +435,17 @@ void Solver::removeConstraintEffects(const Constraint& constraint, const Tag& ta
     if (symbol.kind != Symbol::Kind::Error) continue;
     if (const Row* basic = findRow(symbol)) {
       level->row.insert(*basic, -1.0);
+      suspect(*basic);
     } else {
       level->row.insert(symbol, -1.0);
+      suspects_.push_back(symbol);
     }
   }
-  if (--level->constraints == 0) objective_.erase(level);
+  if (--level->constraints == 0) {
+    // What the level held (rounding at most) no longer hides the levels below.
+    objective_.erase(level);
+    allSuspect_ = true;
+  }
 }
 
 // Simplex
@@ -454,14 +464,26 @@ void Solver::substitute(Symbol symbol, const Row& row) {
       if (!basic.isExternal() && basicRow.constant() < 0.0) infeasibleRows_.push_back(basic);
     }
   }
-  for (Level& level : objective_) level.row.substitute(symbol, row);
   if (artificial_) {
+    // The solver's own objective follows once the constraint holds, so that a constraint that
+    // cannot hold leaves it untouched.
     for (Level& level : *artificial_) level.row.substitute(symbol, row);
+    deferred_.emplace_back(symbol, row);
+  } else {
+    substituteInObjective(symbol, row);
+  }
+}
+
+void Solver::substituteInObjective(Symbol symbol, const Row& row) {
+  for (std::size_t level = 0; level < objective_.size(); ++level) {
+    ObjectiveRow::Saved saved;
+    if (!objective_[level].row.substitute(symbol, row, journal_ ? &saved : nullptr)) continue;
+    suspect(row);
+    if (journal_) journal_->objective.emplace_back(level, std::move(saved));
   }
 }
 
 void Solver::pivot(Symbol entering, Symbol leaving) {
-  if (journal_ && !journal_->objective) journal_->objective = objective_;
   remember(leaving);
   remember(entering);
   // The row keeps its slot: of its symbols only `entering` leaves it and `leaving` joins.
@@ -510,24 +532,48 @@ bool Solver::tryDualOptimize() {
 }
 
 // The lowest parametric symbol whose objective coefficient is negative at the strongest level
-// where it has one: increasing it lowers the error there, whatever it does further down.
+// where it has one: increasing it lowers the error there, whatever it does further down. For the
+// solver's own objective only the suspects can be that symbol: the others had no such
+// coefficient when the last search found none, and theirs have not changed since.
 Symbol Solver::enteringSymbol(const Objective& objective) {
-  Symbol best;
-  for (std::size_t level = 0; level < objective.size(); ++level) {
-    for (const Row::Cell& cell : objective[level].row.cells()) {
-      if (best.valid() && cell.symbol.id >= best.id) break;
-      if (cell.coefficient >= 0.0 || cell.symbol.isDummy()) continue;
-      bool decidedAbove = false;
-      for (std::size_t stronger = 0; stronger < level && !decidedAbove; ++stronger) {
-        decidedAbove = objective[stronger].row.contains(cell.symbol);
-      }
-      if (!decidedAbove) {
-        best = cell.symbol;
-        break;
-      }
+  auto enters = [&](Symbol symbol) {
+    if (symbol.isDummy()) return false;
+    for (const Level& level : objective) {
+      const double coefficient = level.row.coefficientFor(symbol);
+      if (coefficient != 0.0) return coefficient < 0.0;
     }
+    return false;
+  };
+  const bool own = &objective == &objective_;
+  std::vector<Symbol> scanned;
+  std::vector<Symbol>& candidates = own ? suspects_ : scanned;
+  if (!own || allSuspect_) {
+    candidates.clear();
+    for (const Level& level : objective) {
+      level.row.forEachCell([&](const Row::Cell& cell) {
+        if (cell.coefficient < 0.0) candidates.push_back(cell.symbol);
+      });
+    }
+    if (own) allSuspect_ = false;
   }
-  return best;
+  std::sort(candidates.begin(), candidates.end(), [](Symbol a, Symbol b) { return a.id < b.id; });
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  // Those that cannot enter now leave the list: only a change brings them back.
+  std::erase_if(candidates, [&](Symbol symbol) { return !enters(symbol); });
+  return candidates.empty() ? Symbol{} : candidates.front();
+}
+
+void Solver::suspect(const Row& row) {
+  if (allSuspect_) return;
+  for (const Row::Cell& cell : row.cells()) suspects_.push_back(cell.symbol);
+  // Past a point (suggestions followed for long without an optimisation), a scan of the
+  // objective costs less than the list.
+  std::size_t cells = 0;
+  for (const Level& level : objective_) cells += level.row.size();
+  if (suspects_.size() > 4 * cells + 1024) {
+    suspects_.clear();
+    allSuspect_ = true;
+  }
 }
 
 // Among the symbols that raise the infeasible `row`, the one whose objective coefficients over
@@ -675,7 +721,12 @@ void Solver::rollBack() {
     eraseRow(basic);
     if (row) insertRow(basic, std::move(*row));
   }
-  if (journal_->objective) objective_ = std::move(*journal_->objective);
+  for (auto change = journal_->objective.rbegin(); change != journal_->objective.rend(); ++change) {
+    objective_[change->first].row.restore(change->second);
+    if (!allSuspect_) {
+      for (const Row::Cell& cell : change->second.cells) suspects_.push_back(cell.symbol);
+    }
+  }
   infeasibleRows_.resize(journal_->infeasibleCount);
   journal_.reset();
 }

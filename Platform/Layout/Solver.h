@@ -103,7 +103,7 @@ class Solver {
   // One level of the objective: the summed errors of the constraints at one strength.
   struct Level {
     double strength;
-    Row row;
+    ObjectiveRow row;
     int constraints = 0;
   };
   // Strongest level first; compared lexicographically.
@@ -114,8 +114,8 @@ class Solver {
   struct Journal {
     std::vector<std::pair<Symbol, std::optional<Row>>> rows;
     std::unordered_set<Symbol, SymbolHash> saved;
-    // Saved before the first pivot.
-    std::optional<Objective> objective;
+    // What pivots replaced in the objective's levels (by index), in order.
+    std::vector<std::pair<std::size_t, ObjectiveRow::Saved>> objective;
     std::size_t infeasibleCount = 0;
   };
 
@@ -131,6 +131,7 @@ class Solver {
   void removeConstraintEffects(const Constraint& constraint, const Tag& tag);
 
   void substitute(Symbol symbol, const Row& row);
+  void substituteInObjective(Symbol symbol, const Row& row);
   void pivot(Symbol entering, Symbol leaving);
   void optimize(const Objective& objective);
   void dualOptimize();
@@ -139,7 +140,9 @@ class Solver {
   // Moves `constraint`'s constant by `delta` in place; false when the tableau cannot follow
   // (nothing is put back: the caller's journal does that).
   bool moveConstant(const Constraint& constraint, const Tag& tag, double delta);
-  static Symbol enteringSymbol(const Objective& objective);
+  Symbol enteringSymbol(const Objective& objective);
+  // Notes that the objective's coefficients of `row`'s symbols may have changed.
+  void suspect(const Row& row);
   Symbol dualEnteringSymbol(const Row& row) const;
   Symbol leavingSymbol(Symbol entering) const;
   Symbol markerLeavingSymbol(Symbol marker) const;
@@ -181,11 +184,17 @@ class Solver {
   std::vector<Symbol> touched_;
   bool allTouched_ = true;
   Objective objective_;
+  // The symbols whose objective coefficients changed since optimize() last found none to
+  // enter: only they can enter now. Every symbol when `allSuspect_`.
+  std::vector<Symbol> suspects_;
+  bool allSuspect_ = true;
   std::vector<Symbol> infeasibleRows_;
   std::uint32_t lastSymbolId_ = 0;
 
   // Only while a required constraint is added through an artificial variable.
   Objective* artificial_ = nullptr;
+  // Meanwhile, the substitutions the solver's own objective is still to follow, in order.
+  std::vector<std::pair<Symbol, Row>> deferred_;
   std::optional<Journal> journal_;
 };
 

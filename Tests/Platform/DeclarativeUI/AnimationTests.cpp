@@ -74,7 +74,10 @@ TEST(Animation, AnimatableModifierReportsProgressAndCompletion) {
   ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return !values.empty(); }));
   EXPECT_TRUE(declarative::ViewGraph::hasRunningAnimations());
   ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return completions == 1; }));
-  EXPECT_FALSE(declarative::ViewGraph::hasRunningAnimations());
+  // Over, it does not (the last frame's tick may still be due when the
+  // arrival is told).
+  EXPECT_TRUE(testsupport::runMainLoopUntil(
+      [] { return !declarative::ViewGraph::hasRunningAnimations(); }));
   ASSERT_GE(values.size(), 3u);
   EXPECT_EQ(values.back(), 100);
   EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));

@@ -296,7 +296,8 @@ TEST(RunLoopSourceTest, RunReadsTheSourceAfterEveryTurnAndWaitsOnItUntilTheNextT
   auto source = std::make_shared<RecordingRunLoopSource>();
   RunLoop::main().setSource(source);
   DispatchQueue::main().async([] {});
-  auto timer = Timer::scheduledTimer(0.02, false, [](Timer&) { RunLoop::main().stop(); });
+  // Far enough off that a busy machine still runs the turn with nothing due.
+  auto timer = Timer::scheduledTimer(0.25, false, [](Timer&) { RunLoop::main().stop(); });
   const DispatchTime fireDate = timer->fireDate();
   RunLoop::main().run();
   RunLoop::main().setSource(nullptr);

@@ -565,12 +565,16 @@ class Flow:
         self.click(*point)
         if where:
             return
+        # A frame drawn after the input is not always one that took the
+        # press: wait for the touch itself.
         touches = before.data["touch"]["count"]
-        after = self.wait_for("the app to take the tap", lambda s: s)
-        touch = after.data["touch"]
-        if touch["count"] <= touches:
+        try:
+            after = self.wait_for("the app to take the tap",
+                                  lambda s: s if s.data["touch"]["count"] > touches else None)
+        except Failure as failure:
             raise Failure(f"the click at {list(middle(view))} meant for {describe(view)} "
-                          "reached no view")
+                          f"reached no view\n{failure}") from None
+        touch = after.data["touch"]
         chain = touch["views"]
         if view["ref"] in chain:
             return
