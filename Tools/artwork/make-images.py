@@ -304,18 +304,20 @@ def record_type(kind):
 
 def telescope():
     # The empty state of a search: a telescope on a tripod under the stars.
+    # At most 217 points high, the empty states' picture height.
     pale, blue, dark, star = (0.9, 0.94, 0.99), (0.36, 0.6, 0.9), (0.16, 0.3, 0.52), (0.98, 0.77, 0.25)
-    c = Canvas(240, 240)
-    c.paint(pale, disc(120, 128, 96))
-    tube = polygon([(62, 132), (168, 72), (180, 94), (74, 154)])
+    c = Canvas(240, 217)
+    up = lambda points: [(x, y - 12) for x, y in points]
+    c.paint(pale, disc(120, 116, 96))
+    tube = polygon(up([(62, 132), (168, 72), (180, 94), (74, 154)]))
     c.paint(blue, tube)
-    c.paint(dark, polygon([(160, 76), (172, 69), (185, 92), (173, 99)]))
-    c.paint(dark, polygon([(56, 136), (66, 130), (76, 148), (66, 154)]))
-    c.paint(dark, disc(122, 116, 9))
-    c.paint(dark, any_of(stroke([(122, 120), (92, 196)], 5), stroke([(122, 120), (152, 196)], 5),
-                         stroke([(122, 120), (122, 200)], 5)))
+    c.paint(dark, polygon(up([(160, 76), (172, 69), (185, 92), (173, 99)])))
+    c.paint(dark, polygon(up([(56, 136), (66, 130), (76, 148), (66, 154)])))
+    c.paint(dark, disc(122, 104, 9))
+    c.paint(dark, any_of(stroke(up([(122, 120), (92, 196)]), 5), stroke(up([(122, 120), (152, 196)]), 5),
+                         stroke(up([(122, 120), (122, 200)]), 5)))
     for x, y, r in [(60, 62, 5), (92, 40, 3.5), (190, 130, 4), (200, 52, 3), (44, 100, 3)]:
-        c.paint(star, disc(x, y, r))
+        c.paint(star, disc(x, y - 12, r))
     c.save("illustration_emptystate_telescope")
 
 
@@ -403,7 +405,7 @@ def person_outline(c, cx, top, scale=1.0):
     c.paint(INK, stroke([(cx - 9 * scale, shoulders_y), (cx + 9 * scale, shoulders_y)], 2))
 
 
-def candidate_alt_outline():
+def candidate_alt_outline(name="icon_candidate_alt_outline"):
     # A person with a small star badge at the shoulder.
     c = Canvas(32, 32)
     person_outline(c, 12, 3)
@@ -411,7 +413,7 @@ def candidate_alt_outline():
              20 + 4.5 * (1 if i % 2 == 0 else 0.45) * math.sin(math.radians(-90 + 36 * i)))
             for i in range(10)]
     c.paint(INK, polygon(star))
-    c.save("icon_candidate_alt_outline")
+    c.save(name)
 
 
 def jobs_outline():
@@ -424,7 +426,7 @@ def jobs_outline():
     c.save("icon_jobs_outline")
 
 
-def contacts_outline():
+def contacts_outline(name="icon_contacts_outline"):
     # An address card: a person beside three lines.
     c = Canvas(32, 32)
     c.paint(INK, ring(rounded_rect(3, 6, 29, 26, 3), rounded_rect(5, 8, 27, 24, 1.5)))
@@ -432,10 +434,10 @@ def contacts_outline():
     c.paint(INK, arc(11.5, 21.5, 4.5, 1.8, 180, 360))
     c.paint(INK, any_of(stroke([(18, 12), (24, 12)], 2), stroke([(18, 16), (24, 16)], 2),
                         stroke([(18, 20), (22, 20)], 2)))
-    c.save("icon_contacts_outline")
+    c.save(name)
 
 
-def companies_outline():
+def companies_outline(name="icon_companies_outline"):
     # An office block with rows of windows and a door.
     c = Canvas(32, 32)
     c.paint(INK, ring(rounded_rect(7, 4, 25, 28, 1.5), rounded_rect(9, 6, 23, 26, 0.5)))
@@ -444,7 +446,7 @@ def companies_outline():
             c.paint(INK, rounded_rect(x, y, x + 3, y + 2.6, 0.4))
     c.paint(INK, rounded_rect(14.5, 21.5, 17.5, 28, 0.4))
     c.paint(INK, stroke([(4, 27), (28, 27)], 2))
-    c.save("icon_companies_outline")
+    c.save(name)
 
 
 def progress_candidate_outline():
@@ -506,23 +508,40 @@ def empty_documents():
     c.save("illustration_emptystate_documents")
 
 
-def empty_error():
-    # A page with a warning badge on a pale disc: a file that cannot be taken.
-    blue, pale, white, grey = (0.11, 0.42, 0.78), (0.86, 0.92, 0.98), (1, 1, 1), (0.75, 0.8, 0.86)
-    red = (0.85, 0.26, 0.22)
-    c = Canvas(160, 128)
-    c.paint(pale, disc(80, 67, 58))
-    page = polygon([(50, 22), (90, 22), (108, 40), (108, 110), (50, 110)])
-    c.paint(white, page)
-    c.paint(blue, ring(page, polygon([(52.5, 24.5), (89, 24.5), (105.5, 41), (105.5, 107.5),
-                                      (52.5, 107.5)])))
-    c.paint(blue, polygon([(88.5, 23), (107, 41.5), (88.5, 41.5)]))
-    for y, end in ((56, 96), (68, 96), (80, 84)):
-        c.paint(grey, stroke([(60, y), (end, y)], 3.2))
-    c.paint(white, disc(108, 92, 20))
-    c.paint(red, disc(108, 92, 17))
-    c.paint(white, stroke([(108, 82), (108, 94)], 4))
-    c.paint(white, disc(108, 101.5, 2.4))
+# The search result cards: the kind badges (the create-new icons under the
+# cards' names), the contact and resume buttons, and the page without
+# recent records.
+
+def phone():
+    # A telephone handset, earpiece at the top left.
+    c = Canvas(24, 24)
+    c.paint(INK, any_of(rounded_rect(4, 3, 9, 9, 1.5), rounded_rect(15, 15, 21, 20, 1.5),
+                        stroke([(6.5, 7), (6.5, 10), (9, 14), (13, 17.5), (17, 17.5)], 3.2)))
+    c.save("icon_phone")
+
+
+def resume():
+    # A page with a folded corner and lines of text.
+    c = Canvas(24, 24)
+    c.paint(INK, ring(polygon([(5, 3), (15, 3), (19, 7), (19, 21), (5, 21)]),
+                      polygon([(7, 5), (14, 5), (17, 8), (17, 19), (7, 19)])))
+    c.paint(INK, any_of(stroke([(9, 10), (15, 10)], 1.6), stroke([(9, 13.5), (15, 13.5)], 1.6),
+                        stroke([(9, 17), (13, 17)], 1.6)))
+    c.save("icon_resume")
+
+
+def empty_recent_records():
+    # No recent records: a clock face beside an empty card.
+    pale, blue, dark, white = (0.9, 0.94, 0.99), (0.36, 0.6, 0.9), (0.16, 0.3, 0.52), (1, 1, 1)
+    c = Canvas(240, 217)
+    c.paint(pale, disc(120, 112, 96))
+    c.paint(white, rounded_rect(52, 70, 170, 160, 8))
+    c.paint(blue, ring(rounded_rect(52, 70, 170, 160, 8), rounded_rect(55, 73, 167, 157, 6)))
+    for y in (96, 114, 132):
+        c.paint(pale, stroke([(70, y), (140, y)], 6))
+    c.paint(white, disc(168, 76, 30))
+    c.paint(dark, ring(disc(168, 76, 30), disc(168, 76, 25)))
+    c.paint(dark, any_of(stroke([(168, 76), (168, 60)], 4), stroke([(168, 76), (180, 84)], 4)))
     c.save("illustration_emptystate_error")
 
 
@@ -539,6 +558,10 @@ if __name__ == "__main__":
     drawings += [candidate_alt_outline, jobs_outline, contacts_outline, companies_outline,
                  progress_candidate_outline, camera_outline]
     drawings += [lambda kind=kind: document_icon(kind) for kind in ("image", "pdf", "word", "generic")]
-    drawings += [empty_documents, empty_error]
+    drawings += [empty_documents]
+    drawings += [lambda: candidate_alt_outline("icon_candidate_alt"),
+                 lambda: contacts_outline("icon_contacts"),
+                 lambda: companies_outline("icon_companies"), phone, resume,
+                 empty_recent_records]
     for draw in drawings:
         draw()

@@ -105,6 +105,8 @@ and when a step fails (`failed.png`). Exits 77 (skipped) when a tool is
 missing.
 """
 
+import ctypes
+import ctypes.util
 import difflib
 import json
 import os
@@ -125,6 +127,59 @@ POLL = 0.04
 
 class Failure(Exception):
     pass
+
+
+def keysym_of(character):
+    """The X keysym that types the character: Latin-1 as it stands, the rest
+    by its Unicode number."""
+    point = ord(character)
+    return point if 0x20 <= point <= 0x7e or 0xa0 <= point <= 0xff else 0x1000000 + point
+
+
+def put_on_keys(text):
+    """Puts every character of the text that no key of the display's layout
+    types on a spare key of its own, where it stays. xdotool would otherwise
+    map such a character onto a spare key for the moment of its key press
+    and take it off again straight after: an app that reads the key press
+    after that reads a key that types nothing, and the character is lost.
+    Done before the typing starts, the app has taken the new keys (the
+    server tells it before the key presses) when the first one comes."""
+    wanted = {keysym_of(c) for c in text if c >= " "}
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
+                                        ctypes.POINTER(ctypes.c_int)]
+    x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                           ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+    for name in ("XDisplayKeycodes",):
+        getattr(x11, name).argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                       ctypes.POINTER(ctypes.c_int)]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XFree.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise Failure("cannot open the display to put characters on keys")
+    try:
+        low, high, per = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+        x11.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+        count = high.value - low.value + 1
+        table = x11.XGetKeyboardMapping(display, low.value, count, ctypes.byref(per))
+        rows = [[table[k * per.value + i] for i in range(per.value)] for k in range(count)]
+        x11.XFree(table)
+        missing = sorted(wanted - {sym for row in rows for sym in row})
+        spare = [low.value + k for k, row in enumerate(rows) if not any(row)]
+        if len(missing) > len(spare):
+            raise Failure(f"no spare keys left for {len(missing)} characters")
+        for keysym, keycode in zip(missing, reversed(spare)):
+            # Shifted or not, the key types the character.
+            syms = (ctypes.c_ulong * 2)(keysym, keysym)
+            x11.XChangeKeyboardMapping(display, keycode, 2, syms, 1)
+        x11.XSync(display, 0)
+    finally:
+        x11.XCloseDisplay(display)
 
 
 def skip_unless(tools):
@@ -795,6 +850,7 @@ class Flow:
             self.seek(rest[0], Selector(rest[1:]))
         elif verb in ("type", "type-env"):
             text = rest[0] if verb == "type" else os.environ[rest[0]]
+            put_on_keys(text)
             # Through a pipe: a password never shows on a command line.
             self.act("type", "--delay", "60", "--file", "-", input_text=text)
         elif verb == "key":

@@ -11,6 +11,7 @@
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewController.h"
 
@@ -30,9 +31,9 @@ void HomeViewController::didInit() {
   std::vector<std::shared_ptr<UIViewController>> entries;
   entries.push_back(entry(makeViewController<TasksViewController>(viewModel->tasksViewModel),
                           "homeview-tasks", "icon_calendar", index(HomeTabBarItem::tasks)));
-  // The Searches tab joins when the app has one; its item stays.
-  entries.push_back(
-      entry(nullptr, "homeview-searches", "icon_search", index(HomeTabBarItem::searches)));
+  auto searches = std::dynamic_pointer_cast<SearchesViewModel>(viewModel->searchesViewModel);
+  entries.push_back(entry(searches ? makeViewController<SearchesViewController>(searches) : nullptr,
+                          "homeview-searches", "icon_search", index(HomeTabBarItem::searches)));
   auto centre = std::make_shared<UIViewController>();
   centre->setTabBarItem(std::make_shared<UITabBarItem>(std::string(), nullptr, kHomeCentreItemTag));
   entries.push_back(centre);

@@ -10,6 +10,7 @@
 
 #include "Platform/Foundation/NotificationCenter.h"
 #include "VellomarMobile/Application/SearchState.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Search/SearchRecordList.h"
 #include "VellomarMobile/Models/Search/SearchType.h"
@@ -57,7 +58,8 @@ struct SearchesDisplayState {
 // page's screen id are ignored.
 //
 // Made with makeViewModel<Page>(...); main thread only.
-class SearchesDetailPageViewModel : public DetailPageViewModel {
+class SearchesDetailPageViewModel : public DetailPageViewModel,
+                                    public DetailPageDataSourceDelegate<SearchesItemViewModel> {
  public:
   using Card = std::shared_ptr<SearchesItemViewModel>;
   using RecentsLoader = std::function<std::vector<Card>()>;
@@ -100,6 +102,13 @@ class SearchesDetailPageViewModel : public DetailPageViewModel {
   std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
       const std::string& viewModelId);
   Card shownCard(const std::string& viewModelId) const;
+
+  // MARK: DetailPageDataSourceDelegate
+  std::function<void()> prefetcher() override { return searchNextAction(); }
+  DetailPagePlaceholderCreator placeholderItemCreator() override { return placeholderItemAction(); }
+  std::function<void(const std::shared_ptr<SearchesItemViewModel>&)> itemSelector() override {
+    return itemSelectedAction<SearchesItemViewModel>();
+  }
 
   void didInit() override;
 

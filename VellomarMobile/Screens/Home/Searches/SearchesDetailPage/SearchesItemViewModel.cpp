@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemTableViewCell.h"
 
 using VellomarAPI::SearchRecordType;
 
@@ -54,6 +55,20 @@ SearchesItemViewModel::SearchesItemViewModel(ItemDependencies dependencies,
       break;
   }
   cardDetail = Formattable::cityStateCountry(*this);
+}
+
+TableViewCellConfiguration SearchesItemViewModel::configuration() const {
+  switch (entityType) {
+    case SearchRecordType::contact:
+      return TableViewCellConfiguration::of<SearchesContactTableViewCell>();
+    case SearchRecordType::company:
+      return TableViewCellConfiguration::of<SearchesCompanyTableViewCell>();
+    case SearchRecordType::job:
+      return TableViewCellConfiguration::of<SearchesJobTableViewCell>();
+    case SearchRecordType::candidate:
+      break;
+  }
+  return TableViewCellConfiguration::of<SearchesCandidateTableViewCell>();
 }
 
 void SearchesItemViewModel::tapCardAction(CardMenuActionIndex index) {
@@ -123,24 +138,10 @@ std::string SearchesItemViewModel::selectorName() const {
 }
 
 SearchRecord SearchesItemViewModel::all() const {
-  SearchRecord record;
+  // The fields every record key has (the key's kind is put right below),
+  // then what only a search hit carries.
+  SearchRecord record = candidate().searchItem();
   record.entityType = entityType;
-  record.entityId = entityId;
-  record.givenName = givenName;
-  record.familyName = familyName;
-  record.salutation = salutation;
-  record.companyName = companyName;
-  record.jobTitle = jobTitle;
-  record.email = email;
-  record.mobile = mobile;
-  record.phone = phone;
-  record.city = city;
-  record.state = state;
-  record.country = country;
-  record.isStatusActive = isStatusActive;
-  record.status = status;
-  record.avatarUrl = avatarUrl;
-  record.resumeUrl = resumeUrl;
   record.newApplicationCount = newApplicationCount;
   record.applicationCount = applicationCount;
   record.estimatedFee = estimatedFee;

@@ -11,6 +11,7 @@
 #include "VellomarMobile/Application/ViewModelBuilder/SearchesViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/CardMenuActionsViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
+#include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"
 #include "VellomarMobile/Models/Contacts/ContactMethodItem.h"
 #include "VellomarMobile/Models/Search/SearchRecord.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
@@ -37,7 +38,8 @@
 // Made with std::make_shared (see searchesItemViewModel below); main
 // thread only.
 class SearchesItemViewModel : public DetailPageItemAvatarViewModel,
-                              public CardMenuActionsViewModel {
+                              public CardMenuActionsViewModel,
+                              public TableViewCellConfiguring {
  public:
   // `record` gives the record fields; its kind is `entityType`.
   SearchesItemViewModel(ItemDependencies dependencies, VellomarAPI::SearchRecordType entityType,
@@ -77,6 +79,9 @@ class SearchesItemViewModel : public DetailPageItemAvatarViewModel,
   std::int64_t newApplicationCount;
   double estimatedFee;
   std::string currencyCode;
+
+  // The card cell of the record's kind.
+  TableViewCellConfiguration configuration() const override;
 
   // A button of the card was tapped: hands it to `cardAction`.
   void tapCardAction(CardMenuActionIndex index);

@@ -1,0 +1,144 @@
+// The Searches tab's screens without a window: the result card's buttons
+// by kind, the page's empty states, and the search bar's edits.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Platform/UI/NSLayoutConstraint.h"
+#include "Platform/UI/UIWindow.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/Searches/SearchesTestRoot.h"
+#include "VellomarMobile/Controls/UIKit/ViewController.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageEmptyView.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageViewController.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemTableViewCell.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"
+
+namespace {
+
+class SearchesScreensTest : public testing::Test, protected SearchesTestRoot {
+ protected:
+  template <class Cell>
+  std::shared_ptr<Cell> cellFor(const SearchRecord& record) {
+    auto card = root->createSearchesItemViewModel(record, true, nullptr);
+    auto cell = std::make_shared<Cell>();
+    cell->bind(card, nullptr);
+    cell->adjustConstraints();
+    return cell;
+  }
+};
+
+TEST_F(SearchesScreensTest, TheCardsButtonsFollowTheRecordsKind) {
+  SearchRecord job = searchesHit("JOB", 1, "", "");
+  job.jobTitle = "Chef";
+  job.email = "jobs@example.com";
+  job.newApplicationCount = 4;
+  auto jobCell = cellFor<SearchesJobTableViewCell>(job);
+  const auto& jobCard = *jobCell->cardView;
+  EXPECT_FALSE(jobCard.button(0)->isEnabled());
+  EXPECT_EQ(jobCard.button(0)->title(UIControl::State::normal()),
+            Translatable::localized("job-cell-new-applications-format", "4"));
+  EXPECT_FALSE(jobCard.button(1)->isEnabled());
+  EXPECT_TRUE(jobCard.button(2)->isEnabled());
+  // No contact person: the kind's placeholder in the disabled colour.
+  EXPECT_EQ(jobCard.subtitleView()->text(),
+            Translatable::localized("searchesjobcard-subtitle-placeholder"));
+  EXPECT_FALSE(jobCard.iconView()->isHidden());
+
+  SearchRecord candidate = searchesHit("CANDIDATE", 2);
+  candidate.mobile = "0400";
+  auto candidateCell = cellFor<SearchesCandidateTableViewCell>(candidate);
+  EXPECT_TRUE(candidateCell->cardView->button(0)->isEnabled());
+  EXPECT_FALSE(candidateCell->cardView->button(1)->isEnabled());
+  // A candidate without a job or employer has no subtitle and no gap.
+  EXPECT_EQ(candidateCell->cardView->subtitleView()->text().value_or(""), "");
+  candidate.resumeUrl = "https://example.com/cv.pdf";
+  EXPECT_TRUE(cellFor<SearchesCandidateTableViewCell>(candidate)->cardView->button(1)->isEnabled());
+  EXPECT_FALSE(cellFor<SearchesContactTableViewCell>(searchesHit("CONTACT", 3))
+                   ->cardView->button(0)
+                   ->isEnabled());
+}
+
+TEST_F(SearchesScreensTest, TheBackgroundShowsTheEmptyStateOfThePagesState) {
+  auto page = root->createSearchesContactsViewModel(3);
+  auto background = makeView<SearchesDetailPageEmptyView>(page);
+  page->searchState = SearchesSearchState::recent{};
+  drain();
+  EXPECT_FALSE(background->recentRecordsView()->isHidden());
+  EXPECT_TRUE(background->emptySearchView()->isHidden());
+
+  page->searchState = SearchesSearchState::searching{};
+  drain();
+  EXPECT_TRUE(background->recentRecordsView()->isHidden());
+  EXPECT_TRUE(background->emptySearchView()->isHidden());
+
+  page->searchState =
+      SearchesSearchState(SearchesSearchState::none{}).append({.filter = "Zo\u00eb"});
+  drain();
+  EXPECT_TRUE(background->recentRecordsView()->isHidden());
+  EXPECT_FALSE(background->emptySearchView()->isHidden());
+  EXPECT_EQ(background->emptySearchView()->titleView()->text(),
+            Translatable::localized("emptysearchview-title", "Zo\u00eb"));
+}
+
+TEST_F(SearchesScreensTest, TheSearchBarHandsEveryEditToTheTab) {
+  auto tab = root->createSearchesViewModel();
+  auto bar = makeView<SearchesTitleBarView>(std::static_pointer_cast<DetailTitleBarViewModel>(tab));
+  bar->textDidChange(*bar->searchBar(), "Gr");
+  EXPECT_EQ(tab->searchInput.get(), "Gr");
+  auto screen = makeViewController<SearchesViewController>(tab);
+  EXPECT_EQ(screen->controllers().size(), 5u);
+  EXPECT_EQ(screen->carouselBarTitles().size(), 5u);
+}
+
+// The pages' empty states at the phone's width: no broken constraint, the
+// picture at its height, centred 42 points below the page's top, and a long
+// term wrapping within 320 points.
+TEST_F(SearchesScreensTest, TheEmptyStatesLayOutAtThePagesSizes) {
+  std::vector<std::string> broken;
+  NSLayoutConstraint::setDiagnosticsHandler([&](const std::string& m) { broken.push_back(m); });
+  auto tab = root->createSearchesViewModel();
+  auto screen = makeViewController<SearchesViewController>(tab);
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  window->makeKeyAndVisible();
+  window->setRootViewController(std::make_shared<NavigationController>(screen));
+  window->layoutIfNeeded();
+  drain();
+  window->layoutIfNeeded();
+  auto page = std::dynamic_pointer_cast<SearchesDetailPageViewController>(screen->controllers()[0]);
+  ASSERT_NE(page, nullptr);
+  auto background =
+      std::dynamic_pointer_cast<SearchesDetailPageEmptyView>(page->tableView()->backgroundView());
+  ASSERT_NE(background, nullptr);
+  const auto& recents = background->recentRecordsView();
+  EXPECT_FALSE(recents->isHidden());
+  EXPECT_EQ(recents->frame().origin.y, 42);
+  EXPECT_NEAR(recents->frame().midX(), background->bounds().midX(), 0.5);
+  EXPECT_EQ(recents->imageView()->frame().size.height, 217);
+
+  // A short term after the placeholder title: on one line. A long one: two
+  // lines, within 320 points.
+  const auto& nothing = background->emptySearchView();
+  const auto nothingFound = [&](const std::string& term) {
+    tab->page(SearchType::all)->searchState =
+        SearchesSearchState(SearchesSearchState::none{}).append({.filter = term});
+    drain();
+    window->layoutIfNeeded();
+    return nothing->titleView()->frame().size;
+  };
+  const CGSize oneLine = nothingFound("J\u00fcrgen Wei\u00df");
+  EXPECT_FALSE(nothing->isHidden());
+  EXPECT_GT(oneLine.width, 200);
+  EXPECT_LT(oneLine.height, 1.5 * nothing->subtitleView()->frame().size.height);
+  const CGSize twoLines =
+      nothingFound("Grace Liu of the Northern Territory Hospitality Group, Darwin");
+  EXPECT_GT(twoLines.height, 1.5 * oneLine.height);
+  EXPECT_GT(twoLines.width, 280);
+  EXPECT_LE(nothing->frame().size.width, 320);
+  EXPECT_NEAR(nothing->frame().midX(), background->bounds().midX(), 0.5);
+  NSLayoutConstraint::setDiagnosticsHandler(nullptr);
+  for (const auto& report : broken) ADD_FAILURE() << report;
+}
+
+}  // namespace

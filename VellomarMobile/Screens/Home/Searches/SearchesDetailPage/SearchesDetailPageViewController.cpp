@@ -1,0 +1,86 @@
+#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageViewController.h"
+
+#include <utility>
+
+#include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/UI/UINavigationController.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageEmptyView.h"
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+
+const std::shared_ptr<DetailPageTableView>& SearchesDetailPageViewController::pageTableView() {
+  if (!pageTableView_) {
+    pageTableView_ =
+        fluent(std::make_shared<DetailPageTableView>(CGRect{}, UITableView::Style::plain))
+            .withBackgroundView(makeView<SearchesDetailPageEmptyView>(viewModel))
+            .withDataSourcePrefetchingDelegate(dataSource());
+  }
+  return pageTableView_;
+}
+
+const std::shared_ptr<SearchesDetailPageDataSource>&
+SearchesDetailPageViewController::dataSource() {
+  if (!dataSource_) {
+    std::weak_ptr<SearchesDetailPageViewController> weak =
+        std::static_pointer_cast<SearchesDetailPageViewController>(shared_from_this());
+    dataSource_ = std::make_shared<SearchesDetailPageDataSource>(
+        [weak](std::int64_t section) -> std::shared_ptr<UIView> {
+          auto self = weak.lock();
+          return self ? self->sectionTitleView(section) : nullptr;
+        },
+        *viewModel);
+  }
+  return dataSource_;
+}
+
+std::shared_ptr<DetailPageTitleView> SearchesDetailPageViewController::createTitleView(
+    std::int64_t) {
+  return makeView<DetailPageTitleView>(std::static_pointer_cast<DetailPageViewModel>(viewModel), 0,
+                                       Sizes::spacingXS);
+}
+
+void SearchesDetailPageViewController::setScrollViewDelegate(
+    std::weak_ptr<DetailPagesScrollViewDelegate> delegate) {
+  dataSource()->scrollViewDelegate = std::move(delegate);
+}
+
+void SearchesDetailPageViewController::bind() {
+  DetailPageViewController::bind();
+  std::weak_ptr<SearchesDetailPageViewController> weak =
+      std::static_pointer_cast<SearchesDetailPageViewController>(shared_from_this());
+  viewModel->searchState.publisher()
+      .removeDuplicates()
+      .receive(AnyScheduler::main())
+      .sink([weak](const SearchesSearchState& state) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto table = self->tableView()) self->dataSource()->tableView(*table, state);
+      })
+      .store(notifierSubscriptions);
+  viewModel->displayState.publisher()
+      .dropFirst()
+      .removeDuplicates()
+      .receive(AnyScheduler::main())
+      .sink([weak](const std::optional<SearchesDisplayState>& state) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!state) {
+          self->hideChildViewController();
+        } else if (const auto* task =
+                       std::get_if<SearchesDisplayState::isShowingCreateTask>(&state->value)) {
+          self->showCreateTaskViewController(task->viewModelId);
+        }
+        // The resume sheet joins with the candidate screens.
+      })
+      .store(notifierSubscriptions);
+}
+
+void SearchesDetailPageViewController::showCreateTaskViewController(
+    const std::string& viewModelId) {
+  auto editor = viewModel->createTaskEntryCreateViewModel(viewModelId);
+  if (!editor) return;
+  if (auto* navigation = navigationController()) {
+    navigation->pushViewController(makeViewController<TaskEntryViewController>(editor), true);
+  }
+}

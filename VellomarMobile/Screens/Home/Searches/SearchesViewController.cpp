@@ -1,0 +1,90 @@
+#include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"
+
+#include <utility>
+
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+
+// MARK: Title bar
+
+SearchesTitleBarView::SearchesTitleBarView(std::shared_ptr<DetailTitleBarViewModel> viewModel)
+    : DetailTitleBarView(std::move(viewModel)) {}
+
+void SearchesTitleBarView::didInit() {
+  DetailTitleBarView::didInit();
+  const auto tint = Colors::searchBarTintColor();
+  searchBar_ = fluent(std::make_shared<UISearchBar>())
+                   .withBarStyle(UISearchBar::Style::minimal)
+                   .withPlaceholder(Translatable::localized("searchesview-search-placeholder"))
+                   .withPlaceholderColor(Colors::searchBarPlaceholder())
+                   .withSearchBackgroundColor(Colors::searchBarBackgroundColor())
+                   .withAutoCapitalizationType(UITextAutocapitalizationType::none)
+                   .withAutoCorrectionType(UITextAutocorrectionType::no)
+                   .withSpellCheckingType(UITextSpellCheckingType::no);
+  searchBar_->setText(viewModel ? viewModel->searchText().value_or("") : "");
+  const auto& field = searchBar_->searchTextField();
+  field->setTextColor(Colors::searchBarTextColor());
+  if (const auto& left = field->leftView()) left->setTintColor(tint);
+  if (const auto& right = field->rightView()) right->setTintColor(tint);
+  searchBar_->setDelegate(std::static_pointer_cast<SearchesTitleBarView>(shared_from_this()));
+  searchBarView_ = fluent(std::make_shared<UIView>()).withBackgroundColor(Colors::brandPrimary());
+  addConstrainedSubviews(*searchBarView_, {searchBar_});
+  constrainToEdges(searchBar_, *searchBarView_);
+  addConstrainedSubviews(*this, {searchBarView_});
+  constrainToEdges(searchBarView_, *this, ViewPinning::allEdges());
+}
+
+void SearchesTitleBarView::textDidChange(UISearchBar&, const std::string& searchText) {
+  if (viewModel) viewModel->search(searchText);
+}
+
+// MARK: Tab
+
+SearchesViewController::SearchesViewController(std::shared_ptr<SearchesViewModel> viewModel)
+    : DetailPagesViewController(std::move(viewModel)) {}
+
+std::shared_ptr<UIView> SearchesViewController::titleBarView() {
+  if (!titleBar_) {
+    titleBar_ = makeView<SearchesTitleBarView>(
+        std::static_pointer_cast<DetailTitleBarViewModel>(viewModel));
+  }
+  return titleBar_;
+}
+
+UIColor SearchesViewController::viewBackgroundColor() const {
+  return Colors::backgroundLists();
+}
+
+std::vector<DetailCarouselBarViewCellConfiguration> SearchesViewController::carouselBarTitles()
+    const {
+  std::vector<DetailCarouselBarViewCellConfiguration> titles;
+  for (SearchType type : SearchTypes::allCases()) {
+    titles.push_back(
+        {DetailCarouselBarViewCellConfiguration::title{SearchTypes::displayName(type)}});
+  }
+  return titles;
+}
+
+UIColor SearchesViewController::carouselBarColor() const {
+  return Colors::brandPrimary();
+}
+
+UIColor SearchesViewController::carouselSelectedColor() const {
+  return Colors::searchCarouselBarSelectedColor();
+}
+
+UIColor SearchesViewController::carouselUnselectedColor() const {
+  return Colors::searchCarouselBarUnselectedColor();
+}
+
+SearchesViewController::Controllers SearchesViewController::controllers() {
+  if (controllers_.empty()) {
+    for (SearchType type : SearchTypes::allCases()) {
+      controllers_.push_back(
+          makeViewController<SearchesDetailPageViewController>(viewModel->page(type)));
+    }
+  }
+  return controllers_;
+}
