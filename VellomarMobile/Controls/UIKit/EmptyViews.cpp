@@ -161,7 +161,7 @@ void ValidDocumentsView::updateErrorUI(bool validSize, bool validType) {
 }
 
 void ValidDocumentsView::tapOpenValidDocumentTypesLink() {
-  if (auto link = String::link(AppConfiguration::validDocumentTypesLink())) open(*link);
+  String::openLink(AppConfiguration::validDocumentTypesLink());
 }
 
 void ValidDocumentsView::handleActionButtonTapped() {
