@@ -69,6 +69,12 @@ void open(const URL& url) {
   if (opener->canOpenURL(url)) opener->open(url);
 }
 
+void openWebURL(const URL& url) {
+  const std::optional<std::string> scheme = url.scheme();
+  if (scheme != "http" && scheme != "https") return;
+  open(url);
+}
+
 namespace String {
 
 void openAddress(std::string_view text) {
@@ -77,11 +83,7 @@ void openAddress(std::string_view text) {
 }
 
 void openLink(std::string_view text) {
-  const std::optional<URL> url = link(text);
-  if (!url) return;
-  const std::optional<std::string> scheme = url->scheme();
-  if (scheme != "http" && scheme != "https") return;
-  open(*url);
+  if (const std::optional<URL> url = link(text)) openWebURL(*url);
 }
 
 }  // namespace String

@@ -27,6 +27,10 @@ bool hasPathComponent(const URL& url, std::string_view component);
 // otherwise does nothing. Call on the main thread.
 void open(const URL& url);
 
+// Hands the URL to its app when it is an http or https address (a link
+// from record data), otherwise does nothing. Call on the main thread.
+void openWebURL(const URL& url);
+
 namespace String {
 
 // Opens the text as an address in the maps app (String::addressDirection);
