@@ -254,7 +254,12 @@ void UIButton::layoutSubviews() {
   }
   if (titleLabel_) {
     const auto [y, h] = place(title);
-    titleLabel_->setFrame(titleEdgeInsets_.inset({x + image.width, y, title.width, h}));
+    // The insets move the title within the room the content leaves it; they
+    // shorten it only where that room runs out.
+    CGRect frame = titleEdgeInsets_.inset({x + image.width, y, title.width, h});
+    const CGFloat room = content.maxX() - frame.minX() - std::max(0.0, titleEdgeInsets_.right);
+    frame.size.width = std::max({0.0, frame.size.width, std::min(title.width, room)});
+    titleLabel_->setFrame(frame);
   }
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Tests/Fuzz/FuzzSupport.h"
+#include "Tests/Support/FakeRoot.h"
 #include "Tests/VellomarMobile/Controllers/API/CannedAnswerApollo.h"
-#include "Tests/VellomarMobile/Controllers/API/FacadeTestRoot.h"
 #include "VellomarMobile/Networking/NetworkError.h"
 
 // The API facade of a signed-in session whose GraphQL requests are all
@@ -21,7 +21,7 @@
 class FacadeAnswers {
  public:
   FacadeAnswers() {
-    root_->useApolloController(apollo_);
+    root_->apollo = apollo_;
     root_->apiController()->registerDataAPI(DataAPI("fuzz", "token", "canned.invalid", std::nullopt,
                                                     "canned.invalid token", Date::now(), 3600,
                                                     "refresh"));
@@ -77,7 +77,7 @@ class FacadeAnswers {
     }
   }
 
-  std::shared_ptr<FacadeTestRoot> root_ = std::make_shared<FacadeTestRoot>();
+  std::shared_ptr<FakeRoot> root_ = std::make_shared<FakeRoot>();
   std::shared_ptr<CannedAnswerApollo> apollo_ = std::make_shared<CannedAnswerApollo>();
   std::size_t inputs_ = 0;
 };

@@ -69,6 +69,25 @@ void open(const URL& url) {
   if (opener->canOpenURL(url)) opener->open(url);
 }
 
+void openWebURL(const URL& url) {
+  const std::optional<std::string> scheme = url.scheme();
+  if (scheme != "http" && scheme != "https") return;
+  open(url);
+}
+
+namespace String {
+
+void openAddress(std::string_view text) {
+  if (text.empty()) return;
+  if (auto url = URL::fromString(addressDirection(text))) open(*url);
+}
+
+void openLink(std::string_view text) {
+  if (const std::optional<URL> url = link(text)) openWebURL(*url);
+}
+
+}  // namespace String
+
 std::shared_ptr<URLOpener> sharedURLOpener() {
   std::lock_guard lock(openerMutex());
   return storedOpener();

@@ -27,6 +27,22 @@ bool hasPathComponent(const URL& url, std::string_view component);
 // otherwise does nothing. Call on the main thread.
 void open(const URL& url);
 
+// Hands the URL to its app when it is an http or https address (a link
+// from record data), otherwise does nothing. Call on the main thread.
+void openWebURL(const URL& url);
+
+namespace String {
+
+// Opens the text as an address in the maps app (String::addressDirection);
+// nothing for the empty text.
+void openAddress(std::string_view text);
+// Opens the web link the text holds (String::link), when it is an http or
+// https address: links come from record data, and no other scheme (a
+// script, a file, another app's) is opened from there. Otherwise nothing.
+void openLink(std::string_view text);
+
+}  // namespace String
+
 // The opener `open` uses: the desktop's handlers unless another was set
 // (tests set a recording one).
 std::shared_ptr<URLOpener> sharedURLOpener();

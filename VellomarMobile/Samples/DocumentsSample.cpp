@@ -10,6 +10,9 @@
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIWindow.h"
+#include "Tests/Support/Files/SamplePDF.h"
+#include "VellomarMobile/Application/RootViewController.h"
+#include "VellomarMobile/Application/RootViewModel.h"
 #include "VellomarMobile/Application/StateController.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
@@ -32,38 +35,16 @@ using Report = DocumentsSample::Report;
 // letters, so that a look at the screen tells the pages apart.
 std::string documentsSamplePDF() {
   const char* colours[] = {"0.16 0.42 0.85", "0.85 0.33 0.16", "0.20 0.62 0.33"};
-  std::vector<std::string> objects = {
-      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [4 0 R 6 0 R 8 0 R] /Count 3 >>",
-      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold >>"};
+  std::vector<std::string> pages;
   for (int page = 0; page < 3; ++page) {
     char stream[256];
     std::snprintf(stream, sizeof stream,
                   "%s rg 0 640 612 152 re f BT /F1 64 Tf 1 1 1 rg 60 690 Td (PAGE %d) Tj ET "
                   "BT /F1 28 Tf 0 0 0 rg 60 560 Td (Sample resume) Tj ET",
                   colours[page], page + 1);
-    objects.push_back(
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 R "
-        ">> >> /Contents " +
-        std::to_string(5 + 2 * page) + " 0 R >>");
-    objects.push_back("<< /Length " + std::to_string(std::string(stream).size()) + " >>\nstream\n" +
-                      stream + "\nendstream");
+    pages.emplace_back(stream);
   }
-  std::string body = "%PDF-1.4\n";
-  std::vector<std::size_t> offsets;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    offsets.push_back(body.size());
-    body += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-  }
-  const std::size_t xref = body.size();
-  body += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (std::size_t offset : offsets) {
-    char line[32];
-    std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-    body += line;
-  }
-  body += "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
-          " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-  return body;
+  return samplePDF(pages);
 }
 
 // Writes the files the sample's documents point to; answers their URLs by name.
@@ -265,6 +246,9 @@ class DocumentsSampleController : public ViewController {
     const auto url = URL::fromString(row.fileUrl);
     if (!url) return;
     report_("viewing " + row.documentName);
+    // The list shows no lasting selection once the document is open.
+    const auto& table = pageController_->pageTableView();
+    if (auto selected = table->indexPathForSelectedRow()) table->deselectRow(*selected, false);
     present(std::make_shared<Viewer>(row.documentName, URLRequest(*url), report_), true);
   }
 
@@ -325,9 +309,29 @@ class DocumentsSampleNavigation : public NavigationController {
 
  public:
   using NavigationController::NavigationController;
-  std::shared_ptr<StateController> root;
   std::shared_ptr<DocumentsSampleNavigationDelegate> navigationDelegate;
+};
+
+// The app's root with the sample's navigation as its screen, so that the
+// form's document-type sheet shows as it does in the app.
+class DocumentsSampleRoot : public RootViewController {
+  UI_TYPE_NAME(DocumentsSampleRoot)
+
+ public:
+  DocumentsSampleRoot(const std::shared_ptr<StateController>& root,
+                      std::shared_ptr<UIViewController> screen)
+      : RootViewController(root->createRootViewModel(), root),
+        root_(root),
+        screen_(std::move(screen)) {}
+
   std::unique_ptr<SampleDelegates::SettledTextsReporter> texts;
+
+ protected:
+  std::shared_ptr<UIViewController> makeScreen(const RootState&) override { return screen_; }
+
+ private:
+  std::shared_ptr<StateController> root_;
+  std::shared_ptr<UIViewController> screen_;
 };
 
 }  // namespace
@@ -347,18 +351,18 @@ std::shared_ptr<UIViewController> makeRootViewController(Report report) {
   root->setAPIController(api);
   auto screen = std::make_shared<DocumentsSampleController>(root, report);
   auto navigation = std::make_shared<DocumentsSampleNavigation>(screen);
-  navigation->root = root;
   navigation->navigationDelegate = std::make_shared<DocumentsSampleNavigationDelegate>(report);
   navigation->setDelegate(navigation->navigationDelegate);
+  auto top = std::make_shared<DocumentsSampleRoot>(root, navigation);
   // Everything the window shows, the sheets and the viewer included.
-  std::weak_ptr<DocumentsSampleNavigation> weak = navigation;
-  navigation->texts = std::make_unique<SampleDelegates::SettledTextsReporter>(
+  std::weak_ptr<DocumentsSampleRoot> weak = top;
+  top->texts = std::make_unique<SampleDelegates::SettledTextsReporter>(
       [weak]() -> UIView* {
         auto self = weak.lock();
         return self && self->isViewLoaded() ? self->view()->window() : nullptr;
       },
       report);
-  return navigation;
+  return top;
 }
 
 std::string registerClasses() {

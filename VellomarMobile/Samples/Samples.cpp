@@ -9,6 +9,7 @@
 #include "VellomarMobile/Samples/HomeMenusSample.h"
 #include "VellomarMobile/Samples/InterviewsSample.h"
 #include "VellomarMobile/Samples/PagedScreenSample.h"
+#include "VellomarMobile/Samples/SearchesSample.h"
 #include "VellomarMobile/Samples/SelectorSample.h"
 #include "VellomarMobile/Samples/SelectorSheetsSample.h"
 #include "VellomarMobile/Samples/SettingsSample.h"
@@ -31,6 +32,8 @@ const std::vector<std::pair<std::string, std::function<std::string()>>>& samples
       {"popup-menu", HomeMenusSample::registerPopupMenuClasses},
       {"detail-cards", DetailCellsSample::registerCardsClasses},
       {"detail-rows", DetailCellsSample::registerRowsClasses},
+      {"searches", SearchesSample::registerClasses},
+      {"searches-empty", SearchesSample::registerEmptyStatesClasses},
   };
   return all;
 }
@@ -55,8 +58,9 @@ std::string usage() {
          "sample lists), settings (a signed-in sample user's), interviews (a day of\n"
          "sample interviews and the task pickers), calendar (the calendar card and the\n"
          "date and time sheets), task-entry (the task editor and the task detail on\n"
-         "sample tasks) or documents (a record's Documents tab of every kind of file\n"
-         "and the add-document form).\n"
+         "sample tasks), documents (a record's Documents tab of every kind of file\n"
+         "and the add-document form), searches (the Searches tab with sample recent\n"
+         "records of every kind) or searches-empty (a search page's two empty states).\n"
          "The home screen's menus that no screen shows have samples too: action-menu\n"
          "(the create-new action menu) and popup-menu (the popup menu over some content).\n"
          "The cards and rows of the record screens: detail-cards (every card of a\n"

@@ -64,6 +64,13 @@ void ViewGraph::noteTransaction(const Transaction& transaction) {
 void ViewGraph::evaluateRoot() {
   const Transaction transaction = std::exchange(pendingTransaction_, Transaction{});
   passTransaction_ = transaction;
+  // The animations one evaluation starts run in step: they share a start
+  // and end in the same frame.
+  evaluationStart_ = graphNow();
+  struct EndEvaluation {
+    std::optional<double>& start;
+    ~EndEvaluation() { start.reset(); }
+  } endEvaluation{evaluationStart_};
   if (rootChanged_ || !root_) {
     rootChanged_ = false;
     EvalContext context;
@@ -192,8 +199,9 @@ void ViewGraph::animate(const void* owner, int channel, const Animation& animati
   std::erase_if(animations_, [&](const RunningAnimation& a) {
     return a.owner == owner && a.channel == channel;
   });
-  animations_.push_back(
-      {owner, channel, animation, graphNow() + animation.delaySeconds(), std::move(frame)});
+  animations_.push_back({owner, channel, animation,
+                         evaluationStart_.value_or(graphNow()) + animation.delaySeconds(),
+                         std::move(frame)});
   if (!timer_) {
     ++ticking;
     timer_ = Timer::scheduledTimer(kFrameInterval, true, [weak = weak_from_this()](Timer&) {

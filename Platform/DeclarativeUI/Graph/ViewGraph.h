@@ -119,6 +119,7 @@ class ViewGraph : public std::enable_shared_from_this<ViewGraph> {
   Transaction passTransaction_;
   bool tearingDown_ = false;
   std::vector<RunningAnimation> animations_;
+  std::optional<double> evaluationStart_;
   std::shared_ptr<Timer> timer_;
 };
 

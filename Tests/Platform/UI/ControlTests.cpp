@@ -151,6 +151,18 @@ TEST(ButtonTest, ImageAndTitleArePlacedByInsetsAndAlignment) {
   button.setContentVerticalAlignment(UIControl::ContentVerticalAlignment::top);
   button.layoutIfNeeded();
   EXPECT_EQ(button.imageView()->frame().minY(), 0);
+
+  // A title moved in by its insets keeps its whole width while the button
+  // has room for it, and is shortened only at the button's end.
+  button.setTitleEdgeInsets({0, 16, 0, 0});
+  button.setContentEdgeInsets({});
+  button.setContentHorizontalAlignment(UIControl::ContentHorizontalAlignment::left);
+  button.layoutIfNeeded();
+  EXPECT_EQ(button.titleLabel()->frame().minX(), 32);
+  EXPECT_EQ(button.titleLabel()->frame().size.width, title.width);
+  button.setFrame({0, 0, 40, 40});
+  button.layoutIfNeeded();
+  EXPECT_EQ(button.titleLabel()->frame().maxX(), 40);
 }
 
 TEST(SwitchTest, TapFlipsAndReportsSettingInCodeDoesNot) {

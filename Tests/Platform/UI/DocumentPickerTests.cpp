@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "Platform/Foundation/UTType.h"
+#include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIDocumentPickerViewController.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/TestSupport.h"
@@ -138,6 +139,17 @@ TEST_F(DocumentPickerTest, APickedFileComesBackOnceTheSheetHasGone) {
   picker->cancel();  // already done: nothing more
   drainMainLoop();
   EXPECT_EQ(delegate->cancelled, 0);
+}
+
+TEST_F(DocumentPickerTest, ATappedFileRowPicksTheFile) {
+  auto picker = presentPicker({UTType::pdf()});
+  window->layoutIfNeeded();
+  const auto rows = UITesting::findViewsWithText(window, "report.pdf");
+  ASSERT_EQ(rows.size(), 1u);
+  UITesting::tap(*rows.front());
+  runMainLoopUntil([&] { return !delegate->picked.empty(); });
+  ASSERT_EQ(delegate->picked.size(), 1u);
+  EXPECT_EQ(delegate->picked[0].front().lastPathComponent(), "report.pdf");
 }
 
 TEST_F(DocumentPickerTest, CancelReportsNoFile) {

@@ -15,6 +15,7 @@
 #include "Platform/WebKit/PDFDocument.h"
 #include "Platform/WebKit/WKWebView.h"
 #include "Tests/Platform/Net/Support/LoopbackServer.h"
+#include "Tests/Support/Files/SamplePDF.h"
 #include "Tests/Support/TestSupport.h"
 
 namespace {
@@ -61,43 +62,16 @@ class RecordingNavigationDelegate : public WKNavigationDelegate {
   }
 };
 
-// A PDF of pages filled with the given colours (r, g, b from 0 to 1), US
-// Letter sized.
+// A PDF of pages filled with the given colours (r, g, b from 0 to 1).
 std::string colouredPagesPDF(const std::vector<std::array<double, 3>>& colours) {
-  std::vector<std::string> objects;
-  std::string kids;
-  const std::size_t first = 3;
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    kids += std::to_string(first + 2 * i) + " 0 R ";
+  std::vector<std::string> pages;
+  for (const auto& colour : colours) {
+    char stream[64];
+    std::snprintf(stream, sizeof stream, "%.2f %.2f %.2f rg 0 0 612 792 re f", colour[0], colour[1],
+                  colour[2]);
+    pages.emplace_back(stream);
   }
-  objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
-  objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " +
-                    std::to_string(colours.size()) + " >>");
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    char stream[128];
-    std::snprintf(stream, sizeof stream, "%.2f %.2f %.2f rg 0 0 612 792 re f", colours[i][0],
-                  colours[i][1], colours[i][2]);
-    objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents " +
-                      std::to_string(first + 2 * i + 1) + " 0 R >>");
-    objects.push_back("<< /Length " + std::to_string(std::string(stream).size()) + " >>\nstream\n" +
-                      stream + "\nendstream");
-  }
-  std::string body = "%PDF-1.4\n";
-  std::vector<std::size_t> offsets;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    offsets.push_back(body.size());
-    body += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-  }
-  const std::size_t xref = body.size();
-  body += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (std::size_t offset : offsets) {
-    char line[32];
-    std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-    body += line;
-  }
-  body += "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
-          " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-  return body;
+  return samplePDF(pages);
 }
 
 class WebViewTest : public ::testing::Test {

@@ -31,6 +31,10 @@ FLOW_MONTH (this month's name in capitals)). The steps:
   stand-in METHOD PATH [JSON]        sends the stand-in's admin endpoint
                                      (PATH under /__stand-in/) a request
   include FILE                       the steps of another file (beside FLOW)
+  home-file PATH BYTES [pdf]         writes a file of exactly BYTES bytes at
+                                     PATH in the home folder (a one-page PDF
+                                     with pdf, else zeros); a flow with such
+                                     a step runs on a fresh profile, as `app`
   wait SELECTOR                      until a view matches, the screen at rest
   gone SELECTOR                      until no view matches, the screen at rest
   absent SELECTOR                    no view matches now
@@ -82,9 +86,12 @@ showing TEXT), each also with `~` and a REGEX; and among several
 `pick=first|last|top|bottom` (by drawing order, last, the one in front,
 by default; or by place).
 
-After each input the pointer moves to a mark in the status area (two
-marks by turns); the app tells in its description where the pointer rests,
-so a step reads only descriptions drawn after the app took the input, and
+After each input the pointer moves to a mark in the status area (one of
+forty along its top row, by turns); the app tells in its description where
+the pointer rests, so a step reads only descriptions drawn after the app
+took the input (two marks would not do: after two inputs with no step
+waiting in between, a description lagging behind both tells the mark of
+the input before, taken for the last one's), and
 a view counts as at rest once it is at the same place in such descriptions
 read 0.15 s apart with no animation running.
 
@@ -119,6 +126,10 @@ import urllib.request
 
 WAIT_SECONDS = float(os.environ.get("VELLOMAR_FLOW_WAIT", "30"))
 POLL = 0.04
+# Where the pointer rests after each input, by turns (window pixels in the
+# status area's top row): a description lagging behind by fewer inputs than
+# there are marks never tells the mark just set.
+MARKS = [(1 + 2 * n, 1) for n in range(40)]
 
 
 class Failure(Exception):
@@ -417,10 +428,11 @@ class Flow:
         self.log_mark = 0
         self.layout_checked = 0
         self.runs = 0
-        # After each input the pointer rests at one of two marks in the
-        # status area, by turns: a description telling the mark just set was
-        # drawn after the app took the input.
+        # After each input the pointer rests at the next of MARKS in the
+        # status area: a description telling the mark just set was drawn
+        # after the app took the input.
         self.mark = None
+        self.marks_set = 0
         self.service = None
         self.app_command = None
         self.failure = None
@@ -649,10 +661,11 @@ class Flow:
 
     def act(self, *words, input_text=None):
         """Input through xdotool; what the app tells from then on counts as
-        told since the last input. Then the pointer moves to the other mark."""
+        told since the last input. Then the pointer moves to the next mark."""
         self.log_mark = len(self.log_lines())
         self.xdotool(*words, input_text=input_text)
-        self.mark = (3, 1) if self.mark == (1, 1) else (1, 1)
+        self.mark = MARKS[self.marks_set % len(MARKS)]
+        self.marks_set += 1
         self.xdotool("mousemove", "--sync", *self.mark)
 
     # Input
@@ -805,6 +818,8 @@ class Flow:
             self.start_sample(words)
         elif verb == "app":
             self.start_app(again=rest == ["again"])
+        elif verb == "home-file":
+            write_home_file(rest[0], int(rest[1]), rest[2:] == ["pdf"])
         elif verb == "restart-stand-in":
             self.restart_stand_in()
         elif verb == "stand-in":
@@ -945,6 +960,51 @@ class Flow:
                   f"screenshots in {self.out}")
 
 
+def sized_pdf(size):
+    """A one-page PDF of exactly `size` bytes: its page reads "Quarterly
+    report"; an object nothing refers to takes up the rest."""
+    page = b"BT /F1 36 Tf 72 700 Td (Quarterly report) Tj ET 0.16 0.42 0.85 rg 72 640 468 8 re f"
+
+    def build(padding):
+        objects = [b"<< /Type /Catalog /Pages 2 0 R >>",
+                   b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                   b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
+                   b"/Resources << /Font << /F1 5 0 R >> >> >>",
+                   b"<< /Length %d >>\nstream\n%s\nendstream" % (len(page), page),
+                   b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+                   b"<< /Length %d >>\nstream\n%s\nendstream" % (padding, b" " * padding)]
+        body = b"%PDF-1.4\n"
+        offsets = []
+        for number, item in enumerate(objects, 1):
+            offsets.append(len(body))
+            body += b"%d 0 obj\n%s\nendobj\n" % (number, item)
+        xref = len(body)
+        body += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+        body += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
+        body += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (
+            len(objects) + 1, xref)
+        return body
+
+    padding = max(0, size - len(build(0)))
+    # The padding's length is written in the file too: settle on it.
+    for _ in range(4):
+        body = build(padding)
+        if len(body) == size:
+            return body
+        padding += size - len(body)
+    raise Failure(f"no PDF of {size} bytes")
+
+
+def write_home_file(path, size, pdf):
+    target = os.path.join(os.environ["HOME"], path)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with open(target, "wb") as file:
+        if pdf:
+            file.write(sized_pdf(size))
+        else:
+            file.truncate(size)
+
+
 def plant(out, entry):
     """A copy of the app's resources whose strings table has the entry
     (KEY=TEXT) changed; the app reads it through VELLOMAR_BUNDLE."""
@@ -1007,11 +1067,14 @@ def main():
         tools.append("convert")
     if "app" in verbs:
         tools += ["dbus-run-session", "gnome-keyring-daemon"]
+    if "home-file" in verbs:
+        tools.append("dbus-run-session")
     if "restart-stand-in" in verbs:
         tools.append("node")
     skip_unless(tools)
     out = arguments["out"]
-    if "app" in verbs and not os.environ.get("VELLOMAR_FLOW_SESSION"):
+    fresh = "app" in verbs or "home-file" in verbs
+    if fresh and not os.environ.get("VELLOMAR_FLOW_SESSION"):
         shutil.rmtree(out, ignore_errors=True)
         os.makedirs(out)
         return fresh_session(out)

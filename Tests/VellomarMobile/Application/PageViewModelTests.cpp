@@ -8,8 +8,8 @@
 
 #include "Platform/Net/URLError.h"
 #include "Platform/Services/URLOpener.h"
+#include "Tests/Support/FakeRoot.h"
 #include "Tests/Support/TestSupport.h"
-#include "Tests/VellomarMobile/Controllers/ViewModelTestRoot.h"
 #include "VellomarMobile/Application/ViewModel/MultiPageViewModel.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -34,7 +34,7 @@ class PageViewModelTest : public testing::Test {
     return makeViewModel<ScreenViewModel>(root, presenting);
   }
   void prefer(SettingsKey key, ContactOption option) {
-    root->settings->setValue(std::optional(option), key);
+    root->settingsController()->setValue(std::optional(option), key);
   }
   std::vector<std::string> opened() const {
     std::vector<std::string> texts;
@@ -47,8 +47,8 @@ class PageViewModelTest : public testing::Test {
     return toast ? std::optional(toast->message) : std::nullopt;
   }
 
-  std::shared_ptr<TestRoot> root =
-      std::make_shared<TestRoot>(testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::shared_ptr<FakeRoot> root =
+      std::make_shared<FakeRoot>(testing::UnitTest::GetInstance()->current_test_info()->name());
   std::shared_ptr<RecordingURLOpener> opener = std::make_shared<RecordingURLOpener>();
 };
 
@@ -92,7 +92,7 @@ TEST_F(PageViewModelTest, ReportedErrorsAreLoggedAndToastedByTheirCase) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto root = std::make_shared<TestRoot>(std::string("report-") + c.name);
+    auto root = std::make_shared<FakeRoot>(std::string("report-") + c.name);
     auto screen = makeViewModel<ScreenViewModel>(root, nullptr);
     screen->reportAnyError(c.error);
     EXPECT_EQ(root->agent->errors().size(), 1u);

@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "Platform/Reactive/Reactive.h"
-#include "Platform/Services/Keychain.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
+#include "Tests/Support/FakeRoot.h"
 #include "VellomarMobile/Controllers/API/ImageController.h"
-#include "VellomarMobile/Controllers/KeyChainController.h"
-#include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarViewModel.h"
 
 // An image controller that answers each load with the next scripted
@@ -49,53 +47,44 @@ class ScriptedImageController : public ImageController {
   PassthroughSubject<std::shared_ptr<UIImage>, NetworkError> subject_;
 };
 
-// What the avatars are made with: the scripted image controller, the main
-// queue, and itself as the avatar builder.
-class AvatarTestRoot : public HasImageController,
-                       public HasViewModelQueue,
-                       public HasKeyChainController,
-                       public HasLoggingController,
-                       public AvatarViewModelBuilder,
-                       public std::enable_shared_from_this<AvatarTestRoot> {
+// The fake root with the scripted image controller, and itself as the
+// avatar builder.
+class AvatarTestRoot : public FakeRoot, public AvatarViewModelBuilder {
  public:
+  using FakeRoot::FakeRoot;
+
+  std::shared_ptr<AvatarTestRoot> shared() {
+    return std::static_pointer_cast<AvatarTestRoot>(shared_from_this());
+  }
+
   std::shared_ptr<ImageController> imageController() override { return images(); }
   std::shared_ptr<ScriptedImageController> images() {
-    if (!images_) images_ = std::make_shared<ScriptedImageController>(shared_from_this());
-    return images_;
-  }
-  AnySchedulerOf<DispatchQueue> viewModelQueue() override { return AnyScheduler::main(); }
-  std::shared_ptr<KeyChainController> keyChainController() override {
-    if (!keyChain_) {
-      keyChain_ = std::make_shared<KeyChainController>("avatar.tests",
-                                                       std::make_shared<InMemoryKeychain>());
-    }
-    return keyChain_;
-  }
-  std::shared_ptr<LoggingController> loggingController() override {
-    if (!logging_) logging_ = std::make_shared<LoggingController>();
-    return logging_;
+    if (!scripted_)
+      FakeRoot::images = scripted_ = std::make_shared<ScriptedImageController>(shared());
+    return scripted_;
   }
   std::shared_ptr<AvatarViewModel> createAvatarViewModel(
       const AvatarConfiguration& configuration) override {
-    return std::make_shared<AvatarViewModel>(shared_from_this(), configuration);
+    return std::make_shared<AvatarViewModel>(shared(), configuration);
   }
   std::shared_ptr<AvatarViewModel> createAvatarViewModel(
       const std::optional<std::string>& url) override {
-    return std::make_shared<AvatarViewModel>(shared_from_this(), url);
+    return std::make_shared<AvatarViewModel>(shared(), url);
   }
   std::shared_ptr<MultiAvatarViewModel> createMultiAvatarViewModel(
       const std::vector<AvatarConfiguration>& configurations) override {
-    return std::make_shared<MultiAvatarViewModel>(shared_from_this(), configurations);
+    return std::make_shared<MultiAvatarViewModel>(shared(), configurations);
   }
   using AvatarViewModelBuilder::createAvatarViewModel;
 
-  // Drops the image controller, which holds the root.
-  void tearDown() { images_.reset(); }
+  // Drops the controllers that hold the root.
+  void tearDown() {
+    FakeRoot::tearDown();
+    scripted_.reset();
+  }
 
  private:
-  std::shared_ptr<ScriptedImageController> images_;
-  std::shared_ptr<KeyChainController> keyChain_;
-  std::shared_ptr<LoggingController> logging_;
+  std::shared_ptr<ScriptedImageController> scripted_;
 };
 
 // How gtest prints a state: its case and picture.

@@ -12,6 +12,10 @@
 
 class MenuImageActionSheet;
 
+// A view model's request to its screen about adding a document: showing the
+// file picker; none when no part of the flow is to be shown.
+enum class AddDocumentDisplayState : int { isShowingAddDocument };
+
 // How a record screen adds a document: a menu sheet of three sources
 // (camera, photo library, documents), then, once the user picked a file, the
 // add-document form for that file and record. A view model adopts it as a

@@ -6,13 +6,13 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Configuration/StringComponent.h"
 #include "VellomarMobile/Controllers/AppConfiguration.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
-#include "VellomarMobile/Configuration/StringComponent.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 
 namespace {
@@ -161,7 +161,7 @@ void ValidDocumentsView::updateErrorUI(bool validSize, bool validType) {
 }
 
 void ValidDocumentsView::tapOpenValidDocumentTypesLink() {
-  if (auto link = String::link(AppConfiguration::validDocumentTypesLink())) open(*link);
+  String::openLink(AppConfiguration::validDocumentTypesLink());
 }
 
 void ValidDocumentsView::handleActionButtonTapped() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Reactive/Cancellable.h"
+#include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UITableViewCell.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
@@ -87,6 +88,39 @@ class TableViewCell : public LazyBindableTableViewCell<ViewModel> {
 
  private:
   bool isRedacted_ = false;
+};
+
+// A card whose lines are stacked top to bottom, inset by spacingM on every
+// side of the card.
+template <class ViewModel>
+class StackedCardCellView : public BindableCellView<ViewModel> {
+ public:
+  using BindableCellView<ViewModel>::BindableCellView;
+
+  const std::shared_ptr<UIStackView>& containerView() const { return containerView_; }
+
+ protected:
+  // Stacks the lines, `spacing` apart, and places them in the card; called
+  // once, by the subclass's constructor. Answers the stack.
+  const std::shared_ptr<UIStackView>& stackLines(std::vector<std::shared_ptr<UIView>> lines,
+                                                 CGFloat spacing) {
+    containerView_ = fluent(std::make_shared<UIStackView>())
+                         .withAxis(NSLayoutConstraint::Axis::vertical)
+                         .withSpacing(spacing)
+                         .withArrangedSubviews(std::move(lines));
+    addConstrainedSubviews(*this, {containerView_});
+    NSLayoutConstraint::activate({
+        containerView_->topAnchor().constraintEqualTo(this->topAnchor(), Sizes::spacingM),
+        containerView_->leadingAnchor().constraintEqualTo(this->leadingAnchor(), Sizes::spacingM),
+        containerView_->trailingAnchor().constraintEqualTo(this->trailingAnchor(),
+                                                           -Sizes::spacingM),
+        containerView_->bottomAnchor().constraintEqualTo(this->bottomAnchor(), -Sizes::spacingM),
+    });
+    return containerView_;
+  }
+
+ private:
+  std::shared_ptr<UIStackView> containerView_;
 };
 
 // A cell whose content is a card inset on the list background. The card is

@@ -1,5 +1,8 @@
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 
+#include "Platform/Reactive/Published.h"
+#include "Platform/Reactive/Scheduler.h"
+#include "VellomarMobile/Application/ViewModel/AddDocumentActionSheetViewModel.h"
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
@@ -68,6 +71,24 @@ void ViewController::showFilePicker() {
   picker->setModalPresentationStyle(UIModalPresentationStyle::formSheet);
   picker->setDelegate(std::static_pointer_cast<ViewController>(shared_from_this()));
   present(picker, true);
+}
+
+void ViewController::followAddDocumentRequests(
+    const Published<std::optional<AddDocumentDisplayState>>& displayState) {
+  std::weak_ptr<ViewController> weak = std::static_pointer_cast<ViewController>(shared_from_this());
+  displayState.publisher()
+      .dropFirst()
+      .receive(AnyScheduler::main())
+      .sink([weak](const std::optional<AddDocumentDisplayState>& state) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (state) {
+          self->showFilePicker();
+        } else {
+          self->hideChildViewController();
+        }
+      })
+      .store(notifierSubscriptions);
 }
 
 void ViewController::documentPickerDidPickDocumentsAt(UIDocumentPickerViewController&,

@@ -12,6 +12,9 @@
 #include "Platform/UI/UIViewController.h"
 
 class PresentingViewModel;
+enum class AddDocumentDisplayState : int;
+template <class Value>
+class Published;
 
 // The base of every screen controller: the same status bar, navigation bar,
 // background and swipe-back treatment for all screens. Subclasses change the
@@ -46,6 +49,11 @@ class ViewController : public UIViewController, public UIDocumentPickerDelegate 
   // form sheet, with this controller as its delegate: a picked file goes
   // to showAddDocumentViewController, a cancelled picker only closes.
   virtual void showFilePicker();
+  // Follows a view model's add-document requests (from the next one on):
+  // each request, a repeated one too, presents the file picker; none closes
+  // the child screen.
+  void followAddDocumentRequests(
+      const Published<std::optional<AddDocumentDisplayState>>& displayState);
   // Opens the add-document form for a picked file; nothing here.
   virtual void showAddDocumentViewController(const URL& /*fileURL*/) {}
   void documentPickerDidPickDocumentsAt(UIDocumentPickerViewController& picker,

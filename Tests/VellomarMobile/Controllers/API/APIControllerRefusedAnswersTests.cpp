@@ -9,8 +9,8 @@
 #include <string>
 
 #include "CannedAnswerApollo.h"
-#include "FacadeTestRoot.h"
 #include "Platform/Foundation/Coding.h"
+#include "Tests/Support/FakeRoot.h"
 #include "Tests/Support/SourceRoot.h"
 #include "VellomarMobile/Models/Candidates/Candidate.h"
 #include "VellomarMobile/Models/Candidates/DocumentsData.h"
@@ -52,14 +52,14 @@ struct RefusedAnswer {
 class APIControllerRefusedAnswersTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_->useApolloController(apollo_);
+    root_->apollo = apollo_;
     root_->apiController()->registerDataAPI(DataAPI("user", "token", "canned.invalid", std::nullopt,
                                                     "canned.invalid token", Date::now(), 3600,
                                                     "refresh"));
   }
   void TearDown() override { root_->tearDown(); }
 
-  std::shared_ptr<FacadeTestRoot> root_ = std::make_shared<FacadeTestRoot>();
+  std::shared_ptr<FakeRoot> root_ = std::make_shared<FakeRoot>();
   std::shared_ptr<CannedAnswerApollo> apollo_ = std::make_shared<CannedAnswerApollo>();
 };
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "FacadeTestRoot.h"
 #include "ServiceTest.h"
+#include "Tests/Support/FakeRoot.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class APIControllerSearchTest : public ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (IsSkipped()) return;
-    root_ = std::make_shared<FacadeTestRoot>();
+    root_ = std::make_shared<FakeRoot>();
     auto signIn =
         outcomeOf(api()->loginWithPasswordPublisher(standIn().user(), standIn().password()));
     ASSERT_TRUE(signIn.isSuccess());
@@ -38,7 +38,7 @@ class APIControllerSearchTest : public ServiceTest {
     return variables;
   }
 
-  std::shared_ptr<FacadeTestRoot> root_;
+  std::shared_ptr<FakeRoot> root_;
 };
 
 TEST_F(APIControllerSearchTest, APageOfAllRecordsKeepsTheServicesOrderAndUnknownKinds) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "FacadeServiceTest.h"
-#include "FacadeTestRoot.h"
 #include "ServiceTest.h"
+#include "Tests/Support/FakeRoot.h"
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"

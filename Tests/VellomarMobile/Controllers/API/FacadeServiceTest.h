@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FacadeTestRoot.h"
 #include "ServiceTest.h"
+#include "Tests/Support/FakeRoot.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
 // Tests of the facade against the stand-in: a fresh composition root per
@@ -16,7 +16,7 @@ class FacadeServiceTest : public ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (IsSkipped()) return;
-    root_ = std::make_shared<FacadeTestRoot>();
+    root_ = std::make_shared<FakeRoot>();
     Translatable::isCorporate = true;
   }
   void TearDown() override {
@@ -45,5 +45,5 @@ class FacadeServiceTest : public ServiceTest {
     return entries;
   }
 
-  std::shared_ptr<FacadeTestRoot> root_;
+  std::shared_ptr<FakeRoot> root_;
 };

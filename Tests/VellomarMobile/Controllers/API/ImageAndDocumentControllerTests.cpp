@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "FacadeTestRoot.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "ServiceTest.h"
+#include "Tests/Support/FakeRoot.h"
 #include "VellomarMobile/Controllers/API/ImageCache.h"
 #include "VellomarMobile/Controllers/API/NetworkLoginFailure.h"
 
@@ -78,7 +78,7 @@ class LoadingTest : public ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (IsSkipped()) return;
-    root_ = std::make_shared<FacadeTestRoot>();
+    root_ = std::make_shared<FakeRoot>();
     session_ = signIn();
   }
   void TearDown() override {
@@ -86,7 +86,7 @@ class LoadingTest : public ServiceTest {
     ServiceTest::TearDown();
   }
 
-  std::shared_ptr<FacadeTestRoot> root_;
+  std::shared_ptr<FakeRoot> root_;
   DataAPI session_;
 };
 

@@ -5,25 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Tests/Support/FakeRoot.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
-
-struct ActionSheetRoot : HasToastController,
-                         HasLoggingController,
-                         std::enable_shared_from_this<ActionSheetRoot> {
-  std::shared_ptr<ToastController> toastController() override {
-    if (!toasts) toasts = std::make_shared<ToastController>(shared_from_this());
-    return toasts;
-  }
-  std::shared_ptr<LoggingController> loggingController() override { return logging; }
-
-  std::shared_ptr<LoggingController> logging = std::make_shared<LoggingController>();
-  std::shared_ptr<ToastController> toasts;
-};
 
 class ActionSheetControllerTest : public testing::Test {
  protected:
@@ -45,7 +33,7 @@ class ActionSheetControllerTest : public testing::Test {
   }
 
   const UUID screenId;
-  std::shared_ptr<ActionSheetRoot> root = std::make_shared<ActionSheetRoot>();
+  std::shared_ptr<FakeRoot> root = std::make_shared<FakeRoot>();
   ActionSheetController sheets{root};
   std::vector<std::string> log;
   AnyCancellable typeSubscription;

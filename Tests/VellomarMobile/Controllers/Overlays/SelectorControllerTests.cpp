@@ -9,16 +9,16 @@
 #include "Platform/Foundation/DateComponents.h"
 #include "Platform/Foundation/TimeZone.h"
 #include "Recorder.h"
+#include "Tests/Support/FakeRoot.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 
-struct SelectorRoot : HasDateController, CalendarViewModelBuilder {
-  std::shared_ptr<DateController> dates = std::make_shared<DateController>();
-  std::shared_ptr<DateController> dateController() override { return dates; }
-
+// The fake root as the selector's delegate: it records the calendars asked
+// for and makes none.
+struct SelectorRoot : FakeRoot, CalendarViewModelBuilder {
   std::shared_ptr<CalendarViewModel> createCalendarViewModel(
       CalendarViewMode mode, std::optional<Date> initialDate) override {
     calendarsMade.emplace_back(mode, initialDate);
@@ -30,7 +30,7 @@ struct SelectorRoot : HasDateController, CalendarViewModelBuilder {
 class SelectorControllerTest : public testing::Test {
  protected:
   void SetUp() override {
-    root->dates->calendar.setTimeZone(TimeZone::gmt());
+    root->dateController()->calendar.setTimeZone(TimeZone::gmt());
     selector.setDelegate(root);
     // One log of both published values, in the order they were published.
     messageSubscription = selector.selectorMessage.publisher().sink(
@@ -123,7 +123,7 @@ TEST_F(SelectorControllerTest, TheDelegateIsHeldWeakly) {
 }
 
 TEST_F(SelectorControllerTest, TheEndTimeRangesFromTheStartToJustBeforeTheEndTimeADayLater) {
-  const Calendar& calendar = root->dates->calendar;
+  const Calendar& calendar = root->dateController()->calendar;
   const Date start = *calendar.dateFrom({.year = 2024, .month = 3, .day = 5, .hour = 9});
   const Date end = *calendar.dateFrom({.year = 2024, .month = 3, .day = 5, .hour = 10});
   selector.chooseEndTime(end, start);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Recorder.h"
+#include "Tests/Support/FakeRoot.h"
 #include "Tests/Support/TestSupport.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
@@ -13,24 +14,9 @@
 
 namespace {
 
-class RecordingWriter final : public LogWriter {
- public:
-  LogLevel level() const override { return LogLevel::debug; }
-  void write(const std::string& line) override { lines.push_back(line); }
-  std::vector<std::string> lines;
-};
-
-struct ToastRoot : HasLoggingController {
-  std::shared_ptr<LoggingController> logging = std::make_shared<LoggingController>();
-  std::shared_ptr<LoggingController> loggingController() override { return logging; }
-};
-
 class ToastControllerTest : public testing::Test {
  protected:
-  void SetUp() override { root->logging->addLogger(writer); }
-
-  std::shared_ptr<ToastRoot> root = std::make_shared<ToastRoot>();
-  std::shared_ptr<RecordingWriter> writer = std::make_shared<RecordingWriter>();
+  std::shared_ptr<FakeRoot> root = std::make_shared<FakeRoot>();
   std::shared_ptr<ToastController> toasts = std::make_shared<ToastController>(root);
   Recorder<std::optional<ToastMessage>> published{toasts->toastMessage.publisher()};
 };
@@ -95,11 +81,11 @@ TEST_F(ToastControllerTest, HidingWithNothingShownPublishesNoneAgain) {
 TEST_F(ToastControllerTest, EveryToastShownWritesOneInfoLine) {
   toasts->showToast(saved);
   toasts->showToast(ToastType::info, "Hello");
-  ASSERT_EQ(writer->lines.size(), 2u);
-  EXPECT_NE(writer->lines[0].find("[INF]"), std::string::npos);
-  EXPECT_TRUE(writer->lines[0].ends_with("] TOAST Saved #7"));
-  EXPECT_TRUE(writer->lines[1].ends_with("] TOAST Hello "));
-  for (const std::string& line : writer->lines) {
+  ASSERT_EQ(root->log->lines.size(), 2u);
+  EXPECT_NE(root->log->lines[0].find("[INF]"), std::string::npos);
+  EXPECT_TRUE(root->log->lines[0].ends_with("] TOAST Saved #7"));
+  EXPECT_TRUE(root->log->lines[1].ends_with("] TOAST Hello "));
+  for (const std::string& line : root->log->lines) {
     EXPECT_NE(line.find("[ToastController.cpp:"), std::string::npos) << line;
     EXPECT_NE(line.find("] [showToast(message:autoDismiss:dismissMilliseconds:)] TOAST "),
               std::string::npos)
@@ -123,7 +109,7 @@ struct NetworkErrorCase {
 class ToastNetworkError : public testing::TestWithParam<NetworkErrorCase> {};
 
 TEST_P(ToastNetworkError, ShowsTheFailToastOfTheErrorsCase) {
-  auto root = std::make_shared<ToastRoot>();
+  auto root = std::make_shared<FakeRoot>();
   auto toasts = std::make_shared<ToastController>(root);
   toasts->showToast(saved);
   auto timer = toasts->timer();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
-#include "Tests/VellomarMobile/Controllers/API/FacadeTestRoot.h"
+#include "Tests/Support/FakeRoot.h"
 #include "VellomarAPI/Sources/Schema/Enums/UserTaskSort.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Models/Contacts/Contact.h"
@@ -32,7 +32,7 @@ struct Delivered {
 class PreviewAPIControllerTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::make_shared<FacadeTestRoot>();
+    root_ = std::make_shared<FakeRoot>();
     preview_ = std::make_shared<PreviewAPIController>(
         root_, PreviewAccount{"preview@example.com", "sampling"}, nullptr,
         std::optional<AnyScheduler>(scheduler_.eraseToAnyScheduler()));
@@ -67,7 +67,7 @@ class PreviewAPIControllerTest : public testing::Test {
   }
 
   TestScheduler scheduler_;
-  std::shared_ptr<FacadeTestRoot> root_;
+  std::shared_ptr<FakeRoot> root_;
   std::shared_ptr<PreviewAPIController> preview_;
   CancellableSet subscriptions_;
 };

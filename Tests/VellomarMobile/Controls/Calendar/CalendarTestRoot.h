@@ -10,12 +10,9 @@
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Reactive/Reactive.h"
-#include "Platform/Services/Keychain.h"
-#include "Tests/VellomarMobile/Controllers/ViewModelTestRoot.h"
+#include "Tests/Support/FakeRoot.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
-#include "VellomarMobile/Controllers/API/APIDependencyProtocols.h"
 #include "VellomarMobile/Controllers/DateController.h"
-#include "VellomarMobile/Controllers/KeyChainController.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 
@@ -56,18 +53,13 @@ class ScriptedCalendarAPIController : public APIController {
   std::vector<std::shared_ptr<CalendarRequest>> requests;
 };
 
-// The view-model test root with the scripted facade, a keychain in memory
-// and a date service whose today is 5 April 2022 (10:00) in a Monday-first
-// locale, in the machine's time zone.
-class CalendarTestRoot : public TestRoot,
-                         public HasAPIController,
-                         public HasApolloController,
-                         public HasDocumentController,
-                         public HasImageController,
-                         public HasKeyChainController {
+// The fake root with the scripted facade and a date service whose today is
+// 5 April 2022 (10:00) in a Monday-first locale, in the machine's time zone.
+class CalendarTestRoot : public FakeRoot {
  public:
-  explicit CalendarTestRoot(const std::string& name) : TestRoot(name) {
-    dates->calendar.setLocale(Locale("en_GB"));
+  explicit CalendarTestRoot(const std::string& name) : FakeRoot(name) {
+    dates = clock;
+    clock->calendar.setLocale(Locale("en_GB"));
     setNow(2022, 4, 5, 10);
   }
 
@@ -75,51 +67,42 @@ class CalendarTestRoot : public TestRoot,
     return std::static_pointer_cast<CalendarTestRoot>(shared_from_this());
   }
 
-  std::shared_ptr<DateController> dateController() override { return dates; }
   std::shared_ptr<APIController> apiController() override { return api(); }
   std::shared_ptr<ScriptedCalendarAPIController> api() {
-    if (!api_) api_ = std::make_shared<ScriptedCalendarAPIController>(Unowned(*this));
-    return api_;
-  }
-  std::shared_ptr<ApolloController> apolloController() override { return nullptr; }
-  std::shared_ptr<DocumentController> documentController() override { return nullptr; }
-  std::shared_ptr<ImageController> imageController() override { return nullptr; }
-  std::shared_ptr<KeyChainController> keyChainController() override {
-    if (!keyChain_) {
-      keyChain_ = std::make_shared<KeyChainController>("calendar.tests",
-                                                       std::make_shared<InMemoryKeychain>());
-    }
-    return keyChain_;
+    if (!scripted_)
+      FakeRoot::api = scripted_ = std::make_shared<ScriptedCalendarAPIController>(Unowned(*this));
+    return scripted_;
   }
 
   // 0:00 (or the time given) of a day in the date service's calendar.
   Date at(int year, int month, int day, int hour = 0, int minute = 0) const {
-    return *dateFromValues(dates->calendar, year, month, day, hour, minute);
+    return *dateFromValues(clock->calendar, year, month, day, hour, minute);
   }
   void setNow(int year, int month, int day, int hour = 10) {
-    dates->moment = at(year, month, day, hour);
+    clock->moment = at(year, month, day, hour);
   }
 
   // A calendar as the builder makes it, its first deliveries run.
   std::shared_ptr<CalendarViewModel> makeCalendar(CalendarViewMode mode,
                                                   std::optional<Date> initialDate = std::nullopt) {
     auto calendar = makeViewModel<CalendarViewModel>(shared(), mode, CalendarMode::days,
-                                                     initialDate.value_or(dates->today()));
+                                                     initialDate.value_or(clock->today()));
     RunLoop::main().runUntilIdle();
     return calendar;
   }
 
   // Drops what holds the root, and what the main queue still holds.
   void tearDown() {
-    api_.reset();
+    FakeRoot::tearDown();
+    scripted_.reset();
     RunLoop::main().reset();
   }
 
-  std::shared_ptr<FixedDateController> dates = std::make_shared<FixedDateController>();
+  // The date service's clock.
+  std::shared_ptr<FixedDateController> clock = std::make_shared<FixedDateController>();
 
  private:
-  std::shared_ptr<ScriptedCalendarAPIController> api_;
-  std::shared_ptr<KeyChainController> keyChain_;
+  std::shared_ptr<ScriptedCalendarAPIController> scripted_;
 };
 
 // The root of one test, torn down at its end.

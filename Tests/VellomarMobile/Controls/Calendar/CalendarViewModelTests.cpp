@@ -320,7 +320,7 @@ TEST_F(CalendarViewModelTest, ANewAskCancelsTheOneInFlightAndAFailureIsOnlyLogge
 TEST_F(CalendarViewModelTest, AsksWithTheSavedFiltersOverdueOption) {
   TaskFilter filter;
   filter.viewOverdue = false;
-  root->settings->setTaskFilter(filter);
+  root->settingsController()->setTaskFilter(filter);
   root->makeCalendar(CalendarViewMode::event);
   ASSERT_EQ(root->api()->requests.size(), 1u);
   EXPECT_FALSE(root->api()->requests.front()->includeOverdue);

@@ -84,4 +84,43 @@ TEST_F(OpenURLTest, HandsOverWhatAnAppOpensAndIgnoresTheRest) {
   EXPECT_EQ(opener_->openedURLs(), std::vector<URL>{url("tel://0123")});
 }
 
+// Links and addresses taken from record data: only web links open, and an
+// address opens as a maps query.
+TEST_F(OpenURLTest, RecordTextsOpenWebLinksAndMapsAddressesOnly) {
+  struct Row {
+    void (*open)(std::string_view);
+    const char* text;
+    const char* opened;  // nullptr: nothing opens
+  };
+  const Row rows[] = {
+      {String::openLink, "see www.x.com and https://y.org", "https://y.org"},
+      {String::openLink, "http://example.com/a", "http://example.com/a"},
+      {String::openLink, "no link here", nullptr},
+      {String::openLink, "", nullptr},
+      {String::openLink, "%%:://\x01 ]]", nullptr},
+      {String::openLink, "javascript:alert(1)", nullptr},
+      {String::openLink, "file:///etc/passwd", nullptr},
+      {String::openLink, "tel:0123", nullptr},
+      {String::openLink, "ann@mail.example", nullptr},
+      {String::openAddress, "", nullptr},
+      {String::openAddress, "12 Park Row, Leeds",
+       "https://maps.apple.com/?address=12%20Park%20Row%2C%20Leeds"},
+      {String::openAddress, "Kai & Co/Hof 5",
+       "https://maps.apple.com/?address=Kai%20%26%20Co%2FHof%205"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    auto opener = std::make_shared<RecordingURLOpener>(
+        std::set<std::string>{"http", "https", "file", "javascript", "tel", "mailto"});
+    setSharedURLOpener(opener);
+    row.open(row.text);
+    if (row.opened) {
+      ASSERT_EQ(opener->openedURLs().size(), 1u);
+      EXPECT_EQ(opener->openedURLs().front().absoluteString(), row.opened);
+    } else {
+      EXPECT_TRUE(opener->openedURLs().empty());
+    }
+  }
+}
+
 }  // namespace

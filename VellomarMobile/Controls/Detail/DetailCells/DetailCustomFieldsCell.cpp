@@ -4,10 +4,10 @@
 
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailLinks.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Networking/URLHelpers.h"
 
 DetailCustomFieldsCell::DetailCustomFieldsCell(CellStyle style,
                                                std::optional<std::string> reuseIdentifier)
@@ -80,7 +80,7 @@ DetailCustomFieldViewModel::DetailCustomFieldViewModel(ItemDependencies dependen
 }
 
 void DetailCustomFieldViewModel::openLink() const {
-  if (url && isURL) DetailLinks::openWebURL(*url);
+  if (url && isURL) openWebURL(*url);
 }
 
 DetailCustomFieldsCellViewModel::DetailCustomFieldsCellViewModel(ItemDependencies dependencies,

@@ -4,9 +4,9 @@
 
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailLinks.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Networking/URLHelpers.h"
 
 namespace {
 
@@ -124,13 +124,13 @@ void DetailSocialMediaCellViewModel::updateSocialValue(const std::optional<Socia
 }
 
 void DetailSocialMediaCellViewModel::tapOpenFacebook() const {
-  DetailLinks::openLink(facebookUrl.get());
+  String::openLink(facebookUrl.get());
 }
 
 void DetailSocialMediaCellViewModel::tapOpenTwitter() const {
-  DetailLinks::openLink(twitterUrl.get());
+  String::openLink(twitterUrl.get());
 }
 
 void DetailSocialMediaCellViewModel::tapOpenLinkedIn() const {
-  DetailLinks::openLink(linkedInUrl.get());
+  String::openLink(linkedInUrl.get());
 }

@@ -245,15 +245,17 @@ void AddDocumentViewController::viewDidLoad() {
   scroll->setContentInsetAdjustmentBehavior(UIScrollView::ContentInsetAdjustmentBehavior::always);
   scroll->setShowsVerticalScrollIndicator(false);
   scroll->setKeyboardDismissMode(UIScrollView::KeyboardDismissMode::onDrag);
-  addConstrainedSubviews(*scroll, {containerView(), validDocumentsView()});
+  addConstrainedSubviews(*scroll, {containerView()});
   constrainToEdges(containerView(), *scroll);
-  addConstrainedSubviews(*root, {scroll});
+  // The error panel stands at a fixed place of the screen, over the hidden
+  // form: tied to the root view, it lives in the root view.
+  addConstrainedSubviews(*root, {scroll, validDocumentsView()});
   NSLayoutConstraint::activate({
       scroll->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
       scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
       scroll->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
       scroll->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-      validDocumentsView()->topAnchor().constraintEqualTo(root->topAnchor(),
+      validDocumentsView()->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor(),
                                                           Sizes::emptyViewTopOffset),
       validDocumentsView()->leadingAnchor().constraintEqualTo(root->leadingAnchor(),
                                                               Sizes::spacingL),
@@ -269,19 +271,7 @@ void AddDocumentViewController::viewDidLoad() {
 void AddDocumentViewController::bind() {
   std::weak_ptr<AddDocumentViewController> weak =
       std::static_pointer_cast<AddDocumentViewController>(shared_from_this());
-  viewModel->displayState.publisher()
-      .dropFirst()
-      .receive(AnyScheduler::main())
-      .sink([weak](const std::optional<AddDocumentViewModel::DisplayState>& state) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (state) {
-          self->showFilePicker();
-        } else {
-          self->hideChildViewController();
-        }
-      })
-      .store(notifierSubscriptions);
+  followAddDocumentRequests(viewModel->displayState);
   viewModel->checkingState.publisher()
       .removeDuplicates()
       .receive(AnyScheduler::main())

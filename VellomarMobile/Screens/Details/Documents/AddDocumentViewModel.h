@@ -48,7 +48,7 @@ class AddDocumentViewModel : public PageViewModel,
     }
     friend bool operator==(const CheckingState&, const CheckingState&) = default;
   };
-  enum class DisplayState { isShowingAddDocument };
+  using DisplayState = AddDocumentDisplayState;
   using AddDocumentDependencies = Dependencies<HasAPIController>;
 
   template <class Root>

@@ -43,7 +43,7 @@ const std::shared_ptr<EmptyDocumentsView>& DetailDocumentsPageViewController::em
 
 std::shared_ptr<DetailPageTitleView> DetailDocumentsPageViewController::createTitleView(
     std::int64_t section) {
-  return std::make_shared<DocumentsListPageTitleView>(viewModel, section);
+  return makeView<DocumentsListPageTitleView>(viewModel, section);
 }
 
 void DetailDocumentsPageViewController::setScrollViewDelegate(
@@ -73,19 +73,7 @@ void DetailDocumentsPageViewController::viewDidLoad() {
 void DetailDocumentsPageViewController::bind() {
   std::weak_ptr<DetailDocumentsPageViewController> weak =
       std::static_pointer_cast<DetailDocumentsPageViewController>(shared_from_this());
-  viewModel->displayState.publisher()
-      .dropFirst()
-      .receive(AnyScheduler::main())
-      .sink([weak](const std::optional<DetailDocumentsPageViewModel::DisplayState>& state) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (state) {
-          self->showFilePicker();
-        } else {
-          self->hideChildViewController();
-        }
-      })
-      .store(notifierSubscriptions);
+  followAddDocumentRequests(viewModel->displayState);
   viewModel->searchState.publisher()
       .removeDuplicates()
       .receive(AnyScheduler::main())

@@ -45,7 +45,7 @@ class DetailDocumentsPageViewModel
       public DocumentsViewModel,
       public AddDocumentActionSheetViewModel<DetailDocumentsPageViewModel> {
  public:
-  enum class DisplayState { isShowingAddDocument };
+  using DisplayState = AddDocumentDisplayState;
   using DocumentsDependencies = Dependencies<DocumentViewModelBuilder>;
   // One page of the record's documents: (record id, offset, limit, refresh).
   using SearchPublisher = std::function<AnyPublisher<DocumentsData, NetworkError>(

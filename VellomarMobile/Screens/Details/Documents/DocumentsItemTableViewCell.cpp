@@ -44,7 +44,7 @@ std::shared_ptr<UIStackView> documentsItemRow(std::vector<std::shared_ptr<UIView
 
 DocumentsItemCellView::DocumentsItemCellView(std::shared_ptr<DocumentsItemViewModel> viewModel,
                                              HeightChanged heightChanged)
-    : BindableCellView(std::move(viewModel), std::move(heightChanged)) {
+    : StackedCardCellView(std::move(viewModel), std::move(heightChanged)) {
   documentCategoryView_ = documentsItemLabel(Fonts::cardTitle(), Colors::textPrimary());
   expireTextView_ =
       fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
@@ -82,21 +82,11 @@ DocumentsItemCellView::DocumentsItemCellView(std::shared_ptr<DocumentsItemViewMo
   auto stackCreateView =
       documentsItemRow({avatarView_, userNameView_, spacerCreateView_, uploadDateView_}, true);
 
-  containerView_ =
-      fluent(std::make_shared<UIStackView>())
-          .withAxis(NSLayoutConstraint::Axis::vertical)
-          .withSpacing(Sizes::spacingXS)
-          .withArrangedSubviews({stackCategoryView, stackDocumentView, stackCreateView})
-          .withCompressionResistance(
-              UILayoutPriority::required(),
-              {NSLayoutConstraint::Axis::horizontal, NSLayoutConstraint::Axis::vertical})
-          .get();
-  addConstrainedSubviews(*this, {containerView_});
+  fluent(stackLines({stackCategoryView, stackDocumentView, stackCreateView}, Sizes::spacingXS))
+      .withCompressionResistance(
+          UILayoutPriority::required(),
+          {NSLayoutConstraint::Axis::horizontal, NSLayoutConstraint::Axis::vertical});
   NSLayoutConstraint::activate({
-      containerView_->topAnchor().constraintEqualTo(topAnchor(), Sizes::spacingM),
-      containerView_->leadingAnchor().constraintEqualTo(leadingAnchor(), Sizes::spacingM),
-      containerView_->trailingAnchor().constraintEqualTo(trailingAnchor(), -Sizes::spacingM),
-      containerView_->bottomAnchor().constraintEqualTo(bottomAnchor(), -Sizes::spacingM),
       spacerCreateView_->widthAnchor().constraintGreaterThanOrEqualToConstant(Sizes::spacingL),
   });
 }

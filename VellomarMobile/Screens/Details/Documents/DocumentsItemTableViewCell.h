@@ -6,9 +6,7 @@
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIImageView.h"
 #include "Platform/UI/UILabel.h"
-#include "Platform/UI/UIStackView.h"
 #include "VellomarMobile/Controls/UIKit/AvatarView.h"
-#include "VellomarMobile/Controls/UIKit/BindableView.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCell.h"
 
 class DocumentsItemViewModel;
@@ -18,7 +16,7 @@ class DocumentsItemViewModel;
 // and the file name (cut in the middle, so its start and extension show);
 // the creator's avatar and name with the upload date at the end. Every text
 // reads "DUMMY" until the first row is bound.
-class DocumentsItemCellView : public BindableCellView<DocumentsItemViewModel> {
+class DocumentsItemCellView : public StackedCardCellView<DocumentsItemViewModel> {
   UI_TYPE_NAME(DocumentsItemCellView)
 
  public:
@@ -50,7 +48,6 @@ class DocumentsItemCellView : public BindableCellView<DocumentsItemViewModel> {
   std::shared_ptr<UILabel> userNameView_;
   std::shared_ptr<UIView> spacerCreateView_;
   std::shared_ptr<UILabel> uploadDateView_;
-  std::shared_ptr<UIStackView> containerView_;
 };
 
 // The table cell of one document: the card on the list background.

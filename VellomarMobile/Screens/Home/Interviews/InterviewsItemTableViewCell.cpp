@@ -24,7 +24,7 @@ std::shared_ptr<UILabel> interviewsItemLabel(const UIFont& font, const UIColor& 
 
 InterviewsItemCellView::InterviewsItemCellView(std::shared_ptr<InterviewsItemViewModel> viewModel,
                                                HeightChanged heightChanged)
-    : BindableCellView(std::move(viewModel), std::move(heightChanged)) {
+    : StackedCardCellView(std::move(viewModel), std::move(heightChanged)) {
   interviewTypeView_ = interviewsItemLabel(Fonts::textSubtitle(), Colors::textSecondary());
   interviewTypeView_->setText(std::string(String::preLayout));
   companyAvatarView_ =
@@ -97,18 +97,7 @@ InterviewsItemCellView::InterviewsItemCellView(std::shared_ptr<InterviewsItemVie
                            .withArrangedSubviews({dividerView, interviewSummaryView,
                                                   horizontalSpacer(), interviewersHolder})
                            .get();
-  containerView_ =
-      fluent(std::make_shared<UIStackView>())
-          .withAxis(NSLayoutConstraint::Axis::vertical)
-          .withSpacing(Sizes::spacingS)
-          .withArrangedSubviews({interviewTypeView_, jobCompanyDetailsView, interviewView});
-  addConstrainedSubviews(*this, {containerView_});
-  NSLayoutConstraint::activate({
-      containerView_->topAnchor().constraintEqualTo(topAnchor(), Sizes::spacingM),
-      containerView_->leadingAnchor().constraintEqualTo(leadingAnchor(), Sizes::spacingM),
-      containerView_->trailingAnchor().constraintEqualTo(trailingAnchor(), -Sizes::spacingM),
-      containerView_->bottomAnchor().constraintEqualTo(bottomAnchor(), -Sizes::spacingM),
-  });
+  stackLines({interviewTypeView_, jobCompanyDetailsView, interviewView}, Sizes::spacingS);
 }
 
 std::vector<Redactable> InterviewsItemCellView::redactables() const {

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "Platform/UI/UILabel.h"
-#include "Platform/UI/UIStackView.h"
 #include "VellomarMobile/Controls/UIKit/AvatarView.h"
-#include "VellomarMobile/Controls/UIKit/BindableView.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarView.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCell.h"
 
@@ -21,7 +19,7 @@ class InterviewsItemViewModel;
 // interviewers' overlapping avatars (three at most, then a count) at the
 // end. The texts follow the row's published values on the main queue;
 // until the first arrive, the type and time lines read "DUMMY".
-class InterviewsItemCellView : public BindableCellView<InterviewsItemViewModel> {
+class InterviewsItemCellView : public StackedCardCellView<InterviewsItemViewModel> {
   UI_TYPE_NAME(InterviewsItemCellView)
 
  public:
@@ -51,7 +49,6 @@ class InterviewsItemCellView : public BindableCellView<InterviewsItemViewModel> 
   std::shared_ptr<UILabel> candidateFullNameView_;
   std::shared_ptr<UILabel> interviewTimeView_;
   std::shared_ptr<MultiAvatarView> interviewersView_;
-  std::shared_ptr<UIStackView> containerView_;
 };
 
 // The table cell of one interview: the card on the list background.

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/UI/UINavigationBar.h"
+#include "Platform/UI/UIWindow.h"
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Configuration/Colors.h"
@@ -127,6 +130,7 @@ TEST_F(DocumentsTest, TheTabLoadsOnePageAndARefreshReplacesTheRows) {
   EXPECT_THAT(calls, ElementsAre("42 0 100"));
   EXPECT_EQ(page->searchState.get().total(), 5);
   EXPECT_EQ(page->leadingTitleTexts.get().front(), "Documents (5) - Latest");
+  EXPECT_EQ(controller->sectionTitleView(0)->leadingTitleView()->text(), "Documents (5) - Latest");
   EXPECT_TRUE(controller->emptyView()->isHidden());
 
   answer.attachments->resize(3);
@@ -136,6 +140,7 @@ TEST_F(DocumentsTest, TheTabLoadsOnePageAndARefreshReplacesTheRows) {
   EXPECT_EQ(page->searchState.get().count(), 3);
   EXPECT_EQ(page->searchState.get().total(), 3);
   EXPECT_EQ(page->leadingTitleTexts.get().front(), "Documents (3) - Latest");
+  EXPECT_EQ(controller->sectionTitleView(0)->leadingTitleView()->text(), "Documents (3) - Latest");
 
   // No attachments: the empty documents state, no title.
   answer.attachments.reset();
@@ -262,6 +267,62 @@ TEST_F(AddDocumentTest, ChoosingADocumentTypeFillsTheField) {
            form->checkingState.get() == AddDocumentViewModel::CheckingState::valid();
   }));
   EXPECT_EQ(form->selectedAttachmentCategory.get(), AttachmentCategory{"Cover Letter"});
+}
+
+// The form pushed over another screen in a phone-sized window: the panel
+// of a refused file stands 150 points below the bar with its illustration
+// drawn; a valid file's preview is one and a half times as high as the screen
+// is wide; nothing breaks a constraint on the way.
+TEST_F(AddDocumentTest, TheFormAndThePanelStandAtTheirPlaces) {
+  std::vector<std::string> broken;
+  NSLayoutConstraint::setDiagnosticsHandler([&](const std::string& m) { broken.push_back(m); });
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  auto navigation = std::make_shared<NavigationController>(std::make_shared<UIViewController>());
+  window->setRootViewController(navigation);
+  window->makeKeyAndVisible();
+  auto settle = [&] {
+    for (int turn = 0; turn < 2; ++turn) {
+      RunLoop::main().runUntilIdle();
+      window->layoutIfNeeded();
+    }
+  };
+  auto open = [&](const URL& url) {
+    auto form = test.root->createAddDocumentViewModel("Jordan Avery", url,
+                                                      VellomarAPI::SearchRecordType::candidate);
+    auto screen = makeViewController<AddDocumentViewController>(form);
+    navigation->pushViewController(screen, false);
+    runMainLoopUntil([&] {
+      return form->checkingState.get() != AddDocumentViewModel::CheckingState::checking();
+    });
+    settle();
+    return screen;
+  };
+
+  auto refused = open(file("big.pdf", 26'214'401));
+  const auto& bar = navigation->navigationBar();
+  const CGFloat barBottom = bar->convertTo(bar->bounds(), nullptr).maxY();
+  const auto& panel = refused->validDocumentsView();
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_TRUE(refused->containerView()->isHidden());
+  const CGRect place = panel->convertTo(panel->bounds(), nullptr);
+  EXPECT_EQ(place.origin.y, barBottom + 150);
+  EXPECT_EQ(place.origin.x, 24);
+  EXPECT_EQ(place.width(), 390 - 48);
+  const auto illustration = subviewsOf<UIImageView>(*panel);
+  ASSERT_FALSE(illustration.empty());
+  EXPECT_TRUE(illustration.front()->image());
+  EXPECT_GT(illustration.front()->bounds().height(), 0);
+  EXPECT_LE(illustration.front()->bounds().height(), 260);
+
+  navigation->popViewController(false);
+  auto valid = open(file("cv.pdf", 10));
+  EXPECT_TRUE(valid->validDocumentsView()->isHidden());
+  EXPECT_FALSE(valid->containerView()->isHidden());
+  EXPECT_EQ(valid->documentPreviewView()->bounds().height(), 390 * 1.5);
+
+  NSLayoutConstraint::setDiagnosticsHandler(nullptr);
+  EXPECT_THAT(broken, ::testing::IsEmpty());
+  window.reset();
 }
 
 }  // namespace
