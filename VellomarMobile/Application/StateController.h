@@ -312,6 +312,30 @@ class StateController : public StateControllerProtocol,
       const std::optional<ProjectedContact>& contact) override;
   std::vector<std::shared_ptr<DetailTextCellViewModel>> createCandidateDetailCareerUpdateViewModel(
       const CareerUpdate& careerUpdate) override;
+  std::shared_ptr<ContactDetailViewModel> createContactDetailViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::contact>& searchContact,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using ViewModelBuilder::createContactDetailViewModel;
+  std::shared_ptr<ContactDetailHomePageViewModel> createContactDetailHomePageViewModel(
+      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
+  std::shared_ptr<ContactDetailNotesPageViewModel> createContactDetailNotesPageViewModel(
+      std::int64_t pageIndex) override;
+  std::shared_ptr<ContactDetailDocumentsPageViewModel> createContactDetailDocumentsPageViewModel(
+      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
+  ContactDetailHomeConfiguration createContactDetailHomeConfiguration() override;
+  std::shared_ptr<CompanyDetailViewModel> createCompanyDetailViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::company>& searchCompany,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using ViewModelBuilder::createCompanyDetailViewModel;
+  std::shared_ptr<CompanyDetailHomePageViewModel> createCompanyDetailHomePageViewModel(
+      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
+  std::shared_ptr<CompanyDetailNotesPageViewModel> createCompanyDetailNotesPageViewModel(
+      std::int64_t pageIndex) override;
+  std::shared_ptr<CompanyDetailDocumentsPageViewModel> createCompanyDetailDocumentsPageViewModel(
+      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
+  CompanyDetailHomeConfiguration createCompanyDetailHomeConfiguration() override;
+  std::vector<std::shared_ptr<DetailTextCellViewModel>> createDetailCandidateRecordViewModel(
+      const std::optional<ProjectedCandidate>& candidate) override;
   std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
       const std::optional<TaskPrimaryRecord>& primaryRecord,
       const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;

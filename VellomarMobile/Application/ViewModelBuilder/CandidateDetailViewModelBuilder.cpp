@@ -1,7 +1,6 @@
 #include "VellomarMobile/Application/ViewModelBuilder/CandidateDetailViewModelBuilder.h"
 
-#include "VellomarMobile/Application/StateController.h"
-#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailBuilders.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Candidates/CareerUpdate.h"
 #include "VellomarMobile/Models/Candidates/IdealEmployment.h"
@@ -50,14 +49,8 @@ StateController::createCandidateDetailResumePageViewModel(std::int64_t pageIndex
 std::shared_ptr<CandidateDetailDocumentsPageViewModel>
 StateController::createCandidateDetailDocumentsPageViewModel(
     const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) {
-  std::shared_ptr<APIController> api = apiController();
-  return makeViewModel<CandidateDetailDocumentsPageViewModel>(
-      shared_from_this(),
-      DocumentsRecord{searchItem->entityId, searchItem->selectorName(), searchItem->entityType},
-      [api](std::int64_t id, int offset, int limit, bool isRefresh) {
-        return api->candidateDetailDocumentsPublisher(id, offset, limit, isRefresh);
-      },
-      pageIndex);
+  return makeRecordDocumentsPage<CandidateDetailDocumentsPageViewModel>(
+      *this, searchItem, pageIndex, &APIController::candidateDetailDocumentsPublisher);
 }
 
 CandidateDetailHomeConfiguration StateController::createCandidateDetailHomeConfiguration() {
@@ -143,19 +136,15 @@ std::vector<std::shared_ptr<DetailTextCellViewModel>>
 StateController::createCandidateDetailContactRecordViewModel(
     const std::optional<ProjectedContact>& contact) {
   if (!contact) return {};
-  auto card = createDetailTextCellViewModel("candidatedetailview-detail-contact-record-title",
-                                            "candidatedetailview-detail-contact-record-placeholder",
-                                            DetailTextItemType::contact);
-  card->text = Translatable::localized("detailcellview-view-title");
-  return {card};
+  return {createDetailViewRecordCellViewModel(
+      "candidatedetailview-detail-contact-record-title",
+      "candidatedetailview-detail-contact-record-placeholder", DetailTextItemType::contact)};
 }
 
 std::vector<std::shared_ptr<DetailTextCellViewModel>>
 StateController::createCandidateDetailCareerUpdateViewModel(const CareerUpdate& careerUpdate) {
   if (!careerUpdate.isHaveData()) return {};
-  auto card =
-      createDetailTextCellViewModel("candidatedetailview-detail-career-update-title",
-                                    "detailcellview-view-title", DetailTextItemType::career);
-  card->text = Translatable::localized("detailcellview-view-title");
-  return {card};
+  return {createDetailViewRecordCellViewModel("candidatedetailview-detail-career-update-title",
+                                              "detailcellview-view-title",
+                                              DetailTextItemType::career)};
 }

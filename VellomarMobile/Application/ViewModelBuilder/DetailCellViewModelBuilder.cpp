@@ -89,6 +89,15 @@ std::shared_ptr<DetailCustomFieldViewModel> StateController::createDetailCustomF
   return std::make_shared<DetailCustomFieldViewModel>(shared_from_this(), title, value);
 }
 
+std::shared_ptr<DetailTextCellViewModel>
+DetailCellViewModelBuilder::createDetailViewRecordCellViewModel(const std::string& titleKey,
+                                                                const std::string& placeholderKey,
+                                                                DetailTextItemType type) {
+  auto card = createDetailTextCellViewModel(titleKey, placeholderKey, type);
+  card->text = Translatable::localized("detailcellview-view-title");
+  return card;
+}
+
 std::vector<std::shared_ptr<DetailTextCellViewModel>> StateController::createDetailFoldersViewModel(
     const std::optional<std::vector<Folder>>& folders) {
   std::vector<std::shared_ptr<DetailTextCellViewModel>> cards;

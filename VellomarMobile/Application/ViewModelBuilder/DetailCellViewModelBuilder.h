@@ -64,6 +64,9 @@ class DetailCellViewModelBuilder {
   virtual std::shared_ptr<DetailCustomFieldViewModel> createDetailCustomFieldViewModel(
       const std::string& title, const std::string& value) = 0;
 
+  // A text card reading "View", for a linked record or a screen it opens.
+  std::shared_ptr<DetailTextCellViewModel> createDetailViewRecordCellViewModel(
+      const std::string& titleKey, const std::string& placeholderKey, DetailTextItemType type);
   // One "View" card per folder, titled with the folder's own name.
   virtual std::vector<std::shared_ptr<DetailTextCellViewModel>> createDetailFoldersViewModel(
       const std::optional<std::vector<Folder>>& folders) = 0;

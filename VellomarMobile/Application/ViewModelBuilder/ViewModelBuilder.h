@@ -8,6 +8,8 @@
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/CandidateDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/CompanyDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/ContactDetailViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DocumentViewModelBuilder.h"
@@ -126,9 +128,13 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public SelectorItemViewModelBuilder,
                          public DocumentViewModelBuilder,
                          public DetailSecondaryViewModelBuilder,
-                         public CandidateDetailViewModelBuilder {
+                         public CandidateDetailViewModelBuilder,
+                         public ContactDetailViewModelBuilder,
+                         public CompanyDetailViewModelBuilder {
  public:
   using CandidateDetailViewModelBuilder::createCandidateDetailViewModel;
+  using CompanyDetailViewModelBuilder::createCompanyDetailViewModel;
+  using ContactDetailViewModelBuilder::createContactDetailViewModel;
   using DetailCellViewModelBuilder::createDetailCustomFieldsViewModel;
   using DetailSecondaryViewModelBuilder::createDetailCustomFieldsViewModel;
 

@@ -3,14 +3,7 @@
 #include <memory>
 #include <vector>
 
-class DetailDescriptionCellViewModel;
-class DetailTextCellViewModel;
-class DetailActiveItemCellViewModel;
-class DetailItemCellViewModel;
-class DetailWrappingCellViewModel;
-class DetailSocialMediaCellViewModel;
-class DetailRecruitersCellViewModel;
-class DetailCustomFieldsCellViewModel;
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
 
 // The cards of the candidate's Details tab, made empty by the builder.
 // The five lists are replaced or added to when a candidate fills them; the

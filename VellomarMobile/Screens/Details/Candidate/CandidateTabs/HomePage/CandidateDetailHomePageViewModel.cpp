@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "Platform/UI/UIApplication.h"
-#include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
-#include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Formatting.h"
-#include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
@@ -19,32 +16,9 @@
 namespace {
 
 using Container = DetailCellViewModelContainer;
-using Row = ListItemRef<DetailCellViewModelContainer>;
-
-// A candidate's given and family name, to format as a person.
-struct CandidatePersonName {
-  std::string given;
-  std::string family;
-  std::string givenName() const { return given; }
-  std::string familyName() const { return family; }
-};
 
 std::string candidateMediumDate(const Date& date) {
   return Formatting::mediumDateTimeDateOnlyFormatter()->string(date);
-}
-
-// Opens an address in the maps app.
-void openCandidateAddress(const std::string& address) {
-  if (address.empty()) return;
-  if (auto url = URL::fromString(String::addressDirection(address))) {
-    UIApplication::shared()->open(*url);
-  }
-}
-
-template <class Card>
-void appendRows(std::vector<Row>& rows, const std::vector<std::shared_ptr<Card>>& cards,
-                std::shared_ptr<Container> (*wrap)(std::shared_ptr<Card>)) {
-  for (const auto& card : cards) rows.emplace_back(wrap(card));
 }
 
 }  // namespace
@@ -53,25 +27,11 @@ CandidateDetailHomePageViewModel::CandidateDetailHomePageViewModel(
     PageDependencies pageDependencies, HomeDependencies dependencies,
     std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
     std::int64_t pageIndex)
-    : DetailPageViewModel(std::move(pageDependencies), pageIndex),
-      id(searchItem->entityId),
-      dependencies_(std::move(dependencies)),
-      configuration_(std::move(configuration)),
-      searchItem_(std::move(searchItem)) {
+    : RecordDetailHomePage(std::move(pageDependencies), std::move(dependencies),
+                           std::move(searchItem), pageIndex, sectionCount),
+      configuration_(std::move(configuration)) {
   firstName = searchItem_->givenName;
   lastName = searchItem_->familyName;
-}
-
-void CandidateDetailHomePageViewModel::didInit() {
-  DetailPageViewModel::didInit();
-  auto leading = leadingTitleTexts.get();
-  auto trailing = trailingTitleTexts.get();
-  leading.resize(leading.size() + sectionCount);
-  trailing.resize(trailing.size() + sectionCount);
-  leadingTitleTexts = leading;
-  trailingTitleTexts = trailing;
-  bindSelectedItem();
-  updateState(createState());
 }
 
 std::optional<ViewModelColorType> CandidateDetailHomePageViewModel::viewModelColorType() const {
@@ -79,62 +39,15 @@ std::optional<ViewModelColorType> CandidateDetailHomePageViewModel::viewModelCol
 }
 
 std::string CandidateDetailHomePageViewModel::fullName() const {
-  return Formattable::fullName(CandidatePersonName{firstName.get(), lastName.get()});
+  return personName(firstName.get(), lastName.get());
 }
 
 // MARK: Loading
 
-void CandidateDetailHomePageViewModel::search(bool isRefresh) {
-  cancelSearch();
-  getHomeDetailData(isRefresh);
-}
-
-void CandidateDetailHomePageViewModel::searchRefresh() {
-  search(true);
-}
-
-void CandidateDetailHomePageViewModel::cancelSearch() {
-  if (searchesInProgress_.empty()) return;
-  dataSubscriptions.removeAll();
-  searchesInProgress_.clear();
-}
-
-void CandidateDetailHomePageViewModel::getHomeDetailData(bool isRefresh) {
-  const SearchParameters parameters{id};
-  if (std::ranges::find(searchesInProgress_, parameters) != searchesInProgress_.end()) return;
-  searchesInProgress_.push_back(parameters);
-  trackRequest(
-      *this,
-      dependencies_.get<HasAPIController>().apiController()->candidateDetailHomePublisher(
-          id, isRefresh),
-      [](CandidateDetailHomePageViewModel& self, const Candidate& candidate) {
-        self.processResult(candidate);
-      },
-      [parameters](CandidateDetailHomePageViewModel& self,
-                   const Subscribers::Completion<NetworkError>& completion) {
-        if (completion.isFailure()) self.reportAnyError(completion.error());
-        std::erase(self.searchesInProgress_, parameters);
-      });
-}
-
-void CandidateDetailHomePageViewModel::processResult(const Candidate& candidate) {
-  const SearchCandidate key = candidate.searchRecord();
-  searchItem_ = viewModelBuilder()->createSearchesItemViewModel(key);
-  updateHeaderInfoAndStoreRecentRecord(key);
-  update(candidate);
-}
-
-void CandidateDetailHomePageViewModel::updateHeaderInfoAndStoreRecentRecord(
-    const SearchCandidate& searchRecord) {
-  dependencies_.get<HasRecentRecordsController>().recentRecordsController()->storeRecentRecord(
-      searchRecord);
-  if (auto parent = std::dynamic_pointer_cast<CandidateDetailViewModel>(parentViewModel())) {
-    parent->updateHeaderCardView(searchRecord);
-  }
-}
-
-void CandidateDetailHomePageViewModel::childViewModelDidDismiss(DismissMode /*mode*/) {
-  displayState = std::nullopt;
+void CandidateDetailHomePageViewModel::requestDetail(bool isRefresh) {
+  loadDetail<CandidateDetailViewModel>(
+      *this, dependencies_.get<HasAPIController>().apiController()->candidateDetailHomePublisher(
+                 id, isRefresh));
 }
 
 // MARK: Filling the cards
@@ -147,11 +60,7 @@ std::string CandidateDetailHomePageViewModel::currencyCode() const {
 void CandidateDetailHomePageViewModel::update(const Candidate& candidate) {
   const auto builder = viewModelBuilder();
   const auto user = dependencies_.get<HasAPIController>().apiController()->currentUser.get();
-  std::weak_ptr<CandidateDetailHomePageViewModel> weak =
-      sharedAs<CandidateDetailHomePageViewModel>();
-  const auto activeTapped = [weak](DetailActiveItemType type, const std::string& value) {
-    if (auto self = weak.lock()) self->handleActionTapItem(type, value);
-  };
+  const auto activeTapped = activeTextHandler();
   const std::string viewTitle = Translatable::localized("detailcellview-view-title");
 
   // Cards are filled once: a candidate loaded again (a refresh) fills a new
@@ -175,7 +84,7 @@ void CandidateDetailHomePageViewModel::update(const Candidate& candidate) {
   rows.emailViewModel->activeTextTapped = activeTapped;
   rows.addressViewModel->text = candidate.address ? candidate.address->full() : "";
   rows.addressViewModel->activeTextTapped = [](DetailWrappingItemType, const std::string& value) {
-    openCandidateAddress(value);
+    String::openAddress(value);
   };
   rows.socialViewModel->updateSocialValue(candidate.social);
   if (candidate.dateOfBirth)
@@ -191,7 +100,7 @@ void CandidateDetailHomePageViewModel::update(const Candidate& candidate) {
     skillCategories = *candidate.skillCategories;
   }
   if (!candidate.suitability.preferences.empty()) rows.suitabilityViewModel->text = viewTitle;
-  if (candidate.recruiters) fillRecruiters(*candidate.recruiters);
+  fillRecruiters(*rows.recruitersViewModel, candidate.recruiters);
   rows.sourceViewModel->text = candidate.source;
   rows.customFieldsViewModel = builder->createDetailCustomFieldsViewModel(candidate.customFields);
   rows.noticeViewModel->text = candidate.availability ? candidate.availability->displayValue() : "";
@@ -205,7 +114,7 @@ void CandidateDetailHomePageViewModel::update(const Candidate& candidate) {
       builder->createCandidateDetailCareerUpdateViewModel(candidate.careerUpdate);
   rows.emergencyNameViewModel->text = candidate.emergencyContact.name;
   rows.emergencyPhoneViewModel->text = candidate.emergencyContact.phone;
-  updateState(createState());
+  updateState();
 }
 
 void CandidateDetailHomePageViewModel::fillIdealEmployment(const IdealEmployment& ideal) {
@@ -220,16 +129,6 @@ void CandidateDetailHomePageViewModel::fillIdealEmployment(const IdealEmployment
   if (ideal.otherEmploymentTypes) {
     for (const auto& type : *ideal.otherEmploymentTypes) add(type);
   }
-}
-
-void CandidateDetailHomePageViewModel::fillRecruiters(const std::vector<Recruiter>& recruiters) {
-  std::vector<AvatarConfiguration> configurations;
-  for (const auto& recruiter : recruiters) {
-    configurations.push_back(AvatarConfiguration{.url = recruiter.avatarUrl,
-                                                 .initials = Formattable::initials(recruiter)});
-  }
-  configuration_.recruitersViewModel->recruiters =
-      viewModelBuilder()->createMultiAvatarViewModel(configurations);
 }
 
 // MARK: Sections and list state
@@ -289,132 +188,27 @@ std::vector<CandidateDetailHomePageViewModel::Section> CandidateDetailHomePageVi
   return all;
 }
 
-CandidateDetailHomeSearchState CandidateDetailHomePageViewModel::createState() {
-  using State = CandidateDetailHomeSearchState;
-  std::vector<State::SearchResultSection> shown;
-  std::int64_t sectionIndex = 0;
-  for (auto& section : sections()) {
-    if (section.rows.empty()) continue;
-    const std::string title = Translatable::localized(section.titleKey);
-    const auto total = static_cast<std::int64_t>(section.rows.size());
-    shown.push_back(
-        State::SearchResultSection{title, std::move(section.rows), title, false, total});
-    updateLeadingTitleText(title, sectionIndex);
-    ++sectionIndex;
-  }
-  return State::found{State::SearchResult{std::move(shown), CandidateDetailHomePageFilter{}, 0, 0}};
-}
-
-void CandidateDetailHomePageViewModel::updateState(CandidateDetailHomeSearchState state) {
-  searchState = std::move(state);
-}
-
 // MARK: Taps
 
-std::function<void(const std::shared_ptr<DetailCellViewModelContainer>&)>
-CandidateDetailHomePageViewModel::itemSelector() {
-  return itemSelectedAction<DetailCellViewModelContainer>();
-}
-
-void CandidateDetailHomePageViewModel::bindSelectedItem() {
-  std::weak_ptr<CandidateDetailHomePageViewModel> weak =
-      sharedAs<CandidateDetailHomePageViewModel>();
-  selectedItem.publisher()
-      .receive(viewModelQueue())
-      .sink([weak](const DetailPageSelectedItem& selection) {
-        auto self = weak.lock();
-        if (!self || !selection.item) return;
-        self->selected(*selection.item);
-      })
-      .store(notifierSubscriptions);
-}
-
-void CandidateDetailHomePageViewModel::selected(const DetailPageItemViewModel& item) {
-  const auto* container = dynamic_cast<const DetailCellViewModelContainer*>(&item);
-  if (!container) return;
-  std::visit(
-      [this](const auto& card) {
-        using Card = typename std::decay_t<decltype(card)>::element_type;
-        if constexpr (std::is_same_v<Card, DetailDescriptionCellViewModel>) {
-          if (!card->text.get().empty() && card->type.get() == DetailDescriptionItemType::summary)
-            displayState = DisplayState::isShowingDetailSummary;
-        } else if constexpr (std::is_same_v<Card, DetailActiveItemCellViewModel>) {
-          if (!card->text.get().empty() && !card->other.get().empty() &&
-              card->type.get() == DetailActiveItemType::email)
-            displayState = DisplayState::isShowingDetailEmail;
-        } else if constexpr (std::is_same_v<Card, DetailTextCellViewModel>) {
-          if (card->text.get().empty()) return;
-          switch (card->type.get()) {
-            case DetailTextItemType::skills:
-              displayState = DisplayState::isShowingDetailSkills;
-              break;
-            case DetailTextItemType::career:
-              displayState = DisplayState::isShowingDetailCareerUpdate;
-              break;
-            case DetailTextItemType::folder:
-              displayState = DisplayState::isShowingDetailFolder;
-              break;
-            case DetailTextItemType::contact:
-              displayState = DisplayState::isShowingDetailContact;
-              break;
-            case DetailTextItemType::suitability:
-              displayState = DisplayState::isShowingDetailSuitability;
-              break;
-            default:
-              break;
-          }
-        } else if constexpr (std::is_same_v<Card, DetailCustomFieldsCellViewModel>) {
-          if (!card->fields.get().empty()) displayState = DisplayState::isShowingDetailOther;
-        }
-      },
-      container->cellType);
-}
-
-void CandidateDetailHomePageViewModel::handleActionTapItem(DetailActiveItemType type,
-                                                           const std::string& value) {
-  switch (type) {
-    case DetailActiveItemType::call:
-      tapItemCall(value);
-      break;
-    case DetailActiveItemType::email:
-      tapItemEmail(value);
-      break;
-    case DetailActiveItemType::link:
-      break;
-  }
+std::vector<CandidateDetailHomePageViewModel::Route> CandidateDetailHomePageViewModel::routes()
+    const {
+  using Kind = DetailHomeRowTarget::Kind;
+  using State = DisplayState;
+  using Target = DetailHomeRowTarget;
+  return {{Target::of(Kind::summary), State::isShowingDetailSummary},
+          {Target::listOf(DetailActiveItemType::email), State::isShowingDetailEmail},
+          {Target::of(Kind::otherDetails), State::isShowingDetailOther},
+          {Target::textOf(DetailTextItemType::skills), State::isShowingDetailSkills},
+          {Target::textOf(DetailTextItemType::career), State::isShowingDetailCareerUpdate},
+          {Target::textOf(DetailTextItemType::folder), State::isShowingDetailFolder},
+          {Target::textOf(DetailTextItemType::contact), State::isShowingDetailContact},
+          {Target::textOf(DetailTextItemType::suitability), State::isShowingDetailSuitability}};
 }
 
 // MARK: Secondary screens
 
-std::shared_ptr<DetailSummaryViewModel>
-CandidateDetailHomePageViewModel::createDetailSummaryViewModel() {
-  return viewModelBuilder()->createDetailSummaryViewModel(
-      Translatable::localized("detailsummary-candidate-title"), fullName(),
-      configuration_.summaryViewModel->text.get(), searchItem_, floatingActionItems.get(),
-      sharedAs<PresentingViewModel>());
-}
-
-std::shared_ptr<DetailEmailViewModel>
-CandidateDetailHomePageViewModel::createDetailEmailViewModel() {
-  return viewModelBuilder()->createDetailEmailViewModel(
-      fullName(), Translatable::localized("candidatedetailview-section-personal-detail-title"),
-      configuration_.emailViewModel->text.get(), configuration_.emailViewModel->other.get(),
-      searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
-}
-
-std::shared_ptr<DetailCustomFieldsViewModel>
-CandidateDetailHomePageViewModel::createDetailOtherViewModel() {
-  std::vector<std::shared_ptr<DetailCustomFieldViewModel>> fields;
-  if (!configuration_.customFieldsViewModel.empty()) {
-    fields = configuration_.customFieldsViewModel.front()->fields.get();
-  }
-  return viewModelBuilder()->createDetailCustomFieldsViewModel(
-      fullName(), Translatable::localized("otherdetailview-section-title"), std::move(fields),
-      searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
-}
-
-std::shared_ptr<DetailFolderViewModel>
-CandidateDetailHomePageViewModel::createDetailFolderViewModel() {
-  return viewModelBuilder()->createDetailFolderViewModel(
-      fullName(), searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
+RecordDetailHomePageViewModel::SharedCards CandidateDetailHomePageViewModel::sharedCards() const {
+  return {"detailsummary-candidate-title", configuration_.summaryViewModel,
+          "candidatedetailview-section-personal-detail-title", configuration_.emailViewModel,
+          configuration_.customFieldsViewModel};
 }

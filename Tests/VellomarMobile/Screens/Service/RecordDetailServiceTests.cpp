@@ -12,14 +12,18 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/HomePage/CandidateDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactTabs/HomePage/ContactDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 
 namespace {
 
-// The candidate screen over a design-time root whose facade talks to the
+// The record screens over a design-time root whose facade talks to the
 // stand-in, signed in as its user.
-class CandidateDetailServiceTest : public ServiceTest {
+class RecordDetailServiceTest : public ServiceTest {
  protected:
   void SetUp() override {
     ServiceTest::SetUp();
@@ -44,7 +48,7 @@ class CandidateDetailServiceTest : public ServiceTest {
   }
 
   // Loads the Details tab and waits for the answer.
-  void load(CandidateDetailHomePageViewModel& home, bool isRefresh) {
+  void load(RecordDetailHomePageViewModel& home, bool isRefresh) {
     if (isRefresh) {
       home.searchRefresh();
     } else {
@@ -61,7 +65,7 @@ class CandidateDetailServiceTest : public ServiceTest {
   CancellableSet subscriptions;
 };
 
-TEST_F(CandidateDetailServiceTest, TheFullCandidateFillsNineSectionsAndAFailedRefreshKeepsThem) {
+TEST_F(RecordDetailServiceTest, TheFullCandidateFillsNineSectionsAndAFailedRefreshKeepsThem) {
   auto screen = root->createCandidateDetailViewModel(
       SearchCandidate::make(2001, std::nullopt, {.firstName = "Daniel", .lastName = "Okafor"}));
   const auto firstCard = screen->headerCardViewModel.get();
@@ -99,6 +103,40 @@ TEST_F(CandidateDetailServiceTest, TheFullCandidateFillsNineSectionsAndAFailedRe
   EXPECT_EQ(home->searchState.get(), state);
   EXPECT_EQ(home->createDetailEmailViewModel()->otherEmails,
             std::vector<std::string>{"d.okafor@work.example"});
+}
+
+TEST_F(RecordDetailServiceTest, TheCompanyAndItsPrimaryContactLoadFromTheStandIn) {
+  auto company = root->createCompanyDetailViewModel(
+      SearchCompany::make(4001, std::nullopt, {.companyName = "Atlas Digital"}));
+  load(*company->homeViewModel, false);
+  const auto& loaded = company->homeViewModel->company();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->name, "Atlas Digital");
+  const auto state = company->homeViewModel->searchState.get();
+  EXPECT_EQ(std::get<DetailHomeSearchState::found>(state.value).result.sections.size(), 7u);
+  EXPECT_EQ(company->headerCardViewModel.get()->cardTitle.get(), "Atlas Digital");
+  ASSERT_TRUE(root->recentRecordsController()->companies.get());
+  EXPECT_EQ(root->recentRecordsController()->companies.get()->front().id, 4001);
+
+  // The primary contact opens from the company; its own load names its
+  // company, which opens back.
+  auto contact = company->homeViewModel->createDetailContactViewModel();
+  ASSERT_TRUE(contact);
+  load(*contact->homeViewModel, false);
+  ASSERT_TRUE(contact->homeViewModel->contact());
+  EXPECT_EQ(contact->homeViewModel->contact()->lastName, "Clarke");
+  EXPECT_EQ(contact->contactNumber.get(), "+44 7700 900301");
+  EXPECT_EQ(contact->floatingActionItems.get().size(), 3u);
+  auto back = contact->homeViewModel->createDetailCompanyViewModel();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->homeViewModel->id, 4001);
+  EXPECT_TRUE(toasts.empty());
+
+  standIn().addFault("status=500", "/graphql");
+  load(*contact->homeViewModel, true);
+  EXPECT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(contact->homeViewModel->createDetailSummaryViewModel()->summaryHTML,
+            contact->homeViewModel->contact()->summary);
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+#include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Controllers/RecentRecordsController.h"
+#include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
+
+CompanyDetailHomePageViewModel::CompanyDetailHomePageViewModel(
+    PageDependencies pageDependencies, HomeDependencies dependencies,
+    std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
+    std::int64_t pageIndex)
+    : RecordDetailHomePage(std::move(pageDependencies), std::move(dependencies),
+                           std::move(searchItem), pageIndex, sectionCount),
+      configuration_(std::move(configuration)) {
+  name = searchItem_->selectorName();
+}
+
+std::optional<ViewModelColorType> CompanyDetailHomePageViewModel::viewModelColorType() const {
+  return ViewModelColorType::company;
+}
+
+void CompanyDetailHomePageViewModel::requestDetail(bool isRefresh) {
+  loadDetail<CompanyDetailViewModel>(
+      *this, dependencies_.get<HasAPIController>().apiController()->companyDetailHomePublisher(
+                 id, isRefresh));
+}
+
+// MARK: Filling the cards
+
+void CompanyDetailHomePageViewModel::update(const Company& company) {
+  const auto builder = viewModelBuilder();
+  const auto activeTapped = activeTextHandler();
+  // A company loaded again (a refresh) fills a new set of cards, so a
+  // refresh that fails keeps the cards shown and what the secondary screens
+  // read from them.
+  if (company_) configuration_ = builder->createCompanyDetailHomeConfiguration();
+  company_ = company;
+  Configuration& rows = configuration_;
+  name = company.name;
+  rows.summaryViewModel->text = company.summary;
+  rows.primaryAddressViewModel->text = company.address ? company.address->full() : "";
+  rows.primaryAddressViewModel->activeTextTapped =
+      [](DetailWrappingItemType, const std::string& value) { String::openAddress(value); };
+  rows.phoneViewModel->text = company.phone;
+  rows.phoneViewModel->other =
+      company.fax.empty() ? std::vector<std::string>{} : std::vector<std::string>{company.fax};
+  rows.phoneViewModel->activeTextTapped = activeTapped;
+  if (company.locations && company.address) {
+    locations_.clear();
+    std::ranges::copy_if(*company.locations, std::back_inserter(locations_),
+                         [&](const Address& address) { return address.id != company.address->id; });
+    if (!locations_.empty()) {
+      rows.otherLocationsViewModel->text = Translatable::localized(
+          "detail-view-office-detail-format", static_cast<std::int64_t>(locations_.size()));
+    }
+  }
+  const auto& contact = company.primaryContact;
+  rows.nameViewModel->text = contact ? Formattable::fullName(*contact) : "";
+  rows.emailViewModel->text = contact ? contact->email : "";
+  rows.emailViewModel->activeTextTapped = activeTapped;
+  rows.primaryPhoneViewModel->text = contact ? contact->phone : "";
+  rows.primaryPhoneViewModel->activeTextTapped = activeTapped;
+  rows.parentCompanyViewModel->text = company.parentCompany ? company.parentCompany->name : "";
+  if (company.subsidiaries && !company.subsidiaries->empty()) {
+    rows.subsidiariesViewModel->text =
+        Translatable::localized("detail-view-company-detail-format",
+                                static_cast<std::int64_t>(company.subsidiaries->size()));
+  }
+  rows.legalNameViewModel->text = company.legalName;
+  rows.websiteViewModel->text = company.website;
+  rows.websiteViewModel->activeTextTapped = activeTapped;
+  rows.socialViewModel->updateSocialValue(company.social);
+  rows.customFieldsViewModel = builder->createDetailCustomFieldsViewModel(company.customFields);
+  auto folders = builder->createDetailFoldersViewModel(company.folders);
+  rows.foldersViewModel.insert(rows.foldersViewModel.end(), folders.begin(), folders.end());
+  rows.ownerViewModel->text = company.owner ? Formattable::fullName(*company.owner) : "";
+  if (company.termsAttachment) {
+    rows.companyTermsViewModel->text = Translatable::localized("detailcellview-view-title");
+  }
+  fillRecruiters(*rows.recruitersViewModel, company.recruiters);
+  updateState();
+}
+
+// MARK: Sections
+
+std::vector<RecordDetailHomePageViewModel::Section> CompanyDetailHomePageViewModel::sections()
+    const {
+  using Container = DetailCellViewModelContainer;
+  const Configuration& rows = configuration_;
+  std::vector<Section> all;
+  all.push_back({"companydetailview-section-summary-title",
+                 {Container::descriptionCell(rows.summaryViewModel)}});
+  all.push_back({"companydetailview-section-addresses-title",
+                 {Container::wrappingCell(rows.primaryAddressViewModel),
+                  Container::activeItemCell(rows.phoneViewModel),
+                  Container::textCell(rows.otherLocationsViewModel)}});
+  all.push_back(
+      {"companydetailview-section-primary-contact-title",
+       {Container::textCell(rows.nameViewModel), Container::activeItemCell(rows.emailViewModel),
+        Container::activeItemCell(rows.primaryPhoneViewModel)}});
+  all.push_back({"companydetailview-section-corporate-title",
+                 {Container::wrappingCell(rows.parentCompanyViewModel),
+                  Container::textCell(rows.subsidiariesViewModel)}});
+  Section information{"detailview-section-other-information-title",
+                      {Container::wrappingCell(rows.legalNameViewModel),
+                       Container::activeItemCell(rows.websiteViewModel),
+                       Container::socialMediaCell(rows.socialViewModel),
+                       Container::textCell(rows.companyTermsViewModel)}};
+  appendRows(information.rows, rows.customFieldsViewModel, &Container::customFieldsCell);
+  all.push_back(std::move(information));
+  Section folders{"detailview-section-folders-title", {}};
+  appendRows(folders.rows, rows.foldersViewModel, &Container::textCell);
+  all.push_back(std::move(folders));
+  all.push_back({"detailview-section-recruiters-title",
+                 {Container::itemCell(rows.ownerViewModel),
+                  Container::recruitersCell(rows.recruitersViewModel)}});
+  return all;
+}
+
+// MARK: Taps
+
+std::vector<CompanyDetailHomePageViewModel::Route> CompanyDetailHomePageViewModel::routes() const {
+  using Kind = DetailHomeRowTarget::Kind;
+  using State = DisplayState;
+  using Target = DetailHomeRowTarget;
+  return {{Target::of(Kind::summary), State::isShowingDetailSummary},
+          {Target::listOf(DetailActiveItemType::call), State::isShowingDetailPhone},
+          {Target::listOf(DetailActiveItemType::email), State::isShowingDetailEmail},
+          {Target::of(Kind::company), State::isShowingDetailCompany},
+          {Target::of(Kind::otherDetails), State::isShowingDetailOther},
+          {Target::textOf(DetailTextItemType::locations), State::isShowingDetailLocations},
+          {Target::textOf(DetailTextItemType::folder), State::isShowingDetailFolder},
+          {Target::textOf(DetailTextItemType::contact), State::isShowingDetailContact},
+          {Target::textOf(DetailTextItemType::subsidiaries), State::isShowingDetailSubsidiaries},
+          {Target::textOf(DetailTextItemType::companyterms), State::isShowingDetailCompanyTerms}};
+}
+
+// MARK: Secondary screens
+
+RecordDetailHomePageViewModel::SharedCards CompanyDetailHomePageViewModel::sharedCards() const {
+  return {"detailsummary-company-title", configuration_.summaryViewModel,
+          "contactdetailview-section-details-title", configuration_.emailViewModel,
+          configuration_.customFieldsViewModel};
+}
+
+std::shared_ptr<ContactDetailViewModel>
+CompanyDetailHomePageViewModel::createDetailContactViewModel() {
+  if (!company_ || !company_->primaryContact) return nullptr;
+  const ProjectedContact& contact = *company_->primaryContact;
+  return viewModelBuilder()->createContactDetailViewModel(
+      linkedPersonKey<VellomarAPI::SearchRecordType::contact>(contact, contact.contactStatus),
+      sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<CompanyDetailViewModel>
+CompanyDetailHomePageViewModel::createDetailCompanyViewModel() {
+  if (!company_ || !company_->parentCompany) return nullptr;
+  return viewModelBuilder()->createCompanyDetailViewModel(
+      linkedCompanyKey(*company_->parentCompany), sharedAs<PresentingViewModel>());
+}

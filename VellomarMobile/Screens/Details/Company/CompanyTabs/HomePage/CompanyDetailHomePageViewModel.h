@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VellomarMobile/Models/Companies/Company.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomeConfiguration.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
+
+class SearchesItemViewModel;
+class ContactDetailViewModel;
+class CompanyDetailViewModel;
+
+using CompanyDetailHomePageFilter = DetailHomePageFilter;
+
+// The secondary screens the company's Details tab opens.
+enum class CompanyDetailHomeDisplayState {
+  isShowingDetailSummary,
+  isShowingDetailEmail,
+  isShowingDetailPhone,
+  isShowingDetailOther,
+  isShowingDetailFolder,
+  isShowingDetailSubsidiaries,
+  isShowingDetailCompanyTerms,
+  isShowingDetailLocations,
+  isShowingDetailContact,
+  isShowingDetailCompany,
+};
+
+// The Details tab of the company screen (see RecordDetailHomePageViewModel):
+// the company's cards in seven titled sections (summary, addresses, primary
+// contact, corporate, other information, folders, recruiters). Its cards
+// open the summary, the company's phone and fax, the e-mail list, the other
+// details, a folder, the primary contact's and the parent company's record
+// screens, and (once they exist) the other locations, the subsidiaries and
+// the terms.
+class CompanyDetailHomePageViewModel : public RecordDetailHomePage<CompanyDetailHomeDisplayState> {
+ public:
+  using Configuration = CompanyDetailHomeConfiguration;
+
+  // The number of section types.
+  static constexpr std::size_t sectionCount = 7;
+
+  template <class Root>
+  CompanyDetailHomePageViewModel(const std::shared_ptr<Root>& dependencies,
+                                 std::shared_ptr<SearchesItemViewModel> searchItem,
+                                 Configuration configuration, std::int64_t pageIndex)
+      : CompanyDetailHomePageViewModel(PageDependencies(dependencies),
+                                       HomeDependencies(dependencies), std::move(searchItem),
+                                       std::move(configuration), pageIndex) {}
+  CompanyDetailHomePageViewModel(PageDependencies pageDependencies, HomeDependencies dependencies,
+                                 std::shared_ptr<SearchesItemViewModel> searchItem,
+                                 Configuration configuration, std::int64_t pageIndex);
+
+  // The company's name: the subtitle of every secondary screen.
+  Published<std::string> name{this, ""};
+
+  const Configuration& configuration() const { return configuration_; }
+  const std::optional<Company>& company() const { return company_; }
+  // The company's addresses other than its primary one, from the last
+  // company that had both.
+  const std::vector<Address>& locations() const { return locations_; }
+  std::string subtitle() const override { return name.get(); }
+
+  std::optional<ViewModelColorType> viewModelColorType() const override;
+
+  // The cards filled from the company (a new set of cards when they were
+  // filled before); then a new list state.
+  void update(const Company& company);
+
+  // The record screens of the primary contact and of the parent company;
+  // none before a company with one has loaded.
+  std::shared_ptr<ContactDetailViewModel> createDetailContactViewModel();
+  std::shared_ptr<CompanyDetailViewModel> createDetailCompanyViewModel();
+
+ private:
+  std::vector<Section> sections() const override;
+  SharedCards sharedCards() const override;
+  void requestDetail(bool isRefresh) override;
+  std::vector<Route> routes() const override;
+
+  Configuration configuration_;
+  std::optional<Company> company_;
+  std::vector<Address> locations_;
+};

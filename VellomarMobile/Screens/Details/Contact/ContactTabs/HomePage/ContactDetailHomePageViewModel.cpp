@@ -1,0 +1,150 @@
+#include "VellomarMobile/Screens/Details/Contact/ContactTabs/HomePage/ContactDetailHomePageViewModel.h"
+
+#include <utility>
+
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Controllers/RecentRecordsController.h"
+#include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
+
+ContactDetailHomePageViewModel::ContactDetailHomePageViewModel(
+    PageDependencies pageDependencies, HomeDependencies dependencies,
+    std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
+    std::int64_t pageIndex)
+    : RecordDetailHomePage(std::move(pageDependencies), std::move(dependencies),
+                           std::move(searchItem), pageIndex, sectionCount),
+      configuration_(std::move(configuration)) {
+  firstName = searchItem_->givenName;
+  lastName = searchItem_->familyName;
+}
+
+std::optional<ViewModelColorType> ContactDetailHomePageViewModel::viewModelColorType() const {
+  return ViewModelColorType::contact;
+}
+
+std::string ContactDetailHomePageViewModel::subtitle() const {
+  return personName(firstName.get(), lastName.get());
+}
+
+void ContactDetailHomePageViewModel::requestDetail(bool isRefresh) {
+  loadDetail<ContactDetailViewModel>(
+      *this, dependencies_.get<HasAPIController>().apiController()->contactDetailHomePublisher(
+                 id, isRefresh));
+}
+
+// MARK: Filling the cards
+
+void ContactDetailHomePageViewModel::update(const Contact& contact) {
+  const auto builder = viewModelBuilder();
+  const auto activeTapped = activeTextHandler();
+  // A contact loaded again (a refresh) fills a new set of cards, so a
+  // refresh that fails keeps the cards shown and what the secondary screens
+  // read from them.
+  if (contact_) configuration_ = builder->createContactDetailHomeConfiguration();
+  contact_ = contact;
+  Configuration& rows = configuration_;
+  firstName = contact.firstName;
+  lastName = contact.lastName;
+  rows.summaryViewModel->text = contact.summary;
+  rows.mobileViewModel->text = contact.mobile;
+  rows.mobileViewModel->activeTextTapped = activeTapped;
+  rows.phoneViewModel->text = contact.phone;
+  rows.phoneViewModel->activeTextTapped = activeTapped;
+  rows.emailViewModel->text = contact.email;
+  rows.emailViewModel->other = contact.otherEmails.value_or(std::vector<std::string>{});
+  rows.emailViewModel->activeTextTapped = activeTapped;
+  rows.addressViewModel->text = contact.address ? contact.address->full() : "";
+  rows.addressViewModel->activeTextTapped = [](DetailWrappingItemType, const std::string& value) {
+    String::openAddress(value);
+  };
+  rows.socialViewModel->updateSocialValue(contact.social);
+  rows.companyViewModel->text = contact.company ? contact.company->name : "";
+  rows.positionViewModel->text = contact.role;
+  auto folders = builder->createDetailFoldersViewModel(contact.folders);
+  rows.foldersViewModel.insert(rows.foldersViewModel.end(), folders.begin(), folders.end());
+  rows.candidateViewModel = builder->createDetailCandidateRecordViewModel(contact.candidate);
+  rows.hiringManagerPortalViewModel =
+      builder->createDetailHiringManagerPortalViewModel(contact.isInvitedToHiringManager);
+  rows.reportsToViewModel->text =
+      contact.reportsTo ? Formattable::fullName(*contact.reportsTo) : "";
+  rows.customFieldsViewModel = builder->createDetailCustomFieldsViewModel(contact.customFields);
+  rows.ownerViewModel->text = contact.owner ? Formattable::fullName(*contact.owner) : "";
+  fillRecruiters(*rows.recruitersViewModel, contact.recruiters);
+  updateState();
+}
+
+// MARK: Sections
+
+std::vector<RecordDetailHomePageViewModel::Section> ContactDetailHomePageViewModel::sections()
+    const {
+  using Container = DetailCellViewModelContainer;
+  const Configuration& rows = configuration_;
+  std::vector<Section> all;
+  all.push_back({"contactdetailview-section-summary-title",
+                 {Container::descriptionCell(rows.summaryViewModel)}});
+  all.push_back({"contactdetailview-section-details-title",
+                 {Container::activeItemCell(rows.mobileViewModel),
+                  Container::activeItemCell(rows.phoneViewModel),
+                  Container::activeItemCell(rows.emailViewModel),
+                  Container::wrappingCell(rows.addressViewModel)}});
+  Section information{"detailview-section-other-information-title", {}};
+  appendRows(information.rows, rows.candidateViewModel, &Container::textCell);
+  information.rows.emplace_back(Container::wrappingCell(rows.companyViewModel));
+  information.rows.emplace_back(Container::wrappingCell(rows.positionViewModel));
+  appendRows(information.rows, rows.hiringManagerPortalViewModel, &Container::itemCell);
+  information.rows.emplace_back(Container::itemCell(rows.reportsToViewModel));
+  information.rows.emplace_back(Container::socialMediaCell(rows.socialViewModel));
+  appendRows(information.rows, rows.customFieldsViewModel, &Container::customFieldsCell);
+  all.push_back(std::move(information));
+  Section folders{"detailview-section-folders-title", {}};
+  appendRows(folders.rows, rows.foldersViewModel, &Container::textCell);
+  all.push_back(std::move(folders));
+  all.push_back({"detailview-section-recruiters-title",
+                 {Container::itemCell(rows.ownerViewModel),
+                  Container::recruitersCell(rows.recruitersViewModel)}});
+  return all;
+}
+
+// MARK: Taps
+
+std::vector<ContactDetailHomePageViewModel::Route> ContactDetailHomePageViewModel::routes() const {
+  using Kind = DetailHomeRowTarget::Kind;
+  using State = DisplayState;
+  using Target = DetailHomeRowTarget;
+  return {{Target::of(Kind::summary), State::isShowingDetailSummary},
+          {Target::listOf(DetailActiveItemType::email), State::isShowingDetailEmail},
+          {Target::of(Kind::company), State::isShowingDetailCompany},
+          {Target::of(Kind::otherDetails), State::isShowingDetailOther},
+          {Target::textOf(DetailTextItemType::folder), State::isShowingDetailFolder},
+          {Target::textOf(DetailTextItemType::candidate), State::isShowingDetailCandidate}};
+}
+
+// MARK: Secondary screens
+
+RecordDetailHomePageViewModel::SharedCards ContactDetailHomePageViewModel::sharedCards() const {
+  return {"detailsummary-contact-title", configuration_.summaryViewModel,
+          "contactdetailview-section-details-title", configuration_.emailViewModel,
+          configuration_.customFieldsViewModel};
+}
+
+std::shared_ptr<CandidateDetailViewModel>
+ContactDetailHomePageViewModel::createDetailCandidateViewModel() {
+  if (!contact_ || !contact_->candidate) return nullptr;
+  const ProjectedCandidate& candidate = *contact_->candidate;
+  return viewModelBuilder()->createCandidateDetailViewModel(
+      linkedPersonKey<VellomarAPI::SearchRecordType::candidate>(candidate,
+                                                                candidate.candidateStatus),
+      sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<CompanyDetailViewModel>
+ContactDetailHomePageViewModel::createDetailCompanyViewModel() {
+  if (!contact_ || !contact_->company) return nullptr;
+  return viewModelBuilder()->createCompanyDetailViewModel(linkedCompanyKey(*contact_->company),
+                                                          sharedAs<PresentingViewModel>());
+}

@@ -1,0 +1,215 @@
+#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
+
+RecordDetailHomePageViewModel::RecordDetailHomePageViewModel(
+    PageDependencies pageDependencies, HomeDependencies dependencies,
+    std::shared_ptr<SearchesItemViewModel> searchItem, std::int64_t pageIndex,
+    std::size_t sectionCount)
+    : DetailPageViewModel(std::move(pageDependencies), pageIndex),
+      id(searchItem->entityId),
+      dependencies_(std::move(dependencies)),
+      searchItem_(std::move(searchItem)),
+      sectionCount_(sectionCount) {}
+
+void RecordDetailHomePageViewModel::didInit() {
+  DetailPageViewModel::didInit();
+  auto leading = leadingTitleTexts.get();
+  auto trailing = trailingTitleTexts.get();
+  leading.resize(leading.size() + sectionCount_);
+  trailing.resize(trailing.size() + sectionCount_);
+  leadingTitleTexts = leading;
+  trailingTitleTexts = trailing;
+  bindSelectedItem();
+  updateState();
+}
+
+std::string RecordDetailHomePageViewModel::personName(const std::string& given,
+                                                      const std::string& family) {
+  struct Person {
+    std::string given;
+    std::string family;
+    std::string givenName() const { return given; }
+    std::string familyName() const { return family; }
+  };
+  return Formattable::fullName(Person{given, family});
+}
+
+void RecordDetailHomePageViewModel::fillRecruiters(
+    DetailRecruitersCellViewModel& card, const std::optional<std::vector<Recruiter>>& recruiters) {
+  if (!recruiters) return;
+  std::vector<AvatarConfiguration> configurations;
+  for (const auto& recruiter : *recruiters) {
+    configurations.push_back(AvatarConfiguration{.url = recruiter.avatarUrl,
+                                                 .initials = Formattable::initials(recruiter)});
+  }
+  card.recruiters = viewModelBuilder()->createMultiAvatarViewModel(configurations);
+}
+
+SearchCompany RecordDetailHomePageViewModel::linkedCompanyKey(const ProjectedCompany& company) {
+  return SearchCompany::make(company.id, company.companyStatus,
+                             {.companyName = company.name,
+                              .avatarUrl = company.avatarUrl,
+                              .city = company.city,
+                              .state = company.state,
+                              .country = company.country});
+}
+
+// MARK: Loading
+
+void RecordDetailHomePageViewModel::search(bool isRefresh) {
+  cancelSearch();
+  requestDetail(isRefresh);
+}
+
+void RecordDetailHomePageViewModel::searchRefresh() {
+  search(true);
+}
+
+void RecordDetailHomePageViewModel::cancelSearch() {
+  if (searchesInProgress_.empty()) return;
+  dataSubscriptions.removeAll();
+  searchesInProgress_.clear();
+}
+
+// MARK: List state
+
+void RecordDetailHomePageViewModel::updateState() {
+  std::vector<DetailHomeSearchState::SearchResultSection> shown;
+  std::int64_t sectionIndex = 0;
+  std::int64_t rows = 0;
+  for (auto& section : sections()) {
+    if (section.rows.empty()) continue;
+    const std::string title = Translatable::localized(section.titleKey);
+    const auto total = static_cast<std::int64_t>(section.rows.size());
+    rows += total;
+    shown.push_back(DetailHomeSearchState::SearchResultSection{title, std::move(section.rows),
+                                                               title, false, total});
+    updateLeadingTitleText(title, sectionIndex);
+    ++sectionIndex;
+  }
+  searchState = DetailHomeSearchState::found{
+      DetailHomeSearchState::SearchResult{std::move(shown), DetailHomePageFilter{}, 0, rows}};
+}
+
+// MARK: Taps
+
+std::function<void(DetailActiveItemType, const std::string&)>
+RecordDetailHomePageViewModel::activeTextHandler() {
+  std::weak_ptr<RecordDetailHomePageViewModel> weak = sharedAs<RecordDetailHomePageViewModel>();
+  return [weak](DetailActiveItemType type, const std::string& value) {
+    if (auto self = weak.lock()) self->handleActionTapItem(type, value);
+  };
+}
+
+void RecordDetailHomePageViewModel::handleActionTapItem(DetailActiveItemType type,
+                                                        const std::string& value) {
+  switch (type) {
+    case DetailActiveItemType::call:
+      tapItemCall(value);
+      break;
+    case DetailActiveItemType::email:
+      tapItemEmail(value);
+      break;
+    case DetailActiveItemType::link:
+      String::openLink(value);
+      break;
+  }
+}
+
+std::function<void(const std::shared_ptr<DetailCellViewModelContainer>&)>
+RecordDetailHomePageViewModel::itemSelector() {
+  return itemSelectedAction<DetailCellViewModelContainer>();
+}
+
+void RecordDetailHomePageViewModel::bindSelectedItem() {
+  std::weak_ptr<RecordDetailHomePageViewModel> weak = sharedAs<RecordDetailHomePageViewModel>();
+  selectedItem.publisher()
+      .receive(viewModelQueue())
+      .sink([weak](const DetailPageSelectedItem& selection) {
+        auto self = weak.lock();
+        if (!self || !selection.item) return;
+        self->selected(*selection.item);
+      })
+      .store(notifierSubscriptions);
+}
+
+namespace {
+
+// What a tapped card may open, before the tab's own rules: nothing for a
+// card with nothing to show.
+std::optional<DetailHomeRowTarget> rowTarget(const DetailCellViewModelContainer& container) {
+  using Kind = DetailHomeRowTarget::Kind;
+  return std::visit(
+      [](const auto& card) -> std::optional<DetailHomeRowTarget> {
+        using Card = typename std::decay_t<decltype(card)>::element_type;
+        if constexpr (std::is_same_v<Card, DetailDescriptionCellViewModel>) {
+          if (!card->text.get().empty() && card->type.get() == DetailDescriptionItemType::summary)
+            return DetailHomeRowTarget{Kind::summary};
+        } else if constexpr (std::is_same_v<Card, DetailActiveItemCellViewModel>) {
+          if (!card->text.get().empty() && !card->other.get().empty())
+            return DetailHomeRowTarget{.kind = Kind::activeList, .active = card->type.get()};
+        } else if constexpr (std::is_same_v<Card, DetailTextCellViewModel>) {
+          if (!card->text.get().empty())
+            return DetailHomeRowTarget{.kind = Kind::text, .text = card->type.get()};
+        } else if constexpr (std::is_same_v<Card, DetailWrappingCellViewModel>) {
+          if (!card->text.get().empty() && card->type.get() == DetailWrappingItemType::company)
+            return DetailHomeRowTarget{Kind::company};
+        } else if constexpr (std::is_same_v<Card, DetailCustomFieldsCellViewModel>) {
+          if (!card->fields.get().empty()) return DetailHomeRowTarget{Kind::otherDetails};
+        }
+        return std::nullopt;
+      },
+      container.cellType);
+}
+
+}  // namespace
+
+void RecordDetailHomePageViewModel::selected(const DetailPageItemViewModel& item) {
+  const auto* container = dynamic_cast<const DetailCellViewModelContainer*>(&item);
+  if (!container) return;
+  const auto target = rowTarget(*container);
+  if (target && !open(*target)) std::puts("Details: this card opens no screen here");
+}
+
+// MARK: Secondary screens
+
+std::shared_ptr<DetailSummaryViewModel>
+RecordDetailHomePageViewModel::createDetailSummaryViewModel() {
+  const SharedCards cards = sharedCards();
+  return viewModelBuilder()->createDetailSummaryViewModel(
+      Translatable::localized(cards.summaryTitleKey), subtitle(), cards.summary->text.get(),
+      searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<DetailEmailViewModel> RecordDetailHomePageViewModel::createDetailEmailViewModel() {
+  const SharedCards cards = sharedCards();
+  return viewModelBuilder()->createDetailEmailViewModel(
+      subtitle(), Translatable::localized(cards.emailSectionTitleKey), cards.email->text.get(),
+      cards.email->other.get(), searchItem_, floatingActionItems.get(),
+      sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<DetailCustomFieldsViewModel>
+RecordDetailHomePageViewModel::createDetailOtherViewModel() {
+  const SharedCards cards = sharedCards();
+  std::vector<std::shared_ptr<DetailCustomFieldViewModel>> fields;
+  if (!cards.customFields.empty()) fields = cards.customFields.front()->fields.get();
+  return viewModelBuilder()->createDetailCustomFieldsViewModel(
+      subtitle(), Translatable::localized("otherdetailview-section-title"), std::move(fields),
+      searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<DetailFolderViewModel>
+RecordDetailHomePageViewModel::createDetailFolderViewModel() {
+  return viewModelBuilder()->createDetailFolderViewModel(
+      subtitle(), searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
+}

@@ -1,0 +1,241 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Foundation/UUID.h"
+#include "VellomarMobile/Application/SearchState.h"
+#include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModelContainer.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
+#include "VellomarMobile/Models/Companies/ProjectedCompany.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Models/Shared/Recruiter.h"
+
+class SearchesItemViewModel;
+class DetailSummaryViewModel;
+class DetailEmailViewModel;
+class DetailCustomFieldsViewModel;
+class DetailFolderViewModel;
+class HasAPIController;
+class HasRecentRecordsController;
+
+// The filter of a Details tab's list states: a new one for every state, so
+// that each rebuilt state differs from the one before.
+struct DetailHomePageFilter {
+  UUID id{};
+  friend bool operator==(const DetailHomePageFilter&, const DetailHomePageFilter&) = default;
+};
+
+using DetailHomeSearchState =
+    SearchState<std::string, ListItemRef<DetailCellViewModelContainer>, DetailHomePageFilter>;
+
+// What a tapped card of a Details tab may open: the summary, the list
+// behind a number or e-mail card (which has further entries), what a text
+// card names, the company a wrapping card names, or the other details.
+// Cards with nothing to show give none.
+struct DetailHomeRowTarget {
+  enum class Kind { summary, activeList, text, company, otherDetails };
+  Kind kind;
+  DetailActiveItemType active = DetailActiveItemType::call;
+  DetailTextItemType text = DetailTextItemType::skills;
+  friend bool operator==(const DetailHomeRowTarget&, const DetailHomeRowTarget&) = default;
+
+  static DetailHomeRowTarget of(Kind kind) { return {.kind = kind}; }
+  static DetailHomeRowTarget listOf(DetailActiveItemType type) {
+    return {.kind = Kind::activeList, .active = type};
+  }
+  static DetailHomeRowTarget textOf(DetailTextItemType type) {
+    return {.kind = Kind::text, .text = type};
+  }
+};
+
+// The Details tab of a record screen (candidate, contact, company): the
+// record loaded through the API facade and laid out as cards in titled
+// sections (a section without cards is left out).
+//
+// A load cancels the one in flight. A loaded record replaces the tab's
+// summary, is stored as a recently viewed record, rebuilds the record
+// screen's header card and fills the cards. A failed load shows the
+// network-error toast and keeps every row, the record and the summary as
+// they were: a refresh fills a new set of cards only once its answer has
+// come. A tapped card publishes the secondary screen it opens
+// (`displayState` of the concrete tab), cleared when that screen closes.
+// Main thread only.
+class RecordDetailHomePageViewModel
+    : public DetailPageViewModel,
+      public DetailPageDataSourceDelegate<DetailCellViewModelContainer> {
+ public:
+  using HomeDependencies = Dependencies<HasAPIController, HasRecentRecordsController>;
+
+  RecordDetailHomePageViewModel(PageDependencies pageDependencies, HomeDependencies dependencies,
+                                std::shared_ptr<SearchesItemViewModel> searchItem,
+                                std::int64_t pageIndex, std::size_t sectionCount);
+
+  Published<DetailHomeSearchState> searchState{this, DetailHomeSearchState::none{}};
+  const std::int64_t id;
+
+  const std::shared_ptr<SearchesItemViewModel>& searchItem() const { return searchItem_; }
+
+  // Cancels a load in flight and loads the record (a refresh skips the
+  // cache).
+  virtual void search(bool isRefresh = false);
+  // A refresh load.
+  void searchRefresh() override;
+
+  std::function<void(const std::shared_ptr<DetailCellViewModelContainer>&)> itemSelector() override;
+
+  // A tap on a number, e-mail address or web site inside a card. A web
+  // site opens only as an http or https link.
+  void handleActionTapItem(DetailActiveItemType type, const std::string& value);
+
+  // The subtitle of every secondary screen the tab opens: the record's name.
+  virtual std::string subtitle() const = 0;
+
+  // The secondary screens every Details tab opens, from the cards shown.
+  std::shared_ptr<DetailSummaryViewModel> createDetailSummaryViewModel();
+  std::shared_ptr<DetailEmailViewModel> createDetailEmailViewModel();
+  std::shared_ptr<DetailCustomFieldsViewModel> createDetailOtherViewModel();
+  std::shared_ptr<DetailFolderViewModel> createDetailFolderViewModel();
+
+  void didInit() override;
+
+ protected:
+  struct Section {
+    const char* titleKey;
+    std::vector<ListItemRef<DetailCellViewModelContainer>> rows;
+  };
+  // The cards the shared secondary screens read.
+  struct SharedCards {
+    const char* summaryTitleKey;
+    std::shared_ptr<DetailDescriptionCellViewModel> summary;
+    const char* emailSectionTitleKey;
+    std::shared_ptr<DetailActiveItemCellViewModel> email;
+    std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> customFields;
+  };
+
+  // The sections in screen order, the rows as the cards are now.
+  virtual std::vector<Section> sections() const = 0;
+  virtual SharedCards sharedCards() const = 0;
+  // Starts the request of the record (`loadDetail`).
+  virtual void requestDetail(bool isRefresh) = 0;
+  // Publishes the child screen of a tapped card; false when the card
+  // opens nothing on this tab.
+  virtual bool open(const DetailHomeRowTarget& target) = 0;
+
+  // Runs the load: on its value the tab takes the loaded record's summary,
+  // stores the record as recent, gives the record screen (`Parent`) its
+  // new header and calls `self.update(record)`.
+  template <class Parent, class Self, class Record>
+  void loadDetail(Self& self, AnyPublisher<Record, NetworkError> request) {
+    searchesInProgress_.push_back(id);
+    const std::int64_t parameters = id;
+    trackRequest(
+        self, std::move(request),
+        [](Self& tab, const Record& record) {
+          const auto key = record.searchRecord();
+          tab.searchItem_ = tab.viewModelBuilder()->createSearchesItemViewModel(key);
+          tab.dependencies_.template get<HasRecentRecordsController>()
+              .recentRecordsController()
+              ->storeRecentRecord(key);
+          if (auto parent = std::dynamic_pointer_cast<Parent>(tab.parentViewModel())) {
+            parent->updateHeaderCardView(key);
+          }
+          tab.update(record);
+        },
+        [parameters](Self& tab, const Subscribers::Completion<NetworkError>& completion) {
+          if (completion.isFailure()) tab.reportAnyError(completion.error());
+          std::erase(tab.searchesInProgress_, parameters);
+        });
+  }
+
+  // Appends one row per card.
+  template <class Card>
+  static void appendRows(
+      std::vector<ListItemRef<DetailCellViewModelContainer>>& rows,
+      const std::vector<std::shared_ptr<Card>>& cards,
+      std::shared_ptr<DetailCellViewModelContainer> (*wrap)(std::shared_ptr<Card>)) {
+    for (const auto& card : cards) rows.emplace_back(wrap(card));
+  }
+  // The recruiters' avatars on their card; the card keeps its value
+  // without a list.
+  void fillRecruiters(DetailRecruitersCellViewModel& card,
+                      const std::optional<std::vector<Recruiter>>& recruiters);
+  // The key of a company a record links to: its name, logo, place and
+  // status, no person.
+  static SearchRecordKey<VellomarAPI::SearchRecordType::company> linkedCompanyKey(
+      const ProjectedCompany& company);
+  // The key of a person a record links to (a contact or candidate): names,
+  // role, employer, photo, place and status; no e-mail or numbers.
+  template <VellomarAPI::SearchRecordType Kind, class Person>
+  static SearchRecordKey<Kind> linkedPersonKey(const Person& person,
+                                               const std::optional<Status>& status) {
+    return SearchRecordKey<Kind>::make(person.id, status,
+                                       {.firstName = person.firstName,
+                                        .lastName = person.lastName,
+                                        .salutation = person.salutation,
+                                        .jobTitle = person.role,
+                                        .companyName = person.employerName,
+                                        .avatarUrl = person.avatarUrl,
+                                        .city = person.city,
+                                        .state = person.state,
+                                        .country = person.country});
+  }
+  // A person's full name from the given and family name.
+  static std::string personName(const std::string& given, const std::string& family);
+
+  // A new list state from the sections; the leading titles follow it.
+  void updateState();
+  // A card's tap on its active text, bound weakly to this tab.
+  std::function<void(DetailActiveItemType, const std::string&)> activeTextHandler();
+
+  HomeDependencies dependencies_;
+  std::shared_ptr<SearchesItemViewModel> searchItem_;
+
+ private:
+  void cancelSearch();
+  void bindSelectedItem();
+  void selected(const DetailPageItemViewModel& item);
+
+  const std::size_t sectionCount_;
+  std::vector<std::int64_t> searchesInProgress_;
+};
+
+// A Details tab whose tapped cards ask for the child screens of `State`
+// (`displayState`), each card target to its screen by the tab's routes.
+template <class State>
+class RecordDetailHomePage : public RecordDetailHomePageViewModel {
+ public:
+  using DisplayState = State;
+  using RecordDetailHomePageViewModel::RecordDetailHomePageViewModel;
+
+  // Every assignment is published, an equal one too.
+  Published<std::optional<State>> displayState{this, std::nullopt};
+
+  // Clears `displayState`, whatever the mode.
+  void childViewModelDidDismiss(DismissMode /*mode*/) override { displayState = std::nullopt; }
+
+ protected:
+  struct Route {
+    DetailHomeRowTarget target;
+    State state;
+  };
+  // Which card opens which screen on this tab.
+  virtual std::vector<Route> routes() const = 0;
+
+ private:
+  bool open(const DetailHomeRowTarget& target) final {
+    for (const auto& route : routes()) {
+      if (route.target == target) {
+        displayState = route.state;
+        return true;
+      }
+    }
+    return false;
+  }
+};
