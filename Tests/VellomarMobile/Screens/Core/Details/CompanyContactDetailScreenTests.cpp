@@ -1,0 +1,132 @@
+// The company and contact screens in a phone-sized window: their tabs and
+// Details cards from the first frame, and the record screens their cards
+// open (a company's primary contact, a contact's company).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Reactive/Subjects.h"
+#include "Platform/UI/NSLayoutConstraint.h"
+#include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/UIWindow.h"
+#include "Tests/Support/TestSupport.h"
+#include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactTabs/HomePage/ContactDetailHomePageViewController.h"
+
+namespace {
+
+using testsupport::drainMainLoop;
+
+// The facade answering every company and contact at once.
+class AnsweringAPIController : public ScriptedAPIController {
+ public:
+  using ScriptedAPIController::ScriptedAPIController;
+
+  Company company;
+  Contact contact;
+
+  AnyPublisher<Company, NetworkError> companyDetailHomePublisher(std::int64_t, bool) override {
+    return Just(company).setFailureType<NetworkError>();
+  }
+  AnyPublisher<Contact, NetworkError> contactDetailHomePublisher(std::int64_t, bool) override {
+    return Just(contact).setFailureType<NetworkError>();
+  }
+};
+
+class CompanyContactDetailScreenTest : public ::testing::Test {
+ protected:
+  CompanyContactDetailScreenTest() {
+    api->company.id = 4001;
+    api->company.name = "Atlas Digital";
+    api->company.phone = "+44 20 7946 0400";
+    api->company.website = "https://atlas-digital.example";
+    api->company.primaryContact =
+        ProjectedContact{.id = 3001, .firstName = "Hannah", .lastName = "Clarke"};
+    api->contact.id = 3001;
+    api->contact.firstName = "Hannah";
+    api->contact.lastName = "Clarke";
+    api->contact.mobile = "+44 7700 900301";
+    api->contact.company = ProjectedCompany{.id = 4001, .name = "Atlas Digital"};
+    test.root->setAPIController(api);
+    window->setSafeAreaInsets({47, 0, 34, 0});
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    NSLayoutConstraint::setDiagnosticsHandler(
+        [this](const std::string& m) { broken.push_back(m); });
+  }
+  ~CompanyContactDetailScreenTest() override { NSLayoutConstraint::setDiagnosticsHandler(nullptr); }
+
+  void settle() {
+    for (int i = 0; i < 3; ++i) {
+      drainMainLoop();
+      window->layoutIfNeeded();
+    }
+  }
+  // Taps the Details row and returns the screen then on top.
+  UIViewController* tap(RecordDetailHomePageViewModel& home, std::size_t section,
+                        std::size_t index) {
+    const auto state = home.searchState.get();
+    const auto& found = std::get<DetailHomeSearchState::found>(state.value);
+    home.itemSelector()(found.result.sections.at(section).records.at(index).shared());
+    settle();
+    return navigation->topViewController();
+  }
+  void writePNG(const std::string& name) {
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_TRUE(ViewRenderer::writePNG(*window, (folder / (name + ".png")).string(), 2));
+  }
+  template <class Screen>
+  static std::vector<std::string> tabs(const Screen& screen) {
+    std::vector<std::string> titles;
+    for (const auto& cell : screen.carouselBarTitles()) {
+      titles.push_back(std::get<DetailCarouselBarViewCellConfiguration::title>(cell.value).text);
+    }
+    return titles;
+  }
+
+  ScreensTestRoot test;
+  std::shared_ptr<AnsweringAPIController> api =
+      std::make_shared<AnsweringAPIController>(test.root->unowned());
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  std::shared_ptr<NavigationController> navigation =
+      std::make_shared<NavigationController>(std::make_shared<UIViewController>());
+  std::vector<std::string> broken;
+};
+
+TEST_F(CompanyContactDetailScreenTest, ACompanyOpensItsPrimaryContactWhichOpensItsCompany) {
+  auto company = makeViewController<CompanyDetailViewController>(
+      test.root->createCompanyDetailViewModel(SearchCompany::make(4001, std::nullopt)));
+  navigation->pushViewController(company, false);
+  settle();
+  EXPECT_EQ(tabs(*company), (std::vector<std::string>{"Details", "Notes", "Documents"}));
+  EXPECT_EQ(company->headerCardView()->titleView()->text(), "Atlas Digital");
+  EXPECT_EQ(company->homeController()->pageTableView()->numberOfSections(), 6);
+  EXPECT_TRUE(company->commandBar()->isHidden());  // no contact number
+  writePNG("company-screen");
+
+  auto* contact =
+      dynamic_cast<ContactDetailViewController*>(tap(*company->viewModel->homeViewModel, 2, 0));
+  ASSERT_NE(contact, nullptr);
+  EXPECT_EQ(contact->titleBar()->titleLabel()->text(), "Contact");
+  EXPECT_EQ(contact->headerCardView()->titleView()->text(), "Hannah Clarke");
+  EXPECT_FALSE(contact->commandBar()->isHidden());
+  writePNG("contact-screen");
+
+  auto* back =
+      dynamic_cast<CompanyDetailViewController*>(tap(*contact->viewModel->homeViewModel, 2, 0));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(navigation->viewControllers().size(), 4u);
+  // The back button pops what the tab opened.
+  back->viewModel->titleBarLeadingButtonTapped();
+  settle();
+  EXPECT_EQ(navigation->topViewController(), contact);
+  EXPECT_TRUE(broken.empty()) << broken.front();
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
+
+// The company's Details tab (see RecordDetailHomePageViewController): its cards
+// open the primary contact's and the parent company's record screens; the
+// secondary screens follow as they are built.
+//
+// Made with makeViewController<CompanyDetailHomePageViewController>(viewModel).
+class CompanyDetailHomePageViewController
+    : public RecordDetailHomePageViewController<CompanyDetailHomePageViewModel> {
+  UI_TYPE_NAME(CompanyDetailHomePageViewController)
+
+ public:
+  using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
+
+  std::shared_ptr<UIViewController> childViewController(DisplayState state) override;
+};

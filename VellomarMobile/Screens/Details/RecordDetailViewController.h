@@ -1,0 +1,155 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewController.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
+#include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHeaderCardView.h"
+#include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+
+// A record screen (see RecordDetailViewModel): the record's header card
+// over its tabs, the record title bar in the navigation bar, the Call bar
+// (shown while the record has a number) and the "+" menu button floating
+// at the bottom. It follows its view model: a reloaded record's header
+// card is shown in the same card view, the task editor is pushed and the
+// file picker opened when the view model asks, and the child is popped
+// when its end is reported.
+//
+// Subclasses give the tabs' title keys and page controllers, index for
+// index with the view model's pages. Main thread only.
+template <std::derived_from<RecordDetailViewModel> ViewModel>
+class RecordDetailViewController : public DetailPagesViewController<ViewModel>,
+                                   public DetailHeaderCardViewDelegate {
+ public:
+  using Base = DetailPagesViewController<ViewModel>;
+
+  explicit RecordDetailViewController(std::shared_ptr<ViewModel> viewModel)
+      : Base(std::move(viewModel)) {}
+
+  // The localisation keys of the tabs' titles.
+  virtual std::vector<std::string> tabTitleKeys() const = 0;
+
+  UIStatusBarStyle statusBarStyle() const override { return UIStatusBarStyle::lightContent; }
+  UIColor viewBackgroundColor() const override { return Colors::backgroundLists(); }
+  std::shared_ptr<UIView> titleBarView() override { return titleBar(); }
+  std::shared_ptr<UIView> commandBarView() override { return commandBar(); }
+  std::shared_ptr<UIView> commandActionButton() override { return menuButton(); }
+  std::vector<DetailCarouselBarViewCellConfiguration> carouselBarTitles() const override {
+    std::vector<DetailCarouselBarViewCellConfiguration> titles;
+    for (const auto& key : tabTitleKeys()) {
+      titles.push_back(
+          {DetailCarouselBarViewCellConfiguration::title{Translatable::localized(key)}});
+    }
+    return titles;
+  }
+  UIColor carouselBarColor() const override { return Colors::backgroundPrimary(); }
+  UIColor carouselSelectedColor() const override { return Colors::brandPrimary(); }
+  UIColor carouselUnselectedColor() const override { return Colors::textSecondary(); }
+  std::shared_ptr<UIView> headerView() override { return headerCardView(); }
+
+  // MARK: Parts (made on first use)
+
+  const std::shared_ptr<SearchRecordDetailTitleBarView>& titleBar() {
+    if (!titleBar_) {
+      titleBar_ = makeView<SearchRecordDetailTitleBarView>(
+          std::static_pointer_cast<DetailTitleBarViewModel>(this->viewModel));
+    }
+    return titleBar_;
+  }
+  const std::shared_ptr<SearchRecordDetailCommandBarView>& commandBar() {
+    if (!commandBar_) {
+      commandBar_ = makeView<SearchRecordDetailCommandBarView>(
+          std::static_pointer_cast<DetailCommandBarViewModel>(this->viewModel));
+    }
+    return commandBar_;
+  }
+  const std::shared_ptr<MenuActionButton>& menuButton() {
+    if (!menuButton_) {
+      menuButton_ = makeView<MenuActionButton>(
+          std::static_pointer_cast<MenuActionButtonViewModel>(this->viewModel));
+    }
+    return menuButton_;
+  }
+  const std::shared_ptr<RecordDetailHeaderCardView>& headerCardView() {
+    if (!headerCardView_) {
+      headerCardView_ =
+          makeView<RecordDetailHeaderCardView>(this->viewModel->headerCardViewModel.get());
+    }
+    return headerCardView_;
+  }
+
+  // MARK: Life cycle
+
+  void bind() override {
+    Base::bind();
+    headerCardView()->setDelegate(
+        std::static_pointer_cast<RecordDetailViewController>(this->shared_from_this()));
+    follow(this->viewModel->headerCardViewModel.publisher().dropFirst(), *this,
+           &RecordDetailViewController::updateHeaderCard, AnyScheduler::main());
+    // Every request counts, a repeated one too: a cancelled file picker
+    // opens again when asked again.
+    follow(this->viewModel->displayState.publisher().dropFirst(), *this,
+           &RecordDetailViewController::updateDisplayState, AnyScheduler::main());
+    follow(
+        this->viewModel->contactNumber.publisher().dropFirst().removeDuplicates(), *this,
+        [](RecordDetailViewController& self, const std::string& number) {
+          self.commandBar()->setHidden(number.empty());
+        },
+        AnyScheduler::main());
+  }
+
+  void viewWillAppear(bool animated) override {
+    Base::viewWillAppear(animated);
+    if (auto* navigation = this->navigationController()) {
+      navigation->setNavigationBarHidden(false, false);
+    }
+  }
+
+  void showAddDocumentViewController(const URL& fileURL) override {
+    auto* navigation = this->navigationController();
+    if (!navigation) return;
+    navigation->pushViewController(makeViewController<AddDocumentViewController>(
+                                       this->viewModel->createAddDocumentViewModel(fileURL)),
+                                   true);
+  }
+
+  // The photo screen joins with the record screens' secondary screens; until
+  // then a tap on the avatar shows nothing.
+  void viewAvatarDetail(const std::string& /*title*/, const std::shared_ptr<UIImage>& /*image*/,
+                        UIView& /*inView*/) override {}
+
+ private:
+  void updateHeaderCard(const std::shared_ptr<RecordDetailHeaderCardViewModel>& card) {
+    const auto& header = headerCardView();
+    header->bind(card);
+    this->viewModel->headerHeight = header->bounds().height();
+  }
+
+  void updateDisplayState(const std::optional<RecordDetailViewModel::DisplayState>& state) {
+    if (!state) {
+      this->hideChildViewController();
+    } else if (*state == RecordDetailViewModel::DisplayState::isShowingCreateTask) {
+      if (auto* navigation = this->navigationController()) {
+        navigation->pushViewController(makeViewController<TaskEntryViewController>(
+                                           this->viewModel->createTaskEntryCreateViewModel()),
+                                       true);
+      }
+    } else {
+      this->showFilePicker();
+    }
+  }
+
+  std::shared_ptr<SearchRecordDetailTitleBarView> titleBar_;
+  std::shared_ptr<SearchRecordDetailCommandBarView> commandBar_;
+  std::shared_ptr<MenuActionButton> menuButton_;
+  std::shared_ptr<RecordDetailHeaderCardView> headerCardView_;
+};
