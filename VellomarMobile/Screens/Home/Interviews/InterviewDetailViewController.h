@@ -61,8 +61,8 @@ class InterviewerView : public UIStackView {
 // opens the meeting link or a maps search), its candidate, and one card per
 // interviewer. The job card, the candidate row and an interviewer card with
 // a contact record ask the view model for their record screen; the screen
-// pushes it when one exists (record screens join later: until then
-// `recordViewController` has none and the tap does nothing).
+// pushes it when one exists (an interviewing contact's so far: the others
+// join as they are built, until then their taps do nothing).
 //
 // Made with makeViewController<InterviewDetailViewController>(viewModel).
 class InterviewDetailViewController : public DetailPageViewController<InterviewDetailViewModel> {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Formatting.h"
@@ -120,6 +121,12 @@ void InterviewDetailViewModel::showCandidateDetail() {
 void InterviewDetailViewModel::showContactDetail(const InterviewerViewModel& interviewer) {
   if (!interviewer.isDetailAvailable) return;
   displayState = DisplayState(isShowingContactDetail{interviewer.interviewer});
+}
+
+std::shared_ptr<ContactDetailViewModel> InterviewDetailViewModel::createContactDetailViewModel(
+    const Interviewer& interviewer) {
+  return viewModelBuilder()->createContactDetailViewModel(searchContact(interviewer),
+                                                          sharedAs<PresentingViewModel>());
 }
 
 void InterviewDetailViewModel::titleBarLeadingButtonTapped() {

@@ -13,6 +13,8 @@
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewsItemViewModel.h"
 
+class ContactDetailViewModel;
+
 // One interviewer row of the interview detail: the interviewer's avatar
 // (loading from the moment the row exists), full name and position, and
 // whether the row opens the interviewer's contact record (only when the
@@ -101,6 +103,9 @@ class InterviewDetailViewModel : public DetailPageViewModel, public DetailTitleB
   void showCandidateDetail();
   // Nothing for an interviewer without a contact record.
   void showContactDetail(const InterviewerViewModel& interviewer);
+  // The interviewing contact's record screen, presented by this interview.
+  std::shared_ptr<ContactDetailViewModel> createContactDetailViewModel(
+      const Interviewer& interviewer);
 
   // Tells the presenting view model (if any) that this screen closed.
   void titleBarLeadingButtonTapped() override;
