@@ -6,6 +6,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
@@ -36,17 +37,7 @@ ListFooterParts makeListFooterParts(UIView& footer, const std::string& imageName
                         .withContentMode(UIView::ContentMode::scaleAspectFit);
   parts.titleView = footerLabel(std::string(String::preLayout), Fonts::textTitle());
   parts.subtitleView = footerLabel(subtitle, Fonts::textSubtitle());
-  parts.actionButton = fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
-                           .withTitle(actionTitle, UIControl::State::normal())
-                           .withTitleFont(Fonts::textTitle())
-                           .withTitleColor(Colors::brandPrimary(), UIControl::State::normal())
-                           .withCornerRadius(Sizes::radiusS)
-                           .withBorderColor(Colors::brandPrimary())
-                           .withBorderWidth(1)
-                           .withInsets({4, 16, 4, 16}, 0)
-                           .withAction([tapped = std::move(actionTapped)](UIControl*) {
-                             if (tapped) tapped();
-                           });
+  parts.actionButton = outlinedActionButton(actionTitle, {4, 16, 4, 16}, std::move(actionTapped));
   parts.stackView = fluent(std::make_shared<UIStackView>())
                         .withAxis(NSLayoutConstraint::Axis::vertical)
                         .withDistribution(UIStackView::Distribution::fill)
