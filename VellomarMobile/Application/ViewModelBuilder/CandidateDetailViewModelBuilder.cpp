@@ -1,6 +1,6 @@
 #include "VellomarMobile/Application/ViewModelBuilder/CandidateDetailViewModelBuilder.h"
 
-#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailBuilders.h"
+#include "VellomarMobile/Application/StateControllerRecordBuilders.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Candidates/CareerUpdate.h"
 #include "VellomarMobile/Models/Candidates/IdealEmployment.h"

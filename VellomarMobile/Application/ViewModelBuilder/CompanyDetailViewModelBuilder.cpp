@@ -1,6 +1,6 @@
 #include "VellomarMobile/Application/ViewModelBuilder/CompanyDetailViewModelBuilder.h"
 
-#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailBuilders.h"
+#include "VellomarMobile/Application/StateControllerRecordBuilders.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyTabs/DocumentsPage/CompanyDetailDocumentsPageViewModel.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewModel.h"

@@ -1,6 +1,6 @@
 #include "VellomarMobile/Application/ViewModelBuilder/ContactDetailViewModelBuilder.h"
 
-#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailBuilders.h"
+#include "VellomarMobile/Application/StateControllerRecordBuilders.h"
 #include "VellomarMobile/Models/Candidates/ProjectedCandidate.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactTabs/DocumentsPage/ContactDetailDocumentsPageViewModel.h"
