@@ -273,6 +273,45 @@ class StateController : public StateControllerProtocol,
   std::vector<std::shared_ptr<DetailItemCellViewModel>> createDetailWorkShiftViewModel(
       const std::optional<Date>& startDate, const std::optional<Date>& endDate,
       const std::optional<JobWorkShift>& workShift) override;
+  std::shared_ptr<DetailPhotoViewModel> createDetailPhotoViewModel(
+      const std::optional<std::string>& title, const std::shared_ptr<UIImage>& image,
+      const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailSummaryViewModel> createDetailSummaryViewModel(
+      const std::string& title, const std::string& subtitle, const std::string& summaryHTML,
+      const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailEmailViewModel> createDetailEmailViewModel(
+      const std::string& subtitle, const std::string& sectionTitle, const std::string& mainEmail,
+      const std::vector<std::string>& otherEmails, const SearchItem& searchItem,
+      const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailCustomFieldsViewModel> createDetailCustomFieldsViewModel(
+      const std::string& subtitle, const std::string& sectionTitle,
+      const std::vector<std::shared_ptr<DetailCustomFieldViewModel>>& customFields,
+      const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailFolderViewModel> createDetailFolderViewModel(
+      const std::string& subtitle, const SearchItem& searchItem,
+      const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) override;
+  std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::candidate>& searchCandidate,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using ViewModelBuilder::createCandidateDetailViewModel;
+  std::shared_ptr<CandidateDetailHomePageViewModel> createCandidateDetailHomePageViewModel(
+      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
+  std::shared_ptr<CandidateDetailNotesPageViewModel> createCandidateDetailNotesPageViewModel(
+      std::int64_t pageIndex) override;
+  std::shared_ptr<CandidateDetailDocumentsPageViewModel>
+  createCandidateDetailDocumentsPageViewModel(
+      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
+  std::shared_ptr<CandidateDetailResumePageViewModel> createCandidateDetailResumePageViewModel(
+      std::int64_t pageIndex) override;
+  CandidateDetailHomeConfiguration createCandidateDetailHomeConfiguration() override;
+  std::vector<std::shared_ptr<DetailItemCellViewModel>> createCandidateDetailListIdealViewModel(
+      const EmploymentType& employmentType, const std::string& defaultCurrencyCode) override;
+  std::vector<std::shared_ptr<DetailTextCellViewModel>> createCandidateDetailContactRecordViewModel(
+      const std::optional<ProjectedContact>& contact) override;
+  std::vector<std::shared_ptr<DetailTextCellViewModel>> createCandidateDetailCareerUpdateViewModel(
+      const CareerUpdate& careerUpdate) override;
   std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
       const std::optional<TaskPrimaryRecord>& primaryRecord,
       const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;

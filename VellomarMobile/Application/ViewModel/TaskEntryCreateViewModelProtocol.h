@@ -10,7 +10,7 @@
 //   class DetailSkillsViewModel : public PageViewModel,
 //                                 public TaskEntryCreateViewModelProtocol<DetailSkillsViewModel>
 //
-// and provides `searchItem()` (the summary of its record) and
+// and provides `searchItem()` (the shared summary of its record) and
 // `viewModelBuilder()`.
 template <class Self>
 class TaskEntryCreateViewModelProtocol {
@@ -18,7 +18,7 @@ class TaskEntryCreateViewModelProtocol {
   // A new task editor for this screen's record.
   auto createTaskEntryCreateViewModel() {
     auto primaryRecord =
-        adopter().viewModelBuilder()->createTaskPrimaryRecord(adopter().searchItem());
+        adopter().viewModelBuilder()->createTaskPrimaryRecord(*adopter().searchItem());
     return adopter().viewModelBuilder()->createTaskEntryCreateViewModel(
         primaryRecord, asPresentingViewModel(adopter()));
   }

@@ -7,7 +7,9 @@
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/CandidateDetailViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DocumentViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/InterviewsViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/SearchesViewModelBuilder.h"
@@ -122,8 +124,14 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public TaskPickersViewModelBuilder,
                          public SearchesViewModelBuilder,
                          public SelectorItemViewModelBuilder,
-                         public DocumentViewModelBuilder {
+                         public DocumentViewModelBuilder,
+                         public DetailSecondaryViewModelBuilder,
+                         public CandidateDetailViewModelBuilder {
  public:
+  using CandidateDetailViewModelBuilder::createCandidateDetailViewModel;
+  using DetailCellViewModelBuilder::createDetailCustomFieldsViewModel;
+  using DetailSecondaryViewModelBuilder::createDetailCustomFieldsViewModel;
+
   // True while a current user is loaded whose organisation is an agency;
   // false before the user is known and for a corporate user. Read anew on
   // every call.

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
+
+template <VellomarAPI::SearchRecordType Kind>
+struct SearchRecordKey;
+struct CandidateDetailHomeConfiguration;
+struct EmploymentType;
+struct ProjectedContact;
+struct CareerUpdate;
+class DetailItemCellViewModel;
+class DetailTextCellViewModel;
+class CandidateDetailHomePageViewModel;
+class PresentingViewModel;
+class SearchesItemViewModel;
+class CandidateDetailViewModel;
+class CandidateDetailNotesPageViewModel;
+class CandidateDetailDocumentsPageViewModel;
+class CandidateDetailResumePageViewModel;
+
+// The candidate screen: its view model with the header card and the four
+// tabs (details, notes, documents, resume: pages 1 to 4), and the cards of
+// its Details tab.
+class CandidateDetailViewModelBuilder {
+ public:
+  virtual ~CandidateDetailViewModelBuilder() = default;
+
+  virtual std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::candidate>& searchCandidate,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::candidate>& searchCandidate) {
+    return createCandidateDetailViewModel(searchCandidate, nullptr);
+  }
+  virtual std::shared_ptr<CandidateDetailHomePageViewModel> createCandidateDetailHomePageViewModel(
+      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) = 0;
+  virtual std::shared_ptr<CandidateDetailNotesPageViewModel>
+  createCandidateDetailNotesPageViewModel(std::int64_t pageIndex) = 0;
+  virtual std::shared_ptr<CandidateDetailDocumentsPageViewModel>
+  createCandidateDetailDocumentsPageViewModel(
+      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) = 0;
+  virtual std::shared_ptr<CandidateDetailResumePageViewModel>
+  createCandidateDetailResumePageViewModel(std::int64_t pageIndex) = 0;
+  // The Details tab's cards with their titles and placeholders, no values.
+  virtual CandidateDetailHomeConfiguration createCandidateDetailHomeConfiguration() = 0;
+  // The work-type and desired-salary cards of one ideal employment type.
+  virtual std::vector<std::shared_ptr<DetailItemCellViewModel>>
+  createCandidateDetailListIdealViewModel(const EmploymentType& employmentType,
+                                          const std::string& defaultCurrencyCode) = 0;
+  // The linked contact's "View" card; none without a contact.
+  virtual std::vector<std::shared_ptr<DetailTextCellViewModel>>
+  createCandidateDetailContactRecordViewModel(const std::optional<ProjectedContact>& contact) = 0;
+  // The career update's "View" card; none when it holds nothing.
+  virtual std::vector<std::shared_ptr<DetailTextCellViewModel>>
+  createCandidateDetailCareerUpdateViewModel(const CareerUpdate& careerUpdate) = 0;
+};

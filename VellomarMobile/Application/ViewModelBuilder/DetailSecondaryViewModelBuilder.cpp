@@ -1,0 +1,48 @@
+#include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
+
+#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhoto/DetailPhotoViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
+
+// The secondary screens of the record screens and the full-screen photo.
+
+std::shared_ptr<DetailPhotoViewModel> StateController::createDetailPhotoViewModel(
+    const std::optional<std::string>& title, const std::shared_ptr<UIImage>& image,
+    const Presenting& presentingViewModel) {
+  return makeViewModel<DetailPhotoViewModel>(shared_from_this(), title, image, presentingViewModel);
+}
+
+std::shared_ptr<DetailSummaryViewModel> StateController::createDetailSummaryViewModel(
+    const std::string& title, const std::string& subtitle, const std::string& summaryHTML,
+    const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+    const Presenting& presentingViewModel) {
+  return makeViewModel<DetailSummaryViewModel>(shared_from_this(), title, subtitle, summaryHTML,
+                                               searchItem, floatingActionItems,
+                                               presentingViewModel);
+}
+
+std::shared_ptr<DetailEmailViewModel> StateController::createDetailEmailViewModel(
+    const std::string& subtitle, const std::string& sectionTitle, const std::string& mainEmail,
+    const std::vector<std::string>& otherEmails, const SearchItem& searchItem,
+    const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) {
+  return makeViewModel<DetailEmailViewModel>(shared_from_this(), subtitle, sectionTitle, mainEmail,
+                                             otherEmails, searchItem, floatingActionItems,
+                                             presentingViewModel);
+}
+
+std::shared_ptr<DetailCustomFieldsViewModel> StateController::createDetailCustomFieldsViewModel(
+    const std::string& subtitle, const std::string& sectionTitle,
+    const std::vector<std::shared_ptr<DetailCustomFieldViewModel>>& customFields,
+    const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+    const Presenting& presentingViewModel) {
+  return makeViewModel<DetailCustomFieldsViewModel>(shared_from_this(), subtitle, sectionTitle,
+                                                    customFields, searchItem, floatingActionItems,
+                                                    presentingViewModel);
+}
+
+std::shared_ptr<DetailFolderViewModel> StateController::createDetailFolderViewModel(
+    const std::string& subtitle, const SearchItem& searchItem,
+    const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) {
+  return makeViewModel<DetailFolderViewModel>(shared_from_this(), subtitle, searchItem,
+                                              floatingActionItems, presentingViewModel);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VellomarMobile/Models/Shared/FloatingActionType.h"
+
+class PresentingViewModel;
+class SearchesItemViewModel;
+class UIImage;
+class DetailPhotoViewModel;
+class DetailSummaryViewModel;
+class DetailEmailViewModel;
+class DetailCustomFieldsViewModel;
+class DetailCustomFieldViewModel;
+class DetailFolderViewModel;
+
+// The secondary screens a record screen opens from its Details tab, and
+// the full-screen photo. Each is given the record's summary and floating
+// actions; the shorter forms give no presenting view model.
+class DetailSecondaryViewModelBuilder {
+ public:
+  using FloatingActions = std::vector<FloatingActionType>;
+  using SearchItem = std::shared_ptr<SearchesItemViewModel>;
+  using Presenting = std::shared_ptr<PresentingViewModel>;
+
+  virtual ~DetailSecondaryViewModelBuilder() = default;
+
+  virtual std::shared_ptr<DetailPhotoViewModel> createDetailPhotoViewModel(
+      const std::optional<std::string>& title, const std::shared_ptr<UIImage>& image,
+      const Presenting& presentingViewModel) = 0;
+  virtual std::shared_ptr<DetailSummaryViewModel> createDetailSummaryViewModel(
+      const std::string& title, const std::string& subtitle, const std::string& summaryHTML,
+      const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel) = 0;
+  virtual std::shared_ptr<DetailEmailViewModel> createDetailEmailViewModel(
+      const std::string& subtitle, const std::string& sectionTitle, const std::string& mainEmail,
+      const std::vector<std::string>& otherEmails, const SearchItem& searchItem,
+      const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) = 0;
+  virtual std::shared_ptr<DetailCustomFieldsViewModel> createDetailCustomFieldsViewModel(
+      const std::string& subtitle, const std::string& sectionTitle,
+      const std::vector<std::shared_ptr<DetailCustomFieldViewModel>>& customFields,
+      const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel) = 0;
+  virtual std::shared_ptr<DetailFolderViewModel> createDetailFolderViewModel(
+      const std::string& subtitle, const SearchItem& searchItem,
+      const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) = 0;
+};

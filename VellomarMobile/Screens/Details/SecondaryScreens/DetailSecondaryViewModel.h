@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
+#include "VellomarMobile/Application/ViewModel/AddDocumentActionSheetViewModel.h"
+#include "VellomarMobile/Application/ViewModel/PageViewModel.h"
+#include "VellomarMobile/Application/ViewModel/TaskEntryCreateViewModelProtocol.h"
+#include "VellomarMobile/Controls/Detail/DetailCommandBar/DetailCommandBarViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarViewModel.h"
+#include "VellomarMobile/Models/Shared/FloatingActionType.h"
+#include "VellomarMobile/Screens/Details/RecordDetailActions.h"
+
+class SearchesItemViewModel;
+class DetailCustomFieldViewModel;
+
+// What every secondary screen of a record (summary, e-mail addresses,
+// custom fields, folders) shares: the record's name under the screen's
+// title, the record's summary (the number the call bar calls, the record
+// of a new task, the kind and name of an added document), the record's
+// floating actions and the child screens they open.
+//
+// The back button tells the presenting view model `manual`; the screen
+// never closes itself. Main thread only.
+class DetailSecondaryViewModel : public PageViewModel,
+                                 public DetailTitleBarViewModel,
+                                 public DetailCommandBarViewModel,
+                                 public TaskEntryCreateViewModelProtocol<DetailSecondaryViewModel>,
+                                 public AddDocumentActionSheetViewModel<DetailSecondaryViewModel>,
+                                 public RecordDetailActions<DetailSecondaryViewModel> {
+ public:
+  enum class DisplayState { isShowingCreateTask, isShowingAddDocument };
+
+  DetailSecondaryViewModel(PageDependencies dependencies, std::string subtitle,
+                           std::shared_ptr<SearchesItemViewModel> searchItem,
+                           std::vector<FloatingActionType> floatingActionItems,
+                           const std::shared_ptr<PresentingViewModel>& presentingViewModel);
+
+  // Every assignment is published, an equal one too.
+  Published<std::optional<DisplayState>> displayState{this, std::nullopt};
+
+  const std::shared_ptr<SearchesItemViewModel>& searchItem() const { return searchItem_; }
+  std::optional<std::string> subtitleBar() const override { return subtitle_; }
+
+  void titleBarLeadingButtonTapped() override;
+  std::string commandBarContactNumber() const override;
+  void commandBarLeadingButtonTapped() override;
+  void commandBarTrailingButtonTapped() override {}
+
+  void floatingActionButtonTapped(const FloatingActionType& type) override;
+  void childViewModelDidDismiss(DismissMode mode) override;
+
+ private:
+  std::string subtitle_;
+  std::shared_ptr<SearchesItemViewModel> searchItem_;
+};
+
+// The summary screen: the record's summary as HTML.
+class DetailSummaryViewModel : public DetailSecondaryViewModel {
+ public:
+  DetailSummaryViewModel(PageDependencies dependencies, std::string title, std::string subtitle,
+                         std::string summaryHTML, std::shared_ptr<SearchesItemViewModel> searchItem,
+                         std::vector<FloatingActionType> floatingActionItems,
+                         const std::shared_ptr<PresentingViewModel>& presentingViewModel);
+
+  std::optional<std::string> titleBar() const override { return title; }
+
+  const std::string title;
+  const std::string summaryHTML;
+};
+
+// The e-mail screen: the main address and the others, each starting the
+// e-mail flow when tapped.
+class DetailEmailViewModel : public DetailSecondaryViewModel {
+ public:
+  DetailEmailViewModel(PageDependencies dependencies, std::string subtitle,
+                       std::string sectionTitle, std::string mainEmail,
+                       std::vector<std::string> otherEmails,
+                       std::shared_ptr<SearchesItemViewModel> searchItem,
+                       std::vector<FloatingActionType> floatingActionItems,
+                       const std::shared_ptr<PresentingViewModel>& presentingViewModel);
+
+  const std::string sectionTitle;
+  const std::string mainEmail;
+  const std::vector<std::string> otherEmails;
+};
+
+// The custom fields screen: one row per field, every row but the last
+// ruled off from the next.
+class DetailCustomFieldsViewModel : public DetailSecondaryViewModel {
+ public:
+  DetailCustomFieldsViewModel(PageDependencies dependencies, std::string subtitle,
+                              std::string sectionTitle,
+                              std::vector<std::shared_ptr<DetailCustomFieldViewModel>> fields,
+                              std::shared_ptr<SearchesItemViewModel> searchItem,
+                              std::vector<FloatingActionType> floatingActionItems,
+                              const std::shared_ptr<PresentingViewModel>& presentingViewModel);
+
+  const std::string sectionTitle;
+  const std::vector<std::shared_ptr<DetailCustomFieldViewModel>> fields;
+
+  // Whether the row at the index shows the rule below it.
+  bool showsSeparator(std::size_t index) const { return index + 1 < fields.size(); }
+};
+
+// The folder screen: not available yet, it shows the coming-soon panel.
+class DetailFolderViewModel : public DetailSecondaryViewModel {
+ public:
+  using DetailSecondaryViewModel::DetailSecondaryViewModel;
+};
