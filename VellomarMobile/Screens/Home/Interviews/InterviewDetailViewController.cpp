@@ -12,6 +12,7 @@
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 
 namespace {
 
@@ -467,7 +468,11 @@ void InterviewDetailViewController::bind() {
 }
 
 std::shared_ptr<UIViewController> InterviewDetailViewController::recordViewController(
-    const InterviewDetailViewModel::DisplayState&) {
+    const InterviewDetailViewModel::DisplayState& state) {
+  if (std::holds_alternative<InterviewDetailViewModel::isShowingCandidateDetail>(state)) {
+    return makeViewController<CandidateDetailViewController>(
+        viewModel->createCandidateDetailViewModel());
+  }
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Formatting.h"
@@ -115,6 +116,12 @@ void InterviewDetailViewModel::showJobDetail() {
 
 void InterviewDetailViewModel::showCandidateDetail() {
   displayState = DisplayState(isShowingCandidateDetail{});
+}
+
+std::shared_ptr<CandidateDetailViewModel>
+InterviewDetailViewModel::createCandidateDetailViewModel() {
+  return viewModelBuilder()->createCandidateDetailViewModel(searchCandidate(),
+                                                            sharedAs<PresentingViewModel>());
 }
 
 void InterviewDetailViewModel::showContactDetail(const InterviewerViewModel& interviewer) {

@@ -13,6 +13,8 @@
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewsItemViewModel.h"
 
+class CandidateDetailViewModel;
+
 // One interviewer row of the interview detail: the interviewer's avatar
 // (loading from the moment the row exists), full name and position, and
 // whether the row opens the interviewer's contact record (only when the
@@ -99,6 +101,8 @@ class InterviewDetailViewModel : public DetailPageViewModel, public DetailTitleB
 
   void showJobDetail();
   void showCandidateDetail();
+  // The candidate's record screen, presented by this interview.
+  std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel();
   // Nothing for an interviewer without a contact record.
   void showContactDetail(const InterviewerViewModel& interviewer);
 
