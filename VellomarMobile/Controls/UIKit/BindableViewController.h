@@ -194,8 +194,10 @@ class BindableViewController : public ViewController {
         .receive(AnyScheduler::main())
         .sink([weak = std::weak_ptr<BindableViewController>(sharedSelf())](
                   const std::vector<FloatingActionType>& items) {
+          // A view not loaded yet gets its rows when it appears: the items
+          // never load a view (a page's) before it is shown.
           auto self = weak.lock();
-          if (self && !items.empty()) self->addFloatingActionsButton(items);
+          if (self && !items.empty() && self->isViewLoaded()) self->addFloatingActionsButton(items);
         })
         .store(notifierSubscriptions);
   }

@@ -4,6 +4,7 @@
 
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageEmptyState.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
@@ -55,18 +56,10 @@ void DetailDocumentsPageViewController::viewDidLoad() {
   DetailPageViewController::viewDidLoad();
   const auto& root = view();
   const auto& empty = emptyView();
-  addConstrainedSubviews(*root, {empty});
-  NSLayoutConstraint::activate({
-      fluent(empty->centerYAnchor().constraintEqualTo(root->centerYAnchor()))
-          .withPriority(UILayoutPriority::defaultLow())
-          .get(),
-      empty->bottomAnchor().constraintLessThanOrEqualTo(root->bottomAnchor(),
-                                                        Sizes::spacingL - Sizes::scrollInsetBottom),
-      empty->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-      empty->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-      empty->topAnchor().constraintGreaterThanOrEqualTo(root->topAnchor(),
-                                                        viewModel->headerViewHeight.get()),
-  });
+  placeDetailPageEmptyState(*empty, *root);
+  empty->topAnchor()
+      .constraintGreaterThanOrEqualTo(root->topAnchor(), viewModel->headerViewHeight.get())
+      ->setActive(true);
   viewModel->search(false);
 }
 

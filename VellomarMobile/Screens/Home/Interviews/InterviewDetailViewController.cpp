@@ -12,6 +12,7 @@
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
 
 namespace {
@@ -469,6 +470,10 @@ void InterviewDetailViewController::bind() {
 
 std::shared_ptr<UIViewController> InterviewDetailViewController::recordViewController(
     const InterviewDetailViewModel::DisplayState& state) {
+  if (std::holds_alternative<InterviewDetailViewModel::isShowingCandidateDetail>(state)) {
+    return makeViewController<CandidateDetailViewController>(
+        viewModel->createCandidateDetailViewModel());
+  }
   if (const auto* contact = std::get_if<InterviewDetailViewModel::isShowingContactDetail>(&state)) {
     return makeViewController<ContactDetailViewController>(
         viewModel->createContactDetailViewModel(contact->interviewer));

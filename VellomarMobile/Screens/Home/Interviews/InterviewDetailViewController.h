@@ -61,8 +61,8 @@ class InterviewerView : public UIStackView {
 // opens the meeting link or a maps search), its candidate, and one card per
 // interviewer. The job card, the candidate row and an interviewer card with
 // a contact record ask the view model for their record screen; the screen
-// pushes it when one exists (an interviewing contact's so far: the others
-// join as they are built, until then their taps do nothing).
+// pushes it when one exists (the candidate's and an interviewing
+// contact's so far: the job's joins later, until then its tap does nothing).
 //
 // Made with makeViewController<InterviewDetailViewController>(viewModel).
 class InterviewDetailViewController : public DetailPageViewController<InterviewDetailViewModel> {
@@ -80,7 +80,7 @@ class InterviewDetailViewController : public DetailPageViewController<InterviewD
   void interviewLocationTapped();
   void candidateContainerTapped();
 
-  // The record screen of a display state; none until record screens exist.
+  // The record screen of a display state; none where there is none yet.
   virtual std::shared_ptr<UIViewController> recordViewController(
       const InterviewDetailViewModel::DisplayState& state);
 

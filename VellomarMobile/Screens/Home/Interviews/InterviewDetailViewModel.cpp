@@ -118,6 +118,12 @@ void InterviewDetailViewModel::showCandidateDetail() {
   displayState = DisplayState(isShowingCandidateDetail{});
 }
 
+std::shared_ptr<CandidateDetailViewModel>
+InterviewDetailViewModel::createCandidateDetailViewModel() {
+  return viewModelBuilder()->createCandidateDetailViewModel(searchCandidate(),
+                                                            sharedAs<PresentingViewModel>());
+}
+
 void InterviewDetailViewModel::showContactDetail(const InterviewerViewModel& interviewer) {
   if (!interviewer.isDetailAvailable) return;
   displayState = DisplayState(isShowingContactDetail{interviewer.interviewer});

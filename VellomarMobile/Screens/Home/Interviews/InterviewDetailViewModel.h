@@ -13,6 +13,7 @@
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewsItemViewModel.h"
 
+class CandidateDetailViewModel;
 class ContactDetailViewModel;
 
 // One interviewer row of the interview detail: the interviewer's avatar
@@ -101,6 +102,8 @@ class InterviewDetailViewModel : public DetailPageViewModel, public DetailTitleB
 
   void showJobDetail();
   void showCandidateDetail();
+  // The candidate's record screen, presented by this interview.
+  std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel();
   // Nothing for an interviewer without a contact record.
   void showContactDetail(const InterviewerViewModel& interviewer);
   // The interviewing contact's record screen, presented by this interview.

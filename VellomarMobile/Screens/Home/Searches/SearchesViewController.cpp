@@ -6,6 +6,7 @@
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 
 // MARK: Title bar
 
@@ -87,4 +88,13 @@ SearchesViewController::Controllers SearchesViewController::controllers() {
     }
   }
   return controllers_;
+}
+
+std::shared_ptr<UIViewController> SearchesViewController::viewController(
+    const DetailPageSelectedItem& item) {
+  auto card = std::dynamic_pointer_cast<SearchesItemViewModel>(item.item);
+  if (!card || card->entityType != VellomarAPI::SearchRecordType::candidate) return nullptr;
+  auto model = viewModel->createCandidateDetailViewModel(*card);
+  if (!model) return nullptr;
+  return makeViewController<CandidateDetailViewController>(model);
 }

@@ -31,8 +31,8 @@ class SearchesTitleBarView : public DetailTitleBarView, public UISearchBarDelega
 
 // The Searches tab: the search bar over a carousel of the five pages' titles
 // and the five pages (all records, candidates, contacts, companies, jobs).
-// A card opens its record's screen once record screens exist; until then
-// a tap on a card opens nothing.
+// A candidate's card opens the candidate's screen; the cards of the other
+// kinds open nothing yet.
 class SearchesViewController : public DetailPagesViewController<SearchesViewModel> {
   UI_TYPE_NAME(SearchesViewController)
 
@@ -48,6 +48,7 @@ class SearchesViewController : public DetailPagesViewController<SearchesViewMode
   UIColor carouselSelectedColor() const override;
   UIColor carouselUnselectedColor() const override;
   Controllers controllers() override;
+  std::shared_ptr<UIViewController> viewController(const DetailPageSelectedItem& item) override;
 
  private:
   std::shared_ptr<SearchesTitleBarView> titleBar_;

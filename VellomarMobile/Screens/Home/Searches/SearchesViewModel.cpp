@@ -131,6 +131,12 @@ void SearchesViewModel::childViewModelDidDismiss(DismissMode mode) {
   for (const auto& page : pageViewModels()) page->childViewModelDidDismiss(DismissMode::manual);
 }
 
+std::shared_ptr<CandidateDetailViewModel> SearchesViewModel::createCandidateDetailViewModel(
+    const SearchesItemViewModel& card) {
+  auto page = currentSearchViewModel();
+  return page ? page->createCandidateDetailViewModel(card) : nullptr;
+}
+
 void SearchesViewModel::loadMore() {
   if (auto shown = page(searchType.get())) shown->searchNext();
 }

@@ -12,6 +12,8 @@
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
+#include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TaskPrimaryRecordViewModel.h"
 
 TaskDetailViewController::TaskDetailViewController(std::shared_ptr<TaskDetailViewModel> viewModel)
     : DetailPageViewController(std::move(viewModel)) {}
@@ -297,9 +299,24 @@ void TaskDetailViewController::updateDisplayState(
     hideChildViewController();
   } else if (*state == TaskDetailViewModel::DisplayState::isShowingTaskEdit) {
     showTaskEditViewController();
+  } else {
+    std::optional<AnyTaskRecord> record = viewModel->associatedRecord;
+    if (*state == TaskDetailViewModel::DisplayState::isShowingPrimaryRecordDetail) {
+      const auto& primary = viewModel->taskPrimaryRecordViewModel.get();
+      record = primary ? primary->getTaskRecordItem() : std::nullopt;
+    }
+    auto screen = recordViewController(record);
+    auto* navigation = navigationController();
+    if (screen && navigation) navigation->pushViewController(screen, true);
   }
-  // The record screens open from here once they exist; until then a record
-  // tap opens nothing.
+}
+
+std::shared_ptr<UIViewController> TaskDetailViewController::recordViewController(
+    const std::optional<AnyTaskRecord>& record) {
+  const auto* candidate = record ? std::get_if<TaskCandidate>(&record->value) : nullptr;
+  if (!candidate) return nullptr;
+  return makeViewController<CandidateDetailViewController>(
+      viewModel->createCandidateDetailViewModel(*candidate));
 }
 
 void TaskDetailViewController::updatePrimaryRecord(

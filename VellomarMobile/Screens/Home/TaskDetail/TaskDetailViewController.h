@@ -94,6 +94,9 @@ class TaskDetailViewController : public DetailPageViewController<TaskDetailViewM
   void updateReminder(const std::optional<TaskDetailViewModel::TaskReminderViewModel>& row);
   void updateDisplayState(const std::optional<TaskDetailViewModel::DisplayState>& state);
   void showTaskEditViewController();
+  // The record screen of a linked record; none for kinds without one yet.
+  std::shared_ptr<UIViewController> recordViewController(
+      const std::optional<AnyTaskRecord>& record);
 
   std::shared_ptr<DetailActionTitleBarView> titleBar_;
   std::optional<Views> views_;

@@ -235,6 +235,21 @@ void TaskDetailViewModel::showPrimaryRecordDetail() {
   displayState = DisplayState::isShowingPrimaryRecordDetail;
 }
 
+std::shared_ptr<CandidateDetailViewModel> TaskDetailViewModel::createCandidateDetailViewModel(
+    const TaskCandidate& candidate) {
+  const auto key = SearchCandidate::make(candidate.id, candidate.candidateStatus,
+                                         {.firstName = candidate.firstName,
+                                          .lastName = candidate.lastName,
+                                          .salutation = candidate.salutation,
+                                          .jobTitle = candidate.role,
+                                          .companyName = candidate.employerName,
+                                          .avatarUrl = candidate.avatarUrl,
+                                          .city = candidate.city,
+                                          .state = candidate.state,
+                                          .country = candidate.country});
+  return viewModelBuilder()->createCandidateDetailViewModel(key, sharedAs<PresentingViewModel>());
+}
+
 void TaskDetailViewModel::showAssociatedRecordDetail() {
   const auto avatars = avatarAssociatedRecordsViewModel.get();
   if (avatars && avatars->avatars.get().size() == 1) {

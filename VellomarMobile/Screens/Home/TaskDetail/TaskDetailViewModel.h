@@ -9,6 +9,7 @@
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEditableViewModel.h"
 
 class AvatarViewModel;
+class CandidateDetailViewModel;
 class MultiAvatarViewModel;
 class TaskEntryViewModel;
 
@@ -122,6 +123,9 @@ class TaskDetailViewModel : public TaskEditableViewModel, public DetailTitleBarV
   void showAssociatedRecordDetail();
   // The editor of this task, presented by this detail; none without a row.
   std::shared_ptr<TaskEntryViewModel> createTaskEntryViewModel();
+  // The record screen of a linked candidate, presented by this detail.
+  std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
+      const TaskCandidate& candidate);
   // Takes over the task the editor saved.
   void updateTaskItem(const TaskItem& task);
   // A child screen closed: no child is asked for any more.

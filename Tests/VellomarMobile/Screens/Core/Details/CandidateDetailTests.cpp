@@ -6,6 +6,7 @@
 
 #include "Platform/Reactive/Subjects.h"
 #include "Tests/Support/TestSupport.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/CandidateTestAPI.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
@@ -24,22 +25,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using testsupport::drainMainLoop;
-
-// The facade with the candidate's details answered by the test.
-class CandidateAPIController : public ScriptedAPIController {
- public:
-  using ScriptedAPIController::ScriptedAPIController;
-
-  std::vector<bool> loads;  // the refresh flag of each load
-  std::vector<PassthroughSubject<Candidate, NetworkError>> answers;
-
-  AnyPublisher<Candidate, NetworkError> candidateDetailHomePublisher(std::int64_t,
-                                                                     bool isRefresh) override {
-    loads.push_back(isRefresh);
-    answers.emplace_back();
-    return answers.back();
-  }
-};
 
 // Log lines at or above debug level, kept.
 class KeptLog : public LogWriter {

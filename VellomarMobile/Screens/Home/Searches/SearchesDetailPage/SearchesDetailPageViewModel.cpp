@@ -291,6 +291,12 @@ SearchesDetailPageViewModel::Card SearchesDetailPageViewModel::shownCard(
   return nullptr;
 }
 
+std::shared_ptr<CandidateDetailViewModel>
+SearchesDetailPageViewModel::createCandidateDetailViewModel(const SearchesItemViewModel& card) {
+  return viewModelBuilder()->createCandidateDetailViewModel(card.candidate(),
+                                                            sharedAs<PresentingViewModel>());
+}
+
 std::shared_ptr<TaskEntryViewModel> SearchesDetailPageViewModel::createTaskEntryCreateViewModel(
     const std::string& viewModelId) {
   auto card = shownCard(viewModelId);

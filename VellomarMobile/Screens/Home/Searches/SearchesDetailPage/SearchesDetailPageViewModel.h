@@ -16,6 +16,7 @@
 #include "VellomarMobile/Models/Search/SearchType.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
 
+class CandidateDetailViewModel;
 class TaskEntryViewModel;
 
 using SearchesSearchState =
@@ -102,6 +103,9 @@ class SearchesDetailPageViewModel : public DetailPageViewModel,
   std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
       const std::string& viewModelId);
   Card shownCard(const std::string& viewModelId) const;
+  // The record screen of a candidate's card, presented by this page.
+  std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
+      const SearchesItemViewModel& card);
 
   // MARK: DetailPageDataSourceDelegate
   std::function<void()> prefetcher() override { return searchNextAction(); }

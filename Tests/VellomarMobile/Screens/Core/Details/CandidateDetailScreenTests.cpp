@@ -1,0 +1,307 @@
+// The candidate screen in a phone-sized window: its tabs, bars and header
+// card, the task editor it pushes and pops, the placeholder tabs, and the
+// taps elsewhere in the app that open it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/UI/NSLayoutConstraint.h"
+#include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIWindow.h"
+#include "Tests/Support/TestSupport.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/CandidateTestAPI.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/Interviews/InterviewsTestData.h"
+#include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/DocumentsPage/CandidateDetailDocumentsPageViewController.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/HomePage/CandidateDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/NotesPage/CandidateDetailNotesPageViewController.h"
+#include "VellomarMobile/Screens/Details/DetailApplicationViewModel.h"
+#include "VellomarMobile/Screens/Details/DetailDocumentViewModel.h"
+#include "VellomarMobile/Screens/Details/DetailNoteViewModel.h"
+#include "VellomarMobile/Screens/Details/DetailPlacementViewModel.h"
+#include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewController.h"
+#include "VellomarMobile/Screens/Home/Interviews/InterviewsItemViewModel.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"
+#include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
+#include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TasksItemViewModel.h"
+
+namespace {
+
+using testsupport::drainMainLoop;
+using testsupport::runMainLoopUntil;
+
+SearchCandidate screenCandidateKey() {
+  return SearchCandidate::make(2001, std::nullopt,
+                               {.firstName = "Jordan",
+                                .lastName = "Avery",
+                                .email = "jordan@example.com",
+                                .mobile = "+44 7700 900123"});
+}
+
+class CandidateDetailScreenTest : public ::testing::Test {
+ protected:
+  CandidateDetailScreenTest() {
+    test.root->setAPIController(api);
+    window->setSafeAreaInsets({47, 0, 34, 0});
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    NSLayoutConstraint::setDiagnosticsHandler(
+        [this](const std::string& m) { broken.push_back(m); });
+  }
+  ~CandidateDetailScreenTest() override { NSLayoutConstraint::setDiagnosticsHandler(nullptr); }
+
+  // The candidate's screen pushed over the navigation's first screen.
+  std::shared_ptr<CandidateDetailViewController> show(
+      std::shared_ptr<CandidateDetailViewModel> model = nullptr) {
+    if (!model) model = test.root->createCandidateDetailViewModel(screenCandidateKey(), presenter);
+    auto screen = makeViewController<CandidateDetailViewController>(model);
+    navigation->pushViewController(screen, false);
+    settle();
+    return screen;
+  }
+  void settle() {
+    for (int i = 0; i < 3; ++i) {
+      drainMainLoop();
+      window->layoutIfNeeded();
+    }
+  }
+  // Answers the Details tab's load with the candidate.
+  void answer(const Candidate& candidate) {
+    api->answers.back().send(candidate);
+    api->answers.back().sendFinished();
+    settle();
+  }
+  std::size_t depth() const { return navigation->viewControllers().size(); }
+  void writePNG(const std::string& name) {
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_TRUE(ViewRenderer::writePNG(*window, (folder / (name + ".png")).string(), 2));
+  }
+
+  ScreensTestRoot test;
+  std::shared_ptr<CandidateAPIController> api =
+      std::make_shared<CandidateAPIController>(test.root->unowned());
+  std::shared_ptr<PresentingViewModel> presenter = makeViewModel<PresentingViewModel>();
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  std::shared_ptr<NavigationController> navigation =
+      std::make_shared<NavigationController>(std::make_shared<UIViewController>());
+  std::vector<std::string> broken;
+};
+
+TEST_F(CandidateDetailScreenTest, TheScreenShowsItsCardFourTabsAndTheBarsFromItsFirstFrame) {
+  auto screen = show();
+  EXPECT_TRUE(broken.empty()) << broken.front();
+  std::vector<std::string> tabs;
+  for (const auto& cell : screen->carouselBarTitles()) {
+    tabs.push_back(std::get<DetailCarouselBarViewCellConfiguration::title>(cell.value).text);
+  }
+  EXPECT_EQ(tabs, (std::vector<std::string>{"Details", "Notes", "Documents", "Resume"}));
+  const auto pages = screen->controllers();
+  ASSERT_EQ(pages.size(), 4u);
+  EXPECT_EQ(pages[0], screen->homeController());
+  EXPECT_EQ(pages[2], screen->documentsController());
+  EXPECT_EQ(pages[3], screen->applicationsController());
+  EXPECT_EQ(screen->statusBarStyle(), UIStatusBarStyle::lightContent);
+  EXPECT_FALSE(navigation->isNavigationBarHidden());
+  EXPECT_EQ(screen->titleBar()->titleLabel()->text(), "Candidate");
+  EXPECT_EQ(screen->headerCardView()->titleView()->text(), "Jordan Avery");
+  EXPECT_EQ(screen->headerCardView()->statusBar()->statusLabel()->text().value_or(""), "NO STATUS");
+  EXPECT_FALSE(screen->commandBar()->isHidden());
+  EXPECT_EQ(screen->commandBar()->superview(), screen->view().get());
+  EXPECT_EQ(screen->floatingActionItemsView().size(), 3u);
+  // The Details tab asked for the candidate once its view loaded.
+  EXPECT_EQ(api->loads, std::vector<bool>{false});
+  writePNG("candidate-screen");
+
+  // A reload that drops the numbers hides the Call bar and shows the new
+  // card in the same card view; one that brings a number back shows it.
+  const auto card = screen->headerCardView();
+  Candidate silent;
+  silent.id = 2001;
+  silent.firstName = "Jordan";
+  silent.lastName = "Avery-Reid";
+  answer(silent);
+  EXPECT_EQ(screen->headerCardView(), card);
+  EXPECT_EQ(card->titleView()->text(), "Jordan Avery-Reid");
+  EXPECT_TRUE(screen->commandBar()->isHidden());
+  EXPECT_EQ(screen->floatingActionItemsView().size(), 2u);
+  screen->viewModel->homeViewModel->searchRefresh();
+  silent.phone = "0113 496 0000";
+  answer(silent);
+  EXPECT_FALSE(screen->commandBar()->isHidden());
+
+  // The Documents tab loaded its documents once, with its view; without
+  // any it shows the empty state.
+  screen->viewModel->currentPageIndex = 2;
+  settle();
+  EXPECT_EQ(api->documentLoads, 1);
+  EXPECT_FALSE(screen->documentsController()->emptyView()->isHidden());
+  EXPECT_TRUE(broken.empty()) << broken.front();
+}
+
+TEST_F(CandidateDetailScreenTest, CreateTaskPushesOneEditorForThisCandidateAndItsEndPopsIt) {
+  auto screen = show();
+  auto& model = *screen->viewModel;
+  model.floatingActionButtonTapped({FloatingActionType::createTask{}});
+  settle();
+  ASSERT_EQ(depth(), 3u);
+  auto editor =
+      std::dynamic_pointer_cast<TaskEntryViewController>(navigation->viewControllers().back());
+  ASSERT_TRUE(editor);
+  ASSERT_TRUE(editor->viewModel->primaryRecord.get());
+  EXPECT_EQ(editor->viewModel->primaryRecord.get()->candidate->id, 2001);
+  EXPECT_EQ(editor->viewModel->presentingViewModel(), screen->viewModel);
+
+  // The editor's end reported while it is on top pops it.
+  model.childViewModelDidDismiss(DismissMode::manual);
+  ASSERT_TRUE(runMainLoopUntil([&] { return depth() == 2; }));
+
+  // Swiped away: the screen stays, and both display states are cleared.
+  model.floatingActionButtonTapped({FloatingActionType::createTask{}});
+  settle();
+  ASSERT_EQ(depth(), 3u);
+  model.homeViewModel->displayState =
+      CandidateDetailHomePageViewModel::DisplayState::isShowingDetailFolder;
+  navigation->popViewController(false);
+  model.childViewModelDidDismiss(DismissMode::swipedBack);
+  settle();
+  EXPECT_EQ(depth(), 2u);
+  EXPECT_EQ(navigation->topViewController(), screen.get());
+  EXPECT_FALSE(model.displayState.get());
+  EXPECT_FALSE(model.homeViewModel->displayState.get());
+
+  // A screen made while a child is asked for neither pushes nor pops.
+  auto asked = test.root->createCandidateDetailViewModel(screenCandidateKey(), presenter);
+  asked->displayState = CandidateDetailViewModel::DisplayState::isShowingCreateTask;
+  show(asked);
+  EXPECT_EQ(depth(), 3u);
+}
+
+TEST_F(CandidateDetailScreenTest, TheNotesPanelKeepsBelowTheTallestHeaderSeen) {
+  auto model = test.root->createCandidateDetailViewModel(screenCandidateKey(), presenter);
+  auto notes = makeViewController<CandidateDetailNotesPageViewController>(model->notesViewModel);
+  navigation->pushViewController(notes, false);
+  settle();
+  const auto& empty = notes->emptyView();
+  EXPECT_EQ(empty->titleView()->text(), "Coming soon");
+  // Centred 32 points above the page's middle while no header pushes it.
+  EXPECT_NEAR(empty->frame().midY(), notes->view()->bounds().midY() - 32, 0.5);
+  EXPECT_LT(empty->frame().minY(), 290);
+
+  // Each header keeps it 150 points below, a shorter one later too.
+  model->notesViewModel->headerViewHeight = 150;
+  settle();
+  EXPECT_NEAR(empty->frame().minY(), 300, 0.5);
+  model->notesViewModel->headerViewHeight = 60;
+  settle();
+  EXPECT_NEAR(empty->frame().minY(), 300, 0.5);
+  // A header too tall for the screen: the panel stays above the bottom.
+  model->notesViewModel->headerViewHeight = 600;
+  settle();
+  EXPECT_LE(empty->frame().maxY(), notes->view()->bounds().height());
+  EXPECT_TRUE(broken.empty()) << broken.front();
+}
+
+TEST_F(CandidateDetailScreenTest, TheDetailsTabTitlesItsSectionsFlushWithTheCards) {
+  auto screen = show();
+  auto& home = *screen->homeController();
+  auto title = std::dynamic_pointer_cast<CandidateDetailHomePageTitleView>(
+      screen->homeController()->sectionTitleView(0));
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->leadingTitleView()->text(),
+            screen->viewModel->homeViewModel->leadingTitleTexts.get()[0]);
+  EXPECT_EQ(home.dataSource()->currentState(), screen->viewModel->homeViewModel->searchState.get());
+  EXPECT_TRUE(home.dataSource()->sectionHeaderBuilder);
+}
+
+TEST_F(CandidateDetailScreenTest, ACandidateTappedInAnInterviewATaskOrTheSearchesOpensItsScreen) {
+  // An interview's candidate.
+  auto row = test.root->createInterviewItemViewModel(interviewstesting::interview(1, "", false));
+  auto interview = test.root->createInterviewDetailViewModel(row, presenter);
+  auto interviewScreen = makeViewController<InterviewDetailViewController>(interview);
+  auto opened = std::dynamic_pointer_cast<CandidateDetailViewController>(
+      interviewScreen->recordViewController(InterviewDetailViewModel::isShowingCandidateDetail{}));
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->viewModel->searchItem()->entityId, 501);
+  EXPECT_EQ(opened->viewModel->presentingViewModel(), interview);
+  EXPECT_FALSE(
+      interviewScreen->recordViewController(InterviewDetailViewModel::isShowingJobDetail{}));
+  // Pushed from the interview, a task created, and closed by its back button.
+  navigation->pushViewController(interviewScreen, false);
+  settle();
+  interview->showCandidateDetail();
+  settle();
+  auto fromInterview = std::dynamic_pointer_cast<CandidateDetailViewController>(
+      navigation->viewControllers().back());
+  ASSERT_TRUE(fromInterview);
+  fromInterview->viewModel->floatingActionButtonTapped({FloatingActionType::createTask{}});
+  settle();
+  ASSERT_EQ(depth(), 4u);
+  fromInterview->viewModel->childViewModelDidDismiss(DismissMode::manual);
+  ASSERT_TRUE(runMainLoopUntil([&] { return depth() == 3; }));
+  // A finger on the back button reaches it.
+  settle();
+  const auto& back = fromInterview->titleBar()->backButton();
+  const auto backCentre =
+      back->convertTo(CGPoint{back->bounds().midX(), back->bounds().midY()}, window.get());
+  EXPECT_EQ(UITesting::tap(*window, backCentre).get(), back.get())
+      << backCentre.x << " " << backCentre.y << "\n"
+      << UITesting::dumpViewTree(*window);
+  ASSERT_TRUE(runMainLoopUntil([&] { return depth() == 2; }));
+  navigation->popViewController(false);
+  settle();
+
+  // A task's candidate, as its primary record.
+  auto taskRow = test.root->createTaskItemViewModel(TaskItem{
+      .id = 4,
+      .title = "Call Jordan",
+      .primaryRecord =
+          TaskPrimaryRecord{.candidate = TaskCandidate{.id = 2001, .firstName = "Jordan"}}});
+  auto task = test.root->createTaskDetailViewModel(taskRow, presenter);
+  navigation->pushViewController(makeViewController<TaskDetailViewController>(task), false);
+  settle();
+  task->showPrimaryRecordDetail();
+  settle();
+  auto fromTask = std::dynamic_pointer_cast<CandidateDetailViewController>(
+      navigation->viewControllers().back());
+  ASSERT_TRUE(fromTask);
+  EXPECT_EQ(fromTask->viewModel->searchItem()->entityId, 2001);
+  // Its back button pops it again.
+  fromTask->titleBar()->backButton()->sendActions(UIControl::Event::touchUpInside());
+  ASSERT_TRUE(runMainLoopUntil([&] { return depth() == 2; }));
+
+  // A candidate's card in the Searches tab; other kinds open nothing yet.
+  auto searches = makeViewController<SearchesViewController>(test.root->createSearchesViewModel());
+  navigation->pushViewController(searches, false);
+  settle();
+  auto card = [&](const char* kind) {
+    SearchRecord record;
+    record.entityType = GraphQLEnum<VellomarAPI::SearchRecordType>(kind);
+    record.entityId = 7;
+    record.givenName = "Jordan";
+    return DetailPageSelectedItem::select(
+        test.root->createSearchesItemViewModel(record, true, nullptr));
+  };
+  EXPECT_TRUE(std::dynamic_pointer_cast<CandidateDetailViewController>(
+      searches->viewController(card("CANDIDATE"))));
+  EXPECT_FALSE(searches->viewController(card("CONTACT")));
+  EXPECT_FALSE(searches->viewController(DetailPageSelectedItem{}));
+}
+
+TEST(DetailRowWrappers, AreTheSameRowWhenTheirIdsAreEqual) {
+  const CandidateNote note{.id = 3, .note = "Called"};
+  EXPECT_EQ(*viewModel(note), (DetailNoteViewModel{3, "Left a message"}));
+  EXPECT_NE(viewModel(note), viewModel(note));  // a new row each time
+  EXPECT_FALSE((DetailDocumentViewModel{1, "cv.pdf"}) == (DetailDocumentViewModel{2, "cv.pdf"}));
+  EXPECT_EQ(viewModel(CandidatePlacement{.id = 5, .placement = "Nurse"})->placement, "Nurse");
+  EXPECT_EQ(viewModel(CandidateApplication{.id = 6, .application = "Chef"})->id, 6);
+}
+
+}  // namespace

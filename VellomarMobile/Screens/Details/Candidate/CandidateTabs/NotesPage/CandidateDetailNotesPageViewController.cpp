@@ -1,0 +1,32 @@
+#include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/NotesPage/CandidateDetailNotesPageViewController.h"
+
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageEmptyState.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+
+const std::shared_ptr<EmptyComingSoonView>& CandidateDetailNotesPageViewController::emptyView() {
+  if (!emptyView_) emptyView_ = std::make_shared<EmptyComingSoonView>();
+  return emptyView_;
+}
+
+void CandidateDetailNotesPageViewController::viewDidLoad() {
+  DetailPageViewController::viewDidLoad();
+  placeDetailPageEmptyState(*emptyView(), *view(), -Sizes::spacingXL);
+}
+
+void CandidateDetailNotesPageViewController::bind() {
+  // Each new header height adds a floor; the earlier ones stay, so the
+  // panel keeps below the tallest header card seen.
+  follow(
+      viewModel->headerViewHeight.publisher().dropFirst().removeDuplicates(), *this,
+      [](CandidateDetailNotesPageViewController& self, CGFloat height) {
+        const auto& root = self.view();
+        fluent(self.emptyView()->topAnchor().constraintGreaterThanOrEqualTo(
+                   root->topAnchor(), height + Sizes::emptyViewTopOffset))
+            .withPriority(UILayoutPriority::defaultHigh())
+            .get()
+            ->setActive(true);
+      },
+      AnyScheduler::main());
+}
