@@ -72,6 +72,10 @@ class SecondarySampleViewModel : public PageViewModel {
   const Report report;
   Published<std::optional<Screen>> displayState{this, std::nullopt};
 
+  std::optional<ViewModelColorType> viewModelColorType() const override {
+    return ViewModelColorType::candidate;
+  }
+
   void childViewModelDidDismiss(DismissMode mode) override {
     static const char* const modes[] = {"none", "auto", "manual", "swipedBack"};
     report("dismissed " + std::string(modes[static_cast<int>(mode)]));
@@ -108,7 +112,9 @@ class SecondarySampleController : public BindableViewController<SecondarySampleV
  public:
   using BindableViewController::BindableViewController;
 
-  std::optional<UIColor> navigationBarColor() const override { return Colors::candidatePrimary(); }
+  std::optional<UIColor> navigationBarColor() const override {
+    return viewModel->navigationBarColor();
+  }
   std::optional<SecondarySampleViewModel::Screen> startScreen;
   bool startsWithPhoto = false;
 

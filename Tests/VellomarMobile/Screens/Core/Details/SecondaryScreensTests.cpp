@@ -182,7 +182,8 @@ TEST_F(SecondaryScreensTest, TheCustomFieldsScreenRulesOffAllButTheLastRowAndOpe
   }
   std::vector<bool> ruled;
   for (const auto& row : DeclarativeTesting::findNodes(page, "DetailCustomFieldCellView")) {
-    ruled.push_back(DeclarativeTesting::descendant(row, "Line") != nullptr);
+    const auto rule = DeclarativeTesting::descendant(row, "Line");
+    ruled.push_back(rule && !DeclarativeTesting::ancestor(rule, "hidden"));
   }
   EXPECT_THAT(ruled, ElementsAre(true, true, false));
   // No number to call: no Call bar.
