@@ -62,7 +62,10 @@ class CompanyLocationsViewModel
   std::shared_ptr<Builder> viewModelBuilder() const { return builder; }
   std::string addDocumentSubtitle() const { return "Acme Pty Ltd"; }
   SearchRecordType entityType() const { return SearchRecordType::company; }
-  std::string searchItem() const { return "company 42"; }
+  // The shared summary of the record.
+  std::shared_ptr<std::string> searchItem() const {
+    return std::make_shared<std::string>("company 42");
+  }
 
   void cameraActionTapped() { tapped.push_back("camera"); }
   void photoLibraryActionTapped() { tapped.push_back("photo library"); }
@@ -112,7 +115,7 @@ TEST(TaskEntryCreate, TheEditorStartsFromThisRecordAndIsPresentedByThisScreen) {
 // An adopter that is no presenting view model opens its editor presented by nobody.
 struct PlainAdopter : TaskEntryCreateViewModelProtocol<PlainAdopter> {
   std::shared_ptr<Builder> viewModelBuilder() const { return builder; }
-  std::string searchItem() const { return "job 7"; }
+  std::shared_ptr<std::string> searchItem() const { return std::make_shared<std::string>("job 7"); }
   std::shared_ptr<Builder> builder = std::make_shared<Builder>();
 };
 
