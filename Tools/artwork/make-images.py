@@ -281,7 +281,9 @@ def dismiss():
 def record_type(kind):
     # The kinds of record a task links, each in its kind's colour.
     colors = {"candidate": (0.13, 0.62, 0.5), "company": (0.11, 0.42, 0.78),
-              "contact": (0.55, 0.36, 0.8), "job": (0.91, 0.5, 0.13)}
+              "contact": (0.55, 0.36, 0.8), "job": (0.91, 0.5, 0.13),
+              "application": (0.2, 0.55, 0.75), "placement": (0.18, 0.6, 0.3),
+              "opportunity": (0.85, 0.36, 0.45)}
     c = Canvas(24, 24)
     if kind == "candidate":
         shape = any_of(disc(12, 8, 4.2), lambda x, y: math.hypot(x - 12, y - 22) <= 8.5 and y <= 21)
@@ -294,6 +296,21 @@ def record_type(kind):
         shape = any_of(ring(rounded_rect(3, 5, 21, 19, 2), rounded_rect(5, 7, 19, 17, 1)),
                        disc(9.5, 10.5, 2), rounded_rect(6.5, 13, 12.5, 15.5, 1.2),
                        stroke([(14.5, 10), (17.5, 10)], 1.6), stroke([(14.5, 14), (17.5, 14)], 1.6))
+    elif kind == "application":
+        # A form with a tick: a candidate applying to a job.
+        shape = any_of(ring(rounded_rect(5, 3, 19, 21, 1.5), rounded_rect(7, 5, 17, 19, 0.5)),
+                       stroke([(9, 8.5), (15, 8.5)], 1.6),
+                       stroke([(9, 13.5), (11, 15.5), (15, 11)], 1.8))
+    elif kind == "placement":
+        # A tick in a ring: a post filled.
+        shape = any_of(ring(disc(12, 12, 9), disc(12, 12, 7)),
+                       stroke([(8, 12.5), (11, 15.5), (16.5, 9)], 2.2))
+    elif kind == "opportunity":
+        # A star: a chance to win work.
+        points = [(12 + (8.5 if i % 2 == 0 else 3.8) * math.sin(i * math.pi / 5),
+                   12.5 - (8.5 if i % 2 == 0 else 3.8) * math.cos(i * math.pi / 5))
+                  for i in range(10)]
+        shape = polygon(points)
     else:
         shape = any_of(ring(rounded_rect(3, 8, 21, 20, 2), rounded_rect(5, 10, 19, 18, 1)),
                        ring(rounded_rect(8.5, 4, 15.5, 10, 1.5), rounded_rect(10.5, 6, 13.5, 10, 0.5)),
@@ -552,6 +569,23 @@ def resume():
     c.save("icon_resume")
 
 
+def email():
+    # An envelope: its outline and the flap's fold.
+    c = Canvas(24, 24)
+    c.paint(INK, any_of(ring(rounded_rect(3, 5, 21, 19, 2), rounded_rect(4.8, 6.8, 19.2, 17.2, 0.8)),
+                        stroke([(4.5, 7), (12, 13), (19.5, 7)], 1.8)))
+    c.save("icon_email")
+
+
+def note():
+    # A note page with a pencil across its corner.
+    c = Canvas(24, 24)
+    c.paint(INK, ring(rounded_rect(4, 3, 17, 21, 1.5), rounded_rect(5.8, 4.8, 15.2, 19.2, 0.6)))
+    c.paint(INK, any_of(stroke([(8, 8.5), (13, 8.5)], 1.6), stroke([(8, 12), (12, 12)], 1.6)))
+    c.paint(INK, any_of(stroke([(11.5, 19), (20, 10.5)], 3), polygon([(9.5, 21), (10.2, 18), (12.5, 20.3)])))
+    c.save("icon_note")
+
+
 def empty_recent_records():
     # No recent records: a clock face beside an empty card.
     pale, blue, dark, white = (0.9, 0.94, 0.99), (0.36, 0.6, 0.9), (0.16, 0.3, 0.52), (1, 1, 1)
@@ -576,7 +610,8 @@ if __name__ == "__main__":
                  calendar, upload, dismiss, telescope, interviews, search, jobs, folder,
                  notification, empty_tasks, speech_to_text]
     drawings += [lambda kind=kind: record_type(kind)
-                 for kind in ("candidate", "company", "contact", "job")]
+                 for kind in ("candidate", "company", "contact", "job", "application",
+                              "placement", "opportunity")]
     drawings += [candidate_alt_outline, jobs_outline, contacts_outline, companies_outline,
                  progress_candidate_outline, camera_outline]
     drawings += [lambda kind=kind: document_icon(kind) for kind in ("image", "pdf", "word", "generic")]
@@ -584,6 +619,6 @@ if __name__ == "__main__":
     drawings += [lambda: candidate_alt_outline("icon_candidate_alt"),
                  lambda: contacts_outline("icon_contacts"),
                  lambda: companies_outline("icon_companies"), phone, resume,
-                 empty_recent_records]
+                 empty_recent_records, email, note]
     for draw in drawings:
         draw()

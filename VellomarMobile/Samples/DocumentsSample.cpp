@@ -15,11 +15,10 @@
 #include "VellomarMobile/Application/RootViewModel.h"
 #include "VellomarMobile/Application/StateController.h"
 #include "VellomarMobile/Configuration/Colors.h"
-#include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/DateController.h"
-#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"
@@ -168,19 +167,10 @@ class DocumentsSampleController : public ViewController {
   void viewDidLoad() override {
     ViewController::viewDidLoad();
     view()->setBackgroundColor(Colors::backgroundLists());
-    auto add =
-        fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
-            .withTitle("Add Document", UIControl::State::normal())
-            .withTitleFont(Fonts::textTitle())
-            .withTitleColor(Colors::brandPrimary(), UIControl::State::normal())
-            .withCornerRadius(Sizes::radiusS)
-            .withBorderColor(Colors::brandPrimary())
-            .withBorderWidth(1)
-            .withInsets({4, 16, 4, 16}, 0)
-            .withAction([weak = std::weak_ptr<DetailDocumentsPageViewModel>(page_)](UIControl*) {
-              if (auto page = weak.lock()) page->addDocumentButtonTapped();
-            })
-            .get();
+    auto add = outlinedActionButton("Add Document", {4, 16, 4, 16},
+                                    [weak = std::weak_ptr<DetailDocumentsPageViewModel>(page_)] {
+                                      if (auto page = weak.lock()) page->addDocumentButtonTapped();
+                                    });
     add->setAccessibilityIdentifier("documents-sample-add");
     addChild(pageController_);
     const auto& list = pageController_->view();

@@ -51,6 +51,17 @@ std::shared_ptr<UIStackView> emptyViewStack(
 // The outlined add-document button; `tapped` runs on touch-up-inside.
 std::shared_ptr<UIButton> emptyViewOutlinedButton(const std::string& title,
                                                   std::function<void()> tapped) {
+  return fluent(outlinedActionButton(
+                    title, {Sizes::spacingS, Sizes::spacingL, Sizes::spacingS, Sizes::spacingL},
+                    std::move(tapped)))
+      .withCompressionResistance(UILayoutPriority::required(),
+                                 {NSLayoutConstraint::Axis::vertical});
+}
+
+}  // namespace
+
+std::shared_ptr<UIButton> outlinedActionButton(const std::string& title, UIEdgeInsets insets,
+                                               std::function<void()> tapped) {
   return fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
       .withTitle(title, UIControl::State::normal())
       .withTitleFont(Fonts::textTitle())
@@ -58,13 +69,11 @@ std::shared_ptr<UIButton> emptyViewOutlinedButton(const std::string& title,
       .withCornerRadius(Sizes::radiusS)
       .withBorderColor(Colors::brandPrimary())
       .withBorderWidth(1)
-      .withInsets({Sizes::spacingS, Sizes::spacingL, Sizes::spacingS, Sizes::spacingL}, 0)
-      .withAction([tapped = std::move(tapped)](UIControl*) { tapped(); })
-      .withCompressionResistance(UILayoutPriority::required(),
-                                 {NSLayoutConstraint::Axis::vertical});
+      .withInsets(insets, 0)
+      .withAction([tapped = std::move(tapped)](UIControl*) {
+        if (tapped) tapped();
+      });
 }
-
-}  // namespace
 
 // MARK: EmptyDocumentsView
 

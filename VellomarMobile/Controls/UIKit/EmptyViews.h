@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIImageView.h"
@@ -8,6 +10,11 @@
 #include "Platform/UI/UIStackView.h"
 #include "VellomarMobile/Application/ViewModel/DocumentsViewModel.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
+
+// An outlined button in the brand colour, as the empty states and list
+// footers show; `tapped` runs on touch-up-inside.
+std::shared_ptr<UIButton> outlinedActionButton(const std::string& title, UIEdgeInsets insets,
+                                               std::function<void()> tapped);
 
 // The empty state of a record's documents tab: an illustration, a title, a
 // short explanation, an outlined add-document button and the upload size

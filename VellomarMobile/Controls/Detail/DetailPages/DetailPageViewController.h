@@ -186,6 +186,17 @@ class DetailPageViewController : public BindableViewController<ViewModel>,
                                UIControl::Event::valueChanged());
   }
 
+  // A row tapped before a screen was pushed over the page is no longer
+  // shown as chosen when the page comes back.
+  void viewWillAppear(bool animated) override {
+    Base::viewWillAppear(animated);
+    if (const auto table = tableView()) {
+      for (const IndexPath& row : table->indexPathsForSelectedRows()) {
+        table->deselectRow(row, animated);
+      }
+    }
+  }
+
   void viewDidAppear(bool animated) override {
     Base::viewDidAppear(animated);
     if (auto* navigation = this->navigationController()) {

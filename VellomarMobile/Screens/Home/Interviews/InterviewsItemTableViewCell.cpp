@@ -27,6 +27,12 @@ InterviewsItemCellView::InterviewsItemCellView(std::shared_ptr<InterviewsItemVie
     : StackedCardCellView(std::move(viewModel), std::move(heightChanged)) {
   interviewTypeView_ = interviewsItemLabel(Fonts::textSubtitle(), Colors::textSecondary());
   interviewTypeView_->setText(std::string(String::preLayout));
+  stackLines({interviewTypeView_, makeJobCompanyLine(), makeInterviewLine()}, Sizes::spacingS);
+}
+
+// The company's avatar (a muted disc while it has no picture) beside the
+// job's title and the company's name.
+std::shared_ptr<UIView> InterviewsItemCellView::makeJobCompanyLine() {
   companyAvatarView_ =
       std::make_shared<AvatarView>(nullptr, AvatarStyle::company, Sizes::avatarP, false);
   companyEmptyAvatarView_ = fluent(std::make_shared<UIView>())
@@ -57,12 +63,17 @@ InterviewsItemCellView::InterviewsItemCellView(std::shared_ptr<InterviewsItemVie
                             .get();
   // Centred across: the two lines of text are taller than the avatar, and
   // filling would squeeze them to its height and cut their descenders off.
-  auto jobCompanyDetailsView = fluent(std::make_shared<UIStackView>())
-                                   .withAxis(NSLayoutConstraint::Axis::horizontal)
-                                   .withAlignment(UIStackView::Alignment::center)
-                                   .withSpacing(Sizes::spacingM)
-                                   .withArrangedSubviews({companyAvatarContainer, jobDetailsView})
-                                   .get();
+  return fluent(std::make_shared<UIStackView>())
+      .withAxis(NSLayoutConstraint::Axis::horizontal)
+      .withAlignment(UIStackView::Alignment::center)
+      .withSpacing(Sizes::spacingM)
+      .withArrangedSubviews({companyAvatarContainer, jobDetailsView})
+      .get();
+}
+
+// The candidate's line and the interview's time beside the interviewers'
+// avatars, after a coloured rule.
+std::shared_ptr<UIView> InterviewsItemCellView::makeInterviewLine() {
   auto dividerView = fluent(std::make_shared<UIView>())
                          .withBackgroundColor(Colors::candidatePrimary())
                          .withWidthConstraint(Sizes::spacingXXS)
@@ -91,13 +102,12 @@ InterviewsItemCellView::InterviewsItemCellView(std::shared_ptr<InterviewsItemVie
       interviewersHolder->trailingAnchor().constraintEqualTo(interviewersView_->trailingAnchor()),
       interviewersHolder->centerYAnchor().constraintEqualTo(interviewersView_->centerYAnchor()),
   });
-  auto interviewView = fluent(std::make_shared<UIStackView>())
-                           .withAxis(NSLayoutConstraint::Axis::horizontal)
-                           .withSpacing(Sizes::spacingXS)
-                           .withArrangedSubviews({dividerView, interviewSummaryView,
-                                                  horizontalSpacer(), interviewersHolder})
-                           .get();
-  stackLines({interviewTypeView_, jobCompanyDetailsView, interviewView}, Sizes::spacingS);
+  return fluent(std::make_shared<UIStackView>())
+      .withAxis(NSLayoutConstraint::Axis::horizontal)
+      .withSpacing(Sizes::spacingXS)
+      .withArrangedSubviews(
+          {dividerView, interviewSummaryView, horizontalSpacer(), interviewersHolder})
+      .get();
 }
 
 std::vector<Redactable> InterviewsItemCellView::redactables() const {

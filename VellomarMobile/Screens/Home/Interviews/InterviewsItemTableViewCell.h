@@ -40,6 +40,9 @@ class InterviewsItemCellView : public StackedCardCellView<InterviewsItemViewMode
   const std::shared_ptr<MultiAvatarView>& interviewersView() const { return interviewersView_; }
 
  private:
+  std::shared_ptr<UIView> makeJobCompanyLine();
+  std::shared_ptr<UIView> makeInterviewLine();
+
   std::shared_ptr<UILabel> interviewTypeView_;
   std::shared_ptr<AvatarView> companyAvatarView_;
   std::shared_ptr<UIView> companyEmptyAvatarView_;

@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "VellomarMobile/Configuration/Colors.h"
-#include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/ListFooterParts.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
-#include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
 // MARK: Footer
@@ -16,61 +14,16 @@
 InterviewsListPageFooterView::InterviewsListPageFooterView(
     std::shared_ptr<InterviewsListPageViewModel> viewModel)
     : BindableView(std::move(viewModel)) {
-  imageView_ = fluent(std::make_shared<UIImageView>())
-                   .withImageNamed("illustration_emptystate_interviews",
-                                   UIImage::RenderingMode::alwaysOriginal)
-                   .withCompressionResistance(
-                       UILayoutPriority::required(),
-                       {NSLayoutConstraint::Axis::horizontal, NSLayoutConstraint::Axis::vertical})
-                   .withContentMode(UIView::ContentMode::scaleAspectFit);
-  titleView_ = fluent(std::make_shared<UILabel>())
-                   .withText(std::string(String::preLayout))
-                   .withFont(Fonts::textTitle())
-                   .withTextColor(Colors::textSecondary())
-                   .withTextAlignment(NSTextAlignment::center)
-                   .withHeightConstraint(Sizes::emptyViewTextLineHeight);
-  subtitleView_ = fluent(std::make_shared<UILabel>())
-                      .withText(Translatable::localized("interviewsfooterview-subtitle"))
-                      .withFont(Fonts::textSubtitle())
-                      .withTextColor(Colors::textSecondary())
-                      .withTextAlignment(NSTextAlignment::center)
-                      .withHeightConstraint(Sizes::emptyViewTextLineHeight);
-  actionButton_ = fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
-                      .withTitle(Translatable::localized("interviewsfooterview-action-title"),
-                                 UIControl::State::normal())
-                      .withTitleFont(Fonts::textTitle())
-                      .withTitleColor(Colors::brandPrimary(), UIControl::State::normal())
-                      .withCornerRadius(Sizes::radiusS)
-                      .withBorderColor(Colors::brandPrimary())
-                      .withBorderWidth(1)
-                      .withInsets({4, 16, 4, 16}, 0)
-                      .withAction([this](UIControl*) { handleActionButtonTapped(); });
-  stackView_ = fluent(std::make_shared<UIStackView>())
-                   .withAxis(NSLayoutConstraint::Axis::vertical)
-                   .withDistribution(UIStackView::Distribution::fill)
-                   .withSpacing(Sizes::spacingS)
-                   .withAlignment(UIStackView::Alignment::center)
-                   .withArrangedSubviews({imageView_, titleView_, subtitleView_, actionButton_});
-  addConstrainedSubviews(*this, {stackView_});
-  NSLayoutConstraint::activate({
-      fluent(stackView_->centerXAnchor().constraintEqualTo(centerXAnchor()))
-          .withIdentifier("InterviewsListPageFooterView-StackView-CenterX")
-          .get(),
-      fluent(
-          stackView_->topAnchor().constraintEqualTo(topAnchor(), Sizes::emptyListsViewPaddingTop))
-          .withIdentifier("InterviewsListPageFooterView-StackView-Top")
-          .get(),
-      // Just below required: until the table gives the footer its width
-      // (it starts with none), the illustration keeps the width it cannot
-      // be squeezed below instead of contradicting it.
-      fluent(imageView_->widthAnchor().constraintEqualTo(widthAnchor()))
-          .withPriority(UILayoutPriority::required(), -1)
-          .get(),
-      fluent(actionButton_->heightAnchor().constraintEqualToConstant(
-                 Sizes::emptyViewActionButtonHeight))
-          .withIdentifier("InterviewsListPageFooterView-ActionButton-Height")
-          .get(),
-  });
+  auto parts = makeListFooterParts(
+      *this, "illustration_emptystate_interviews",
+      Translatable::localized("interviewsfooterview-subtitle"),
+      Translatable::localized("interviewsfooterview-action-title"),
+      [this] { handleActionButtonTapped(); }, "InterviewsListPageFooterView");
+  imageView_ = std::move(parts.imageView);
+  titleView_ = std::move(parts.titleView);
+  subtitleView_ = std::move(parts.subtitleView);
+  actionButton_ = std::move(parts.actionButton);
+  stackView_ = std::move(parts.stackView);
   const auto bottom = [this](CGFloat constant) {
     return fluent(stackView_->bottomAnchor().constraintEqualTo(bottomAnchor(), constant))
         .withPriority(UILayoutPriority::required(), -1)

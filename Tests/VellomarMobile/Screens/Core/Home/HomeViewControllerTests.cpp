@@ -24,6 +24,7 @@
 #include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewController.h"
 #include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+#include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksListPageViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewController.h"
 #include "VellomarMobile/Screens/Settings/SettingsViewController.h"
 
@@ -189,6 +190,33 @@ TEST(TasksViewController, ARowOpensItsDetailAndTheAvatarTheSettings) {
   tasks->hideSettings();
   HomeTestRoot::drain();
   EXPECT_EQ(navigation->topViewController(), tab.get());
+}
+
+TEST(TasksViewController, ATappedRowIsNoLongerChosenWhenItsDetailCloses) {
+  HomeScreenFixture home;
+  auto* navigation = home.screen->currentNavigationController();
+  auto tab = std::dynamic_pointer_cast<TasksViewController>(
+      navigation->topViewController()->shared_from_this());
+  ASSERT_NE(tab, nullptr);
+  home.test.tasks->answer(homeTestPage({homeTestTask(7), homeTestTask(8)}, 2, 0));
+  home.window->layoutIfNeeded();
+  HomeTestRoot::drain();
+  const auto& page = tab->tasksController();
+  ASSERT_NE(page, nullptr);
+  const auto table = page->tableView();
+  const auto cell = table->cellForRow(IndexPath{0, 0});
+  ASSERT_NE(cell, nullptr);
+
+  UITesting::tap(*cell);
+  HomeTestRoot::drain();
+  ASSERT_NE(dynamic_cast<TaskDetailViewController*>(navigation->topViewController()), nullptr);
+  EXPECT_EQ(table->indexPathsForSelectedRows().size(), 1u);
+
+  tab->viewModel->tasksViewModel->childViewModelDidDismiss(DismissMode::manual);
+  HomeTestRoot::drain();
+  ASSERT_EQ(navigation->topViewController(), tab.get());
+  EXPECT_TRUE(table->indexPathsForSelectedRows().empty());
+  EXPECT_FALSE(cell->isSelected());
 }
 
 TEST(HomeViewController, ATabOtherThanTasksClosesTheCalendar) {

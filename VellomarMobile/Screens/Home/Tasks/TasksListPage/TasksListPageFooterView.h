@@ -36,5 +36,4 @@ class TasksListPageFooterView : public BindableView<TasksListPageViewModel> {
 
  private:
   void showState(const TasksSearchState& state);
-  void actionTapped(UIControl* sender);
 };
