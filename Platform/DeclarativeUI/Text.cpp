@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "Platform/DeclarativeUI/Graph/RenderViews.h"
 #include "Platform/DeclarativeUI/Graph/ViewGraph.h"
@@ -59,6 +61,8 @@ class TextNode final : public ViewNode {
 
  protected:
   void evaluate() override {
+    const TextLayout::Style oldStyle = style_;
+    const std::optional<int> oldLineLimit = lineLimit_;
     const EnvironmentValues& env = context().environment;
     const Font baseFont = env.get<FontKey>().value_or(Font::body());
     const std::optional<Color> foreground = env.get<ForegroundColorKey>();
@@ -113,6 +117,11 @@ class TextNode final : public ViewNode {
     paragraph.alignment = style_.alignment;
     paragraph.lineBreakMode = style_.lineBreakMode;
     text.addAttribute(NSAttributedString::Key::paragraphStyle, paragraph, {0, text.length()});
+    // The measured sizes hold as long as the text and its look do, across
+    // layout passes: a list re-evaluated with the same rows measures none.
+    if (!(text == attributed_) || !sameLook(oldStyle, style_) || oldLineLimit != lineLimit_) {
+      measured_.clear();
+    }
     attributed_ = text;
   }
 
@@ -148,10 +157,36 @@ class TextNode final : public ViewNode {
     return TextLayout(attributed_, style);
   }
 
+  // What a proposal's layout came to, kept until the text or its look
+  // changes.
+  struct Measured {
+    ProposedViewSize proposal;
+    CGSize size;
+    int lineCount = 0;
+  };
+
+  static bool sameLook(const TextLayout::Style& a, const TextLayout::Style& b) {
+    return a.font == b.font && a.color == b.color && a.alignment == b.alignment &&
+           a.lineBreakMode == b.lineBreakMode;
+  }
+
+  const Measured& measure(const ProposedViewSize& proposal) {
+    for (const Measured& m : measured_) {
+      if (m.proposal == proposal) return m;
+    }
+    // A few proposals recur (a stack's probes, the frame given); a text
+    // offered ever new widths keeps only the latest.
+    if (measured_.size() >= kMeasuredKept) measured_.erase(measured_.begin());
+    const TextLayout layout = layoutFor(proposal);
+    const CGSize size = layout.size();
+    measured_.push_back(
+        {proposal, {std::ceil(size.width), std::ceil(size.height)}, layout.lineCount()});
+    return measured_.back();
+  }
+
   CGSize computeSize(const ProposedViewSize& proposal) override {
     if (attributed_.length() == 0) return {};
-    const CGSize size = layoutFor(proposal).size();
-    return {std::ceil(size.width), std::ceil(size.height)};
+    return measure(proposal).size;
   }
 
   void render(RenderContext& context) override {
@@ -167,7 +202,7 @@ class TextNode final : public ViewNode {
     if (view_->attributedText() != attributed_) view_->setAttributedText(attributed_);
     view_->setTextAlignment(style_.alignment);
     view_->setLineBreakMode(style_.lineBreakMode);
-    view_->setNumberOfLines(layoutFor(ProposedViewSize::of(frame_.size)).lineCount());
+    view_->setNumberOfLines(measure(ProposedViewSize::of(frame_.size)).lineCount);
     view_->redacted = redacted_;
     renderOwnView(context, view_, frame_);
   }
@@ -178,6 +213,8 @@ class TextNode final : public ViewNode {
   std::optional<int> lineLimit_;
   bool redacted_ = false;
   std::shared_ptr<HostedTextView> view_;
+  static constexpr std::size_t kMeasuredKept = 8;
+  std::vector<Measured> measured_;
 };
 
 std::shared_ptr<ViewNode> TextDescription::makeNode(ViewGraph& graph) const {

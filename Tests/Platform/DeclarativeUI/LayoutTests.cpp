@@ -97,6 +97,52 @@ TEST(Layout, TextWrapsToTheWidthOfferedUpToItsLineLimit) {
   EXPECT_DOUBLE_EQ(sizeOf(Text(text), {120, line.height + 4}).height, line.height);
 }
 
+// A text keeps its measured sizes from one layout to the next only while
+// its string, font and line limit stay: each change is measured afresh.
+TEST(Layout, TextIsMeasuredAgainWhenItsContentOrLookChanges) {
+  struct Look {
+    std::string text;
+    Font font;
+    std::optional<int> lineLimit;
+  };
+  class Looks : public ObservableObject {
+   public:
+    Published<int> index{this, 0};
+  };
+  const std::string longText = "A long line of text that cannot fit in a narrow column";
+  const std::vector<Look> looks{{"Hi", Font::body(), std::nullopt},
+                                {longText, Font::body(), std::nullopt},
+                                {longText, Font::title(), std::nullopt},
+                                {longText, Font::title(), 1},
+                                {"Hi", Font::body(), std::nullopt}};
+  auto view = [](const Look& look) {
+    return AnyView(Text(look.text).font(look.font))
+        .lineLimit(look.lineLimit)
+        .frame({.maxWidth = 120});
+  };
+  class Changing : public View {
+   public:
+    Changing(std::shared_ptr<Looks> model, const std::vector<Look>* looks,
+             std::function<AnyView(const Look&)> view)
+        : model_(this, std::move(model)), looks_(looks), view_(std::move(view)) {}
+    AnyView body() const override { return view_((*looks_)[model_->index.get()]); }
+
+   private:
+    ObservedObject<Looks> model_;
+    const std::vector<Look>* looks_;
+    std::function<AnyView(const Look&)> view_;
+  };
+  auto model = std::make_shared<Looks>();
+  HostedScreen screen{Changing(model, &looks, view)};
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    SCOPED_TRACE(i);
+    model->index = static_cast<int>(i);
+    screen.settle();
+    HostedScreen fresh{view(looks[i])};
+    EXPECT_EQ(screen.frameOfText(looks[i].text).size, fresh.frameOfText(looks[i].text).size);
+  }
+}
+
 // A font set on the text itself (with its modifiers) sizes, cuts and draws
 // the text exactly as the same font set on an enclosing view does, whatever
 // font surrounds them.
