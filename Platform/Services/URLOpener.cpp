@@ -1,12 +1,11 @@
 #include "Platform/Services/URLOpener.h"
 
 #include <fcntl.h>
+#include <gio/gio.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <map>
@@ -57,36 +56,13 @@ void answerOnMain(URLOpener::Completion completion, bool success) {
       [completion = std::move(completion), success] { completion(success); });
 }
 
-// Whether `xdg-mime query default x-scheme-handler/<scheme>` names a
-// handler. Slow (a shell script): never run on the main thread.
-bool desktopHasHandler(const std::string& mimeProgram, const std::string& scheme) {
-  int pipeEnds[2];
-  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return false;
-  pid_t pid = spawn({mimeProgram, "query", "default", "x-scheme-handler/" + scheme}, pipeEnds[1]);
-  close(pipeEnds[1]);
-  std::string handler;
-  char chunk[256];
-  ssize_t got;
-  while ((got = read(pipeEnds[0], chunk, sizeof chunk)) != 0) {
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    handler.append(chunk, static_cast<std::size_t>(got));
-  }
-  close(pipeEnds[0]);
-  if (pid < 0 || !succeeded(pid)) return false;
-  return std::any_of(handler.begin(), handler.end(),
-                     [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
-}
-
 }  // namespace
 
 // The desktop's answers by scheme, filled by queries on a global queue. The
 // queries hold it, so it outlives an opener destroyed while they run.
 class XdgURLOpener::Handlers : public std::enable_shared_from_this<Handlers> {
  public:
-  explicit Handlers(std::string mimeProgram) : mimeProgram_(std::move(mimeProgram)) {}
+  explicit Handlers(HandlerQuery query) : query_(std::move(query)) {}
 
   // Starts a query for the scheme unless one is running.
   void refresh(const std::string& scheme) {
@@ -97,7 +73,7 @@ class XdgURLOpener::Handlers : public std::enable_shared_from_this<Handlers> {
       querying = true;
     }
     DispatchQueue::global(DispatchQoS::utility).async([self = shared_from_this(), scheme] {
-      const bool found = desktopHasHandler(self->mimeProgram_, scheme);
+      const bool found = self->query_(scheme);
       std::lock_guard lock(self->mutex_);
       Scheme& entry = self->schemes_[scheme];
       entry.hasHandler = found;
@@ -122,15 +98,22 @@ class XdgURLOpener::Handlers : public std::enable_shared_from_this<Handlers> {
     bool querying = false;
   };
 
-  const std::string mimeProgram_;
+  const HandlerQuery query_;
   std::mutex mutex_;
   std::condition_variable answered_;
   std::map<std::string, Scheme> schemes_;
 };
 
-XdgURLOpener::XdgURLOpener(std::string openProgram, std::string mimeProgram)
+bool XdgURLOpener::desktopHasHandler(const std::string& scheme) {
+  GAppInfo* handler = g_app_info_get_default_for_uri_scheme(scheme.c_str());
+  if (!handler) return false;
+  g_object_unref(handler);
+  return true;
+}
+
+XdgURLOpener::XdgURLOpener(std::string openProgram, HandlerQuery hasHandler)
     : openProgram_(std::move(openProgram)),
-      handlers_(std::make_shared<Handlers>(std::move(mimeProgram))) {
+      handlers_(std::make_shared<Handlers>(std::move(hasHandler))) {
   for (const std::string& scheme : allowedSchemes()) handlers_->refresh(scheme);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -10,18 +11,32 @@
 #include "Platform/Foundation/URLOpener.h"
 
 // Opens URLs with the desktop's handlers: `xdg-open <url>` started directly
-// (no shell, the URL one argument), and `xdg-mime query default
-// x-scheme-handler/<scheme>` to learn whether a handler is registered.
+// (no shell, the URL one argument). Whether a handler is registered for a
+// scheme it learns from the desktop's own records of applications
+// (`desktopHasHandler`).
 //
-// A query takes a good part of a second, so canOpenURL never runs one: it
-// answers from the handlers known so far. The opener asks about every
-// allowed scheme in the background as it is made, and asks about a scheme
-// again in the background after each answer for it, so a handler installed
-// or removed meanwhile shows at the next question. Only a question about a
-// scheme whose first query has not ended yet waits for that query.
+// A query reads files, so canOpenURL never runs one: it answers from the
+// handlers known so far. The opener asks about every allowed scheme in the
+// background as it is made, and asks about a scheme again in the background
+// after each answer for it, so a handler installed or removed meanwhile
+// shows at the next question. Only a question about a scheme whose first
+// query has not ended yet waits for that query.
 class XdgURLOpener final : public URLOpener {
  public:
-  explicit XdgURLOpener(std::string openProgram = "xdg-open", std::string mimeProgram = "xdg-mime");
+  // Whether an application is registered for the scheme; may read files, so
+  // it runs off the main thread.
+  using HandlerQuery = std::function<bool(const std::string& scheme)>;
+
+  explicit XdgURLOpener(std::string openProgram = "xdg-open",
+                        HandlerQuery hasHandler = desktopHasHandler);
+
+  // The desktop's default application for `x-scheme-handler/<scheme>`, read
+  // in process with GIO, as the desktop itself reads it: the mimeapps.list
+  // defaults (which `xdg-mime default` and browsers write) and the desktop
+  // entries indexed in mimeinfo.cache, of the XDG folders. (`xdg-mime query
+  // default`, a shell script of some forty processes a query, cost the app's
+  // start about ten processor-seconds for its schemes.)
+  static bool desktopHasHandler(const std::string& scheme);
 
   bool canOpenURL(const URL& url) override;
   void open(const URL& url, Completion completion = nullptr) override;

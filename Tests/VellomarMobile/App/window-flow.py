@@ -486,10 +486,19 @@ class Flow:
         self.process = subprocess.Popen(
             arguments + ["--scale", str(self.scale), "--inspect", self.inspect],
             stdout=log, stderr=subprocess.STDOUT)
-        found = subprocess.run(["timeout", "30", "xdotool", "search", "--sync", "--name", "^Vellomar$"],
-                               capture_output=True, text=True).stdout.split()
-        if not found:
-            raise Failure("no window named Vellomar")
+        # Looked for every POLL seconds (xdotool's own --sync looks every half
+        # second).
+        deadline = time.monotonic() + 30
+        while True:
+            found = subprocess.run(["xdotool", "search", "--name", "^Vellomar$"],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                break
+            if self.process.poll() is not None:
+                raise Failure(f"the app ended ({self.process.returncode}) before showing its window")
+            if time.monotonic() > deadline:
+                raise Failure("no window named Vellomar")
+            time.sleep(POLL)
         self.window = found[0]
         geometry = self.xdotool("getwindowgeometry", self.window)
         size = f"{390 * self.scale}x{844 * self.scale}"

@@ -2,12 +2,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Services/URLOpener.h"
@@ -23,6 +30,8 @@ struct AllowCase {
 };
 
 class URLOpenerAllowed : public testing::TestWithParam<AllowCase> {};
+
+const XdgURLOpener::HandlerQuery noHandlers = [](const std::string&) { return false; };
 
 URL url(const std::string& text) {
   auto made = URL::fromString(text);
@@ -51,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AllowCase{"x.desktop", false}, AllowCase{"-https://example.com", false},
                     AllowCase{"about:blank", false}, AllowCase{"https://example.com/a b", false}));
 
-// Stand-ins for xdg-open and xdg-mime: shell scripts that write their
-// arguments, one per line, to a file.
+// Stand-ins for xdg-open: shell scripts that write their arguments, one per
+// line, to a file.
 class XdgURLOpenerTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -87,7 +96,7 @@ class XdgURLOpenerTest : public testing::Test {
 TEST_F(XdgURLOpenerTest, HandsTheURLOverAsOneArgumentWithoutAShell) {
   fs::path opener = script("open", "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
                                        (folder / "args").string() + "'; done");
-  XdgURLOpener urls(opener.string(), "false");
+  XdgURLOpener urls(opener.string(), noHandlers);
   // In a shell, this would run `touch <marker>` and `id`.
   const std::string text = "tel:0400;touch$IFS" + (folder / "marker").string() + ";$(id)";
   bool answered = false, success = false;
@@ -103,7 +112,7 @@ TEST_F(XdgURLOpenerTest, HandsTheURLOverAsOneArgumentWithoutAShell) {
 
 TEST_F(XdgURLOpenerTest, RefusesAFileURLWithoutStartingAnything) {
   fs::path opener = script("open", "touch '" + (folder / "started").string() + "'");
-  XdgURLOpener urls(opener.string(), "false");
+  XdgURLOpener urls(opener.string(), noHandlers);
   bool answered = false, success = true;
   urls.open(url("file:///etc/passwd"), [&](bool ok) {
     answered = true;
@@ -117,7 +126,7 @@ TEST_F(XdgURLOpenerTest, RefusesAFileURLWithoutStartingAnything) {
 }
 
 TEST_F(XdgURLOpenerTest, ReportsAFailedHandOver) {
-  XdgURLOpener urls("false", "false");
+  XdgURLOpener urls("false", noHandlers);
   bool answered = false, success = true;
   urls.open(url("https://example.com"), [&](bool ok) {
     answered = true;
@@ -126,7 +135,7 @@ TEST_F(XdgURLOpenerTest, ReportsAFailedHandOver) {
   ASSERT_TRUE(RunLoop::main().runUntil([&] { return answered; }));
   EXPECT_FALSE(success);
 
-  XdgURLOpener missing((folder / "no-such-program").string(), "false");
+  XdgURLOpener missing((folder / "no-such-program").string(), noHandlers);
   answered = false;
   success = true;
   missing.open(url("https://example.com"), [&](bool ok) {
@@ -137,31 +146,38 @@ TEST_F(XdgURLOpenerTest, ReportsAFailedHandOver) {
   EXPECT_FALSE(success);
 }
 
-// The stand-in for xdg-mime writes its arguments as a line, waits while
-// the file "closed" exists, answers a handler for each scheme that has a
-// file "has-<scheme>" and notes its end in "ended".
-fs::path gatedMime(const fs::path& folder) {
-  const std::string at = folder.string() + "/";
-  std::ofstream(folder / "mime") << "#!/bin/sh\n"
-                                 << "echo \"$*\" >> '" << at << "queries'\n"
-                                 << "i=0\n"
-                                 << "while [ -e '" << at << "closed' ] && [ $i -lt 400 ]; do\n"
-                                 << "  sleep 0.05; i=$((i + 1))\n"
-                                 << "done\n"
-                                 << "[ -e '" << at
-                                 << "has-'\"${3#x-scheme-handler/}\" ] && echo h.desktop\n"
-                                 << "echo >> '" << at << "ended'\n"
-                                 << "exit 0\n";
-  fs::permissions(folder / "mime", fs::perms::owner_all);
-  return folder / "mime";
-}
+// The desktop's answers as a test sets them: every query is noted with the
+// thread it ran on, and waits while the gate is closed.
+struct GatedHandlers {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool closed = true;
+  std::set<std::string> installed;
+  std::vector<std::string> queries;
+  std::set<std::thread::id> threads;
+  std::size_t ended = 0;
 
-std::size_t lineCount(const fs::path& file) {
-  std::ifstream in(file);
-  std::size_t lines = 0;
-  for (std::string line; std::getline(in, line);) ++lines;
-  return lines;
-}
+  XdgURLOpener::HandlerQuery query() {
+    return [this](const std::string& scheme) {
+      std::unique_lock lock(mutex);
+      queries.push_back(scheme);
+      threads.insert(std::this_thread::get_id());
+      changed.wait(lock, [&] { return !closed; });
+      ++ended;
+      return installed.count(scheme) > 0;
+    };
+  }
+  void set(bool isClosed) {
+    std::lock_guard lock(mutex);
+    closed = isClosed;
+    changed.notify_all();
+  }
+  template <typename Value>
+  Value read(Value GatedHandlers::*member) {
+    std::lock_guard lock(mutex);
+    return this->*member;
+  }
+};
 
 // Polls for up to 20 seconds.
 bool eventually(const std::function<bool()>& condition) {
@@ -173,41 +189,82 @@ bool eventually(const std::function<bool()>& condition) {
 }
 
 TEST_F(XdgURLOpenerTest, AnswersFromTheDesktopsHandlersLearntInTheBackground) {
-  std::ofstream(folder / "closed").close();
-  std::ofstream(folder / "has-tel").close();
-  XdgURLOpener urls("false", gatedMime(folder).string());
+  // Outlives the opener: its queries still running when it goes hold it.
+  static GatedHandlers desktop;
+  desktop.installed = {"tel"};
+  desktop.queries.clear();
+  desktop.set(true);
+  XdgURLOpener urls("false", desktop.query());
 
   // Made while every query waits: each allowed scheme is asked about, one
   // scheme to a query, none on the caller's thread.
-  ASSERT_TRUE(eventually(
-      [&] { return lineCount(folder / "queries") == URLOpener::allowedSchemes().size(); }));
-  std::istringstream queries(recorded("queries"));
-  std::set<std::string> asked;
-  for (std::string line; std::getline(queries, line);) asked.insert(line);
-  std::set<std::string> expected;
-  for (const std::string& scheme : URLOpener::allowedSchemes()) {
-    expected.insert("query default x-scheme-handler/" + scheme);
-  }
-  EXPECT_EQ(asked, expected);
+  ASSERT_TRUE(eventually([&] {
+    return desktop.read(&GatedHandlers::queries).size() == URLOpener::allowedSchemes().size();
+  }));
+  const std::vector<std::string> queries = desktop.read(&GatedHandlers::queries);
+  EXPECT_EQ(std::set<std::string>(queries.begin(), queries.end()), URLOpener::allowedSchemes());
+  EXPECT_EQ(desktop.read(&GatedHandlers::threads).count(std::this_thread::get_id()), 0u);
 
   // A question before the first answer waits for it.
-  fs::remove(folder / "closed");
+  desktop.set(false);
   EXPECT_TRUE(urls.canOpenURL(url("TEL://0400123456")));
   EXPECT_FALSE(urls.canOpenURL(url("sms://0400123456")));
   EXPECT_FALSE(urls.canOpenURL(url("file:///etc/passwd")));
-  ASSERT_TRUE(
-      eventually([&] { return lineCount(folder / "ended") == lineCount(folder / "queries"); }));
+  ASSERT_TRUE(eventually([&] {
+    return desktop.read(&GatedHandlers::ended) == desktop.read(&GatedHandlers::queries).size();
+  }));
 
   // Later questions take the last answer while the desktop is asked again:
   // the handler, gone meanwhile, is missed only once that query has ended.
-  std::ofstream(folder / "closed").close();
-  fs::remove(folder / "has-tel");
+  desktop.set(true);
+  {
+    std::lock_guard lock(desktop.mutex);
+    desktop.installed.clear();
+  }
   EXPECT_TRUE(urls.canOpenURL(url("tel://0400123456")));
-  fs::remove(folder / "closed");
+  desktop.set(false);
   EXPECT_TRUE(eventually([&] { return !urls.canOpenURL(url("tel://0400123456")); }));
 
-  XdgURLOpener failing("false", "false");
+  XdgURLOpener failing("false", noHandlers);
   EXPECT_FALSE(failing.canOpenURL(url("tel://0400123456")));
+}
+
+// The desktop's own records: an application in the user's folder, made the
+// scheme's handler the way `xdg-mime default` makes it. Run in a process of
+// its own (GLib reads the XDG folders once a process).
+TEST_F(XdgURLOpenerTest, ReadsTheDesktopsApplications) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  fs::create_directories(folder / "data" / "applications");
+  fs::create_directories(folder / "config");
+  fs::create_directories(folder / "system");
+  std::ofstream(folder / "data" / "applications" / "vellomar-dialer.desktop")
+      << "[Desktop Entry]\nType=Application\nName=Dialer\nExec=true %u\n"
+      << "MimeType=x-scheme-handler/tel;\n";
+  std::ofstream(folder / "config" / "mimeapps.list")
+      << "[Default Applications]\nx-scheme-handler/tel=vellomar-dialer.desktop\n";
+  const std::vector<std::pair<const char*, fs::path>> folders = {
+      {"XDG_DATA_HOME", folder / "data"},
+      {"XDG_DATA_DIRS", folder / "system"},
+      {"XDG_CONFIG_HOME", folder / "config"},
+      {"XDG_CONFIG_DIRS", folder / "system"}};
+  std::vector<std::optional<std::string>> before;
+  for (const auto& [name, path] : folders) {
+    const char* value = std::getenv(name);
+    before.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    ::setenv(name, path.c_str(), 1);
+  }
+  EXPECT_EXIT(
+      std::exit(XdgURLOpener::desktopHasHandler("tel") && !XdgURLOpener::desktopHasHandler("sms")
+                    ? 0
+                    : 1),
+      testing::ExitedWithCode(0), "");
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    if (before[i]) {
+      ::setenv(folders[i].first, before[i]->c_str(), 1);
+    } else {
+      ::unsetenv(folders[i].first);
+    }
+  }
 }
 
 TEST(RecordingURLOpener, RecordsWhatAnInstalledAppWouldTake) {
