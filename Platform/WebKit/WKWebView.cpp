@@ -131,6 +131,8 @@ class WKWebView::HTMLContentView : public UIView {
  public:
   explicit HTMLContentView(WKWebViewConfiguration::RenderedHTML page) : page_(std::move(page)) {
     setBackgroundColor(UIColor::white());
+    // As the platform's web content, the page reads as its text.
+    setAccessibilityLabel(page_.text.string());
   }
 
   const NSAttributedString& text() const { return page_.text; }

@@ -10,6 +10,7 @@
 #include "VellomarMobile/Samples/InterviewsSample.h"
 #include "VellomarMobile/Samples/PagedScreenSample.h"
 #include "VellomarMobile/Samples/SearchesSample.h"
+#include "VellomarMobile/Samples/SecondaryScreensSample.h"
 #include "VellomarMobile/Samples/SelectorSample.h"
 #include "VellomarMobile/Samples/SelectorSheetsSample.h"
 #include "VellomarMobile/Samples/SettingsSample.h"
@@ -46,6 +47,7 @@ const std::vector<std::string>& names() {
   static const std::vector<std::string> all = [] {
     std::vector<std::string> names;
     for (const auto& [name, registerClasses] : samples()) names.push_back(name);
+    for (const auto& name : SecondaryScreensSample::names()) names.push_back(name);
     for (const auto& name : SelectorSheetsSample::names()) names.push_back(name);
     return names;
   }();
@@ -65,7 +67,10 @@ std::string usage() {
          "(the create-new action menu) and popup-menu (the popup menu over some content).\n"
          "The cards and rows of the record screens: detail-cards (every card of a\n"
          "Details tab, filled, empty and with long texts) and detail-rows (the rows of\n"
-         "the secondary record screens).\n"
+         "the secondary record screens). The secondary screens of a record, over a\n"
+         "sample candidate: secondary-screens (a stand-in record screen that opens\n"
+         "each), or one of them open: detail-summary, detail-email,\n"
+         "detail-custom-fields, detail-folder or detail-photo.\n"
          "selector-sheet-1 to selector-sheet-10 show the selector sheet's design-time\n"
          "gallery one sheet at a time (7: the date sheet with its calendar).\n";
 }
@@ -73,6 +78,9 @@ std::string usage() {
 std::string registerClasses(const std::string& name) {
   for (const auto& [sample, registerSample] : samples()) {
     if (sample == name) return registerSample();
+  }
+  if (auto secondary = SecondaryScreensSample::registerClasses(name); !secondary.empty()) {
+    return secondary;
   }
   return SelectorSheetsSample::registerClasses(name);
 }

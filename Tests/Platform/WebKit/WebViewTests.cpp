@@ -138,6 +138,10 @@ TEST_F(WebViewTest, WithoutARendererOnlyTheTextShows) {
       "<body>Hello <b>there</b><!-- note --></body></html>");
   ASSERT_TRUE(runMainLoopUntil([this] { return delegate->ended(); }));
   EXPECT_EQ(webView->renderedText().string(), "Hello there");
+  // The page reads as its text, as a person with a screen reader hears it.
+  const auto& pages = webView->scrollView()->subviews();
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(pages.back()->accessibilityLabel(), "Hello there");
 }
 
 TEST_F(WebViewTest, TappedLinksAreOfferedToTheDelegateThenToTheBrowser) {

@@ -30,21 +30,23 @@ class DetailSecondaryViewModelBuilder {
 
   virtual std::shared_ptr<DetailPhotoViewModel> createDetailPhotoViewModel(
       const std::optional<std::string>& title, const std::shared_ptr<UIImage>& image,
-      const Presenting& presentingViewModel) = 0;
+      const Presenting& presentingViewModel = nullptr) = 0;
   virtual std::shared_ptr<DetailSummaryViewModel> createDetailSummaryViewModel(
       const std::string& title, const std::string& subtitle, const std::string& summaryHTML,
       const SearchItem& searchItem, const FloatingActions& floatingActionItems,
-      const Presenting& presentingViewModel) = 0;
+      const Presenting& presentingViewModel = nullptr) = 0;
   virtual std::shared_ptr<DetailEmailViewModel> createDetailEmailViewModel(
       const std::string& subtitle, const std::string& sectionTitle, const std::string& mainEmail,
       const std::vector<std::string>& otherEmails, const SearchItem& searchItem,
-      const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) = 0;
+      const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel = nullptr) = 0;
   virtual std::shared_ptr<DetailCustomFieldsViewModel> createDetailCustomFieldsViewModel(
       const std::string& subtitle, const std::string& sectionTitle,
       const std::vector<std::shared_ptr<DetailCustomFieldViewModel>>& customFields,
       const SearchItem& searchItem, const FloatingActions& floatingActionItems,
-      const Presenting& presentingViewModel) = 0;
+      const Presenting& presentingViewModel = nullptr) = 0;
   virtual std::shared_ptr<DetailFolderViewModel> createDetailFolderViewModel(
       const std::string& subtitle, const SearchItem& searchItem,
-      const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) = 0;
+      const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel = nullptr) = 0;
 };

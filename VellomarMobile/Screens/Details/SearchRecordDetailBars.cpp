@@ -18,6 +18,12 @@ DetailSecondaryTitleBarView::DetailSecondaryTitleBarView(
     : DetailActionTitleBarView(std::move(viewModel),
                                DetailActionTitleBar{std::nullopt, std::move(title), ""}) {}
 
+std::shared_ptr<UIView> DetailSecondaryTitleBarView::leadingView() {
+  const auto& button = backButton();
+  button->setAccessibilityIdentifier("detail-secondary-back");
+  return button;
+}
+
 const std::shared_ptr<UILabel>& DetailSecondaryTitleBarView::subtitleLabel() {
   if (!subtitleLabel_) {
     subtitleLabel_ =

@@ -33,6 +33,7 @@ class DetailSecondaryTitleBarView : public DetailActionTitleBarView {
   DetailSecondaryTitleBarView(std::shared_ptr<DetailTitleBarViewModel> viewModel,
                               std::string title);
 
+  std::shared_ptr<UIView> leadingView() override;
   std::shared_ptr<UIView> titleView() override { return titleStackView(); }
   std::shared_ptr<UIView> trailingView() override { return nullptr; }
 

@@ -31,6 +31,10 @@ void DetailSecondaryViewModel::commandBarLeadingButtonTapped() {
   tapItemCall(commandBarContactNumber());
 }
 
+void DetailSecondaryViewModel::commandBarTrailingButtonTapped() {
+  std::puts("Note button tapped!");
+}
+
 void DetailSecondaryViewModel::floatingActionButtonTapped(const FloatingActionType& type) {
   recordFloatingActionTapped(type);
 }

@@ -44,11 +44,14 @@ class DetailSecondaryViewModel : public PageViewModel,
 
   const std::shared_ptr<SearchesItemViewModel>& searchItem() const { return searchItem_; }
   std::optional<std::string> subtitleBar() const override { return subtitle_; }
+  // The name an added document is filed under: the subtitle as given.
+  std::string addDocumentSubtitle() const { return subtitle_; }
 
   void titleBarLeadingButtonTapped() override;
   std::string commandBarContactNumber() const override;
   void commandBarLeadingButtonTapped() override;
-  void commandBarTrailingButtonTapped() override {}
+  // The Note command: not available yet.
+  void commandBarTrailingButtonTapped() override;
 
   void floatingActionButtonTapped(const FloatingActionType& type) override;
   void childViewModelDidDismiss(DismissMode mode) override;

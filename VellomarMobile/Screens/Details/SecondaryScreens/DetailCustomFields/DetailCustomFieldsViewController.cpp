@@ -1,0 +1,45 @@
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCustomFields/DetailCustomFieldsViewController.h"
+
+#include <utility>
+
+#include "VellomarMobile/Configuration/DeclarativeColors.h"
+#include "VellomarMobile/Configuration/DeclarativeFonts.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Configuration/ViewStyling.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCustomFieldsCell.h"
+#include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailItemCellView.h"
+#include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
+
+void DetailCustomFieldsViewController::viewDidLoad() {
+  DetailSecondaryViewController::viewDidLoad();
+  constrainToEdges(embed(DetailCustomFieldsView(viewModel), *this), *view());
+}
+
+DetailCustomFieldsView::DetailCustomFieldsView(
+    std::shared_ptr<DetailCustomFieldsViewModel> viewModel)
+    : viewModel_(this, std::move(viewModel)) {}
+
+AnyView DetailCustomFieldsView::body() const {
+  const auto& model = viewModel_.get();
+  return Content(model->sectionTitle, model->fields);
+}
+
+DetailCustomFieldsView::Content::Content(
+    std::string sectionTitle, std::vector<std::shared_ptr<DetailCustomFieldViewModel>> customFields)
+    : sectionTitle(std::move(sectionTitle)), customFields(std::move(customFields)) {}
+
+AnyView DetailCustomFieldsView::Content::body() const {
+  const auto fields = customFields;
+  // Rows go by position; only the last one has no rule under it.
+  AnyView rows =
+      LazyVStack({.spacing = 0}, {ForEach(0, static_cast<int>(fields.size()), [fields](int i) {
+                   const auto& field = fields[static_cast<std::size_t>(i)];
+                   return AnyView(DetailCustomFieldCellView(
+                                      field->title.get(), field->text.get(), field->isURL,
+                                      static_cast<std::size_t>(i) + 1 == fields.size(),
+                                      [field] { field->openLink(); }))
+                       .accessibilityIdentifier("detail-custom-field-" + std::to_string(i));
+                 })});
+  AnyView card = cardView(rows.font(DeclarativeFonts::settingsOptionTitle()));
+  return DetailSecondaryScreens::cardPage(sectionTitle, card);
+}

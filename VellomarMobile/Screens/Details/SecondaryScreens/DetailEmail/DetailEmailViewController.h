@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/DeclarativeUI/DeclarativeUI.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailEmail/DetailEmailTitleBarView.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+
+// The e-mail screen of a record: the main address and the other addresses
+// on one card under the section title; a tapped address starts the e-mail
+// flow (the preferred mail app, or the question which one).
+//
+// Made with makeViewController<DetailEmailViewController>(viewModel) and
+// pushed by the record's Details tab.
+class DetailEmailViewController
+    : public DetailSecondaryViewController<DetailEmailViewModel, DetailEmailTitleBarView> {
+  UI_TYPE_NAME(DetailEmailViewController)
+
+ public:
+  using DetailSecondaryViewController::DetailSecondaryViewController;
+
+  void viewDidLoad() override;
+};
+
+// The page of the e-mail screen over its view model (kept as its state).
+class DetailEmailView : public View {
+ public:
+  explicit DetailEmailView(std::shared_ptr<DetailEmailViewModel> viewModel);
+  AnyView body() const override;
+
+  // The page from its texts: the main row takes taps on its address only,
+  // another address's row anywhere in its width; each calls `tapEmail`
+  // with the address shown. Other addresses are made as they scroll in.
+  struct Content : View {
+    Content(std::string sectionTitle, std::string mainEmail, std::vector<std::string> otherEmails,
+            std::function<void(const std::string&)> tapEmail);
+    AnyView body() const override;
+
+    std::string sectionTitle;
+    std::string mainEmail;
+    std::vector<std::string> otherEmails;
+    std::function<void(const std::string&)> tapEmail;
+
+   private:
+    AnyView otherEmailsView() const;
+  };
+
+ private:
+  StateObject<DetailEmailViewModel> viewModel_;
+};

@@ -1,0 +1,41 @@
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+
+#include "Platform/DeclarativeUI/DeclarativeUI.h"
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Configuration/DeclarativeColors.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/SwiftUI/SectionTitleView.h"
+#include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+
+namespace DetailSecondaryScreens {
+
+AnyView cardPage(const std::string& sectionTitle, const AnyView& card) {
+  AnyView page = VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
+                        {SectionTitleView(sectionTitle), card})
+                     .padding(EdgeSet::horizontal(), Sizes::spacingXS)
+                     .padding(EdgeSet::bottom(), Sizes::scrollInsetBottom);
+  return ZStack({.alignment = Alignment::top()},
+                {ScrollView(Axis::vertical, false, page)
+                     .background(DeclarativeColors::backgroundSecondary())})
+      .clipped()
+      .ignoresSafeArea(SafeAreaRegions::all(), EdgeSet::bottom());
+}
+
+void showCreateTask(UIViewController& screen, DetailSecondaryViewModel& viewModel) {
+  auto* navigation = screen.navigationController();
+  if (!navigation) return;
+  auto editor = viewModel.createTaskEntryCreateViewModel();
+  if (editor)
+    navigation->pushViewController(makeViewController<TaskEntryViewController>(editor), true);
+}
+
+void showAddDocument(UIViewController& screen, DetailSecondaryViewModel& viewModel,
+                     const URL& fileURL) {
+  auto* navigation = screen.navigationController();
+  if (!navigation) return;
+  auto form = viewModel.createAddDocumentViewModel(fileURL);
+  navigation->pushViewController(makeViewController<AddDocumentViewController>(form), true);
+}
+
+}  // namespace DetailSecondaryScreens

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Platform/DeclarativeUI/AnyView.h"
+#include "Platform/Foundation/URL.h"
+#include "VellomarMobile/Controls/UIKit/BindableViewController.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
+#include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
+#include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
+
+namespace DetailSecondaryScreens {
+
+// The page of a screen of one card: the section title above the card, 8
+// points in from the sides, in a scroll view over the secondary background
+// that runs under the bottom safe area, with room below for the Call bar
+// and the plus button.
+AnyView cardPage(const std::string& sectionTitle, const AnyView& card);
+
+// Pushes the task editor for a new task about the screen's record, when
+// the screen is in a navigation stack.
+void showCreateTask(UIViewController& screen, DetailSecondaryViewModel& viewModel);
+// Pushes the add-document form for the picked file, the same way.
+void showAddDocument(UIViewController& screen, DetailSecondaryViewModel& viewModel,
+                     const URL& fileURL);
+
+}  // namespace DetailSecondaryScreens
+
+// The controller every secondary screen of a record shares: its title bar
+// (`TitleBar`, made over the view model), the record's Call bar and the
+// plus button with the record's floating actions, the status bar in light
+// content over the presenting screen's bar colour, and the child screens
+// the view model asks for: the task editor, the file picker and then the
+// add-document form; none pops whichever of them is still on top. Every
+// request is followed, a repeated one too. The screen never pops itself:
+// its back button tells the presenting view model.
+//
+// Subclasses add the content in viewDidLoad(). Made with
+// makeViewController<Screen>(viewModel). Main thread only.
+template <std::derived_from<DetailSecondaryViewModel> ViewModel, class TitleBar>
+class DetailSecondaryViewController : public BindableViewController<ViewModel> {
+ public:
+  using Base = BindableViewController<ViewModel>;
+  using DisplayState = DetailSecondaryViewModel::DisplayState;
+
+  explicit DetailSecondaryViewController(std::shared_ptr<ViewModel> viewModel)
+      : Base(std::move(viewModel)) {}
+
+  UIStatusBarStyle statusBarStyle() const override { return UIStatusBarStyle::lightContent; }
+  // The presenting screen's colour; none (the default) once it has gone.
+  std::optional<UIColor> navigationBarColor() const override {
+    auto presenting = this->viewModel->presentingViewModel();
+    return presenting ? presenting->navigationBarColor() : std::nullopt;
+  }
+  std::shared_ptr<UIView> titleBarView() override { return titleBar(); }
+  std::shared_ptr<UIView> commandBarView() override { return commandBar(); }
+  std::shared_ptr<UIView> commandActionButton() override { return menuButton(); }
+
+  const std::shared_ptr<TitleBar>& titleBar() {
+    if (!titleBar_) titleBar_ = makeView<TitleBar>(this->viewModel);
+    return titleBar_;
+  }
+  const std::shared_ptr<SearchRecordDetailCommandBarView>& commandBar() {
+    if (!commandBar_) commandBar_ = makeView<SearchRecordDetailCommandBarView>(this->viewModel);
+    return commandBar_;
+  }
+  const std::shared_ptr<MenuActionButton>& menuButton() {
+    if (!menuButton_) menuButton_ = makeView<MenuActionButton>(this->viewModel);
+    return menuButton_;
+  }
+
+  void bind() override {
+    Base::bind();
+    follow(
+        this->viewModel->displayState.publisher().dropFirst(), *this,
+        [](DetailSecondaryViewController& self, const std::optional<DisplayState>& state) {
+          if (!state) {
+            self.hideChildViewController();
+          } else if (*state == DisplayState::isShowingCreateTask) {
+            self.showCreateTaskViewController();
+          } else {
+            self.showFilePicker();
+          }
+        },
+        AnyScheduler::main());
+  }
+
+  void showCreateTaskViewController() {
+    DetailSecondaryScreens::showCreateTask(*this, *this->viewModel);
+  }
+  void showAddDocumentViewController(const URL& fileURL) override {
+    DetailSecondaryScreens::showAddDocument(*this, *this->viewModel, fileURL);
+  }
+
+ private:
+  std::shared_ptr<TitleBar> titleBar_;
+  std::shared_ptr<SearchRecordDetailCommandBarView> commandBar_;
+  std::shared_ptr<MenuActionButton> menuButton_;
+};

@@ -1,0 +1,83 @@
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
+
+#include <utility>
+
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Configuration/WebViewText.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Networking/URLHelpers.h"
+
+const std::shared_ptr<WKWebView>& DetailSummaryViewController::webView() {
+  if (!webView_) {
+    webView_ = std::make_shared<WKWebView>();
+    const auto& scroll = webView_->scrollView();
+    scroll->setContentInset({Sizes::spacingM, 0, Sizes::scrollInsetBottom, 0});
+    scroll->setShowsVerticalScrollIndicator(false);
+    webView_->setNavigationDelegate(std::static_pointer_cast<WKNavigationDelegate>(
+        std::static_pointer_cast<DetailSummaryViewController>(shared_from_this())));
+    webView_->setAccessibilityIdentifier("detail-summary-web-view");
+    webView_->loadHTMLString(WebViewText::htmlStringWithFormat(viewModel->summaryHTML));
+  }
+  return webView_;
+}
+
+const std::shared_ptr<UIStackView>& DetailSummaryViewController::containerView() {
+  if (!containerView_) {
+    containerView_ =
+        fluent(std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{webView()}))
+            .withAxis(NSLayoutConstraint::Axis::vertical);
+  }
+  return containerView_;
+}
+
+void DetailSummaryViewController::viewDidLoad() {
+  DetailSecondaryViewController::viewDidLoad();
+  const auto& root = view();
+  const auto& container = containerView();
+  addConstrainedSubviews(*root, {container});
+  NSLayoutConstraint::activate({
+      container->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
+      container->leadingAnchor().constraintEqualTo(root->leadingAnchor(), Sizes::spacingM),
+      container->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -Sizes::spacingM),
+      container->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+  });
+}
+
+void DetailSummaryViewController::decidePolicyFor(WKWebView&, const WKNavigationAction& action,
+                                                  DecisionHandler decisionHandler) {
+  // The summary is text from the record: a link in it goes to the browser,
+  // and only when it is a web address.
+  if (action.navigationType == WKNavigationType::linkActivated) {
+    if (action.request.url) openWebURL(*action.request.url);
+    decisionHandler(WKNavigationActionPolicy::cancel);
+    return;
+  }
+  decisionHandler(WKNavigationActionPolicy::allow);
+}
+
+void DetailSummaryViewController::didFinish(WKWebView& webView, const WKNavigation&) {
+  fitContentSize(webView.contentHeight());
+}
+
+void DetailSummaryViewController::contentHeightDidChange(WKWebView&, CGFloat height) {
+  fitContentSize(height);
+}
+
+void DetailSummaryViewController::fitContentSize(CGFloat contentHeight) {
+  const auto& container = containerView();
+  const auto& scroll = webView()->scrollView();
+  UIEdgeInsets inset = scroll->contentInset();
+  inset.bottom = contentHeight < container->bounds().size.height ? 0 : Sizes::scrollInsetBottom;
+  scroll->setContentInset(inset);
+  // Below the required edges: the container keeps filling the area.
+  if (!contentHeightConstraint_) {
+    contentHeightConstraint_ =
+        fluent(container->heightAnchor().constraintEqualToConstant(contentHeight))
+            .withPriority(UILayoutPriority::defaultHigh())
+            .get();
+    contentHeightConstraint_->setActive(true);
+  } else {
+    contentHeightConstraint_->setConstant(contentHeight);
+  }
+}
