@@ -5,6 +5,10 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCustomFields/DetailCustomFieldsViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailEmail/DetailEmailViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailFolder/DetailFolderViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
 
 const std::shared_ptr<DetailPageTableView>& CandidateDetailHomePageViewController::pageTableView() {
   if (!pageTableView_) {
@@ -84,7 +88,35 @@ void CandidateDetailHomePageViewController::updateDisplayState(
   if (auto screen = childViewController(*state)) navigation->pushViewController(screen, true);
 }
 
+namespace {
+
+// A secondary screen over its view model; none without one.
+template <class Controller, class Model>
+std::shared_ptr<UIViewController> candidateSecondaryScreen(const std::shared_ptr<Model>& model) {
+  if (!model) return nullptr;
+  return makeViewController<Controller>(model);
+}
+
+}  // namespace
+
+// The secondary screen of a tapped card; none for those not built yet
+// (skills, career update, contact, suitability) or without data to show.
 std::shared_ptr<UIViewController> CandidateDetailHomePageViewController::childViewController(
-    DisplayState) {
-  return nullptr;
+    DisplayState state) {
+  switch (state) {
+    case DisplayState::isShowingDetailSummary:
+      return candidateSecondaryScreen<DetailSummaryViewController>(
+          viewModel->createDetailSummaryViewModel());
+    case DisplayState::isShowingDetailEmail:
+      return candidateSecondaryScreen<DetailEmailViewController>(
+          viewModel->createDetailEmailViewModel());
+    case DisplayState::isShowingDetailOther:
+      return candidateSecondaryScreen<DetailCustomFieldsViewController>(
+          viewModel->createDetailOtherViewModel());
+    case DisplayState::isShowingDetailFolder:
+      return candidateSecondaryScreen<DetailFolderViewController>(
+          viewModel->createDetailFolderViewModel());
+    default:
+      return nullptr;
+  }
 }
