@@ -25,6 +25,7 @@
 #include "VellomarMobile/Screens/Details/DetailDocumentViewModel.h"
 #include "VellomarMobile/Screens/Details/DetailNoteViewModel.h"
 #include "VellomarMobile/Screens/Details/DetailPlacementViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewController.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewsItemViewModel.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"
@@ -168,7 +169,7 @@ TEST_F(CandidateDetailScreenTest, CreateTaskPushesOneEditorForThisCandidateAndIt
   settle();
   ASSERT_EQ(depth(), 3u);
   model.homeViewModel->displayState =
-      CandidateDetailHomePageViewModel::DisplayState::isShowingDetailFolder;
+      CandidateDetailHomePageViewModel::DisplayState::isShowingDetailSkills;
   navigation->popViewController(false);
   model.childViewModelDidDismiss(DismissMode::swipedBack);
   settle();
@@ -182,6 +183,29 @@ TEST_F(CandidateDetailScreenTest, CreateTaskPushesOneEditorForThisCandidateAndIt
   asked->displayState = CandidateDetailViewModel::DisplayState::isShowingCreateTask;
   show(asked);
   EXPECT_EQ(depth(), 3u);
+}
+
+TEST_F(CandidateDetailScreenTest, TheSummaryCardPushesTheSummaryScreenAndItsBackPopsIt) {
+  auto screen = show();
+  Candidate candidate;
+  candidate.id = 2001;
+  candidate.firstName = "Jordan";
+  candidate.lastName = "Avery";
+  candidate.summary = "<p>Ten years in logistics</p>";
+  answer(candidate);
+  const auto cell = screen->homeController()->pageTableView()->cellForRow(IndexPath{0, 0});
+  ASSERT_NE(cell, nullptr);
+  UITesting::tap(*cell);
+  settle();
+  ASSERT_EQ(depth(), 3u);
+  auto summary =
+      std::dynamic_pointer_cast<DetailSummaryViewController>(navigation->viewControllers().back());
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(summary->viewModel->summaryHTML, "<p>Ten years in logistics</p>");
+
+  summary->viewModel->titleBarLeadingButtonTapped();
+  ASSERT_TRUE(runMainLoopUntil([&] { return depth() == 2; }));
+  EXPECT_EQ(navigation->topViewController(), screen.get());
 }
 
 TEST_F(CandidateDetailScreenTest, TheNotesPanelKeepsBelowTheTallestHeaderSeen) {
