@@ -189,29 +189,30 @@ bool eventually(const std::function<bool()>& condition) {
 }
 
 TEST_F(XdgURLOpenerTest, AnswersFromTheDesktopsHandlersLearntInTheBackground) {
-  // Outlives the opener: its queries still running when it goes hold it.
-  static GatedHandlers desktop;
+  // Outlives the opener and the test: queries still waiting at exit hold it
+  // (never destroyed, so a failed check cannot leave the exit waiting).
+  static GatedHandlers& desktop = *new GatedHandlers;
   desktop.installed = {"tel"};
   desktop.queries.clear();
   desktop.set(true);
   XdgURLOpener urls("false", desktop.query());
 
-  // Made while every query waits: each allowed scheme is asked about, one
-  // scheme to a query, none on the caller's thread.
-  ASSERT_TRUE(eventually([&] {
-    return desktop.read(&GatedHandlers::queries).size() == URLOpener::allowedSchemes().size();
-  }));
-  const std::vector<std::string> queries = desktop.read(&GatedHandlers::queries);
-  EXPECT_EQ(std::set<std::string>(queries.begin(), queries.end()), URLOpener::allowedSchemes());
+  // Made while the desktop does not answer: the queries start in the
+  // background, none on the caller's thread (how many run at once is the
+  // queue's affair).
+  ASSERT_TRUE(eventually([&] { return !desktop.read(&GatedHandlers::queries).empty(); }));
   EXPECT_EQ(desktop.read(&GatedHandlers::threads).count(std::this_thread::get_id()), 0u);
 
-  // A question before the first answer waits for it.
+  // Once it answers, every allowed scheme has been asked about, one scheme
+  // to a query, and a question waits for its scheme's answer.
   desktop.set(false);
   EXPECT_TRUE(urls.canOpenURL(url("TEL://0400123456")));
   EXPECT_FALSE(urls.canOpenURL(url("sms://0400123456")));
   EXPECT_FALSE(urls.canOpenURL(url("file:///etc/passwd")));
   ASSERT_TRUE(eventually([&] {
-    return desktop.read(&GatedHandlers::ended) == desktop.read(&GatedHandlers::queries).size();
+    const auto queries = desktop.read(&GatedHandlers::queries);
+    return std::set<std::string>(queries.begin(), queries.end()) == URLOpener::allowedSchemes() &&
+           desktop.read(&GatedHandlers::ended) == queries.size();
   }));
 
   // Later questions take the last answer while the desktop is asked again:
