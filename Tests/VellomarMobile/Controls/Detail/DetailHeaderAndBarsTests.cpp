@@ -3,6 +3,7 @@
 // the test program.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -275,7 +276,9 @@ TEST_F(DetailHeaderAndBarsTest, DrawsTheCardAndTheBars) {
   window->layoutIfNeeded();
   EXPECT_EQ(plain->frame().minY(), card->frame().maxY() + 16);
   std::string error;
-  EXPECT_TRUE(ViewRenderer::writePNG(*window, "detail-header-and-bars.png", 2, &error)) << error;
+  const auto picture =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "detail-header-and-bars.png";
+  EXPECT_TRUE(ViewRenderer::writePNG(*window, picture.string(), 2, &error)) << error;
 }
 
 }  // namespace
