@@ -29,8 +29,10 @@ std::string styleHeader();
 std::string htmlStringWithFormat(std::string_view html);
 
 // How the app's web views draw a page: its text as the HTML text helpers
-// style it (HtmlParser), in the system font; without a margin when the page
-// starts with the style header, else with the usual 8 points.
+// style it (HtmlParser), in the system font, each block (paragraph, line,
+// list item behind a bullet, heading) on a line of its own as a browser
+// shows it; without a margin when the page starts with the style header,
+// else with the usual 8 points.
 WKWebViewConfiguration::RenderedHTML renderedHTML(const std::string& page);
 
 }  // namespace WebViewText

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Platform/UI/NSParagraphStyle.h"
 #include "VellomarMobile/Configuration/WebViewText.h"
 
 namespace {
@@ -32,6 +33,22 @@ TEST(WebViewText, RenderedPageIsItsTextWithoutMargin) {
   EXPECT_EQ(page.text.string(), "Hello there");
   EXPECT_EQ(page.bodyMargin, 0);
   EXPECT_EQ(WebViewText::renderedHTML("<p>plain</p>").bodyMargin, 8);
+}
+
+// As a browser lays it out: paragraphs, line breaks and list items each on a
+// line of their own, a list item behind a bullet; a block keeps its own
+// style, and a script that holds block tags is still left out whole.
+TEST(WebViewText, RenderedPageGivesEachBlockALineOfItsOwn) {
+  const auto page = WebViewText::renderedHTML(WebViewText::htmlStringWithFormat(
+      "<p>Backend engineer.</p>\n<ul>\n<li>Led a <b>migration</b></li>\n<li>Mentors</li>\n</ul>"
+      "<script>document.write('<p>x</p>')</script>First<br>Second"
+      "<div style=\"text-align: center\">Centred</div>"));
+  EXPECT_EQ(page.text.string(),
+            "Backend engineer.\n\u2022 Led a migration\n\u2022 Mentors\nFirst\nSecond\nCentred");
+  const auto* style = NSAttributedString::get<NSParagraphStyle>(
+      page.text.attributes(page.text.length() - 1), NSAttributedString::Key::paragraphStyle);
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->alignment, NSTextAlignment::center);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardView.h"
 #include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhoto/DetailPhotoViewController.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
 
 // A record screen (see RecordDetailViewModel): the record's header card
@@ -122,10 +123,23 @@ class RecordDetailViewController : public DetailPagesViewController<ViewModel>,
                                    true);
   }
 
-  // The photo screen joins with the record screens' secondary screens; until
-  // then a tap on the avatar shows nothing.
-  void viewAvatarDetail(const std::string& /*title*/, const std::shared_ptr<UIImage>& /*image*/,
-                        UIView& /*inView*/) override {}
+  // A tap on the avatar's loaded picture presents the photo screen, zoomed
+  // out of the avatar (which hides until the zoom takes the photo back).
+  void viewAvatarDetail(const std::string& title, const std::shared_ptr<UIImage>& image,
+                        UIView& inView) override {
+    auto* navigation = this->navigationController();
+    if (!navigation) return;
+    auto screen = makeViewController<DetailPhotoViewController>(
+        this->viewModel->createPhotoDetailViewModel(title, image));
+    auto avatar = std::static_pointer_cast<UIView>(inView.shared_from_this());
+    this->setTransitionView(avatar);
+    avatar->setAlpha(0);
+    screen->setModalPresentationStyle(UIModalPresentationStyle::custom);
+    screen->setTransitioningDelegate(
+        std::static_pointer_cast<UIViewControllerTransitioningDelegate>(
+            std::static_pointer_cast<RecordDetailViewController>(this->shared_from_this())));
+    navigation->present(screen, true);
+  }
 
  private:
   void updateHeaderCard(const std::shared_ptr<RecordDetailHeaderCardViewModel>& card) {

@@ -25,6 +25,7 @@
 #include "VellomarMobile/Screens/Details/DetailDocumentViewModel.h"
 #include "VellomarMobile/Screens/Details/DetailNoteViewModel.h"
 #include "VellomarMobile/Screens/Details/DetailPlacementViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhoto/DetailPhotoViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewController.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewsItemViewModel.h"
@@ -206,6 +207,27 @@ TEST_F(CandidateDetailScreenTest, TheSummaryCardPushesTheSummaryScreenAndItsBack
   summary->viewModel->titleBarLeadingButtonTapped();
   ASSERT_TRUE(runMainLoopUntil([&] { return depth() == 2; }));
   EXPECT_EQ(navigation->topViewController(), screen.get());
+}
+
+TEST_F(CandidateDetailScreenTest, TheAvatarsLoadedPictureOpensThePhotoScreenOverTheRecord) {
+  auto screen = show();
+  const auto& header = screen->headerCardView();
+  // No picture yet: the tap shows nothing.
+  UITesting::tap(*header->actionTapAvatarView());
+  settle();
+  EXPECT_EQ(navigation->presentedViewController(), nullptr);
+
+  auto picture = UIImage::named("icon_calendar");
+  ASSERT_NE(picture, nullptr);
+  header->viewModel->avatarViewModel.get()->avatar = picture;
+  UITesting::tap(*header->actionTapAvatarView());
+  settle();
+  auto* photo = dynamic_cast<DetailPhotoViewController*>(navigation->presentedViewController());
+  ASSERT_NE(photo, nullptr);
+  EXPECT_EQ(photo->viewModel->title, "Jordan Avery");
+  EXPECT_EQ(photo->viewModel->image, picture);
+  // The avatar hides while its picture is shown full screen.
+  EXPECT_EQ(header->avatarView()->alpha(), 0);
 }
 
 TEST_F(CandidateDetailScreenTest, TheNotesPanelKeepsBelowTheTallestHeaderSeen) {
