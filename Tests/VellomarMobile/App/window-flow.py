@@ -31,6 +31,11 @@ FLOW_MONTH (this month's name in capitals)). The steps:
   stand-in METHOD PATH [JSON]        sends the stand-in's admin endpoint
                                      (PATH under /__stand-in/) a request
   include FILE                       the steps of another file (beside FLOW)
+  handler SCHEME...                  makes a desktop application of the
+                                     fresh profile the default handler of
+                                     the URL schemes (before `app`): it
+                                     keeps each URL handed to it
+  handed URL                         until the handler was handed the URL
   home-file PATH BYTES [pdf]         writes a file of exactly BYTES bytes at
                                      PATH in the home folder (a one-page PDF
                                      with pdf, else zeros); a flow with such
@@ -891,6 +896,13 @@ class Flow:
                       lambda: self.journal_holds(rest))
         elif verb == "journal-clear":
             self.stand_in("DELETE", "/__stand-in/requests")
+        elif verb == "handler":
+            install_handler(rest)
+        elif verb == "handed":
+            try:
+                self.poll(f"the handler to be handed {rest[0]}", lambda: rest[0] in handed_urls())
+            except Failure as failure:
+                raise Failure(f"{failure}; it was handed {handed_urls()}") from None
         elif verb == "setting":
             self.poll(f"the setting {rest[0]} stored as {rest[1]}",
                       lambda: self.stored_setting(rest[0]) == rest[1])
@@ -1004,6 +1016,34 @@ def sized_pdf(size):
     raise Failure(f"no PDF of {size} bytes")
 
 
+def install_handler(schemes):
+    """A desktop application that stands for the phone's dialler and mail
+    app: the desktop's default for the schemes, it keeps the URLs it is
+    handed, one a line."""
+    data, config = os.environ["XDG_DATA_HOME"], os.environ["XDG_CONFIG_HOME"]
+    program = os.path.join(data, "flow-handler")
+    with open(program, "w", encoding="utf-8") as file:
+        file.write('#!/bin/sh\nprintf "%s\\n" "$1" >> "$(dirname "$0")/handed.txt"\n')
+    os.chmod(program, 0o755)
+    applications = os.path.join(data, "applications")
+    os.makedirs(applications, exist_ok=True)
+    types = "".join(f"x-scheme-handler/{scheme};" for scheme in schemes)
+    with open(os.path.join(applications, "flow-handler.desktop"), "w", encoding="utf-8") as file:
+        file.write("[Desktop Entry]\nType=Application\nName=Flow handler\n"
+                   f"Exec={program} %u\nMimeType={types}\nNoDisplay=true\n")
+    with open(os.path.join(config, "mimeapps.list"), "a", encoding="utf-8") as file:
+        file.write("[Default Applications]\n" + "".join(
+            f"x-scheme-handler/{scheme}=flow-handler.desktop\n" for scheme in schemes))
+
+
+def handed_urls():
+    try:
+        with open(os.path.join(os.environ["XDG_DATA_HOME"], "handed.txt"), encoding="utf-8") as file:
+            return file.read().splitlines()
+    except FileNotFoundError:
+        return []
+
+
 def write_home_file(path, size, pdf):
     target = os.path.join(os.environ["HOME"], path)
     os.makedirs(os.path.dirname(target), exist_ok=True)
@@ -1082,7 +1122,7 @@ def main():
         tools.append("node")
     skip_unless(tools)
     out = arguments["out"]
-    fresh = "app" in verbs or "home-file" in verbs
+    fresh = "app" in verbs or "home-file" in verbs or "handler" in verbs
     if fresh and not os.environ.get("VELLOMAR_FLOW_SESSION"):
         shutil.rmtree(out, ignore_errors=True)
         os.makedirs(out)

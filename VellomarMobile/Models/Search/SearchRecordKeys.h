@@ -106,6 +106,24 @@ struct SearchRecordKey {
             .status = status ? status->name : std::string()};
   }
 
+  // The key of a person another record links to (a contact or candidate):
+  // names, role, the given employer, photo and place; no e-mail, numbers or
+  // resume.
+  template <class Person>
+  static SearchRecordKey person(const Person& person, const std::string& companyName,
+                                const std::optional<Status>& status) {
+    return make(person.id, status,
+                {.firstName = person.firstName,
+                 .lastName = person.lastName,
+                 .salutation = person.salutation,
+                 .jobTitle = person.role,
+                 .companyName = companyName,
+                 .avatarUrl = person.avatarUrl,
+                 .city = person.city,
+                 .state = person.state,
+                 .country = person.country});
+  }
+
   // A key with generic texts, an active "Active" status and the given id,
   // for the cards shown while a list loads.
   static SearchRecordKey placeholder(std::int64_t id = 1) {

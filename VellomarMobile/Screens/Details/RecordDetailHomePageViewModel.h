@@ -175,16 +175,7 @@ class RecordDetailHomePageViewModel
   template <VellomarAPI::SearchRecordType Kind, class Person>
   static SearchRecordKey<Kind> linkedPersonKey(const Person& person,
                                                const std::optional<Status>& status) {
-    return SearchRecordKey<Kind>::make(person.id, status,
-                                       {.firstName = person.firstName,
-                                        .lastName = person.lastName,
-                                        .salutation = person.salutation,
-                                        .jobTitle = person.role,
-                                        .companyName = person.employerName,
-                                        .avatarUrl = person.avatarUrl,
-                                        .city = person.city,
-                                        .state = person.state,
-                                        .country = person.country});
+    return SearchRecordKey<Kind>::person(person, person.employerName, status);
   }
   // A person's full name from the given and family name.
   static std::string personName(const std::string& given, const std::string& family);

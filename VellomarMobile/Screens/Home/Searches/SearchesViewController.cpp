@@ -7,6 +7,8 @@
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
 
 // MARK: Title bar
 
@@ -90,11 +92,32 @@ SearchesViewController::Controllers SearchesViewController::controllers() {
   return controllers_;
 }
 
+namespace {
+
+// A record screen over its view model; none without one.
+template <typename Screen, typename Model>
+std::shared_ptr<UIViewController> screenOver(std::shared_ptr<Model> model) {
+  if (!model) return nullptr;
+  return makeViewController<Screen>(std::move(model));
+}
+
+}  // namespace
+
 std::shared_ptr<UIViewController> SearchesViewController::viewController(
     const DetailPageSelectedItem& item) {
   auto card = std::dynamic_pointer_cast<SearchesItemViewModel>(item.item);
-  if (!card || card->entityType != VellomarAPI::SearchRecordType::candidate) return nullptr;
-  auto model = viewModel->createCandidateDetailViewModel(*card);
-  if (!model) return nullptr;
-  return makeViewController<CandidateDetailViewController>(model);
+  if (!card) return nullptr;
+  switch (card->entityType) {
+    case VellomarAPI::SearchRecordType::candidate:
+      return screenOver<CandidateDetailViewController>(
+          viewModel->createCandidateDetailViewModel(*card));
+    case VellomarAPI::SearchRecordType::contact:
+      return screenOver<ContactDetailViewController>(
+          viewModel->createContactDetailViewModel(*card));
+    case VellomarAPI::SearchRecordType::company:
+      return screenOver<CompanyDetailViewController>(
+          viewModel->createCompanyDetailViewModel(*card));
+    default:
+      return nullptr;
+  }
 }

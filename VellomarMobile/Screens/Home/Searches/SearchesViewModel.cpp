@@ -137,6 +137,18 @@ std::shared_ptr<CandidateDetailViewModel> SearchesViewModel::createCandidateDeta
   return page ? page->createCandidateDetailViewModel(card) : nullptr;
 }
 
+std::shared_ptr<ContactDetailViewModel> SearchesViewModel::createContactDetailViewModel(
+    const SearchesItemViewModel& card) {
+  auto page = currentSearchViewModel();
+  return page ? page->createContactDetailViewModel(card) : nullptr;
+}
+
+std::shared_ptr<CompanyDetailViewModel> SearchesViewModel::createCompanyDetailViewModel(
+    const SearchesItemViewModel& card) {
+  auto page = currentSearchViewModel();
+  return page ? page->createCompanyDetailViewModel(card) : nullptr;
+}
+
 void SearchesViewModel::loadMore() {
   if (auto shown = page(searchType.get())) shown->searchNext();
 }

@@ -69,9 +69,13 @@ class SearchesViewModel : public DetailPagesViewModel {
   // A record screen closed by a swipe back: tells the home screen
   // (`didSwipeBackToHome`) and every page (as a manual dismissal).
   void childViewModelDidDismiss(DismissMode mode) override;
-  // The record screen of a candidate's card of the page on screen; none
-  // before a page shows.
+  // The record screen of a card of the page on screen; none before a page
+  // shows.
   std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
+      const SearchesItemViewModel& card);
+  std::shared_ptr<ContactDetailViewModel> createContactDetailViewModel(
+      const SearchesItemViewModel& card);
+  std::shared_ptr<CompanyDetailViewModel> createCompanyDetailViewModel(
       const SearchesItemViewModel& card);
   // The next page of results of the page on screen.
   void loadMore();

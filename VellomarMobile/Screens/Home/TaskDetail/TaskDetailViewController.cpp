@@ -13,6 +13,8 @@
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TaskPrimaryRecordViewModel.h"
 
 TaskDetailViewController::TaskDetailViewController(std::shared_ptr<TaskDetailViewModel> viewModel)
@@ -313,10 +315,21 @@ void TaskDetailViewController::updateDisplayState(
 
 std::shared_ptr<UIViewController> TaskDetailViewController::recordViewController(
     const std::optional<AnyTaskRecord>& record) {
-  const auto* candidate = record ? std::get_if<TaskCandidate>(&record->value) : nullptr;
-  if (!candidate) return nullptr;
-  return makeViewController<CandidateDetailViewController>(
-      viewModel->createCandidateDetailViewModel(*candidate));
+  if (!record) return nullptr;
+  if (const auto* candidate = std::get_if<TaskCandidate>(&record->value)) {
+    return makeViewController<CandidateDetailViewController>(
+        viewModel->createCandidateDetailViewModel(*candidate));
+  }
+  if (const auto* contact = std::get_if<TaskContact>(&record->value)) {
+    return makeViewController<ContactDetailViewController>(
+        viewModel->createContactDetailViewModel(*contact));
+  }
+  if (const auto* company = std::get_if<TaskCompany>(&record->value)) {
+    return makeViewController<CompanyDetailViewController>(
+        viewModel->createCompanyDetailViewModel(*company));
+  }
+  // Applications, placements and opportunities have no screen of their own.
+  return nullptr;
 }
 
 void TaskDetailViewController::updatePrimaryRecord(

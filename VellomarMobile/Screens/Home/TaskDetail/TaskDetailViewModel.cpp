@@ -237,17 +237,27 @@ void TaskDetailViewModel::showPrimaryRecordDetail() {
 
 std::shared_ptr<CandidateDetailViewModel> TaskDetailViewModel::createCandidateDetailViewModel(
     const TaskCandidate& candidate) {
-  const auto key = SearchCandidate::make(candidate.id, candidate.candidateStatus,
-                                         {.firstName = candidate.firstName,
-                                          .lastName = candidate.lastName,
-                                          .salutation = candidate.salutation,
-                                          .jobTitle = candidate.role,
-                                          .companyName = candidate.employerName,
-                                          .avatarUrl = candidate.avatarUrl,
-                                          .city = candidate.city,
-                                          .state = candidate.state,
-                                          .country = candidate.country});
-  return viewModelBuilder()->createCandidateDetailViewModel(key, sharedAs<PresentingViewModel>());
+  return viewModelBuilder()->createCandidateDetailViewModel(
+      SearchCandidate::person(candidate, candidate.employerName, candidate.candidateStatus),
+      sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<ContactDetailViewModel> TaskDetailViewModel::createContactDetailViewModel(
+    const TaskContact& contact) {
+  return viewModelBuilder()->createContactDetailViewModel(
+      SearchContact::person(contact, contact.companyName, contact.contactStatus),
+      sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<CompanyDetailViewModel> TaskDetailViewModel::createCompanyDetailViewModel(
+    const TaskCompany& company) {
+  const auto key = SearchCompany::make(company.id, company.companyStatus,
+                                       {.companyName = company.name,
+                                        .avatarUrl = company.avatarUrl,
+                                        .city = company.city,
+                                        .state = company.state,
+                                        .country = company.country});
+  return viewModelBuilder()->createCompanyDetailViewModel(key, sharedAs<PresentingViewModel>());
 }
 
 void TaskDetailViewModel::showAssociatedRecordDetail() {

@@ -323,7 +323,7 @@ TEST_F(CandidateDetailScreenTest, ACandidateTappedInAnInterviewATaskOrTheSearche
   fromTask->titleBar()->backButton()->sendActions(UIControl::Event::touchUpInside());
   ASSERT_TRUE(runMainLoopUntil([&] { return depth() == 2; }));
 
-  // A candidate's card in the Searches tab; other kinds open nothing yet.
+  // A candidate's card in the Searches tab.
   auto searches = makeViewController<SearchesViewController>(test.root->createSearchesViewModel());
   navigation->pushViewController(searches, false);
   settle();
@@ -337,7 +337,6 @@ TEST_F(CandidateDetailScreenTest, ACandidateTappedInAnInterviewATaskOrTheSearche
   };
   EXPECT_TRUE(std::dynamic_pointer_cast<CandidateDetailViewController>(
       searches->viewController(card("CANDIDATE"))));
-  EXPECT_FALSE(searches->viewController(card("CONTACT")));
   EXPECT_FALSE(searches->viewController(DetailPageSelectedItem{}));
 }
 

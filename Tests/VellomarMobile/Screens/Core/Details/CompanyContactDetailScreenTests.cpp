@@ -1,6 +1,7 @@
 // The company and contact screens in a phone-sized window: their tabs and
-// Details cards from the first frame, and the record screens their cards
-// open (a company's primary contact, a contact's company).
+// Details cards from the first frame, the record screens their cards open
+// (a company's primary contact, a contact's company), and the screens that
+// open them (a task's linked records, the Searches tab's cards).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,8 @@
 #include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactTabs/HomePage/ContactDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"
+#include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"
 
 namespace {
 
@@ -52,6 +55,7 @@ class CompanyContactDetailScreenTest : public ::testing::Test {
     api->contact.firstName = "Hannah";
     api->contact.lastName = "Clarke";
     api->contact.mobile = "+44 7700 900301";
+    api->contact.role = "Chief People Officer";
     api->contact.company = ProjectedCompany{.id = 4001, .name = "Atlas Digital"};
     test.root->setAPIController(api);
     window->setSafeAreaInsets({47, 0, 34, 0});
@@ -126,6 +130,62 @@ TEST_F(CompanyContactDetailScreenTest, ACompanyOpensItsPrimaryContactWhichOpensI
   back->viewModel->titleBarLeadingButtonTapped();
   settle();
   EXPECT_EQ(navigation->topViewController(), contact);
+  EXPECT_TRUE(broken.empty()) << broken.front();
+}
+
+TEST_F(CompanyContactDetailScreenTest, ATasksLinkedRecordsAndSearchesCardsOpenTheirScreens) {
+  // A task whose primary record is a contact and whose one linked record is a
+  // company: each opens its screen, keyed as the task names it.
+  auto row = test.root->createTaskItemViewModel(TaskItem{
+      .id = 4,
+      .title = "Call Hannah",
+      .primaryRecord = TaskPrimaryRecord{.contact = TaskContact{.id = 3001,
+                                                                .firstName = "Hannah",
+                                                                .lastName = "Clarke",
+                                                                .role = "Head of Engineering",
+                                                                .companyName = "Atlas Digital"}},
+      .companies = std::vector<TaskCompany>{{.id = 4001, .name = "Atlas Digital"}}});
+  auto task = test.root->createTaskDetailViewModel(row, makeViewModel<PresentingViewModel>());
+  auto taskScreen = makeViewController<TaskDetailViewController>(task);
+  navigation->pushViewController(taskScreen, false);
+  settle();
+  task->showPrimaryRecordDetail();
+  settle();
+  auto* contact = dynamic_cast<ContactDetailViewController*>(navigation->topViewController());
+  ASSERT_NE(contact, nullptr);
+  EXPECT_EQ(contact->viewModel->searchItem()->entityId, 3001);
+  EXPECT_EQ(contact->viewModel->presentingViewModel(), task);
+  contact->viewModel->titleBarLeadingButtonTapped();
+  settle();
+  ASSERT_EQ(navigation->topViewController(), taskScreen.get());
+  task->showAssociatedRecordDetail();
+  settle();
+  auto* company = dynamic_cast<CompanyDetailViewController*>(navigation->topViewController());
+  ASSERT_NE(company, nullptr);
+  EXPECT_EQ(company->viewModel->searchItem()->entityId, 4001);
+  EXPECT_EQ(company->headerCardView()->titleView()->text(), "Atlas Digital");
+
+  // A contact's and a company's card in the Searches tab.
+  auto searches = makeViewController<SearchesViewController>(test.root->createSearchesViewModel());
+  navigation->pushViewController(searches, false);
+  settle();
+  auto card = [&](const char* kind, std::int64_t id) {
+    SearchRecord record;
+    record.entityType = GraphQLEnum<VellomarAPI::SearchRecordType>(kind);
+    record.entityId = id;
+    record.givenName = "Hannah";
+    record.companyName = "Atlas Digital";
+    return DetailPageSelectedItem::select(
+        test.root->createSearchesItemViewModel(record, true, nullptr));
+  };
+  auto fromContactCard = std::dynamic_pointer_cast<ContactDetailViewController>(
+      searches->viewController(card("CONTACT", 3001)));
+  ASSERT_TRUE(fromContactCard);
+  EXPECT_EQ(fromContactCard->viewModel->searchItem()->entityId, 3001);
+  auto fromCompanyCard = std::dynamic_pointer_cast<CompanyDetailViewController>(
+      searches->viewController(card("COMPANY", 4001)));
+  ASSERT_TRUE(fromCompanyCard);
+  EXPECT_EQ(fromCompanyCard->viewModel->searchItem()->entityId, 4001);
   EXPECT_TRUE(broken.empty()) << broken.front();
 }
 

@@ -297,6 +297,18 @@ SearchesDetailPageViewModel::createCandidateDetailViewModel(const SearchesItemVi
                                                             sharedAs<PresentingViewModel>());
 }
 
+std::shared_ptr<ContactDetailViewModel> SearchesDetailPageViewModel::createContactDetailViewModel(
+    const SearchesItemViewModel& card) {
+  return viewModelBuilder()->createContactDetailViewModel(card.contact(),
+                                                          sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<CompanyDetailViewModel> SearchesDetailPageViewModel::createCompanyDetailViewModel(
+    const SearchesItemViewModel& card) {
+  return viewModelBuilder()->createCompanyDetailViewModel(card.company(),
+                                                          sharedAs<PresentingViewModel>());
+}
+
 std::shared_ptr<TaskEntryViewModel> SearchesDetailPageViewModel::createTaskEntryCreateViewModel(
     const std::string& viewModelId) {
   auto card = shownCard(viewModelId);

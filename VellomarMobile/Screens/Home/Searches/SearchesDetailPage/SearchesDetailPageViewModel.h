@@ -17,6 +17,8 @@
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
 
 class CandidateDetailViewModel;
+class CompanyDetailViewModel;
+class ContactDetailViewModel;
 class TaskEntryViewModel;
 
 using SearchesSearchState =
@@ -103,8 +105,13 @@ class SearchesDetailPageViewModel : public DetailPageViewModel,
   std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
       const std::string& viewModelId);
   Card shownCard(const std::string& viewModelId) const;
-  // The record screen of a candidate's card, presented by this page.
+  // The record screen of a candidate's, contact's or company's card,
+  // presented by this page.
   std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
+      const SearchesItemViewModel& card);
+  std::shared_ptr<ContactDetailViewModel> createContactDetailViewModel(
+      const SearchesItemViewModel& card);
+  std::shared_ptr<CompanyDetailViewModel> createCompanyDetailViewModel(
       const SearchesItemViewModel& card);
 
   // MARK: DetailPageDataSourceDelegate
