@@ -7,6 +7,7 @@
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 
 // MARK: Title bar
 
@@ -93,8 +94,19 @@ SearchesViewController::Controllers SearchesViewController::controllers() {
 std::shared_ptr<UIViewController> SearchesViewController::viewController(
     const DetailPageSelectedItem& item) {
   auto card = std::dynamic_pointer_cast<SearchesItemViewModel>(item.item);
-  if (!card || card->entityType != VellomarAPI::SearchRecordType::candidate) return nullptr;
-  auto model = viewModel->createCandidateDetailViewModel(*card);
-  if (!model) return nullptr;
-  return makeViewController<CandidateDetailViewController>(model);
+  if (!card) return nullptr;
+  switch (card->entityType) {
+    case VellomarAPI::SearchRecordType::candidate:
+      if (auto model = viewModel->createCandidateDetailViewModel(*card)) {
+        return makeViewController<CandidateDetailViewController>(model);
+      }
+      return nullptr;
+    case VellomarAPI::SearchRecordType::job:
+      if (auto model = viewModel->createJobDetailViewModel(*card)) {
+        return makeViewController<JobDetailViewController>(model);
+      }
+      return nullptr;
+    default:
+      return nullptr;
+  }
 }

@@ -137,6 +137,12 @@ std::shared_ptr<CandidateDetailViewModel> SearchesViewModel::createCandidateDeta
   return page ? page->createCandidateDetailViewModel(card) : nullptr;
 }
 
+std::shared_ptr<JobDetailViewModel> SearchesViewModel::createJobDetailViewModel(
+    const SearchesItemViewModel& card) {
+  auto page = currentSearchViewModel();
+  return page ? page->createJobDetailViewModel(card) : nullptr;
+}
+
 void SearchesViewModel::loadMore() {
   if (auto shown = page(searchType.get())) shown->searchNext();
 }

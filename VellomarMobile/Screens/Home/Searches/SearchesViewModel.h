@@ -73,6 +73,8 @@ class SearchesViewModel : public DetailPagesViewModel {
   // before a page shows.
   std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
       const SearchesItemViewModel& card);
+  // The same for a job's card.
+  std::shared_ptr<JobDetailViewModel> createJobDetailViewModel(const SearchesItemViewModel& card);
   // The next page of results of the page on screen.
   void loadMore();
 

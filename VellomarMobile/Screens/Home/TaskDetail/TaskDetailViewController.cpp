@@ -13,6 +13,7 @@
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TaskPrimaryRecordViewModel.h"
 
 TaskDetailViewController::TaskDetailViewController(std::shared_ptr<TaskDetailViewModel> viewModel)
@@ -313,10 +314,15 @@ void TaskDetailViewController::updateDisplayState(
 
 std::shared_ptr<UIViewController> TaskDetailViewController::recordViewController(
     const std::optional<AnyTaskRecord>& record) {
-  const auto* candidate = record ? std::get_if<TaskCandidate>(&record->value) : nullptr;
-  if (!candidate) return nullptr;
-  return makeViewController<CandidateDetailViewController>(
-      viewModel->createCandidateDetailViewModel(*candidate));
+  if (!record) return nullptr;
+  if (const auto* candidate = std::get_if<TaskCandidate>(&record->value)) {
+    return makeViewController<CandidateDetailViewController>(
+        viewModel->createCandidateDetailViewModel(*candidate));
+  }
+  if (const auto* job = std::get_if<TaskJob>(&record->value)) {
+    return makeViewController<JobDetailViewController>(viewModel->createJobDetailViewModel(*job));
+  }
+  return nullptr;
 }
 
 void TaskDetailViewController::updatePrimaryRecord(

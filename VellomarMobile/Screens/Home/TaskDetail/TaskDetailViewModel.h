@@ -10,6 +10,7 @@
 
 class AvatarViewModel;
 class CandidateDetailViewModel;
+class JobDetailViewModel;
 class MultiAvatarViewModel;
 class TaskEntryViewModel;
 
@@ -126,6 +127,8 @@ class TaskDetailViewModel : public TaskEditableViewModel, public DetailTitleBarV
   // The record screen of a linked candidate, presented by this detail.
   std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
       const TaskCandidate& candidate);
+  // The record screen of a linked job, presented by this detail.
+  std::shared_ptr<JobDetailViewModel> createJobDetailViewModel(const TaskJob& job);
   // Takes over the task the editor saved.
   void updateTaskItem(const TaskItem& task);
   // A child screen closed: no child is asked for any more.

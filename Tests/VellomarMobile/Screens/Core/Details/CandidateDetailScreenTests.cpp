@@ -25,6 +25,7 @@
 #include "VellomarMobile/Screens/Details/DetailDocumentViewModel.h"
 #include "VellomarMobile/Screens/Details/DetailNoteViewModel.h"
 #include "VellomarMobile/Screens/Details/DetailPlacementViewModel.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewController.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewsItemViewModel.h"
@@ -255,8 +256,11 @@ TEST_F(CandidateDetailScreenTest, ACandidateTappedInAnInterviewATaskOrTheSearche
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->viewModel->searchItem()->entityId, 501);
   EXPECT_EQ(opened->viewModel->presentingViewModel(), interview);
-  EXPECT_FALSE(
+  // Its job opens the job's screen.
+  auto job = std::dynamic_pointer_cast<JobDetailViewController>(
       interviewScreen->recordViewController(InterviewDetailViewModel::isShowingJobDetail{}));
+  ASSERT_TRUE(job);
+  EXPECT_EQ(job->viewModel->presentingViewModel(), interview);
   // Pushed from the interview, a task created, and closed by its back button.
   navigation->pushViewController(interviewScreen, false);
   settle();

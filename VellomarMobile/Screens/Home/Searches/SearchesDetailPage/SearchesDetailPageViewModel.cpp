@@ -297,6 +297,11 @@ SearchesDetailPageViewModel::createCandidateDetailViewModel(const SearchesItemVi
                                                             sharedAs<PresentingViewModel>());
 }
 
+std::shared_ptr<JobDetailViewModel> SearchesDetailPageViewModel::createJobDetailViewModel(
+    const SearchesItemViewModel& card) {
+  return viewModelBuilder()->createJobDetailViewModel(card.job(), sharedAs<PresentingViewModel>());
+}
+
 std::shared_ptr<TaskEntryViewModel> SearchesDetailPageViewModel::createTaskEntryCreateViewModel(
     const std::string& viewModelId) {
   auto card = shownCard(viewModelId);

@@ -17,6 +17,7 @@
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
 
 class CandidateDetailViewModel;
+class JobDetailViewModel;
 class TaskEntryViewModel;
 
 using SearchesSearchState =
@@ -106,6 +107,8 @@ class SearchesDetailPageViewModel : public DetailPageViewModel,
   // The record screen of a candidate's card, presented by this page.
   std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
       const SearchesItemViewModel& card);
+  // The record screen of a job's card, presented by this page.
+  std::shared_ptr<JobDetailViewModel> createJobDetailViewModel(const SearchesItemViewModel& card);
 
   // MARK: DetailPageDataSourceDelegate
   std::function<void()> prefetcher() override { return searchNextAction(); }
