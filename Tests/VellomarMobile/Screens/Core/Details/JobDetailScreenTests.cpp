@@ -16,6 +16,7 @@
 #include "Platform/UI/UIDocumentPickerViewController.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/TestSupport.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
@@ -62,13 +63,7 @@ class JobDetailScreenTest : public ::testing::Test {
     api->company.id = 4001;
     api->company.name = "Atlas Digital";
     test.root->setAPIController(api);
-    window->setSafeAreaInsets({47, 0, 34, 0});
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    NSLayoutConstraint::setDiagnosticsHandler(
-        [this](const std::string& m) { broken.push_back(m); });
   }
-  ~JobDetailScreenTest() override { NSLayoutConstraint::setDiagnosticsHandler(nullptr); }
 
   std::shared_ptr<JobDetailViewController> show() {
     auto screen = makeViewController<JobDetailViewController>(
@@ -82,35 +77,23 @@ class JobDetailScreenTest : public ::testing::Test {
     settle();
     return screen;
   }
-  void settle() {
-    for (int i = 0; i < 3; ++i) {
-      drainMainLoop();
-      window->layoutIfNeeded();
-    }
-  }
-  std::size_t depth() const { return navigation->viewControllers().size(); }
-  void writePNG(const std::string& name) {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    EXPECT_TRUE(ViewRenderer::writePNG(*window, (folder / (name + ".png")).string(), 2));
-  }
+  void settle() { phone.settle(); }
+  std::size_t depth() const { return phone.depth(); }
 
   ScreensTestRoot test;
   std::shared_ptr<JobAnsweringAPIController> api =
       std::make_shared<JobAnsweringAPIController>(test.root->unowned());
   std::shared_ptr<PresentingViewModel> presenter = makeViewModel<PresentingViewModel>();
-  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
-  std::shared_ptr<NavigationController> navigation =
-      std::make_shared<NavigationController>(std::make_shared<UIViewController>());
-  std::vector<std::string> broken;
+  RecordScreenWindow phone;
+  std::shared_ptr<UIWindow>& window = phone.window;
+  std::shared_ptr<NavigationController>& navigation = phone.navigation;
+  std::vector<std::string>& broken = phone.broken;
 };
 
 TEST_F(JobDetailScreenTest, TheScreenShowsThreeTabsItsRowsAndItsCompany) {
   auto screen = show();
-  std::vector<std::string> tabs;
-  for (const auto& cell : screen->carouselBarTitles()) {
-    tabs.push_back(std::get<DetailCarouselBarViewCellConfiguration::title>(cell.value).text);
-  }
-  EXPECT_EQ(tabs, (std::vector<std::string>{"Details", "Notes", "Documents"}));
+  EXPECT_EQ(RecordScreenWindow::tabs(*screen),
+            (std::vector<std::string>{"Details", "Notes", "Documents"}));
   const auto pages = screen->controllers();
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_EQ(pages[0], screen->homeController());
@@ -121,7 +104,7 @@ TEST_F(JobDetailScreenTest, TheScreenShowsThreeTabsItsRowsAndItsCompany) {
   // The loaded job: no fees, dates or folders.
   EXPECT_EQ(screen->homeController()->pageTableView()->numberOfSections(), 9);
   EXPECT_FALSE(screen->commandBar()->isHidden());
-  writePNG("job-screen");
+  phone.writePNG("job-screen");
 
   // The company row pushes the company; its back button pops it.
   auto& home = *screen->viewModel->homeViewModel;
