@@ -334,6 +334,17 @@ class StateController : public StateControllerProtocol,
   std::shared_ptr<CompanyDetailDocumentsPageViewModel> createCompanyDetailDocumentsPageViewModel(
       const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
   CompanyDetailHomeConfiguration createCompanyDetailHomeConfiguration() override;
+  std::shared_ptr<JobDetailViewModel> createJobDetailViewModel(
+      const SearchRecordKey<VellomarAPI::SearchRecordType::job>& searchJob,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using ViewModelBuilder::createJobDetailViewModel;
+  std::shared_ptr<JobDetailHomePageViewModel> createJobDetailHomePageViewModel(
+      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
+  std::shared_ptr<JobDetailNotesPageViewModel> createJobDetailNotesPageViewModel(
+      std::int64_t pageIndex) override;
+  std::shared_ptr<JobDetailDocumentsPageViewModel> createJobDetailDocumentsPageViewModel(
+      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
+  JobDetailHomeConfiguration createJobDetailHomeConfiguration() override;
   std::vector<std::shared_ptr<DetailTextCellViewModel>> createDetailCandidateRecordViewModel(
       const std::optional<ProjectedCandidate>& candidate) override;
   std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(

@@ -14,6 +14,7 @@
 #include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DocumentViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/InterviewsViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/JobDetailViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/SearchesViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/SettingsViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/TaskPickersViewModelBuilder.h"
@@ -130,13 +131,15 @@ class ViewModelBuilder : public RootViewModelBuilder,
                          public DetailSecondaryViewModelBuilder,
                          public CandidateDetailViewModelBuilder,
                          public ContactDetailViewModelBuilder,
-                         public CompanyDetailViewModelBuilder {
+                         public CompanyDetailViewModelBuilder,
+                         public JobDetailViewModelBuilder {
  public:
   using CandidateDetailViewModelBuilder::createCandidateDetailViewModel;
   using CompanyDetailViewModelBuilder::createCompanyDetailViewModel;
   using ContactDetailViewModelBuilder::createContactDetailViewModel;
   using DetailCellViewModelBuilder::createDetailCustomFieldsViewModel;
   using DetailSecondaryViewModelBuilder::createDetailCustomFieldsViewModel;
+  using JobDetailViewModelBuilder::createJobDetailViewModel;
 
   // True while a current user is loaded whose organisation is an agency;
   // false before the user is known and for a corporate user. Read anew on

@@ -91,6 +91,14 @@ class RecordDetailHomePageViewController : public DetailPageViewController<ViewM
     dataSource()->sectionHeaderBuilder = nullptr;
   }
 
+ protected:
+  // A child screen over its view model; none without one.
+  template <class Controller, class Model>
+  static std::shared_ptr<UIViewController> screenOf(const std::shared_ptr<Model>& model) {
+    if (!model) return nullptr;
+    return makeViewController<Controller>(model);
+  }
+
  private:
   RecordDetailHomePageDataSource::SectionHeaderBuilder headerBuilder() {
     std::weak_ptr<RecordDetailHomePageViewController> weak =

@@ -43,6 +43,19 @@ std::string RecordDetailHomePageViewModel::personName(const std::string& given,
   return Formattable::fullName(Person{given, family});
 }
 
+void RecordDetailHomePageViewModel::appendFoldersAndRecruiters(
+    std::vector<Section>& sections,
+    const std::vector<std::shared_ptr<DetailTextCellViewModel>>& folders,
+    const std::shared_ptr<DetailItemCellViewModel>& owner,
+    const std::shared_ptr<DetailRecruitersCellViewModel>& recruiters) {
+  using Container = DetailCellViewModelContainer;
+  Section folderRows{"detailview-section-folders-title", {}};
+  appendRows(folderRows.rows, folders, &Container::textCell);
+  sections.push_back(std::move(folderRows));
+  sections.push_back({"detailview-section-recruiters-title",
+                      {Container::itemCell(owner), Container::recruitersCell(recruiters)}});
+}
+
 void RecordDetailHomePageViewModel::fillRecruiters(
     DetailRecruitersCellViewModel& card, const std::optional<std::vector<Recruiter>>& recruiters) {
   if (!recruiters) return;
@@ -61,6 +74,21 @@ SearchCompany RecordDetailHomePageViewModel::linkedCompanyKey(const ProjectedCom
                               .city = company.city,
                               .state = company.state,
                               .country = company.country});
+}
+
+std::shared_ptr<CompanyDetailViewModel> RecordDetailHomePageViewModel::linkedCompanyScreen(
+    const std::optional<ProjectedCompany>& company) {
+  if (!company) return nullptr;
+  return viewModelBuilder()->createCompanyDetailViewModel(linkedCompanyKey(*company),
+                                                          sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<ContactDetailViewModel> RecordDetailHomePageViewModel::linkedContactScreen(
+    const std::optional<ProjectedContact>& contact) {
+  if (!contact) return nullptr;
+  return viewModelBuilder()->createContactDetailViewModel(
+      linkedPersonKey<VellomarAPI::SearchRecordType::contact>(*contact, contact->contactStatus),
+      sharedAs<PresentingViewModel>());
 }
 
 // MARK: Loading
@@ -152,8 +180,11 @@ std::optional<DetailHomeRowTarget> rowTarget(const DetailCellViewModelContainer&
       [](const auto& card) -> std::optional<DetailHomeRowTarget> {
         using Card = typename std::decay_t<decltype(card)>::element_type;
         if constexpr (std::is_same_v<Card, DetailDescriptionCellViewModel>) {
-          if (!card->text.get().empty() && card->type.get() == DetailDescriptionItemType::summary)
+          if (card->text.get().empty()) return std::nullopt;
+          if (card->type.get() == DetailDescriptionItemType::summary)
             return DetailHomeRowTarget{Kind::summary};
+          if (card->type.get() == DetailDescriptionItemType::compliance)
+            return DetailHomeRowTarget{Kind::compliance};
         } else if constexpr (std::is_same_v<Card, DetailActiveItemCellViewModel>) {
           if (!card->text.get().empty() && !card->other.get().empty())
             return DetailHomeRowTarget{.kind = Kind::activeList, .active = card->type.get()};
@@ -192,6 +223,7 @@ RecordDetailHomePageViewModel::createDetailSummaryViewModel() {
 
 std::shared_ptr<DetailEmailViewModel> RecordDetailHomePageViewModel::createDetailEmailViewModel() {
   const SharedCards cards = sharedCards();
+  if (!cards.email) return nullptr;
   return viewModelBuilder()->createDetailEmailViewModel(
       subtitle(), Translatable::localized(cards.emailSectionTitleKey), cards.email->text.get(),
       cards.email->other.get(), searchItem_, floatingActionItems.get(),
@@ -204,7 +236,7 @@ RecordDetailHomePageViewModel::createDetailOtherViewModel() {
   std::vector<std::shared_ptr<DetailCustomFieldViewModel>> fields;
   if (!cards.customFields.empty()) fields = cards.customFields.front()->fields.get();
   return viewModelBuilder()->createDetailCustomFieldsViewModel(
-      subtitle(), Translatable::localized("otherdetailview-section-title"), std::move(fields),
+      subtitle(), Translatable::localized(cards.otherSectionTitleKey), std::move(fields),
       searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
 }
 

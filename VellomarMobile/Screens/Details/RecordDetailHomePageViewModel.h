@@ -14,6 +14,7 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Companies/ProjectedCompany.h"
+#include "VellomarMobile/Models/Contacts/ProjectedContact.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Models/Shared/Recruiter.h"
 
@@ -22,6 +23,8 @@ class DetailSummaryViewModel;
 class DetailEmailViewModel;
 class DetailCustomFieldsViewModel;
 class DetailFolderViewModel;
+class CompanyDetailViewModel;
+class ContactDetailViewModel;
 class HasAPIController;
 class HasRecentRecordsController;
 
@@ -35,12 +38,12 @@ struct DetailHomePageFilter {
 using DetailHomeSearchState =
     SearchState<std::string, ListItemRef<DetailCellViewModelContainer>, DetailHomePageFilter>;
 
-// What a tapped card of a Details tab may open: the summary, the list
-// behind a number or e-mail card (which has further entries), what a text
-// card names, the company a wrapping card names, or the other details.
-// Cards with nothing to show give none.
+// What a tapped card of a Details tab may open: the summary, the
+// compliance requirements, the list behind a number or e-mail card (which
+// has further entries), what a text card names, the company a wrapping
+// card names, or the other details. Cards with nothing to show give none.
 struct DetailHomeRowTarget {
-  enum class Kind { summary, activeList, text, company, otherDetails };
+  enum class Kind { summary, compliance, activeList, text, company, otherDetails };
   Kind kind;
   DetailActiveItemType active = DetailActiveItemType::call;
   DetailTextItemType text = DetailTextItemType::skills;
@@ -99,6 +102,7 @@ class RecordDetailHomePageViewModel
 
   // The secondary screens every Details tab opens, from the cards shown.
   std::shared_ptr<DetailSummaryViewModel> createDetailSummaryViewModel();
+  // None on a tab without an e-mail card.
   std::shared_ptr<DetailEmailViewModel> createDetailEmailViewModel();
   std::shared_ptr<DetailCustomFieldsViewModel> createDetailOtherViewModel();
   std::shared_ptr<DetailFolderViewModel> createDetailFolderViewModel();
@@ -117,6 +121,7 @@ class RecordDetailHomePageViewModel
     const char* emailSectionTitleKey;
     std::shared_ptr<DetailActiveItemCellViewModel> email;
     std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> customFields;
+    const char* otherSectionTitleKey = "otherdetailview-section-title";
   };
 
   // The sections in screen order, the rows as the cards are now.
@@ -162,10 +167,23 @@ class RecordDetailHomePageViewModel
       std::shared_ptr<DetailCellViewModelContainer> (*wrap)(std::shared_ptr<Card>)) {
     for (const auto& card : cards) rows.emplace_back(wrap(card));
   }
+  // The closing sections of a tab: one row a folder, then the owner and
+  // the recruiters.
+  static void appendFoldersAndRecruiters(
+      std::vector<Section>& sections,
+      const std::vector<std::shared_ptr<DetailTextCellViewModel>>& folders,
+      const std::shared_ptr<DetailItemCellViewModel>& owner,
+      const std::shared_ptr<DetailRecruitersCellViewModel>& recruiters);
   // The recruiters' avatars on their card; the card keeps its value
   // without a list.
   void fillRecruiters(DetailRecruitersCellViewModel& card,
                       const std::optional<std::vector<Recruiter>>& recruiters);
+  // The record screens of a company or contact the record links to,
+  // presented by this tab; none without one.
+  std::shared_ptr<CompanyDetailViewModel> linkedCompanyScreen(
+      const std::optional<ProjectedCompany>& company);
+  std::shared_ptr<ContactDetailViewModel> linkedContactScreen(
+      const std::optional<ProjectedContact>& contact);
   // The key of a company a record links to: its name, logo, place and
   // status, no person.
   static SearchRecordKey<VellomarAPI::SearchRecordType::company> linkedCompanyKey(

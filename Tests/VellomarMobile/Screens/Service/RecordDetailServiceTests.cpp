@@ -16,6 +16,8 @@
 #include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactTabs/HomePage/ContactDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Job/JobTabs/HomePage/JobDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 
@@ -137,6 +139,64 @@ TEST_F(RecordDetailServiceTest, TheCompanyAndItsPrimaryContactLoadFromTheStandIn
   EXPECT_EQ(toasts.size(), 1u);
   EXPECT_EQ(contact->homeViewModel->createDetailSummaryViewModel()->summaryHTML,
             contact->homeViewModel->contact()->summary);
+}
+
+TEST_F(RecordDetailServiceTest, TheJobLoadsFromTheStandInWithItsSectionsContactsAndCompany) {
+  testsupport::drainMainLoop();
+  ASSERT_TRUE(root->apiController()->currentUser.get());
+  auto screen = root->createJobDetailViewModel(
+      SearchJob::make(5001, std::nullopt, {.jobTitle = "Senior Software Engineer"}));
+  const auto firstCard = screen->headerCardViewModel.get();
+  auto home = screen->homeViewModel;
+  load(*home, false);
+  ASSERT_TRUE(home->job());
+
+  auto t = [](const char* key) { return Translatable::localized(key); };
+  // A permanent job with a fee and a start: every section, in order.
+  std::vector<std::string> leading{t("jobdetailview-section-details-title"),
+                                   t("jobdetailview-section-skills-title"),
+                                   t("jobdetailview-section-company-contacts-title"),
+                                   t("jobdetailview-section-salary-title"),
+                                   t("jobdetailview-section-fees-title"),
+                                   t("jobdetailview-section-candidate-dates-title"),
+                                   t("jobdetailview-section-description-title"),
+                                   t("jobdetailview-section-categorisation-title"),
+                                   t("jobdetailview-section-compliance-title"),
+                                   t("jobdetailview-section-interview-title"),
+                                   t("detailview-section-folders-title"),
+                                   t("detailview-section-recruiters-title"),
+                                   ""};
+  EXPECT_EQ(home->leadingTitleTexts.get(), leading);
+  const auto& rows = home->configuration();
+  // The workplace has no address lines: its city, state and country.
+  EXPECT_EQ(rows.workPlaceViewModel->text.get(), "London, Greater London, United Kingdom");
+  EXPECT_EQ(rows.workTypeViewModel->text.get(), "Permanent");
+  EXPECT_EQ(rows.workflowViewModel->text.get(), "Permanent recruitment");
+  EXPECT_EQ(rows.primaryContactViewModel->text.get(), "Hannah Clarke");
+  EXPECT_EQ(rows.otherContactsViewModel->text.get(), "Owen Price");
+  EXPECT_EQ(rows.otherContactsViewModel->textMore.get(), "+2 more");
+  EXPECT_EQ(rows.feesViewModel.size(), 4u);
+  const auto recents = root->recentRecordsController()->jobs.get();
+  ASSERT_TRUE(recents);
+  EXPECT_EQ(recents->front().id, 5001);
+  EXPECT_NE(screen->headerCardViewModel.get(), firstCard);
+  EXPECT_EQ(screen->headerCardViewModel.get()->cardTitle.get(), "Senior Software Engineer");
+  EXPECT_EQ(screen->floatingActionItems.get().size(), 3u);
+
+  // Its company loads in turn.
+  auto company = home->createDetailCompanyViewModel();
+  ASSERT_TRUE(company);
+  load(*company->homeViewModel, false);
+  ASSERT_TRUE(company->homeViewModel->company());
+  EXPECT_EQ(company->homeViewModel->company()->name, "Atlas Digital");
+  EXPECT_TRUE(toasts.empty());
+
+  standIn().addFault("status=500", "/graphql");
+  const auto state = home->searchState.get();
+  load(*home, true);
+  EXPECT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(home->searchState.get(), state);
+  EXPECT_EQ(home->configuration().otherContactsViewModel->textMore.get(), "+2 more");
 }
 
 }  // namespace

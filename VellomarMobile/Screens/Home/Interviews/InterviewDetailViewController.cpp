@@ -14,6 +14,7 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 
 namespace {
 
@@ -477,6 +478,11 @@ std::shared_ptr<UIViewController> InterviewDetailViewController::recordViewContr
   if (const auto* contact = std::get_if<InterviewDetailViewModel::isShowingContactDetail>(&state)) {
     return makeViewController<ContactDetailViewController>(
         viewModel->createContactDetailViewModel(contact->interviewer));
+  }
+  if (std::holds_alternative<InterviewDetailViewModel::isShowingJobDetail>(state)) {
+    if (auto job = viewModel->createJobDetailViewModel()) {
+      return makeViewController<JobDetailViewController>(job);
+    }
   }
   return nullptr;
 }

@@ -114,6 +114,12 @@ void InterviewDetailViewModel::showJobDetail() {
   displayState = DisplayState(isShowingJobDetail{});
 }
 
+std::shared_ptr<JobDetailViewModel> InterviewDetailViewModel::createJobDetailViewModel() {
+  const auto key = searchJob();
+  if (!key) return nullptr;
+  return viewModelBuilder()->createJobDetailViewModel(*key, sharedAs<PresentingViewModel>());
+}
+
 void InterviewDetailViewModel::showCandidateDetail() {
   displayState = DisplayState(isShowingCandidateDetail{});
 }

@@ -14,6 +14,7 @@
 #include "VellomarMobile/Screens/Home/Interviews/InterviewsItemViewModel.h"
 
 class CandidateDetailViewModel;
+class JobDetailViewModel;
 class ContactDetailViewModel;
 
 // One interviewer row of the interview detail: the interviewer's avatar
@@ -101,6 +102,9 @@ class InterviewDetailViewModel : public DetailPageViewModel, public DetailTitleB
   SearchContact searchContact(const Interviewer& interviewer) const;
 
   void showJobDetail();
+  // The job's record screen, presented by this interview; none without a
+  // job.
+  std::shared_ptr<JobDetailViewModel> createJobDetailViewModel();
   void showCandidateDetail();
   // The candidate's record screen, presented by this interview.
   std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel();

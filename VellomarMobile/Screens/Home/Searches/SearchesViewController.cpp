@@ -9,6 +9,7 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 
 // MARK: Title bar
 
@@ -117,6 +118,8 @@ std::shared_ptr<UIViewController> SearchesViewController::viewController(
     case VellomarAPI::SearchRecordType::company:
       return screenOver<CompanyDetailViewController>(
           viewModel->createCompanyDetailViewModel(*card));
+    case VellomarAPI::SearchRecordType::job:
+      return screenOver<JobDetailViewController>(viewModel->createJobDetailViewModel(*card));
     default:
       return nullptr;
   }

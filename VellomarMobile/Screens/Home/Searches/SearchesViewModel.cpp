@@ -149,6 +149,12 @@ std::shared_ptr<CompanyDetailViewModel> SearchesViewModel::createCompanyDetailVi
   return page ? page->createCompanyDetailViewModel(card) : nullptr;
 }
 
+std::shared_ptr<JobDetailViewModel> SearchesViewModel::createJobDetailViewModel(
+    const SearchesItemViewModel& card) {
+  auto page = currentSearchViewModel();
+  return page ? page->createJobDetailViewModel(card) : nullptr;
+}
+
 void SearchesViewModel::loadMore() {
   if (auto shown = page(searchType.get())) shown->searchNext();
 }

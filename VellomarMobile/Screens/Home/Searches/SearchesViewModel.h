@@ -77,6 +77,7 @@ class SearchesViewModel : public DetailPagesViewModel {
       const SearchesItemViewModel& card);
   std::shared_ptr<CompanyDetailViewModel> createCompanyDetailViewModel(
       const SearchesItemViewModel& card);
+  std::shared_ptr<JobDetailViewModel> createJobDetailViewModel(const SearchesItemViewModel& card);
   // The next page of results of the page on screen.
   void loadMore();
 

@@ -15,6 +15,7 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TaskPrimaryRecordViewModel.h"
 
 TaskDetailViewController::TaskDetailViewController(std::shared_ptr<TaskDetailViewModel> viewModel)
@@ -327,6 +328,9 @@ std::shared_ptr<UIViewController> TaskDetailViewController::recordViewController
   if (const auto* company = std::get_if<TaskCompany>(&record->value)) {
     return makeViewController<CompanyDetailViewController>(
         viewModel->createCompanyDetailViewModel(*company));
+  }
+  if (const auto* job = std::get_if<TaskJob>(&record->value)) {
+    return makeViewController<JobDetailViewController>(viewModel->createJobDetailViewModel(*job));
   }
   // Applications, placements and opportunities have no screen of their own.
   return nullptr;

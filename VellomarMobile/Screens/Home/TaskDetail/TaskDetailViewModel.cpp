@@ -260,6 +260,21 @@ std::shared_ptr<CompanyDetailViewModel> TaskDetailViewModel::createCompanyDetail
   return viewModelBuilder()->createCompanyDetailViewModel(key, sharedAs<PresentingViewModel>());
 }
 
+std::shared_ptr<JobDetailViewModel> TaskDetailViewModel::createJobDetailViewModel(
+    const TaskJob& job) {
+  const auto key = SearchJob::make(job.id, job.jobStatus,
+                                   {.firstName = job.contactFirstName,
+                                    .lastName = job.contactLastName,
+                                    .salutation = job.contactSalutation,
+                                    .jobTitle = job.title,
+                                    .companyName = job.companyName,
+                                    .avatarUrl = job.companyAvatarUrl,
+                                    .city = job.city,
+                                    .state = job.state,
+                                    .country = job.country});
+  return viewModelBuilder()->createJobDetailViewModel(key, sharedAs<PresentingViewModel>());
+}
+
 void TaskDetailViewModel::showAssociatedRecordDetail() {
   const auto avatars = avatarAssociatedRecordsViewModel.get();
   if (avatars && avatars->avatars.get().size() == 1) {

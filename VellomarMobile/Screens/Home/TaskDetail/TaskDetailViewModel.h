@@ -12,6 +12,7 @@ class AvatarViewModel;
 class CandidateDetailViewModel;
 class CompanyDetailViewModel;
 class ContactDetailViewModel;
+class JobDetailViewModel;
 class MultiAvatarViewModel;
 class TaskEntryViewModel;
 
@@ -125,12 +126,13 @@ class TaskDetailViewModel : public TaskEditableViewModel, public DetailTitleBarV
   void showAssociatedRecordDetail();
   // The editor of this task, presented by this detail; none without a row.
   std::shared_ptr<TaskEntryViewModel> createTaskEntryViewModel();
-  // The record screen of a linked candidate, contact or company, presented
-  // by this detail.
+  // The record screen of a linked candidate, contact, company or job,
+  // presented by this detail.
   std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
       const TaskCandidate& candidate);
   std::shared_ptr<ContactDetailViewModel> createContactDetailViewModel(const TaskContact& contact);
   std::shared_ptr<CompanyDetailViewModel> createCompanyDetailViewModel(const TaskCompany& company);
+  std::shared_ptr<JobDetailViewModel> createJobDetailViewModel(const TaskJob& job);
   // Takes over the task the editor saved.
   void updateTaskItem(const TaskItem& task);
   // A child screen closed: no child is asked for any more.

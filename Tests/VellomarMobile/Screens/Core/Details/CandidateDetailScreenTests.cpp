@@ -14,6 +14,7 @@
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/Details/CandidateTestAPI.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/Interviews/InterviewsTestData.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -25,6 +26,7 @@
 #include "VellomarMobile/Screens/Details/DetailDocumentViewModel.h"
 #include "VellomarMobile/Screens/Details/DetailNoteViewModel.h"
 #include "VellomarMobile/Screens/Details/DetailPlacementViewModel.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhoto/DetailPhotoViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewController.h"
@@ -50,15 +52,7 @@ SearchCandidate screenCandidateKey() {
 
 class CandidateDetailScreenTest : public ::testing::Test {
  protected:
-  CandidateDetailScreenTest() {
-    test.root->setAPIController(api);
-    window->setSafeAreaInsets({47, 0, 34, 0});
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    NSLayoutConstraint::setDiagnosticsHandler(
-        [this](const std::string& m) { broken.push_back(m); });
-  }
-  ~CandidateDetailScreenTest() override { NSLayoutConstraint::setDiagnosticsHandler(nullptr); }
+  CandidateDetailScreenTest() { test.root->setAPIController(api); }
 
   // The candidate's screen pushed over the navigation's first screen.
   std::shared_ptr<CandidateDetailViewController> show(
@@ -69,32 +63,24 @@ class CandidateDetailScreenTest : public ::testing::Test {
     settle();
     return screen;
   }
-  void settle() {
-    for (int i = 0; i < 3; ++i) {
-      drainMainLoop();
-      window->layoutIfNeeded();
-    }
-  }
+  void settle() { phone.settle(); }
   // Answers the Details tab's load with the candidate.
   void answer(const Candidate& candidate) {
     api->answers.back().send(candidate);
     api->answers.back().sendFinished();
     settle();
   }
-  std::size_t depth() const { return navigation->viewControllers().size(); }
-  void writePNG(const std::string& name) {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    EXPECT_TRUE(ViewRenderer::writePNG(*window, (folder / (name + ".png")).string(), 2));
-  }
+  std::size_t depth() const { return phone.depth(); }
+  void writePNG(const std::string& name) { phone.writePNG(name); }
 
   ScreensTestRoot test;
   std::shared_ptr<CandidateAPIController> api =
       std::make_shared<CandidateAPIController>(test.root->unowned());
   std::shared_ptr<PresentingViewModel> presenter = makeViewModel<PresentingViewModel>();
-  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
-  std::shared_ptr<NavigationController> navigation =
-      std::make_shared<NavigationController>(std::make_shared<UIViewController>());
-  std::vector<std::string> broken;
+  RecordScreenWindow phone;
+  std::shared_ptr<UIWindow>& window = phone.window;
+  std::shared_ptr<NavigationController>& navigation = phone.navigation;
+  std::vector<std::string>& broken = phone.broken;
 };
 
 TEST_F(CandidateDetailScreenTest, TheScreenShowsItsCardFourTabsAndTheBarsFromItsFirstFrame) {
@@ -277,8 +263,11 @@ TEST_F(CandidateDetailScreenTest, ACandidateTappedInAnInterviewATaskOrTheSearche
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->viewModel->searchItem()->entityId, 501);
   EXPECT_EQ(opened->viewModel->presentingViewModel(), interview);
-  EXPECT_FALSE(
+  // Its job opens the job's screen.
+  auto job = std::dynamic_pointer_cast<JobDetailViewController>(
       interviewScreen->recordViewController(InterviewDetailViewModel::isShowingJobDetail{}));
+  ASSERT_TRUE(job);
+  EXPECT_EQ(job->viewModel->presentingViewModel(), interview);
   // Pushed from the interview, a task created, and closed by its back button.
   navigation->pushViewController(interviewScreen, false);
   settle();

@@ -14,6 +14,7 @@
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/TestSupport.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewController.h"
@@ -58,20 +59,9 @@ class CompanyContactDetailScreenTest : public ::testing::Test {
     api->contact.role = "Chief People Officer";
     api->contact.company = ProjectedCompany{.id = 4001, .name = "Atlas Digital"};
     test.root->setAPIController(api);
-    window->setSafeAreaInsets({47, 0, 34, 0});
-    window->setRootViewController(navigation);
-    window->makeKeyAndVisible();
-    NSLayoutConstraint::setDiagnosticsHandler(
-        [this](const std::string& m) { broken.push_back(m); });
   }
-  ~CompanyContactDetailScreenTest() override { NSLayoutConstraint::setDiagnosticsHandler(nullptr); }
 
-  void settle() {
-    for (int i = 0; i < 3; ++i) {
-      drainMainLoop();
-      window->layoutIfNeeded();
-    }
-  }
+  void settle() { phone.settle(); }
   // Taps the Details row and returns the screen then on top.
   UIViewController* tap(RecordDetailHomePageViewModel& home, std::size_t section,
                         std::size_t index) {
@@ -81,26 +71,19 @@ class CompanyContactDetailScreenTest : public ::testing::Test {
     settle();
     return navigation->topViewController();
   }
-  void writePNG(const std::string& name) {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    EXPECT_TRUE(ViewRenderer::writePNG(*window, (folder / (name + ".png")).string(), 2));
-  }
+  void writePNG(const std::string& name) { phone.writePNG(name); }
   template <class Screen>
   static std::vector<std::string> tabs(const Screen& screen) {
-    std::vector<std::string> titles;
-    for (const auto& cell : screen.carouselBarTitles()) {
-      titles.push_back(std::get<DetailCarouselBarViewCellConfiguration::title>(cell.value).text);
-    }
-    return titles;
+    return RecordScreenWindow::tabs(screen);
   }
 
   ScreensTestRoot test;
   std::shared_ptr<AnsweringAPIController> api =
       std::make_shared<AnsweringAPIController>(test.root->unowned());
-  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
-  std::shared_ptr<NavigationController> navigation =
-      std::make_shared<NavigationController>(std::make_shared<UIViewController>());
-  std::vector<std::string> broken;
+  RecordScreenWindow phone;
+  std::shared_ptr<UIWindow>& window = phone.window;
+  std::shared_ptr<NavigationController>& navigation = phone.navigation;
+  std::vector<std::string>& broken = phone.broken;
 };
 
 TEST_F(CompanyContactDetailScreenTest, ACompanyOpensItsPrimaryContactWhichOpensItsCompany) {

@@ -309,6 +309,11 @@ std::shared_ptr<CompanyDetailViewModel> SearchesDetailPageViewModel::createCompa
                                                           sharedAs<PresentingViewModel>());
 }
 
+std::shared_ptr<JobDetailViewModel> SearchesDetailPageViewModel::createJobDetailViewModel(
+    const SearchesItemViewModel& card) {
+  return viewModelBuilder()->createJobDetailViewModel(card.job(), sharedAs<PresentingViewModel>());
+}
+
 std::shared_ptr<TaskEntryViewModel> SearchesDetailPageViewModel::createTaskEntryCreateViewModel(
     const std::string& viewModelId) {
   auto card = shownCard(viewModelId);

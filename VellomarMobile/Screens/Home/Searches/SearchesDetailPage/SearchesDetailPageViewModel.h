@@ -19,6 +19,7 @@
 class CandidateDetailViewModel;
 class CompanyDetailViewModel;
 class ContactDetailViewModel;
+class JobDetailViewModel;
 class TaskEntryViewModel;
 
 using SearchesSearchState =
@@ -105,7 +106,7 @@ class SearchesDetailPageViewModel : public DetailPageViewModel,
   std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
       const std::string& viewModelId);
   Card shownCard(const std::string& viewModelId) const;
-  // The record screen of a candidate's, contact's or company's card,
+  // The record screen of a card (candidate, contact, company or job),
   // presented by this page.
   std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
       const SearchesItemViewModel& card);
@@ -113,6 +114,7 @@ class SearchesDetailPageViewModel : public DetailPageViewModel,
       const SearchesItemViewModel& card);
   std::shared_ptr<CompanyDetailViewModel> createCompanyDetailViewModel(
       const SearchesItemViewModel& card);
+  std::shared_ptr<JobDetailViewModel> createJobDetailViewModel(const SearchesItemViewModel& card);
 
   // MARK: DetailPageDataSourceDelegate
   std::function<void()> prefetcher() override { return searchNextAction(); }

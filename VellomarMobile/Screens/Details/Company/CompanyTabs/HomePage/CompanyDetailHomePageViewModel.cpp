@@ -116,12 +116,8 @@ std::vector<RecordDetailHomePageViewModel::Section> CompanyDetailHomePageViewMod
                        Container::textCell(rows.companyTermsViewModel)}};
   appendRows(information.rows, rows.customFieldsViewModel, &Container::customFieldsCell);
   all.push_back(std::move(information));
-  Section folders{"detailview-section-folders-title", {}};
-  appendRows(folders.rows, rows.foldersViewModel, &Container::textCell);
-  all.push_back(std::move(folders));
-  all.push_back({"detailview-section-recruiters-title",
-                 {Container::itemCell(rows.ownerViewModel),
-                  Container::recruitersCell(rows.recruitersViewModel)}});
+  appendFoldersAndRecruiters(all, rows.foldersViewModel, rows.ownerViewModel,
+                             rows.recruitersViewModel);
   return all;
 }
 
@@ -153,16 +149,10 @@ RecordDetailHomePageViewModel::SharedCards CompanyDetailHomePageViewModel::share
 
 std::shared_ptr<ContactDetailViewModel>
 CompanyDetailHomePageViewModel::createDetailContactViewModel() {
-  if (!company_ || !company_->primaryContact) return nullptr;
-  const ProjectedContact& contact = *company_->primaryContact;
-  return viewModelBuilder()->createContactDetailViewModel(
-      linkedPersonKey<VellomarAPI::SearchRecordType::contact>(contact, contact.contactStatus),
-      sharedAs<PresentingViewModel>());
+  return linkedContactScreen(company_ ? company_->primaryContact : std::nullopt);
 }
 
 std::shared_ptr<CompanyDetailViewModel>
 CompanyDetailHomePageViewModel::createDetailCompanyViewModel() {
-  if (!company_ || !company_->parentCompany) return nullptr;
-  return viewModelBuilder()->createCompanyDetailViewModel(
-      linkedCompanyKey(*company_->parentCompany), sharedAs<PresentingViewModel>());
+  return linkedCompanyScreen(company_ ? company_->parentCompany : std::nullopt);
 }

@@ -101,12 +101,8 @@ std::vector<RecordDetailHomePageViewModel::Section> ContactDetailHomePageViewMod
   information.rows.emplace_back(Container::socialMediaCell(rows.socialViewModel));
   appendRows(information.rows, rows.customFieldsViewModel, &Container::customFieldsCell);
   all.push_back(std::move(information));
-  Section folders{"detailview-section-folders-title", {}};
-  appendRows(folders.rows, rows.foldersViewModel, &Container::textCell);
-  all.push_back(std::move(folders));
-  all.push_back({"detailview-section-recruiters-title",
-                 {Container::itemCell(rows.ownerViewModel),
-                  Container::recruitersCell(rows.recruitersViewModel)}});
+  appendFoldersAndRecruiters(all, rows.foldersViewModel, rows.ownerViewModel,
+                             rows.recruitersViewModel);
   return all;
 }
 
@@ -144,7 +140,5 @@ ContactDetailHomePageViewModel::createDetailCandidateViewModel() {
 
 std::shared_ptr<CompanyDetailViewModel>
 ContactDetailHomePageViewModel::createDetailCompanyViewModel() {
-  if (!contact_ || !contact_->company) return nullptr;
-  return viewModelBuilder()->createCompanyDetailViewModel(linkedCompanyKey(*contact_->company),
-                                                          sharedAs<PresentingViewModel>());
+  return linkedCompanyScreen(contact_ ? contact_->company : std::nullopt);
 }

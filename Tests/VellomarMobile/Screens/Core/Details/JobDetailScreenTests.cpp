@@ -1,0 +1,189 @@
+// The job screen in a phone-sized window: its tabs and rows from the first
+// frame, the task editor and the add-document form it pushes, the company
+// its company row opens, and the screens that open a job (a task's linked
+// job, a job's card in the Searches tab).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Reactive/Subjects.h"
+#include "Platform/UI/NSLayoutConstraint.h"
+#include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/UIDocumentPickerViewController.h"
+#include "Platform/UI/UIWindow.h"
+#include "Tests/Support/TestSupport.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
+#include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobTabs/DocumentsPage/JobDetailDocumentsPageViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobTabs/HomePage/JobDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobTabs/NotesPage/JobDetailNotesPageViewController.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"
+#include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
+#include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TasksItemViewModel.h"
+
+namespace {
+
+using testsupport::drainMainLoop;
+using testsupport::runMainLoopUntil;
+
+// The facade answering the job and its company at once.
+class JobAnsweringAPIController : public ScriptedAPIController {
+ public:
+  using ScriptedAPIController::ScriptedAPIController;
+
+  Job job;
+  Company company;
+
+  AnyPublisher<Job, NetworkError> jobDetailHomePublisher(std::int64_t, bool) override {
+    return Just(job).setFailureType<NetworkError>();
+  }
+  AnyPublisher<Company, NetworkError> companyDetailHomePublisher(std::int64_t, bool) override {
+    return Just(company).setFailureType<NetworkError>();
+  }
+};
+
+class JobDetailScreenTest : public ::testing::Test {
+ protected:
+  JobDetailScreenTest() {
+    api->job.id = 5001;
+    api->job.title = "Senior Software Engineer";
+    api->job.numberOfJobs = 2;
+    api->job.projectedCompany = ProjectedCompany{.id = 4001, .name = "Atlas Digital"};
+    api->job.projectedContact = ProjectedContact{
+        .id = 3001, .firstName = "Hannah", .lastName = "Clarke", .mobile = "+44 7700 900301"};
+    api->company.id = 4001;
+    api->company.name = "Atlas Digital";
+    test.root->setAPIController(api);
+  }
+
+  std::shared_ptr<JobDetailViewController> show() {
+    auto screen = makeViewController<JobDetailViewController>(
+        test.root->createJobDetailViewModel(SearchJob::make(5001, std::nullopt,
+                                                            {.firstName = "Hannah",
+                                                             .lastName = "Clarke",
+                                                             .jobTitle = "Senior Software Engineer",
+                                                             .email = "hannah@atlas.example"}),
+                                            presenter));
+    navigation->pushViewController(screen, false);
+    settle();
+    return screen;
+  }
+  void settle() { phone.settle(); }
+  std::size_t depth() const { return phone.depth(); }
+
+  ScreensTestRoot test;
+  std::shared_ptr<JobAnsweringAPIController> api =
+      std::make_shared<JobAnsweringAPIController>(test.root->unowned());
+  std::shared_ptr<PresentingViewModel> presenter = makeViewModel<PresentingViewModel>();
+  RecordScreenWindow phone;
+  std::shared_ptr<UIWindow>& window = phone.window;
+  std::shared_ptr<NavigationController>& navigation = phone.navigation;
+  std::vector<std::string>& broken = phone.broken;
+};
+
+TEST_F(JobDetailScreenTest, TheScreenShowsThreeTabsItsRowsAndItsCompany) {
+  auto screen = show();
+  EXPECT_EQ(RecordScreenWindow::tabs(*screen),
+            (std::vector<std::string>{"Details", "Notes", "Documents"}));
+  const auto pages = screen->controllers();
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[0], screen->homeController());
+  EXPECT_EQ(pages[1], screen->notesController());
+  EXPECT_EQ(pages[2], screen->documentsController());
+  EXPECT_EQ(screen->titleBar()->titleLabel()->text(), "Job");
+  EXPECT_EQ(screen->headerCardView()->titleView()->text(), "Senior Software Engineer");
+  // The loaded job: no fees, dates or folders.
+  EXPECT_EQ(screen->homeController()->pageTableView()->numberOfSections(), 9);
+  EXPECT_FALSE(screen->commandBar()->isHidden());
+  phone.writePNG("job-screen");
+
+  // The company row pushes the company; its back button pops it.
+  auto& home = *screen->viewModel->homeViewModel;
+  const auto state = home.searchState.get();
+  const auto& found = std::get<DetailHomeSearchState::found>(state.value);
+  home.itemSelector()(found.result.sections.at(2).records.at(0).shared());
+  settle();
+  auto company =
+      std::dynamic_pointer_cast<CompanyDetailViewController>(navigation->viewControllers().back());
+  ASSERT_TRUE(company);
+  EXPECT_EQ(company->viewModel->presentingViewModel(), screen->viewModel->homeViewModel);
+  EXPECT_EQ(company->headerCardView()->titleView()->text(), "Atlas Digital");
+  company->viewModel->titleBarLeadingButtonTapped();
+  ASSERT_TRUE(runMainLoopUntil([&] { return depth() == 2; }));
+  EXPECT_EQ(navigation->topViewController(), screen.get());
+  EXPECT_TRUE(broken.empty()) << broken.front();
+}
+
+TEST_F(JobDetailScreenTest, CreateTaskAndAPickedFilePushTheirFormsForThisJob) {
+  auto screen = show();
+  auto& model = *screen->viewModel;
+  model.floatingActionButtonTapped({FloatingActionType::createTask{}});
+  settle();
+  ASSERT_EQ(depth(), 3u);
+  auto editor =
+      std::dynamic_pointer_cast<TaskEntryViewController>(navigation->viewControllers().back());
+  ASSERT_TRUE(editor);
+  ASSERT_TRUE(editor->viewModel->primaryRecord.get());
+  EXPECT_EQ(editor->viewModel->primaryRecord.get()->job->id, 5001);
+  model.childViewModelDidDismiss(DismissMode::manual);
+  ASSERT_TRUE(runMainLoopUntil([&] { return depth() == 2; }));
+
+  // The documents action presents the picker; a picked file pushes the
+  // add-document form for the job.
+  model.documentActionTapped();
+  settle();
+  auto* picker = dynamic_cast<UIDocumentPickerViewController*>(screen->presentedViewController());
+  ASSERT_NE(picker, nullptr);
+  const auto file = std::filesystem::temp_directory_path() / "job-spec.pdf";
+  { std::ofstream(file) << "%PDF-1.4\n"; }
+  screen->documentPickerDidPickDocumentsAt(*picker, {URL::fileURLWithPath(file.string())});
+  settle();
+  auto form =
+      std::dynamic_pointer_cast<AddDocumentViewController>(navigation->viewControllers().back());
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->viewModel->entityType(), VellomarAPI::SearchRecordType::job);
+  std::filesystem::remove(file);
+  EXPECT_TRUE(broken.empty()) << broken.front();
+}
+
+TEST_F(JobDetailScreenTest, ATasksJobAndAJobsSearchCardOpenTheJobScreen) {
+  auto taskRow = test.root->createTaskItemViewModel(TaskItem{
+      .id = 77,
+      .title = "Call about the role",
+      .primaryRecord =
+          TaskPrimaryRecord{.job = TaskJob{.id = 5001, .title = "Senior Software Engineer"}}});
+  auto task = test.root->createTaskDetailViewModel(taskRow, presenter);
+  navigation->pushViewController(makeViewController<TaskDetailViewController>(task), false);
+  settle();
+  task->showPrimaryRecordDetail();
+  settle();
+  auto fromTask =
+      std::dynamic_pointer_cast<JobDetailViewController>(navigation->viewControllers().back());
+  ASSERT_TRUE(fromTask);
+  EXPECT_EQ(fromTask->viewModel->searchItem()->entityId, 5001);
+  EXPECT_EQ(fromTask->viewModel->presentingViewModel(), task);
+
+  auto searches = makeViewController<SearchesViewController>(test.root->createSearchesViewModel());
+  navigation->pushViewController(searches, false);
+  settle();
+  SearchRecord record;
+  record.entityType = GraphQLEnum<VellomarAPI::SearchRecordType>("JOB");
+  record.entityId = 5001;
+  record.jobTitle = "Senior Software Engineer";
+  auto opened = std::dynamic_pointer_cast<JobDetailViewController>(
+      searches->viewController(DetailPageSelectedItem::select(
+          test.root->createSearchesItemViewModel(record, true, nullptr))));
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->viewModel->homeViewModel->title.get(), "Senior Software Engineer");
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "VellomarMobile/Screens/Details/Job/JobTabs/HomePage/JobDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
+
+// The job's Details tab (see RecordDetailHomePageViewController): its rows
+// open the description, the other details, a folder, and the company's and
+// the contacts' record screens; the candidate matches, the other contacts
+// and the compliance screens once they exist.
+//
+// Made with makeViewController<JobDetailHomePageViewController>(viewModel).
+class JobDetailHomePageViewController
+    : public RecordDetailHomePageViewController<JobDetailHomePageViewModel> {
+  UI_TYPE_NAME(JobDetailHomePageViewController)
+
+ public:
+  using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
+
+  std::shared_ptr<UIViewController> childViewController(DisplayState state) override;
+};
