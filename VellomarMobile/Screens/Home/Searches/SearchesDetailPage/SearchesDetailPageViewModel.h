@@ -17,6 +17,7 @@
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
 
 class CandidateDetailViewModel;
+class DetailResumeViewModel;
 class TaskEntryViewModel;
 
 using SearchesSearchState =
@@ -103,6 +104,10 @@ class SearchesDetailPageViewModel : public DetailPageViewModel,
   std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
       const std::string& viewModelId);
   Card shownCard(const std::string& viewModelId) const;
+  // The resume sheet of the shown card with the id: its full name and
+  // resume address, this page presenting.
+  std::shared_ptr<DetailResumeViewModel> createDetailResumeViewModel(
+      const std::string& viewModelId);
   // The record screen of a candidate's card, presented by this page.
   std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
       const SearchesItemViewModel& card);

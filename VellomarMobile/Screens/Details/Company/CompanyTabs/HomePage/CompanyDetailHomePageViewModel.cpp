@@ -163,6 +163,6 @@ CompanyDetailHomePageViewModel::createDetailContactViewModel() {
 std::shared_ptr<CompanyDetailViewModel>
 CompanyDetailHomePageViewModel::createDetailCompanyViewModel() {
   if (!company_ || !company_->parentCompany) return nullptr;
-  return viewModelBuilder()->createCompanyDetailViewModel(
-      linkedCompanyKey(*company_->parentCompany), sharedAs<PresentingViewModel>());
+  return viewModelBuilder()->createCompanyDetailViewModel(company_->parentCompany->searchRecord(),
+                                                          sharedAs<PresentingViewModel>());
 }

@@ -145,6 +145,6 @@ ContactDetailHomePageViewModel::createDetailCandidateViewModel() {
 std::shared_ptr<CompanyDetailViewModel>
 ContactDetailHomePageViewModel::createDetailCompanyViewModel() {
   if (!contact_ || !contact_->company) return nullptr;
-  return viewModelBuilder()->createCompanyDetailViewModel(linkedCompanyKey(*contact_->company),
+  return viewModelBuilder()->createCompanyDetailViewModel(contact_->company->searchRecord(),
                                                           sharedAs<PresentingViewModel>());
 }

@@ -1,0 +1,138 @@
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailVideo/DetailVideoViewController.h"
+
+#include <utility>
+
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Networking/URLHelpers.h"
+
+const std::shared_ptr<UIView>& DetailVideoViewController::backgroundView() {
+  if (!backgroundView_) {
+    backgroundView_ = fluent(std::make_shared<UIView>()).withBackgroundColor(UIColor::black());
+  }
+  return backgroundView_;
+}
+
+const std::shared_ptr<UIView>& DetailVideoViewController::containerView() {
+  if (!containerView_) {
+    containerView_ = fluent(std::make_shared<UIView>()).withBackgroundColor(UIColor::black());
+  }
+  return containerView_;
+}
+
+const std::shared_ptr<UIStackView>& DetailVideoViewController::mainTitleBarView() {
+  if (!mainTitleBarView_) {
+    auto margin = [] {
+      return fluent(std::make_shared<UIView>()).withWidthConstraint(Sizes::spacingXS).get();
+    };
+    trailingButton_ =
+        fluent(std::make_shared<UIView>()).withWidthConstraint(Sizes::titleBarButtonWidth);
+    mainTitleBarView_ =
+        fluent(std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{
+                   margin(), leadingButton(), mainTitleLabel(), trailingButton_, margin()}))
+            .withAxis(NSLayoutConstraint::Axis::horizontal)
+            .withAlignment(UIStackView::Alignment::center)
+            .withSpacing(Sizes::spacingXXS)
+            .withHeightConstraint(Sizes::titleBarHeight);
+  }
+  return mainTitleBarView_;
+}
+
+const std::shared_ptr<UIButton>& DetailVideoViewController::leadingButton() {
+  if (!leadingButton_) {
+    auto icon =
+        fluent(std::make_shared<UIImageView>(UIImage::systemNamed("xmark")->withRenderingMode(
+                   UIImage::RenderingMode::alwaysTemplate)))
+            .withContentMode(UIView::ContentMode::scaleAspectFit)
+            .withTintColor(Colors::backgroundPrimary())
+            .withWidthConstraint(Sizes::closeButtonSize)
+            .withHeightConstraint(Sizes::closeButtonSize)
+            .get();
+    closeStackView_ =
+        fluent(std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{icon}))
+            .withAxis(NSLayoutConstraint::Axis::vertical)
+            .withAlignment(UIStackView::Alignment::leading);
+    std::weak_ptr<DetailVideoViewController> weak =
+        std::static_pointer_cast<DetailVideoViewController>(shared_from_this());
+    leadingButton_ = fluent(actionTapOnView(closeStackView_, UIAction::make([weak](UIAction&) {
+                                              if (auto self = weak.lock()) self->dismissView();
+                                            })))
+                         .withWidthConstraint(Sizes::titleBarButtonWidth);
+    leadingButton_->setAccessibilityIdentifier("detail-video-close");
+  }
+  return leadingButton_;
+}
+
+const std::shared_ptr<UILabel>& DetailVideoViewController::mainTitleLabel() {
+  if (!mainTitleLabel_) {
+    mainTitleLabel_ = fluent(std::make_shared<UILabel>())
+                          .withText(viewModel->title)
+                          .withTextColor(Colors::backgroundPrimary())
+                          .withFont(Fonts::titleBarTitle())
+                          .withTextAlignment(NSTextAlignment::center);
+  }
+  return mainTitleLabel_;
+}
+
+const std::shared_ptr<WKWebView>& DetailVideoViewController::webView() {
+  if (!webView_) {
+    webView_ = std::make_shared<WKWebView>();
+    webView_->setBackgroundColor(UIColor::black());
+    webView_->scrollView()->setBackgroundColor(UIColor::black());
+    webView_->scrollView()->setScrollEnabled(false);
+    webView_->setAccessibilityIdentifier("detail-video-web-view");
+    webView_->setNavigationDelegate(std::static_pointer_cast<WKNavigationDelegate>(
+        std::static_pointer_cast<DetailVideoViewController>(shared_from_this())));
+  }
+  return webView_;
+}
+
+void DetailVideoViewController::viewDidLoad() {
+  BindableViewController::viewDidLoad();
+  const auto& root = view();
+  addConstrainedSubviews(*root, {backgroundView(), containerView()});
+  constrainToEdges(backgroundView(), *root, ViewPinning::allEdges());
+  constrainToEdges(containerView(), *root, ViewPinning::allSafe());
+  const auto& container = containerView();
+  const auto& bar = mainTitleBarView();
+  const auto& web = webView();
+  addConstrainedSubviews(*container, {bar, web});
+  NSLayoutConstraint::activate({
+      bar->topAnchor().constraintEqualTo(container->topAnchor()),
+      bar->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+      bar->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+      web->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+      web->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+      web->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+      web->heightAnchor().constraintEqualToConstant(root->bounds().size.width * 9 / 16),
+  });
+  if (viewModel->videoURL) web->load(URLRequest(*viewModel->videoURL));
+}
+
+void DetailVideoViewController::viewWillAppear(bool animated) {
+  BindableViewController::viewWillAppear(animated);
+  if (auto* navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void DetailVideoViewController::viewWillDisappear(bool animated) {
+  BindableViewController::viewWillDisappear(animated);
+  if (auto* navigation = navigationController())
+    navigation->setNavigationBarHidden(false, animated);
+}
+
+void DetailVideoViewController::dismissView() {
+  dismiss(true);
+}
+
+void DetailVideoViewController::decidePolicyFor(WKWebView&, const WKNavigationAction& action,
+                                                DecisionHandler decisionHandler) {
+  // The player needs a script engine: the system browser plays it.
+  if (action.request.url && DetailVideoViewModel::isOpenable(*action.request.url)) {
+    open(*action.request.url);
+  }
+  decisionHandler(WKNavigationActionPolicy::cancel);
+}
