@@ -5,6 +5,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controllers/API/DocumentController.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
@@ -103,7 +104,10 @@ const std::shared_ptr<UILabel>& DetailResumeViewController::failureLabel() {
 
 const std::shared_ptr<WKWebView>& DetailResumeViewController::webView() {
   if (!webView_) {
-    webView_ = std::make_shared<WKWebView>();
+    // The document session: the service's files trust what its API calls do.
+    WKWebViewConfiguration configuration;
+    configuration.session = viewModel->documentController()->session();
+    webView_ = std::make_shared<WKWebView>(CGRect{}, std::move(configuration));
     const auto& scroll = webView_->scrollView();
     scroll->setContentInset({Sizes::spacingM, 0, Sizes::scrollInsetBottom, 0});
     scroll->setShowsVerticalScrollIndicator(false);
