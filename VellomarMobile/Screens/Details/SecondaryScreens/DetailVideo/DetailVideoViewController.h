@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UILabel.h"
@@ -8,6 +9,7 @@
 #include "Platform/WebKit/WKWebView.h"
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailVideo/DetailVideoViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/FullScreenTitleRow.h"
 
 // A candidate's profile video, presented over the full screen: a bar with
 // a close button and the title over black, and below it a 16:9 frame (nine
@@ -32,9 +34,9 @@ class DetailVideoViewController : public BindableViewController<DetailVideoViewM
 
   const std::shared_ptr<UIView>& backgroundView();
   const std::shared_ptr<UIView>& containerView();
-  const std::shared_ptr<UIStackView>& mainTitleBarView();
-  const std::shared_ptr<UIButton>& leadingButton();
-  const std::shared_ptr<UILabel>& mainTitleLabel();
+  const std::shared_ptr<UIStackView>& mainTitleBarView() { return titleRow().row; }
+  const std::shared_ptr<UIButton>& leadingButton() { return titleRow().closeButton; }
+  const std::shared_ptr<UILabel>& mainTitleLabel() { return titleRow().titleLabel; }
   const std::shared_ptr<WKWebView>& webView();
 
   void viewDidLoad() override;
@@ -48,12 +50,10 @@ class DetailVideoViewController : public BindableViewController<DetailVideoViewM
                        DecisionHandler decisionHandler) override;
 
  private:
+  const FullScreenTitleRow& titleRow();
+
   std::shared_ptr<UIView> backgroundView_;
+  std::optional<FullScreenTitleRow> titleRow_;
   std::shared_ptr<UIView> containerView_;
-  std::shared_ptr<UIStackView> mainTitleBarView_;
-  std::shared_ptr<UIButton> leadingButton_;
-  std::shared_ptr<UIStackView> closeStackView_;
-  std::shared_ptr<UIView> trailingButton_;
-  std::shared_ptr<UILabel> mainTitleLabel_;
   std::shared_ptr<WKWebView> webView_;
 };
