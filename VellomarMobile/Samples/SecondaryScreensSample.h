@@ -9,7 +9,8 @@
 // - `vellomar-samples --sample secondary-screens`: a record's stand-in
 //   screen with one button per screen (summary, e-mail, custom fields,
 //   folder, skills, career update, suitability) and the candidate's
-//   avatar, which opens the photo with the zoom out of it; each screen's back button tells the stand-in, which pops it.
+//   avatar, which opens the photo with the zoom out of it; each screen's back button tells the
+//   stand-in, which pops it.
 // - `--sample detail-summary`, `detail-email`, `detail-custom-fields`,
 //   `detail-folder`, `detail-photo`, `detail-skills`, `detail-career-update`
 //   and `detail-suitability`: the same, the screen already open.
