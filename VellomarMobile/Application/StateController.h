@@ -292,6 +292,22 @@ class StateController : public StateControllerProtocol,
   std::shared_ptr<DetailFolderViewModel> createDetailFolderViewModel(
       const std::string& subtitle, const SearchItem& searchItem,
       const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailSkillsViewModel> createDetailSkillsViewModel(
+      const std::string& subtitle, const std::vector<SkillCategory>& skillCategories,
+      const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailCareerUpdateViewModel> createDetailCareerUpdateViewModel(
+      const std::string& subtitle, const CareerUpdate& careerUpdate, const SearchItem& searchItem,
+      const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailSuitabilityViewModel> createDetailSuitabilityViewModel(
+      const std::string& subtitle, const Suitability& suitability, const SearchItem& searchItem,
+      const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailVideoViewModel> createDetailVideoViewModel(
+      const std::optional<std::string>& title, const std::string& videoLink,
+      const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailResumeViewModel> createDetailResumeViewModel(
+      const std::string& subtitle, const std::string& resumeUrl,
+      const Presenting& presentingViewModel) override;
   std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
       const SearchRecordKey<VellomarAPI::SearchRecordType::candidate>& searchCandidate,
       const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;

@@ -22,10 +22,13 @@
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCustomFields/DetailCustomFieldsViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailEmail/DetailEmailViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailFolder/DetailFolderViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhoto/DetailPhotoViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
 
 namespace {
@@ -58,7 +61,7 @@ class SecondarySampleOpener : public URLOpener {
 // of a closed screen and pops that screen, as a record's Details tab does.
 class SecondarySampleViewModel : public PageViewModel {
  public:
-  enum class Screen { summary, email, customFields, folder };
+  enum class Screen { summary, email, customFields, folder, skills, careerUpdate, suitability };
 
   SecondarySampleViewModel(std::shared_ptr<StateController> root, Report report)
       : PageViewModel(root, nullptr), root(std::move(root)), report(std::move(report)) {
@@ -90,6 +93,52 @@ class SecondarySampleViewModel : public PageViewModel {
                                                                     .mobile = "+44 7700 900123"}));
   }
 };
+
+// Two groups of skills and one without; a category without groups.
+std::vector<SkillCategory> sampleSkills() {
+  auto group = [](std::int64_t id, std::string name, std::vector<std::string> names) {
+    SkillSubcategory subcategory{.id = id, .name = std::move(name)};
+    if (!names.empty()) subcategory.skills.emplace();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      subcategory.skills->push_back({id * 100 + static_cast<std::int64_t>(i), names[i]});
+    }
+    return subcategory;
+  };
+  return {
+      {1, "Warehouse operations",
+       std::vector<SkillSubcategory>{group(11, "Equipment", {"Forklift", "Reach truck"}),
+                                     group(12, "Safety", {"First aid"}), group(13, "Systems", {})}},
+      {2, "Languages", std::nullopt}};
+}
+
+// A status, keywords, a video and two courses, one without a date.
+CareerUpdate sampleCareerUpdate() {
+  return {.skillTags = std::vector<std::string>{"Logistics", "Night shifts", "Team lead"},
+          .videoUrl = "https://youtu.be/aqz-KE-bpKQ",
+          .seekingStatus = "Actively looking",
+          .lastInvitedAt = Date::now(),
+          .courses = std::vector<Education>{
+              {.institution = "Leeds College",
+               .courseTitle = "Warehouse management",
+               .completionDate = Date::now()},
+              {.institution = "Red Cross", .courseTitle = "First aid at work"}}};
+}
+
+// A preference, and an exclusion without a comment.
+Suitability sampleSuitability() {
+  using Kind = VellomarAPI::SuitabilityEnum;
+  return {{{.id = 1,
+            .suitabilityEnum = Kind::preference,
+            .comments = "Wants to stay near Leeds.",
+            .createdByUserName = "Priya Nair",
+            .createdAt = Date::now(),
+            .company = ProjectedCompany{.id = 4001, .name = "Atlas Digital"}},
+           {.id = 2,
+            .suitabilityEnum = Kind::exclusion,
+            .createdByUserName = "Sam Lee",
+            .createdAt = Date::now(),
+            .company = ProjectedCompany{.id = 4002, .name = "Northwind Logistics"}}}};
+}
 
 // The candidate's photo, drawn: a figure on a warm ground.
 std::shared_ptr<UIImage> samplePhoto() {
@@ -142,7 +191,10 @@ class SecondarySampleController : public BindableViewController<SecondarySampleV
          std::vector<std::pair<std::string, Screen>>{{"Summary", Screen::summary},
                                                      {"E-mail addresses", Screen::email},
                                                      {"Custom fields", Screen::customFields},
-                                                     {"Folders", Screen::folder}}) {
+                                                     {"Folders", Screen::folder},
+                                                     {"Skills", Screen::skills},
+                                                     {"Career update", Screen::careerUpdate},
+                                                     {"Suitability", Screen::suitability}}) {
       std::weak_ptr<SecondarySampleViewModel> model = viewModel;
       rows.push_back(fluent(std::make_shared<UIButton>())
                          .withTitle(entry.first, UIControl::State::normal())
@@ -251,6 +303,17 @@ class SecondarySampleController : public BindableViewController<SecondarySampleV
       case Screen::folder:
         return makeViewController<DetailFolderViewController>(
             b.createDetailFolderViewModel("Jordan Avery", item, actions, viewModel));
+      case Screen::skills:
+        return makeViewController<DetailSkillsViewController>(b.createDetailSkillsViewModel(
+            "Jordan Avery", sampleSkills(), item, actions, viewModel));
+      case Screen::careerUpdate:
+        return makeViewController<DetailCareerUpdateViewController>(
+            b.createDetailCareerUpdateViewModel("Jordan Avery", sampleCareerUpdate(), item, actions,
+                                                viewModel));
+      case Screen::suitability:
+        return makeViewController<DetailSuitabilityViewController>(
+            b.createDetailSuitabilityViewModel("Jordan Avery", sampleSuitability(), item, actions,
+                                               viewModel));
     }
     return nullptr;
   }
@@ -279,8 +342,10 @@ class SecondarySampleNavigation : public NavigationController {
   std::shared_ptr<SecondarySampleNavigationDelegate> navigationDelegate;
 };
 
-const std::vector<std::string> kNames{"secondary-screens",    "detail-summary", "detail-email",
-                                      "detail-custom-fields", "detail-folder",  "detail-photo"};
+const std::vector<std::string> kNames{
+    "secondary-screens",    "detail-summary",       "detail-email",
+    "detail-custom-fields", "detail-folder",        "detail-photo",
+    "detail-skills",        "detail-career-update", "detail-suitability"};
 
 std::shared_ptr<UIViewController> makeSecondarySample(std::size_t which, const Report& report) {
   auto root = StateController::preview();
@@ -292,6 +357,8 @@ std::shared_ptr<UIViewController> makeSecondarySample(std::size_t which, const R
   auto screen = makeViewController<SecondarySampleController>(model);
   if (which >= 1 && which <= 4) {
     screen->startScreen = static_cast<SecondarySampleViewModel::Screen>(which - 1);
+  } else if (which >= 6) {
+    screen->startScreen = static_cast<SecondarySampleViewModel::Screen>(which - 2);
   }
   screen->startsWithPhoto = which == 5;
   auto navigation = std::make_shared<SecondarySampleNavigation>(screen);

@@ -8,15 +8,20 @@
 //
 // - `vellomar-samples --sample secondary-screens`: a record's stand-in
 //   screen with one button per screen (summary, e-mail, custom fields,
-//   folder) and the candidate's avatar, which opens the photo with the zoom
-//   out of it; each screen's back button tells the stand-in, which pops it.
+//   folder, skills, career update, suitability) and the candidate's
+//   avatar, which opens the photo with the zoom out of it; each screen's back button tells the
+//   stand-in, which pops it.
 // - `--sample detail-summary`, `detail-email`, `detail-custom-fields`,
-//   `detail-folder` and `detail-photo`: the same, the screen already open.
+//   `detail-folder`, `detail-photo`, `detail-skills`, `detail-career-update`
+//   and `detail-suitability`: the same, the screen already open.
 //
 // The summary is HTML with a link and a script (which does nothing); the
 // e-mail screen has a main and two other addresses, and the mail app is
 // the Mail app, so a tapped address goes straight to it; the custom fields
-// are three, the second a link.
+// are three, the second a link; the skills are three groups in one
+// category (one without skills) and a category without groups; the career
+// update has a video (handed to the browser) and two courses; the
+// suitability a preference and an exclusion.
 //
 // What happens is told on standard output, one line each after the
 // sample's name and ": ": "showing SCREEN" (the controller on top),

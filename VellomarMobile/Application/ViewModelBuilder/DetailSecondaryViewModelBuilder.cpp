@@ -1,10 +1,16 @@
 #include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
 
 #include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhoto/DetailPhotoViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailResume/DetailResumeViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailVideo/DetailVideoViewModel.h"
 
-// The secondary screens of the record screens and the full-screen photo.
+// The secondary screens of the record screens, the full-screen photo and
+// profile video, and the resume sheet.
 
 std::shared_ptr<DetailPhotoViewModel> StateController::createDetailPhotoViewModel(
     const std::optional<std::string>& title, const std::shared_ptr<UIImage>& image,
@@ -45,4 +51,42 @@ std::shared_ptr<DetailFolderViewModel> StateController::createDetailFolderViewMo
     const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) {
   return makeViewModel<DetailFolderViewModel>(shared_from_this(), subtitle, searchItem,
                                               floatingActionItems, presentingViewModel);
+}
+
+std::shared_ptr<DetailSkillsViewModel> StateController::createDetailSkillsViewModel(
+    const std::string& subtitle, const std::vector<SkillCategory>& skillCategories,
+    const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+    const Presenting& presentingViewModel) {
+  return makeViewModel<DetailSkillsViewModel>(shared_from_this(), subtitle, skillCategories,
+                                              searchItem, floatingActionItems, presentingViewModel);
+}
+
+std::shared_ptr<DetailCareerUpdateViewModel> StateController::createDetailCareerUpdateViewModel(
+    const std::string& subtitle, const CareerUpdate& careerUpdate, const SearchItem& searchItem,
+    const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) {
+  return makeViewModel<DetailCareerUpdateViewModel>(shared_from_this(), subtitle, careerUpdate,
+                                                    searchItem, floatingActionItems,
+                                                    presentingViewModel);
+}
+
+std::shared_ptr<DetailSuitabilityViewModel> StateController::createDetailSuitabilityViewModel(
+    const std::string& subtitle, const Suitability& suitability, const SearchItem& searchItem,
+    const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) {
+  return makeViewModel<DetailSuitabilityViewModel>(shared_from_this(), subtitle, suitability,
+                                                   searchItem, floatingActionItems,
+                                                   presentingViewModel);
+}
+
+std::shared_ptr<DetailVideoViewModel> StateController::createDetailVideoViewModel(
+    const std::optional<std::string>& title, const std::string& videoLink,
+    const Presenting& presentingViewModel) {
+  return makeViewModel<DetailVideoViewModel>(shared_from_this(), title, videoLink,
+                                             presentingViewModel);
+}
+
+std::shared_ptr<DetailResumeViewModel> StateController::createDetailResumeViewModel(
+    const std::string& subtitle, const std::string& resumeUrl,
+    const Presenting& presentingViewModel) {
+  return makeViewModel<DetailResumeViewModel>(shared_from_this(), subtitle, resumeUrl,
+                                              presentingViewModel);
 }

@@ -16,9 +16,18 @@ class DetailEmailViewModel;
 class DetailCustomFieldsViewModel;
 class DetailCustomFieldViewModel;
 class DetailFolderViewModel;
+class DetailSkillsViewModel;
+class DetailCareerUpdateViewModel;
+class DetailSuitabilityViewModel;
+class DetailVideoViewModel;
+class DetailResumeViewModel;
+struct SkillCategory;
+struct CareerUpdate;
+struct Suitability;
 
-// The secondary screens a record screen opens from its Details tab, and
-// the full-screen photo. Each is given the record's summary and floating
+// The secondary screens a record screen opens from its Details tab, the
+// full-screen photo and profile video, and the resume sheet of a search
+// result. Each is given the record's summary and floating
 // actions; the shorter forms give no presenting view model.
 class DetailSecondaryViewModelBuilder {
  public:
@@ -48,5 +57,23 @@ class DetailSecondaryViewModelBuilder {
   virtual std::shared_ptr<DetailFolderViewModel> createDetailFolderViewModel(
       const std::string& subtitle, const SearchItem& searchItem,
       const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel = nullptr) = 0;
+  virtual std::shared_ptr<DetailSkillsViewModel> createDetailSkillsViewModel(
+      const std::string& subtitle, const std::vector<SkillCategory>& skillCategories,
+      const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel = nullptr) = 0;
+  virtual std::shared_ptr<DetailCareerUpdateViewModel> createDetailCareerUpdateViewModel(
+      const std::string& subtitle, const CareerUpdate& careerUpdate, const SearchItem& searchItem,
+      const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel = nullptr) = 0;
+  virtual std::shared_ptr<DetailSuitabilityViewModel> createDetailSuitabilityViewModel(
+      const std::string& subtitle, const Suitability& suitability, const SearchItem& searchItem,
+      const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel = nullptr) = 0;
+  virtual std::shared_ptr<DetailVideoViewModel> createDetailVideoViewModel(
+      const std::optional<std::string>& title, const std::string& videoLink,
+      const Presenting& presentingViewModel = nullptr) = 0;
+  virtual std::shared_ptr<DetailResumeViewModel> createDetailResumeViewModel(
+      const std::string& subtitle, const std::string& resumeUrl,
       const Presenting& presentingViewModel = nullptr) = 0;
 };

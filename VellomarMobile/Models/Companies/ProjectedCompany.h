@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "Platform/Foundation/CodingKey.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Models/Shared/Address.h"
 #include "VellomarMobile/Models/Shared/Status.h"
 
@@ -71,6 +72,10 @@ struct ProjectedCompany {
                       CodingKey{"companyStatus", &ProjectedCompany::companyStatus},
                       CodingKey{"address", &ProjectedCompany::address}};
   }
+
+  // The key that opens the company's own screen: its name, logo, place
+  // and status, empty person fields; the address is not carried.
+  SearchCompany searchRecord() const;
 
   friend bool operator==(const ProjectedCompany&, const ProjectedCompany&) = default;
 };

@@ -67,19 +67,10 @@ void RecordDetailHomePageViewModel::fillRecruiters(
   card.recruiters = viewModelBuilder()->createMultiAvatarViewModel(configurations);
 }
 
-SearchCompany RecordDetailHomePageViewModel::linkedCompanyKey(const ProjectedCompany& company) {
-  return SearchCompany::make(company.id, company.companyStatus,
-                             {.companyName = company.name,
-                              .avatarUrl = company.avatarUrl,
-                              .city = company.city,
-                              .state = company.state,
-                              .country = company.country});
-}
-
 std::shared_ptr<CompanyDetailViewModel> RecordDetailHomePageViewModel::linkedCompanyScreen(
     const std::optional<ProjectedCompany>& company) {
   if (!company) return nullptr;
-  return viewModelBuilder()->createCompanyDetailViewModel(linkedCompanyKey(*company),
+  return viewModelBuilder()->createCompanyDetailViewModel(company->searchRecord(),
                                                           sharedAs<PresentingViewModel>());
 }
 

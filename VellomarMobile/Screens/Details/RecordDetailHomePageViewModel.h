@@ -184,10 +184,6 @@ class RecordDetailHomePageViewModel
       const std::optional<ProjectedCompany>& company);
   std::shared_ptr<ContactDetailViewModel> linkedContactScreen(
       const std::optional<ProjectedContact>& contact);
-  // The key of a company a record links to: its name, logo, place and
-  // status, no person.
-  static SearchRecordKey<VellomarAPI::SearchRecordType::company> linkedCompanyKey(
-      const ProjectedCompany& company);
   // The key of a person a record links to (a contact or candidate): names,
   // role, employer, photo, place and status; no e-mail or numbers.
   template <VellomarAPI::SearchRecordType Kind, class Person>

@@ -3,23 +3,35 @@
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
+#include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Configuration/ViewStyling.h"
 #include "VellomarMobile/Controls/SwiftUI/SectionTitleView.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
 
 namespace DetailSecondaryScreens {
 
-AnyView cardPage(const std::string& sectionTitle, const AnyView& card) {
-  AnyView page = VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
-                        {SectionTitleView(sectionTitle), card})
-                     .padding(EdgeSet::horizontal(), Sizes::spacingXS)
-                     .padding(EdgeSet::bottom(), Sizes::scrollInsetBottom);
+AnyView sectionsPage(std::vector<AnyView> sections) {
+  AnyView page =
+      VStack({.alignment = HorizontalAlignment::leading, .spacing = 0}, std::move(sections))
+          .padding(EdgeSet::horizontal(), Sizes::spacingXS)
+          .padding(EdgeSet::bottom(), Sizes::scrollInsetBottom);
   return ZStack({.alignment = Alignment::top()},
                 {ScrollView(Axis::vertical, false, page)
                      .background(DeclarativeColors::backgroundSecondary())})
       .clipped()
       .ignoresSafeArea(SafeAreaRegions::all(), EdgeSet::bottom());
+}
+
+AnyView cardPage(const std::string& sectionTitle, const AnyView& card) {
+  return sectionsPage({SectionTitleView(sectionTitle), card});
+}
+
+AnyView card(std::vector<AnyView> rows) {
+  return cardView(VStack({.spacing = 0}, std::move(rows))
+                      .foregroundColor(DeclarativeColors::textPrimary())
+                      .font(DeclarativeFonts::settingsOptionTitle()));
 }
 
 void showCreateTask(UIViewController& screen, DetailSecondaryViewModel& viewModel) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Platform/DeclarativeUI/AnyView.h"
 #include "Platform/Foundation/URL.h"
@@ -21,6 +22,11 @@ namespace DetailSecondaryScreens {
 // that runs under the bottom safe area, with room below for the Call bar
 // and the plus button.
 AnyView cardPage(const std::string& sectionTitle, const AnyView& card);
+// The same page frame around sections (each a title over its cards).
+AnyView sectionsPage(std::vector<AnyView> sections);
+// A card of detail rows, one under the other, in the primary text colour
+// and the settings option font.
+AnyView card(std::vector<AnyView> rows);
 
 // Pushes the task editor for a new task about the screen's record, when
 // the screen is in a navigation stack.

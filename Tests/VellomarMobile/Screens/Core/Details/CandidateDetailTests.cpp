@@ -17,7 +17,10 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/NotesPage/CandidateDetailNotesPageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"
 #include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
 
@@ -365,6 +368,37 @@ TEST_F(CandidateDetailTest, TheCallBarShowsOnlyWithANumberAndTheBarsReadTheirTit
       CandidateDetailHomePageViewModel::DisplayState::isShowingDetailEmail;
   secondary->backButton()->sendActions(UIControl::Event::touchUpInside());
   EXPECT_FALSE(screen->homeViewModel->displayState.get());
+}
+
+TEST_F(CandidateDetailTest, TheCandidatesOwnScreensTakeTheLoadedCandidateAndReportBackToTheTab) {
+  using State = CandidateDetailHomePageViewModel::DisplayState;
+  auto screen = makeScreen();
+  auto home = screen->homeViewModel;
+  EXPECT_EQ(home->createDetailCareerUpdateViewModel(), nullptr);
+  EXPECT_EQ(home->createDetailSuitabilityViewModel(), nullptr);
+
+  Candidate candidate = fullCandidate();
+  candidate.skillCategories = std::vector<SkillCategory>{{1, "Engineering", std::nullopt}};
+  candidate.suitability.preferences = {
+      {.id = 1, .suitabilityEnum = VellomarAPI::SuitabilityEnum::exclusion}};
+  load(*screen, candidate);
+  auto skills = home->createDetailSkillsViewModel();
+  auto career = home->createDetailCareerUpdateViewModel();
+  auto suitability = home->createDetailSuitabilityViewModel();
+  ASSERT_TRUE(skills && career && suitability);
+  EXPECT_EQ(skills->skillCategories.size(), 1u);
+  EXPECT_EQ(career->careerUpdate.seekingStatus, "Open to offers");
+  EXPECT_EQ(suitability->exclusions.size(), 1u);
+  for (DetailSecondaryViewModel* model :
+       std::vector<DetailSecondaryViewModel*>{skills.get(), career.get(), suitability.get()}) {
+    EXPECT_EQ(model->subtitleBar(), "Jordan Avery");
+    EXPECT_EQ(model->presentingViewModel(), home);
+    EXPECT_EQ(model->floatingActionItems.get(), home->floatingActionItems.get());
+    EXPECT_EQ(model->commandBarContactNumber(), "+44 7700 900123");
+    home->displayState = State::isShowingDetailSkills;
+    model->titleBarLeadingButtonTapped();
+    EXPECT_FALSE(home->displayState.get());
+  }
 }
 
 }  // namespace

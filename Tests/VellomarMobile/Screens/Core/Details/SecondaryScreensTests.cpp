@@ -1,5 +1,6 @@
 // The secondary screens of a record (summary, e-mail addresses, custom
-// fields, folders) and the photo, each pushed or presented over a stand-in
+// fields, folders, and a candidate's skills, career update, suitability),
+// the photo, the profile video and the resume sheet, each pushed or presented over a stand-in
 // record screen in a phone-sized window, the main loop drained after every
 // step.
 #include <gmock/gmock.h>
@@ -20,6 +21,7 @@
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Configuration/WebViewText.h"
+#include "VellomarMobile/Controllers/API/DocumentController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCustomFieldsCell.h"
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
@@ -28,11 +30,17 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCustomFields/DetailCustomFieldsViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailEmail/DetailEmailViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailFolder/DetailFolderViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhoto/DetailPhotoViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailResume/DetailResumeViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailVideo/DetailVideoViewController.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
 
 namespace {
@@ -337,3 +345,183 @@ TEST_F(SecondaryScreensTest, ThePhotoSpringsBackFromAShortDragAndClosesFloatingF
 }
 
 }  // namespace
+
+namespace {
+
+SkillSubcategory skillGroup(std::int64_t id, std::string name, std::vector<std::string> skills) {
+  SkillSubcategory group{.id = id, .name = std::move(name)};
+  if (!skills.empty()) {
+    group.skills.emplace();
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+      group.skills->push_back({id * 100 + static_cast<std::int64_t>(i), skills[i]});
+    }
+  }
+  return group;
+}
+
+std::vector<SkillCategory> sampleSkills() {
+  return {{1, "Engineering",
+           std::vector<SkillSubcategory>{skillGroup(11, "Backend", {"Go", "TypeScript"}),
+                                         skillGroup(12, "Mobile", {})}},
+          {2, "Languages", std::nullopt}};
+}
+
+}  // namespace
+
+TEST_F(SecondaryScreensTest, TheSkillsScreenOpensAndClosesItsCardsAndFollowsThemInItsLabel) {
+  const std::string showLess = Translatable::localized("detailskills-button-collapse-title");
+  const std::string showAll = Translatable::localized("detailskills-button-expand-title");
+  auto screen =
+      makeViewController<DetailSkillsViewController>(test.root->createDetailSkillsViewModel(
+          "Jordan Avery", sampleSkills(), item(),
+          {FloatingActionType{FloatingActionType::createTask{}}}, presenter));
+  push(screen);
+  auto& page = host(*screen);
+  for (const char* shown : {"ENGINEERING", "Backend", "Go", "TypeScript", "Mobile", "LANGUAGES"}) {
+    EXPECT_TRUE(DeclarativeTesting::findText(page, shown)) << shown;
+  }
+  EXPECT_TRUE(DeclarativeTesting::findText(page, showLess));
+  // The mobile group and the category without groups say so.
+  EXPECT_EQ(
+      DeclarativeTesting::findTexts(page, Translatable::localized("detailskills-no-skills-listed"))
+          .size(),
+      2u);
+
+  ASSERT_TRUE(tap(*screen, "detail-skills-toggle-all"));
+  EXPECT_FALSE(DeclarativeTesting::findText(page, "Go"));
+  EXPECT_TRUE(DeclarativeTesting::findText(page, showAll));
+  testsupport::runMainLoopFor(0.4);  // not a double tap
+  ASSERT_TRUE(tap(*screen, "detail-skills-toggle-all"));
+  EXPECT_TRUE(DeclarativeTesting::findText(page, "Go"));
+  EXPECT_TRUE(DeclarativeTesting::findText(page, showLess));
+
+  // Closing the only card with skills flips the label; opening it flips it back.
+  ASSERT_TRUE(DeclarativeTesting::tap(page, DeclarativeTesting::findText(page, "Backend")));
+  settle();
+  EXPECT_FALSE(DeclarativeTesting::findText(page, "Go"));
+  EXPECT_TRUE(DeclarativeTesting::findText(page, showAll));
+  testsupport::runMainLoopFor(0.4);
+  ASSERT_TRUE(DeclarativeTesting::tap(page, DeclarativeTesting::findText(page, "Backend")));
+  settle();
+  EXPECT_TRUE(DeclarativeTesting::findText(page, showLess));
+
+  // The shell: the task editor comes and goes, back tells the presenter.
+  EXPECT_FALSE(screen->commandBar()->isHidden());
+  screen->viewModel->floatingActionButtonTapped({FloatingActionType::createTask{}});
+  settle();
+  ASSERT_TRUE(dynamic_cast<TaskEntryViewController*>(top()));
+  screen->viewModel->childViewModelDidDismiss(DismissMode::manual);
+  settle();
+  EXPECT_EQ(top(), screen.get());
+  EXPECT_EQ(screen->titleBar()->titleLabel()->text(),
+            Translatable::localized("skills-detailview-title"));
+  screen->titleBar()->backButton()->sendActions(UIControl::Event::touchUpInside());
+  settle();
+  EXPECT_THAT(presenter->dismissals, ElementsAre(DismissMode::manual));
+  EXPECT_NE(top(), screen.get());
+}
+
+TEST_F(SecondaryScreensTest, ARecordWithoutNumbersHasNoCallBarAndNoSkillsMeansNoLabel) {
+  auto screen =
+      makeViewController<DetailSkillsViewController>(test.root->createDetailSkillsViewModel(
+          "Jordan Avery", {{2, "Languages", std::vector<SkillSubcategory>{}}}, item(""), {},
+          presenter));
+  push(screen);
+  EXPECT_TRUE(screen->commandBar()->isHidden());
+  auto& page = host(*screen);
+  EXPECT_TRUE(DeclarativeTesting::findText(page, "LANGUAGES"));
+  EXPECT_FALSE(DeclarativeTesting::findIdentifier(page, "detail-skills-toggle-all"));
+}
+
+TEST_F(SecondaryScreensTest, TheCareerUpdateShowsItsVideoRowOnlyWithALinkAndHandsThePlayerOut) {
+  CareerUpdate update{.skillTags = std::vector<std::string>{"Go", "AWS"}, .seekingStatus = "Open"};
+  auto rows = [&](const CareerUpdate& shown) {
+    auto screen = makeViewController<DetailCareerUpdateViewController>(
+        test.root->createDetailCareerUpdateViewModel("Jordan Avery", shown, item(), {}, presenter));
+    push(screen);
+    return screen;
+  };
+  auto plain = rows(update);
+  auto& page = host(*plain);
+  using Translatable::localized;
+  for (const std::string& shown :
+       {localized("careerupdateview-detail-invite-status-placeholder"), std::string("Open"),
+        localized("careerupdateview-detail-last-updated-placeholder"), std::string("Go, AWS")}) {
+    EXPECT_TRUE(DeclarativeTesting::findText(page, shown)) << shown;
+  }
+  EXPECT_FALSE(DeclarativeTesting::findIdentifier(page, "detail-career-video"));
+  EXPECT_FALSE(
+      DeclarativeTesting::findText(page, localized("careerupdateview-section-education-title")));
+
+  update.videoUrl = "https://youtu.be/aqz-KE-bpKQ";
+  update.courses = std::vector<Education>{{.institution = "Leeds", .courseTitle = "BSc"}};
+  auto withVideo = rows(update);
+  auto& videoPage = host(*withVideo);
+  EXPECT_TRUE(DeclarativeTesting::findText(videoPage, "BSc"));
+  EXPECT_TRUE(DeclarativeTesting::findText(
+      videoPage, localized("careerupdateview-detail-date-of-issue-placeholder")));
+  ASSERT_TRUE(tap(*withVideo, "detail-career-video"));
+  auto* video = dynamic_cast<DetailVideoViewController*>(navigation->presentedViewController());
+  ASSERT_TRUE(video);
+  EXPECT_EQ(video->mainTitleLabel()->text(), localized("careerupdateview-videodetailview-title"));
+  EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return !opened().empty(); }));
+  EXPECT_THAT(opened(), ElementsAre("https://www.youtube.com/embed/aqz-KE-bpKQ?rel=0"));
+  EXPECT_FALSE(withVideo->viewModel->displayState.get());
+  video->dismissView();
+  settle();
+  EXPECT_EQ(navigation->presentedViewController(), nullptr);
+}
+
+TEST_F(SecondaryScreensTest, ASuitabilityCompanyPushesItsScreenOnceUntilThatScreenCloses) {
+  using Kind = VellomarAPI::SuitabilityEnum;
+  Suitability suitability{
+      {{.id = 1,
+        .suitabilityEnum = Kind::exclusion,
+        .comments = "Former employer.",
+        .createdByUserName = "Priya",
+        .company = ProjectedCompany{.id = 4002, .name = "Brightwell"}},
+       {.id = 2, .suitabilityEnum = Kind::preference, .createdByUserName = "Sam"}}};
+  auto screen = makeViewController<DetailSuitabilityViewController>(
+      test.root->createDetailSuitabilityViewModel("Jordan Avery", suitability, item(), {},
+                                                  presenter));
+  push(screen);
+  auto& page = host(*screen);
+  EXPECT_TRUE(DeclarativeTesting::findText(page, "Former employer."));
+  EXPECT_TRUE(DeclarativeTesting::findText(
+      page, Translatable::localized("detailview-detail-suitability-comments-placeholder")));
+
+  ASSERT_TRUE(DeclarativeTesting::tap(page, DeclarativeTesting::findText(page, "Brightwell")));
+  settle();
+  auto* company = dynamic_cast<CompanyDetailViewController*>(top());
+  ASSERT_TRUE(company);
+  EXPECT_EQ(navigation->viewControllers().size(), 3u);
+  screen->viewModel->tapOpenCompanyDetail(4002);
+  settle();
+  EXPECT_EQ(navigation->viewControllers().size(), 3u);
+
+  screen->viewModel->childViewModelDidDismiss(DismissMode::manual);
+  settle();
+  EXPECT_EQ(top(), screen.get());
+  screen->viewModel->tapOpenCompanyDetail(4002);
+  settle();
+  EXPECT_TRUE(dynamic_cast<CompanyDetailViewController*>(top()));
+}
+
+TEST_F(SecondaryScreensTest, AResumeThatCannotBeLoadedStopsTheSpinnerAndSaysSo) {
+  test.root->documentController()->registerDataAPI(DataAPI::preview());
+  auto sheet =
+      makeViewController<DetailResumeViewController>(test.root->createDetailResumeViewModel(
+          "Jordan Avery", "http://127.0.0.1:1/v1/cv", presenter));
+  sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+  navigation->present(sheet, false);
+  settle();
+  EXPECT_EQ(sheet->subtitleLabel()->text(), "Jordan Avery");
+  EXPECT_TRUE(sheet->progressView()->isAnimating());
+  EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return !sheet->progressView()->isAnimating(); }));
+  EXPECT_FALSE(sheet->failureLabel()->isHidden());
+
+  sheet->leadingButton()->sendActions(UIControl::Event::touchUpInside());
+  EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return !presenter->dismissals.empty(); }));
+  settle();
+  EXPECT_THAT(presenter->dismissals, ElementsAre(DismissMode::manual));
+}

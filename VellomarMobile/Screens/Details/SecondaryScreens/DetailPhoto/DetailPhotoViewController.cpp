@@ -9,7 +9,6 @@
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
-#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/PopAnimator.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 
@@ -67,58 +66,15 @@ const std::shared_ptr<UIStackView>& DetailPhotoViewController::containerView() {
   return containerView_;
 }
 
-const std::shared_ptr<UIStackView>& DetailPhotoViewController::mainTitleBarView() {
-  if (!mainTitleBarView_) {
-    auto margin = [] {
-      return fluent(std::make_shared<UIView>()).withWidthConstraint(Sizes::spacingXS).get();
-    };
-    trailingButton_ =
-        fluent(std::make_shared<UIView>()).withWidthConstraint(Sizes::titleBarButtonWidth);
-    mainTitleBarView_ =
-        fluent(std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{
-                   margin(), leadingButton(), mainTitleLabel(), trailingButton_, margin()}))
-            .withAxis(NSLayoutConstraint::Axis::horizontal)
-            .withAlignment(UIStackView::Alignment::center)
-            .withSpacing(Sizes::spacingXXS)
-            .withHeightConstraint(Sizes::titleBarHeight);
-  }
-  return mainTitleBarView_;
-}
-
-const std::shared_ptr<UIButton>& DetailPhotoViewController::leadingButton() {
-  if (!leadingButton_) {
-    auto icon =
-        fluent(std::make_shared<UIImageView>(UIImage::systemNamed("xmark")->withRenderingMode(
-                   UIImage::RenderingMode::alwaysTemplate)))
-            .withContentMode(UIView::ContentMode::scaleAspectFit)
-            .withTintColor(Colors::backgroundPrimary())
-            .withWidthConstraint(Sizes::closeButtonSize)
-            .withHeightConstraint(Sizes::closeButtonSize)
-            .get();
-    closeStackView_ =
-        fluent(std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{icon}))
-            .withAxis(NSLayoutConstraint::Axis::vertical)
-            .withAlignment(UIStackView::Alignment::leading);
+const FullScreenTitleRow& DetailPhotoViewController::titleRow() {
+  if (!titleRow_) {
     std::weak_ptr<DetailPhotoViewController> weak =
         std::static_pointer_cast<DetailPhotoViewController>(shared_from_this());
-    leadingButton_ = fluent(actionTapOnView(closeStackView_, UIAction::make([weak](UIAction&) {
-                                              if (auto self = weak.lock()) self->dismissView();
-                                            })))
-                         .withWidthConstraint(Sizes::titleBarButtonWidth);
-    leadingButton_->setAccessibilityIdentifier("detail-photo-close");
+    titleRow_ = FullScreenTitleRow::make(viewModel->title, "detail-photo-close", [weak] {
+      if (auto self = weak.lock()) self->dismissView();
+    });
   }
-  return leadingButton_;
-}
-
-const std::shared_ptr<UILabel>& DetailPhotoViewController::mainTitleLabel() {
-  if (!mainTitleLabel_) {
-    mainTitleLabel_ = fluent(std::make_shared<UILabel>())
-                          .withText(viewModel->title)
-                          .withTextColor(Colors::backgroundPrimary())
-                          .withFont(Fonts::titleBarTitle())
-                          .withTextAlignment(NSTextAlignment::center);
-  }
-  return mainTitleLabel_;
+  return *titleRow_;
 }
 
 const std::shared_ptr<UIImageView>& DetailPhotoViewController::photoImageView() {

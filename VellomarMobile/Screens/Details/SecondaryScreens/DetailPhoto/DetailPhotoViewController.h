@@ -11,6 +11,7 @@
 #include "Platform/UI/UIStackView.h"
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhoto/DetailPhotoViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/FullScreenTitleRow.h"
 
 // Where a dragged photo shows: its scale (the smaller of the start's and
 // the finger's heights over the larger, never below 0.6; the backdrop's
@@ -51,9 +52,9 @@ class DetailPhotoViewController : public BindableViewController<DetailPhotoViewM
   const std::shared_ptr<UIView>& backgroundView();
   const std::shared_ptr<UIScrollView>& scrollView();
   const std::shared_ptr<UIStackView>& containerView();
-  const std::shared_ptr<UIStackView>& mainTitleBarView();
-  const std::shared_ptr<UIButton>& leadingButton();
-  const std::shared_ptr<UILabel>& mainTitleLabel();
+  const std::shared_ptr<UIStackView>& mainTitleBarView() { return titleRow().row; }
+  const std::shared_ptr<UIButton>& leadingButton() { return titleRow().closeButton; }
+  const std::shared_ptr<UILabel>& mainTitleLabel() { return titleRow().titleLabel; }
   const std::shared_ptr<UIImageView>& photoImageView();
   // The floating copy of the photo that follows a drag and that the
   // closing zoom takes back; in the view tree only while the photo floats.
@@ -75,19 +76,17 @@ class DetailPhotoViewController : public BindableViewController<DetailPhotoViewM
   void scrollViewDidZoom(UIScrollView& scrollView) override;
 
  private:
+  const FullScreenTitleRow& titleRow();
+
   void initPanImageView();
   // Puts the floating photo on top, centred, over a hidden scroll view.
   void liftPhoto();
   void springBack();
 
   std::shared_ptr<UIView> backgroundView_;
+  std::optional<FullScreenTitleRow> titleRow_;
   std::shared_ptr<UIScrollView> scrollView_;
   std::shared_ptr<UIStackView> containerView_;
-  std::shared_ptr<UIStackView> mainTitleBarView_;
-  std::shared_ptr<UIButton> leadingButton_;
-  std::shared_ptr<UIStackView> closeStackView_;
-  std::shared_ptr<UIView> trailingButton_;
-  std::shared_ptr<UILabel> mainTitleLabel_;
   std::shared_ptr<UIImageView> photoImageView_;
   std::shared_ptr<UIImageView> panImageView_;
   std::optional<CGPoint> startPoint_;

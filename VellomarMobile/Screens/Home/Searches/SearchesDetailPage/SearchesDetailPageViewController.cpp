@@ -6,6 +6,7 @@
 #include "Platform/UI/UINavigationController.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailResume/DetailResumeViewController.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageEmptyView.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
 
@@ -70,10 +71,23 @@ void SearchesDetailPageViewController::bind() {
         } else if (const auto* task =
                        std::get_if<SearchesDisplayState::isShowingCreateTask>(&state->value)) {
           self->showCreateTaskViewController(task->viewModelId);
+        } else if (const auto* resume =
+                       std::get_if<SearchesDisplayState::isShowingDetailResume>(&state->value)) {
+          self->showDetailResumeViewController(resume->viewModelId);
         }
-        // The resume sheet joins with the candidate screens.
       })
       .store(notifierSubscriptions);
+}
+
+void SearchesDetailPageViewController::showDetailResumeViewController(
+    const std::string& viewModelId) {
+  auto resume = viewModel->createDetailResumeViewModel(viewModelId);
+  if (!resume) return;
+  auto* navigation = navigationController();
+  if (!navigation) return;
+  auto sheet = makeViewController<DetailResumeViewController>(resume);
+  sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
+  navigation->present(sheet, false);
 }
 
 void SearchesDetailPageViewController::showCreateTaskViewController(

@@ -37,6 +37,10 @@ class SearchesDetailPageViewController
 
  private:
   void showCreateTaskViewController(const std::string& viewModelId);
+  // Presents the resume sheet of the shown card with the id, without
+  // animation (the sheet slides itself in); nothing for a card no longer
+  // shown.
+  void showDetailResumeViewController(const std::string& viewModelId);
 
   std::shared_ptr<DetailPageTableView> pageTableView_;
   std::shared_ptr<SearchesDetailPageDataSource> dataSource_;

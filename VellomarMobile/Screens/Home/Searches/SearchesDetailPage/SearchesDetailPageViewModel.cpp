@@ -14,6 +14,7 @@
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailResume/DetailResumeViewModel.h"
 
 using VellomarAPI::SearchRecordType;
 
@@ -312,6 +313,14 @@ std::shared_ptr<CompanyDetailViewModel> SearchesDetailPageViewModel::createCompa
 std::shared_ptr<JobDetailViewModel> SearchesDetailPageViewModel::createJobDetailViewModel(
     const SearchesItemViewModel& card) {
   return viewModelBuilder()->createJobDetailViewModel(card.job(), sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<DetailResumeViewModel> SearchesDetailPageViewModel::createDetailResumeViewModel(
+    const std::string& viewModelId) {
+  auto card = shownCard(viewModelId);
+  if (!card) return nullptr;
+  return viewModelBuilder()->createDetailResumeViewModel(card->fullName(), card->resumeUrl,
+                                                         asPresentingViewModel(*this));
 }
 
 std::shared_ptr<TaskEntryViewModel> SearchesDetailPageViewModel::createTaskEntryCreateViewModel(

@@ -20,6 +20,7 @@ class CandidateDetailViewModel;
 class CompanyDetailViewModel;
 class ContactDetailViewModel;
 class JobDetailViewModel;
+class DetailResumeViewModel;
 class TaskEntryViewModel;
 
 using SearchesSearchState =
@@ -106,6 +107,10 @@ class SearchesDetailPageViewModel : public DetailPageViewModel,
   std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
       const std::string& viewModelId);
   Card shownCard(const std::string& viewModelId) const;
+  // The resume sheet of the shown card with the id: its full name and
+  // resume address, this page presenting.
+  std::shared_ptr<DetailResumeViewModel> createDetailResumeViewModel(
+      const std::string& viewModelId);
   // The record screen of a card (candidate, contact, company or job),
   // presented by this page.
   std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(

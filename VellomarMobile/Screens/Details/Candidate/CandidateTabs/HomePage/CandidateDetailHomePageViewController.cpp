@@ -5,9 +5,12 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCustomFields/DetailCustomFieldsViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailEmail/DetailEmailViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailFolder/DetailFolderViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
 
 const std::shared_ptr<DetailPageTableView>& CandidateDetailHomePageViewController::pageTableView() {
@@ -100,7 +103,7 @@ std::shared_ptr<UIViewController> candidateSecondaryScreen(const std::shared_ptr
 }  // namespace
 
 // The secondary screen of a tapped card; none for those not built yet
-// (skills, career update, contact, suitability) or without data to show.
+// (the emergency contact) or without data to show.
 std::shared_ptr<UIViewController> CandidateDetailHomePageViewController::childViewController(
     DisplayState state) {
   switch (state) {
@@ -116,6 +119,15 @@ std::shared_ptr<UIViewController> CandidateDetailHomePageViewController::childVi
     case DisplayState::isShowingDetailFolder:
       return candidateSecondaryScreen<DetailFolderViewController>(
           viewModel->createDetailFolderViewModel());
+    case DisplayState::isShowingDetailSkills:
+      return candidateSecondaryScreen<DetailSkillsViewController>(
+          viewModel->createDetailSkillsViewModel());
+    case DisplayState::isShowingDetailCareerUpdate:
+      return candidateSecondaryScreen<DetailCareerUpdateViewController>(
+          viewModel->createDetailCareerUpdateViewModel());
+    case DisplayState::isShowingDetailSuitability:
+      return candidateSecondaryScreen<DetailSuitabilityViewController>(
+          viewModel->createDetailSuitabilityViewModel());
     default:
       return nullptr;
   }

@@ -10,7 +10,9 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
 
 namespace {
@@ -211,4 +213,27 @@ RecordDetailHomePageViewModel::SharedCards CandidateDetailHomePageViewModel::sha
   return {"detailsummary-candidate-title", configuration_.summaryViewModel,
           "candidatedetailview-section-personal-detail-title", configuration_.emailViewModel,
           configuration_.customFieldsViewModel};
+}
+
+std::shared_ptr<DetailSkillsViewModel>
+CandidateDetailHomePageViewModel::createDetailSkillsViewModel() {
+  return viewModelBuilder()->createDetailSkillsViewModel(fullName(), skillCategories, searchItem_,
+                                                         floatingActionItems.get(),
+                                                         sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<DetailCareerUpdateViewModel>
+CandidateDetailHomePageViewModel::createDetailCareerUpdateViewModel() {
+  if (!candidate_) return nullptr;
+  return viewModelBuilder()->createDetailCareerUpdateViewModel(
+      fullName(), candidate_->careerUpdate, searchItem_, floatingActionItems.get(),
+      sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<DetailSuitabilityViewModel>
+CandidateDetailHomePageViewModel::createDetailSuitabilityViewModel() {
+  if (!candidate_) return nullptr;
+  return viewModelBuilder()->createDetailSuitabilityViewModel(
+      fullName(), candidate_->suitability, searchItem_, floatingActionItems.get(),
+      sharedAs<PresentingViewModel>());
 }

@@ -11,6 +11,9 @@
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
 
 class SearchesItemViewModel;
+class DetailSkillsViewModel;
+class DetailCareerUpdateViewModel;
+class DetailSuitabilityViewModel;
 
 using CandidateDetailHomePageFilter = DetailHomePageFilter;
 using CandidateDetailHomeSearchState = DetailHomeSearchState;
@@ -62,6 +65,14 @@ class CandidateDetailHomePageViewModel
   std::string subtitle() const override { return fullName(); }
 
   std::optional<ViewModelColorType> viewModelColorType() const override;
+
+  // The candidate's secondary screens, each with the candidate's name,
+  // summary and floating actions and this tab as presenting view model.
+  // The skills screen shows the skill categories the tab holds; the career
+  // update and suitability screens are none until a candidate is loaded.
+  std::shared_ptr<DetailSkillsViewModel> createDetailSkillsViewModel();
+  std::shared_ptr<DetailCareerUpdateViewModel> createDetailCareerUpdateViewModel();
+  std::shared_ptr<DetailSuitabilityViewModel> createDetailSuitabilityViewModel();
 
   // The cards filled from the candidate (a new set of cards when they were
   // filled before); then a new list state.

@@ -1,0 +1,10 @@
+#include "VellomarMobile/Models/Companies/ProjectedCompany.h"
+
+SearchCompany ProjectedCompany::searchRecord() const {
+  return SearchCompany::make(id, companyStatus,
+                             {.companyName = name,
+                              .avatarUrl = avatarUrl,
+                              .city = city,
+                              .state = state,
+                              .country = country});
+}

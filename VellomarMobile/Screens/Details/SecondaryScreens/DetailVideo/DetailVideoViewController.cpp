@@ -1,0 +1,94 @@
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailVideo/DetailVideoViewController.h"
+
+#include <utility>
+
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Networking/URLHelpers.h"
+
+const std::shared_ptr<UIView>& DetailVideoViewController::backgroundView() {
+  if (!backgroundView_) {
+    backgroundView_ = fluent(std::make_shared<UIView>()).withBackgroundColor(UIColor::black());
+  }
+  return backgroundView_;
+}
+
+const std::shared_ptr<UIView>& DetailVideoViewController::containerView() {
+  if (!containerView_) {
+    containerView_ = fluent(std::make_shared<UIView>()).withBackgroundColor(UIColor::black());
+  }
+  return containerView_;
+}
+
+const FullScreenTitleRow& DetailVideoViewController::titleRow() {
+  if (!titleRow_) {
+    std::weak_ptr<DetailVideoViewController> weak =
+        std::static_pointer_cast<DetailVideoViewController>(shared_from_this());
+    titleRow_ = FullScreenTitleRow::make(viewModel->title, "detail-video-close", [weak] {
+      if (auto self = weak.lock()) self->dismissView();
+    });
+  }
+  return *titleRow_;
+}
+
+const std::shared_ptr<WKWebView>& DetailVideoViewController::webView() {
+  if (!webView_) {
+    webView_ = std::make_shared<WKWebView>();
+    webView_->setBackgroundColor(UIColor::black());
+    webView_->scrollView()->setBackgroundColor(UIColor::black());
+    webView_->scrollView()->setScrollEnabled(false);
+    webView_->setAccessibilityIdentifier("detail-video-web-view");
+    webView_->setNavigationDelegate(std::static_pointer_cast<WKNavigationDelegate>(
+        std::static_pointer_cast<DetailVideoViewController>(shared_from_this())));
+  }
+  return webView_;
+}
+
+void DetailVideoViewController::viewDidLoad() {
+  BindableViewController::viewDidLoad();
+  const auto& root = view();
+  addConstrainedSubviews(*root, {backgroundView(), containerView()});
+  constrainToEdges(backgroundView(), *root, ViewPinning::allEdges());
+  constrainToEdges(containerView(), *root, ViewPinning::allSafe());
+  const auto& container = containerView();
+  const auto& bar = mainTitleBarView();
+  const auto& web = webView();
+  addConstrainedSubviews(*container, {bar, web});
+  NSLayoutConstraint::activate({
+      bar->topAnchor().constraintEqualTo(container->topAnchor()),
+      bar->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+      bar->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+      web->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
+      web->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
+      web->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
+      web->heightAnchor().constraintEqualToConstant(root->bounds().size.width * 9 / 16),
+  });
+  if (viewModel->videoURL) web->load(URLRequest(*viewModel->videoURL));
+}
+
+void DetailVideoViewController::viewWillAppear(bool animated) {
+  BindableViewController::viewWillAppear(animated);
+  if (auto* navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+}
+
+void DetailVideoViewController::viewWillDisappear(bool animated) {
+  BindableViewController::viewWillDisappear(animated);
+  if (auto* navigation = navigationController())
+    navigation->setNavigationBarHidden(false, animated);
+}
+
+void DetailVideoViewController::dismissView() {
+  dismiss(true);
+}
+
+void DetailVideoViewController::decidePolicyFor(WKWebView&, const WKNavigationAction& action,
+                                                DecisionHandler decisionHandler) {
+  // The player needs a script engine: the system browser plays it.
+  if (action.request.url && DetailVideoViewModel::isOpenable(*action.request.url)) {
+    open(*action.request.url);
+  }
+  decisionHandler(WKNavigationActionPolicy::cancel);
+}

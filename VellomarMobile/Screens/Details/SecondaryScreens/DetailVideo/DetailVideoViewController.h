@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "Platform/UI/UIButton.h"
+#include "Platform/UI/UILabel.h"
+#include "Platform/UI/UIStackView.h"
+#include "Platform/WebKit/WKWebView.h"
+#include "VellomarMobile/Controls/UIKit/BindableViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailVideo/DetailVideoViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/FullScreenTitleRow.h"
+
+// A candidate's profile video, presented over the full screen: a bar with
+// a close button and the title over black, and below it a 16:9 frame (nine
+// sixteenths of the width the screen had when it loaded) whose web view is
+// given the player's address. The player itself runs in the system
+// browser: the web view hands the address over instead of loading it, and
+// only when it is an https address of one of the two video hosts, or,
+// for a link of any other host, an http or https address. Without an
+// address the frame stays black.
+//
+// Made with makeViewController<DetailVideoViewController>(viewModel).
+class DetailVideoViewController : public BindableViewController<DetailVideoViewModel>,
+                                  public WKNavigationDelegate {
+  UI_TYPE_NAME(DetailVideoViewController)
+
+ public:
+  explicit DetailVideoViewController(std::shared_ptr<DetailVideoViewModel> viewModel)
+      : BindableViewController(std::move(viewModel)) {}
+
+  std::optional<UIColor> navigationBarColor() const override { return UIColor::clear(); }
+  UIColor viewBackgroundColor() const override { return UIColor::clear(); }
+
+  const std::shared_ptr<UIView>& backgroundView();
+  const std::shared_ptr<UIView>& containerView();
+  const std::shared_ptr<UIStackView>& mainTitleBarView() { return titleRow().row; }
+  const std::shared_ptr<UIButton>& leadingButton() { return titleRow().closeButton; }
+  const std::shared_ptr<UILabel>& mainTitleLabel() { return titleRow().titleLabel; }
+  const std::shared_ptr<WKWebView>& webView();
+
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  // The close button: dismissed with animation.
+  void dismissView();
+
+  // WKNavigationDelegate
+  void decidePolicyFor(WKWebView& webView, const WKNavigationAction& action,
+                       DecisionHandler decisionHandler) override;
+
+ private:
+  const FullScreenTitleRow& titleRow();
+
+  std::shared_ptr<UIView> backgroundView_;
+  std::optional<FullScreenTitleRow> titleRow_;
+  std::shared_ptr<UIView> containerView_;
+  std::shared_ptr<WKWebView> webView_;
+};
