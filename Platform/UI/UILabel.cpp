@@ -190,15 +190,16 @@ CGSize UILabel::sizeThatFits(CGSize size) const {
   return measure(numberOfLines_ == 1 ? 0 : std::max(size.width, 0.0));
 }
 
+// Asked to, and the text is wider than `width`.
 bool UILabel::shrinksToFit(CGFloat width) const {
   return adjustsFontSizeToFitWidth_ && minimumScaleFactor_ > 0 && minimumScaleFactor_ < 1 &&
-         width > 0;
+         width > 0 && cachedLayout(0, 1).size().width > width;
 }
 
 NSAttributedString UILabel::textForDrawing(CGFloat width) const {
   const NSAttributedString& text = *attributedText_;
   if (!shrinksToFit(width)) return text;
-  const CGFloat natural = layoutFor(text, 0, 1).size().width;
+  const CGFloat natural = cachedLayout(0, 1).size().width;
   if (natural <= width) return text;
   const CGFloat factor = std::max(minimumScaleFactor_, width / natural);
   NSMutableAttributedString scaled(text);

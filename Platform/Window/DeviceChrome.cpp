@@ -3,6 +3,8 @@
 #include <cmath>
 #include <ctime>
 #include <numbers>
+#include <optional>
+#include <string>
 
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/NSAttributedString.h"
@@ -62,6 +64,27 @@ void drawChromeBattery(CGContext& context, const CGRect& body, const UIColor& co
   context.restoreGState();
 }
 
+// The clock's text laid out, kept while it shows the same time in the same
+// colour (frame after frame). Drawing runs on the main thread.
+const TextLayout& clockLayout(const std::string& time, const UIColor& color) {
+  struct Shown {
+    std::string time;
+    UIColor color;
+    TextLayout layout;
+  };
+  static std::optional<Shown> shown;
+  if (!shown || shown->time != time || !(shown->color == color)) {
+    TextLayout::Style textStyle;
+    textStyle.font = UIFont::systemFont(17, UIFont::Weight::semibold());
+    textStyle.color = color;
+    textStyle.alignment = NSTextAlignment::center;
+    textStyle.width = 80;
+    shown.reset();
+    shown.emplace(Shown{time, color, TextLayout(NSAttributedString(time), textStyle)});
+  }
+  return shown->layout;
+}
+
 }  // namespace
 
 namespace DeviceChrome {
@@ -77,12 +100,7 @@ void draw(CGContext& context, const CGRect& screen, const UIEdgeInsets& safeArea
   if (safeArea.top > 0) {
     // The items sit in the middle of the top inset, below the sensor housing.
     const CGFloat middle = screen.minY() + safeArea.top / 2 + 2;
-    TextLayout::Style textStyle;
-    textStyle.font = UIFont::systemFont(17, UIFont::Weight::semibold());
-    textStyle.color = color;
-    textStyle.alignment = NSTextAlignment::center;
-    textStyle.width = 80;
-    const TextLayout clock(NSAttributedString(time), textStyle);
+    const TextLayout& clock = clockLayout(time, color);
     const CGFloat textHeight = clock.size().height;
     clock.draw(context,
                {screen.minX() + kChromeSideInset, middle - textHeight / 2, 80, textHeight});

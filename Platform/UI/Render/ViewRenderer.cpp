@@ -347,27 +347,29 @@ class ShadowMaskCache {
     const Key key{width, height, sigma, hash(shape)};
     ++clock_;
     for (auto& entry : entries_) {
-      if (entry.key == key && entry.shape == shape) {
+      if (entry.key == key && entry.outline.empty() && entry.shape == shape) {
         entry.used = clock_;
         return entry.mask.surface.get();
       }
     }
-    ++made_;
-    Entry fresh{key, shape, shadowMask(shape, width, height, sigma), clock_};
-    pixelsBlurred_ += fresh.mask.pixelsBlurred;
-    bytes_ += fresh.bytes();
-    entries_.push_back(std::move(fresh));
-    // The least recently used go first; the one just made stays.
-    while (entries_.size() > 1 && (entries_.size() > kCapacity || bytes_ > kByteBudget)) {
-      auto oldest =
-          std::min_element(entries_.begin(), entries_.end() - 1,
-                           [](const Entry& a, const Entry& b) { return a.used < b.used; });
-      bytes_ -= oldest->bytes();
-      entries_.erase(oldest);
-    }
-    return entries_.back().mask.surface.get();
+    return add(Entry{key, shape, {}, shadowMask(shape, width, height, sigma), clock_});
   }
-
+  // The mask of a shape described by `outline` (numbers that fix it within
+  // the box: a rounded rectangle and where it lies), found without drawing
+  // the shape: `shape()` draws it only when no mask of it is kept.
+  template <class Shape>
+  cairo_surface_t* mask(const std::vector<double>& outline, int width, int height, double sigma,
+                        Shape shape) {
+    const Key key{width, height, sigma, hash(outline)};
+    ++clock_;
+    for (auto& entry : entries_) {
+      if (entry.key == key && entry.outline == outline) {
+        entry.used = clock_;
+        return entry.mask.surface.get();
+      }
+    }
+    return add(Entry{key, {}, outline, shadowMask(shape(), width, height, sigma), clock_});
+  }
   std::size_t made() const { return made_; }
   std::size_t bytes() const { return bytes_; }
   std::size_t pixelsBlurred() const { return pixelsBlurred_; }
@@ -383,27 +385,49 @@ class ShadowMaskCache {
   };
   struct Entry {
     Key key;
+    // What the mask was made from: the shape's pixels, or the numbers that
+    // describe its outline.
     std::vector<unsigned char> shape;
+    std::vector<double> outline;
     ShadowMask mask;
     std::uint64_t used = 0;
 
     std::size_t bytes() const {
-      return shape.size() +
+      return shape.size() + outline.size() * sizeof(double) +
              static_cast<std::size_t>(cairo_image_surface_get_stride(mask.surface.get())) *
                  static_cast<std::size_t>(cairo_image_surface_get_height(mask.surface.get()));
     }
   };
 
+  cairo_surface_t* add(Entry fresh) {
+    ++made_;
+    pixelsBlurred_ += fresh.mask.pixelsBlurred;
+    bytes_ += fresh.bytes();
+    entries_.push_back(std::move(fresh));
+    // The least recently used go first; the one just made stays.
+    while (entries_.size() > 1 && (entries_.size() > kCapacity || bytes_ > kByteBudget)) {
+      auto oldest =
+          std::min_element(entries_.begin(), entries_.end() - 1,
+                           [](const Entry& a, const Entry& b) { return a.used < b.used; });
+      bytes_ -= oldest->bytes();
+      entries_.erase(oldest);
+    }
+    return entries_.back().mask.surface.get();
+  }
+
   // FNV-1a over the shape, eight bytes at a time.
-  static std::uint64_t hash(const std::vector<unsigned char>& shape) {
+  template <class T>
+  static std::uint64_t hash(const std::vector<T>& values) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+    const std::size_t size = values.size() * sizeof(T);
     std::uint64_t h = 1469598103934665603ull;
     std::size_t i = 0;
-    for (; i + 8 <= shape.size(); i += 8) {
+    for (; i + 8 <= size; i += 8) {
       std::uint64_t word;
-      std::memcpy(&word, shape.data() + i, sizeof word);
+      std::memcpy(&word, bytes + i, sizeof word);
       h = (h ^ word) * 1099511628211ull;
     }
-    for (; i < shape.size(); ++i) h = (h ^ shape[i]) * 1099511628211ull;
+    for (; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
     return h;
   }
 
@@ -413,6 +437,32 @@ class ShadowMaskCache {
   std::size_t bytes_ = 0;
   std::size_t pixelsBlurred_ = 0;
 };
+
+// Leaves out of the clip (device space) the whole pixels that an opaque
+// view of `bounds` with rounded corners of `radius` covers: its shadow
+// there is painted over, so it need not be painted at all.
+void clipOutOpaqueInterior(cairo_t* cr, const cairo_matrix_t& ctm, const CGRect& bounds,
+                           CGFloat radius, const ShadowDeviceBox& box, double dx, double dy) {
+  if (ctm.xy != 0 || ctm.yx != 0) return;
+  const double inset = std::max(0.0, radius);
+  const double x0 = ctm.xx * (bounds.minX() + inset) + ctm.x0;
+  const double x1 = ctm.xx * (bounds.maxX() - inset) + ctm.x0;
+  const double y0 = ctm.yy * (bounds.minY() + inset) + ctm.y0;
+  const double y1 = ctm.yy * (bounds.maxY() - inset) + ctm.y0;
+  // A pixel's worth in from the edge, where the fill is antialiased.
+  const double left = std::ceil(std::min(x0, x1)) + 1, right = std::floor(std::max(x0, x1)) - 1;
+  const double top = std::ceil(std::min(y0, y1)) + 1, bottom = std::floor(std::max(y0, y1)) - 1;
+  if (right <= left || bottom <= top) return;
+  const double outerLeft = std::floor(box.left + std::min(dx, 0.0)) - 1;
+  const double outerTop = std::floor(box.top + std::min(dy, 0.0)) - 1;
+  cairo_new_path(cr);
+  cairo_rectangle(cr, outerLeft, outerTop, box.width + std::abs(dx) + 3,
+                  box.height + std::abs(dy) + 3);
+  cairo_rectangle(cr, left, top, right - left, bottom - top);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_clip(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
 
 // Draws the composite with its shadow: the composite is drawn offscreen in
 // device pixels, its alpha blurred into the shadow, and both painted back.
@@ -449,10 +499,21 @@ void drawWithShadow(const UIView& view, CGContext& context) {
   const std::optional<UIColor> background = view.presentationBackgroundColor();
   if (background && background->alphaComponent() >= 1 && drawnExtent(view) == bounds) {
     const UIBezierPath outline = layer.outline(bounds);
-    cairo_surface_t* mask = ShadowMaskCache::shared().mask(
-        shadowShape(layer, &outline, nullptr, ctm, box), width, height, sigma);
+    const auto shape = [&] { return shadowShape(layer, &outline, nullptr, ctm, box); };
+    // Without a shadow path the shape is the rounded outline: the numbers
+    // that place it in the box find its mask, and it is drawn only for a
+    // new one.
+    cairo_surface_t* mask =
+        layer.shadowPath()
+            ? ShadowMaskCache::shared().mask(shape(), width, height, sigma)
+            : ShadowMaskCache::shared().mask(
+                  {ctm.xx, ctm.xy, ctm.yx, ctm.yy, ctm.x0 - box.left, ctm.y0 - box.top,
+                   bounds.origin.x, bounds.origin.y, bounds.size.width, bounds.size.height,
+                   layer.cornerRadius(), static_cast<double>(layer.maskedCorners().rawValue)},
+                  width, height, sigma, shape);
     cairo_save(cr);
     cairo_identity_matrix(cr);
+    clipOutOpaqueInterior(cr, ctm, bounds, layer.cornerRadius(), box, dx, dy);
     setColor(cr, *layer.shadowColor(), layer.shadowOpacity());
     cairo_mask_surface(cr, mask, box.left + dx, box.top + dy);
     cairo_restore(cr);

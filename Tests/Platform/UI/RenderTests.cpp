@@ -225,6 +225,56 @@ TEST(RenderTest, AShadowSlidingByFractionsOfAPixelKeepsItsBlur) {
   EXPECT_EQ(ViewRenderer::image(*root, 2)->pixel(100, 124), first->pixel(100, 124));
 }
 
+// An opaque card is drawn straight over its shadow, which is painted only
+// around it; a card holding an empty view beyond its edge is drawn
+// offscreen and casts the shadow of all it drew. Both look the same.
+TEST(RenderTest, AnOpaqueCardLooksAsWhenItsShadowIsPaintedWhole) {
+  struct Case {
+    CGRect frame;
+    CGFloat cornerRadius;
+    CGSize offset;
+    CGFloat scale;
+  };
+  for (const Case& c : std::vector<Case>{{{20, 20, 60, 40}, 8, {0, 4}, 1},
+                                         {{20.5, 15.25, 50, 30}, 0, {3, -2}, 2},
+                                         {{10, 30, 70, 20}, 10, {-4, 6}, 3},
+                                         {{30, 30, 8, 8}, 4, {0, 2}, 2}}) {
+    const auto draw = [&](bool offscreen) {
+      auto root = canvas();
+      // Three pixels of blur, made at full size wherever the box lies.
+      auto card = shadowedCard(c.frame, 3 / c.scale);
+      card->layer().setShadowOpacity(0.7f);
+      card->layer().setShadowOffset(c.offset);
+      card->layer().setCornerRadius(c.cornerRadius);
+      card->addSubview(box({4, 4, 6, 6}, UIColor::blue()));
+      if (offscreen) card->addSubview(std::make_shared<UIView>(CGRect{-10, -10, 1, 1}));
+      root->addSubview(card);
+      return ViewRenderer::image(*root, c.scale);
+    };
+    const auto straight = draw(false), whole = draw(true);
+    const int pixels = static_cast<int>(std::lround(100 * c.scale));
+    int differing = 0;
+    for (int y = 0; y < pixels; ++y) {
+      for (int x = 0; x < pixels; ++x) {
+        const UIImage::RGBA a = straight->pixel(x, y), b = whole->pixel(x, y);
+        if (std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1) {
+          ++differing;
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0) << c.frame.origin.x << " scale " << c.scale;
+    // The shadow shows around the card.
+    int shaded = 0;
+    for (int y = 0; y < pixels; ++y) {
+      for (int x = 0; x < pixels; ++x) {
+        const CGPoint point{(x + 0.5) / c.scale, (y + 0.5) / c.scale};
+        if (!c.frame.contains(point) && straight->pixel(x, y).r < 240) ++shaded;
+      }
+    }
+    EXPECT_GT(shaded, 0) << c.frame.origin.x;
+  }
+}
+
 TEST(RenderTest, TemplateImagesTakeTheTint) {
   UIImage::registerSymbol("render.square", {10, 10}, [](CGContext& c, CGSize s) {
     c.fill({{0, 0}, s});
