@@ -54,15 +54,6 @@ void RecordDetailHomePageViewModel::fillRecruiters(
   card.recruiters = viewModelBuilder()->createMultiAvatarViewModel(configurations);
 }
 
-SearchCompany RecordDetailHomePageViewModel::linkedCompanyKey(const ProjectedCompany& company) {
-  return SearchCompany::make(company.id, company.companyStatus,
-                             {.companyName = company.name,
-                              .avatarUrl = company.avatarUrl,
-                              .city = company.city,
-                              .state = company.state,
-                              .country = company.country});
-}
-
 // MARK: Loading
 
 void RecordDetailHomePageViewModel::search(bool isRefresh) {

@@ -14,6 +14,7 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Companies/ProjectedCompany.h"
+#include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Models/Shared/Recruiter.h"
 
@@ -166,26 +167,6 @@ class RecordDetailHomePageViewModel
   // without a list.
   void fillRecruiters(DetailRecruitersCellViewModel& card,
                       const std::optional<std::vector<Recruiter>>& recruiters);
-  // The key of a company a record links to: its name, logo, place and
-  // status, no person.
-  static SearchRecordKey<VellomarAPI::SearchRecordType::company> linkedCompanyKey(
-      const ProjectedCompany& company);
-  // The key of a person a record links to (a contact or candidate): names,
-  // role, employer, photo, place and status; no e-mail or numbers.
-  template <VellomarAPI::SearchRecordType Kind, class Person>
-  static SearchRecordKey<Kind> linkedPersonKey(const Person& person,
-                                               const std::optional<Status>& status) {
-    return SearchRecordKey<Kind>::make(person.id, status,
-                                       {.firstName = person.firstName,
-                                        .lastName = person.lastName,
-                                        .salutation = person.salutation,
-                                        .jobTitle = person.role,
-                                        .companyName = person.employerName,
-                                        .avatarUrl = person.avatarUrl,
-                                        .city = person.city,
-                                        .state = person.state,
-                                        .country = person.country});
-  }
   // A person's full name from the given and family name.
   static std::string personName(const std::string& given, const std::string& family);
 

@@ -11,12 +11,16 @@
 namespace DetailSecondaryScreens {
 
 AnyView cardPage(const std::string& sectionTitle, const AnyView& card) {
-  AnyView page = VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
-                        {SectionTitleView(sectionTitle), card})
-                     .padding(EdgeSet::horizontal(), Sizes::spacingXS)
-                     .padding(EdgeSet::bottom(), Sizes::scrollInsetBottom);
+  return page({SectionTitleView(sectionTitle), card});
+}
+
+AnyView page(std::vector<AnyView> content, bool insetBottom) {
+  AnyView stack =
+      VStack({.alignment = HorizontalAlignment::leading, .spacing = 0}, std::move(content))
+          .padding(EdgeSet::horizontal(), Sizes::spacingXS)
+          .padding(EdgeSet::bottom(), insetBottom ? Sizes::scrollInsetBottom : 0);
   return ZStack({.alignment = Alignment::top()},
-                {ScrollView(Axis::vertical, false, page)
+                {ScrollView(Axis::vertical, false, stack)
                      .background(DeclarativeColors::backgroundSecondary())})
       .clipped()
       .ignoresSafeArea(SafeAreaRegions::all(), EdgeSet::bottom());
