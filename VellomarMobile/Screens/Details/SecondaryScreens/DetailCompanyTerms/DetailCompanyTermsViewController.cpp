@@ -6,7 +6,7 @@
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Networking/DocumentRequest.h"
-#include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryWebView.h"
 
 const std::shared_ptr<UIActivityIndicatorView>& DetailCompanyTermsViewController::progressView() {
   if (!progressView_) {
@@ -19,13 +19,10 @@ const std::shared_ptr<UIActivityIndicatorView>& DetailCompanyTermsViewController
 
 const std::shared_ptr<WKWebView>& DetailCompanyTermsViewController::webView() {
   if (!webView_) {
-    webView_ = std::make_shared<WKWebView>();
-    const auto& scroll = webView_->scrollView();
-    scroll->setContentInset({Sizes::spacingM, 0, Sizes::scrollInsetBottom, 0});
-    scroll->setShowsVerticalScrollIndicator(false);
-    webView_->setNavigationDelegate(std::static_pointer_cast<WKNavigationDelegate>(
-        std::static_pointer_cast<DetailCompanyTermsViewController>(shared_from_this())));
-    webView_->setAccessibilityIdentifier("detail-company-terms-web-view");
+    webView_ = DetailSecondaryScreens::makeWebView(
+        std::static_pointer_cast<WKNavigationDelegate>(
+            std::static_pointer_cast<DetailCompanyTermsViewController>(shared_from_this())),
+        "detail-company-terms-web-view");
   }
   return webView_;
 }
@@ -66,12 +63,7 @@ void DetailCompanyTermsViewController::loadDocument() {
 
 void DetailCompanyTermsViewController::decidePolicyFor(WKWebView&, const WKNavigationAction& action,
                                                        DecisionHandler decisionHandler) {
-  if (action.navigationType == WKNavigationType::linkActivated) {
-    if (action.request.url) openWebURL(*action.request.url);
-    decisionHandler(WKNavigationActionPolicy::cancel);
-    return;
-  }
-  decisionHandler(WKNavigationActionPolicy::allow);
+  DetailSecondaryScreens::decideLinkPolicy(action, decisionHandler);
 }
 
 void DetailCompanyTermsViewController::didFinish(WKWebView&, const WKNavigation&) {

@@ -8,6 +8,7 @@
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/LocationCells.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
 
 // The locations screen of a company: one section per office, titled with
@@ -53,15 +54,7 @@ class DetailLocationsView : public View {
 };
 
 // The card of one office.
-struct SectionContentView : View {
-  SectionContentView(Address location, std::function<void(const std::string&)> tapCall,
-                     std::function<void(const Address&)> tapOpenPhoneList)
-      : location(std::move(location)),
-        tapCall(std::move(tapCall)),
-        tapOpenPhoneList(std::move(tapOpenPhoneList)) {}
+struct SectionContentView : OfficeView {
+  using OfficeView::OfficeView;
   AnyView body() const override;
-
-  Address location;
-  std::function<void(const std::string&)> tapCall;
-  std::function<void(const Address&)> tapOpenPhoneList;
 };

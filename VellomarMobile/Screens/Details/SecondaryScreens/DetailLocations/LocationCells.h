@@ -25,6 +25,20 @@ struct EmptyAddressCellView : View {
   AnyView body() const override;
 };
 
+// A view of one office and what its rows ask for: a call to a number, the
+// office's phone screen.
+struct OfficeView : View {
+  OfficeView(Address location, std::function<void(const std::string&)> tapCall,
+             std::function<void(const Address&)> tapOpenPhoneList)
+      : location(std::move(location)),
+        tapCall(std::move(tapCall)),
+        tapOpenPhoneList(std::move(tapOpenPhoneList)) {}
+
+  Address location;
+  std::function<void(const std::string&)> tapCall;
+  std::function<void(const Address&)> tapOpenPhoneList;
+};
+
 // The number row of an office and the rule under it:
 // - phone and fax: "Phone", the phone number over the label "Fax", and a
 //   chevron; a tap on the number calls it (`tapCall`), a tap anywhere else
@@ -33,17 +47,9 @@ struct EmptyAddressCellView : View {
 // - fax only: the fax row, which takes no tap;
 // - neither: no row.
 // The rule follows only when the office has a web address.
-struct PhoneFaxCellView : View {
-  PhoneFaxCellView(Address location, std::function<void(const std::string&)> tapCall,
-                   std::function<void(const Address&)> tapOpenPhoneList)
-      : location(std::move(location)),
-        tapCall(std::move(tapCall)),
-        tapOpenPhoneList(std::move(tapOpenPhoneList)) {}
+struct PhoneFaxCellView : OfficeView {
+  using OfficeView::OfficeView;
   AnyView body() const override;
-
-  Address location;
-  std::function<void(const std::string&)> tapCall;
-  std::function<void(const Address&)> tapOpenPhoneList;
 
  private:
   AnyView combinedRow() const;
