@@ -8,8 +8,9 @@
 namespace DetailSecondaryScreens {
 
 std::shared_ptr<WKWebView> makeWebView(std::weak_ptr<WKNavigationDelegate> delegate,
-                                       const std::string& identifier) {
-  auto webView = std::make_shared<WKWebView>();
+                                       const std::string& identifier,
+                                       WKWebViewConfiguration configuration) {
+  auto webView = std::make_shared<WKWebView>(CGRect{}, std::move(configuration));
   const auto& scroll = webView->scrollView();
   scroll->setContentInset({Sizes::spacingM, 0, Sizes::scrollInsetBottom, 0});
   scroll->setShowsVerticalScrollIndicator(false);

@@ -12,8 +12,9 @@ namespace DetailSecondaryScreens {
 // A web view whose page starts 16 points down and scrolls clear of the
 // Call bar and the plus button at its end, without a scroll indicator,
 // reporting to `delegate`.
-std::shared_ptr<WKWebView> makeWebView(std::weak_ptr<WKNavigationDelegate> delegate,
-                                       const std::string& identifier);
+std::shared_ptr<WKWebView> makeWebView(
+    std::weak_ptr<WKNavigationDelegate> delegate, const std::string& identifier,
+    WKWebViewConfiguration configuration = WKWebViewConfiguration());
 
 // A tapped link in the page opens outside, and only a web address; the web
 // view itself follows no link. Anything else loads.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controllers/API/DocumentController.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Networking/DocumentRequest.h"
@@ -22,9 +23,17 @@ const std::shared_ptr<WKWebView>& DetailCompanyTermsViewController::webView() {
     webView_ = DetailSecondaryScreens::makeWebView(
         std::static_pointer_cast<WKNavigationDelegate>(
             std::static_pointer_cast<DetailCompanyTermsViewController>(shared_from_this())),
-        "detail-company-terms-web-view");
+        "detail-company-terms-web-view", documentConfiguration());
   }
   return webView_;
+}
+
+WKWebViewConfiguration DetailCompanyTermsViewController::documentConfiguration() const {
+  // The document comes from the service: loaded on the documents' session,
+  // which trusts what the service's own requests trust.
+  WKWebViewConfiguration configuration;
+  configuration.session = viewModel->documentController()->session();
+  return configuration;
 }
 
 const std::shared_ptr<UIStackView>& DetailCompanyTermsViewController::containerView() {

@@ -44,6 +44,7 @@ class DetailCompanyTermsViewController
 
  private:
   void loadDocument();
+  WKWebViewConfiguration documentConfiguration() const;
 
   std::shared_ptr<UIStackView> containerView_;
   std::shared_ptr<UIActivityIndicatorView> progressView_;
