@@ -630,6 +630,21 @@ TEST_F(SecondaryScreensTest, ALocationShowsTheRowsItsValuesCallFor) {
   }
 }
 
+TEST_F(SecondaryScreensTest, ALocationsWebAddressOpensOnlyOverHttpOrHttps) {
+  for (const char* url : {"javascript:alert(1)", "https://example.com/leeds"}) {
+    auto hosting = std::make_shared<HostingView>(DetailLocationsView::Content(
+        {Address{.id = "A-5", .name = "Leeds", .url = url}}, [](const std::string&) {},
+        [](const Address&) {}));
+    hosting->setFrame({0, 0, 390, 700});
+    window->addSubview(hosting);
+    settle();
+    ASSERT_TRUE(DeclarativeTesting::tap(*hosting, DeclarativeTesting::findText(*hosting, url)));
+    settle();
+    hosting->removeFromSuperview();
+  }
+  EXPECT_THAT(opened(), ElementsAre("https://example.com/leeds"));
+}
+
 TEST_F(SecondaryScreensTest, TheLocationsScreenPushesAnOfficesPhoneScreenWhichCallsOnlyThePhone) {
   test.root->settingsController()->setValue(std::optional(ContactOption::apple),
                                             SettingsKey::callPreferences);
