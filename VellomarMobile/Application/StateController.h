@@ -308,6 +308,33 @@ class StateController : public StateControllerProtocol,
   std::shared_ptr<DetailResumeViewModel> createDetailResumeViewModel(
       const std::string& subtitle, const std::string& resumeUrl,
       const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailPhoneViewModel> createDetailPhoneViewModel(
+      const std::string& subtitle, const std::string& sectionTitle, const std::string& phoneNumber,
+      const std::string& faxNumber, const SearchItem& searchItem,
+      const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailLocationsViewModel> createDetailLocationsViewModel(
+      const std::string& subtitle, const std::vector<Address>& locations,
+      const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailSubsidiariesViewModel> createDetailSubsidiariesViewModel(
+      const std::string& subtitle, const std::vector<ProjectedCompany>& subsidiaries,
+      const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailCompanyTermsViewModel> createDetailCompanyTermsViewModel(
+      const std::string& subtitle, const std::optional<CompanyAttachment>& termsAttachment,
+      const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailCandidateMatchesViewModel> createDetailCandidateMatchesViewModel(
+      const std::string& subtitle, std::int64_t matchingCandidateCount,
+      const JobSkillTags& skillTags, std::int64_t jobId, const SearchItem& searchItem,
+      const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailOtherContactsViewModel> createDetailOtherContactsViewModel(
+      const std::string& subtitle, const std::vector<ProjectedContact>& otherContacts,
+      const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel) override;
+  std::shared_ptr<DetailComplianceViewModel> createDetailComplianceViewModel(
+      const std::string& subtitle, const JobQualifier& compliance, const SearchItem& searchItem,
+      const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) override;
   std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
       const SearchRecordKey<VellomarAPI::SearchRecordType::candidate>& searchCandidate,
       const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;

@@ -8,6 +8,7 @@
 #include "Platform/UI/UIApplicationMain.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIWindow.h"
+#include "VellomarMobile/Controls/UIKit/ViewController.h"
 
 namespace {
 
@@ -116,6 +117,42 @@ std::string registerSample(const std::string& name, MakeRoot makeRoot) {
     return std::make_shared<SampleAppDelegate>(sceneName, report);
   });
   return appName;
+}
+
+}  // namespace SampleDelegates
+
+namespace {
+
+class ReportingNavigationDelegate : public UINavigationControllerDelegate {
+ public:
+  explicit ReportingNavigationDelegate(SampleDelegates::Report report)
+      : report_(std::move(report)) {}
+  void didShow(UINavigationController&, UIViewController& controller, bool) override {
+    report_("showing " + std::string(controller.typeName()));
+  }
+
+ private:
+  SampleDelegates::Report report_;
+};
+
+class ReportingNavigation : public NavigationController {
+  UI_TYPE_NAME(ReportingNavigation)
+
+ public:
+  using NavigationController::NavigationController;
+  std::shared_ptr<ReportingNavigationDelegate> navigationDelegate;
+};
+
+}  // namespace
+
+namespace SampleDelegates {
+
+std::shared_ptr<NavigationController> reportingNavigation(std::shared_ptr<UIViewController> root,
+                                                          Report report) {
+  auto navigation = std::make_shared<ReportingNavigation>(std::move(root));
+  navigation->navigationDelegate = std::make_shared<ReportingNavigationDelegate>(std::move(report));
+  navigation->setDelegate(navigation->navigationDelegate);
+  return navigation;
 }
 
 }  // namespace SampleDelegates

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class NavigationController;
 class Timer;
 class UIView;
 class UIViewController;
@@ -23,6 +24,11 @@ using MakeRoot = std::function<std::shared_ptr<UIViewController>(Report report)>
 // Registers the two delegates under names of the sample's own and answers
 // the application delegate's name.
 std::string registerSample(const std::string& name, MakeRoot makeRoot);
+
+// A navigation controller over `root` that tells "showing SCREEN" (the
+// controller's type name) each time a screen has come on top.
+std::shared_ptr<NavigationController> reportingNavigation(std::shared_ptr<UIViewController> root,
+                                                          Report report);
 
 // Every visible text under `view` as the samples tell it: "X Y TEXT" with
 // its middle in window points, in the order of the view tree.

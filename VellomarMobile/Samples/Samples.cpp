@@ -8,6 +8,7 @@
 #include "VellomarMobile/Samples/DocumentsSample.h"
 #include "VellomarMobile/Samples/HomeMenusSample.h"
 #include "VellomarMobile/Samples/InterviewsSample.h"
+#include "VellomarMobile/Samples/JobSecondaryScreensSample.h"
 #include "VellomarMobile/Samples/PagedScreenSample.h"
 #include "VellomarMobile/Samples/SearchesSample.h"
 #include "VellomarMobile/Samples/SecondaryScreensSample.h"
@@ -35,6 +36,7 @@ const std::vector<std::pair<std::string, std::function<std::string()>>>& samples
       {"detail-rows", DetailCellsSample::registerRowsClasses},
       {"searches", SearchesSample::registerClasses},
       {"searches-empty", SearchesSample::registerEmptyStatesClasses},
+      {"job-secondary-screens", JobSecondaryScreensSample::registerClasses},
   };
   return all;
 }
@@ -70,7 +72,9 @@ std::string usage() {
          "the secondary record screens). The secondary screens of a record, over a\n"
          "sample candidate: secondary-screens (a stand-in record screen that opens\n"
          "each), or one of them open: detail-summary, detail-email,\n"
-         "detail-custom-fields, detail-folder or detail-photo.\n"
+         "detail-custom-fields, detail-folder or detail-photo; over a sample job:\n"
+         "job-secondary-screens (a stand-in job screen that opens its candidate matches,\n"
+         "compliance and other contacts).\n"
          "selector-sheet-1 to selector-sheet-10 show the selector sheet's design-time\n"
          "gallery one sheet at a time (7: the date sheet with its calendar).\n";
 }

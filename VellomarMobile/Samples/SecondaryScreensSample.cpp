@@ -323,25 +323,6 @@ class SecondarySampleController : public BindableViewController<SecondarySampleV
   std::shared_ptr<PopAnimator> transition_ = std::make_shared<PopAnimator>();
 };
 
-class SecondarySampleNavigationDelegate : public UINavigationControllerDelegate {
- public:
-  explicit SecondarySampleNavigationDelegate(Report report) : report_(std::move(report)) {}
-  void didShow(UINavigationController&, UIViewController& controller, bool) override {
-    report_("showing " + std::string(controller.typeName()));
-  }
-
- private:
-  Report report_;
-};
-
-class SecondarySampleNavigation : public NavigationController {
-  UI_TYPE_NAME(SecondarySampleNavigation)
-
- public:
-  using NavigationController::NavigationController;
-  std::shared_ptr<SecondarySampleNavigationDelegate> navigationDelegate;
-};
-
 const std::vector<std::string> kNames{
     "secondary-screens",    "detail-summary",       "detail-email",
     "detail-custom-fields", "detail-folder",        "detail-photo",
@@ -361,10 +342,7 @@ std::shared_ptr<UIViewController> makeSecondarySample(std::size_t which, const R
     screen->startScreen = static_cast<SecondarySampleViewModel::Screen>(which - 2);
   }
   screen->startsWithPhoto = which == 5;
-  auto navigation = std::make_shared<SecondarySampleNavigation>(screen);
-  navigation->navigationDelegate = std::make_shared<SecondarySampleNavigationDelegate>(report);
-  navigation->setDelegate(navigation->navigationDelegate);
-  return navigation;
+  return SampleDelegates::reportingNavigation(screen, report);
 }
 
 }  // namespace

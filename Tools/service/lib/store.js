@@ -38,6 +38,59 @@ function completeAddress(address) {
   return full;
 }
 
+/** The candidates of the pool: one per first and last name, after the sample candidates. */
+function candidatePool(pool) {
+  const candidates = [];
+  let id = pool.firstId;
+  for (const lastName of pool.lastNames) {
+    for (const firstName of pool.firstNames) {
+      const n = id - pool.firstId;
+      const place = pool.places[n % pool.places.length];
+      candidates.push({
+        id,
+        salutation: '',
+        firstName,
+        lastName,
+        role: pool.role,
+        jobTitle: pool.role,
+        employerName: pool.employers[n % pool.employers.length],
+        email: `${firstName}.${lastName}@mail.example`.toLowerCase(),
+        otherEmails: null,
+        avatarUrl: '',
+        latestResumeId: null,
+        source: 'Job board',
+        candidateStatus: { id: 21, name: 'Active', isActive: true, isDefault: true },
+        mobile: `+44 7700 9${String(n).padStart(5, '0')}`,
+        phone: '',
+        emergencyContact: null,
+        rating: '',
+        address: { id: `A-${id}`, name: 'Home', ...place },
+        skillCategories: null,
+        social: null,
+        availability: null,
+        availableDate: null,
+        salary: null,
+        recruiterIds: null,
+        idealEmployment: null,
+        workType: '',
+        currentSalary: 0,
+        currentSalaryFrequency: '',
+        summary: '',
+        customFields: null,
+        dateOfBirth: null,
+        isContact: false,
+        contactId: null,
+        folderIds: null,
+        careerUpdate: { skillTags: [pool.skill], videoUrl: '', lastInvitedAt: null, courses: null, seekingStatus: '', seekingUpdatedAt: null },
+        suitability: [],
+        attachments: null,
+      });
+      id += 1;
+    }
+  }
+  return candidates;
+}
+
 function byId(records) {
   return new Map(records.map((record) => [record.id, record]));
 }
@@ -73,7 +126,7 @@ export class SampleStore {
     this.folders = byId(load('folders'));
     this.companies = byId(load('companies'));
     this.contacts = byId(load('contacts'));
-    this.candidates = byId(load('candidates'));
+    this.candidates = byId([...load('candidates'), ...candidatePool(load('candidate-pool'))]);
     this.jobs = byId(load('jobs'));
     const pipeline = load('pipeline');
     this.applications = byId(pipeline.applications);

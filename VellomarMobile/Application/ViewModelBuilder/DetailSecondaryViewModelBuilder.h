@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "VellomarMobile/Models/Shared/FloatingActionType.h"
+
+struct Address;
+struct CompanyAttachment;
+struct JobQualifier;
+struct JobSkillTags;
+struct ProjectedCompany;
+struct ProjectedContact;
 
 class PresentingViewModel;
 class SearchesItemViewModel;
@@ -24,6 +32,13 @@ class DetailResumeViewModel;
 struct SkillCategory;
 struct CareerUpdate;
 struct Suitability;
+class DetailPhoneViewModel;
+class DetailLocationsViewModel;
+class DetailSubsidiariesViewModel;
+class DetailCompanyTermsViewModel;
+class DetailCandidateMatchesViewModel;
+class DetailComplianceViewModel;
+class DetailOtherContactsViewModel;
 
 // The secondary screens a record screen opens from its Details tab, the
 // full-screen photo and profile video, and the resume sheet of a search
@@ -75,5 +90,36 @@ class DetailSecondaryViewModelBuilder {
       const Presenting& presentingViewModel = nullptr) = 0;
   virtual std::shared_ptr<DetailResumeViewModel> createDetailResumeViewModel(
       const std::string& subtitle, const std::string& resumeUrl,
+      const Presenting& presentingViewModel = nullptr) = 0;
+  virtual std::shared_ptr<DetailPhoneViewModel> createDetailPhoneViewModel(
+      const std::string& subtitle, const std::string& sectionTitle, const std::string& phoneNumber,
+      const std::string& faxNumber, const SearchItem& searchItem,
+      const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel = nullptr) = 0;
+  virtual std::shared_ptr<DetailLocationsViewModel> createDetailLocationsViewModel(
+      const std::string& subtitle, const std::vector<Address>& locations,
+      const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel = nullptr) = 0;
+  virtual std::shared_ptr<DetailSubsidiariesViewModel> createDetailSubsidiariesViewModel(
+      const std::string& subtitle, const std::vector<ProjectedCompany>& subsidiaries,
+      const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel = nullptr) = 0;
+  // `termsAttachment` may be absent: the screen then shows nothing.
+  virtual std::shared_ptr<DetailCompanyTermsViewModel> createDetailCompanyTermsViewModel(
+      const std::string& subtitle, const std::optional<CompanyAttachment>& termsAttachment,
+      const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel = nullptr) = 0;
+  virtual std::shared_ptr<DetailCandidateMatchesViewModel> createDetailCandidateMatchesViewModel(
+      const std::string& subtitle, std::int64_t matchingCandidateCount,
+      const JobSkillTags& skillTags, std::int64_t jobId, const SearchItem& searchItem,
+      const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel = nullptr) = 0;
+  virtual std::shared_ptr<DetailOtherContactsViewModel> createDetailOtherContactsViewModel(
+      const std::string& subtitle, const std::vector<ProjectedContact>& otherContacts,
+      const SearchItem& searchItem, const FloatingActions& floatingActionItems,
+      const Presenting& presentingViewModel = nullptr) = 0;
+  virtual std::shared_ptr<DetailComplianceViewModel> createDetailComplianceViewModel(
+      const std::string& subtitle, const JobQualifier& compliance, const SearchItem& searchItem,
+      const FloatingActions& floatingActionItems,
       const Presenting& presentingViewModel = nullptr) = 0;
 };

@@ -15,6 +15,7 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Companies/ProjectedCompany.h"
 #include "VellomarMobile/Models/Contacts/ProjectedContact.h"
+#include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Models/Shared/Recruiter.h"
 
@@ -184,13 +185,6 @@ class RecordDetailHomePageViewModel
       const std::optional<ProjectedCompany>& company);
   std::shared_ptr<ContactDetailViewModel> linkedContactScreen(
       const std::optional<ProjectedContact>& contact);
-  // The key of a person a record links to (a contact or candidate): names,
-  // role, employer, photo, place and status; no e-mail or numbers.
-  template <VellomarAPI::SearchRecordType Kind, class Person>
-  static SearchRecordKey<Kind> linkedPersonKey(const Person& person,
-                                               const std::optional<Status>& status) {
-    return SearchRecordKey<Kind>::person(person, person.employerName, status);
-  }
   // A person's full name from the given and family name.
   static std::string personName(const std::string& given, const std::string& family);
 

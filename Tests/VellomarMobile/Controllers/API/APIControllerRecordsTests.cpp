@@ -194,6 +194,19 @@ TEST_F(APIControllerRecordsTest, TheKeywordSearchSendsItsArgumentsAsGivenAndNeve
                                             {"limit", 0}}));
 }
 
+TEST_F(APIControllerRecordsTest, AJobsCandidateMatchesComeInPagesUpToTheTotal) {
+  std::vector<std::size_t> sizes;
+  for (int offset : {0, 50, 100}) {
+    auto page =
+        outcomeOf(api()->candidatesByKeywordPublisher({"Kubernetes"}, false, 5005, offset, 50));
+    ASSERT_TRUE(page.isSuccess()) << page.error().what();
+    EXPECT_EQ(page.value().total, 120);
+    EXPECT_EQ(page.value().offset, offset);
+    sizes.push_back(page.value().items.size());
+  }
+  EXPECT_EQ(sizes, (std::vector<std::size_t>{50, 50, 20}));
+}
+
 TEST_F(APIControllerRecordsTest, NotesAndRecruitersAnswerNothingWithoutAskingTheService) {
   api()->registerDataAPI(std::nullopt);
   standIn().reset();

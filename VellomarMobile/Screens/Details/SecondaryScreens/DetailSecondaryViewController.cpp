@@ -12,20 +12,20 @@
 
 namespace DetailSecondaryScreens {
 
-AnyView sectionsPage(std::vector<AnyView> sections) {
-  AnyView page =
-      VStack({.alignment = HorizontalAlignment::leading, .spacing = 0}, std::move(sections))
+AnyView cardPage(const std::string& sectionTitle, const AnyView& card) {
+  return page({SectionTitleView(sectionTitle), card});
+}
+
+AnyView page(std::vector<AnyView> content, bool insetBottom) {
+  AnyView stack =
+      VStack({.alignment = HorizontalAlignment::leading, .spacing = 0}, std::move(content))
           .padding(EdgeSet::horizontal(), Sizes::spacingXS)
-          .padding(EdgeSet::bottom(), Sizes::scrollInsetBottom);
+          .padding(EdgeSet::bottom(), insetBottom ? Sizes::scrollInsetBottom : 0);
   return ZStack({.alignment = Alignment::top()},
-                {ScrollView(Axis::vertical, false, page)
+                {ScrollView(Axis::vertical, false, stack)
                      .background(DeclarativeColors::backgroundSecondary())})
       .clipped()
       .ignoresSafeArea(SafeAreaRegions::all(), EdgeSet::bottom());
-}
-
-AnyView cardPage(const std::string& sectionTitle, const AnyView& card) {
-  return sectionsPage({SectionTitleView(sectionTitle), card});
 }
 
 AnyView card(std::vector<AnyView> rows) {

@@ -22,8 +22,10 @@ namespace DetailSecondaryScreens {
 // that runs under the bottom safe area, with room below for the Call bar
 // and the plus button.
 AnyView cardPage(const std::string& sectionTitle, const AnyView& card);
-// The same page frame around sections (each a title over its cards).
-AnyView sectionsPage(std::vector<AnyView> sections);
+// The same page around any content: the views one under the other, 8
+// points in from the sides, with the room for the Call bar and the plus
+// button below them unless `insetBottom` is false.
+AnyView page(std::vector<AnyView> content, bool insetBottom = true);
 // A card of detail rows, one under the other, in the primary text colour
 // and the settings option font.
 AnyView card(std::vector<AnyView> rows);
@@ -34,6 +36,13 @@ void showCreateTask(UIViewController& screen, DetailSecondaryViewModel& viewMode
 // Pushes the add-document form for the picked file, the same way.
 void showAddDocument(UIViewController& screen, DetailSecondaryViewModel& viewModel,
                      const URL& fileURL);
+
+// The screen `Controller` over the view model; none without one.
+template <class Controller, class Model>
+std::shared_ptr<UIViewController> screenOver(const std::shared_ptr<Model>& model) {
+  if (!model) return nullptr;
+  return makeViewController<Controller>(model);
+}
 
 }  // namespace DetailSecondaryScreens
 
@@ -107,4 +116,38 @@ class DetailSecondaryViewController : public BindableViewController<ViewModel> {
   std::shared_ptr<TitleBar> titleBar_;
   std::shared_ptr<SearchRecordDetailCommandBarView> commandBar_;
   std::shared_ptr<MenuActionButton> menuButton_;
+};
+
+// A secondary screen whose rows open screens of their own (see
+// DetailSecondaryOpeningViewModel): besides the shell's requests it pushes
+// the screen of each new `detailState` value (`detailViewController`), a
+// value equal to the one before dropped, so two quick taps on one row push
+// one screen; none pops whichever child is still on top.
+template <class ViewModel, class TitleBar>
+class DetailSecondaryOpeningViewController
+    : public DetailSecondaryViewController<ViewModel, TitleBar> {
+ public:
+  using Base = DetailSecondaryViewController<ViewModel, TitleBar>;
+  using Detail = typename ViewModel::DetailType;
+  using Base::Base;
+
+  // The screen a row's value opens; none when there is nothing to show.
+  virtual std::shared_ptr<UIViewController> detailViewController(const Detail& detail) = 0;
+
+  void bind() override {
+    Base::bind();
+    follow(
+        this->viewModel->detailState.publisher().dropFirst().removeDuplicates(), *this,
+        [](DetailSecondaryOpeningViewController& self, const std::optional<Detail>& detail) {
+          if (!detail) {
+            self.hideChildViewController();
+            return;
+          }
+          auto* navigation = self.navigationController();
+          if (!navigation) return;
+          if (auto screen = self.detailViewController(*detail))
+            navigation->pushViewController(screen, true);
+        },
+        AnyScheduler::main());
+  }
 };

@@ -61,6 +61,28 @@ class DetailSecondaryViewModel : public PageViewModel,
   std::shared_ptr<SearchesItemViewModel> searchItem_;
 };
 
+// A secondary screen whose rows open a screen of their own (a company, a
+// person, the numbers of an office): `detailState` holds the row's value
+// while that screen is asked for or shown, beside the shell's
+// `displayState`. A closing child clears whichever of the two stands,
+// `detailState` first. Every assignment is published, an equal one too.
+template <class Detail>
+class DetailSecondaryOpeningViewModel : public DetailSecondaryViewModel {
+ public:
+  using DetailType = Detail;
+  using DetailSecondaryViewModel::DetailSecondaryViewModel;
+
+  Published<std::optional<Detail>> detailState{this, std::nullopt};
+
+  void childViewModelDidDismiss(DismissMode mode) override {
+    if (detailState.get()) {
+      detailState = std::nullopt;
+    } else {
+      DetailSecondaryViewModel::childViewModelDidDismiss(mode);
+    }
+  }
+};
+
 // The summary screen: the record's summary as HTML.
 class DetailSummaryViewModel : public DetailSecondaryViewModel {
  public:

@@ -1,6 +1,8 @@
 // The secondary screens of a record (summary, e-mail addresses, custom
-// fields, folders, and a candidate's skills, career update, suitability),
-// the photo, the profile video and the resume sheet, each pushed or presented over a stand-in
+// fields, folders; a candidate's skills, career update and suitability; a
+// company's phone numbers, locations, subsidiaries and terms; a job's
+// candidate matches, compliance and other contacts), the photo, the profile
+// video and the resume sheet, each pushed or presented over a stand-in
 // record screen in a phone-sized window, the main loop drained after every
 // step.
 #include <gmock/gmock.h>
@@ -14,6 +16,7 @@
 #include "Platform/DeclarativeUI/HostingView.h"
 #include "Platform/DeclarativeUI/Testing/ViewInspection.h"
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Reactive/Subjects.h"
 #include "Platform/Services/URLOpener.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "Platform/UI/UIWindow.h"
@@ -29,15 +32,25 @@
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Networking/DocumentRequest.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCandidateMatches/DetailCandidateMatchesViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompanyTerms/DetailCompanyTermsViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompliance/DetailComplianceViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCustomFields/DetailCustomFieldsViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailEmail/DetailEmailViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailFolder/DetailFolderViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailOtherContacts/DetailOtherContactsViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhoto/DetailPhotoViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailResume/DetailResumeViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSubsidiaries/DetailSubsidiariesViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailVideo/DetailVideoViewController.h"
@@ -524,4 +537,379 @@ TEST_F(SecondaryScreensTest, AResumeThatCannotBeLoadedStopsTheSpinnerAndSaysSo) 
   EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return !presenter->dismissals.empty(); }));
   settle();
   EXPECT_THAT(presenter->dismissals, ElementsAre(DismissMode::manual));
+}
+
+// MARK: Company and job secondary screens
+
+// The facade with the keyword search of candidates answered by the test:
+// each request is recorded with its own subject.
+class MatchesAPIController : public ScriptedAPIController {
+ public:
+  using ScriptedAPIController::ScriptedAPIController;
+
+  struct Request {
+    std::vector<std::string> keywords;
+    bool matchAll;
+    std::int64_t excludingJobId;
+    int offset;
+    int limit;
+  };
+  std::vector<Request> requests;
+  std::vector<PassthroughSubject<CandidatesByName, NetworkError>> answers;
+
+  AnyPublisher<CandidatesByName, NetworkError> candidatesByKeywordPublisher(
+      const std::vector<std::string>& keywords, bool matchAll, std::int64_t excludingJobId,
+      int offset, int limit) override {
+    requests.push_back({keywords, matchAll, excludingJobId, offset, limit});
+    answers.emplace_back();
+    return answers.back();
+  }
+  // Answers the last request with `count` candidates numbered from `first`.
+  void answer(int first, int count, std::int64_t total) {
+    CandidatesByName page{.offset = first, .limit = 50, .total = total};
+    for (int i = 0; i < count; ++i) {
+      page.items.push_back({.id = 2100 + first + i,
+                            .firstName = "Casey",
+                            .lastName = "Match " + std::to_string(first + i),
+                            .role = "Platform Engineer"});
+    }
+    answers.back().send(page);
+    answers.back().send(Subscribers::Completion<NetworkError>::finished());
+  }
+  void fail() {
+    answers.back().send(
+        Subscribers::Completion<NetworkError>::failure(NetworkError::serverError(500, "down")));
+  }
+};
+
+class JobSecondaryScreensTest : public SecondaryScreensTest {
+ protected:
+  void SetUp() override {
+    SecondaryScreensTest::SetUp();
+    test.root->setAPIController(api);
+    test.recordToasts();
+  }
+  std::shared_ptr<DetailCandidateMatchesViewModel> matches() {
+    return test.root->createDetailCandidateMatchesViewModel(
+        "Platform Engineer", 120, JobSkillTags{.tags = {"Kubernetes", "Go"}, .matchAll = true},
+        5005, item(), {}, presenter);
+  }
+  std::vector<int> offsets() const {
+    std::vector<int> all;
+    for (const auto& request : api->requests) all.push_back(request.offset);
+    return all;
+  }
+
+  std::shared_ptr<MatchesAPIController> api =
+      std::make_shared<MatchesAPIController>(test.root->unowned());
+};
+
+TEST_F(JobSecondaryScreensTest, MatchesArePagedFromTheFifthRowFromTheEndUntilTheTotal) {
+  auto model = matches();
+  model->getCandidateMatches();
+  ASSERT_EQ(api->requests.size(), 1u);
+  const auto& first = api->requests.front();
+  EXPECT_THAT(first.keywords, ElementsAre("Kubernetes", "Go"));
+  EXPECT_TRUE(first.matchAll);
+  EXPECT_EQ(first.excludingJobId, 5005);
+  EXPECT_EQ(first.limit, 50);
+  EXPECT_TRUE(model->isBusy.get());
+
+  api->answer(0, 50, 120);
+  settle();
+  ASSERT_EQ(model->candidateMatches.get().size(), 50u);
+  // Only the row five from the end asks, and not while a page is on its way.
+  model->loadMoreIfNeeded(44);
+  model->loadMoreIfNeeded(46);
+  EXPECT_THAT(offsets(), ElementsAre(0));
+  model->loadMoreIfNeeded(45);
+  model->loadMoreIfNeeded(45);
+  EXPECT_THAT(offsets(), ElementsAre(0, 50));
+
+  // A failed page keeps the rows, shows the toast and asks the same offset
+  // again the next time.
+  api->fail();
+  settle();
+  EXPECT_EQ(model->candidateMatches.get().size(), 50u);
+  EXPECT_EQ(test.toasts.size(), 1u);
+  model->loadMoreIfNeeded(45);
+  EXPECT_THAT(offsets(), ElementsAre(0, 50, 50));
+
+  // The same candidate on two pages is two rows.
+  api->answer(49, 50, 120);
+  settle();
+  const auto rows = model->candidateMatches.get();
+  ASSERT_EQ(rows.size(), 100u);
+  EXPECT_EQ(rows[49]->candidate, rows[50]->candidate);
+  model->loadMoreIfNeeded(95);
+  api->answer(100, 20, 120);
+  settle();
+  EXPECT_EQ(model->candidateMatches.get().size(), 120u);
+  EXPECT_FALSE(model->canLoadMorePages());
+  model->loadMoreIfNeeded(115);
+  EXPECT_THAT(offsets(), ElementsAre(0, 50, 50, 100));
+}
+
+TEST_F(JobSecondaryScreensTest,
+       TheMatchesScreenShowsTheJobsCountAndEndsItsSpinnerOnAnEmptyOrFailedFirstPage) {
+  auto screen = makeViewController<DetailCandidateMatchesViewController>(matches());
+  push(screen);
+  ASSERT_EQ(api->requests.size(), 1u);  // asked when the view loaded
+  auto& page = host(*screen);
+  EXPECT_TRUE(DeclarativeTesting::findIdentifier(page, "candidate-matches-progress"));
+  EXPECT_EQ(screen->titleBar()->titleLabel()->text(),
+            Translatable::localized("candidate-matches-detailview-title"));
+  EXPECT_EQ(screen->titleBar()->subtitleLabel()->text(), "Platform Engineer");
+
+  api->answer(0, 50, 120);
+  settle();
+  EXPECT_FALSE(DeclarativeTesting::findIdentifier(page, "candidate-matches-progress"));
+  EXPECT_TRUE(DeclarativeTesting::findText(page, "120 MATCHING CANDIDATES"));
+  EXPECT_TRUE(DeclarativeTesting::findText(page, "Casey Match 0"));
+
+  // A tapped card pushes the candidate's screen, from the candidate's key.
+  ASSERT_TRUE(tap(*screen, "candidate-match-1"));
+  auto* candidate = dynamic_cast<CandidateDetailViewController*>(top());
+  ASSERT_TRUE(candidate);
+  EXPECT_EQ(candidate->viewModel->searchItem()->entityId, 2101);
+  screen->viewModel->childViewModelDidDismiss(DismissMode::manual);
+  settle();
+  EXPECT_EQ(top(), screen.get());
+
+  for (bool failed : {false, true}) {
+    auto empty = makeViewController<DetailCandidateMatchesViewController>(matches());
+    push(empty);
+    if (failed) {
+      api->fail();
+    } else {
+      api->answer(0, 0, 0);
+    }
+    settle();
+    auto& emptyPage = host(*empty);
+    EXPECT_FALSE(DeclarativeTesting::findIdentifier(emptyPage, "candidate-matches-progress"));
+    EXPECT_TRUE(DeclarativeTesting::findText(
+        emptyPage,
+        Translatable::localized(failed ? "candidate-matches-detailview-error"
+                                       : "jobdetailview-detail-candidate-matches-placeholder")));
+  }
+}
+
+TEST_F(SecondaryScreensTest,
+       ComplianceShowsMandatoryNamesAndRequiredValuesAndNothingWithoutRequirements) {
+  JobQualifier compliance{
+      .attachmentQualifiers = std::vector<JobAttachmentQualifier>{{.name = "Passport"}},
+      .customFieldQualifiers = std::vector<JobCustomFieldQualifier>{
+          {.id = 1, .name = "name", .isMandatory = true, .requiredValues = {{"a", "b"}}}}};
+  auto screen =
+      makeViewController<DetailComplianceViewController>(test.root->createDetailComplianceViewModel(
+          "Platform Engineer", compliance, item(), {}, presenter));
+  push(screen);
+  auto& page = host(*screen);
+  for (const char* shown : {"Passport", "name*", "a, b"}) {
+    EXPECT_TRUE(DeclarativeTesting::findText(page, shown)) << shown;
+  }
+
+  auto empty =
+      makeViewController<DetailComplianceViewController>(test.root->createDetailComplianceViewModel(
+          "Platform Engineer",
+          JobQualifier{.attachmentQualifiers = std::vector<JobAttachmentQualifier>{}}, item(), {},
+          presenter));
+  push(empty);
+  auto& emptyPage = host(*empty);
+  EXPECT_TRUE(DeclarativeTesting::findNodes(emptyPage, "SectionTitleView").empty());
+  EXPECT_TRUE(DeclarativeTesting::findNodes(emptyPage, "DetailCustomFieldCellView").empty());
+}
+
+TEST_F(SecondaryScreensTest, TheSecondOtherContactOpensItsOwnScreenEvenWhenTwoShareAnId) {
+  std::vector<ProjectedContact> contacts{
+      {.id = 3001, .firstName = "Hannah", .lastName = "Clarke", .email = "h@example.com"},
+      {.id = 3001, .firstName = "Hal", .lastName = "Clarke", .role = "Buyer"},
+      {.id = 3004, .firstName = "Ravi", .lastName = "Patel"}};
+  auto screen = makeViewController<DetailOtherContactsViewController>(
+      test.root->createDetailOtherContactsViewModel("Platform Engineer", contacts, item(), {},
+                                                    presenter));
+  push(screen);
+  ASSERT_EQ(screen->viewModel->otherContacts().size(), 3u);
+  ASSERT_TRUE(tap(*screen, "detail-other-contact-1"));
+  auto* contact = dynamic_cast<ContactDetailViewController*>(top());
+  ASSERT_TRUE(contact);
+  EXPECT_EQ(screen->viewModel->detailState.get()->firstName, "Hal");
+  const auto& key = contact->viewModel->searchItem();
+  EXPECT_EQ(key->entityId, 3001);
+}
+
+// MARK: Company secondary screens
+
+TEST_F(SecondaryScreensTest, ALocationShowsTheRowsItsValuesCallFor) {
+  const Address full{.id = "A-1",
+                     .name = "Leeds office",
+                     .phone = "0113 496 0000",
+                     .fax = "0113 496 0001",
+                     .url = "https://example.com/leeds",
+                     .lines = {"1 Park Row"},
+                     .city = "Leeds"};
+  struct Case {
+    const char* name;
+    Address location;
+    std::vector<std::string> shown;
+    bool hasAddressRow, hasPlaceholder, hasCombinedRow;
+    int rules;  // visible rules in the card
+  };
+  Address phoneOnly = full, nothing{.id = "A-3"}, linkOnly{.id = "A-4", .url = "https://x.example"};
+  phoneOnly.fax = "";
+  phoneOnly.url = "";
+  phoneOnly.lines = {};
+  phoneOnly.city = "";
+  for (const auto& c :
+       std::vector<Case>{{"all",
+                          full,
+                          {"LEEDS OFFICE", "1 Park Row, Leeds", "0113 496 0000"},
+                          true,
+                          false,
+                          true,
+                          2},
+                         {"phone only", phoneOnly, {"0113 496 0000"}, false, false, false, 0},
+                         {"nothing",
+                          nothing,
+                          {Translatable::localized("detailview-detail-address-placeholder")},
+                          false,
+                          true,
+                          false,
+                          0},
+                         {"link only", linkOnly, {"https://x.example"}, false, false, false, 1}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> calls;
+    std::vector<std::string> lists;
+    auto hosting = std::make_shared<HostingView>(DetailLocationsView::Content(
+        {c.location}, [&](const std::string& n) { calls.push_back(n); },
+        [&](const Address& a) { lists.push_back(a.id); }));
+    hosting->setFrame({0, 0, 390, 700});
+    window->addSubview(hosting);
+    settle();
+    for (const auto& text : c.shown)
+      EXPECT_TRUE(DeclarativeTesting::findText(*hosting, text)) << text;
+    EXPECT_EQ(static_cast<bool>(DeclarativeTesting::findNode(*hosting, "AddressCellView")),
+              c.hasAddressRow);
+    EXPECT_EQ(static_cast<bool>(DeclarativeTesting::findNode(*hosting, "EmptyAddressCellView")),
+              c.hasPlaceholder);
+    EXPECT_EQ(
+        static_cast<bool>(DeclarativeTesting::findIdentifier(*hosting, "location-phone-list")),
+        c.hasCombinedRow);
+    int rules = 0;
+    for (const auto& rule : DeclarativeTesting::findNodes(*hosting, "Line")) {
+      if (!DeclarativeTesting::ancestor(rule, "hidden") &&
+          !DeclarativeTesting::ancestor(rule, "removed"))
+        ++rules;
+    }
+    EXPECT_EQ(rules, c.rules);
+    if (c.hasCombinedRow) {
+      // The number calls; elsewhere on the row opens the office's numbers.
+      ASSERT_TRUE(DeclarativeTesting::tap(
+          *hosting, DeclarativeTesting::findIdentifier(*hosting, "location-phone-number")));
+      ASSERT_TRUE(DeclarativeTesting::tap(
+          *hosting, DeclarativeTesting::findText(
+                        *hosting, Translatable::localized("detailcellview-phone-title"))));
+      EXPECT_THAT(calls, ElementsAre("0113 496 0000"));
+      EXPECT_THAT(lists, ElementsAre("A-1"));
+    }
+    hosting->removeFromSuperview();
+  }
+}
+
+TEST_F(SecondaryScreensTest, ALocationsWebAddressOpensOnlyOverHttpOrHttps) {
+  for (const char* url : {"javascript:alert(1)", "https://example.com/leeds"}) {
+    auto hosting = std::make_shared<HostingView>(DetailLocationsView::Content(
+        {Address{.id = "A-5", .name = "Leeds", .url = url}}, [](const std::string&) {},
+        [](const Address&) {}));
+    hosting->setFrame({0, 0, 390, 700});
+    window->addSubview(hosting);
+    settle();
+    ASSERT_TRUE(DeclarativeTesting::tap(*hosting, DeclarativeTesting::findText(*hosting, url)));
+    settle();
+    hosting->removeFromSuperview();
+  }
+  EXPECT_THAT(opened(), ElementsAre("https://example.com/leeds"));
+}
+
+TEST_F(SecondaryScreensTest, TheLocationsScreenPushesAnOfficesPhoneScreenWhichCallsOnlyThePhone) {
+  test.root->settingsController()->setValue(std::optional(ContactOption::apple),
+                                            SettingsKey::callPreferences);
+  const Address office{.id = "A-2",
+                       .name = "Manchester studio",
+                       .phone = "0161 496 0400",
+                       .fax = "0161 496 0401",
+                       .city = "Manchester"};
+  auto screen = makeViewController<DetailLocationsViewController>(
+      test.root->createDetailLocationsViewModel("Atlas Digital", {office}, item(), {}, presenter));
+  push(screen);
+  EXPECT_EQ(screen->titleBar()->subtitleLabel()->text(), "Atlas Digital");
+  ASSERT_TRUE(tap(*screen, "location-phone-list"));
+  auto* phone = dynamic_cast<DetailPhoneViewController*>(top());
+  ASSERT_TRUE(phone);
+  auto& page = host(*phone);
+  for (const char* shown : {"MANCHESTER STUDIO", "0161 496 0400", "0161 496 0401"}) {
+    EXPECT_TRUE(DeclarativeTesting::findText(page, shown)) << shown;
+  }
+  EXPECT_EQ(phone->titleBar()->subtitleLabel()->text(), "Atlas Digital");
+  ASSERT_TRUE(DeclarativeTesting::tap(page, DeclarativeTesting::findText(page, "0161 496 0401")));
+  ASSERT_TRUE(DeclarativeTesting::tap(page, DeclarativeTesting::findText(page, "0161 496 0400")));
+  settle();
+  ASSERT_EQ(opened().size(), 1u);
+  EXPECT_NE(opened().front().find("0161"), std::string::npos);
+
+  // Its back button tells the locations screen, which pops it.
+  phone->titleBar()->backButton()->sendActions(UIControl::Event::touchUpInside());
+  settle();
+  EXPECT_EQ(top(), screen.get());
+  EXPECT_FALSE(screen->viewModel->detailState.get());
+}
+
+TEST_F(SecondaryScreensTest, TwoQuickTapsOnOneSubsidiaryPushOneCompanyScreen) {
+  const ProjectedCompany labs{.id = 4004, .name = "Atlas Digital Labs"};
+  auto screen = makeViewController<DetailSubsidiariesViewController>(
+      test.root->createDetailSubsidiariesViewModel("Atlas Digital", {labs}, item(), {}, presenter));
+  push(screen);
+  EXPECT_EQ(screen->titleBar()->titleLabel()->text(),
+            Translatable::localized("subsidiaries-detailview-title"));
+  EXPECT_EQ(screen->titleBar()->subtitleLabel()->text(), "Atlas Digital");
+  const auto before = navigation->viewControllers().size();
+  screen->viewModel->tapOpenSubsidiaryDetail(labs);
+  screen->viewModel->tapOpenSubsidiaryDetail(labs);
+  settle();
+  EXPECT_EQ(navigation->viewControllers().size(), before + 1);
+  ASSERT_TRUE(dynamic_cast<CompanyDetailViewController*>(top()));
+  EXPECT_EQ(dynamic_cast<CompanyDetailViewController*>(top())->viewModel->searchItem()->entityId,
+            4004);
+}
+
+TEST_F(SecondaryScreensTest, TermsWithoutAnAttachmentAskNothingAndShowNoSpinner) {
+  test.root->documentController()->registerDataAPI(DataAPI::preview());
+  auto none = makeViewController<DetailCompanyTermsViewController>(
+      test.root->createDetailCompanyTermsViewModel("Atlas Digital", std::nullopt, item(), {},
+                                                   presenter));
+  push(none);
+  EXPECT_EQ(none->viewModel->documentRequest(), nullptr);
+  EXPECT_FALSE(none->progressView()->isAnimating());
+  EXPECT_FALSE(none->webView()->isLoading());
+  EXPECT_EQ(none->titleBar()->titleLabel()->text(),
+            Translatable::localized("companyterms-detailview-title"));
+
+  // A word document is asked for as a PDF.
+  const CompanyAttachment terms{.id = 10101,
+                                .fileName = "Terms.docx",
+                                .fileType = "docx",
+                                .fileUrl = "https://127.0.0.1:9/v2/documents/10101/Terms.docx"};
+  auto model =
+      test.root->createDetailCompanyTermsViewModel("Atlas Digital", terms, item(), {}, presenter);
+  ASSERT_TRUE(model->documentRequest());
+  EXPECT_NE(model->documentRequest()->request().url->absoluteString().find("accept=pdf"),
+            std::string::npos);
+  // The spinner runs while the document loads and stops when the load
+  // fails, also before anything arrived (nothing listens on the port).
+  auto screen = makeViewController<DetailCompanyTermsViewController>(model);
+  navigation->pushViewController(screen, false);
+  window->layoutIfNeeded();
+  EXPECT_TRUE(screen->progressView()->isAnimating());
+  EXPECT_TRUE(
+      testsupport::runMainLoopUntil([&] { return !screen->progressView()->isAnimating(); }));
 }

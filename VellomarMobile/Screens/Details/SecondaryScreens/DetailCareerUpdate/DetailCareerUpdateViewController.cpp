@@ -56,7 +56,7 @@ AnyView DetailCareerUpdateView::Content::body() const {
   if (careerUpdate.courses && !careerUpdate.courses->empty()) {
     sections.emplace_back(DetailCareerEducationSection(*careerUpdate.courses));
   }
-  return DetailSecondaryScreens::sectionsPage(std::move(sections));
+  return DetailSecondaryScreens::page(std::move(sections));
 }
 
 DetailCareerUpdateSection::DetailCareerUpdateSection(

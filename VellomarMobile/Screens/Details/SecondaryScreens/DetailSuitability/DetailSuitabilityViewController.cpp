@@ -76,7 +76,7 @@ AnyView DetailSuitabilityView::Content::body() const {
     sections.push_back(section("detailview-section-suitability-exclusion-title", exclusions,
                                "detail-suitability-exclusion"));
   }
-  return DetailSecondaryScreens::sectionsPage(std::move(sections));
+  return DetailSecondaryScreens::page(std::move(sections));
 }
 
 AnyView SectionSuitabilityContentView::body() const {

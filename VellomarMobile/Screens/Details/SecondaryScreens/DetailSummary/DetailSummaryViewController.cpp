@@ -6,17 +6,14 @@
 #include "VellomarMobile/Configuration/WebViewText.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
-#include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryWebView.h"
 
 const std::shared_ptr<WKWebView>& DetailSummaryViewController::webView() {
   if (!webView_) {
-    webView_ = std::make_shared<WKWebView>();
-    const auto& scroll = webView_->scrollView();
-    scroll->setContentInset({Sizes::spacingM, 0, Sizes::scrollInsetBottom, 0});
-    scroll->setShowsVerticalScrollIndicator(false);
-    webView_->setNavigationDelegate(std::static_pointer_cast<WKNavigationDelegate>(
-        std::static_pointer_cast<DetailSummaryViewController>(shared_from_this())));
-    webView_->setAccessibilityIdentifier("detail-summary-web-view");
+    webView_ = DetailSecondaryScreens::makeWebView(
+        std::static_pointer_cast<WKNavigationDelegate>(
+            std::static_pointer_cast<DetailSummaryViewController>(shared_from_this())),
+        "detail-summary-web-view");
     webView_->loadHTMLString(WebViewText::htmlStringWithFormat(viewModel->summaryHTML));
   }
   return webView_;
@@ -46,14 +43,7 @@ void DetailSummaryViewController::viewDidLoad() {
 
 void DetailSummaryViewController::decidePolicyFor(WKWebView&, const WKNavigationAction& action,
                                                   DecisionHandler decisionHandler) {
-  // The summary is text from the record: a link in it goes to the browser,
-  // and only when it is a web address.
-  if (action.navigationType == WKNavigationType::linkActivated) {
-    if (action.request.url) openWebURL(*action.request.url);
-    decisionHandler(WKNavigationActionPolicy::cancel);
-    return;
-  }
-  decisionHandler(WKNavigationActionPolicy::allow);
+  DetailSecondaryScreens::decideLinkPolicy(action, decisionHandler);
 }
 
 void DetailSummaryViewController::didFinish(WKWebView& webView, const WKNavigation&) {

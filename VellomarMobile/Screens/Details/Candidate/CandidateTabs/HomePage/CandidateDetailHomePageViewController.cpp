@@ -91,33 +91,22 @@ void CandidateDetailHomePageViewController::updateDisplayState(
   if (auto screen = childViewController(*state)) navigation->pushViewController(screen, true);
 }
 
-namespace {
-
-// A secondary screen over its view model; none without one.
-template <class Controller, class Model>
-std::shared_ptr<UIViewController> candidateSecondaryScreen(const std::shared_ptr<Model>& model) {
-  if (!model) return nullptr;
-  return makeViewController<Controller>(model);
-}
-
-}  // namespace
-
 // The secondary screen of a tapped card; none for those not built yet
 // (the emergency contact) or without data to show.
 std::shared_ptr<UIViewController> CandidateDetailHomePageViewController::childViewController(
     DisplayState state) {
   switch (state) {
     case DisplayState::isShowingDetailSummary:
-      return candidateSecondaryScreen<DetailSummaryViewController>(
+      return DetailSecondaryScreens::screenOver<DetailSummaryViewController>(
           viewModel->createDetailSummaryViewModel());
     case DisplayState::isShowingDetailEmail:
-      return candidateSecondaryScreen<DetailEmailViewController>(
+      return DetailSecondaryScreens::screenOver<DetailEmailViewController>(
           viewModel->createDetailEmailViewModel());
     case DisplayState::isShowingDetailOther:
-      return candidateSecondaryScreen<DetailCustomFieldsViewController>(
+      return DetailSecondaryScreens::screenOver<DetailCustomFieldsViewController>(
           viewModel->createDetailOtherViewModel());
     case DisplayState::isShowingDetailFolder:
-      return candidateSecondaryScreen<DetailFolderViewController>(
+      return DetailSecondaryScreens::screenOver<DetailFolderViewController>(
           viewModel->createDetailFolderViewModel());
     case DisplayState::isShowingDetailSkills:
       return candidateSecondaryScreen<DetailSkillsViewController>(

@@ -6,8 +6,9 @@
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
 
 // The company's Details tab (see RecordDetailHomePageViewController): its cards
-// open the primary contact's and the parent company's record screens; the
-// secondary screens follow as they are built.
+// open the summary, e-mail, other details, folder, phone numbers, locations,
+// subsidiaries and terms screens and the primary contact's and the parent
+// company's record screens.
 //
 // Made with makeViewController<CompanyDetailHomePageViewController>(viewModel).
 class CompanyDetailHomePageViewController

@@ -11,6 +11,10 @@
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompanyTerms/DetailCompanyTermsViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSubsidiaries/DetailSubsidiariesViewModel.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
 
 CompanyDetailHomePageViewModel::CompanyDetailHomePageViewModel(
@@ -155,4 +159,34 @@ CompanyDetailHomePageViewModel::createDetailContactViewModel() {
 std::shared_ptr<CompanyDetailViewModel>
 CompanyDetailHomePageViewModel::createDetailCompanyViewModel() {
   return linkedCompanyScreen(company_ ? company_->parentCompany : std::nullopt);
+}
+
+std::shared_ptr<DetailPhoneViewModel> CompanyDetailHomePageViewModel::createDetailPhoneViewModel() {
+  return viewModelBuilder()->createDetailPhoneViewModel(
+      subtitle(), Translatable::localized("companydetailview-section-addresses-title"),
+      company_ ? company_->phone : "", company_ ? company_->fax : "", searchItem_,
+      floatingActionItems.get(), sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<DetailLocationsViewModel>
+CompanyDetailHomePageViewModel::createDetailLocationsViewModel() {
+  return viewModelBuilder()->createDetailLocationsViewModel(subtitle(), locations_, searchItem_,
+                                                            floatingActionItems.get(),
+                                                            sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<DetailSubsidiariesViewModel>
+CompanyDetailHomePageViewModel::createDetailSubsidiariesViewModel() {
+  return viewModelBuilder()->createDetailSubsidiariesViewModel(
+      subtitle(),
+      company_ ? company_->subsidiaries.value_or(std::vector<ProjectedCompany>{})
+               : std::vector<ProjectedCompany>{},
+      searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<DetailCompanyTermsViewModel>
+CompanyDetailHomePageViewModel::createDetailCompanyTermsViewModel() {
+  return viewModelBuilder()->createDetailCompanyTermsViewModel(
+      subtitle(), company_ ? company_->termsAttachment : std::nullopt, searchItem_,
+      floatingActionItems.get(), sharedAs<PresentingViewModel>());
 }

@@ -13,6 +13,10 @@
 class SearchesItemViewModel;
 class ContactDetailViewModel;
 class CompanyDetailViewModel;
+class DetailPhoneViewModel;
+class DetailLocationsViewModel;
+class DetailSubsidiariesViewModel;
+class DetailCompanyTermsViewModel;
 
 using CompanyDetailHomePageFilter = DetailHomePageFilter;
 
@@ -35,8 +39,7 @@ enum class CompanyDetailHomeDisplayState {
 // contact, corporate, other information, folders, recruiters). Its cards
 // open the summary, the company's phone and fax, the e-mail list, the other
 // details, a folder, the primary contact's and the parent company's record
-// screens, and (once they exist) the other locations, the subsidiaries and
-// the terms.
+// screens, the other locations, the subsidiaries and the terms.
 class CompanyDetailHomePageViewModel : public RecordDetailHomePage<CompanyDetailHomeDisplayState> {
  public:
   using Configuration = CompanyDetailHomeConfiguration;
@@ -75,6 +78,13 @@ class CompanyDetailHomePageViewModel : public RecordDetailHomePage<CompanyDetail
   // none before a company with one has loaded.
   std::shared_ptr<ContactDetailViewModel> createDetailContactViewModel();
   std::shared_ptr<CompanyDetailViewModel> createDetailCompanyViewModel();
+  // The secondary screens of the company's own numbers, its other offices,
+  // its subsidiaries and its terms; each shows nothing (empty numbers, no
+  // rows, no document) before the company has loaded.
+  std::shared_ptr<DetailPhoneViewModel> createDetailPhoneViewModel();
+  std::shared_ptr<DetailLocationsViewModel> createDetailLocationsViewModel();
+  std::shared_ptr<DetailSubsidiariesViewModel> createDetailSubsidiariesViewModel();
+  std::shared_ptr<DetailCompanyTermsViewModel> createDetailCompanyTermsViewModel();
 
  private:
   std::vector<Section> sections() const override;

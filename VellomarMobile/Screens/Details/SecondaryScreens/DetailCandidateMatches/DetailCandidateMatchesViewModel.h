@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+#include "VellomarMobile/Models/Jobs/JobSkillTags.h"
+#include "VellomarMobile/Models/Lookup/CandidatesByName.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
+
+class AvatarViewModel;
+class CandidateDetailViewModel;
+
+// One row of the candidate matches screen: the candidate and its avatar.
+class CandidateMatchViewModel : public BaseViewModel {
+ public:
+  CandidateMatchViewModel(std::int64_t id, CandidateItem candidate,
+                          std::shared_ptr<AvatarViewModel> avatarViewModel)
+      : id(id), candidate(std::move(candidate)), avatarViewModel(std::move(avatarViewModel)) {}
+
+  const std::int64_t id;
+  const CandidateItem candidate;
+  const std::shared_ptr<AvatarViewModel> avatarViewModel;
+};
+
+// The candidate matches screen of a job: the candidates whose skills match
+// the job's skill tags (all or any of them, leaving out the job's own
+// candidates), asked of the service 50 at a time and appended page by page
+// as the rows scroll in. A tapped row opens the candidate's record screen
+// (`detailState`).
+//
+// Rows are told apart by their position: two pages may hold one candidate,
+// and each is a row of its own. The next page is asked for when the fifth
+// row from the end appears, unless a request is in flight or the service
+// has no more. A failed page shows the network-error toast and changes
+// nothing, so the same offset is asked again the next time. Main thread
+// only.
+class DetailCandidateMatchesViewModel : public DetailSecondaryOpeningViewModel<CandidateItem> {
+ public:
+  using MatchesDependencies = Dependencies<HasAPIController>;
+  static constexpr int recordsPerPage = 50;
+  static constexpr std::size_t minimumItemsRemaining = 5;
+
+  // Where the list is: the first page on its way, rows shown (or an empty
+  // list once the service had none), or a first page that failed.
+  enum class LoadState { loading, loaded, failed };
+
+  template <class Root>
+  DetailCandidateMatchesViewModel(const std::shared_ptr<Root>& dependencies, std::string subtitle,
+                                  std::int64_t matchingCandidateCount,
+                                  const JobSkillTags& skillTags, std::int64_t jobId,
+                                  std::shared_ptr<SearchesItemViewModel> searchItem,
+                                  std::vector<FloatingActionType> floatingActionItems,
+                                  const std::shared_ptr<PresentingViewModel>& presentingViewModel)
+      : DetailCandidateMatchesViewModel(
+            PageDependencies(dependencies), MatchesDependencies(dependencies), std::move(subtitle),
+            matchingCandidateCount, skillTags, jobId, std::move(searchItem),
+            std::move(floatingActionItems), presentingViewModel) {}
+  DetailCandidateMatchesViewModel(PageDependencies pageDependencies,
+                                  MatchesDependencies dependencies, std::string subtitle,
+                                  std::int64_t matchingCandidateCount,
+                                  const JobSkillTags& skillTags, std::int64_t jobId,
+                                  std::shared_ptr<SearchesItemViewModel> searchItem,
+                                  std::vector<FloatingActionType> floatingActionItems,
+                                  const std::shared_ptr<PresentingViewModel>& presentingViewModel);
+
+  const std::vector<std::string> keywords;
+  const bool matchAll;
+  const std::int64_t jobId;
+  // The job's own count, shown in the section title; paging never changes it.
+  const std::int64_t matchingCandidateCount;
+
+  // Appended one page at a time, never removed.
+  Published<std::vector<std::shared_ptr<CandidateMatchViewModel>>> candidateMatches{this, {}};
+  Published<LoadState> loadState{this, LoadState::loading};
+
+  // Asks for the page at the offset; the screen asks for the first one
+  // (offset 0) when its view loads.
+  void getCandidateMatches(std::int64_t offset = 0);
+  // The row at the position has appeared: the next page when it is the
+  // fifth from the end.
+  void loadMoreIfNeeded(std::size_t index);
+  void tapOpenCandidateRecord(const CandidateItem& candidate) { detailState = candidate; }
+  // A new candidate screen from the candidate's key, with this screen as
+  // its presenting view model.
+  std::shared_ptr<CandidateDetailViewModel> createDetailCandidateViewModel(
+      const CandidateItem& candidate);
+
+  std::int64_t offset() const { return offset_; }
+  bool canLoadMorePages() const { return canLoadMorePages_; }
+
+ private:
+  void received(const CandidatesByName& page);
+
+  MatchesDependencies dependencies_;
+  std::int64_t offset_ = 0;
+  bool canLoadMorePages_ = true;
+};

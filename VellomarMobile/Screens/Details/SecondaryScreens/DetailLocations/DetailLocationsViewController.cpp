@@ -1,0 +1,87 @@
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsViewController.h"
+
+#include <utility>
+
+#include "VellomarMobile/Configuration/DeclarativeColors.h"
+#include "VellomarMobile/Configuration/DeclarativeFonts.h"
+#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Configuration/ViewStyling.h"
+#include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailItemCellView.h"
+#include "VellomarMobile/Controls/SwiftUI/SectionTitleView.h"
+#include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/LocationCells.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneViewController.h"
+
+void DetailLocationsViewController::viewDidLoad() {
+  DetailSecondaryOpeningViewController::viewDidLoad();
+  constrainToEdges(embed(DetailLocationsView(viewModel), *this), *view());
+}
+
+std::shared_ptr<UIViewController> DetailLocationsViewController::detailViewController(
+    const Address& location) {
+  return makeViewController<DetailPhoneViewController>(
+      viewModel->createDetailPhoneViewModel(location));
+}
+
+DetailLocationsView::DetailLocationsView(std::shared_ptr<DetailLocationsViewModel> viewModel)
+    : viewModel_(this, std::move(viewModel)) {}
+
+AnyView DetailLocationsView::body() const {
+  const auto& model = viewModel_.get();
+  std::weak_ptr<DetailLocationsViewModel> weak = model;
+  return Content(
+      model->locations,
+      [weak](const std::string& number) {
+        if (auto model = weak.lock()) model->tapItemCall(number);
+      },
+      [weak](const Address& location) {
+        if (auto model = weak.lock()) model->tapOpenPhoneList(location);
+      });
+}
+
+DetailLocationsView::Content::Content(std::vector<Address> locations,
+                                      std::function<void(const std::string&)> tapCall,
+                                      std::function<void(const Address&)> tapOpenPhoneList)
+    : locations(std::move(locations)),
+      tapCall(std::move(tapCall)),
+      tapOpenPhoneList(std::move(tapOpenPhoneList)) {}
+
+AnyView DetailLocationsView::Content::body() const {
+  std::vector<AnyView> sections;
+  sections.reserve(locations.size());
+  // Sections go by the whole office, not by its id; each is followed by
+  // the room for the Call bar and the plus button.
+  for (const auto& location : locations) {
+    const std::string title = location.name.empty()
+                                  ? Translatable::localized("detailcellview-location-empty-title")
+                                  : location.name;
+    sections.push_back(
+        AnyView(VStack({.spacing = 0}, {SectionTitleView(title),
+                                        SectionContentView(location, tapCall, tapOpenPhoneList)}))
+            .padding(EdgeSet::bottom(), Sizes::scrollInsetBottom)
+            .id(ViewID(std::hash<Address>{}(location))));
+  }
+  return DetailSecondaryScreens::page(std::move(sections), false);
+}
+
+AnyView SectionContentView::body() const {
+  std::vector<AnyView> rows;
+  if (!location.full().empty()) {
+    rows.push_back(AddressCellView(location));
+  } else if (location.isOthersEmpty()) {
+    rows.push_back(EmptyAddressCellView());
+  }
+  rows.push_back(PhoneFaxCellView(location, tapCall, tapOpenPhoneList));
+  if (!location.url.empty()) {
+    const std::string url = location.url;
+    rows.push_back(
+        AnyView(DetailActiveCellView(Translatable::localized("detailcellview-website-title"), url,
+                                     "", true, [url] { String::openLink(url); }))
+            .accessibilityIdentifier("location-website"));
+  }
+  return cardView(VStack({.spacing = 0}, std::move(rows))
+                      .foregroundColor(DeclarativeColors::textPrimary())
+                      .font(DeclarativeFonts::settingsOptionTitle()));
+}

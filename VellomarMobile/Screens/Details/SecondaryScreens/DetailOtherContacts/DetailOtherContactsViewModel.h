@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "VellomarMobile/Models/Contacts/ProjectedContact.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
+
+class AvatarViewModel;
+class ContactDetailViewModel;
+
+// One row of the other contacts screen: the contact and its avatar.
+class ProjectedContactViewModel : public BaseViewModel {
+ public:
+  ProjectedContactViewModel(std::int64_t id, ProjectedContact contact,
+                            std::shared_ptr<AvatarViewModel> avatarViewModel)
+      : id(id), contact(std::move(contact)), avatarViewModel(std::move(avatarViewModel)) {}
+
+  const std::int64_t id;
+  const ProjectedContact contact;
+  const std::shared_ptr<AvatarViewModel> avatarViewModel;
+};
+
+// The other contacts screen of a job: one row per contact besides the
+// job's main one, in the job's order (two contacts with one id are two
+// rows); a tapped row opens the contact's record screen (`detailState`).
+class DetailOtherContactsViewModel : public DetailSecondaryOpeningViewModel<ProjectedContact> {
+ public:
+  DetailOtherContactsViewModel(PageDependencies dependencies, std::string subtitle,
+                               const std::vector<ProjectedContact>& otherContacts,
+                               std::shared_ptr<SearchesItemViewModel> searchItem,
+                               std::vector<FloatingActionType> floatingActionItems,
+                               const std::shared_ptr<PresentingViewModel>& presentingViewModel);
+
+  const std::vector<std::shared_ptr<ProjectedContactViewModel>>& otherContacts() const {
+    return otherContacts_;
+  }
+
+  void tapOpenContactRecord(const ProjectedContact& contact) { detailState = contact; }
+  // A new contact screen from the contact's key (no e-mail or numbers),
+  // with this screen as its presenting view model.
+  std::shared_ptr<ContactDetailViewModel> createDetailContactViewModel(
+      const ProjectedContact& contact);
+
+ private:
+  std::vector<std::shared_ptr<ProjectedContactViewModel>> otherContacts_;
+};

@@ -1,0 +1,51 @@
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneViewController.h"
+
+#include <utility>
+
+#include "VellomarMobile/Configuration/DeclarativeColors.h"
+#include "VellomarMobile/Configuration/DeclarativeFonts.h"
+#include "VellomarMobile/Configuration/ViewStyling.h"
+#include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailItemCellView.h"
+#include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+
+void DetailPhoneViewController::viewDidLoad() {
+  DetailSecondaryViewController::viewDidLoad();
+  constrainToEdges(embed(DetailPhoneView(viewModel), *this), *view());
+}
+
+DetailPhoneView::DetailPhoneView(std::shared_ptr<DetailPhoneViewModel> viewModel)
+    : viewModel_(this, std::move(viewModel)) {}
+
+AnyView DetailPhoneView::body() const {
+  const auto& model = viewModel_.get();
+  std::weak_ptr<DetailPhoneViewModel> weak = model;
+  return Content(model->sectionTitle, model->phoneNumber, model->faxNumber,
+                 [weak](const std::string& number) {
+                   if (auto model = weak.lock()) model->tapItemCall(number);
+                 });
+}
+
+DetailPhoneView::Content::Content(std::string sectionTitle, std::string phoneNumber,
+                                  std::string faxNumber,
+                                  std::function<void(const std::string&)> tapCall)
+    : sectionTitle(std::move(sectionTitle)),
+      phoneNumber(std::move(phoneNumber)),
+      faxNumber(std::move(faxNumber)),
+      tapCall(std::move(tapCall)) {}
+
+AnyView DetailPhoneView::Content::body() const {
+  const auto tap = tapCall;
+  const auto phone = phoneNumber;
+  AnyView card = cardView(
+      VStack({.spacing = 0},
+             {AnyView(DetailActiveCellView(Translatable::localized("detailcellview-phone-title"),
+                                           phoneNumber, "", false, [tap, phone] { tap(phone); }))
+                  .accessibilityIdentifier("detail-phone-number"),
+              AnyView(DetailActiveCellView(Translatable::localized("detailcellview-fax-title"),
+                                           faxNumber, "", true))
+                  .accessibilityIdentifier("detail-phone-fax")})
+          .foregroundColor(DeclarativeColors::textPrimary())
+          .font(DeclarativeFonts::settingsOptionTitle()));
+  return DetailSecondaryScreens::cardPage(sectionTitle, card);
+}

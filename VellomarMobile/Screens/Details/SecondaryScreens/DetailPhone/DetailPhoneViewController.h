@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Platform/DeclarativeUI/DeclarativeUI.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneTitleBarView.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+
+// The phone numbers screen of a company or of one office: the Phone and Fax
+// rows on one card under the section title; a tap on the phone number calls
+// it, the fax number takes no action.
+//
+// Made with makeViewController<DetailPhoneViewController>(viewModel) and
+// pushed by the company's Details tab or its locations screen.
+class DetailPhoneViewController
+    : public DetailSecondaryViewController<DetailPhoneViewModel, DetailPhoneTitleBarView> {
+  UI_TYPE_NAME(DetailPhoneViewController)
+
+ public:
+  using DetailSecondaryViewController::DetailSecondaryViewController;
+
+  void viewDidLoad() override;
+};
+
+// The page of the phone numbers screen over its view model.
+class DetailPhoneView : public View {
+ public:
+  explicit DetailPhoneView(std::shared_ptr<DetailPhoneViewModel> viewModel);
+  AnyView body() const override;
+
+  // The page from its texts; a tap on a non-empty phone number calls
+  // `tapCall` with it.
+  struct Content : View {
+    Content(std::string sectionTitle, std::string phoneNumber, std::string faxNumber,
+            std::function<void(const std::string&)> tapCall);
+    AnyView body() const override;
+
+    std::string sectionTitle;
+    std::string phoneNumber;
+    std::string faxNumber;
+    std::function<void(const std::string&)> tapCall;
+  };
+
+ private:
+  StateObject<DetailPhoneViewModel> viewModel_;
+};

@@ -1,0 +1,61 @@
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSubsidiaries/DetailSubsidiariesViewController.h"
+
+#include <string>
+#include <utility>
+
+#include "VellomarMobile/Configuration/DeclarativeColors.h"
+#include "VellomarMobile/Configuration/DeclarativeFonts.h"
+#include "VellomarMobile/Configuration/ViewStyling.h"
+#include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailItemCellView.h"
+#include "VellomarMobile/Controls/SwiftUI/ViewExtensions.h"
+#include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
+
+void DetailSubsidiariesViewController::viewDidLoad() {
+  DetailSecondaryOpeningViewController::viewDidLoad();
+  constrainToEdges(embed(DetailSubsidiariesView(viewModel), *this), *view());
+}
+
+std::shared_ptr<UIViewController> DetailSubsidiariesViewController::detailViewController(
+    const ProjectedCompany& company) {
+  return makeViewController<CompanyDetailViewController>(
+      viewModel->createDetailSubsidiaryViewModel(company));
+}
+
+DetailSubsidiariesView::DetailSubsidiariesView(
+    std::shared_ptr<DetailSubsidiariesViewModel> viewModel)
+    : viewModel_(this, std::move(viewModel)) {}
+
+AnyView DetailSubsidiariesView::body() const {
+  const auto& model = viewModel_.get();
+  std::weak_ptr<DetailSubsidiariesViewModel> weak = model;
+  return Content(model->subsidiaries, [weak](const ProjectedCompany& company) {
+    if (auto model = weak.lock()) model->tapOpenSubsidiaryDetail(company);
+  });
+}
+
+DetailSubsidiariesView::Content::Content(
+    std::vector<ProjectedCompany> subsidiaries,
+    std::function<void(const ProjectedCompany&)> tapOpenSubsidiaryDetail)
+    : subsidiaries(std::move(subsidiaries)),
+      tapOpenSubsidiaryDetail(std::move(tapOpenSubsidiaryDetail)) {}
+
+AnyView DetailSubsidiariesView::Content::body() const {
+  const auto tap = tapOpenSubsidiaryDetail;
+  const std::size_t count = subsidiaries.size();
+  AnyView rows = LazyVStack(
+      {.spacing = 0},
+      {EnumeratedForEach<ProjectedCompany>(
+          subsidiaries, [tap, count](int index, const ProjectedCompany& company) {
+            return AnyView(DetailTextCellView(company.name,
+                                              Translatable::localized("detailcellview-view-title"),
+                                              "", static_cast<std::size_t>(index) + 1 == count,
+                                              [tap, company] { tap(company); }))
+                .accessibilityIdentifier("detail-subsidiary-" + std::to_string(index));
+          })});
+  AnyView card = cardView(rows.foregroundColor(DeclarativeColors::textPrimary())
+                              .font(DeclarativeFonts::settingsOptionTitle()));
+  return DetailSecondaryScreens::cardPage(
+      Translatable::localized("detailview-section-corporate-title"), card);
+}
