@@ -109,13 +109,13 @@ std::shared_ptr<UIViewController> CandidateDetailHomePageViewController::childVi
       return DetailSecondaryScreens::screenOver<DetailFolderViewController>(
           viewModel->createDetailFolderViewModel());
     case DisplayState::isShowingDetailSkills:
-      return candidateSecondaryScreen<DetailSkillsViewController>(
+      return DetailSecondaryScreens::screenOver<DetailSkillsViewController>(
           viewModel->createDetailSkillsViewModel());
     case DisplayState::isShowingDetailCareerUpdate:
-      return candidateSecondaryScreen<DetailCareerUpdateViewController>(
+      return DetailSecondaryScreens::screenOver<DetailCareerUpdateViewController>(
           viewModel->createDetailCareerUpdateViewModel());
     case DisplayState::isShowingDetailSuitability:
-      return candidateSecondaryScreen<DetailSuitabilityViewController>(
+      return DetailSecondaryScreens::screenOver<DetailSuitabilityViewController>(
           viewModel->createDetailSuitabilityViewModel());
     default:
       return nullptr;
