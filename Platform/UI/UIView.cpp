@@ -653,7 +653,8 @@ CGSize UIView::intrinsicContentSizeForWidth(CGFloat) const {
 }
 
 void UIView::invalidateIntrinsicContentSize() {
-  noteItemChange();
+  if (LayoutEngine* engine = rootView()->engine_.get()) engine->intrinsicContentSizeChanged(*this);
+  noteLayoutChange();
   if (superview_) superview_->didInvalidateIntrinsicContentSizeOfSubview(*this);
 }
 

@@ -141,9 +141,9 @@ struct LayoutEngine::Impl {
       unparkItem(*existing);
       return existing;
     }
-    ItemRecord& record = create(item);
-    if (owner == &item) record.widthHint = owner->bounds().size.width;
-    return &record;
+    // A wrapping view starts from its natural width (not the width its frame
+    // had for what it showed before), narrowed to what the constraints allow.
+    return &create(item);
   }
 
   void markDirty(const LayoutItem& item) {
@@ -368,6 +368,9 @@ struct LayoutEngine::Impl {
 
   void unparkItem(ItemRecord& record) {
     record.parked = false;
+    // Its text may have changed while it was out of the tree (a recycled
+    // cell bound again): a wrapping view starts from its natural width.
+    record.widthHint = 0;
     dirtyItems.insert(record.handle.get());
   }
 
@@ -702,6 +705,13 @@ void LayoutEngine::viewChanged(const UIView& view) {
     }
   }
   needsSolve_ = true;
+}
+
+void LayoutEngine::intrinsicContentSizeChanged(const UIView& view) {
+  // Text that changed is measured afresh at its natural width: the width the
+  // old text settled at (narrower, say) would wrap the new text there.
+  if (auto* record = impl_->find(view)) record->widthHint = 0;
+  viewChanged(view);
 }
 
 void LayoutEngine::safeAreaChanged() {

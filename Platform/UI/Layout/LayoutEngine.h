@@ -46,6 +46,9 @@ class LayoutEngine {
   // Something a view's own constraints come from changed (frame of a view
   // that does not use constraints, intrinsic size, margins, the flag).
   void viewChanged(const UIView& view);
+  // A view's intrinsic size changed (its text, say): as viewChanged, and a
+  // wrapping view's width is found again from its natural width.
+  void intrinsicContentSizeChanged(const UIView& view);
   // The window's safe area changed.
   void safeAreaChanged();
 

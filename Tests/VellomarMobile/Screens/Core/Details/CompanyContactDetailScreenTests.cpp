@@ -12,10 +12,13 @@
 #include "Platform/Reactive/Subjects.h"
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
@@ -34,11 +37,14 @@ class AnsweringAPIController : public ScriptedAPIController {
 
   Company company;
   Contact contact;
+  // Set, the contact arrives only when the test sends it, as from the network.
+  std::optional<PassthroughSubject<Contact, NetworkError>> heldContact;
 
   AnyPublisher<Company, NetworkError> companyDetailHomePublisher(std::int64_t, bool) override {
     return Just(company).setFailureType<NetworkError>();
   }
   AnyPublisher<Contact, NetworkError> contactDetailHomePublisher(std::int64_t, bool) override {
+    if (heldContact) return *heldContact;
     return Just(contact).setFailureType<NetworkError>();
   }
 };
@@ -85,6 +91,13 @@ class CompanyContactDetailScreenTest : public ::testing::Test {
   std::shared_ptr<NavigationController>& navigation = phone.navigation;
   std::vector<std::string>& broken = phone.broken;
 };
+
+// The frame of the view showing `text`, in the window's coordinates.
+CGRect frameOfText(const std::shared_ptr<UIWindow>& window, std::string_view text) {
+  const auto found = UITesting::findViewsWithText(window, text);
+  if (found.empty()) return {};
+  return found.front()->convertTo(found.front()->bounds(), nullptr);
+}
 
 TEST_F(CompanyContactDetailScreenTest, ACompanyOpensItsPrimaryContactWhichOpensItsCompany) {
   auto company = makeViewController<CompanyDetailViewController>(
@@ -169,6 +182,41 @@ TEST_F(CompanyContactDetailScreenTest, ATasksLinkedRecordsAndSearchesCardsOpenTh
       searches->viewController(card("COMPANY", 4001)));
   ASSERT_TRUE(fromCompanyCard);
   EXPECT_EQ(fromCompanyCard->viewModel->searchItem()->entityId, 4001);
+  EXPECT_TRUE(broken.empty()) << broken.front();
+}
+
+TEST_F(CompanyContactDetailScreenTest,
+       AContactArrivingAfterTheFirstFrameSizesItsRowsAndOpensItsCandidate) {
+  // Over the network the cards first show their placeholders, whose cells
+  // then take the contact's values.
+  api->contact.candidate = ProjectedCandidate{.id = 2003, .firstName = "Hannah"};
+  api->heldContact.emplace();
+  auto contact =
+      makeViewController<ContactDetailViewController>(test.root->createContactDetailViewModel(
+          SearchContact::make(3001, std::nullopt, {.firstName = "Hannah", .lastName = "Clarke"}),
+          makeViewModel<PresentingViewModel>()));
+  navigation->pushViewController(contact, false);
+  settle();
+  api->heldContact->send(api->contact);
+  api->heldContact->sendFinished();
+  settle();
+  writePNG("contact-screen-loaded");
+
+  // A row's labels take one line's height and a short value keeps to one
+  // line, beside the title or below the row above.
+  const CGFloat line = Fonts::textSubtitle().lineHeight();
+  for (const char* value : {"Chief People Officer", "No manager"}) {
+    const CGRect frame = frameOfText(window, value);
+    EXPECT_NEAR(frame.height(), line, 1) << value;
+  }
+  EXPECT_GE(frameOfText(window, "Position").minY(), frameOfText(window, "Company").maxY());
+
+  // The linked candidate's row opens the candidate.
+  const auto view = UITesting::findViewsWithText(window, "View");
+  ASSERT_FALSE(view.empty());
+  UITesting::tap(*view.front());
+  settle();
+  EXPECT_TRUE(dynamic_cast<CandidateDetailViewController*>(navigation->topViewController()));
   EXPECT_TRUE(broken.empty()) << broken.front();
 }
 

@@ -6,8 +6,8 @@
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
 
 // The contact's Details tab (see RecordDetailHomePageViewController): its cards
-// open the company's record screen; the linked candidate and the
-// secondary screens follow as they are built.
+// open the company's record screen and the candidate the contact also is;
+// the secondary screens follow as they are built.
 //
 // Made with makeViewController<ContactDetailHomePageViewController>(viewModel).
 class ContactDetailHomePageViewController
