@@ -30,6 +30,10 @@
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TasksItemViewModel.h"
 
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCandidateMatches/DetailCandidateMatchesViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompliance/DetailComplianceViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailOtherContacts/DetailOtherContactsViewController.h"
+
 namespace {
 
 using testsupport::drainMainLoop;
@@ -121,6 +125,30 @@ TEST_F(JobDetailScreenTest, TheScreenShowsThreeTabsItsRowsAndItsCompany) {
   ASSERT_TRUE(runMainLoopUntil([&] { return depth() == 2; }));
   EXPECT_EQ(navigation->topViewController(), screen.get());
   EXPECT_TRUE(broken.empty()) << broken.front();
+}
+
+TEST_F(JobDetailScreenTest, TheJobsMatchesOtherContactsAndComplianceOpenTheirScreens) {
+  using State = JobDetailHomePageViewModel::DisplayState;
+  // Without skill tags, compliance or other contacts' list there is nothing to show.
+  auto bare = show();
+  EXPECT_FALSE(bare->homeController()->childViewController(State::isShowingCandidateMatches));
+  EXPECT_FALSE(bare->homeController()->childViewController(State::isShowingComplianceDetail));
+
+  api->job.matchingCandidateCount = 120;
+  api->job.skillTags = JobSkillTags{.tags = {"Kubernetes"}, .matchAll = true};
+  api->job.compliance = JobQualifier{};
+  api->job.projectedOtherContacts = std::vector<ProjectedContact>{
+      {.id = 3004, .firstName = "Owen"}, {.id = 3005, .firstName = "Leah"}};
+  auto screen = show();
+  const auto& home = screen->homeController();
+  auto matches = std::dynamic_pointer_cast<DetailCandidateMatchesViewController>(
+      home->childViewController(State::isShowingCandidateMatches));
+  ASSERT_TRUE(matches);
+  EXPECT_EQ(matches->viewModel->presentingViewModel(), screen->viewModel->homeViewModel);
+  EXPECT_TRUE(std::dynamic_pointer_cast<DetailOtherContactsViewController>(
+      home->childViewController(State::isShowingOtherContacts)));
+  EXPECT_TRUE(std::dynamic_pointer_cast<DetailComplianceViewController>(
+      home->childViewController(State::isShowingComplianceDetail)));
 }
 
 TEST_F(JobDetailScreenTest, CreateTaskAndAPickedFilePushTheirFormsForThisJob) {

@@ -2,8 +2,11 @@
 
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCandidateMatches/DetailCandidateMatchesViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompliance/DetailComplianceViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCustomFields/DetailCustomFieldsViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailFolder/DetailFolderViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailOtherContacts/DetailOtherContactsViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
 
 std::shared_ptr<UIViewController> JobDetailHomePageViewController::childViewController(
@@ -22,10 +25,13 @@ std::shared_ptr<UIViewController> JobDetailHomePageViewController::childViewCont
     case DisplayState::isShowingOtherContactDetail:
       return screenOf<ContactDetailViewController>(viewModel->createDetailContactViewModel(false));
     case DisplayState::isShowingCandidateMatches:
+      return screenOf<DetailCandidateMatchesViewController>(
+          viewModel->createDetailCandidateMatchesViewModel());
     case DisplayState::isShowingOtherContacts:
+      return screenOf<DetailOtherContactsViewController>(
+          viewModel->createDetailOtherContactsViewModel());
     case DisplayState::isShowingComplianceDetail:
-      // The job's own secondary screens are not built yet.
-      return nullptr;
+      return screenOf<DetailComplianceViewController>(viewModel->createDetailComplianceViewModel());
   }
   return nullptr;
 }

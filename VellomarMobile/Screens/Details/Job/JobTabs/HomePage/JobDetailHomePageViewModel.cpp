@@ -246,19 +246,28 @@ std::shared_ptr<ContactDetailViewModel> JobDetailHomePageViewModel::createDetail
   return linkedContactScreen(otherContacts_.front());
 }
 
-// The job's candidate matches, other contacts and compliance screens come
-// with their own builders; until then these rows open nothing.
+// The job's candidate matches (by its skill tags), other contacts and
+// compliance screens; none while the job lacks what they show.
 std::shared_ptr<DetailCandidateMatchesViewModel>
 JobDetailHomePageViewModel::createDetailCandidateMatchesViewModel() {
-  return nullptr;
+  if (!job_ || !job_->skillTags) return nullptr;
+  return viewModelBuilder()->createDetailCandidateMatchesViewModel(
+      subtitle(), job_->matchingCandidateCount, *job_->skillTags, job_->id, searchItem_,
+      floatingActionItems.get(), sharedAs<PresentingViewModel>());
 }
 
 std::shared_ptr<DetailOtherContactsViewModel>
 JobDetailHomePageViewModel::createDetailOtherContactsViewModel() {
-  return nullptr;
+  if (!job_) return nullptr;
+  return viewModelBuilder()->createDetailOtherContactsViewModel(
+      subtitle(), otherContacts_, searchItem_, floatingActionItems.get(),
+      sharedAs<PresentingViewModel>());
 }
 
 std::shared_ptr<DetailComplianceViewModel>
 JobDetailHomePageViewModel::createDetailComplianceViewModel() {
-  return nullptr;
+  if (!job_ || !job_->compliance) return nullptr;
+  return viewModelBuilder()->createDetailComplianceViewModel(subtitle(), *job_->compliance,
+                                                             searchItem_, floatingActionItems.get(),
+                                                             sharedAs<PresentingViewModel>());
 }
