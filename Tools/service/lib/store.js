@@ -33,8 +33,9 @@ function materialise(value, today, base) {
 function completeAddress(address) {
   if (!address) return null;
   const full = Object.fromEntries(ADDRESS_TEXT_FIELDS.map((field) => [field, address[field] ?? '']));
-  full.lines =
-    address.lines ?? [full.street, [full.city, full.state, full.postalCode].filter(Boolean).join(' '), full.country].filter(Boolean);
+  // The street lines and the postal code: clients add the city, state and
+  // country themselves.
+  full.lines = address.lines ?? [full.street, full.postalCode].filter(Boolean);
   return full;
 }
 
