@@ -32,10 +32,18 @@ std::optional<double> numberOf(const JSON& value) {
 
 }  // namespace
 
+struct UserDefaults::Values {
+  std::map<std::string, JSON> entries;
+};
+
 UserDefaults::UserDefaults(std::string suiteName, fs::path path)
-    : suiteName_(std::move(suiteName)), path_(std::move(path)) {
+    : suiteName_(std::move(suiteName)),
+      path_(std::move(path)),
+      values_(std::make_unique<Values>()) {
   load();
 }
+
+UserDefaults::~UserDefaults() = default;
 
 std::shared_ptr<UserDefaults> UserDefaults::inMemory(std::string suiteName) {
   return std::make_shared<UserDefaults>(std::move(suiteName), fs::path());
@@ -73,7 +81,7 @@ void UserDefaults::load() {
   try {
     JSON stored = JSONDecoder::parse(text);
     if (!stored.is_object()) throw std::runtime_error("the file does not hold a JSON object");
-    for (auto& [key, value] : stored.items()) values_[key] = value;
+    for (auto& [key, value] : stored.items()) values_->entries[key] = value;
   } catch (const std::exception& error) {
     // Keep the unreadable file for inspection; the suite starts empty.
     fs::path kept = path_;
@@ -82,14 +90,14 @@ void UserDefaults::load() {
     fs::rename(path_, kept, renameError);
     std::cerr << "UserDefaults: " << path_.string() << " is unreadable (" << error.what()
               << "); kept as " << kept.string() << ", starting empty\n";
-    values_.clear();
+    values_->entries.clear();
   }
 }
 
 void UserDefaults::save() {
   if (path_.empty()) return;
   JSON stored = JSON::object();
-  for (const auto& [key, value] : values_) stored[key] = value;
+  for (const auto& [key, value] : values_->entries) stored[key] = value;
   std::string text = stored.dump(2, ' ', false, JSON::error_handler_t::replace);
   try {
     FileManager::writeAtomically(
@@ -101,8 +109,8 @@ void UserDefaults::save() {
 
 std::optional<JSON> UserDefaults::object(std::string_view key) const {
   std::lock_guard lock(mutex_);
-  auto it = values_.find(std::string(key));
-  if (it == values_.end()) return std::nullopt;
+  auto it = values_->entries.find(std::string(key));
+  if (it == values_->entries.end()) return std::nullopt;
   return it->second;
 }
 
@@ -156,17 +164,33 @@ std::optional<std::vector<std::string>> UserDefaults::stringArray(std::string_vi
 
 std::map<std::string, JSON> UserDefaults::dictionaryRepresentation() const {
   std::lock_guard lock(mutex_);
-  return values_;
+  return values_->entries;
 }
 
 void UserDefaults::set(const JSON& value, std::string_view key) {
   std::lock_guard lock(mutex_);
   if (value.is_null()) {
-    values_.erase(std::string(key));
+    values_->entries.erase(std::string(key));
   } else {
-    values_[std::string(key)] = value;
+    values_->entries[std::string(key)] = value;
   }
   save();
+}
+
+void UserDefaults::set(std::string_view value, std::string_view key) {
+  set(JSON(std::string(value)), key);
+}
+void UserDefaults::set(bool value, std::string_view key) {
+  set(JSON(value), key);
+}
+void UserDefaults::set(std::int64_t value, std::string_view key) {
+  set(JSON(value), key);
+}
+void UserDefaults::set(int value, std::string_view key) {
+  set(JSON(value), key);
+}
+void UserDefaults::set(double value, std::string_view key) {
+  set(JSON(value), key);
 }
 
 void UserDefaults::set(const Data& value, std::string_view key) {
@@ -175,11 +199,11 @@ void UserDefaults::set(const Data& value, std::string_view key) {
 
 void UserDefaults::removeObject(std::string_view key) {
   std::lock_guard lock(mutex_);
-  if (values_.erase(std::string(key)) > 0) save();
+  if (values_->entries.erase(std::string(key)) > 0) save();
 }
 
 void UserDefaults::removePersistentDomain() {
   std::lock_guard lock(mutex_);
-  values_.clear();
+  values_->entries.clear();
   save();
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Foundation/Coding.h"
+#include "Platform/Foundation/CodingKey.h"
 #include "Platform/Foundation/Data.h"
 
 // A persistent key-value store, one JSON file per suite in the app's data
@@ -55,12 +55,12 @@ class UserDefaults {
   // Writes: store the value under the key (replacing the old one; null
   // removes it).
   void set(const JSON& value, std::string_view key);
-  void set(std::string_view value, std::string_view key) { set(JSON(std::string(value)), key); }
+  void set(std::string_view value, std::string_view key);
   void set(const char* value, std::string_view key) { set(std::string_view(value), key); }
-  void set(bool value, std::string_view key) { set(JSON(value), key); }
-  void set(std::int64_t value, std::string_view key) { set(JSON(value), key); }
-  void set(int value, std::string_view key) { set(JSON(value), key); }
-  void set(double value, std::string_view key) { set(JSON(value), key); }
+  void set(bool value, std::string_view key);
+  void set(std::int64_t value, std::string_view key);
+  void set(int value, std::string_view key);
+  void set(double value, std::string_view key);
   void set(const Data& value, std::string_view key);
   void removeObject(std::string_view key);
   // Drops every key of the suite.
@@ -71,6 +71,7 @@ class UserDefaults {
 
   // A suite stored in the file at `path`; an empty path keeps it in memory.
   UserDefaults(std::string suiteName, std::filesystem::path path);
+  ~UserDefaults();
 
  private:
   void load();
@@ -79,5 +80,8 @@ class UserDefaults {
   std::string suiteName_;
   std::filesystem::path path_;
   mutable std::mutex mutex_;
-  std::map<std::string, JSON> values_;
+  // The suite's keys and values (kept apart so that this header needs only
+  // the JSON library's declarations).
+  struct Values;
+  std::unique_ptr<Values> values_;
 };

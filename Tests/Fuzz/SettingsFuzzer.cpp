@@ -21,6 +21,7 @@
 #include "VellomarMobile/Controllers/AppConfiguration.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Controllers/SettingsControllerCoding.h"
 #include "VellomarMobile/Models/Contacts/ContactOption.h"
 #include "VellomarMobile/Networking/APISettings.h"
 

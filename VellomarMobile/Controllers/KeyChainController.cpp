@@ -1,5 +1,8 @@
 #include "VellomarMobile/Controllers/KeyChainController.h"
 
+#include <iostream>
+#include <utility>
+
 KeyChainController::KeyChainController(std::string service, std::shared_ptr<Keychain> keychain)
     : service_(std::move(service)), keychain_(std::move(keychain)) {}
 

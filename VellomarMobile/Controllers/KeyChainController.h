@@ -1,11 +1,9 @@
 #pragma once
 
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "Platform/Foundation/JSONCoding.h"
 #include "Platform/Reactive/Published.h"
 #include "Platform/Services/Keychain.h"
 #include "Platform/Services/SecretServiceKeychain.h"
@@ -38,7 +36,8 @@ class KeyChainController : public ObservableObject {
   // The stored session, read with the JSON form of the session record
   // (dates as seconds since 2001-01-01 UTC); nothing when none is stored or
   // the text does not read as one. Storing nothing, or a session that cannot
-  // be written, deletes it.
+  // be written, deletes it. Defined in KeyChainControllerCoding.h, which
+  // their callers include.
   template <class Session>
   std::optional<Session> dataAPI() const;
   template <class Session>
@@ -58,31 +57,3 @@ class KeyChainController : public ObservableObject {
   std::string service_;
   std::shared_ptr<Keychain> keychain_;
 };
-
-template <class Session>
-std::optional<Session> KeyChainController::dataAPI() const {
-  std::optional<std::string> json = getValue(KeyChainKey::dataAPI);
-  if (!json) {
-    std::cout << "NO DATA API" << std::endl;
-    return std::nullopt;
-  }
-  try {
-    return JSONDecoder().decode<Session>(*json);
-  } catch (const DecodingError&) {
-    return std::nullopt;
-  }
-}
-
-template <class Session>
-void KeyChainController::setDataAPI(const std::optional<Session>& session) {
-  if (!session) {
-    setValue(std::nullopt, KeyChainKey::dataAPI);
-    return;
-  }
-  std::optional<std::string> json;
-  try {
-    json = JSONEncoder().encodeToString(*session);
-  } catch (const EncodingError&) {
-  }
-  setValue(json, KeyChainKey::dataAPI);
-}

@@ -1,3 +1,4 @@
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
+#include "VellomarMobile/Controllers/SettingsControllerCoding.h"
 
 template class RecentRecordsController<SearchRecordKinds>;

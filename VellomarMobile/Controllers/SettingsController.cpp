@@ -1,4 +1,5 @@
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Controllers/SettingsControllerCoding.h"
 
 #include <algorithm>
 
@@ -65,10 +66,7 @@ SettingsController::SettingsController()
     : SettingsController(UserDefaults::withSuiteName(suiteName)) {}
 
 SettingsController::SettingsController(std::shared_ptr<UserDefaults> defaults)
-    : defaults_(std::move(defaults)) {
-  encoder_.dateEncodingStrategy = DateEncodingStrategy::iso8601();
-  decoder_.dateDecodingStrategy = DateDecodingStrategy::iso8601();
-}
+    : defaults_(std::move(defaults)) {}
 
 void SettingsController::resetSettingsForNewUserIfNeeded(std::string_view email) {
   std::string userId = lowercased(email);

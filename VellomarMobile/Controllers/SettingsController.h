@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Foundation/JSONCoding.h"
 #include "Platform/Foundation/UserDefaults.h"
 #include "Platform/Reactive/Published.h"
 #include "VellomarMobile/Models/Tasks/TaskFilter.h"
@@ -85,7 +84,8 @@ class SettingsController : public ObservableObject {
   virtual void clearSettings();
   virtual void deleteValue(SettingsKey key);
 
-  // A value in its JSON form.
+  // A value in its JSON form. The typed reads and writes are defined in
+  // SettingsControllerCoding.h, which their callers include.
   template <class T>
   std::optional<T> value(SettingsKey key, std::optional<T> defaultValue = std::nullopt) const;
   // Stores the value's JSON text; nothing deletes the key. A value that
@@ -122,65 +122,8 @@ class SettingsController : public ObservableObject {
 
  private:
   std::shared_ptr<UserDefaults> defaults_;
-  JSONEncoder encoder_;
-  JSONDecoder decoder_;
   std::vector<SettingsKey> testingKeys_ = {SettingsKey::isCorporate};
   std::vector<SettingsKey> configurationKeys_ = {SettingsKey::isFirstRun,
                                                  SettingsKey::isBiometricsRegistered};
   std::vector<SettingsKey> userKeys_ = {SettingsKey::lastLoggedInUserId};
 };
-
-template <class T>
-std::optional<T> SettingsController::value(SettingsKey key, std::optional<T> defaultValue) const {
-  if (!defaults_) return defaultValue;
-  std::optional<std::string> text = defaults_->string(rawValue(key));
-  if (!text) return defaultValue;
-  try {
-    return decoder_.decode<T>(*text);
-  } catch (const DecodingError&) {
-    return defaultValue;
-  }
-}
-
-template <class T>
-void SettingsController::setValue(const std::optional<T>& value, SettingsKey key) {
-  if (!value) {
-    deleteValue(key);
-    return;
-  }
-  std::string text;
-  try {
-    text = encoder_.encodeToString(*value);
-  } catch (const EncodingError&) {
-    return;
-  }
-  if (defaults_) defaults_->set(std::string_view(text), rawValue(key));
-}
-
-template <class T>
-std::optional<std::vector<T>> SettingsController::list(
-    SettingsKey key, std::optional<std::vector<T>> defaultValue) const {
-  std::optional<std::string> text = value<std::string>(key);
-  if (!text) return defaultValue;
-  try {
-    return decoder_.decode<std::vector<T>>(*text);
-  } catch (const DecodingError&) {
-    return defaultValue;
-  }
-}
-
-template <class T>
-void SettingsController::setList(const std::optional<std::vector<T>>& list, SettingsKey key) {
-  if (!list) {
-    deleteValue(key);
-    return;
-  }
-  std::string text;
-  try {
-    text = encoder_.encodeToString(*list);
-  } catch (const EncodingError&) {
-    deleteValue(key);
-    return;
-  }
-  setValue(std::optional(text), key);
-}

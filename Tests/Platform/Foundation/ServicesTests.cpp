@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Platform/Foundation/Bundle.h"
+#include "Platform/Foundation/Coding.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/ProcessInfo.h"
 #include "Platform/Foundation/UserDefaults.h"

@@ -8,6 +8,7 @@
 #include "Platform/Foundation/URL.h"
 #include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
 class MenuImageActionSheet;

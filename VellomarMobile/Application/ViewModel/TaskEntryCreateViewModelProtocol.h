@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 
 // How a record screen creates a task about its record: the task editor in
 // create mode, with the record as the task's primary record (and the signed-

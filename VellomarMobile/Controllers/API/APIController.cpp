@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "VellomarAPI/Sources/Operations/Queries/CurrentUserQuery.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/UsersQuery.graphql.h"
+#include "VellomarMobile/Controllers/API/APIControllerQueries.h"
 #include "VellomarMobile/Controllers/API/ApolloController.h"
 #include "VellomarMobile/Controllers/API/DocumentController.h"
 #include "VellomarMobile/Controllers/API/ImageController.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
+#include "VellomarMobile/Controllers/KeyChainControllerCoding.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/NamedQueues.h"

@@ -10,11 +10,8 @@
 
 #include "Platform/Async/Task.h"
 #include "Platform/Foundation/Date.h"
-#include "Platform/GraphQL/ApolloClient.h"
 #include "Platform/Net/URLSession.h"
 #include "Platform/Reactive/Reactive.h"
-#include "VellomarAPI/Sources/Operations/Queries/CurrentUserQuery.graphql.h"
-#include "VellomarMobile/Controllers/API/APIAnswers.h"
 #include "VellomarMobile/Controllers/API/APIDependencyProtocols.h"
 #include "VellomarMobile/Controllers/API/AuthenticatedUser.h"
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
@@ -24,11 +21,14 @@
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Models/User/UserItem.h"
 #include "VellomarMobile/Networking/API.h"
-#include "VellomarMobile/Networking/ApolloRequests.h"
 #include "VellomarMobile/Networking/DataAPI.h"
 #include "VellomarMobile/Networking/NetworkError.h"
+#include "VellomarMobile/Networking/RefreshableCachePolicy.h"
 
+class AnyGraphQLOperation;
+class ApolloClient;
 class ApolloController;
+class DataDict;
 class DateController;
 struct AddUserTask;
 struct Candidate;
@@ -48,6 +48,7 @@ struct TasksByDateRange;
 struct UpdateUserTask;
 struct UpdateUserTaskCompletion;
 namespace VellomarAPI {
+class CurrentUserQuery;
 enum class UserTaskSort;
 class UserTaskInput;
 class UserTaskUpdate;
@@ -230,7 +231,8 @@ class APIController : public ObservableObject, public std::enable_shared_from_th
  protected:
   // The common shape of a query pair: the query sent at once with the
   // policy, its data mapped into a record on the facade's queue. Without a
-  // client it fails as NetworkError::other carrying NoSessionError.
+  // client it fails as NetworkError::other carrying NoSessionError. Defined
+  // in APIControllerQueries.h, which the facade's sources include.
   template <class Query, class Map>
   auto queryPublisher(Query query, RefreshableCachePolicy cachePolicy, Map map)
       -> AnyPublisher<std::invoke_result_t<Map, const typename Query::Data&>, NetworkError>;
@@ -359,17 +361,3 @@ class APIController : public ObservableObject, public std::enable_shared_from_th
   std::function<void()> onLogout_;
   std::function<void()> onExit_;
 };
-
-template <class Query, class Map>
-auto APIController::queryPublisher(Query query, RefreshableCachePolicy cachePolicy, Map map)
-    -> AnyPublisher<std::invoke_result_t<Map, const typename Query::Data&>, NetworkError> {
-  return recordPublisher(answerPublisher(anyOperation(std::move(query)), cachePolicy),
-                         answerReader<Query>(std::move(map)));
-}
-
-template <class Query, class Map>
-auto APIController::queryAsync(Query query, RefreshableCachePolicy cachePolicy, Map map)
-    -> Task<std::invoke_result_t<Map, const typename Query::Data&>> {
-  return recordFromAnswer(answerAsync(anyOperation(std::move(query)), cachePolicy),
-                          answerReader<Query>(std::move(map)));
-}

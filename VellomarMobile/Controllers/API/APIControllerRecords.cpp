@@ -10,7 +10,7 @@
 #include "VellomarAPI/Sources/Operations/Queries/ContactDocumentsQuery.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/JobDetailQuery.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/JobDocumentsQuery.graphql.h"
-#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Controllers/API/APIControllerQueries.h"
 #include "VellomarMobile/Models/Candidates/Candidate.h"
 #include "VellomarMobile/Models/Candidates/CandidateListRows.h"
 #include "VellomarMobile/Models/Candidates/DocumentsData.h"

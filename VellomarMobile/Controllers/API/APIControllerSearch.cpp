@@ -5,7 +5,7 @@
 #include "VellomarAPI/Sources/Operations/Queries/QuickSearchCompaniesQuery.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/QuickSearchContactsQuery.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/QuickSearchJobsQuery.graphql.h"
-#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Controllers/API/APIControllerQueries.h"
 
 // The five quick searches differ only in their operation and root field.
 // The search text travels as the "searchText" variable, never inside the

@@ -13,7 +13,7 @@
 #include "VellomarAPI/Sources/Operations/Queries/JobsByTitleQuery.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/UserInterviewsByDateRangeQuery.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/UserTasksByDateRangeQuery.graphql.h"
-#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Controllers/API/APIControllerQueries.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Models/Interviews/InterviewItem.h"
 #include "VellomarMobile/Models/Lookup/CandidatesByName.h"

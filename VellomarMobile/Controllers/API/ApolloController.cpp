@@ -1,5 +1,6 @@
 #include "VellomarMobile/Controllers/API/ApolloController.h"
 
+#include "Platform/GraphQL/ApolloClient.h"
 #include "Platform/GraphQL/ApolloStore.h"
 #include "Platform/GraphQL/NetworkTransport.h"
 #include "Platform/GraphQL/URLSessionClient.h"

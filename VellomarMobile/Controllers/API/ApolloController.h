@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "Platform/GraphQL/ApolloClient.h"
 #include "VellomarMobile/Networking/DataAPI.h"
+
+class ApolloClient;
 
 // Builds the GraphQL client of one signed-in session. Every call builds an
 // independent client: its own HTTP layer on a default-configured session

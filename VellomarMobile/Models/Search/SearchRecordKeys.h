@@ -108,20 +108,27 @@ struct SearchRecordKey {
 
   // The key of a person another record links to (a contact or candidate):
   // names, role, the given employer, photo and place; no e-mail, numbers or
-  // resume.
+  // resume. The place is read from the person's fields or, where it keeps
+  // an address, from that.
   template <class Person>
   static SearchRecordKey person(const Person& person, const std::string& companyName,
                                 const std::optional<Status>& status) {
-    return make(person.id, status,
-                {.firstName = person.firstName,
-                 .lastName = person.lastName,
-                 .salutation = person.salutation,
-                 .jobTitle = person.role,
-                 .companyName = companyName,
-                 .avatarUrl = person.avatarUrl,
-                 .city = person.city,
-                 .state = person.state,
-                 .country = person.country});
+    SearchRecordKeyFields fields{.firstName = person.firstName,
+                                 .lastName = person.lastName,
+                                 .salutation = person.salutation,
+                                 .jobTitle = person.role,
+                                 .companyName = companyName,
+                                 .avatarUrl = person.avatarUrl};
+    if constexpr (requires { person.city(); }) {
+      fields.city = person.city();
+      fields.state = person.state();
+      fields.country = person.country();
+    } else {
+      fields.city = person.city;
+      fields.state = person.state;
+      fields.country = person.country;
+    }
+    return make(person.id, status, fields);
   }
 
   // A key with generic texts, an active "Active" status and the given id,

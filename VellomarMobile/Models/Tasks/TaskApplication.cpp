@@ -1,5 +1,7 @@
 #include "VellomarMobile/Models/Tasks/TaskApplication.h"
 
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedApplicationInput.h"
+
 #include "VellomarMobile/Foundation/Formattable.h"
 
 SelectableItem TaskApplication::selectableItem() const {

@@ -5,12 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedApplicationInput.h"
 #include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 #include "VellomarMobile/Models/Shared/SelectableItem.h"
 #include "VellomarMobile/Models/Shared/Status.h"
 #include "VellomarMobile/Models/Tasks/TaskPlacement.h"
 #include "VellomarMobile/Models/Tasks/TaskRecordType.h"
+
+namespace VellomarAPI {
+class UserTaskAttachedApplicationInput;
+}
 
 // What a job application's status offers: a name, no active flag.
 template <class Source>

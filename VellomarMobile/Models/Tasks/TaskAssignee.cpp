@@ -1,5 +1,7 @@
 #include "VellomarMobile/Models/Tasks/TaskAssignee.h"
 
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAssigneeInput.h"
+
 #include "VellomarMobile/Foundation/Formattable.h"
 
 AvatarConfiguration TaskAssignee::avatarConfiguration() const {

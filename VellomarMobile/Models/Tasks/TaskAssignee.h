@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAssigneeInput.h"
 #include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
+
+namespace VellomarAPI {
+class UserTaskAssigneeInput;
+}
 
 // What an assignee offers in a service result. The assignee selection sets
 // of the tasks query and of the update-task answer offer it as they are.

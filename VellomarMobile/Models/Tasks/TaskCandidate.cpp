@@ -1,5 +1,7 @@
 #include "VellomarMobile/Models/Tasks/TaskCandidate.h"
 
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedCandidateInput.h"
+
 #include "VellomarMobile/Foundation/Formattable.h"
 
 SelectableItem TaskCandidate::selectableItem() const {

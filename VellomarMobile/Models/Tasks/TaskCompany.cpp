@@ -1,5 +1,7 @@
 #include "VellomarMobile/Models/Tasks/TaskCompany.h"
 
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedCompanyInput.h"
+
 #include "VellomarMobile/Foundation/Formattable.h"
 
 SelectableItem TaskCompany::selectableItem() const {

@@ -5,11 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedCompanyInput.h"
 #include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 #include "VellomarMobile/Models/Shared/SelectableItem.h"
 #include "VellomarMobile/Models/Shared/Status.h"
 #include "VellomarMobile/Models/Tasks/TaskRecordType.h"
+
+namespace VellomarAPI {
+class UserTaskAttachedCompanyInput;
+}
 
 // What a company linked to a task offers in a service result. The company
 // selection sets of the tasks query and of the update-task answer (primary

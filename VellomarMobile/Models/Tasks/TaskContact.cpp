@@ -1,5 +1,7 @@
 #include "VellomarMobile/Models/Tasks/TaskContact.h"
 
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedContactInput.h"
+
 #include "VellomarMobile/Foundation/Formattable.h"
 
 SelectableItem TaskContact::selectableItem() const {

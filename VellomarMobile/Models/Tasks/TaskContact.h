@@ -5,11 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedContactInput.h"
 #include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 #include "VellomarMobile/Models/Shared/SelectableItem.h"
 #include "VellomarMobile/Models/Shared/Status.h"
 #include "VellomarMobile/Models/Tasks/TaskRecordType.h"
+
+namespace VellomarAPI {
+class UserTaskAttachedContactInput;
+}
 
 // What a contact linked to a task offers in a service result. The contact
 // selection sets of the tasks query and of the update-task answer offer it

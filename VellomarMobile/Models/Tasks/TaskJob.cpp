@@ -1,5 +1,7 @@
 #include "VellomarMobile/Models/Tasks/TaskJob.h"
 
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedJobInput.h"
+
 #include "VellomarMobile/Foundation/Formattable.h"
 
 SelectableItem TaskJob::selectableItem() const {

@@ -1,5 +1,7 @@
 #include "VellomarMobile/Models/Tasks/TaskOpportunity.h"
 
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedOpportunityInput.h"
+
 SelectableItem TaskOpportunity::selectableItem() const {
   return {.id = id, .name = name};
 }

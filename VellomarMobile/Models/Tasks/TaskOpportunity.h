@@ -5,10 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedOpportunityInput.h"
 #include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 #include "VellomarMobile/Models/Shared/SelectableItem.h"
 #include "VellomarMobile/Models/Tasks/TaskRecordType.h"
+
+namespace VellomarAPI {
+class UserTaskAttachedOpportunityInput;
+}
 
 // What an opportunity linked to a task offers in a service result. The
 // opportunity selection sets of the tasks query and of the update-task

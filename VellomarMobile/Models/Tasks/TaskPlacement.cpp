@@ -1,5 +1,7 @@
 #include "VellomarMobile/Models/Tasks/TaskPlacement.h"
 
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedPlacementInput.h"
+
 #include "VellomarMobile/Foundation/Formattable.h"
 
 SelectableItem TaskPlacement::selectableItem() const {

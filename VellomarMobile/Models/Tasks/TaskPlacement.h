@@ -5,11 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedPlacementInput.h"
 #include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 #include "VellomarMobile/Models/Shared/SelectableItem.h"
 #include "VellomarMobile/Models/Shared/Status.h"
 #include "VellomarMobile/Models/Tasks/TaskRecordType.h"
+
+namespace VellomarAPI {
+class UserTaskAttachedPlacementInput;
+}
 
 // What a placement and a job application linked to a task both offer in a
 // service result: the candidate (id, names, picture), the company (id,

@@ -1,5 +1,7 @@
 #include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskPrimaryRecordInput.h"
+
 #include "VellomarMobile/Models/GraphQLExtensions.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <concepts>
 #include <optional>
 
-#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskPrimaryRecordInput.h"
 #include "VellomarMobile/Models/Tasks/TaskApplication.h"
 #include "VellomarMobile/Models/Tasks/TaskCandidate.h"
 #include "VellomarMobile/Models/Tasks/TaskCompany.h"
@@ -11,6 +10,10 @@
 #include "VellomarMobile/Models/Tasks/TaskJob.h"
 #include "VellomarMobile/Models/Tasks/TaskOpportunity.h"
 #include "VellomarMobile/Models/Tasks/TaskPlacement.h"
+
+namespace VellomarAPI {
+class UserTaskPrimaryRecordInput;
+}
 
 // What a task's primary record offers in a service result: one optional
 // member per kind. The primary-record selection sets of the tasks query and

@@ -18,6 +18,7 @@
 #include "VellomarMobile/Models/Tasks/TaskMutationResults.h"
 #include "VellomarMobile/Models/Tasks/TasksByDateRange.h"
 #include "VellomarMobile/Models/Tasks/ValidatedTaskInput.h"
+#include "VellomarMobile/Networking/ApolloRequests.h"
 
 namespace {
 

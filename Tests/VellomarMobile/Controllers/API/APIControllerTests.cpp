@@ -7,6 +7,7 @@
 #include "ServiceTest.h"
 #include "Tests/Support/FakeRoot.h"
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
+#include "VellomarMobile/Controllers/KeyChainControllerCoding.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLSessions.h"

@@ -7,6 +7,7 @@
 
 #include "Platform/Services/Keychain.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
+#include "VellomarMobile/Controllers/KeyChainControllerCoding.h"
 
 namespace {
 

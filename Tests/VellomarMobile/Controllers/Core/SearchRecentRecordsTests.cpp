@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
+#include "VellomarMobile/Controllers/SettingsControllerCoding.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Controllers/SettingsControllerCoding.h"
 
 namespace {
 

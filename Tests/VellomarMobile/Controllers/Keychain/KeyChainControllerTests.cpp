@@ -11,6 +11,7 @@
 #include "Platform/Services/Keychain.h"
 #include "Platform/Services/SecretServiceKeychain.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
+#include "VellomarMobile/Controllers/KeyChainControllerCoding.h"
 
 namespace {
 

@@ -4,6 +4,12 @@
 #include <vector>
 
 #include "Tests/VellomarMobile/Models/TranslationTable.h"
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAssigneeInput.h"
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedCandidateInput.h"
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedCompanyInput.h"
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedContactInput.h"
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedJobInput.h"
+#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskPrimaryRecordInput.h"
 #include "VellomarMobile/Models/Tasks/AnyTaskRecord.h"
 #include "VellomarMobile/Models/Tasks/TaskActivity.h"
 #include "VellomarMobile/Models/Tasks/TaskAssignee.h"

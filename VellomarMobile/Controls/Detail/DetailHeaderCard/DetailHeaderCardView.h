@@ -71,59 +71,12 @@ class DetailHeaderCardView : public BindableView<ViewModel> {
     const auto& avatar = model->avatarViewModel.get();
     avatarView()->bind(avatar);
     if (avatar) avatar->loadAvatar();
-    std::weak_ptr<DetailHeaderCardView> weak = cardSelf();
-    model->cardInitials.publisher()
-        .removeDuplicates()
-        .sink([weak](const std::string& initials) {
-          auto self = weak.lock();
-          if (self && self->viewModel && self->viewModel->avatarViewModel.get()) {
-            self->viewModel->avatarViewModel.get()->initials = initials;
-          }
-        })
-        .store(cardSubscriptions_);
-    model->cardTitle.publisher()
-        .removeDuplicates()
-        .sink([weak](const std::string& title) {
-          if (auto self = weak.lock()) self->titleView()->setText(title);
-        })
-        .store(cardSubscriptions_);
-    model->cardSubtitle.publisher()
-        .removeDuplicates()
-        .sink([weak](const std::string& subtitle) {
-          if (auto self = weak.lock()) {
-            self->subtitleView()->setText(subtitle);
-            self->subtitleView()->setHidden(subtitle.empty());
-          }
-        })
-        .store(cardSubscriptions_);
-    model->cardDetail.publisher()
-        .removeDuplicates()
-        .sink([weak](const std::string& detail) {
-          if (auto self = weak.lock()) {
-            const auto& label = self->detailView();
-            label->setText(detail);
-            label->setContentCompressionResistancePriority(
-                detail.empty() ? UILayoutPriority::defaultLow() : UILayoutPriority::required(),
-                NSLayoutConstraint::Axis::vertical);
-            label->setHidden(detail.empty());
-          }
-        })
-        .store(cardSubscriptions_);
-    model->cardStatus.publisher()
-        .removeDuplicates()
-        .sink([weak](const std::string& status) {
-          if (auto self = weak.lock()) self->statusBar()->setStatus(status);
-        })
-        .store(cardSubscriptions_);
-    model->cardActive.publisher()
-        .removeDuplicates()
-        .sink([weak](bool active) {
-          if (auto self = weak.lock()) {
-            fluent(self->statusBar())
-                .withStatusViewType(active ? StatusViewType::active : StatusViewType::inactive);
-          }
-        })
-        .store(cardSubscriptions_);
+    watch(model->cardInitials, &DetailHeaderCardView::showInitials);
+    watch(model->cardTitle, &DetailHeaderCardView::showTitle);
+    watch(model->cardSubtitle, &DetailHeaderCardView::showSubtitle);
+    watch(model->cardDetail, &DetailHeaderCardView::showDetail);
+    watch(model->cardStatus, &DetailHeaderCardView::showStatus);
+    watch(model->cardActive, &DetailHeaderCardView::showActive);
     this->setNeedsLayout();
     this->layoutIfNeeded();
   }
@@ -214,6 +167,42 @@ class DetailHeaderCardView : public BindableView<ViewModel> {
 
  private:
   std::shared_ptr<DetailHeaderCardView> cardSelf() { return weakSelf_->lock(); }
+
+  // Each new value of the property (repeated equal values skipped) goes to
+  // `show`, while the card lives; a new binding drops the old ones.
+  template <class Value>
+  void watch(const Published<Value>& property, void (DetailHeaderCardView::*show)(const Value&)) {
+    std::weak_ptr<DetailHeaderCardView> weak = cardSelf();
+    property.publisher()
+        .removeDuplicates()
+        .sink([weak, show](const Value& value) {
+          if (auto self = weak.lock()) ((*self).*show)(value);
+        })
+        .store(cardSubscriptions_);
+  }
+  void showInitials(const std::string& initials) {
+    if (this->viewModel && this->viewModel->avatarViewModel.get()) {
+      this->viewModel->avatarViewModel.get()->initials = initials;
+    }
+  }
+  void showTitle(const std::string& title) { titleView()->setText(title); }
+  void showSubtitle(const std::string& subtitle) {
+    subtitleView()->setText(subtitle);
+    subtitleView()->setHidden(subtitle.empty());
+  }
+  void showDetail(const std::string& detail) {
+    const auto& label = detailView();
+    label->setText(detail);
+    label->setContentCompressionResistancePriority(
+        detail.empty() ? UILayoutPriority::defaultLow() : UILayoutPriority::required(),
+        NSLayoutConstraint::Axis::vertical);
+    label->setHidden(detail.empty());
+  }
+  void showStatus(const std::string& status) { statusBar()->setStatus(status); }
+  void showActive(const bool& active) {
+    fluent(statusBar())
+        .withStatusViewType(active ? StatusViewType::active : StatusViewType::inactive);
+  }
 
   static std::shared_ptr<UILabel> cardLabel(const UIFont& font, const UIColor& color, int lines) {
     return fluent(std::make_shared<UILabel>())

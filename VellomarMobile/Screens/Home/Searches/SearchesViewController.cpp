@@ -120,7 +120,6 @@ std::shared_ptr<UIViewController> SearchesViewController::viewController(
           viewModel->createCompanyDetailViewModel(*card));
     case VellomarAPI::SearchRecordType::job:
       return screenOver<JobDetailViewController>(viewModel->createJobDetailViewModel(*card));
-    default:
-      return nullptr;
   }
+  return nullptr;
 }

@@ -20,6 +20,7 @@
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Tasks/TaskMutationResults.h"
+#include "VellomarMobile/Models/Tasks/ValidatedTaskInput.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TasksItemViewModel.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarViewModel.h"
 #include "VellomarMobile/Models/Shared/SelectorChoice.h"
 #include "VellomarMobile/Models/Tasks/AnyTaskRecord.h"
-#include "VellomarMobile/Models/Tasks/ValidatedTaskInput.h"
 #include "VellomarMobile/Networking/NetworkError.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/RecordSelectedViewModel.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEditableViewModel.h"
 
 class AddAssigneesViewModel;
+struct ValidatedTaskInput;
 class AvatarViewModel;
 class TaskRecordTypeSelectorViewModel;
 class TaskRecordsSelectorViewModel;

@@ -7,6 +7,7 @@
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -243,41 +244,19 @@ void SearchesItemCellView::bind(std::shared_ptr<SearchesItemViewModel> model,
   avatarView_->bind(model->avatarViewModel);
   model->avatarViewModel->loadAvatar();
 
-  std::weak_ptr<SearchesItemCellView> weak =
-      std::dynamic_pointer_cast<SearchesItemCellView>(shared_from_this());
-  model->cardInitials.publisher()
-      .removeDuplicates()
-      .sink([model](const std::optional<std::string>& initials) {
-        model->avatarViewModel->initials = initials;
-      })
-      .store(notifierSubscriptions);
-  model->cardTitle.publisher()
-      .removeDuplicates()
-      .sink([weak](const std::optional<std::string>& text) {
-        if (auto self = weak.lock()) self->titleView_->setText(text);
-      })
-      .store(notifierSubscriptions);
-  model->cardSubtitle.publisher()
-      .removeDuplicates()
-      .sink([weak](const std::optional<std::string>& text) {
-        if (auto self = weak.lock()) self->showSubtitle(text);
-      })
-      .store(notifierSubscriptions);
-  model->cardDetail.publisher()
-      .removeDuplicates()
-      .sink([weak](const std::optional<std::string>& text) {
-        if (auto self = weak.lock()) self->detailView_->setText(text);
-      })
-      .store(notifierSubscriptions);
-  model->isSearchAll.publisher()
-      .removeDuplicates()
-      .sink([weak](bool isSearchAll) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->iconView_->setHidden(!isSearchAll);
-        self->viewIconBottomConstraint_->setActive(isSearchAll);
-      })
-      .store(notifierSubscriptions);
+  using Text = std::optional<std::string>;
+  follow(model->cardInitials, *this, [model](SearchesItemCellView&, const Text& initials) {
+    model->avatarViewModel->initials = initials;
+  });
+  follow(model->cardTitle, *this,
+         [](SearchesItemCellView& self, const Text& text) { self.titleView_->setText(text); });
+  follow(model->cardSubtitle, *this, &SearchesItemCellView::showSubtitle);
+  follow(model->cardDetail, *this,
+         [](SearchesItemCellView& self, const Text& text) { self.detailView_->setText(text); });
+  follow(model->isSearchAll, *this, [](SearchesItemCellView& self, bool isSearchAll) {
+    self.iconView_->setHidden(!isSearchAll);
+    self.viewIconBottomConstraint_->setActive(isSearchAll);
+  });
 
   // The first button: a job's count of new applications (never tapped),
   // else the way to reach the record while it has one.

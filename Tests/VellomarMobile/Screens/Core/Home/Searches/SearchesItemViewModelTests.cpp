@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "Platform/Foundation/JSONCoding.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/Searches/SearchesTestRoot.h"
 #include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 

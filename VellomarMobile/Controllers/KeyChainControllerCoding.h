@@ -1,0 +1,38 @@
+#pragma once
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "Platform/Foundation/JSONCoding.h"
+#include "VellomarMobile/Controllers/KeyChainController.h"
+
+// The stored session's JSON form.
+
+template <class Session>
+std::optional<Session> KeyChainController::dataAPI() const {
+  std::optional<std::string> json = getValue(KeyChainKey::dataAPI);
+  if (!json) {
+    std::cout << "NO DATA API" << std::endl;
+    return std::nullopt;
+  }
+  try {
+    return JSONDecoder().decode<Session>(*json);
+  } catch (const DecodingError&) {
+    return std::nullopt;
+  }
+}
+
+template <class Session>
+void KeyChainController::setDataAPI(const std::optional<Session>& session) {
+  if (!session) {
+    setValue(std::nullopt, KeyChainKey::dataAPI);
+    return;
+  }
+  std::optional<std::string> json;
+  try {
+    json = JSONEncoder().encodeToString(*session);
+  } catch (const EncodingError&) {
+  }
+  setValue(json, KeyChainKey::dataAPI);
+}
