@@ -2,6 +2,14 @@
 // profile, running until it is idle with its first screen laid out and
 // drawn into a PNG, then ending. Wall time per start, the process's start-up
 // and the dynamic loader included.
+//   BM_LoaderPeerStart          the loader peer: a program that loads the
+//                               app's shared libraries and ends at once
+//   BM_AppColdStart             the app to its first screen's PNG
+//   BM_AppColdStartToIdle       the app to its first screen, laid out and
+//                               idle, without writing a PNG
+//   BM_AppColdStartVsLoaderPeer the peer and the app in turn; `ratio` is the
+//                               app's time over the peer's (and
+//                               `ratioToIdle` the same without the PNG)
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -9,9 +17,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -59,26 +69,112 @@ int coldStartRun(const std::vector<std::string>& arguments,
   return WEXITSTATUS(status);
 }
 
-void BM_AppColdStart(benchmark::State& state) {
-  const std::filesystem::path base =
-      std::filesystem::temp_directory_path() / ("vellomar-cold-start-" + std::to_string(getpid()));
-  int run = 0;
+// Fresh profiles for the starts of one benchmark, removed at its end.
+class ColdStartProfiles {
+ public:
+  ColdStartProfiles()
+      : base_(std::filesystem::temp_directory_path() /
+              ("vellomar-cold-start-" + std::to_string(getpid()))) {}
+  ~ColdStartProfiles() { std::filesystem::remove_all(base_); }
+
+  // The app's arguments and environment of its next start: headless, and
+  // with `png` writing its first screen there.
+  std::pair<std::vector<std::string>, std::vector<std::string>> next(bool png) {
+    const std::filesystem::path home = base_ / std::to_string(run_++);
+    std::filesystem::create_directories(home);
+    std::vector<std::string> arguments{VELLOMAR_APP_PATH, "--headless"};
+    if (png) {
+      arguments.push_back("--screenshot");
+      arguments.push_back((home / "first-screen.png").string());
+    }
+    return {arguments, coldStartEnvironment(home)};
+  }
+
+ private:
+  std::filesystem::path base_;
+  int run_ = 0;
+};
+
+using StartClock = std::chrono::steady_clock;
+
+// One run's wall time in milliseconds, or a negative number when it failed.
+double timedRun(const std::pair<std::vector<std::string>, std::vector<std::string>>& run) {
+  const auto start = StartClock::now();
+  const int status = coldStartRun(run.first, run.second);
+  const auto end = StartClock::now();
+  if (status != 0) return -1;
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+std::pair<std::vector<std::string>, std::vector<std::string>> loaderPeerRun() {
+  return {{VELLOMAR_LOADER_PEER_PATH}, coldStartEnvironment("/nonexistent")};
+}
+
+void BM_LoaderPeerStart(benchmark::State& state) {
+  const auto run = loaderPeerRun();
+  for (auto _ : state) {
+    if (coldStartRun(run.first, run.second) != 0) {
+      state.SkipWithError("the loader peer did not start and end cleanly");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_LoaderPeerStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void appColdStart(benchmark::State& state, bool png) {
+  ColdStartProfiles profiles;
   for (auto _ : state) {
     state.PauseTiming();
-    const std::filesystem::path home = base / std::to_string(run++);
-    std::filesystem::create_directories(home);
-    const auto environment = coldStartEnvironment(home);
-    const std::vector<std::string> arguments{VELLOMAR_APP_PATH, "--headless", "--screenshot",
-                                             (home / "first-screen.png").string()};
+    const auto run = profiles.next(png);
     state.ResumeTiming();
-    if (coldStartRun(arguments, environment) != 0) {
+    if (coldStartRun(run.first, run.second) != 0) {
       state.SkipWithError("vellomar did not start and end cleanly");
       break;
     }
   }
-  std::filesystem::remove_all(base);
+}
+
+void BM_AppColdStart(benchmark::State& state) {
+  appColdStart(state, true);
 }
 BENCHMARK(BM_AppColdStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_AppColdStartToIdle(benchmark::State& state) {
+  appColdStart(state, false);
+}
+BENCHMARK(BM_AppColdStartToIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// The peer, the app to its PNG and the app to idle in turn, so that the
+// machine's load weighs on each alike.
+void BM_AppColdStartVsLoaderPeer(benchmark::State& state) {
+  ColdStartProfiles profiles;
+  const auto peer = loaderPeerRun();
+  double peerTotal = 0, appTotal = 0, idleTotal = 0;
+  for (auto _ : state) {
+    const auto app = profiles.next(true);
+    const auto idle = profiles.next(false);
+    const double peerTime = timedRun(peer);
+    const double appTime = timedRun(app);
+    const double idleTime = timedRun(idle);
+    if (peerTime < 0 || appTime < 0 || idleTime < 0) {
+      state.SkipWithError("a program did not start and end cleanly");
+      return;
+    }
+    peerTotal += peerTime;
+    appTotal += appTime;
+    idleTotal += idleTime;
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["peer_ms"] = peerTotal / runs;
+  state.counters["app_ms"] = appTotal / runs;
+  state.counters["appToIdle_ms"] = idleTotal / runs;
+  state.counters["ratio"] = appTotal / peerTotal;
+  state.counters["ratioToIdle"] = idleTotal / peerTotal;
+}
+BENCHMARK(BM_AppColdStartVsLoaderPeer)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
 
 }  // namespace
 

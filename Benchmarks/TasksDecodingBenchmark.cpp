@@ -11,10 +11,19 @@
 //   BM_TasksMapOnly           the mapping into records alone
 //   BM_TasksDecodeVsRawParse  both in turn; `ratio` is the second's time over
 //                             the first's
+//   BM_TasksDecodeHeap        the heap that decoding and mapping take at their
+//                             peak and what the records keep, over the
+//                             answer's bytes (every allocation through
+//                             operator new is counted)
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -26,13 +35,79 @@
 #include "VellomarAPI/Sources/Operations/Queries/UserTasksByDateRangeQuery.graphql.h"
 #include "VellomarMobile/Models/Tasks/TasksByDateRange.h"
 
+// Every allocation of the program through operator new, counted: the bytes
+// in use and the most in use since the last reset.
+namespace heap_count {
+
+std::atomic<std::int64_t> inUse{0};
+std::atomic<std::int64_t> peak{0};
+
+void* allocate(std::size_t size, std::size_t alignment) {
+  void* block = alignment > alignof(std::max_align_t)
+                    ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                    : std::malloc(size ? size : 1);
+  if (!block) throw std::bad_alloc();
+  const auto now = inUse.fetch_add(static_cast<std::int64_t>(malloc_usable_size(block))) +
+                   static_cast<std::int64_t>(malloc_usable_size(block));
+  auto highest = peak.load();
+  while (now > highest && !peak.compare_exchange_weak(highest, now)) {
+  }
+  return block;
+}
+
+void release(void* block) {
+  if (!block) return;
+  inUse.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(block)));
+  std::free(block);
+}
+
+}  // namespace heap_count
+
+void* operator new(std::size_t size) {
+  return heap_count::allocate(size, 0);
+}
+void* operator new[](std::size_t size) {
+  return heap_count::allocate(size, 0);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  return heap_count::allocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+  return heap_count::allocate(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* block) noexcept {
+  heap_count::release(block);
+}
+void operator delete[](void* block) noexcept {
+  heap_count::release(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+  heap_count::release(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+  heap_count::release(block);
+}
+void operator delete(void* block, std::align_val_t) noexcept {
+  heap_count::release(block);
+}
+void operator delete[](void* block, std::align_val_t) noexcept {
+  heap_count::release(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
+  heap_count::release(block);
+}
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
+  heap_count::release(block);
+}
+
 namespace {
 
 using VellomarAPI::UserTasksByDateRangeQuery;
 
 constexpr int kTasks = 1000;
 
-// The tasks of the sample answer repeated to 1,000, each with an id of its own.
+// The tasks of the sample answer repeated to 1,000, each with an id and a
+// title of its own.
 const std::string& tasksAnswer() {
   static const std::string bytes = [] {
     std::ifstream file(VELLOMAR_SOURCE_DIR
@@ -47,6 +122,7 @@ const std::string& tasksAnswer() {
     for (int i = 0; i < kTasks; ++i) {
       nlohmann::json task = samples[static_cast<std::size_t>(i) % samples.size()];
       task["id"] = 100000 + i;
+      task["title"] = task["title"].get<std::string>() + " (" + std::to_string(i + 1) + ")";
       items.push_back(std::move(task));
     }
     page["items"] = std::move(items);
@@ -133,6 +209,33 @@ void BM_TasksDecodeVsRawParse(benchmark::State& state) {
   state.counters["ratio"] = milliseconds(decoded) / milliseconds(raw);
 }
 BENCHMARK(BM_TasksDecodeVsRawParse)->Unit(benchmark::kMillisecond);
+
+// The heap at the peak of one decoding and what its records keep, and the
+// peak of a raw parse, each over the answer's bytes.
+void BM_TasksDecodeHeap(benchmark::State& state) {
+  const std::string& bytes = tasksAnswer();
+  std::int64_t peak = 0, kept = 0, rawPeak = 0;
+  for (auto _ : state) {
+    std::int64_t before = heap_count::inUse.load();
+    heap_count::peak.store(before);
+    benchmark::DoNotOptimize(nlohmann::json::parse(bytes));
+    rawPeak = heap_count::peak.load() - before;
+    before = heap_count::inUse.load();
+    heap_count::peak.store(before);
+    {
+      const TasksByDateRange page = decodeTasksAnswer(bytes);
+      kept = heap_count::inUse.load() - before;
+      benchmark::DoNotOptimize(page);
+    }
+    peak = heap_count::peak.load() - before;
+  }
+  const auto answerBytes = static_cast<double>(bytes.size());
+  state.counters["answer_kB"] = answerBytes / 1000;
+  state.counters["peak_x"] = static_cast<double>(peak) / answerBytes;
+  state.counters["kept_x"] = static_cast<double>(kept) / answerBytes;
+  state.counters["rawParsePeak_x"] = static_cast<double>(rawPeak) / answerBytes;
+}
+BENCHMARK(BM_TasksDecodeHeap)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-dev
   libgtest-dev libgmock-dev
   libicu-dev nlohmann-json3-dev libcurl4-openssl-dev
-  libpango1.0-dev libcairo2-dev libjpeg-dev libpoppler-glib-dev fonts-inter libgumbo-dev
+  libpango1.0-dev libcairo2-dev libjpeg-dev libpng-dev libpoppler-glib-dev fonts-inter libgumbo-dev
   libsecret-1-dev gnome-keyring dbus dbus-x11 libsecret-tools
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us libasound2-dev espeak-ng sox
   xdg-utils

@@ -65,6 +65,28 @@ TEST(ImageTest, OneColourImageKeepsItsTransparencyThroughPNG) {
   EXPECT_EQ(retina->bitmap()->width, 4);
 }
 
+// An opaque image is written without alpha and one with any transparency
+// with it; both read back pixel for pixel, premultiplied colour made straight.
+TEST(ImageTest, PNGKeepsEveryPixelOpaqueOrNot) {
+  const std::vector<std::uint32_t> opaque{0xFFFF0000, 0xFF00FF00, 0xFF0000FF,
+                                          0xFF123456, 0xFFFFFFFF, 0xFF000000};
+  const std::vector<std::uint32_t> translucent{0xFFFF0000, 0x80008000, 0x00000000,
+                                               0x40102030, 0xFFFFFFFF, 0x01010101};
+  for (const auto& pixels : {opaque, translucent}) {
+    const auto image = UIImage::fromBitmap({.width = 3, .height = 2, .pixels = pixels});
+    const auto png = image->pngData();
+    ASSERT_TRUE(png.has_value());
+    const auto decoded = UIImage::fromData(*png);
+    ASSERT_NE(decoded, nullptr);
+    ASSERT_EQ(decoded->size(), (CGSize{3, 2}));
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(decoded->pixel(x, y), image->pixel(x, y)) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(ImageTest, DecodesJPEGAndRejectsWhatIsNotAnImage) {
   const auto jpeg = UIImage::fromData(jpegOfRed(8, 4));
   ASSERT_NE(jpeg, nullptr);
