@@ -369,6 +369,34 @@ namespace {
 // Frames that would draw again more than this share of the screen are drawn
 // whole.
 constexpr double kMostOfTheScreen = 0.6;
+// A frame drawn in part is drawn within at most this many rectangles.
+constexpr std::size_t kMostRectangles = 16;
+
+// The rectangles (within the screen) merged where they overlap, and into
+// one when there are many.
+std::vector<CGRect> mergedRegion(std::vector<CGRect> rects, const CGRect& screen) {
+  for (CGRect& rect : rects) rect = rect.intersection(screen);
+  std::erase_if(rects, [](const CGRect& rect) { return rect.isEmpty(); });
+  const auto all = [&rects] {
+    CGRect box = CGRect::null();
+    for (const CGRect& rect : rects) box = box.unionWith(rect);
+    return std::vector<CGRect>{box};
+  };
+  if (rects.size() > 4 * kMostRectangles) return all();
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        if (!rects[i].intersects(rects[j])) continue;
+        rects[i] = rects[i].unionWith(rects[j]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+        break;
+      }
+    }
+  }
+  return rects.size() > kMostRectangles ? all() : rects;
+}
 
 }  // namespace
 
@@ -399,14 +427,10 @@ std::string WindowFrameChanges::draw(CGContext& context, UIWindow* window) {
   } else {
     measuring_.clear();
   }
-  std::vector<CGRect> region = measuring_.damage();
   const CGRect screen = toDevice.apply(UIScreen::main().bounds());
+  const std::vector<CGRect> region = mergedRegion(measuring_.damage(), screen);
   double area = 0;
-  for (CGRect& rect : region) {
-    rect = rect.intersection(screen);
-    if (!rect.isNull()) area += rect.width() * rect.height();
-  }
-  std::erase_if(region, [](const CGRect& rect) { return rect.isEmpty(); });
+  for (const CGRect& rect : region) area += rect.width() * rect.height();
   partial_ = !whole && area < kMostOfTheScreen * screen.width() * screen.height();
   std::string shown = time_;
   if (!partial_) {
