@@ -8,7 +8,11 @@
 //                             frame (every row on screen is new), back to the
 //                             top at the end; the second argument is the
 //                             number of screens scrolled before the timing
-//   BM_HomeSteadyFrame        a frame with nothing changed
+//   BM_HomeSteadyFrame        a turn of the main loop with nothing changed,
+//                             and the frame the window host makes of it
+//                             (none: nothing is drawn again)
+//   BM_HomeRedrawnFrame       the same screen drawn again whole
+//   BM_HomeLabelChangedFrame  one label's text changed, and the frame drawn
 //   BM_HomeSelectorSheet      the create-new selector sheet opened over the
 //                             screen and drawn
 //   BM_TaskEditorFirstFrame   the task editor pushed from the sheet's task
@@ -25,6 +29,7 @@
 #include "Benchmarks/WindowFrames.h"
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UILabel.h"
 #include "Platform/UI/UINavigationController.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
@@ -158,7 +163,7 @@ void BM_HomeScrollByOneScreen(benchmark::State& state) {
     step();
     screen.window->layoutIfNeeded();
   }
-  drawWindowFrames(state, *screen.window, step);
+  hostWindowFrames(state, *screen.window, step);
 }
 BENCHMARK(BM_HomeScrollByOneScreen)
     ->Args({2, 0})
@@ -171,9 +176,39 @@ BENCHMARK(BM_HomeScrollByOneScreen)
 void BM_HomeSteadyFrame(benchmark::State& state) {
   HomeScreen screen;
   screen.show();
-  drawWindowFrames(state, *screen.window, [] { HomeScreen::settle(); });
+  hostWindowFrames(state, *screen.window, [] { HomeScreen::settle(); });
 }
 BENCHMARK(BM_HomeSteadyFrame)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_HomeRedrawnFrame(benchmark::State& state) {
+  HomeScreen screen;
+  screen.show();
+  drawWindowFrames(state, *screen.window, [] { HomeScreen::settle(); });
+}
+BENCHMARK(BM_HomeRedrawnFrame)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_HomeLabelChangedFrame(benchmark::State& state) {
+  HomeScreen screen;
+  screen.show();
+  // The first label on screen that shows a text, given another one and back.
+  std::shared_ptr<UILabel> label;
+  for (const auto& candidate : UITesting::findViews<UILabel>(screen.window)) {
+    if (candidate->window() && !candidate->isHidden() && candidate->text() &&
+        !candidate->text()->empty()) {
+      label = candidate;
+      break;
+    }
+  }
+  if (!label) return state.SkipWithError("no label on screen");
+  const std::string shown = *label->text();
+  bool changed = false;
+  hostWindowFrames(state, *screen.window, [&] {
+    changed = !changed;
+    label->setText(changed ? shown + "." : shown);
+    HomeScreen::settle();
+  });
+}
+BENCHMARK(BM_HomeLabelChangedFrame)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_HomeSelectorSheet(benchmark::State& state) {
   HomeScreen screen;

@@ -4,7 +4,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/CGContext.h"
@@ -33,8 +35,26 @@ inline void drawWindowFrame(UIWindow& window, cairo_surface_t* target, double sc
   cairo_surface_flush(target);
 }
 
+// As the window host makes a frame: the window laid out, and drawn into
+// `target` only when anything it shows changed since the frame `changes`
+// last saw drawn. True when it drew.
+inline bool drawWindowFrameIfNeeded(UIWindow& window, cairo_surface_t* target, double scale,
+                                    WindowFrameChanges& changes) {
+  cairo_t* cr = cairo_create(target);
+  cairo_scale(cr, scale, scale);
+  bool drawn = false;
+  {
+    CGContext context(cr);
+    drawn = DesktopWindowHost::drawFrameIfNeeded(context, &window, changes);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(target);
+  return drawn;
+}
+
 // Draws frames of the window at `state.range(0)` pixels per point, once per
-// iteration after `step()`; counts the frames per second.
+// iteration after `step()`, whether anything changed or not; counts the
+// frames per second.
 template <class Step>
 void drawWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
   const double scale = static_cast<double>(state.range(0));
@@ -46,6 +66,29 @@ void drawWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
   cairo_surface_destroy(target);
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Makes frames of the window at `state.range(0)` pixels per point as the
+// window host does, once per iteration after `step()`: a frame is drawn
+// only when anything on screen changed. Counts the frames per second and
+// the share of them drawn ("drawn").
+template <class Step>
+void hostWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
+  const double scale = static_cast<double>(state.range(0));
+  cairo_surface_t* target = makeWindowFrameSurface(scale);
+  WindowFrameChanges changes;
+  drawWindowFrameIfNeeded(window, target, scale, changes);
+  std::int64_t drawn = 0;
+  for (auto _ : state) {
+    step();
+    if (drawWindowFrameIfNeeded(window, target, scale, changes)) ++drawn;
+  }
+  cairo_surface_destroy(target);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["drawn"] =
+      benchmark::Counter(static_cast<double>(drawn) /
+                         static_cast<double>(std::max<std::int64_t>(state.iterations(), 1)));
 }
 
 // A frame benchmark program's main: runs the benchmarks on the thread whose

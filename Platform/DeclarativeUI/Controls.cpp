@@ -167,8 +167,13 @@ class SwitchNode final : public ViewNode {
     }
     const EnvironmentValues& env = this->context().environment;
     const auto tint = desc().tint() ? desc().tint() : env.get<TintKey>();
-    view_->isOn = desc().isOn().get();
-    view_->onColor = tint ? tint->uiColor() : UIColor::systemGreen();
+    const bool isOn = desc().isOn().get();
+    const UIColor onColor = tint ? tint->uiColor() : UIColor::systemGreen();
+    if (view_->isOn != isOn || view_->onColor != onColor) {
+      view_->isOn = isOn;
+      view_->onColor = onColor;
+      view_->setNeedsDisplay();
+    }
     view_->setAlpha(env.get<IsEnabledKey>() ? 1 : 0.5);
     renderOwnView(context, view_, frame_);
   }

@@ -119,6 +119,7 @@ class ShapeNode final : public ViewNode {
                    : foreground       ? foreground->uiColor()
                                       : UIColor::label();
     view_->shapeRect = CGRect{{0, 0}, frame_.size};
+    view_->setNeedsDisplay();
     view_->takesTouch = [view = view_.get()](CGPoint point) {
       if (view->color.alphaComponent() <= 0) return false;
       if (view->style.kind != ShapeStyle::Kind::fill) return view->bounds().contains(point);

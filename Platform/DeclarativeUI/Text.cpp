@@ -203,7 +203,10 @@ class TextNode final : public ViewNode {
     view_->setTextAlignment(style_.alignment);
     view_->setLineBreakMode(style_.lineBreakMode);
     view_->setNumberOfLines(measure(ProposedViewSize::of(frame_.size)).lineCount);
-    view_->redacted = redacted_;
+    if (view_->redacted != redacted_) {
+      view_->redacted = redacted_;
+      view_->setNeedsDisplay();
+    }
     renderOwnView(context, view_, frame_);
   }
 

@@ -1,7 +1,28 @@
 #include "Platform/UI/CALayer.h"
 
-UIBezierPath CALayer::outline(const CGRect& bounds) const {
-  if (cornerRadius_ <= 0) return UIBezierPath::rect(bounds);
+namespace {
+
+std::uint64_t& generation() {
+  static std::uint64_t count = 0;
+  return count;
+}
+
+}  // namespace
+
+std::uint64_t CALayer::nextGeneration() {
+  return ++generation();
+}
+
+void CALayer::setNeedsDisplay() {
+  changedAt_ = nextGeneration();
+}
+
+std::uint64_t CALayer::displayGeneration() {
+  return generation();
+}
+
+UIBezierPath CALayer::outline(const CGRect& bounds, CGFloat cornerRadius) const {
+  if (cornerRadius <= 0) return UIBezierPath::rect(bounds);
   UIRectCorner corners;
   if (maskedCorners_.contains(CACornerMask::layerMinXMinYCorner()))
     corners = corners | UIRectCorner::topLeft();
@@ -11,10 +32,11 @@ UIBezierPath CALayer::outline(const CGRect& bounds) const {
     corners = corners | UIRectCorner::bottomLeft();
   if (maskedCorners_.contains(CACornerMask::layerMaxXMaxYCorner()))
     corners = corners | UIRectCorner::bottomRight();
-  return UIBezierPath::roundedRect(bounds, corners, {cornerRadius_, cornerRadius_});
+  return UIBezierPath::roundedRect(bounds, corners, {cornerRadius, cornerRadius});
 }
 
 void CALayer::addAnimation(CABasicAnimation animation) {
+  setNeedsDisplay();
   for (auto& running : animations_) {
     if (running.keyPath == animation.keyPath) {
       running = std::move(animation);
@@ -32,11 +54,21 @@ const CABasicAnimation* CALayer::animation(std::string_view keyPath) const {
 }
 
 void CALayer::removeAnimation(std::string_view keyPath) {
-  std::erase_if(animations_, [&](const CABasicAnimation& a) { return a.keyPath == keyPath; });
+  if (std::erase_if(animations_, [&](const CABasicAnimation& a) { return a.keyPath == keyPath; })) {
+    setNeedsDisplay();
+  }
+}
+
+void CALayer::removeAllAnimations() {
+  if (animations_.empty()) return;
+  animations_.clear();
+  setNeedsDisplay();
 }
 
 void CALayer::removeAnimationsEndedBy(DispatchTime time) {
-  std::erase_if(animations_, [&](const CABasicAnimation& a) { return a.endTime() <= time; });
+  if (std::erase_if(animations_, [&](const CABasicAnimation& a) { return a.endTime() <= time; })) {
+    setNeedsDisplay();
+  }
 }
 
 std::vector<std::string> CALayer::animationKeys() const {

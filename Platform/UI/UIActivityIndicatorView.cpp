@@ -13,11 +13,13 @@ UIActivityIndicatorView::UIActivityIndicatorView(Style style) : style_(style) {
 
 void UIActivityIndicatorView::setStyle(Style style) {
   style_ = style;
+  setNeedsDisplay();
   invalidateIntrinsicContentSize();
 }
 
 void UIActivityIndicatorView::setColor(std::optional<UIColor> color) {
   color_ = color.value_or(UIColor::systemGray());
+  setNeedsDisplay();
 }
 
 void UIActivityIndicatorView::setHidesWhenStopped(bool hides) {

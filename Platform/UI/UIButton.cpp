@@ -134,6 +134,7 @@ UIImageView* UIButton::imageView() {
 }
 
 void UIButton::updateContent() {
+  setNeedsDisplay();
   const State s = state();
   const auto attributed = attributedTitle(s);
   const auto plain = title(s);
@@ -169,17 +170,20 @@ void UIButton::tintColorDidChange() {
 }
 
 void UIButton::setContentEdgeInsets(const UIEdgeInsets& insets) {
+  setNeedsDisplay();
   contentEdgeInsets_ = insets;
   invalidateIntrinsicContentSize();
   setNeedsLayout();
 }
 
 void UIButton::setTitleEdgeInsets(const UIEdgeInsets& insets) {
+  setNeedsDisplay();
   titleEdgeInsets_ = insets;
   setNeedsLayout();
 }
 
 void UIButton::setImageEdgeInsets(const UIEdgeInsets& insets) {
+  setNeedsDisplay();
   imageEdgeInsets_ = insets;
   setNeedsLayout();
 }

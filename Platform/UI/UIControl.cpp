@@ -56,6 +56,7 @@ void UIControl::setHighlighted(bool highlighted) {
 }
 
 void UIControl::stateDidChange() {
+  setNeedsDisplay();
   setNeedsLayout();
 }
 
@@ -69,11 +70,13 @@ UIControl::State UIControl::state() const {
 
 void UIControl::setContentHorizontalAlignment(ContentHorizontalAlignment alignment) {
   horizontalAlignment_ = alignment;
+  setNeedsDisplay();
   setNeedsLayout();
 }
 
 void UIControl::setContentVerticalAlignment(ContentVerticalAlignment alignment) {
   verticalAlignment_ = alignment;
+  setNeedsDisplay();
   setNeedsLayout();
 }
 

@@ -55,12 +55,14 @@ UIDatePicker::~UIDatePicker() = default;
 
 void UIDatePicker::setDatePickerMode(Mode mode) {
   mode_ = mode;
+  setNeedsDisplay();
   invalidateIntrinsicContentSize();
   setNeedsLayout();
 }
 
 void UIDatePicker::setPreferredDatePickerStyle(Style style) {
   style_ = style;
+  setNeedsDisplay();
   invalidateIntrinsicContentSize();
 }
 
@@ -72,25 +74,30 @@ Date UIDatePicker::clamped(Date date) const {
 
 void UIDatePicker::setDate(Date date, bool) {
   date_ = clamped(date);
+  setNeedsDisplay();
   setNeedsLayout();
 }
 
 void UIDatePicker::setMinimumDate(std::optional<Date> date) {
   minimumDate_ = date;
   date_ = clamped(date_);
+  setNeedsDisplay();
 }
 
 void UIDatePicker::setMaximumDate(std::optional<Date> date) {
   maximumDate_ = date;
   date_ = clamped(date_);
+  setNeedsDisplay();
 }
 
 void UIDatePicker::setMinuteInterval(int interval) {
   minuteInterval_ = interval >= 1 && interval <= 30 && 60 % interval == 0 ? interval : 1;
+  setNeedsDisplay();
 }
 
 void UIDatePicker::setCalendar(Calendar calendar) {
   calendar_ = std::move(calendar);
+  setNeedsDisplay();
   setNeedsLayout();
 }
 
@@ -105,6 +112,7 @@ void UIDatePicker::selectDate(Date date) {
   picked = clamped(picked);
   if (picked == date_) return;
   date_ = picked;
+  setNeedsDisplay();
   setNeedsLayout();
   sendActions(Event::valueChanged());
 }
@@ -273,13 +281,16 @@ bool UIDatePicker::beginTracking(const UITouch& touch, const UIEvent* event) {
   trackedWheel_.reset();
   dragOffset_ = 0;
   dragged_ = false;
+  setNeedsDisplay();
   if (!showsWheels()) return false;
   const CGPoint point = touch.location(this);
   const auto shown = wheels();
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (point.x >= shown[i].frame.minX() && point.x < shown[i].frame.maxX()) trackedWheel_ = i;
+    setNeedsDisplay();
   }
   trackStartY_ = point.y;
+  setNeedsDisplay();
   return trackedWheel_.has_value();
 }
 
@@ -288,6 +299,7 @@ bool UIDatePicker::continueTracking(const UITouch& touch, const UIEvent* event) 
   const CGFloat moved = touch.location(this).y - trackStartY_;
   if (std::abs(moved) > kDatePickerDragSlop) dragged_ = true;
   if (dragged_) dragOffset_ = moved;
+  setNeedsDisplay();
   return true;
 }
 
@@ -298,6 +310,7 @@ void UIDatePicker::endTracking(const UITouch* touch, const UIEvent* event) {
   trackedWheel_.reset();
   dragOffset_ = 0;
   dragged_ = false;
+  setNeedsDisplay();
   if (!wheel || !touch) return;
   const auto shown = wheels();
   if (*wheel >= shown.size()) return;
@@ -327,6 +340,7 @@ void UIDatePicker::cancelTracking(const UIEvent* event) {
   trackedWheel_.reset();
   dragOffset_ = 0;
   dragged_ = false;
+  setNeedsDisplay();
 }
 
 CGSize UIDatePicker::intrinsicContentSize() const {

@@ -20,6 +20,7 @@ UIImageView::UIImageView(const CGRect& frame) : UIView(frame) {
 
 void UIImageView::setImage(std::shared_ptr<UIImage> image) {
   const CGSize oldSize = image_ ? image_->size() : CGSize{-1, -1};
+  if (image != image_) setNeedsDisplay();
   image_ = std::move(image);
   const CGSize newSize = image_ ? image_->size() : CGSize{-1, -1};
   if (oldSize != newSize) invalidateIntrinsicContentSize();

@@ -103,7 +103,15 @@ void UILabel::setNumberOfLines(int lines) {
 }
 
 void UILabel::setAdjustsFontSizeToFitWidth(bool adjusts) {
+  if (adjusts == adjustsFontSizeToFitWidth_) return;
   adjustsFontSizeToFitWidth_ = adjusts;
+  setNeedsDisplay();
+}
+
+void UILabel::setMinimumScaleFactor(CGFloat factor) {
+  if (factor == minimumScaleFactor_) return;
+  minimumScaleFactor_ = factor;
+  setNeedsDisplay();
 }
 
 void UILabel::setPreferredMaxLayoutWidth(CGFloat width) {
@@ -120,6 +128,7 @@ void UILabel::textChanged() {
 
 void UILabel::forgetLayouts() {
   layouts_.clear();
+  setNeedsDisplay();
 }
 
 const TextLayout& UILabel::cachedLayout(CGFloat width, int lines) const {

@@ -45,7 +45,7 @@ class UILabel : public UIView {
   void setAdjustsFontSizeToFitWidth(bool adjusts);
   // The smallest share of the font size that fitting may shrink to.
   CGFloat minimumScaleFactor() const { return minimumScaleFactor_; }
-  void setMinimumScaleFactor(CGFloat factor) { minimumScaleFactor_ = factor; }
+  void setMinimumScaleFactor(CGFloat factor);
   // The width multi-line text wraps at for the intrinsic size (0: the
   // label's width from layout).
   CGFloat preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }

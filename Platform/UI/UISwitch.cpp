@@ -16,15 +16,19 @@ UISwitch::UISwitch() {
 UISwitch::UISwitch(const CGRect& frame) : UIControl({frame.origin, kSwitchSize}) {}
 
 void UISwitch::setOn(bool on, bool) {
+  if (on == on_) return;
   on_ = on;
+  setNeedsDisplay();
 }
 
 void UISwitch::setOnTintColor(std::optional<UIColor> color) {
   onTintColor_ = color;
+  setNeedsDisplay();
 }
 
 void UISwitch::setThumbTintColor(std::optional<UIColor> color) {
   thumbTintColor_ = color;
+  setNeedsDisplay();
 }
 
 CGSize UISwitch::intrinsicContentSize() const {
@@ -39,6 +43,7 @@ void UISwitch::endTracking(const UITouch* touch, const UIEvent* event) {
   UIControl::endTracking(touch, event);
   if (!touch || !isTouchInside()) return;
   on_ = !on_;
+  setNeedsDisplay();
   sendActions(Event::valueChanged());
 }
 

@@ -60,6 +60,7 @@ NSAttributedString UITextField::styled(const std::string& text) const {
 
 void UITextField::restyle() {
   text_ = NSMutableAttributedString(styled(text_.string()));
+  setNeedsDisplay();
   invalidateIntrinsicContentSize();
   setNeedsLayout();
 }
@@ -67,6 +68,7 @@ void UITextField::restyle() {
 void UITextField::setText(std::optional<std::string> text) {
   text_ = NSMutableAttributedString(styled(text.value_or("")));
   selection_ = {text_.length(), 0};
+  setNeedsDisplay();
   replacesOnNextEdit_ = false;
   refreshViews();
   invalidateIntrinsicContentSize();
@@ -75,6 +77,7 @@ void UITextField::setText(std::optional<std::string> text) {
 void UITextField::setAttributedText(std::optional<NSAttributedString> text) {
   text_ = NSMutableAttributedString(text.value_or(NSAttributedString()));
   selection_ = {text_.length(), 0};
+  setNeedsDisplay();
   replacesOnNextEdit_ = false;
   refreshViews();
   invalidateIntrinsicContentSize();
@@ -92,6 +95,7 @@ void UITextField::setPlaceholder(std::optional<std::string> placeholder) {
     placeholder_ = NSAttributedString(
         *placeholder, {{NSAttributedString::Key::font, font_},
                        {NSAttributedString::Key::foregroundColor, kPlaceholderColor}});
+    setNeedsDisplay();
   }
   invalidateIntrinsicContentSize();
   setNeedsLayout();
@@ -99,27 +103,32 @@ void UITextField::setPlaceholder(std::optional<std::string> placeholder) {
 
 void UITextField::setAttributedPlaceholder(std::optional<NSAttributedString> placeholder) {
   placeholder_ = std::move(placeholder);
+  setNeedsDisplay();
   invalidateIntrinsicContentSize();
   setNeedsLayout();
 }
 
 void UITextField::setFont(std::optional<UIFont> font) {
   font_ = font.value_or(UIFont::systemFont(17));
+  setNeedsDisplay();
   restyle();
 }
 
 void UITextField::setTextColor(std::optional<UIColor> color) {
   textColor_ = color.value_or(UIColor::label());
+  setNeedsDisplay();
   restyle();
 }
 
 void UITextField::setTextAlignment(NSTextAlignment alignment) {
   textAlignment_ = alignment;
+  setNeedsDisplay();
   setNeedsLayout();
 }
 
 void UITextField::setBorderStyle(BorderStyle style) {
   borderStyle_ = style;
+  setNeedsDisplay();
   if (style == BorderStyle::roundedRect && !backgroundColor()) {
     layer().setCornerRadius(5);
   }
@@ -129,6 +138,7 @@ void UITextField::setBorderStyle(BorderStyle style) {
 
 void UITextField::setSecureTextEntry(bool secure) {
   secure_ = secure;
+  setNeedsDisplay();
   setNeedsLayout();
 }
 
@@ -190,6 +200,7 @@ void UITextField::clear() {
   const auto keepAlive = weak_from_this().lock();
   text_ = NSMutableAttributedString(styled(""));
   selection_ = {0, 0};
+  setNeedsDisplay();
   replacesOnNextEdit_ = false;
   textDidChangeByUser();
 }
@@ -198,6 +209,7 @@ void UITextField::clear() {
 
 void UITextField::setSelectedRange(NSRange range) {
   selection_ = clampedTextRange(range, text_.length());
+  setNeedsDisplay();
   if (const auto d = delegate_.lock()) d->textFieldDidChangeSelection(*this);
 }
 
@@ -212,6 +224,7 @@ bool UITextField::replaceByUser(NSRange range, const std::string& text) {
   }
   const auto keepAlive = weak_from_this().lock();
   selection_ = replaceTypedText(text_, range, text, font_, textColor_);
+  setNeedsDisplay();
   replacesOnNextEdit_ = false;
   textDidChangeByUser();
   return true;
@@ -261,6 +274,7 @@ bool UITextField::becomeFirstResponder() {
   editing_ = true;
   if (clearsOnBeginEditing_) text_ = NSMutableAttributedString(styled(""));
   selection_ = {text_.length(), 0};
+  setNeedsDisplay();
   replacesOnNextEdit_ = secure_ && text_.length() > 0;
   refreshViews();
   if (d) d->textFieldDidBeginEditing(*this);
@@ -277,6 +291,7 @@ bool UITextField::resignFirstResponder() {
   const auto keepAlive = weak_from_this().lock();
   if (!UIControl::resignFirstResponder()) return false;
   editing_ = false;
+  setNeedsDisplay();
   replacesOnNextEdit_ = false;
   refreshViews();
   if (d) d->textFieldDidEndEditing(*this);

@@ -40,6 +40,7 @@ void UITextView::textContainerChanged() {
 }
 
 void UITextView::textChanged() {
+  setNeedsDisplay();
   invalidateIntrinsicContentSize();
   setNeedsLayout();
 }
@@ -49,17 +50,20 @@ void UITextView::setText(std::optional<std::string> text) {
       text.value_or(""), {{NSAttributedString::Key::font, font_},
                           {NSAttributedString::Key::foregroundColor, textColor_}}));
   selection_ = {text_.length(), 0};
+  setNeedsDisplay();
   textChanged();
 }
 
 void UITextView::setAttributedText(std::optional<NSAttributedString> text) {
   text_ = NSMutableAttributedString(text.value_or(NSAttributedString()));
   selection_ = {text_.length(), 0};
+  setNeedsDisplay();
   textChanged();
 }
 
 void UITextView::setFont(std::optional<UIFont> font) {
   font_ = font.value_or(UIFont::systemFont(17));
+  setNeedsDisplay();
   if (text_.length() > 0)
     text_.addAttribute(NSAttributedString::Key::font, font_, {0, text_.length()});
   textChanged();
@@ -67,6 +71,7 @@ void UITextView::setFont(std::optional<UIFont> font) {
 
 void UITextView::setTextColor(std::optional<UIColor> color) {
   textColor_ = color.value_or(UIColor::label());
+  setNeedsDisplay();
   if (text_.length() > 0) {
     text_.addAttribute(NSAttributedString::Key::foregroundColor, textColor_, {0, text_.length()});
   }
@@ -75,6 +80,7 @@ void UITextView::setTextColor(std::optional<UIColor> color) {
 
 void UITextView::setTextAlignment(NSTextAlignment alignment) {
   textAlignment_ = alignment;
+  setNeedsDisplay();
   setNeedsLayout();
 }
 
@@ -85,6 +91,7 @@ void UITextView::setEditable(bool editable) {
 
 void UITextView::setTextContainerInset(const UIEdgeInsets& inset) {
   textContainerInset_ = inset;
+  setNeedsDisplay();
   textChanged();
 }
 
@@ -97,6 +104,7 @@ void UITextView::setDelegate(std::weak_ptr<UITextViewDelegate> delegate) {
 
 void UITextView::setSelectedRange(NSRange range) {
   selection_ = clampedTextRange(range, text_.length());
+  setNeedsDisplay();
   if (const auto d = delegate_.lock()) d->textViewDidChangeSelection(*this);
 }
 
@@ -109,6 +117,7 @@ void UITextView::replaceByUser(NSRange range, const std::string& text) {
   if (d && !d->shouldChangeTextIn(*this, range, text)) return;
   const auto keepAlive = weak_from_this().lock();
   selection_ = replaceTypedText(text_, range, text, font_, textColor_);
+  setNeedsDisplay();
   textChanged();
   NotificationCenter::defaultCenter()->post(textDidChangeNotification,
                                             std::static_pointer_cast<NSObject>(shared_from_this()));
@@ -141,6 +150,7 @@ bool UITextView::becomeFirstResponder() {
   if (!UIScrollView::becomeFirstResponder()) return false;
   editing_ = true;
   selection_ = {text_.length(), 0};
+  setNeedsDisplay();
   if (d) d->textViewDidBeginEditing(*this);
   return true;
 }
@@ -152,6 +162,7 @@ bool UITextView::resignFirstResponder() {
   const auto keepAlive = weak_from_this().lock();
   if (!UIScrollView::resignFirstResponder()) return false;
   editing_ = false;
+  setNeedsDisplay();
   if (d) d->textViewDidEndEditing(*this);
   return true;
 }

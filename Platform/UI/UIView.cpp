@@ -103,6 +103,7 @@ void UIView::setFrame(const CGRect& frame) {
 
 void UIView::setBounds(const CGRect& bounds) {
   const CGSize oldSize = bounds_.size;
+  if (bounds.origin != bounds_.origin) setNeedsDisplay();
   bounds_ = bounds;
   noteAnimatableChange("bounds.size", oldSize, bounds_.size);
   boundsSizeChanged(oldSize);
@@ -270,6 +271,7 @@ void UIView::bringSubviewToFront(const UIView& view) {
   const auto it = std::find_if(subviews_.begin(), subviews_.end(),
                                [&](const auto& v) { return v.get() == &view; });
   if (it == subviews_.end()) return;
+  if (it + 1 != subviews_.end()) setNeedsDisplay();
   std::rotate(it, it + 1, subviews_.end());
 }
 
@@ -277,11 +279,13 @@ void UIView::sendSubviewToBack(const UIView& view) {
   const auto it = std::find_if(subviews_.begin(), subviews_.end(),
                                [&](const auto& v) { return v.get() == &view; });
   if (it == subviews_.end()) return;
+  if (it != subviews_.begin()) setNeedsDisplay();
   std::rotate(subviews_.begin(), it, it + 1);
 }
 
 void UIView::exchangeSubviews(std::size_t index1, std::size_t index2) {
   if (index1 >= subviews_.size() || index2 >= subviews_.size()) return;
+  if (index1 != index2) setNeedsDisplay();
   std::swap(subviews_[index1], subviews_[index2]);
 }
 
@@ -301,6 +305,7 @@ void UIView::attachSubview(std::shared_ptr<UIView> view, std::size_t index) {
   view->engine_.reset();
   view->layoutScheduled_ = false;
   subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
+  setNeedsDisplay();
   if (LayoutEngine* engine = rootView()->engine_.get()) engine->subtreeAdded(*view);
   if (oldWindow != newWindow) view->moveToWindow(oldWindow, newWindow);
   didAddSubview(view.get());
@@ -339,6 +344,7 @@ void UIView::detachFromSuperview(bool notifyEngine) {
   const auto it = std::find_if(parent->subviews_.begin(), parent->subviews_.end(),
                                [this](const auto& v) { return v.get() == this; });
   parent->subviews_.erase(it);
+  parent->setNeedsDisplay();
   superview_ = nullptr;
   parent->setNeedsLayout();
 }
@@ -400,7 +406,9 @@ void UIView::setHidden(bool hidden) {
 }
 
 void UIView::setContentMode(ContentMode mode) {
+  if (mode == contentMode_) return;
   contentMode_ = mode;
+  setNeedsDisplay();
 }
 
 UIColor UIView::tintColor() const {
@@ -416,6 +424,7 @@ void UIView::setTintColor(std::optional<UIColor> color) {
 }
 
 void UIView::notifyTintChange() {
+  setNeedsDisplay();
   tintColorDidChange();
   for (const auto& child : subviews_) {
     if (!child->tintColor_) child->notifyTintChange();

@@ -424,6 +424,15 @@ class UIView : public UIResponder, public LayoutItem {
   // over the background and under the subviews. The base draws nothing.
   virtual void draw(CGContext& context, const CGRect& rect) const;
 
+  // Marks the view's drawing as out of date, so that the next frame draws
+  // it again. The view's own properties (geometry, scroll position, colours,
+  // alpha, hidden, tint, subviews added, removed or reordered, its layer's
+  // properties and animations) do so when they change; a view that draws
+  // its own content (`draw`) calls it whenever a property that content
+  // depends on changes. A window host draws no frame while nothing did.
+  void setNeedsDisplay() { layer_.setNeedsDisplay(); }
+  bool needsDisplay() const { return layer_.needsDisplay(); }
+
   // MARK: Identification
 
   UIView* owningView() const override { return const_cast<UIView*>(this); }

@@ -89,6 +89,7 @@ void run(TimeInterval duration, TimeInterval delay, CAMediaTimingFunction timing
 void UIView::noteAnimatableChange(const char* keyPath, const CAAnimationValue& from,
                                   const CAAnimationValue& to) {
   if (from == to) return;
+  layer_.setNeedsDisplay();
   AnimationState& s = state();
   AnimationBlock* block = s.blocks.empty() ? nullptr : &s.blocks.back();
   // Views off screen (one being made, say) take their values as they are.

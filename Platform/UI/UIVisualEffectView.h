@@ -39,7 +39,10 @@ class UIVisualEffectView : public UIView {
   explicit UIVisualEffectView(std::optional<UIBlurEffect> effect);
 
   const std::optional<UIBlurEffect>& effect() const { return effect_; }
-  void setEffect(std::optional<UIBlurEffect> effect) { effect_ = effect; }
+  void setEffect(std::optional<UIBlurEffect> effect) {
+    effect_ = effect;
+    setNeedsDisplay();
+  }
   const std::shared_ptr<UIView>& contentView() const { return contentView_; }
 
   void draw(CGContext& context, const CGRect& rect) const override;

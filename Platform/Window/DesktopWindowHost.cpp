@@ -110,8 +110,10 @@ struct DesktopWindowHost::FrameTarget {
     if (bufferSurface) SDL_FreeSurface(bufferSurface);
   }
 
-  cairo_surface_t* imageOf(unsigned char* data, int w, int h, int rowBytes) {
-    if (!image || data != pixels || w != width || h != height || rowBytes != stride) {
+  // `fresh` tells whether the image is new (what the last frame drew is not in it).
+  cairo_surface_t* imageOf(unsigned char* data, int w, int h, int rowBytes, bool& fresh) {
+    fresh = !image || data != pixels || w != width || h != height || rowBytes != stride;
+    if (fresh) {
       if (image) cairo_surface_destroy(image);
       image = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, w, h, rowBytes);
       pixels = data;
@@ -167,6 +169,7 @@ void DesktopWindowHost::attach() {
   UIPasteboard::setGeneral(std::make_shared<DesktopPasteboard>());
   SDL_StartTextInput();
   RunLoop::main().setSource(shared_from_this());
+  changes_.invalidate();
   needsDisplay_ = true;
 }
 
@@ -246,6 +249,7 @@ bool DesktopWindowHost::handle(const SDL_Event& event) {
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_RESTORED:
+        changes_.invalidate();
         needsDisplay_ = true;
         break;
       default:
@@ -281,9 +285,18 @@ void DesktopWindowHost::closeRequested() {
 void DesktopWindowHost::render() {
   needsDisplay_ = false;
   lastFrame_ = DispatchTime::now();
-  ++frames_;
+  UIWindow* window = UIApplication::shared()->keyWindow();
+  const auto keepAlive = window ? window->weak_from_this().lock() : nullptr;
+  if (window) window->layoutIfNeeded();
+  if (!changes_.needsFrame(window, DeviceChrome::currentTime())) {
+    ++skipped_;
+    // What the window tests read still follows every turn.
+    describe(window);
+    return;
+  }
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
+  ++frames_;
   const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000 &&
                       surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF;
   unsigned char* pixels = nullptr;
@@ -296,14 +309,14 @@ void DesktopWindowHost::render() {
     stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, surface->w);
     pixels = target_->bufferFor(surface->w, surface->h, stride);
   }
-  cairo_surface_t* target = target_->imageOf(pixels, surface->w, surface->h, stride);
+  bool fresh = false;
+  cairo_surface_t* target = target_->imageOf(pixels, surface->w, surface->h, stride, fresh);
+  if (fresh) changes_.invalidate();
   cairo_t* cr = cairo_create(target);
   cairo_scale(cr, scale_, scale_);
-  UIWindow* window = UIApplication::shared()->keyWindow();
-  const auto keepAlive = window ? window->weak_from_this().lock() : nullptr;
   {
     CGContext context(cr);
-    shownTime_ = drawFrame(context, window);
+    shownTime_ = changes_.draw(context, window);
   }
   cairo_destroy(cr);
   cairo_surface_flush(target);
@@ -314,6 +327,10 @@ void DesktopWindowHost::render() {
   }
   SDL_UpdateWindowSurface(window_);
   scheduleClockRedraw();
+  describe(window);
+}
+
+void DesktopWindowHost::describe(UIWindow* window) {
   // Running animations draw a frame every refresh until they end.
   const bool animating =
       UIView::hasRunningAnimations() || declarative::ViewGraph::hasRunningAnimations();
@@ -335,10 +352,121 @@ void DesktopWindowHost::render() {
 
 void DesktopWindowHost::inspectInto(const std::string& folder) {
   inspector_ = std::make_unique<ScreenInspector>(folder);
+  changes_.invalidate();
   needsDisplay_ = true;
 }
 
-std::string DesktopWindowHost::drawFrame(CGContext& context, UIWindow* window) {
+bool DesktopWindowHost::drawFrameIfNeeded(CGContext& context, UIWindow* window,
+                                          WindowFrameChanges& changes) {
+  if (window) window->layoutIfNeeded();
+  if (!changes.needsFrame(window, DeviceChrome::currentTime())) return false;
+  changes.draw(context, window);
+  return true;
+}
+
+namespace {
+
+// Frames that would draw again more than this share of the screen are drawn
+// whole.
+constexpr double kMostOfTheScreen = 0.6;
+// A frame drawn in part is drawn within at most this many rectangles.
+constexpr std::size_t kMostRectangles = 16;
+
+// The rectangles (within the screen) merged where they overlap, and into
+// one when there are many.
+std::vector<CGRect> mergedRegion(std::vector<CGRect> rects, const CGRect& screen) {
+  for (CGRect& rect : rects) rect = rect.intersection(screen);
+  std::erase_if(rects, [](const CGRect& rect) { return rect.isEmpty(); });
+  const auto all = [&rects] {
+    CGRect box = CGRect::null();
+    for (const CGRect& rect : rects) box = box.unionWith(rect);
+    return std::vector<CGRect>{box};
+  };
+  if (rects.size() > 4 * kMostRectangles) return all();
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        if (!rects[i].intersects(rects[j])) continue;
+        rects[i] = rects[i].unionWith(rects[j]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+        break;
+      }
+    }
+  }
+  return rects.size() > kMostRectangles ? all() : rects;
+}
+
+}  // namespace
+
+bool WindowFrameChanges::wholeFrameDue(const UIWindow* window, const std::string& time) const {
+  if (!drawn_ || !window || window != window_ || animating_ || time != time_) return true;
+  if (UIView::hasRunningAnimations() || declarative::ViewGraph::hasRunningAnimations()) {
+    return true;
+  }
+  return static_cast<int>(window->statusBarStyle()) != statusBarStyle_ ||
+         window->windowSafeAreaInsets() != insets_;
+}
+
+bool WindowFrameChanges::needsFrame(const UIWindow* window, const std::string& time) const {
+  return wholeFrameDue(window, time) || CALayer::displayGeneration() != generation_;
+}
+
+std::string WindowFrameChanges::draw(CGContext& context, UIWindow* window) {
+  const std::string time = DeviceChrome::currentTime();
+  const bool whole = wholeFrameDue(window, time);
+  cairo_t* cr = context.cairo();
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  const CGAffineTransform toDevice{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+  // Where the views lie now, and where the frame must be drawn again.
+  if (window) {
+    window->layoutIfNeeded();
+    measuring_.measure(*window, toDevice, boxes_, whole ? 0 : generation_);
+  } else {
+    measuring_.clear();
+  }
+  const CGRect screen = toDevice.apply(UIScreen::main().bounds());
+  const std::vector<CGRect> region = mergedRegion(measuring_.damage(), screen);
+  double area = 0;
+  for (const CGRect& rect : region) area += rect.width() * rect.height();
+  partial_ = !whole && area < kMostOfTheScreen * screen.width() * screen.height();
+  std::string shown = time_;
+  if (!partial_) {
+    shown = DesktopWindowHost::drawFrame(context, window);
+  } else if (!region.empty()) {
+    context.saveGState();
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    for (const CGRect& rect : region) {
+      cairo_rectangle(cr, rect.minX(), rect.minY(), rect.width(), rect.height());
+    }
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &m);
+    shown = DesktopWindowHost::drawFrame(context, window, &measuring_, &region);
+    context.restoreGState();
+  }
+  std::swap(boxes_, measuring_);
+  frameDrawn(window, shown);
+  return shown;
+}
+
+void WindowFrameChanges::frameDrawn(const UIWindow* window, const std::string& time) {
+  drawn_ = true;
+  generation_ = CALayer::displayGeneration();
+  window_ = window;
+  // A frame drawn mid-animation is followed by one more once it ends, with
+  // the end values.
+  animating_ = UIView::hasRunningAnimations() || declarative::ViewGraph::hasRunningAnimations();
+  time_ = time;
+  statusBarStyle_ = window ? static_cast<int>(window->statusBarStyle()) : 0;
+  insets_ = window ? window->windowSafeAreaInsets() : UIEdgeInsets{};
+}
+
+std::string DesktopWindowHost::drawFrame(CGContext& context, UIWindow* window,
+                                         const ViewRenderer::DrawnBoxes* boxes,
+                                         const std::vector<CGRect>* region) {
   const CGRect screen = UIScreen::main().bounds();
   context.setFillColor(UIColor::black());
   context.fill(screen);
@@ -346,7 +474,11 @@ std::string DesktopWindowHost::drawFrame(CGContext& context, UIWindow* window) {
   UIEdgeInsets insets = UIScreen::main().safeAreaInsets();
   if (window) {
     window->layoutIfNeeded();
-    ViewRenderer::drawHierarchy(*window, context);
+    if (boxes && region) {
+      ViewRenderer::drawHierarchy(*window, context, *boxes, *region);
+    } else {
+      ViewRenderer::drawHierarchy(*window, context);
+    }
     style = window->statusBarStyle();
     insets = window->windowSafeAreaInsets();
   }

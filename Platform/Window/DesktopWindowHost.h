@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/CGGeometry.h"
+#include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/UIGeometry.h"
 #include "Platform/Window/DesktopInput.h"
 
 struct SDL_Window;
@@ -14,6 +18,44 @@ struct SDL_Surface;
 class CGContext;
 class ScreenInspector;
 class UIWindow;
+
+// The frames of a window drawn into pixels kept from one frame to the next.
+// Whether a frame has anything to show that the last one drawn did not: a
+// layer marked as needing display since (its properties changed, a view's
+// drawing did, subviews came or went; see CALayer::displayGeneration), a
+// view animation running or just ended, another window, or the status
+// area's time, style or insets changed. When only views changed, a frame is
+// drawn only where they were and are now (ViewRenderer::DrawnBoxes); else
+// whole.
+class WindowFrameChanges {
+ public:
+  // For the window as it is now (laid out) and the time the status area
+  // would show.
+  bool needsFrame(const UIWindow* window, const std::string& time) const;
+  // Draws the frame of the window (laid out) into the context, whose user
+  // space is the screen's points, over the last frame drawn; answers the
+  // time the status area shows.
+  std::string draw(CGContext& context, UIWindow* window);
+  // The next frame is drawn whole whatever changed (the pixels were lost).
+  void invalidate() { drawn_ = false; }
+  // Whether the last frame was drawn only where views changed.
+  bool lastFrameWasPartial() const { return partial_; }
+
+ private:
+  // The frame just drawn showed the window as it is now.
+  void frameDrawn(const UIWindow* window, const std::string& time);
+  bool wholeFrameDue(const UIWindow* window, const std::string& time) const;
+
+  bool drawn_ = false;
+  bool partial_ = false;
+  ViewRenderer::DrawnBoxes boxes_, measuring_;
+  std::uint64_t generation_ = 0;
+  const UIWindow* window_ = nullptr;
+  bool animating_ = false;
+  std::string time_;
+  int statusBarStyle_ = 0;
+  UIEdgeInsets insets_;
+};
 
 // How the desktop window shows the app.
 struct DesktopWindowOptions {
@@ -30,11 +72,13 @@ struct DesktopWindowOptions {
 // While attached it is the main run loop's source: between the loop's turns
 // it reads the window system's events (input through DesktopInput, closing
 // the window through the scene's life cycle); while nothing is due it waits
-// for events without using the processor. It redraws the key window (with the
-// status area and home indicator in the safe-area insets) with the view
-// renderer when a turn did work or input came in, and every refresh while a
+// for events without using the processor. After a turn that did work or took
+// input it lays the key window out and redraws it (with the status area and
+// home indicator in the safe-area insets) with the view renderer when
+// anything it shows changed (WindowFrameChanges), and every refresh while a
 // view animation runs (its presentation values), at most once per display
-// refresh and only then. It also sets up the platform for a real display:
+// refresh and only then: a turn that changed nothing on screen draws
+// nothing. It also sets up the platform for a real display:
 // animations run on the main queue's clock, display links tick at the
 // display's rate, the keyboard is a hardware one and the general pasteboard
 // is the desktop's clipboard. Main thread only; one host at a time.
@@ -63,10 +107,13 @@ class DesktopWindowHost : public RunLoopSource,
   void setWhenFirstIdle(std::function<void()> action) { whenFirstIdle_ = std::move(action); }
   // Asks for a redraw at the next chance.
   void setNeedsDisplay() { needsDisplay_ = true; }
-  // Draws the key window now (the view tree laid out first) and shows it.
+  // Lays the key window out and draws it now, if anything it shows changed
+  // since the last frame (or the window's pixels were lost), and shows it.
   void render();
   // Frames drawn so far.
   int frameCount() const { return frames_; }
+  // Turns that took input or did work and found nothing new to draw.
+  int framesSkipped() const { return skipped_; }
   // From now on, after each frame, describes what it shows (ScreenInspector)
   // in `folder`, which must exist.
   void inspectInto(const std::string& folder);
@@ -75,7 +122,15 @@ class DesktopWindowHost : public RunLoopSource,
   // screen's points: the window's view tree (laid out first) on black, then
   // the status area and home indicator in its safe-area insets. No window:
   // the screen's insets. Answers the time the status area shows.
-  static std::string drawFrame(CGContext& context, UIWindow* window);
+  // With `boxes` and `region`: only within the region (device pixels, the
+  // context clipped to it), views outside it left out.
+  static std::string drawFrame(CGContext& context, UIWindow* window,
+                               const ViewRenderer::DrawnBoxes* boxes = nullptr,
+                               const std::vector<CGRect>* region = nullptr);
+  // The same when `changes` says anything changed since the frame it last
+  // saw drawn, after laying the window out; records the frame drawn. True
+  // when it drew.
+  static bool drawFrameIfNeeded(CGContext& context, UIWindow* window, WindowFrameChanges& changes);
 
   // RunLoopSource
   bool perform(bool turnDidWork) override;
@@ -91,6 +146,9 @@ class DesktopWindowHost : public RunLoopSource,
   bool handle(const SDL_Event& event);
   void closeRequested();
   void scheduleClockRedraw();
+  // Writes the screen's description (when inspecting) after a turn, whether
+  // it drew a frame or found nothing new to draw.
+  void describe(UIWindow* window);
 
   SDL_Window* window_;
   CGFloat scale_;
@@ -106,6 +164,8 @@ class DesktopWindowHost : public RunLoopSource,
   struct FrameTarget;
   std::unique_ptr<FrameTarget> target_;
   int frames_ = 0;
+  int skipped_ = 0;
+  WindowFrameChanges changes_;
   std::unique_ptr<ScreenInspector> inspector_;
   bool inspectionFailed_ = false;
   // Where the pointer last rested over the window (pixels), for the description.

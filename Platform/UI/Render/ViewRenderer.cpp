@@ -39,21 +39,23 @@ void enterSubview(CGContext& context, const UIView& view) {
   context.translateBy(-b.origin.x - b.size.width / 2, -b.origin.y - b.size.height / 2);
 }
 
+// From the view's bounds space to its superview's, as drawn now.
+CGAffineTransform toSuperview(const UIView& view) {
+  const CGRect b = view.presentationBounds();
+  const CGPoint center = view.presentationCenter();
+  return CGAffineTransform::makeTranslation(-b.origin.x - b.size.width / 2,
+                                            -b.origin.y - b.size.height / 2)
+      .concatenating(view.presentationTransform())
+      .concatenating(CGAffineTransform::makeTranslation(center.x, center.y));
+}
+
 // The box around the view and everything it draws, in its bounds space.
 CGRect drawnExtent(const UIView& view) {
   CGRect extent = view.presentationBounds();
   if (view.layer().masksToBounds()) return extent;
   for (const auto& child : view.subviews()) {
     if (child->isHidden()) continue;
-    const CGRect inChild = drawnExtent(*child);
-    const CGRect b = child->presentationBounds();
-    const CGPoint center = child->presentationCenter();
-    const CGAffineTransform toParent =
-        CGAffineTransform::makeTranslation(-b.origin.x - b.size.width / 2,
-                                           -b.origin.y - b.size.height / 2)
-            .concatenating(child->presentationTransform())
-            .concatenating(CGAffineTransform::makeTranslation(center.x, center.y));
-    extent = extent.unionWith(toParent.apply(inChild));
+    extent = extent.unionWith(toSuperview(*child).apply(drawnExtent(*child)));
   }
   return extent;
 }
@@ -107,9 +109,44 @@ void gaussianBlur(std::vector<float>& alpha, int width, int height, double sigma
 
 void drawTree(const UIView& view, CGContext& context);
 
+// The part of the frame being drawn (device pixels) and where the views lie,
+// while a frame is drawn only there; none while a whole frame is drawn.
+struct DrawnRegion {
+  const ViewRenderer::DrawnBoxes* boxes = nullptr;
+  const std::vector<CGRect>* rects = nullptr;
+};
+DrawnRegion& currentRegion() {
+  static DrawnRegion region;
+  return region;
+}
+
+// Draws with no region for a while (offscreen, where device pixels are not
+// the frame's).
+class WholeDrawing {
+ public:
+  WholeDrawing() : saved_(currentRegion()) { currentRegion() = {}; }
+  ~WholeDrawing() { currentRegion() = saved_; }
+  WholeDrawing(const WholeDrawing&) = delete;
+  WholeDrawing& operator=(const WholeDrawing&) = delete;
+
+ private:
+  DrawnRegion saved_;
+};
+
+// Whether the view lies outside the region being drawn.
+bool outsideRegion(const UIView& view) {
+  const DrawnRegion& region = currentRegion();
+  if (!region.boxes) return false;
+  const std::optional<CGRect> box = region.boxes->box(view);
+  if (!box) return false;
+  return std::none_of(region.rects->begin(), region.rects->end(),
+                      [&](const CGRect& rect) { return rect.intersects(*box); });
+}
+
 // The view's own layers: background, content, subviews, border.
 void drawComposite(const UIView& view, CGContext& context) {
   const CALayer& layer = view.layer();
+  layer.didDisplay();
   const CGRect bounds = view.presentationBounds();
   const UIBezierPath outline = layer.outline(bounds);
   const std::optional<UIColor> background = view.presentationBackgroundColor();
@@ -134,12 +171,11 @@ void drawComposite(const UIView& view, CGContext& context) {
   context.restoreGState();
   if (layer.borderWidth() > 0 && layer.borderColor() && layer.borderColor()->alphaComponent() > 0) {
     const CGFloat inset = layer.borderWidth() / 2;
-    CALayer inner = layer;
-    inner.setCornerRadius(std::max(0.0, layer.cornerRadius() - inset));
     context.saveGState();
     context.setStrokeColor(*layer.borderColor());
     context.setLineWidth(layer.borderWidth());
-    addPath(context, inner.outline(bounds.insetBy(inset, inset)));
+    addPath(context, layer.outline(bounds.insetBy(inset, inset),
+                                   std::max(0.0, layer.cornerRadius() - inset)));
     context.strokePath();
     context.restoreGState();
   }
@@ -523,6 +559,7 @@ void drawWithShadow(const UIView& view, CGContext& context) {
 
   UniqueCairoSurface composite(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   {
+    const WholeDrawing offscreenPixels;
     UniqueCairo offscreen(cairo_create(composite.get()));
     cairo_translate(offscreen.get(), -box.left, -box.top);
     cairo_transform(offscreen.get(), &ctm);
@@ -569,6 +606,7 @@ void drawView(const UIView& view, CGContext& context) {
 
 void drawTree(const UIView& view, CGContext& context) {
   if (view.isHidden() || view.presentationAlpha() <= 0.001) return;
+  if (outsideRegion(view)) return;
   context.saveGState();
   enterSubview(context, view);
   drawView(view, context);
@@ -585,6 +623,7 @@ void drawHierarchy(const UIView& view, CGContext& context) {
 
 std::shared_ptr<UIImage> image(UIView& view, CGFloat scale) {
   view.layoutIfNeeded();
+  const WholeDrawing whole;
   UIGraphicsImageRendererFormat format;
   format.scale = scale > 0 ? scale : UIScreen::main().scale();
   const CGRect bounds = view.bounds();
@@ -594,6 +633,116 @@ std::shared_ptr<UIImage> image(UIView& view, CGFloat scale) {
         context.translateBy(-bounds.origin.x, -bounds.origin.y);
         drawHierarchy(view, context);
       });
+}
+
+void drawHierarchy(const UIView& view, CGContext& context, const DrawnBoxes& boxes,
+                   const std::vector<CGRect>& region) {
+  cairo_t* cr = context.cairo();
+  context.saveGState();
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cr, &matrix);
+  cairo_identity_matrix(cr);
+  cairo_new_path(cr);
+  for (const CGRect& rect : region) {
+    cairo_rectangle(cr, rect.minX(), rect.minY(), rect.width(), rect.height());
+  }
+  cairo_clip(cr);
+  cairo_set_matrix(cr, &matrix);
+  const DrawnRegion saved = currentRegion();
+  currentRegion() = {&boxes, &region};
+  drawView(view, context);
+  currentRegion() = saved;
+  context.restoreGState();
+}
+
+// MARK: Drawn boxes
+
+namespace {
+
+// Around every box: strokes centred on a view's edge, antialiasing, and
+// shadowed views drawn at whole device pixels.
+constexpr CGFloat kBoxMargin = 4;
+
+// How far a shadowed view's shadow reaches beyond what it draws, in device
+// pixels of a context of `deviceScale`.
+CGFloat shadowReach(const CALayer& layer, const CGAffineTransform& toDevice) {
+  const CGFloat deviceScale =
+      std::sqrt(std::abs(toDevice.a * toDevice.d - toDevice.b * toDevice.c));
+  const CGFloat sigma = layer.shadowRadius() * deviceScale;
+  const CGSize offset = layer.shadowOffset();
+  return std::ceil(3 * sigma) + 1 +
+         (std::abs(offset.width) + std::abs(offset.height)) * std::max(deviceScale, 1.0);
+}
+
+bool castsShadow(const CALayer& layer) {
+  return layer.shadowOpacity() > 0 && layer.shadowColor() &&
+         layer.shadowColor()->alphaComponent() > 0 && !layer.masksToBounds();
+}
+
+}  // namespace
+
+struct DrawnBoxes::Measured {
+  DrawnBoxes& boxes;
+  const DrawnBoxes& before;
+  std::uint64_t generation;
+
+  void damage(const std::optional<CGRect>& box) {
+    if (box && !box->isEmpty()) boxes.damage_.push_back(*box);
+  }
+
+  // The view's box (none when it draws nothing), with `toDevice` taking its
+  // bounds space to device pixels; `changed` tells whether anything in it
+  // changed since the last frame.
+  std::optional<CGRect> measure(const UIView& view, const CGAffineTransform& toDevice,
+                                bool& changed) {
+    const CALayer& layer = view.layer();
+    const bool marked = layer.changedAt() > generation;
+    if (view.isHidden() || view.presentationAlpha() <= 0.001) {
+      if (marked) {
+        damage(before.box(view));
+        changed = true;
+      }
+      return std::nullopt;
+    }
+    const CGRect bounds = view.presentationBounds();
+    CGRect box = toDevice.apply(bounds);
+    bool inside = false;
+    for (const auto& child : view.subviews()) {
+      const std::optional<CGRect> childBox =
+          measure(*child, toSuperview(*child).concatenating(toDevice), inside);
+      if (childBox && !layer.masksToBounds()) box = box.unionWith(*childBox);
+    }
+    CGFloat margin = kBoxMargin;
+    const bool shadowed = castsShadow(layer);
+    if (shadowed) margin += shadowReach(layer, toDevice);
+    box = box.insetBy(-margin, -margin).integral();
+    boxes.boxes_[&view] = box;
+    // A shadow follows what the view holds: a change inside redraws it whole.
+    if (marked || (shadowed && inside)) {
+      damage(box);
+      damage(before.box(view));
+    }
+    changed = changed || marked || inside;
+    return box;
+  }
+};
+
+void DrawnBoxes::measure(const UIView& root, const CGAffineTransform& toDevice,
+                         const DrawnBoxes& before, std::uint64_t generation) {
+  clear();
+  bool changed = false;
+  Measured{*this, before, generation}.measure(root, toDevice, changed);
+}
+
+std::optional<CGRect> DrawnBoxes::box(const UIView& view) const {
+  const auto found = boxes_.find(&view);
+  if (found == boxes_.end()) return std::nullopt;
+  return found->second;
+}
+
+void DrawnBoxes::clear() {
+  boxes_.clear();
+  damage_.clear();
 }
 
 std::optional<Data> pngData(UIView& view, CGFloat scale) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "Platform/Foundation/Data.h"
+#include "Platform/UI/CGAffineTransform.h"
 #include "Platform/UI/CGGeometry.h"
 
 class CGContext;
@@ -31,6 +35,40 @@ bool writePNG(UIView& view, const std::string& path, CGFloat scale = 0,
 // Draws the view and its subviews into the context, whose user space is the
 // view's bounds coordinate space (nothing is laid out first).
 void drawHierarchy(const UIView& view, CGContext& context);
+
+// Where the views of a tree draw, in device pixels, as of one frame: for each
+// view drawn, the box around what it and its subviews draw (its shadow
+// included, a margin for strokes and antialiasing around it). A window host
+// keeps the boxes of its last frame: a view that changed since must be drawn
+// again where it was and where it is now, and nothing else need be.
+class DrawnBoxes {
+ public:
+  // Measures the tree of `root` as a context whose user space is the root's
+  // bounds space and whose device space is `toDevice` of it draws it. Also
+  // finds where the frame must be drawn again since the frame of `before`:
+  // the old and new boxes of every view whose layer changed after
+  // `generation` (CALayer::changedAt), and of every shadowed view above one
+  // (its shadow follows what it holds).
+  void measure(const UIView& root, const CGAffineTransform& toDevice, const DrawnBoxes& before,
+               std::uint64_t generation);
+  // The box the view was drawn into; none for a view not drawn (hidden,
+  // transparent, outside the tree measured).
+  std::optional<CGRect> box(const UIView& view) const;
+  // Where the frame must be drawn again (whole device pixels).
+  const std::vector<CGRect>& damage() const { return damage_; }
+  void clear();
+
+ private:
+  struct Measured;
+  std::unordered_map<const UIView*, CGRect> boxes_;
+  std::vector<CGRect> damage_;
+};
+
+// Draws the tree as drawHierarchy does, only within `region` (device
+// pixels): the context is clipped to it, and views whose boxes (`boxes`,
+// measured for this frame) lie outside it are left out.
+void drawHierarchy(const UIView& view, CGContext& context, const DrawnBoxes& boxes,
+                   const std::vector<CGRect>& region);
 
 // How many blurred shadows were made so far. A shadow of a shape drawn
 // lately (the cards of a list, frame after frame) is drawn again from the

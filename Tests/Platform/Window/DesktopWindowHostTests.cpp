@@ -1,0 +1,137 @@
+// The window host's frames: drawn when something on screen changed, never
+// when nothing did, and never showing an old drawing.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "Platform/Dispatch/RunLoop.h"
+#include "Platform/UI/CGContext.h"
+#include "Platform/UI/UILabel.h"
+#include "Platform/UI/UIScreen.h"
+#include "Platform/UI/UIViewController.h"
+#include "Platform/UI/UIWindow.h"
+#include "Platform/Window/DesktopWindowHost.h"
+
+namespace {
+
+// The window's pixels, kept from frame to frame as the host keeps them.
+class WindowFramesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const CGRect screen = UIScreen::main().bounds();
+    target = cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+                                        static_cast<int>(std::lround(screen.width())),
+                                        static_cast<int>(std::lround(screen.height())));
+    auto controller = std::make_shared<UIViewController>();
+    controller->view()->setBackgroundColor(UIColor::white());
+    label->setText("Hello");
+    label->setBackgroundColor(UIColor::blue());
+    label->setFrame({100, 300, 120, 40});
+    controller->view()->addSubview(label);
+    window->setRootViewController(controller);
+    window->makeKeyAndVisible();
+    RunLoop::main().runUntilIdle();
+  }
+  void TearDown() override {
+    window->setRootViewController(nullptr);
+    RunLoop::main().runUntilIdle();
+    cairo_surface_destroy(target);
+  }
+
+  // A frame as the host makes one, into `into` (the test's pixels unless
+  // told); true when it drew.
+  bool frame(cairo_surface_t* into = nullptr, WindowFrameChanges* with = nullptr) {
+    RunLoop::main().runUntilIdle();
+    cairo_t* cr = cairo_create(into ? into : target);
+    bool drawn = false;
+    {
+      CGContext context(cr);
+      drawn = DesktopWindowHost::drawFrameIfNeeded(context, window.get(), with ? *with : changes);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(into ? into : target);
+    return drawn;
+  }
+  // Whether the test's pixels are those of the screen drawn whole now.
+  bool showsTheScreenAsItIs() {
+    frame();  // the status area's clock may have moved on
+    cairo_surface_t* whole = cairo_surface_create_similar_image(
+        target, CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(target),
+        cairo_image_surface_get_height(target));
+    WindowFrameChanges fresh;
+    frame(whole, &fresh);
+    const int stride = cairo_image_surface_get_stride(target);
+    const bool same = std::equal(
+        cairo_image_surface_get_data(target),
+        cairo_image_surface_get_data(target) + stride * cairo_image_surface_get_height(target),
+        cairo_image_surface_get_data(whole));
+    cairo_surface_destroy(whole);
+    return same;
+  }
+  // The pixel at a point of the screen, as 0xRRGGBB.
+  std::uint32_t pixel(int x, int y) const {
+    const auto* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
+  }
+
+  cairo_surface_t* target = nullptr;
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
+  std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
+  WindowFrameChanges changes;
+};
+
+TEST_F(WindowFramesTest, AFrameIsDrawnOnlyWhenSomethingOnScreenChanged) {
+  EXPECT_TRUE(frame());
+  EXPECT_FALSE(frame());
+  EXPECT_FALSE(frame());
+  label->setText("World");
+  EXPECT_TRUE(frame());
+  EXPECT_FALSE(frame());
+  changes.invalidate();  // the window's pixels were lost
+  EXPECT_TRUE(frame());
+}
+
+TEST_F(WindowFramesTest, AChangedViewIsNeverShownAsItWasDrawnBefore) {
+  // A shadowed card holding a label of its own: its shadow follows it.
+  auto card = std::make_shared<UIView>(CGRect{40, 500, 200, 100});
+  card->setBackgroundColor(UIColor::white());
+  card->layer().setShadowOpacity(0.5f);
+  card->layer().setShadowRadius(8);
+  auto inner = std::make_shared<UILabel>(CGRect{10, 10, 150, 30});
+  inner->setText("Inside");
+  card->addSubview(inner);
+  label->superview()->addSubview(card);
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(pixel(105, 305), 0x0000FFu);
+
+  label->setBackgroundColor(UIColor::red());
+  ASSERT_TRUE(frame());
+  EXPECT_TRUE(changes.lastFrameWasPartial());
+  EXPECT_EQ(pixel(105, 305), 0xFF0000u);
+  label->setFrame({10, 300, 120, 40});
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(pixel(215, 305), 0xFFFFFFu);  // where it was
+  EXPECT_EQ(pixel(15, 305), 0xFF0000u);
+  EXPECT_TRUE(showsTheScreenAsItIs());
+  label->setHidden(true);
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(pixel(15, 305), 0xFFFFFFu);
+  inner->setText("Inside, longer");
+  inner->setFrame({10, 10, 250, 30});  // beyond the card, which does not clip
+  card->setCenter({150, 560});
+  ASSERT_TRUE(frame());
+  EXPECT_TRUE(changes.lastFrameWasPartial());
+  EXPECT_TRUE(showsTheScreenAsItIs());
+  inner->removeFromSuperview();
+  card->layer().setShadowRadius(3);
+  ASSERT_TRUE(frame());
+  EXPECT_TRUE(showsTheScreenAsItIs());
+}
+
+}  // namespace
