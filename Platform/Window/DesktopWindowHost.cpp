@@ -198,6 +198,9 @@ bool DesktopWindowHost::perform(bool turnDidWork) {
   if (needsDisplay_ && DispatchTime::now() >= lastFrame_ + SchedulerStride(2.0 / refreshRate_)) {
     if (turnDidWork || handledAny) render();
   }
+  // Input that changed nothing to draw is told all the same; a frame due
+  // tells it when drawn.
+  if (describeDue_ && !needsDisplay_) describe();
   return handledAny;
 }
 
@@ -253,16 +256,16 @@ bool DesktopWindowHost::handle(const SDL_Event& event) {
     }
   }
   // Where the pointer rests without a touch is told in the screen's
-  // description: a window test moves it there after its input and knows the
-  // frame that tells it was drawn after the input was taken.
-  bool hovered = false;
+  // description, written again for it with or without a frame: a window
+  // test moves it there after its input and knows that a description telling
+  // it was written after the input was taken.
   if (inspector_ && event.type == SDL_MOUSEMOTION && event.motion.state == 0) {
     pointer_ = CGPoint{double(event.motion.x), double(event.motion.y)};
-    hovered = true;
+    describeDue_ = true;
   }
   UIWindow* window = UIApplication::shared()->keyWindow();
-  if (!window) return hovered;
-  return input_.handle(event, *window) || hovered;
+  if (!window) return false;
+  return input_.handle(event, *window);
 }
 
 void DesktopWindowHost::closeRequested() {
@@ -318,18 +321,25 @@ void DesktopWindowHost::render() {
   const bool animating =
       UIView::hasRunningAnimations() || declarative::ViewGraph::hasRunningAnimations();
   if (animating) needsDisplay_ = true;
-  if (inspector_ && window) {
-    const DesktopInput::BeganTouch& touch = input_.lastBeganTouch();
-    const ScreenInspector::Input input{.pointer = pointer_,
-                                       .touches = touch.count,
-                                       .touchPixel = touch.pixel,
-                                       .touchViews = touch.views};
-    std::string error;
-    if (!inspector_->write(*window, scale_, frames_, animating, input, &error) &&
-        !inspectionFailed_) {
-      inspectionFailed_ = true;
-      std::fprintf(stderr, "the screen's description: %s\n", error.c_str());
-    }
+  describe();
+}
+
+void DesktopWindowHost::describe() {
+  describeDue_ = false;
+  UIWindow* window = UIApplication::shared()->keyWindow();
+  if (!inspector_ || !window) return;
+  const bool animating =
+      UIView::hasRunningAnimations() || declarative::ViewGraph::hasRunningAnimations();
+  const DesktopInput::BeganTouch& touch = input_.lastBeganTouch();
+  const ScreenInspector::Input input{.pointer = pointer_,
+                                     .touches = touch.count,
+                                     .touchPixel = touch.pixel,
+                                     .touchViews = touch.views};
+  std::string error;
+  if (!inspector_->write(*window, scale_, frames_, animating, input, &error) &&
+      !inspectionFailed_) {
+    inspectionFailed_ = true;
+    std::fprintf(stderr, "the screen's description: %s\n", error.c_str());
   }
 }
 

@@ -90,6 +90,8 @@ class DesktopWindowHost : public RunLoopSource,
   // Handles one event; true when something may have changed.
   bool handle(const SDL_Event& event);
   void closeRequested();
+  // Writes the screen's description (with --inspect).
+  void describe();
   void scheduleClockRedraw();
 
   SDL_Window* window_;
@@ -110,6 +112,8 @@ class DesktopWindowHost : public RunLoopSource,
   bool inspectionFailed_ = false;
   // Where the pointer last rested over the window (pixels), for the description.
   std::optional<CGPoint> pointer_;
+  // The pointer rested somewhere new since the last description.
+  bool describeDue_ = false;
   std::string shownTime_;
   bool clockRedrawScheduled_ = false;
 };
