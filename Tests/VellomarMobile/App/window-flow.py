@@ -131,7 +131,9 @@ import time
 import urllib.request
 import zlib
 
-WAIT_SECONDS = float(os.environ.get("VELLOMAR_FLOW_WAIT", "30"))
+# How long a step waits for what it wants before it fails: long enough for a
+# machine short of memory, where a start or a request can take half a minute.
+WAIT_SECONDS = float(os.environ.get("VELLOMAR_FLOW_WAIT", "60"))
 POLL = 0.04
 # Where the pointer rests after each input, by turns (window pixels in the
 # status area's top row): a description lagging behind by fewer inputs than
@@ -647,7 +649,7 @@ class Flow:
             stdout=log, stderr=subprocess.STDOUT)
         # Looked for once the app has described its first frame (xdotool's own
         # --sync looks every half second).
-        deadline = time.monotonic() + 30
+        deadline = time.monotonic() + WAIT_SECONDS
         description = os.path.join(self.inspect, "screen.json")
         while True:
             found = os.path.exists(description) and subprocess.run(
@@ -662,8 +664,8 @@ class Flow:
                                          text=True).stdout
                 with open(os.path.join(self.out, "windows.txt"), "w") as file:
                     file.write(windows)
-                raise Failure("no window named Vellomar within 30 s; the display's windows are in "
-                              f"windows.txt, {self.stacks()}")
+                raise Failure(f"no window named Vellomar within {WAIT_SECONDS:.0f} s; the "
+                              f"display's windows are in windows.txt, {self.stacks()}")
             time.sleep(POLL)
         self.window = found[0]
         geometry = self.xdotool("getwindowgeometry", self.window)
