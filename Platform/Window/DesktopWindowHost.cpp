@@ -198,9 +198,12 @@ bool DesktopWindowHost::perform(bool turnDidWork) {
   if (needsDisplay_ && DispatchTime::now() >= lastFrame_ + SchedulerStride(2.0 / refreshRate_)) {
     if (turnDidWork || handledAny) render();
   }
-  // Input that changed nothing to draw is told all the same; a frame due
-  // tells it when drawn.
-  if (describeDue_ && !needsDisplay_) describe();
+  // Input that drew no frame is told all the same (laid out first, as a
+  // frame would be); a frame due tells it when drawn.
+  if (describeDue_ && !needsDisplay_) {
+    if (UIWindow* window = UIApplication::shared()->keyWindow()) window->layoutIfNeeded();
+    describe();
+  }
   return handledAny;
 }
 
@@ -256,16 +259,17 @@ bool DesktopWindowHost::handle(const SDL_Event& event) {
     }
   }
   // Where the pointer rests without a touch is told in the screen's
-  // description, written again for it with or without a frame: a window
-  // test moves it there after its input and knows that a description telling
-  // it was written after the input was taken.
+  // description: a window test moves it there after its input and knows that
+  // a description telling it was written after the input was taken. It asks
+  // for a frame, and is described even when none is drawn.
+  bool hovered = false;
   if (inspector_ && event.type == SDL_MOUSEMOTION && event.motion.state == 0) {
     pointer_ = CGPoint{double(event.motion.x), double(event.motion.y)};
-    describeDue_ = true;
+    describeDue_ = hovered = true;
   }
   UIWindow* window = UIApplication::shared()->keyWindow();
-  if (!window) return false;
-  return input_.handle(event, *window);
+  if (!window) return hovered;
+  return input_.handle(event, *window) || hovered;
 }
 
 void DesktopWindowHost::closeRequested() {

@@ -67,8 +67,9 @@ class DesktopWindowHost : public RunLoopSource,
   void render();
   // Frames drawn so far.
   int frameCount() const { return frames_; }
-  // From now on, after each frame, describes what it shows (ScreenInspector)
-  // in `folder`, which must exist.
+  // From now on, after each frame and whenever the pointer comes to rest
+  // without one, describes what it shows (ScreenInspector) in `folder`,
+  // which must exist.
   void inspectInto(const std::string& folder);
 
   // One frame as the window shows it, into a context whose user space is the
