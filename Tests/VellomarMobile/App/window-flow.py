@@ -10,7 +10,10 @@ The app runs with `--inspect`: after every frame it describes what it shows
 (each view on screen with its class, accessibility identifier and label,
 text and frame in window pixels), and the steps wait for views and click at
 them through that description instead of reading the display's pixels. Only
-the `ocr` step reads pixels (tesseract), and `pixel` reads one colour.
+the `ocr` step reads pixels (tesseract), and `pixel` reads one colour. The
+pointer's input goes through the XTest extension on the driver's own
+connection to the display and screenshots are read from it, without a
+process each; typing and keys go through xdotool.
 
 A flow is a text file, one step a line (words split as a shell splits
 them; `#` starts a comment; `${NAME}` stands for the environment
@@ -21,13 +24,16 @@ FLOW_MONTH (this month's name in capitals)). The steps:
 
   sample NAME [prefix=P] [scale=N]   starts `PROGRAM --sample NAME` (the
                                      sample tells its events as "P: ...")
-  app                                starts the app itself against the local
-                                     stand-in of the service on a fresh
-                                     profile (session bus, keyring, settings)
+  app                                starts the app itself against a
+                                     stand-in of the service of the flow's
+                                     own (started as the flow starts, on a
+                                     free port, from its sample data) on a
+                                     fresh profile (session bus, keyring,
+                                     settings)
   app again                          starts the app again after `close`, on
                                      the same profile and stand-in
   restart-stand-in                   stops the stand-in and starts it again
-                                     from its data folder
+                                     on its port from its data folder
   stand-in METHOD PATH [JSON]        sends the stand-in's admin endpoint
                                      (PATH under /__stand-in/) a request
   include FILE                       the steps of another file (beside FLOW)
