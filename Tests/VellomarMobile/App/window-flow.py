@@ -549,8 +549,10 @@ class StandIn:
             if state.get("pid") == self.process.pid:
                 break
             if self.process.poll() is not None:
+                with open(os.path.join(self.folder, "stand-in.log"), errors="replace") as log:
+                    told = log.read().splitlines()[-10:]
                 raise Failure(f"the stand-in ended ({self.process.returncode}) before it listened; "
-                              f"see {self.folder}/stand-in.log")
+                              "it told:\n  " + "\n  ".join(told))
             if time.monotonic() > self.started + WAIT_SECONDS:
                 raise Failure(f"the stand-in did not listen within {WAIT_SECONDS:.0f} s")
             time.sleep(POLL)
