@@ -22,11 +22,15 @@ cmake_path(SET VELLOMAR_SERVICE_SCRIPT NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../T
 set(VELLOMAR_SERVICE_DIR "${CMAKE_BINARY_DIR}/service-stand-in")
 set(VELLOMAR_SERVICE_HOST "127.0.0.1:${VELLOMAR_SERVICE_PORT}")
 set(VELLOMAR_SERVICE_CA "${VELLOMAR_SERVICE_DIR}/ca.pem")
+# The sample data's signed-in recruiter, for tests that run a stand-in of
+# their own (the window flows).
+set(VELLOMAR_SERVICE_ACCOUNT_ENVIRONMENT
+  "VELLOMAR_SERVICE_USER=set:olivia.bennett@harbourfinch.example"
+  "VELLOMAR_SERVICE_PASSWORD=set:Harbour-Finch-2024")
 set(VELLOMAR_SERVICE_ENVIRONMENT
   "VELLOMAR_SERVICE_HOST=set:${VELLOMAR_SERVICE_HOST}"
   "VELLOMAR_SERVICE_CA=set:${VELLOMAR_SERVICE_CA}"
-  "VELLOMAR_SERVICE_USER=set:olivia.bennett@harbourfinch.example"
-  "VELLOMAR_SERVICE_PASSWORD=set:Harbour-Finch-2024")
+  ${VELLOMAR_SERVICE_ACCOUNT_ENVIRONMENT})
 
 # Defines the fixture's setup and cleanup tests once.
 function(_vellomar_service_fixture)

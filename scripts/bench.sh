@@ -6,8 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+# clang, as the app's build: GCC could not optimise a record screen's source
+# within the 2 GB a step may take.
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_BENCHMARKS=ON \
-  -DCMAKE_CXX_FLAGS= >/dev/null
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS= >/dev/null
 cmake --build build-bench -j "${VELLOMAR_BENCH_JOBS:-$(nproc)}" --target benchmarks
 # The programs run on two processors, as on a phone's share of a small CI
 # machine: VELLOMAR_BENCH_CPUS (default 0,1) names them, e.g. =5 for one.

@@ -4,8 +4,9 @@
 # Prints nothing but the build's own output; the build folder is build/
 # (plain Debug), build-app/ (optimised with debug information: the app that
 # the run command runs), build-sanitize/ or build-tsan/. The test build
-# (--sanitize) is made with clang, so that it links the fuzz targets too; the
-# others with the default compiler. BUILD_JOBS sets the build's jobs
+# (--sanitize) is made with clang, so that it links the fuzz targets too, and
+# so is the app's (--app), which GCC could not optimise within 2 GB a step;
+# the others with the default compiler. BUILD_JOBS sets the build's jobs
 # (default: every processor; the build's pool also caps them by memory).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +19,11 @@ fi
 build=build
 args=(-DCMAKE_BUILD_TYPE=Debug)
 case "${1:-}" in
-  --app) build=build-app; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo); shift ;;
+  --app)
+    # clang: GCC at -O2 -g needed over 2 GB for one record screen's source.
+    build=build-app
+    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+    shift ;;
   --sanitize)
     build=build-sanitize
     args+=(-DVELLOMAR_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)

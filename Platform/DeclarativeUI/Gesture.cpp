@@ -197,6 +197,15 @@ bool TouchRouter::ended(const UITouch& touch, CGPoint location) {
     count = lastTapCount_ + 1;
   }
   count = std::max(count, touch.tapCount);
+  // A tap that no gesture of its count waits for starts a series of its own:
+  // a single-tap gesture takes each of two quick taps unless a double-tap
+  // gesture takes the second.
+  const bool awaited = std::any_of(tracking.candidates.begin(), tracking.candidates.end(),
+                                   [count](const GestureCandidate& candidate) {
+                                     return candidate.kind == GestureCandidate::Kind::tap &&
+                                            candidate.count == count;
+                                   });
+  if (!awaited) count = 1;
   lastTapTime_ = time;
   lastTapLocation_ = location;
   lastTapCount_ = count;

@@ -201,6 +201,12 @@ bool DesktopWindowHost::perform(bool turnDidWork) {
   if (needsDisplay_ && DispatchTime::now() >= lastFrame_ + SchedulerStride(2.0 / refreshRate_)) {
     if (turnDidWork || handledAny) render();
   }
+  // Input that drew no frame is told all the same (laid out first, as a
+  // frame would be); a frame due tells it when drawn.
+  if (describeDue_ && !needsDisplay_) {
+    if (UIWindow* window = UIApplication::shared()->keyWindow()) window->layoutIfNeeded();
+    describe();
+  }
   return handledAny;
 }
 
@@ -257,12 +263,13 @@ bool DesktopWindowHost::handle(const SDL_Event& event) {
     }
   }
   // Where the pointer rests without a touch is told in the screen's
-  // description: a window test moves it there after its input and knows the
-  // frame that tells it was drawn after the input was taken.
+  // description: a window test moves it there after its input and knows that
+  // a description telling it was written after the input was taken. It asks
+  // for a frame, and is described even when none is drawn.
   bool hovered = false;
   if (inspector_ && event.type == SDL_MOUSEMOTION && event.motion.state == 0) {
     pointer_ = CGPoint{double(event.motion.x), double(event.motion.y)};
-    hovered = true;
+    describeDue_ = hovered = true;
   }
   UIWindow* window = UIApplication::shared()->keyWindow();
   if (!window) return hovered;
@@ -291,7 +298,7 @@ void DesktopWindowHost::render() {
   if (!changes_.needsFrame(window, DeviceChrome::currentTime())) {
     ++skipped_;
     // What the window tests read still follows every turn.
-    describe(window);
+    describeAfterTurn();
     return;
   }
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -327,26 +334,33 @@ void DesktopWindowHost::render() {
   }
   SDL_UpdateWindowSurface(window_);
   scheduleClockRedraw();
-  describe(window);
+  describeAfterTurn();
 }
 
-void DesktopWindowHost::describe(UIWindow* window) {
+void DesktopWindowHost::describeAfterTurn() {
   // Running animations draw a frame every refresh until they end.
   const bool animating =
       UIView::hasRunningAnimations() || declarative::ViewGraph::hasRunningAnimations();
   if (animating) needsDisplay_ = true;
-  if (inspector_ && window) {
-    const DesktopInput::BeganTouch& touch = input_.lastBeganTouch();
-    const ScreenInspector::Input input{.pointer = pointer_,
-                                       .touches = touch.count,
-                                       .touchPixel = touch.pixel,
-                                       .touchViews = touch.views};
-    std::string error;
-    if (!inspector_->write(*window, scale_, frames_, animating, input, &error) &&
-        !inspectionFailed_) {
-      inspectionFailed_ = true;
-      std::fprintf(stderr, "the screen's description: %s\n", error.c_str());
-    }
+  describe();
+}
+
+void DesktopWindowHost::describe() {
+  describeDue_ = false;
+  UIWindow* window = UIApplication::shared()->keyWindow();
+  if (!inspector_ || !window) return;
+  const bool animating =
+      UIView::hasRunningAnimations() || declarative::ViewGraph::hasRunningAnimations();
+  const DesktopInput::BeganTouch& touch = input_.lastBeganTouch();
+  const ScreenInspector::Input input{.pointer = pointer_,
+                                     .touches = touch.count,
+                                     .touchPixel = touch.pixel,
+                                     .touchViews = touch.views};
+  std::string error;
+  if (!inspector_->write(*window, scale_, frames_, animating, input, &error) &&
+      !inspectionFailed_) {
+    inspectionFailed_ = true;
+    std::fprintf(stderr, "the screen's description: %s\n", error.c_str());
   }
 }
 

@@ -114,8 +114,9 @@ class DesktopWindowHost : public RunLoopSource,
   int frameCount() const { return frames_; }
   // Turns that took input or did work and found nothing new to draw.
   int framesSkipped() const { return skipped_; }
-  // From now on, after each frame, describes what it shows (ScreenInspector)
-  // in `folder`, which must exist.
+  // From now on, after each frame (or turn that found nothing new to draw)
+  // and whenever the pointer comes to rest without one, describes what it
+  // shows (ScreenInspector) in `folder`, which must exist.
   void inspectInto(const std::string& folder);
 
   // One frame as the window shows it, into a context whose user space is the
@@ -145,10 +146,13 @@ class DesktopWindowHost : public RunLoopSource,
   // Handles one event; true when something may have changed.
   bool handle(const SDL_Event& event);
   void closeRequested();
+  // Writes the screen's description (with --inspect).
+  void describe();
   void scheduleClockRedraw();
-  // Writes the screen's description (when inspecting) after a turn, whether
-  // it drew a frame or found nothing new to draw.
-  void describe(UIWindow* window);
+  // After a turn, whether it drew a frame or found nothing new to draw:
+  // asks for the next frame while animations run, and writes the screen's
+  // description.
+  void describeAfterTurn();
 
   SDL_Window* window_;
   CGFloat scale_;
@@ -170,6 +174,8 @@ class DesktopWindowHost : public RunLoopSource,
   bool inspectionFailed_ = false;
   // Where the pointer last rested over the window (pixels), for the description.
   std::optional<CGPoint> pointer_;
+  // The pointer rested somewhere new since the last description.
+  bool describeDue_ = false;
   std::string shownTime_;
   bool clockRedrawScheduled_ = false;
 };

@@ -29,6 +29,13 @@ TEST(Gestures, DoubleTapOnAContentShapeAnswersAlsoInTransparentGaps) {
   EXPECT_EQ(taps, 1);
 }
 
+TEST(Gestures, ASingleTapGestureTakesEachOfTwoQuickTaps) {
+  int taps = 0;
+  HostedScreen screen(Color::blue().frame(200, 200).onTapGesture([&] { ++taps; }));
+  tapAt(screen, {195, 422}, 2);
+  EXPECT_EQ(taps, 2);
+}
+
 TEST(Gestures, WithoutAContentShapeOnlyWhatIsDrawnTakesTouches) {
   int taps = 0;
   HostedScreen screen(

@@ -10,7 +10,10 @@ The app runs with `--inspect`: after every frame it describes what it shows
 (each view on screen with its class, accessibility identifier and label,
 text and frame in window pixels), and the steps wait for views and click at
 them through that description instead of reading the display's pixels. Only
-the `ocr` step reads pixels (tesseract), and `pixel` reads one colour.
+the `ocr` step reads pixels (tesseract), and `pixel` reads one colour. The
+pointer's input goes through the XTest extension on the driver's own
+connection to the display and screenshots are read from it, without a
+process each; typing and keys go through xdotool.
 
 A flow is a text file, one step a line (words split as a shell splits
 them; `#` starts a comment; `${NAME}` stands for the environment
@@ -21,13 +24,16 @@ FLOW_MONTH (this month's name in capitals)). The steps:
 
   sample NAME [prefix=P] [scale=N]   starts `PROGRAM --sample NAME` (the
                                      sample tells its events as "P: ...")
-  app                                starts the app itself against the local
-                                     stand-in of the service on a fresh
-                                     profile (session bus, keyring, settings)
+  app                                starts the app itself against a
+                                     stand-in of the service of the flow's
+                                     own (started as the flow starts, on a
+                                     free port, from its sample data) on a
+                                     fresh profile (session bus, keyring,
+                                     settings)
   app again                          starts the app again after `close`, on
                                      the same profile and stand-in
   restart-stand-in                   stops the stand-in and starts it again
-                                     from its data folder
+                                     on its port from its data folder
   stand-in METHOD PATH [JSON]        sends the stand-in's admin endpoint
                                      (PATH under /__stand-in/) a request
   include FILE                       the steps of another file (beside FLOW)
@@ -123,13 +129,17 @@ import shlex
 import shutil
 import signal
 import ssl
+import struct
 import subprocess
 import sys
 import tempfile
 import time
 import urllib.request
+import zlib
 
-WAIT_SECONDS = float(os.environ.get("VELLOMAR_FLOW_WAIT", "30"))
+# How long a step waits for what it wants before it fails: long enough for a
+# machine short of memory, where a start or a request can take half a minute.
+WAIT_SECONDS = float(os.environ.get("VELLOMAR_FLOW_WAIT", "60"))
 POLL = 0.04
 # Where the pointer rests after each input, by turns (window pixels in the
 # status area's top row): a description lagging behind by fewer inputs than
@@ -148,33 +158,103 @@ def keysym_of(character):
     return point if 0x20 <= point <= 0x7e or 0xa0 <= point <= 0xff else 0x1000000 + point
 
 
-def put_on_keys(text):
-    """Puts every character of the text that no key of the display's layout
-    types on a spare key of its own, where it stays. xdotool would otherwise
-    map such a character onto a spare key for the moment of its key press
-    and take it off again straight after: an app that reads the key press
-    after that reads a key that types nothing, and the character is lost.
-    Done before the typing starts, the app has taken the new keys (the
-    server tells it before the key presses) when the first one comes."""
-    wanted = {keysym_of(c) for c in text if c >= " "}
-    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
-    x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
-                                        ctypes.POINTER(ctypes.c_int)]
-    x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
-                                           ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
-    for name in ("XDisplayKeycodes",):
-        getattr(x11, name).argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
-                                       ctypes.POINTER(ctypes.c_int)]
-    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-    x11.XFree.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(None)
-    if not display:
-        raise Failure("cannot open the display to put characters on keys")
-    try:
+class XImage(ctypes.Structure):
+    # The leading fields of Xlib's XImage, up to the colour masks.
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_char)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
+                ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+class Display:
+    """The driver's own connection to the display: the pointer's input
+    through the XTest extension (as xdotool sends it, without a process an
+    input) and the screen's pixels."""
+
+    def __init__(self):
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
+        pointer = ctypes.c_void_p
+        x11.XOpenDisplay.restype = pointer
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        x11.XGetKeyboardMapping.argtypes = [pointer, ctypes.c_ubyte, ctypes.c_int,
+                                            ctypes.POINTER(ctypes.c_int)]
+        x11.XChangeKeyboardMapping.argtypes = [pointer, ctypes.c_int, ctypes.c_int,
+                                               ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+        x11.XDisplayKeycodes.argtypes = [pointer, ctypes.POINTER(ctypes.c_int),
+                                         ctypes.POINTER(ctypes.c_int)]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [pointer]
+        x11.XGetImage.restype = ctypes.POINTER(XImage)
+        x11.XGetImage.argtypes = [pointer, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                  ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x11.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+        x11.XSync.argtypes = [pointer, ctypes.c_int]
+        x11.XFree.argtypes = [pointer]
+        x11.XCloseDisplay.argtypes = [pointer]
+        xtst.XTestFakeMotionEvent.argtypes = [pointer, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                              ctypes.c_ulong]
+        xtst.XTestFakeButtonEvent.argtypes = [pointer, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.x11, self.xtst = x11, xtst
+        self.display = x11.XOpenDisplay(None)
+        if not self.display:
+            raise Failure("cannot open the display")
+
+    def close(self):
+        if self.display:
+            self.x11.XCloseDisplay(self.display)
+            self.display = None
+
+    def sync(self):
+        """Until the server has taken every request sent: the app has the
+        input in its queue."""
+        self.x11.XSync(self.display, 0)
+
+    def move(self, x, y):
+        self.xtst.XTestFakeMotionEvent(self.display, -1, int(x), int(y), 0)
+        self.sync()
+
+    def button(self, number, down):
+        self.xtst.XTestFakeButtonEvent(self.display, int(number), 1 if down else 0, 0)
+        self.sync()
+
+    def pixels(self, width, height):
+        """The screen's top left width x height pixels, as RGB bytes."""
+        image = self.x11.XGetImage(self.display, self.x11.XDefaultRootWindow(self.display), 0, 0,
+                                   width, height, 0xffffffff, 2)  # ZPixmap
+        if not image:
+            raise Failure("cannot read the display's pixels")
+        try:
+            shape = image.contents
+            if shape.bits_per_pixel != 32 or shape.byte_order != 0:
+                raise Failure(f"the display's pixels are {shape.bits_per_pixel} bits "
+                              f"in byte order {shape.byte_order}")
+            rows = ctypes.string_at(shape.data, shape.bytes_per_line * height)
+            stride = shape.bytes_per_line
+        finally:
+            self.x11.XDestroyImage(image)
+        # Each pixel is blue, green, red and a byte unused.
+        if stride != width * 4:
+            rows = b"".join(rows[y * stride:y * stride + width * 4] for y in range(height))
+        rgb = bytearray(width * height * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = rows[2::4], rows[1::4], rows[0::4]
+        return bytes(rgb)
+
+    def put_on_keys(self, text):
+        """Puts every character of the text that no key of the display's
+        layout types on a spare key of its own, where it stays. xdotool would
+        otherwise map such a character onto a spare key for the moment of its
+        key press and take it off again straight after: an app that reads the
+        key press after that reads a key that types nothing, and the character
+        is lost. Done before the typing starts, the app has taken the new keys
+        (the server tells it before the key presses) when the first one
+        comes."""
+        wanted = {keysym_of(c) for c in text if c >= " "}
+        x11, display = self.x11, self.display
         low, high, per = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
         x11.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
         count = high.value - low.value + 1
@@ -189,9 +269,20 @@ def put_on_keys(text):
             # Shifted or not, the key types the character.
             syms = (ctypes.c_ulong * 2)(keysym, keysym)
             x11.XChangeKeyboardMapping(display, keycode, 2, syms, 1)
-        x11.XSync(display, 0)
-    finally:
-        x11.XCloseDisplay(display)
+        self.sync()
+
+
+def write_png(path, width, height, rgb):
+    """An RGB image as a PNG file (rows unfiltered, quickly compressed)."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff))
+
+    row = width * 3
+    raw = b"".join(b"\0" + rgb[y * row:(y + 1) * row] for y in range(height))
+    with open(path, "wb") as file:
+        file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                   chunk(b"IDAT", zlib.compress(raw, 1)) + chunk(b"IEND", b""))
 
 
 def skip_unless(tools):
@@ -417,6 +508,76 @@ class Screen:
 # MARK: Running
 
 
+class StandIn:
+    """The flow's own stand-in of the service (Tools/service), on a port the
+    system picks, from a data folder of its own: flows that run side by side
+    share no service, and each starts from the sample data. Started as the
+    flow starts, so that it is up by the time the app needs it."""
+
+    SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                          "Tools", "service", "stand-in.js")
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.port = 0
+        self.process = None
+        self.service = None
+        self.started = None
+
+    def start(self):
+        node = shutil.which("node") or shutil.which("nodejs")
+        os.makedirs(self.folder, mode=0o700, exist_ok=True)
+        with open(os.path.join(self.folder, "stand-in.log"), "a") as log:
+            self.process = subprocess.Popen(
+                [node, self.SCRIPT, "run", "--port", str(self.port), "--data-dir", self.folder],
+                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+        self.service = None
+        self.started = time.monotonic()
+
+    def ready(self):
+        """Waits until it listens (its state file names it); its address and
+        CA file."""
+        if self.service:
+            return self.service
+        state_file = os.path.join(self.folder, "stand-in.json")
+        while True:
+            try:
+                with open(state_file, encoding="utf-8") as file:
+                    state = json.load(file)
+            except (FileNotFoundError, ValueError):
+                state = {}
+            if state.get("pid") == self.process.pid:
+                break
+            if self.process.poll() is not None:
+                with open(os.path.join(self.folder, "stand-in.log"), errors="replace") as log:
+                    told = log.read().splitlines()[-10:]
+                raise Failure(f"the stand-in ended ({self.process.returncode}) before it listened; "
+                              "it told:\n  " + "\n  ".join(told))
+            if time.monotonic() > self.started + WAIT_SECONDS:
+                raise Failure(f"the stand-in did not listen within {WAIT_SECONDS:.0f} s")
+            time.sleep(POLL)
+        host = state["url"].replace("https://", "")
+        self.port = int(host.rsplit(":", 1)[1])
+        self.service = {"HOST": host, "CA": state["caFile"]}
+        return self.service
+
+    def stop(self):
+        if not self.process or self.process.poll() is not None:
+            return
+        # It closes its connections and ends on SIGTERM.
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+    def restart(self):
+        self.ready()
+        self.stop()
+        self.start()
+
+
 class Flow:
     def __init__(self, arguments):
         self.flow_path = arguments["flow"]
@@ -441,6 +602,8 @@ class Flow:
         self.service = None
         self.app_command = None
         self.failure = None
+        self.display = None
+        self.stand_in_process = StandIn(os.path.join(self.out, "stand-in"))
         self.started = time.monotonic()
 
     # Processes
@@ -472,6 +635,7 @@ class Flow:
         # from the layout by remapping a spare key for a moment, which a busy
         # machine can undo before the app reads the key.
         self.run("setxkbmap", "fr")
+        self.display = Display()
 
     def start(self, arguments):
         os.makedirs(self.inspect, exist_ok=True)
@@ -491,18 +655,25 @@ class Flow:
         self.process = subprocess.Popen(
             arguments + ["--scale", str(self.scale), "--inspect", self.inspect],
             stdout=log, stderr=subprocess.STDOUT)
-        # Looked for every POLL seconds (xdotool's own --sync looks every half
-        # second).
-        deadline = time.monotonic() + 30
+        # Looked for once the app has described its first frame (xdotool's own
+        # --sync looks every half second).
+        deadline = time.monotonic() + WAIT_SECONDS
+        description = os.path.join(self.inspect, "screen.json")
         while True:
-            found = subprocess.run(["xdotool", "search", "--name", "^Vellomar$"],
-                                   capture_output=True, text=True).stdout.split()
+            found = os.path.exists(description) and subprocess.run(
+                ["xdotool", "search", "--name", "^Vellomar$"], capture_output=True,
+                text=True).stdout.split()
             if found:
                 break
             if self.process.poll() is not None:
                 raise Failure(f"the app ended ({self.process.returncode}) before showing its window")
             if time.monotonic() > deadline:
-                raise Failure("no window named Vellomar")
+                windows = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True,
+                                         text=True).stdout
+                with open(os.path.join(self.out, "windows.txt"), "w") as file:
+                    file.write(windows)
+                raise Failure(f"no window named Vellomar within {WAIT_SECONDS:.0f} s; the "
+                              f"display's windows are in windows.txt, {self.stacks()}")
             time.sleep(POLL)
         self.window = found[0]
         geometry = self.xdotool("getwindowgeometry", self.window)
@@ -524,19 +695,18 @@ class Flow:
                 raise Failure("`app again` follows `app` and `close`")
             self.start(self.app_command)
             return
-        self.service = {name: os.environ.get(f"VELLOMAR_SERVICE_{name}", "")
-                        for name in ("HOST", "CA", "USER", "PASSWORD")}
-        for name, value in self.service.items():
-            if not value:
+        for name in ("USER", "PASSWORD"):
+            if not os.environ.get(f"VELLOMAR_SERVICE_{name}"):
                 raise Failure(f"VELLOMAR_SERVICE_{name} is not set: run this test through CTest, "
-                              "which starts the stand-in")
+                              "which names the stand-in's sample account")
         # A throwaway keyring, created and unlocked without asking anyone.
         subprocess.run(["gnome-keyring-daemon", "--unlock", "--components=secrets", "--daemonize"],
                        input=os.urandom(18).hex(), stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, text=True, check=True)
-        # The service starts from its sample data, with no fault rules and an
-        # empty journal, whatever the tests before changed.
-        self.stand_in("POST", "/__stand-in/reset", b"{}")
+        # The flow's own stand-in, started with the flow, from its sample data.
+        self.service = self.stand_in_process.ready()
+        os.environ["VELLOMAR_SERVICE_HOST"] = self.service["HOST"]
+        os.environ["VELLOMAR_SERVICE_CA"] = self.service["CA"]
         self.scale = 2
         host = self.service["HOST"]
         self.app_command = [self.app, "--api-host", host, "--ca-file", self.service["CA"],
@@ -544,13 +714,10 @@ class Flow:
         self.start(self.app_command)
 
     def restart_stand_in(self):
-        """The stand-in started again from its data folder, as CTest started it."""
-        node = shutil.which("node") or shutil.which("nodejs")
-        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
-                              "Tools", "service", "stand-in.js")
-        port = self.service["HOST"].rsplit(":", 1)[1]
-        folder = os.path.dirname(self.service["CA"])
-        self.run(node, script, "start", "--port", port, "--data-dir", folder)
+        """The stand-in started again on its port from its data folder (the
+        sessions it issued outlive the restart)."""
+        self.stand_in_process.restart()
+        self.service = self.stand_in_process.ready()
 
     def stand_in(self, method, path, body=None):
         context = ssl.create_default_context(cafile=self.service["CA"])
@@ -563,13 +730,27 @@ class Flow:
         except OSError as error:
             raise Failure(f"the stand-in does not answer {method} {path}: {error}")
 
+    def stacks(self):
+        """Where the app's threads are (for a failure: the app stuck)."""
+        if not shutil.which("gdb") or not self.process or self.process.poll() is not None:
+            return "the app's threads not read (no gdb)"
+        path = os.path.join(self.out, "stacks.txt")
+        with open(path, "w") as file:
+            subprocess.run(["gdb", "-p", str(self.process.pid), "-batch", "-ex",
+                            "thread apply all bt"], stdout=file, stderr=subprocess.STDOUT,
+                           timeout=120)
+        return f"the app's threads are in {path}"
+
     def stop(self):
         if self.process and self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        if self.display:
+            self.display.close()
         if self.xvfb and self.xvfb.poll() is None:
             self.xvfb.terminate()
             self.xvfb.wait()
+        self.stand_in_process.stop()
 
     # Reading the screen
 
@@ -678,35 +859,57 @@ class Flow:
         told since the last input. Then the pointer moves to the next mark."""
         self.log_mark = len(self.log_lines())
         self.xdotool(*words, input_text=input_text)
+        self.rest_pointer()
+
+    def pointer_input(self, actions):
+        """Pointer input of the driver's own (moves to points, buttons
+        pressed and let go, pauses), then the pointer rests at the next mark."""
+        self.log_mark = len(self.log_lines())
+        for action in actions:
+            if action[0] == "move":
+                self.display.move(action[1], action[2])
+            elif action[0] == "pause":
+                time.sleep(action[1])
+            else:
+                self.display.button(action[1], action[0] == "down")
+        self.rest_pointer()
+
+    def rest_pointer(self):
         self.mark = MARKS[self.marks_set % len(MARKS)]
         self.marks_set += 1
-        self.xdotool("mousemove", "--sync", *self.mark)
+        self.display.move(*self.mark)
 
     # Input
 
     def click(self, x, y):
-        self.act("mousemove", "--sync", x, y, "click", "1")
+        self.pointer_input([("move", x, y), ("down", 1), ("up", 1)])
 
     def drag(self, x0, y0, dx, dy, seconds=0.2):
         # Spread over a fifth of a second, as a hand moves: on a busy machine
         # the app would otherwise read the whole drag in one frame.
-        words = ["mousemove", "--sync", x0, y0, "mousedown", "1"]
+        actions = [("move", x0, y0), ("down", 1)]
         for step in range(1, 9):
-            words += ["sleep", str(seconds / 8), "mousemove", "--sync",
-                      x0 + dx * step // 8, y0 + dy * step // 8]
-        words += ["mouseup", "1"]
-        self.act(*words)
+            actions += [("pause", seconds / 8), ("move", x0 + dx * step // 8, y0 + dy * step // 8)]
+        self.pointer_input(actions + [("up", 1)])
+
+    def wheel(self, x, y, button, notches):
+        self.pointer_input([("move", x, y)] + [(kind, button) for _ in range(notches)
+                                                for kind in ("down", "up")])
+
+    def capture(self):
+        """The window's pixels as the display shows them (RGB)."""
+        width, height = 390 * self.scale, 844 * self.scale
+        return width, height, self.display.pixels(width, height)
 
     def shot(self, name):
         path = os.path.join(self.out, name + ".png")
-        self.run("import", "-window", "root", "-crop", f"{390 * self.scale}x{844 * self.scale}+0+0",
-                 "+repage", path)
+        write_png(path, *self.capture())
         return path
 
     def seek(self, direction, selector):
         """Turns the wheel over the window's middle, three notches at a time,
         until a view matches."""
-        button = "4" if direction == "up" else "5"
+        button = 4 if direction == "up" else 5
         deadline = time.monotonic() + WAIT_SECONDS
         while True:
             screen = self.wait_for("the screen at rest", lambda s: s)
@@ -715,8 +918,7 @@ class Flow:
             if time.monotonic() > deadline:
                 raise Failure(f"scrolled {direction} without finding {selector}\n"
                               f"{screen.summary(selector)}")
-            self.act("mousemove", "--sync", 195 * self.scale, 500 * self.scale,
-                     *(["click", button] * 3))
+            self.wheel(195 * self.scale, 500 * self.scale, button, 3)
 
     # The app's output
 
@@ -815,11 +1017,11 @@ class Flow:
     def pixel(self, words):
         where, rest = placing(words[1:-1])
         x, y = self.place(self.resting(Selector(rest)), where)
-        path = self.shot("pixel")
 
         def colour():
-            self.shot("pixel")
-            return self.run("convert", path, "-format", f"%[pixel:p{{{x},{y}}}]", "info:") == words[-1]
+            width, _, rgb = self.capture()
+            at = (y * width + x) * 3
+            return "srgb({},{},{})".format(*rgb[at:at + 3]) == words[-1]
 
         self.poll(f"the colour {words[-1]} at {x} {y}", colour)
 
@@ -867,17 +1069,16 @@ class Flow:
                 x, y = middle(self.resting(Selector(rest[2:])))
             else:
                 x, y = 195 * self.scale, 500 * self.scale
-            button = "4" if rest[0] == "up" else "5"
-            self.act("mousemove", "--sync", x, y, *(["click", button] * int(rest[1])))
+            self.wheel(x, y, 4 if rest[0] == "up" else 5, int(rest[1]))
         elif verb == "seek":
             self.seek(rest[0], Selector(rest[1:]))
         elif verb in ("type", "type-env"):
             text = rest[0] if verb == "type" else os.environ[rest[0]]
-            put_on_keys(text)
+            self.display.put_on_keys(text)
             # Through a pipe: a password never shows on a command line.
-            self.act("type", "--delay", "60", "--file", "-", input_text=text)
+            self.act("type", "--delay", "20", "--file", "-", input_text=text)
         elif verb == "key":
-            self.act("key", "--delay", "60", *rest)
+            self.act("key", "--delay", "20", *rest)
         elif verb in ("told", "told~", "told+", "told+~"):
             since = self.log_mark if "+" in verb else 0
             if verb.endswith("~"):
@@ -929,7 +1130,7 @@ class Flow:
             try:
                 status = self.process.wait(timeout=WAIT_SECONDS)
             except subprocess.TimeoutExpired:
-                raise Failure("the app did not end when asked")
+                raise Failure(f"the app did not end when asked; {self.stacks()}")
             if status != 0:
                 raise Failure(f"the app ended with {status}")
             for line in rest:
@@ -941,6 +1142,8 @@ class Flow:
     def main(self, steps):
         done = 0
         try:
+            if any(words[0] == "app" for _, words in steps):
+                self.stand_in_process.start()
             for where, words in steps:
                 shown = " ".join(shlex.quote(w) for w in words)
                 if words[0] == "type-env":
@@ -1109,17 +1312,13 @@ def main():
         print(f"FAILED: cannot read the flow: {failure}")
         return 1
     verbs = {words[0] for _, words in steps}
-    tools = ["Xvfb", "xdotool", "setxkbmap", "import"]
+    tools = ["Xvfb", "xdotool", "setxkbmap"]
     if "ocr" in verbs:
         tools += ["tesseract", "convert"]
-    if "pixel" in verbs:
-        tools.append("convert")
     if "app" in verbs:
-        tools += ["dbus-run-session", "gnome-keyring-daemon"]
+        tools += ["dbus-run-session", "gnome-keyring-daemon", "node"]
     if "home-file" in verbs:
         tools.append("dbus-run-session")
-    if "restart-stand-in" in verbs:
-        tools.append("node")
     skip_unless(tools)
     out = arguments["out"]
     fresh = "app" in verbs or "home-file" in verbs or "handler" in verbs

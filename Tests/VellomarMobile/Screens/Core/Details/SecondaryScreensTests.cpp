@@ -527,9 +527,12 @@ TEST_F(SecondaryScreensTest, AResumeThatCannotBeLoadedStopsTheSpinnerAndSaysSo) 
           "Jordan Avery", "http://127.0.0.1:1/v1/cv", presenter));
   sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
   navigation->present(sheet, false);
+  // The load starts with the view; its refusal may come back at the first
+  // turn of the main loop.
+  sheet->loadViewIfNeeded();
+  EXPECT_TRUE(sheet->progressView()->isAnimating());
   settle();
   EXPECT_EQ(sheet->subtitleLabel()->text(), "Jordan Avery");
-  EXPECT_TRUE(sheet->progressView()->isAnimating());
   EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return !sheet->progressView()->isAnimating(); }));
   EXPECT_FALSE(sheet->failureLabel()->isHidden());
 
