@@ -104,7 +104,9 @@ took the input (two marks would not do: after two inputs with no step
 waiting in between, a description lagging behind both tells the mark of
 the input before, taken for the last one's), and
 a view counts as at rest once it is at the same place in such descriptions
-read 0.15 s apart with no animation running.
+read 0.3 s apart with no animation running (0.15 s let a tap on a record
+screen's row in: its rows moved once more after a scroll, see
+docs/ARCHITECTURE.md).
 
 The driver checks itself with a planted fault: `--plant KEY=TEXT` runs the
 app on a copy of its resources whose strings table gives KEY the wrong
@@ -794,7 +796,7 @@ class Flow:
     def resting(self, selector, with_screen=False):
         """The view the selector names, once it stays where it is: found at
         the same place in descriptions drawn after the last input and read
-        at least 0.15 s apart, no animation running."""
+        at least 0.3 s apart, no animation running."""
         last = {}
 
         def settled(screen):
@@ -807,7 +809,7 @@ class Flow:
             if last.get("key") != key:
                 last.update(key=key, since=now)
                 return None
-            return (view, screen) if now - last["since"] >= 0.15 else None
+            return (view, screen) if now - last["since"] >= 0.3 else None
 
         view, screen = self.wait_for(str(selector), settled, selector)
         return (view, screen) if with_screen else view
