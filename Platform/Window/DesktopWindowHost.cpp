@@ -12,6 +12,7 @@
 
 #include "Platform/DeclarativeUI/Graph/ViewGraph.h"
 #include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Reactive/Scheduler.h"
 #include "Platform/Services/CADisplayLink.h"
 #include "Platform/UI/CGContext.h"
@@ -204,7 +205,7 @@ bool DesktopWindowHost::perform(bool turnDidWork) {
   // Input that drew no frame is told all the same (laid out first, as a
   // frame would be); a frame due tells it when drawn.
   if (describeDue_ && !needsDisplay_) {
-    if (UIWindow* window = UIApplication::shared()->keyWindow()) window->layoutIfNeeded();
+    layOutForFrame(UIApplication::shared()->keyWindow());
     describe();
   }
   return handledAny;
@@ -292,9 +293,10 @@ void DesktopWindowHost::closeRequested() {
 void DesktopWindowHost::render() {
   needsDisplay_ = false;
   lastFrame_ = DispatchTime::now();
+  layOutForFrame(UIApplication::shared()->keyWindow());
+  // A turn may have made another window key.
   UIWindow* window = UIApplication::shared()->keyWindow();
   const auto keepAlive = window ? window->weak_from_this().lock() : nullptr;
-  if (window) window->layoutIfNeeded();
   if (!changes_.needsFrame(window, DeviceChrome::currentTime())) {
     ++skipped_;
     // What the window tests read still follows every turn.
@@ -370,9 +372,20 @@ void DesktopWindowHost::inspectInto(const std::string& folder) {
   needsDisplay_ = true;
 }
 
+void DesktopWindowHost::layOutForFrame(UIWindow* window) {
+  if (!window) return;
+  const auto keepAlive = window->weak_from_this().lock();
+  window->layoutIfNeeded();
+  RunLoop& loop = RunLoop::main();
+  for (int turn = 0; turn < kSettlingTurns && loop.pendingBlockCount() > 0; ++turn) {
+    loop.runOneTurn();
+    window->layoutIfNeeded();
+  }
+}
+
 bool DesktopWindowHost::drawFrameIfNeeded(CGContext& context, UIWindow* window,
                                           WindowFrameChanges& changes) {
-  if (window) window->layoutIfNeeded();
+  layOutForFrame(window);
   if (!changes.needsFrame(window, DeviceChrome::currentTime())) return false;
   changes.draw(context, window);
   return true;

@@ -129,9 +129,16 @@ class DesktopWindowHost : public RunLoopSource,
                                const ViewRenderer::DrawnBoxes* boxes = nullptr,
                                const std::vector<CGRect>* region = nullptr);
   // The same when `changes` says anything changed since the frame it last
-  // saw drawn, after laying the window out; records the frame drawn. True
-  // when it drew.
+  // saw drawn, after laying the window out (layOutForFrame); records the
+  // frame drawn. True when it drew.
   static bool drawFrameIfNeeded(CGContext& context, UIWindow* window, WindowFrameChanges& changes);
+  // Lays the window out for a frame. What the layout hands on to the main
+  // queue (a height measured by one controller and passed down through the
+  // view models, a turn at each step) lands in the same frame, as it would
+  // within a refresh on the phone: while blocks wait, up to
+  // `kSettlingTurns` turns of the main loop run, each laid out again.
+  static void layOutForFrame(UIWindow* window);
+  static constexpr int kSettlingTurns = 8;
 
   // RunLoopSource
   bool perform(bool turnDidWork) override;

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
+#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/UILabel.h"
@@ -18,6 +21,18 @@
 #include "Platform/Window/DesktopWindowHost.h"
 
 namespace {
+
+// A view that hands work on to the main queue when it is laid out, as a
+// paged screen hands its measured header down to its pages.
+class HandingOnView : public UIView {
+ public:
+  using UIView::UIView;
+  std::function<void()> onLayout;
+  void layoutSubviews() override {
+    UIView::layoutSubviews();
+    if (auto action = std::exchange(onLayout, nullptr)) action();
+  }
+};
 
 // The window's pixels, kept from frame to frame as the host keeps them.
 class WindowFramesTest : public ::testing::Test {
@@ -44,9 +59,13 @@ class WindowFramesTest : public ::testing::Test {
   }
 
   // A frame as the host makes one, into `into` (the test's pixels unless
-  // told); true when it drew.
+  // told), once the main loop is idle; true when it drew.
   bool frame(cairo_surface_t* into = nullptr, WindowFrameChanges* with = nullptr) {
     RunLoop::main().runUntilIdle();
+    return frameAfterTurn(into, with);
+  }
+  // A frame drawn after the turn that ran last, as the host draws it.
+  bool frameAfterTurn(cairo_surface_t* into = nullptr, WindowFrameChanges* with = nullptr) {
     cairo_t* cr = cairo_create(into ? into : target);
     bool drawn = false;
     {
@@ -132,6 +151,27 @@ TEST_F(WindowFramesTest, AChangedViewIsNeverShownAsItWasDrawnBefore) {
   card->layer().setShadowRadius(3);
   ASSERT_TRUE(frame());
   EXPECT_TRUE(showsTheScreenAsItIs());
+}
+
+TEST_F(WindowFramesTest, WhatTheLayoutHandsOnIsShownInTheSameFrame) {
+  // Three turns from the layout to the label, as a measured height takes
+  // from a screen to its pages' lists.
+  auto view = std::make_shared<HandingOnView>(CGRect{40, 500, 200, 100});
+  view->onLayout = [weak = std::weak_ptr<UILabel>(label)] {
+    DispatchQueue::main().async([weak] {
+      DispatchQueue::main().async([weak] {
+        DispatchQueue::main().async([weak] {
+          if (auto shown = weak.lock()) shown->setFrame({10, 300, 120, 40});
+        });
+      });
+    });
+  };
+  label->superview()->addSubview(view);
+  RunLoop::main().runOneTurn();  // the layout the new view asked for
+  ASSERT_TRUE(frameAfterTurn());
+  EXPECT_EQ(pixel(15, 305), 0x0000FFu);
+  EXPECT_EQ(pixel(215, 305), 0xFFFFFFu);
+  EXPECT_FALSE(frame());
 }
 
 }  // namespace

@@ -620,24 +620,38 @@ class Flow:
         return self.run("xdotool", *[str(w) for w in words], input_text=input_text)
 
     def start_xvfb(self, width, height):
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp"], pass_fds=(write_end,),
-            stderr=open(os.path.join(self.out, "xvfb.log"), "w"))
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            display = numbers.readline().strip()
-        if not display:
-            raise Failure("Xvfb told no display")
-        os.environ["DISPLAY"] = ":" + display
-        os.environ.pop("WAYLAND_DISPLAY", None)
-        # A layout with every character typed on a key of its own ("@" and "."
-        # of an e-mail address included): xdotool types a character missing
-        # from the layout by remapping a spare key for a moment, which a busy
-        # machine can undo before the app reads the key.
-        self.run("setxkbmap", "fr")
-        self.display = Display()
+        # Xvfb picks a free display itself; one started beside others now
+        # and then tells a display it then loses, so a display that cannot
+        # be opened is tried afresh, a few times.
+        for attempt in range(3):
+            read_end, write_end = os.pipe()
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                 "-nolisten", "tcp"], pass_fds=(write_end,),
+                stderr=open(os.path.join(self.out, f"xvfb-{attempt}.log" if attempt else "xvfb.log"),
+                            "w"))
+            os.close(write_end)
+            with os.fdopen(read_end) as numbers:
+                display = numbers.readline().strip()
+            try:
+                if not display:
+                    raise Failure("Xvfb told no display")
+                os.environ["DISPLAY"] = ":" + display
+                os.environ.pop("WAYLAND_DISPLAY", None)
+                # A layout with every character typed on a key of its own ("@"
+                # and "." of an e-mail address included): xdotool types a
+                # character missing from the layout by remapping a spare key
+                # for a moment, which a busy machine can undo before the app
+                # reads the key. Set before the driver's own connection, which
+                # keeps the layout it found.
+                self.run("setxkbmap", "fr")
+                self.display = Display()
+                return
+            except Failure:
+                if attempt == 2:
+                    raise
+            self.xvfb.kill()
+            self.xvfb.wait()
 
     def start(self, arguments):
         os.makedirs(self.inspect, exist_ok=True)
