@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr std::size_t minimumBlock = 1024;
+constexpr std::size_t maximumBlock = 128 * 1024;
+
 std::uint32_t keyLength(const char* key) {
   std::uint32_t length;
   std::memcpy(&length, key, sizeof length);
@@ -33,12 +36,12 @@ class DataDocumentEvents : public DataValueEvents<DataDocumentEvents> {
     builder.value(value);
     return true;
   }
-  bool string(json::string_t& value) { return builder.string(value); }
+  bool string(const json::string_t& value) { return builder.string(value); }
   bool start_object(std::size_t) {
     builder.startObject();
     return true;
   }
-  bool key(json::string_t& key) { return builder.key(key); }
+  bool key(const json::string_t& key) { return builder.key(key); }
   bool end_object() { return builder.endObject(); }
   bool start_array(std::size_t) {
     builder.startList();
@@ -225,9 +228,10 @@ DataValue DataDocument::scalarView(const nlohmann::json& value) {
 
 DataDocumentBuilder::DataDocumentBuilder(std::size_t textSize)
     : document_(std::make_unique<DataDocument>()),
-      // A block of about a sixteenth of the text: the tree takes about the
-      // text's size, and the last block's unused end stays small.
-      blockSize_(std::clamp<std::size_t>(textSize / 16, 1024, 128 * 1024)) {}
+      // Blocks of about a sixteenth of the text: the tree takes about the
+      // text's size, and the last block's unused end stays small. Without
+      // a size they start small and grow.
+      blockSize_(std::clamp<std::size_t>(textSize / 16, minimumBlock, maximumBlock)) {}
 
 void* DataDocumentBuilder::allocate(std::size_t bytes, std::size_t alignment) {
   std::size_t padding =
@@ -238,6 +242,7 @@ void* DataDocumentBuilder::allocate(std::size_t bytes, std::size_t alignment) {
     const std::size_t size = std::max(blockSize_, bytes);
     auto& block = document_->blocks_.emplace_back(new std::byte[size]);
     if (size > blockSize_) return block.get();
+    blockSize_ = std::min(blockSize_ * 2, std::max(blockSize_, maximumBlock));
     next_ = block.get();
     left_ = size;
     padding = 0;

@@ -175,7 +175,7 @@ class DataReader : public DataValueEvents<DataReader> {
     return true;
   }
 
-  bool string(json::string_t& value) {
+  bool string(const json::string_t& value) {
     if (skip()) return true;
     const Expected expected = expectation();
     if (stack_.empty() || expected.dataRoot) return false;
@@ -222,7 +222,7 @@ class DataReader : public DataValueEvents<DataReader> {
     return push(frame, true);
   }
 
-  bool key(json::string_t& key) {
+  bool key(const json::string_t& key) {
     if (skipping_) return true;
     Frame& frame = stack_.back();
     frame.expected = nullptr;

@@ -9,8 +9,9 @@
 
 // Gives a JSON value to a handler of the JSON library's event interface
 // (`nlohmann::json::sax_parse`) event by event, as parsing its text would:
-// the readers of response text read a value made in code the same way. False
-// as soon as the handler gives up.
+// the readers of response text read a value made in code the same way. The
+// handler takes keys and texts as `const std::string&`, here the value's
+// own. False as soon as the handler gives up.
 template <class Handler>
 bool sendJSONEvents(const nlohmann::json& value, Handler& handler) {
   using Type = nlohmann::json::value_t;
@@ -18,8 +19,7 @@ bool sendJSONEvents(const nlohmann::json& value, Handler& handler) {
     case Type::object:
       if (!handler.start_object(value.size())) return false;
       for (const auto& [name, member] : value.items()) {
-        std::string key = name;
-        if (!handler.key(key) || !sendJSONEvents(member, handler)) return false;
+        if (!handler.key(name) || !sendJSONEvents(member, handler)) return false;
       }
       return handler.end_object();
     case Type::array:
@@ -28,10 +28,8 @@ bool sendJSONEvents(const nlohmann::json& value, Handler& handler) {
         if (!sendJSONEvents(element, handler)) return false;
       }
       return handler.end_array();
-    case Type::string: {
-      std::string text = value.get<std::string>();
-      return handler.string(text);
-    }
+    case Type::string:
+      return handler.string(value.get_ref<const std::string&>());
     case Type::boolean:
       return handler.boolean(value.get<bool>());
     case Type::number_integer:
