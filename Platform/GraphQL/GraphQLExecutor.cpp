@@ -403,8 +403,8 @@ DataDict GraphQLExecutor::execute(const SelectionSetSchema& selectionSet,
                  std::string(selectionSet.parentType().typename_));
   }
   inOrder.readObject(selectionSet, object);
-  // It matches: the data nests too deeply, or gives a key twice.
-  throw std::length_error("The data nests too deeply to read.");
+  // It matches: the data nests too deeply or is too large to keep.
+  throw std::length_error("The data nests too deeply or is too large to read.");
 }
 
 std::optional<DataDict> GraphQLExecutor::parseResponse(const SelectionSetSchema& selectionSet,
