@@ -167,12 +167,11 @@ void BM_TasksParseAndRead(benchmark::State& state) {
 }
 BENCHMARK(BM_TasksParseAndRead)->Unit(benchmark::kMillisecond);
 
-// The strict reading alone, of data parsed once (reading it again in place
-// leaves it as it is).
+// The strict reading alone, of data parsed once into a JSON value.
 void BM_TasksStrictReadOnly(benchmark::State& state) {
-  nlohmann::json data = nlohmann::json::parse(tasksAnswer())["data"];
+  const nlohmann::json data = nlohmann::json::parse(tasksAnswer())["data"];
   const SelectionSetSchema& selections = selectionSetSchema<UserTasksByDateRangeQuery::Data>();
-  for (auto _ : state) data = GraphQLExecutor::execute(selections, std::move(data));
+  for (auto _ : state) benchmark::DoNotOptimize(GraphQLExecutor::execute(selections, data));
 }
 BENCHMARK(BM_TasksStrictReadOnly)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include "Platform/GraphQL/ApolloStore.h"
 
+#include <span>
+
 #include "Platform/GraphQL/GraphQLExecutor.h"
 
 namespace {
@@ -25,51 +27,53 @@ class Normalizer {
   Normalizer(const nlohmann::json& variables, RecordSet& records)
       : variables_(variables), records_(records) {}
 
-  void writeObject(const SelectionSetSchema& selectionSet, const nlohmann::json& object,
+  void writeObject(const SelectionSetSchema& selectionSet, const DataDict& object,
                    const CacheKey& key) {
     Record& record = records_[key];
     record.key = key;
     for (const GraphQLField* field : selectionSet.fields()) {
       std::string fieldKey = field->storeKey(variables_);
-      auto value = object.find(field->responseKey());
-      if (value == object.end()) continue;
-      RecordValue entry = writeValue(field->type(), *value, key + "." + fieldKey);
+      const DataValue* value = object.value().find(field->responseKey());
+      if (!value) continue;
+      RecordValue entry = writeValue(field->type(), object, *value, key + "." + fieldKey);
       records_[key].fields[fieldKey] = std::move(entry);
     }
   }
 
  private:
-  RecordValue writeValue(const GraphQLOutputType& type, const nlohmann::json& value,
-                         const CacheKey& path) {
-    if (value.is_null()) return RecordValue{nlohmann::json(nullptr)};
+  RecordValue writeValue(const GraphQLOutputType& type, const DataDict& parent,
+                         const DataValue& value, const CacheKey& path) {
+    if (value.isNull()) return RecordValue{nlohmann::json(nullptr)};
     const GraphQLOutputType& nullable = withoutNonNull(type);
     switch (nullable.kind()) {
       case GraphQLOutputType::Kind::list: {
         std::vector<RecordValue> elements;
-        for (std::size_t index = 0; index < value.size(); ++index) {
-          elements.push_back(
-              writeValue(nullable.ofType(), value[index], path + "." + std::to_string(index)));
+        const std::span<const DataValue> values = value.elements();
+        for (std::size_t index = 0; index < values.size(); ++index) {
+          elements.push_back(writeValue(nullable.ofType(), parent, values[index],
+                                        path + "." + std::to_string(index)));
         }
         return RecordValue{std::move(elements)};
       }
       case GraphQLOutputType::Kind::object: {
         const SelectionSetSchema& selectionSet = nullable.selectionSet();
-        CacheKey key = cacheKey(selectionSet, value).value_or(path);
-        writeObject(selectionSet, value, key);
+        const DataDict object = parent.child(value);
+        CacheKey key = cacheKey(selectionSet, object).value_or(path);
+        writeObject(selectionSet, object, key);
         return RecordValue{CacheReference{key}};
       }
       default:
-        return RecordValue{value};
+        return RecordValue{DataDocument::toJSON(value)};
     }
   }
 
   static std::optional<CacheKey> cacheKey(const SelectionSetSchema& selectionSet,
-                                          const nlohmann::json& object) {
+                                          const DataDict& object) {
     const GraphQLSchemaInfo& schema = selectionSet.schema();
     if (!schema.objectType || !schema.cacheKeyInfo) return std::nullopt;
     std::string typename_(selectionSet.parentType().typename_);
-    auto given = object.find("__typename");
-    if (given != object.end() && given->is_string()) typename_ = given->get<std::string>();
+    const DataValue* given = object.value().find("__typename");
+    if (given && given->isString()) typename_ = given->asString();
     const GraphQLObjectType* type = schema.objectType(typename_);
     if (!type) return std::nullopt;
     auto info = schema.cacheKeyInfo(*type, object);
@@ -152,7 +156,7 @@ std::vector<CacheKey> InMemoryNormalizedCache::keys() const {
 ApolloStore::ApolloStore(std::shared_ptr<InMemoryNormalizedCache> cache)
     : cache_(std::move(cache)) {}
 
-void ApolloStore::publish(const nlohmann::json& data, const AnyGraphQLOperation& operation) {
+void ApolloStore::publish(const DataDict& data, const AnyGraphQLOperation& operation) {
   RecordSet records;
   Normalizer(operation.variables(), records)
       .writeObject(operation.responseSelectionSet(), data, rootKey(operation.operationType()));
@@ -160,7 +164,7 @@ void ApolloStore::publish(const nlohmann::json& data, const AnyGraphQLOperation&
   cache_->merge(records);
 }
 
-std::optional<nlohmann::json> ApolloStore::loadData(const AnyGraphQLOperation& operation) const {
+std::optional<DataDict> ApolloStore::loadData(const AnyGraphQLOperation& operation) const {
   std::optional<nlohmann::json> object;
   {
     std::lock_guard lock(mutex_);
@@ -169,7 +173,7 @@ std::optional<nlohmann::json> ApolloStore::loadData(const AnyGraphQLOperation& o
   }
   if (!object) return std::nullopt;
   try {
-    return GraphQLExecutor::execute(operation.responseSelectionSet(), std::move(*object));
+    return GraphQLExecutor::execute(operation.responseSelectionSet(), *object);
   } catch (const GraphQLExecutionError&) {
     return std::nullopt;
   }

@@ -66,17 +66,17 @@ class ApolloStore {
       std::shared_ptr<InMemoryNormalizedCache> cache = std::make_shared<InMemoryNormalizedCache>());
 
   // Writes checked response data of an operation into the records.
-  void publish(const nlohmann::json& data, const AnyGraphQLOperation& operation);
+  void publish(const DataDict& data, const AnyGraphQLOperation& operation);
   // The operation's data as the records hold it, checked like a response;
   // none unless the records hold every selected field.
-  std::optional<nlohmann::json> loadData(const AnyGraphQLOperation& operation) const;
+  std::optional<DataDict> loadData(const AnyGraphQLOperation& operation) const;
   template <class O>
   requires GraphQLOperationClass<std::remove_const_t<O>>
       std::optional<typename std::remove_const_t<O>::Data> load(std::shared_ptr<O> operation)
   const {
     auto data = loadData(AnyGraphQLOperation(std::move(operation)));
     if (!data) return std::nullopt;
-    return typename std::remove_const_t<O>::Data(DataDict(std::move(*data)));
+    return typename std::remove_const_t<O>::Data(std::move(*data));
   }
 
   std::optional<Record> record(const CacheKey& key) const;

@@ -1,10 +1,14 @@
 #include "Platform/GraphQL/GraphQLExecutor.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
+#include <stdexcept>
 
 #include "Platform/Foundation/JSONCoding.h"
+#include "Platform/GraphQL/JSONEvents.h"
 
 namespace {
 
@@ -52,54 +56,24 @@ std::string message(GraphQLExecutionError::Reason reason, const std::vector<std:
   return text;
 }
 
-// What a quick reading throws at the first mismatch: the reading in order
-// then says which one it is.
-struct GraphQLExecutorMismatch {};
-
-// Reads a response value in place. A quick reading takes each object's
-// members in the order of their keys (one pass over the object, no lookups)
-// and stops at the first mismatch; the reading in order looks the fields up
-// in the selections' order, so that the mismatch it reports is the first in
-// that order. The path to the value being read is kept as references to its
-// keys and indices, and spelt out only for an error.
-class Reader {
+// Reads a JSON value against the selections in their order, for the error:
+// the mismatch it reports is the first in that order, with its path. The
+// path to the value being read is kept as references to its keys and
+// indices, and spelt out only for an error.
+class InOrderReader {
  public:
-  explicit Reader(bool quick) : quick_(quick) {}
-
-  // A scalar read in place; false when it does not convert.
-  static bool readScalar(const GraphQLOutputType& type, nlohmann::json& value) {
-    if (const auto readInPlace = type.scalarInPlaceReader()) return readInPlace(value);
-    std::optional<nlohmann::json> converted = type.scalarReader()(value);
-    if (!converted) return false;
-    value = std::move(*converted);
-    return true;
-  }
-  void readObject(const SelectionSetSchema& selectionSet, nlohmann::json& object) {
-    if (quick_) {
-      readMembers(selectionSet, object.get_ref<nlohmann::json::object_t&>());
-      return;
-    }
-    const std::vector<const GraphQLField*>& fields = selectionSet.fields();
-    for (const GraphQLField* field : fields) {
+  void readObject(const SelectionSetSchema& selectionSet, const nlohmann::json& object) {
+    for (const GraphQLField* field : selectionSet.fields()) {
       path_.push_back({&field->responseKey(), 0});
       auto found = object.find(field->responseKey());
       if (found == object.end()) fail(GraphQLExecutionError::Reason::missingValue);
       readValue(field->type(), *found);
       path_.pop_back();
     }
-    // Every selected field is there: anything more was not selected.
-    if (object.size() == fields.size()) return;
-    for (auto member = object.begin(); member != object.end();) {
-      const bool selected = std::any_of(fields.begin(), fields.end(), [&](const GraphQLField* f) {
-        return f->responseKey() == member.key();
-      });
-      member = selected ? std::next(member) : object.erase(member);
-    }
   }
 
   [[noreturn]] void fail(GraphQLExecutionError::Reason reason,
                          const nlohmann::json& value = nullptr, std::string typeName = {}) {
-    if (quick_) throw GraphQLExecutorMismatch{};
     std::vector<std::string> path;
     path.reserve(path_.size());
     for (const Step& step : path_) {
@@ -115,7 +89,7 @@ class Reader {
     std::size_t index;
   };
 
-  void readValue(const GraphQLOutputType& type, nlohmann::json& value) {
+  void readValue(const GraphQLOutputType& type, const nlohmann::json& value) {
     if (type.kind() == GraphQLOutputType::Kind::nonNull) {
       if (value.is_null()) fail(GraphQLExecutionError::Reason::nullValue);
       readNullable(type.ofType(), value);
@@ -125,10 +99,10 @@ class Reader {
     readNullable(type, value);
   }
 
-  void readNullable(const GraphQLOutputType& type, nlohmann::json& value) {
+  void readNullable(const GraphQLOutputType& type, const nlohmann::json& value) {
     switch (type.kind()) {
       case GraphQLOutputType::Kind::scalar:
-        if (!readScalar(type, value)) {
+        if (!type.scalarReader()(DataDocument::scalarView(value))) {
           fail(GraphQLExecutionError::Reason::couldNotConvert, value, std::string(type.name()));
         }
         return;
@@ -140,10 +114,6 @@ class Reader {
       case GraphQLOutputType::Kind::list:
         if (!value.is_array()) {
           fail(GraphQLExecutionError::Reason::couldNotConvert, value, type.description());
-        }
-        if (quick_) {
-          for (nlohmann::json& element : value) readValue(type.ofType(), element);
-          return;
         }
         for (std::size_t index = 0; index < value.size(); ++index) {
           path_.push_back({nullptr, index});
@@ -163,73 +133,104 @@ class Reader {
     }
   }
 
-  // The members and the selected fields side by side, both in key order;
-  // members not selected go.
-  void readMembers(const SelectionSetSchema& selectionSet, nlohmann::json::object_t& members) {
-    auto member = members.begin();
-    for (const GraphQLField* field : selectionSet.fieldsByKey()) {
-      const std::string& key = field->responseKey();
-      while (member != members.end() && member->first < key) member = members.erase(member);
-      if (member == members.end() || member->first != key) {
-        fail(GraphQLExecutionError::Reason::missingValue);
-      }
-      readValue(field->type(), member->second);
-      ++member;
-    }
-    members.erase(member, members.end());
-  }
-
-  bool quick_;
   std::vector<Step> path_;
 };
 
-// Builds a response body from the parser's events, as the library's own
-// parsing builds it, and reads the body's "data" on the way as Reader does:
-// each value as it arrives, each object as it ends. It gives up (false) at
-// anything Reader would report, and at anything unusual besides (a key given
-// twice), for the usual parsing and reading to say what is wrong.
-class GraphQLResponseBuilder {
+// Reads values as the JSON library's parser gives them (or sendJSONEvents
+// does) into a document, and the data among them against the selections on
+// the way: each value as it arrives, each object as it ends. The root is a
+// response body, with its "data" read, or the data itself. Members that are
+// not selected are passed over. It gives up (false) at anything the reading
+// in order would report, and at anything unusual besides (a key given twice,
+// nesting deeper than JSONDecoder allows), for the usual parsing and the
+// reading in order to say what is wrong.
+class DataReader : public DataValueEvents<DataReader> {
  public:
-  using json = nlohmann::json;
+  enum class Root { body, data };
 
-  explicit GraphQLResponseBuilder(const SelectionSetSchema& selectionSet)
-      : selectionSet_(selectionSet) {}
+  DataReader(const SelectionSetSchema& selectionSet, Root root, std::size_t textSize)
+      : selectionSet_(selectionSet), root_(root), builder_(textSize) {}
 
-  json body;
-
-  bool null() { return scalar(json(nullptr)); }
-  bool boolean(bool value) { return scalar(json(value)); }
-  bool number_integer(json::number_integer_t value) { return scalar(json(value)); }
-  bool number_unsigned(json::number_unsigned_t value) { return scalar(json(value)); }
-  bool number_float(json::number_float_t value, const json::string_t&) {
-    return scalar(json(value));
+  bool null() {
+    if (skip()) return true;
+    const Expected expected = expectation();
+    if (stack_.empty()) return false;  // a body that is not an object
+    if (expected.type && expected.type->kind() == GraphQLOutputType::Kind::nonNull) return false;
+    builder_.value(DataValue());
+    return true;
   }
-  bool string(json::string_t& value) { return scalar(json(value)); }
-  bool binary(json::binary_t&) { return false; }
+  bool scalar(DataValue value) {
+    if (skip()) return true;
+    const Expected expected = expectation();
+    if (stack_.empty() || expected.dataRoot) return false;  // a body that is not an object
+    if (!expected.type) {
+      builder_.value(value);
+      return true;
+    }
+    const GraphQLOutputType& type = withoutNonNull(*expected.type);
+    if (type.kind() != GraphQLOutputType::Kind::scalar) return false;
+    const std::optional<DataValue> read = type.scalarReader()(value);
+    if (!read) return false;
+    builder_.value(*read);
+    return true;
+  }
+
+  bool string(const json::string_t& value) {
+    if (skip()) return true;
+    const Expected expected = expectation();
+    if (stack_.empty() || expected.dataRoot) return false;
+    if (!expected.type) return builder_.string(value);
+    const GraphQLOutputType& type = withoutNonNull(*expected.type);
+    if (type.kind() == GraphQLOutputType::Kind::enumeration) return builder_.string(value);
+    if (type.kind() != GraphQLOutputType::Kind::scalar) return false;
+    // An object's own type name is kept as the schema's text, not copied.
+    const Frame& frame = stack_.back();
+    if (frame.typenameNext && value == frame.selections->parentType().typename_) {
+      builder_.value(DataValue::string(frame.selections->parentType().typename_));
+    } else if (!builder_.string(value)) {
+      return false;
+    }
+    DataValue& kept = builder_.lastValue();
+    const std::optional<DataValue> read = type.scalarReader()(kept);
+    if (!read) return false;
+    kept = *read;
+    return true;
+  }
 
   bool start_object(std::size_t) {
+    if (skipping_) return ++skipping_ + stack_.size() <= JSONDecoder::maximumDepth;
+    if (skipNext_) {
+      skipNext_ = false;
+      skipping_ = 1;
+      return stack_.size() < JSONDecoder::maximumDepth;
+    }
     Frame frame;
     if (stack_.empty()) {
-      frame.body = true;
-    } else if (const Expected expected = expectation(); expected.root) {
+      if (root_ == Root::body) {
+        frame.body = true;
+      } else {
+        frame.selections = &selectionSet_;
+      }
+    } else if (const Expected expected = expectation(); expected.dataRoot) {
       frame.selections = &selectionSet_;
     } else if (expected.type) {
       const GraphQLOutputType& type = withoutNonNull(*expected.type);
       if (type.kind() != GraphQLOutputType::Kind::object) return false;
       frame.selections = &type.selectionSet();
     }
-    return push(frame, json::value_t::object);
+    frame.ranks = ranks_.size();
+    return push(frame, true);
   }
 
-  bool key(json::string_t& key) {
+  bool key(const json::string_t& key) {
+    if (skipping_) return true;
     Frame& frame = stack_.back();
-    element_ = &frame.node->get_ref<json::object_t&>()[key];
     frame.expected = nullptr;
+    frame.typenameNext = false;
     if (!frame.selections) {
       frame.dataNext = frame.body && key == "data";
-      return true;
+      return builder_.key(key);
     }
-    ++frame.keys;
     // Answers list the fields in the selections' order: the one after the
     // last is nearly always the one that comes.
     const std::vector<const GraphQLField*>& fields = frame.selections->fields();
@@ -237,60 +238,80 @@ class GraphQLResponseBuilder {
     if (index >= fields.size() || fields[index]->responseKey() != key) {
       index = 0;
       while (index < fields.size() && fields[index]->responseKey() != key) ++index;
-      if (index == fields.size()) return true;  // not selected: dropped at the end
+      if (index == fields.size()) {
+        skipNext_ = true;  // not selected: passed over
+        return true;
+      }
     }
     frame.next = index + 1;
-    ++frame.selected;
     frame.expected = &fields[index]->type();
-    return true;
+    frame.typenameNext = index == 0 && key == "__typename";
+    ranks_.push_back(static_cast<std::uint32_t>(frame.selections->keyRank(index)));
+    return builder_.key(fields[index]->responseKey());
   }
 
   bool end_object() {
-    const Frame& frame = stack_.back();
-    const bool read = !frame.selections || readMembers(frame);
+    if (skipping_) {
+      --skipping_;
+      return true;
+    }
+    const Frame frame = stack_.back();
     stack_.pop_back();
-    return read;
+    if (!frame.selections) return builder_.endObject();
+    return placeMembers(frame) && builder_.endObject(true);
   }
 
   bool start_array(std::size_t) {
+    if (skipping_) return ++skipping_ + stack_.size() <= JSONDecoder::maximumDepth;
+    if (skipNext_) {
+      skipNext_ = false;
+      skipping_ = 1;
+      return stack_.size() < JSONDecoder::maximumDepth;
+    }
     Frame frame;
+    frame.list = true;
     if (stack_.empty()) return false;
-    if (const Expected expected = expectation(); expected.root) {
+    if (const Expected expected = expectation(); expected.dataRoot) {
       return false;
     } else if (expected.type) {
       const GraphQLOutputType& type = withoutNonNull(*expected.type);
       if (type.kind() != GraphQLOutputType::Kind::list) return false;
-      frame.elements = &type.ofType();
+      frame.expected = &type.ofType();
     }
-    return push(frame, json::value_t::array);
+    return push(frame, false);
   }
 
   bool end_array() {
+    if (skipping_) {
+      --skipping_;
+      return true;
+    }
     stack_.pop_back();
-    return true;
+    return builder_.endList();
   }
 
-  bool parse_error(std::size_t, const std::string&, const json::exception&) { return false; }
+  std::shared_ptr<const DataDocument> finish() { return builder_.finish(); }
 
  private:
   struct Frame {
-    json* node = nullptr;
-    bool body = false;      // the body itself
-    bool dataNext = false;  // the body's "data" comes next
+    bool list = false;
+    bool body = false;          // the body itself
+    bool dataNext = false;      // the body's "data" comes next
+    bool typenameNext = false;  // an object's "__typename" comes next
     // An object of the data: its selections, the type of the value under
-    // the last key (none: not selected), where in the selections the next
-    // key is looked for first, and how many keys and selected keys came.
+    // the last key, where in the selections the next key is looked for
+    // first, and where its members' places in key order start in ranks_.
+    // A list of the data: its elements' type in `expected`.
     const SelectionSetSchema* selections = nullptr;
     const GraphQLOutputType* expected = nullptr;
-    std::size_t next = 0, keys = 0, selected = 0;
-    // A list of the data: its elements' type.
-    const GraphQLOutputType* elements = nullptr;
+    std::size_t next = 0;
+    std::size_t ranks = 0;
   };
 
   // What the value that comes now must be: the data's root object, a value
-  // of a type, or anything (outside the data, or not selected).
+  // of a type, or anything (outside the data).
   struct Expected {
-    bool root = false;
+    bool dataRoot = false;
     const GraphQLOutputType* type = nullptr;
   };
 
@@ -298,76 +319,62 @@ class GraphQLResponseBuilder {
     return type.kind() == GraphQLOutputType::Kind::nonNull ? type.ofType() : type;
   }
 
+  // Whether the value that comes is one passed over (or inside one).
+  bool skip() {
+    if (skipping_) return true;
+    if (!skipNext_) return false;
+    skipNext_ = false;
+    return true;
+  }
+
   Expected expectation() const {
+    if (stack_.empty()) return {};
     const Frame& frame = stack_.back();
-    if (frame.node->is_array()) return {false, frame.elements};
+    if (frame.list) return {false, frame.expected};
     return {frame.dataNext, frame.expected};
   }
 
-  json* insert(json value) {
-    if (stack_.empty()) {
-      body = std::move(value);
-      return &body;
-    }
-    json& parent = *stack_.back().node;
-    if (parent.is_array()) {
-      auto& elements = parent.get_ref<json::array_t&>();
-      elements.push_back(std::move(value));
-      return &elements.back();
-    }
-    *element_ = std::move(value);
-    return element_;
-  }
-
-  bool push(Frame frame, json::value_t kind) {
+  bool push(const Frame& frame, bool object) {
     if (stack_.size() >= JSONDecoder::maximumDepth) return false;
-    frame.node = insert(json(kind));
+    if (object) {
+      builder_.startObject();
+    } else {
+      builder_.startList();
+    }
     stack_.push_back(frame);
     return true;
   }
 
-  bool scalar(json value) {
-    if (stack_.empty()) return false;  // a body that is not an object
-    const Expected expected = expectation();
-    json& inserted = *insert(std::move(value));
-    if (expected.root) return inserted.is_null();
-    if (!expected.type) return true;
-    const GraphQLOutputType* type = expected.type;
-    if (type->kind() == GraphQLOutputType::Kind::nonNull) {
-      if (inserted.is_null()) return false;
-      type = &type->ofType();
-    } else if (inserted.is_null()) {
-      return true;
+  // An object of the data that ended: every selected field came once. Its
+  // members go into key order by the places of their fields.
+  bool placeMembers(const Frame& frame) {
+    const std::span<DataMember> members = builder_.openMembers();
+    const std::size_t count = frame.selections->fields().size();
+    if (members.size() != count) return false;
+    placed_.resize(std::max(placed_.size(), count));
+    marks_.resize(std::max(marks_.size(), count), 0);
+    ++mark_;
+    for (std::size_t index = 0; index < count; ++index) {
+      const std::uint32_t rank = ranks_[frame.ranks + index];
+      if (marks_[rank] == mark_) return false;  // a key given twice
+      marks_[rank] = mark_;
+      placed_[rank] = members[index];
     }
-    switch (type->kind()) {
-      case GraphQLOutputType::Kind::scalar:
-        return Reader::readScalar(*type, inserted);
-      case GraphQLOutputType::Kind::enumeration:
-        return inserted.is_string();
-      default:
-        return false;
-    }
-  }
-
-  // An object of the data that ended: every selected field came once;
-  // members not selected go.
-  static bool readMembers(const Frame& frame) {
-    auto& members = frame.node->get_ref<json::object_t&>();
-    const std::vector<const GraphQLField*>& fields = frame.selections->fields();
-    if (frame.selected != fields.size() || members.size() != frame.keys) return false;
-    if (frame.keys == frame.selected) return true;
-    for (auto member = members.begin(); member != members.end();) {
-      const bool selected = std::any_of(fields.begin(), fields.end(), [&](const GraphQLField* f) {
-        return f->responseKey() == member->first;
-      });
-      member = selected ? std::next(member) : members.erase(member);
-    }
+    std::copy_n(placed_.begin(), count, members.begin());
+    ranks_.resize(frame.ranks);
     return true;
   }
 
   const SelectionSetSchema& selectionSet_;
+  Root root_;
+  DataDocumentBuilder builder_;
   std::vector<Frame> stack_;
-  json* element_ = nullptr;
+  std::vector<std::uint32_t> ranks_;
+  std::vector<DataMember> placed_;
+  std::vector<std::uint32_t> marks_;
+  std::uint32_t mark_ = 0;
+  bool skipNext_ = false;     // the value that comes is passed over
+  std::size_t skipping_ = 0;  // containers open in a value passed over
 };
 
 }  // namespace
@@ -384,33 +391,25 @@ std::string GraphQLExecutionError::pathString() const {
   return joinPath(path_);
 }
 
-nlohmann::json GraphQLExecutor::execute(const SelectionSetSchema& selectionSet,
-                                        const nlohmann::json& object) {
-  return execute(selectionSet, nlohmann::json(object));
-}
-
-nlohmann::json GraphQLExecutor::execute(const SelectionSetSchema& selectionSet,
-                                        nlohmann::json&& object) {
-  Reader inOrder(false);
+DataDict GraphQLExecutor::execute(const SelectionSetSchema& selectionSet,
+                                  const nlohmann::json& object) {
+  DataReader reader(selectionSet, DataReader::Root::data, 0);
+  if (sendJSONEvents(object, reader)) return DataDict(reader.finish());
+  // The reading in order finds the first mismatch and reports it with its
+  // path.
+  InOrderReader inOrder;
   if (!object.is_object()) {
     inOrder.fail(GraphQLExecutionError::Reason::couldNotConvert, object,
                  std::string(selectionSet.parentType().typename_));
   }
-  try {
-    Reader(true).readObject(selectionSet, object);
-  } catch (const GraphQLExecutorMismatch&) {
-    // The reading in order finds the first mismatch and reports it with its
-    // path. The quick reading changed nothing that matters to it: it only
-    // converted values that read the same again and dropped what was not
-    // selected.
-    inOrder.readObject(selectionSet, object);
-  }
-  return std::move(object);
+  inOrder.readObject(selectionSet, object);
+  // It matches: the data nests too deeply or is too large to keep.
+  throw std::length_error("The data nests too deeply or is too large to read.");
 }
 
-std::optional<nlohmann::json> GraphQLExecutor::parseResponse(const SelectionSetSchema& selectionSet,
-                                                             std::string_view body) {
-  GraphQLResponseBuilder builder(selectionSet);
-  if (!nlohmann::json::sax_parse(body, &builder)) return std::nullopt;
-  return std::move(builder.body);
+std::optional<DataDict> GraphQLExecutor::parseResponse(const SelectionSetSchema& selectionSet,
+                                                       std::string_view body) {
+  DataReader reader(selectionSet, DataReader::Root::body, body.size());
+  if (!nlohmann::json::sax_parse(body, &reader)) return std::nullopt;
+  return DataDict(reader.finish());
 }

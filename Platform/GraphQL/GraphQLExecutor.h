@@ -47,17 +47,13 @@ class GraphQLExecutionError : public std::runtime_error {
 // them; a mismatch anywhere throws GraphQLExecutionError and yields nothing.
 class GraphQLExecutor {
  public:
-  static nlohmann::json execute(const SelectionSetSchema& selectionSet,
-                                const nlohmann::json& object);
-  // The same, read in place: the value given becomes the result (no second
-  // tree is built), and is left unusable when the reading fails.
-  static nlohmann::json execute(const SelectionSetSchema& selectionSet, nlohmann::json&& object);
+  static DataDict execute(const SelectionSetSchema& selectionSet, const nlohmann::json& object);
 
   // A response body (a JSON object) parsed with its "data" read as `execute`
-  // reads it, in the same pass over the text. None when the text is not
-  // JSON, nests deeper than JSONDecoder allows, is not an object, or its
-  // data does not match: parsing the body and reading its data apart then
-  // says why.
-  static std::optional<nlohmann::json> parseResponse(const SelectionSetSchema& selectionSet,
-                                                     std::string_view body);
+  // reads it, in the same pass over the text, into one document: the whole
+  // body, its "data" as read. None when the text is not JSON, nests deeper
+  // than JSONDecoder allows, is not an object, or its data does not match:
+  // parsing the body and reading its data apart then says why.
+  static std::optional<DataDict> parseResponse(const SelectionSetSchema& selectionSet,
+                                               std::string_view body);
 };

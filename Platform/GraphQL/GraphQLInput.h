@@ -153,7 +153,7 @@ struct GraphQLInputTraits<T> {
     return GraphQLScalarTraits<T>::encode(value);
   }
   static T decode(const std::optional<nlohmann::json>& json) {
-    return GraphQLScalarTraits<T>::decode(json.value_or(nullptr));
+    return GraphQLScalarTraits<T>::decode(json ? DataDocument::scalarView(*json) : DataValue());
   }
 };
 

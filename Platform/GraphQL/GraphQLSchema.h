@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 // The client's records of a schema's output types, and the two hooks through
 // which the client meets a schema. A generated schema module declares its
 // types as constants:
@@ -15,6 +13,8 @@
 //   inline constexpr GraphQLInterfaceType IAddress{"IAddress"};
 //   inline constexpr const GraphQLInterfaceType* addressInterfaces[] = {&IAddress};
 //   inline constexpr GraphQLObjectType Address{"Address", addressInterfaces};
+
+class DataDict;
 
 struct GraphQLInterfaceType {
   std::string_view name;
@@ -44,16 +44,17 @@ struct CacheKeyInfo {
 // through a type with two static functions (see GraphQLSchemaMetadata):
 //   static const GraphQLObjectType* objectType(std::string_view typename_);
 //   static std::optional<CacheKeyInfo> cacheKeyInfo(const GraphQLObjectType&,
-//                                                   const nlohmann::json& object);
+//                                                   const DataDict& object);
+// (the object as the response gave it, checked).
 struct GraphQLSchemaInfo {
   const GraphQLObjectType* (*objectType)(std::string_view typename_) = nullptr;
   std::optional<CacheKeyInfo> (*cacheKeyInfo)(const GraphQLObjectType& type,
-                                              const nlohmann::json& object) = nullptr;
+                                              const DataDict& object) = nullptr;
 };
 
 template <class Schema>
 concept GraphQLSchemaMetadata = requires(std::string_view name, const GraphQLObjectType& type,
-                                         const nlohmann::json& object) {
+                                         const DataDict& object) {
   { Schema::objectType(name) } -> std::same_as<const GraphQLObjectType*>;
   {
     Schema::configuration::cacheKeyInfo(type, object)

@@ -37,7 +37,7 @@ void CacheReadInterceptor::interceptAsync(const std::shared_ptr<RequestChain>& c
     return;
   }
   GraphQLResult<DataDict> cached;
-  cached.data = DataDict(std::move(*data));
+  cached.data = std::move(*data);
   cached.source = GraphQLResultSource::cache;
   chain->returnValueAsync(cached, completion);
   if (policy == CachePolicy::returnCacheDataAndFetch)
@@ -104,38 +104,43 @@ void ResponseCodeInterceptor::interceptAsync(const std::shared_ptr<RequestChain>
 
 GraphQLResult<DataDict> JSONResponseParsingInterceptor::parse(
     const SelectionSetSchema& selectionSet, std::string_view bytes) {
+  GraphQLResult<DataDict> result;
+  result.source = GraphQLResultSource::server;
+  const auto readRest = [&](const nlohmann::json& errors, const nlohmann::json& extensions) {
+    if (errors.is_array()) {
+      std::vector<GraphQLError> list;
+      for (const auto& entry : errors) list.emplace_back(entry);
+      result.errors = std::move(list);
+    }
+    if (extensions.is_object()) result.extensions = extensions;
+  };
   // The data is read as the body is parsed; a body that this gives up on is
   // parsed and its data read apart, which says what is wrong.
-  std::optional<nlohmann::json> read = GraphQLExecutor::parseResponse(selectionSet, bytes);
-  const bool dataRead = read.has_value();
+  if (const std::optional<DataDict> read = GraphQLExecutor::parseResponse(selectionSet, bytes)) {
+    const DataValue& body = read->value();
+    const DataValue* data = body.find("data");
+    if (data && !data->isNull()) result.data = read->child(*data);
+    const auto member = [&](std::string_view key) {
+      const DataValue* value = body.find(key);
+      return value ? DataDocument::toJSON(*value) : nlohmann::json();
+    };
+    readRest(member("errors"), member("extensions"));
+    return result;
+  }
   nlohmann::json body;
-  if (dataRead) {
-    body = std::move(*read);
-  } else {
-    try {
-      body = JSONDecoder::parseUnordered(bytes);
-    } catch (const DecodingError&) {
-      body = nullptr;
-    }
+  try {
+    body = JSONDecoder::parseUnordered(bytes);
+  } catch (const DecodingError&) {
+    body = nullptr;
   }
   if (!body.is_object()) {
     throw JSONResponseParsingError("The response body is not a JSON object.");
   }
-  GraphQLResult<DataDict> result;
-  result.source = GraphQLResultSource::server;
   auto data = body.find("data");
   if (data != body.end() && !data->is_null()) {
-    result.data = DataDict(dataRead ? std::move(*data)
-                                    : GraphQLExecutor::execute(selectionSet, std::move(*data)));
+    result.data = GraphQLExecutor::execute(selectionSet, *data);
   }
-  auto errors = body.find("errors");
-  if (errors != body.end() && errors->is_array()) {
-    std::vector<GraphQLError> list;
-    for (const auto& entry : *errors) list.emplace_back(entry);
-    result.errors = std::move(list);
-  }
-  auto extensions = body.find("extensions");
-  if (extensions != body.end() && extensions->is_object()) result.extensions = *extensions;
+  readRest(body.value("errors", nlohmann::json()), body.value("extensions", nlohmann::json()));
   return result;
 }
 
@@ -169,7 +174,7 @@ void CacheWriteInterceptor::interceptAsync(const std::shared_ptr<RequestChain>& 
                                            const GraphQLResultCompletion& completion) {
   if (request->cachePolicy() != CachePolicy::fetchIgnoringCacheCompletely && response &&
       response->parsedResponse && response->parsedResponse->data) {
-    store_->publish(response->parsedResponse->data->json(), request->operation());
+    store_->publish(*response->parsedResponse->data, request->operation());
   }
   chain->proceedAsync(request, response, completion);
 }

@@ -2,23 +2,32 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 DataDict::DataDict() {
-  static const auto empty = std::make_shared<const nlohmann::json>(nlohmann::json::object());
-  object_ = empty;
+  // An empty object of no document.
+  static const DataValue empty = [] {
+    DataDocumentBuilder builder;
+    builder.startObject();
+    builder.endObject();
+    return builder.lastValue();
+  }();
+  object_ = std::shared_ptr<const DataValue>(std::shared_ptr<const DataValue>(), &empty);
 }
 
-DataDict::DataDict(nlohmann::json object)
-    : object_(std::make_shared<const nlohmann::json>(std::move(object))) {}
+DataDict::DataDict(std::shared_ptr<const DataDocument> document)
+    : object_(document, &document->root()) {}
 
-const nlohmann::json& missingDataValue() {
-  static const nlohmann::json missing;
-  return missing;
+DataDict::DataDict(const nlohmann::json& object) : DataDict(DataDocument::fromJSON(object)) {}
+
+nlohmann::json DataDict::toJSON() const {
+  return DataDocument::toJSON(*object_);
 }
 
 namespace {
 
 // Whether a member's key is `key`: the usual case, told without ordering them.
-bool sameKey(const std::string& member, std::string_view key) {
+bool sameKey(std::string_view member, std::string_view key) {
   if (member.size() != key.size()) return false;
   for (std::size_t index = 0; index < key.size(); ++index) {
     if (member[index] != key[index]) return false;
@@ -28,21 +37,19 @@ bool sameKey(const std::string& member, std::string_view key) {
 
 }  // namespace
 
-void DataDict::findMembers(const DataDictKeys& keys, const nlohmann::json** values) const {
+void DataDict::findMembers(const DataDictKeys& keys, const DataValue** values) const {
   std::fill_n(values, keys.size(), nullptr);
-  if (!object_->is_object()) return;
   // The members and the keys side by side, both in key order.
-  const auto& members = object_->get_ref<const nlohmann::json::object_t&>();
+  const std::span<const DataMember> members = object_->members();
   auto member = members.begin();
   const auto end = members.end();
   for (const DataDictKeys::Key& key : keys.sorted()) {
-    while (member != end && !sameKey(member->first, key.name) &&
-           member->first.compare(key.name) < 0) {
+    while (member != end && !sameKey(member->key(), key.name) && member->key() < key.name) {
       ++member;
     }
     if (member == end) return;
-    if (sameKey(member->first, key.name)) {
-      values[key.slot] = &member->second;
+    if (sameKey(member->key(), key.name)) {
+      values[key.slot] = &member->value();
       ++member;
     }
   }
@@ -55,13 +62,11 @@ DataDictKeys::DataDictKeys(const std::string_view* names, std::size_t count) {
             [](const Key& a, const Key& b) { return a.name < b.name; });
 }
 
-GraphQLOutputType GraphQLOutputType::scalar(std::string_view name, ScalarReader read,
-                                            ScalarInPlaceReader readInPlace) {
+GraphQLOutputType GraphQLOutputType::scalar(std::string_view name, ScalarReader read) {
   GraphQLOutputType type;
   type.kind_ = Kind::scalar;
   type.name_ = name;
   type.read_ = read;
-  type.readInPlace_ = readInPlace;
   return type;
 }
 
@@ -163,4 +168,9 @@ SelectionSetSchema::SelectionSetSchema(const GraphQLObjectType& parentType,
   fieldsByKey_ = fields_;
   std::sort(fieldsByKey_.begin(), fieldsByKey_.end(),
             [](const auto* a, const auto* b) { return a->responseKey() < b->responseKey(); });
+  keyRanks_.resize(fields_.size());
+  for (std::size_t rank = 0; rank < fieldsByKey_.size(); ++rank) {
+    const auto index = std::find(fields_.begin(), fields_.end(), fieldsByKey_[rank]);
+    keyRanks_[static_cast<std::size_t>(index - fields_.begin())] = rank;
+  }
 }

@@ -11,8 +11,9 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include "Platform/GraphQL/DataValue.h"
 #include "Platform/GraphQL/GraphQLEnum.h"
 #include "Platform/GraphQL/GraphQLScalar.h"
 #include "Platform/GraphQL/GraphQLSchema.h"
@@ -58,12 +59,17 @@ class DataDictKeys;
 class DataDict {
  public:
   DataDict();  // an empty object
-  explicit DataDict(nlohmann::json object);
+  // The whole of a document.
+  explicit DataDict(std::shared_ptr<const DataDocument> document);
+  // A copy of a JSON value.
+  explicit DataDict(const nlohmann::json& object);
 
-  const nlohmann::json& json() const { return *object_; }
+  const DataValue& value() const { return *object_; }
+  // The value as JSON (a copy).
+  nlohmann::json toJSON() const;
   // The value of a nested object or list element, sharing this document.
-  DataDict child(const nlohmann::json& value) const {
-    return DataDict(std::shared_ptr<const nlohmann::json>(object_, &value));
+  DataDict child(const DataValue& value) const {
+    return DataDict(std::shared_ptr<const DataValue>(object_, &value));
   }
 
   // The field under `key` as T. Reading checked data never fails; on data
@@ -75,17 +81,17 @@ class DataDict {
   // values[slot] is the value under the key of that slot, or null when the
   // object has none (or is not an object). One pass costs less than a look-up
   // per field when most of an object's fields are read.
-  void findMembers(const DataDictKeys& keys, const nlohmann::json** values) const;
+  void findMembers(const DataDictKeys& keys, const DataValue** values) const;
   // A value that findMembers found (null: none) as T, as `get` reads it.
   template <class T>
-  T getFound(const nlohmann::json* value) const;
+  T getFound(const DataValue* value) const;
 
   bool operator==(const DataDict& other) const { return *object_ == *other.object_; }
-  std::size_t hashValue() const { return std::hash<nlohmann::json>()(*object_); }
+  std::size_t hashValue() const { return object_->hashValue(); }
 
  private:
-  explicit DataDict(std::shared_ptr<const nlohmann::json> object) : object_(std::move(object)) {}
-  std::shared_ptr<const nlohmann::json> object_;
+  explicit DataDict(std::shared_ptr<const DataValue> object) : object_(std::move(object)) {}
+  std::shared_ptr<const DataValue> object_;
 };
 
 // The keys that a selection set's accessors read, each with the slot that
@@ -121,10 +127,9 @@ class DataDictMembers {
   }
 
   // The value in `slot` of `dict`'s members under `keys`; null for none.
-  const nlohmann::json* value(const DataDict& dict, const DataDictKeys& keys,
-                              std::size_t slot) const {
+  const DataValue* value(const DataDict& dict, const DataDictKeys& keys, std::size_t slot) const {
     if (!found_.load(std::memory_order_acquire)) {
-      const nlohmann::json* values[N];
+      const DataValue* values[N];
       dict.findMembers(keys, values);
       for (std::size_t index = 0; index < N; ++index) {
         values_[index].store(values[index], std::memory_order_relaxed);
@@ -136,7 +141,7 @@ class DataDictMembers {
 
  private:
   mutable std::atomic<bool> found_{false};
-  mutable std::atomic<const nlohmann::json*> values_[N];
+  mutable std::atomic<const DataValue*> values_[N];
 };
 
 // The base of every selection set: the held response object.
@@ -177,13 +182,10 @@ struct std::hash<T> {
 class GraphQLOutputType {
  public:
   enum class Kind { scalar, enumeration, object, list, nonNull };
-  using ScalarReader = std::optional<nlohmann::json> (*)(const nlohmann::json&);
-  // The same reading done on the value itself; false when it does not convert.
-  using ScalarInPlaceReader = bool (*)(nlohmann::json&);
+  using ScalarReader = std::optional<DataValue> (*)(const DataValue&);
   using SchemaAccessor = const SelectionSetSchema& (*)();
 
-  static GraphQLOutputType scalar(std::string_view name, ScalarReader read,
-                                  ScalarInPlaceReader readInPlace = nullptr);
+  static GraphQLOutputType scalar(std::string_view name, ScalarReader read);
   static GraphQLOutputType enumeration(std::string_view name);
   static GraphQLOutputType object(SchemaAccessor selectionSet);
   static GraphQLOutputType list(GraphQLOutputType element);
@@ -200,8 +202,6 @@ class GraphQLOutputType {
   // The innermost named type.
   const GraphQLOutputType& namedType() const;
   ScalarReader scalarReader() const { return read_; }
-  // None when the scalar was described without one (read with `scalarReader`).
-  ScalarInPlaceReader scalarInPlaceReader() const { return readInPlace_; }
   const SelectionSetSchema& selectionSet() const { return selectionSet_(); }
   // The type as GraphQL writes it: "String", "[UserTask!]!".
   std::string description() const;
@@ -211,7 +211,6 @@ class GraphQLOutputType {
   Kind kind_ = Kind::scalar;
   std::string_view name_;
   ScalarReader read_ = nullptr;
-  ScalarInPlaceReader readInPlace_ = nullptr;
   SchemaAccessor selectionSet_ = nullptr;
   std::shared_ptr<const GraphQLOutputType> ofType_;
 };
@@ -273,6 +272,8 @@ class SelectionSetSchema {
   const std::vector<const GraphQLField*>& fields() const { return fields_; }
   // The same in the order of their response keys.
   const std::vector<const GraphQLField*>& fieldsByKey() const { return fieldsByKey_; }
+  // Where fields()[index] stands in fieldsByKey().
+  std::size_t keyRank(std::size_t index) const { return keyRanks_[index]; }
   const GraphQLSchemaInfo& schema() const { return schema_; }
 
  private:
@@ -280,6 +281,7 @@ class SelectionSetSchema {
   GraphQLSelections selections_;
   std::vector<const GraphQLField*> fields_;
   std::vector<const GraphQLField*> fieldsByKey_;
+  std::vector<std::size_t> keyRanks_;
   const GraphQLSchemaInfo& schema_;
 };
 
@@ -310,10 +312,9 @@ struct GraphQLOutputTraits;
 template <GraphQLScalar T>
 struct GraphQLOutputTraits<T> {
   static GraphQLOutputType type() {
-    return GraphQLOutputType::scalar(GraphQLScalarTraits<T>::name, &GraphQLScalarTraits<T>::read,
-                                     &readGraphQLScalarInPlace<T>);
+    return GraphQLOutputType::scalar(GraphQLScalarTraits<T>::name, &GraphQLScalarTraits<T>::read);
   }
-  static T decode(const DataDict&, const nlohmann::json& value) {
+  static T decode(const DataDict&, const DataValue& value) {
     return GraphQLScalarTraits<T>::decode(value);
   }
 };
@@ -321,16 +322,16 @@ struct GraphQLOutputTraits<T> {
 template <EnumType E>
 struct GraphQLOutputTraits<GraphQLEnum<E>> {
   static GraphQLOutputType type() { return GraphQLOutputType::enumeration(EnumTraits<E>::name); }
-  static GraphQLEnum<E> decode(const DataDict&, const nlohmann::json& value) {
-    return GraphQLEnum<E>(value.is_string() ? value.get<std::string>() : std::string());
+  static GraphQLEnum<E> decode(const DataDict&, const DataValue& value) {
+    return GraphQLEnum<E>(std::string(value.asString()));
   }
 };
 
 template <class T>
 struct GraphQLOutputTraits<std::optional<T>> {
   static GraphQLOutputType type() { return GraphQLOutputTraits<T>::type(); }
-  static std::optional<T> decode(const DataDict& parent, const nlohmann::json& value) {
-    if (value.is_null()) return std::nullopt;
+  static std::optional<T> decode(const DataDict& parent, const DataValue& value) {
+    if (value.isNull()) return std::nullopt;
     return GraphQLOutputTraits<T>::decode(parent, value);
   }
 };
@@ -338,11 +339,10 @@ struct GraphQLOutputTraits<std::optional<T>> {
 template <class T>
 struct GraphQLOutputTraits<std::vector<T>> {
   static GraphQLOutputType type() { return GraphQLOutputType::list(GraphQLOutputType::of<T>()); }
-  static std::vector<T> decode(const DataDict& parent, const nlohmann::json& value) {
+  static std::vector<T> decode(const DataDict& parent, const DataValue& value) {
     std::vector<T> elements;
-    if (!value.is_array()) return elements;
-    elements.reserve(value.size());
-    for (const auto& element : value) {
+    elements.reserve(value.elements().size());
+    for (const DataValue& element : value.elements()) {
       elements.push_back(GraphQLOutputTraits<T>::decode(parent, element));
     }
     return elements;
@@ -352,8 +352,8 @@ struct GraphQLOutputTraits<std::vector<T>> {
 template <SelectionSetType S>
 struct GraphQLOutputTraits<S> {
   static GraphQLOutputType type() { return GraphQLOutputType::object(&selectionSetSchema<S>); }
-  static S decode(const DataDict& parent, const nlohmann::json& value) {
-    return value.is_object() ? S(parent.child(value)) : S(DataDict());
+  static S decode(const DataDict& parent, const DataValue& value) {
+    return value.isObject() ? S(parent.child(value)) : S(DataDict());
   }
 };
 
@@ -372,17 +372,15 @@ GraphQLOutputType GraphQLOutputType::of() {
 }
 
 // The value of a field that an object does not have.
-const nlohmann::json& missingDataValue();
+inline constexpr DataValue missingDataValue{};
 
 template <class T>
 T DataDict::get(std::string_view key) const {
-  const nlohmann::json& object = *object_;
-  if (!object.is_object()) return GraphQLOutputTraits<T>::decode(*this, missingDataValue());
-  auto found = object.find(key);
-  return GraphQLOutputTraits<T>::decode(*this, found == object.end() ? missingDataValue() : *found);
+  const DataValue* found = object_->find(key);
+  return GraphQLOutputTraits<T>::decode(*this, found ? *found : missingDataValue);
 }
 
 template <class T>
-T DataDict::getFound(const nlohmann::json* value) const {
-  return GraphQLOutputTraits<T>::decode(*this, value ? *value : missingDataValue());
+T DataDict::getFound(const DataValue* value) const {
+  return GraphQLOutputTraits<T>::decode(*this, value ? *value : missingDataValue);
 }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Platform/GraphQL/GraphQLInput.h"
+#include "Platform/GraphQL/SelectionSet.h"
 #include "VellomarAPI/Sources/Schema/CustomScalars/Long.h"
 #include "VellomarAPI/Sources/Schema/Enums/FeeRateTypeEnum.h"
 #include "VellomarAPI/Sources/Schema/Enums/JobTypeEnum.h"
@@ -26,7 +27,7 @@ TEST(ScalarsAndEnumsTests, LongReadsNumbersAndBooleansOnly) {
         Case{"42", std::nullopt}, Case{json::array({1}), std::nullopt},
         Case{json::object(), std::nullopt}, Case{1e300, std::nullopt},
         Case{json(18446744073709551615ULL), std::nullopt}}) {
-    auto read = Traits::read(c.value);
+    auto read = Traits::read(DataDict(c.value).value());
     if (c.expected) {
       ASSERT_TRUE(read) << c.value;
       EXPECT_EQ(Traits::decode(*read), *c.expected) << c.value;

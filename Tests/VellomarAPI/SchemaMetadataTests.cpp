@@ -39,7 +39,7 @@ TEST(SchemaMetadataTests, EveryObjectTypeFindsItself) {
 }
 
 TEST(SchemaMetadataTests, NoObjectHasACacheKey) {
-  nlohmann::json candidate = {{"__typename", "Candidate"}, {"id", 42}};
+  const DataDict candidate(nlohmann::json{{"__typename", "Candidate"}, {"id", 42}});
   EXPECT_EQ(SchemaConfiguration::cacheKeyInfo(Objects::Candidate, candidate), std::nullopt);
   for (const GraphQLObjectType* type : Objects::all) {
     EXPECT_EQ(SchemaMetadata::configuration::cacheKeyInfo(*type, candidate), std::nullopt);

@@ -155,6 +155,7 @@ TEST_F(ApolloClientTests, ReportsDataErrorsAndFailures) {
       {"HTTP status", answer({{"data", page("Call")}}, 500), false, false, 0,
        "Received a 500 response"},
       {"not JSON", json{{"status", 200}, {"body", "<html>"}}, false, false, 0, "not a JSON object"},
+      {"text for a body", raw(R"("data")"), false, false, 0, "not a JSON object"},
       // Hostile answers fail as unreadable, whatever part of them is spoilt.
       {"number out of range", raw(R"({"data":null,"extensions":{"cost":1e400}})"), false, false, 0,
        "not a JSON object"},

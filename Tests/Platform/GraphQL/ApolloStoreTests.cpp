@@ -16,8 +16,8 @@ json tasksData(const std::string& title) {
 }
 
 void publish(ApolloStore& store, const std::shared_ptr<TasksQuery>& query, const json& data) {
-  json checked = GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), data);
-  store.publish(checked, AnyGraphQLOperation(query));
+  store.publish(GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), data),
+                AnyGraphQLOperation(query));
 }
 
 TEST(ApolloStoreTests, KeysObjectsByPathAndReadsThemBack) {
@@ -64,9 +64,11 @@ TEST(ApolloStoreTests, AMissingFieldIsAMiss) {
 // A schema whose objects with an "id" have an identity of their own.
 struct KeyedSchema {
   struct configuration {
-    static std::optional<CacheKeyInfo> cacheKeyInfo(const GraphQLObjectType&, const json& object) {
-      if (!object.contains("id")) return std::nullopt;
-      return CacheKeyInfo{object["id"].dump(), std::nullopt};
+    static std::optional<CacheKeyInfo> cacheKeyInfo(const GraphQLObjectType&,
+                                                    const DataDict& object) {
+      const DataValue* id = object.value().find("id");
+      if (!id) return std::nullopt;
+      return CacheKeyInfo{std::to_string(object.get<int>("id")), std::nullopt};
     }
   };
   static const GraphQLObjectType* objectType(std::string_view name) {
@@ -98,7 +100,8 @@ struct KeyedQuery : GraphQLQuery {
 TEST(ApolloStoreTests, SchemaIdentityReplacesThePath) {
   ApolloStore store;
   auto query = std::make_shared<KeyedQuery>();
-  store.publish(json{{"me", {{"__typename", "Person"}, {"id", 9}}}}, AnyGraphQLOperation(query));
+  store.publish(DataDict(json{{"me", {{"__typename", "Person"}, {"id", 9}}}}),
+                AnyGraphQLOperation(query));
   EXPECT_EQ(store.keys(), (std::vector<CacheKey>{"Person:9", "QUERY_ROOT"}));
   EXPECT_TRUE(store.load(query));
 }

@@ -5,6 +5,7 @@
 #include "Platform/Foundation/JSONCoding.h"
 #include "Platform/GraphQL/GraphQLExecutor.h"
 #include "Platform/GraphQL/GraphQLResult.h"
+#include "Platform/GraphQL/Interceptors.h"
 #include "Tests/Platform/GraphQL/TestSchema.h"
 
 namespace {
@@ -29,8 +30,14 @@ json validData() {
 }
 
 TasksQuery::Data read(const json& data) {
-  return TasksQuery::Data(
-      DataDict(GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), data)));
+  return TasksQuery::Data(GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), data));
+}
+
+// The data read as the chain reads an answer's text.
+TasksQuery::Data parse(const json& data) {
+  const GraphQLResult<DataDict> result = JSONResponseParsingInterceptor::parse(
+      selectionSetSchema<TasksQuery::Data>(), json{{"data", data}}.dump());
+  return TasksQuery::Data(result.data.value_or(DataDict()));
 }
 
 TEST(GraphQLResponseReadingTests, ReadsEveryKindOfField) {
@@ -49,7 +56,7 @@ TEST(GraphQLResponseReadingTests, ReadsEveryKindOfField) {
   EXPECT_EQ(item.owner()->name(), "Ada");
   EXPECT_EQ(item.owner()->tags(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(item.typeName(), "Task");
-  EXPECT_FALSE(item.dict.json().contains("unselected"));
+  EXPECT_FALSE(item.dict.toJSON().contains("unselected"));
   EXPECT_EQ(read(data).tasks().total(), 1);
 }
 
@@ -151,10 +158,10 @@ TEST(GraphQLResponseReadingTests, OfSeveralFaultsTheFirstInSelectionOrderIsRepor
   for (const auto& c : cases) {
     json data = validData();
     c.spoil(data);
-    for (const bool inPlace : {false, true}) {
+    for (const bool fromText : {false, true}) {
       try {
-        if (inPlace) {
-          GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), json(data));
+        if (fromText) {
+          parse(data);
         } else {
           read(data);
         }
@@ -166,22 +173,22 @@ TEST(GraphQLResponseReadingTests, OfSeveralFaultsTheFirstInSelectionOrderIsRepor
   }
 }
 
-TEST(GraphQLResponseReadingTests, ReadingInPlaceGivesWhatReadingACopyGives) {
+TEST(GraphQLResponseReadingTests, ReadingTextGivesWhatReadingAValueGives) {
   json data = validData();
   auto& item = data["tasks"]["items"][0];
   item["id"] = 12.9;
   item["zzz"] = {1, 2};  // not selected, sorting after every selected key
   item["owner"]["aaa"] = "x";
   data["tasks"]["items"].push_back(validItem());
-  const json copied = GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), data);
-  const json inPlace = GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), json(data));
-  EXPECT_EQ(inPlace, copied);
-  EXPECT_EQ(inPlace["tasks"]["items"][0]["id"], 12);
-  EXPECT_FALSE(inPlace["tasks"]["items"][0].contains("zzz"));
-  EXPECT_FALSE(inPlace["tasks"]["items"][0]["owner"].contains("aaa"));
+  const TasksQuery::Data value = read(data);
+  const TasksQuery::Data text = parse(data);
+  EXPECT_EQ(text, value);
+  const json kept = text.dict.toJSON();
+  EXPECT_EQ(kept["tasks"]["items"][0]["id"], 12);
+  EXPECT_FALSE(kept["tasks"]["items"][0].contains("zzz"));
+  EXPECT_FALSE(kept["tasks"]["items"][0]["owner"].contains("aaa"));
   // Read again, it stays as it is.
-  EXPECT_EQ(GraphQLExecutor::execute(selectionSetSchema<TasksQuery::Data>(), json(inPlace)),
-            inPlace);
+  EXPECT_EQ(read(kept), value);
 }
 
 TEST(GraphQLResponseReadingTests, AnAnswerIsReadAsItIsParsedOrLeftToTheReadingApart) {
@@ -192,15 +199,18 @@ TEST(GraphQLResponseReadingTests, AnAnswerIsReadAsItIsParsedOrLeftToTheReadingAp
   auto& item = body["data"]["tasks"]["items"][0];
   item["id"] = 12.9;
   item["unselected"] = {{"deep", {1, 2}}};
-  const std::optional<json> parsed = GraphQLExecutor::parseResponse(selections, body.dump());
+  const std::optional<DataDict> parsed = GraphQLExecutor::parseResponse(selections, body.dump());
   ASSERT_TRUE(parsed);
   json expected = body;
-  expected["data"] = GraphQLExecutor::execute(selections, body["data"]);
-  EXPECT_EQ(*parsed, expected);
+  expected["data"] = GraphQLExecutor::execute(selections, body["data"]).toJSON();
+  EXPECT_EQ(parsed->toJSON(), expected);
   for (const bool nullData : {true, false}) {
     json withoutData = {{"errors", json::array({{{"message", "no"}}})}};
     if (nullData) withoutData["data"] = nullptr;
-    EXPECT_EQ(GraphQLExecutor::parseResponse(selections, withoutData.dump()), withoutData);
+    const std::optional<DataDict> read =
+        GraphQLExecutor::parseResponse(selections, withoutData.dump());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->toJSON(), withoutData);
   }
 
   // What it gives up on, the usual reading reports.
@@ -223,8 +233,12 @@ TEST(GraphQLResponseReadingTests, AnAnswerIsReadAsItIsParsedOrLeftToTheReadingAp
            std::string(R"([{"data":null}])"),
            std::string(R"({"data":)"),
            R"({"extensions":)" + deep + "}",
+           // nested too deeply within a member that is not selected
+           answer(R"({"id":7,"unselected":)" + deep + "," + fields + "}"),
+           std::string(R"("data")"),
+           std::string("7"),
        }) {
-    EXPECT_EQ(GraphQLExecutor::parseResponse(selections, text), std::nullopt) << text;
+    EXPECT_FALSE(GraphQLExecutor::parseResponse(selections, text)) << text;
   }
 }
 

@@ -26,8 +26,7 @@ inline constexpr GraphQLObjectType Subscription{"Subscription"};
 
 struct Schema {
   struct configuration {
-    static std::optional<CacheKeyInfo> cacheKeyInfo(const GraphQLObjectType&,
-                                                    const nlohmann::json&) {
+    static std::optional<CacheKeyInfo> cacheKeyInfo(const GraphQLObjectType&, const DataDict&) {
       return std::nullopt;
     }
   };

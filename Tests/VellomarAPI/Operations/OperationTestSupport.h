@@ -38,13 +38,14 @@ inline nlohmann::json standInData(const std::string& operationName) {
 template <class Operation>
 typename Operation::Data read(const nlohmann::json& data) {
   using Data = typename Operation::Data;
-  nlohmann::json checked = GraphQLExecutor::execute(selectionSetSchema<Data>(), data);
-  const std::optional<nlohmann::json> parsed = GraphQLExecutor::parseResponse(
+  DataDict checked = GraphQLExecutor::execute(selectionSetSchema<Data>(), data);
+  const std::optional<DataDict> parsed = GraphQLExecutor::parseResponse(
       selectionSetSchema<Data>(), nlohmann::json{{"data", data}}.dump());
-  if (!parsed || parsed->at("data") != checked) {
+  const DataValue* parsedData = parsed ? parsed->value().find("data") : nullptr;
+  if (!parsedData || *parsedData != checked.value()) {
     throw std::logic_error("the answer read as it was parsed differs from its data read apart");
   }
-  return Data(DataDict(std::move(checked)));
+  return Data(std::move(checked));
 }
 
 // The keys of the JSON object written as `text`: which fields a record's

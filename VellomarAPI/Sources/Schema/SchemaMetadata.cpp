@@ -6,7 +6,7 @@
 namespace VellomarAPI {
 
 std::optional<CacheKeyInfo> SchemaConfiguration::cacheKeyInfo(const GraphQLObjectType&,
-                                                              const nlohmann::json&) {
+                                                              const DataDict&) {
   return std::nullopt;
 }
 

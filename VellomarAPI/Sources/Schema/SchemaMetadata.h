@@ -3,8 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "Platform/GraphQL/GraphQLSchema.h"
 #include "Platform/GraphQL/SelectionSet.h"
 #include "VellomarAPI/Sources/Schema/Interfaces/Interfaces.h"
@@ -16,7 +14,7 @@ namespace VellomarAPI {
 // store keys every object by its path.
 struct SchemaConfiguration {
   static std::optional<CacheKeyInfo> cacheKeyInfo(const GraphQLObjectType& type,
-                                                  const nlohmann::json& object);
+                                                  const DataDict& object);
 };
 
 // The schema as the client sees it.

@@ -4,20 +4,19 @@
 
 namespace {
 
-std::optional<long long> readLong(const nlohmann::json& value) {
+std::optional<long long> readLong(const DataValue& value) {
   return readGraphQLInteger(value, std::numeric_limits<VellomarAPI::Long>::min(),
                             std::numeric_limits<VellomarAPI::Long>::max());
 }
 
 }  // namespace
 
-std::optional<nlohmann::json> GraphQLScalarTraits<VellomarAPI::Long>::read(
-    const nlohmann::json& value) {
+std::optional<DataValue> GraphQLScalarTraits<VellomarAPI::Long>::read(const DataValue& value) {
   auto number = readLong(value);
   if (!number) return std::nullopt;
-  return nlohmann::json(static_cast<VellomarAPI::Long>(*number));
+  return DataValue::integer(*number);
 }
 
-VellomarAPI::Long GraphQLScalarTraits<VellomarAPI::Long>::decode(const nlohmann::json& value) {
+VellomarAPI::Long GraphQLScalarTraits<VellomarAPI::Long>::decode(const DataValue& value) {
   return static_cast<VellomarAPI::Long>(readLong(value).value_or(0));
 }

@@ -21,7 +21,7 @@ using Long = std::int64_t;
 template <>
 struct GraphQLScalarTraits<VellomarAPI::Long> {
   static constexpr std::string_view name = "Long";
-  static std::optional<nlohmann::json> read(const nlohmann::json& value);
-  static VellomarAPI::Long decode(const nlohmann::json& value);
+  static std::optional<DataValue> read(const DataValue& value);
+  static VellomarAPI::Long decode(const DataValue& value);
   static nlohmann::json encode(VellomarAPI::Long value) { return value; }
 };
