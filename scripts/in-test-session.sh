@@ -15,11 +15,15 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # without asking anyone.
 printf 'vellomar-tests' | gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null
 
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+# Twice as many tests as processors: a window flow spends about half its time
+# waiting (on the app's animations, which run at real time, and on the
+# stand-in), so two flows a processor keep it busy.
+jobs=$(($(nproc) * 2))
+ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
 # Calendar and date code must not depend on the machine's time zone: run
 # the Foundation tests again in two more zones, one on each side of UTC.
 if ctest --test-dir "$build" -N -L timezone | grep -q 'Total Tests: [1-9]'; then
   for zone in America/New_York Australia/Sydney; do
-    TZ=$zone ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -L timezone
+    TZ=$zone ctest --test-dir "$build" --output-on-failure -j "$jobs" -L timezone
   done
 fi
