@@ -238,4 +238,44 @@ TEST(TasksListPageViewModel, AnAddedTaskOnTheDayReloadsFromScratch) {
   EXPECT_EQ(test.tasks->requests.back().limit, 10);
 }
 
+// A task saved while the day's list loads: that load may have been asked
+// for before the task was saved, so the day is asked for again, and the
+// answer to the last request is what the list shows. A refresh in the
+// meantime leaves the load to go on.
+TEST(TasksListPageViewModel, ATaskSavedWhileTheDayLoadsIsInTheListThatFollows) {
+  enum class Loading { firstPage, reloadAfterAnAddedTask };
+  for (const auto loading : {Loading::firstPage, Loading::reloadAfterAnAddedTask}) {
+    SCOPED_TRACE(loading == Loading::firstPage ? "first page" : "reload after an added task");
+    HomeTestRoot test;
+    auto page = test.root->createTasksListPageViewModel(1, test.today());
+    HomeTestRoot::drain();
+    VellomarAPI::UserTaskInput input{InputDict{}};
+    input.setStartAt(
+        Formatting::iso8601FractionalSeconds()->string(test.root->dateController()->now()));
+    if (loading == Loading::reloadAfterAnAddedTask) {
+      test.tasks->answer(homeTestPage({homeTestTask(1)}, 1, 0));
+      HomeTestRoot::drain();
+      NotificationCenter::defaultCenter()->post(AppNotifications::taskAdded(), input);
+    }
+    const auto asked = test.tasks->requests.size();
+    ASSERT_TRUE(page->searchState.get().isSearching());
+
+    page->searchRefresh();
+    EXPECT_EQ(test.tasks->requests.size(), asked);
+    NotificationCenter::defaultCenter()->post(AppNotifications::taskAdded(), input);
+    HomeTestRoot::drain();
+    ASSERT_EQ(test.tasks->requests.size(), asked + 1);
+    const TasksRequest& request = test.tasks->requests.back();
+    EXPECT_EQ(tasksPageIso(request.start), tasksPageIso(test.today()));
+    EXPECT_EQ(request.offset, 0);
+    EXPECT_EQ(request.limit, 10);
+    EXPECT_TRUE(page->searchState.get().isSearching());
+
+    test.tasks->answer(homeTestPage({homeTestTask(1), homeTestTask(2)}, 2, 0));
+    HomeTestRoot::drain();
+    EXPECT_EQ(tasksPageIds(page->searchState.get(), 0), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_FALSE(page->isBusy.get());
+  }
+}
+
 }  // namespace

@@ -144,23 +144,24 @@ void TasksListPageViewModel::cancelSearch() {
 
 void TasksListPageViewModel::search(Date startAt, Date endAt, Date overdueAt, bool includeCompleted,
                                     bool includeOverdue, VellomarAPI::UserTaskSort orderBy) {
-  cancelSearch();
   const TasksFilter filter{startAt, endAt, overdueAt, includeCompleted, includeOverdue, orderBy};
   const auto& held = searchState.get();
+  // The same result shown: a reload of it in flight goes on.
   if (std::holds_alternative<TasksSearchState::found>(held.value) && held.filter() == filter) {
     return;
   }
+  cancelSearch();
   updateState(TasksSearchState::searching{});
   requestPage(filter, 0, recordsPerPage);
 }
 
 void TasksListPageViewModel::searchReset() {
-  cancelSearch();
   const auto filter = searchState.get().filter();
   if (!filter) {
     loggingController()->info("searchReset: Search state filter should not be nil.");
     return;
   }
+  cancelSearch();
   updateState(TasksSearchState::searching{});
   requestPage(*filter, 0, recordsPerPage);
 }
@@ -177,13 +178,15 @@ void TasksListPageViewModel::searchNext() {
 }
 
 void TasksListPageViewModel::searchRefresh() {
-  cancelSearch();
+  // Without a result there is nothing to refresh, and the day's load in
+  // flight, if any, goes on.
   const auto& state = searchState.get();
   const auto filter = state.filter();
   if (!filter) {
     loggingController()->info("searchRefresh: Search state filter should not be nil.");
     return;
   }
+  cancelSearch();
   requestPage(*filter, 0, state.count() + recordsPerPage);
 }
 
@@ -259,9 +262,16 @@ void TasksListPageViewModel::onTaskUpdated(const Notification& notification) {
 }
 
 void TasksListPageViewModel::reloadForStart(const std::optional<std::string>& startAt) {
-  const auto start = startAt ? toIsoDate(*startAt) : std::nullopt;
   const auto filter = searchState.get().filter();
-  if (start && filter && isSameDate(filter->startAt, *start, dateController()->calendar)) {
+  if (!filter) {
+    // No result held: the day is still loading (its request may have gone
+    // out before the task was saved, and its answer then lacks it) or its
+    // load failed. The day is searched afresh.
+    searchDay(date.get(), taskFilter_);
+    return;
+  }
+  const auto start = startAt ? toIsoDate(*startAt) : std::nullopt;
+  if (start && isSameDate(filter->startAt, *start, dateController()->calendar)) {
     searchReset();
   } else {
     searchRefresh();

@@ -45,9 +45,10 @@ using TasksSearchState = SearchState<bool, ListItemRef<TasksItemViewModel>, Task
 // and completed tasks the saved filter asks for, into an upcoming and a
 // completed section; keeps the section titles and the footer's caption;
 // opens the filter picker from the first section's trailing title and
-// stores the filter chosen there; reloads when a task is added or edited;
-// and runs the completion and deletion that its rows ask for through the
-// `taskCompletion` and `taskDeletion` notifications.
+// stores the filter chosen there; reloads when a task is added or edited
+// (the whole day again while the day is still loading, whose request may
+// have gone out before the task was saved); and runs the completion and deletion that its rows ask
+// for through the `taskCompletion` and `taskDeletion` notifications.
 //
 // Made by the view-model builder with makeViewModel; main thread only.
 class TasksListPageViewModel : public DetailPageViewModel,
@@ -97,14 +98,16 @@ class TasksListPageViewModel : public DetailPageViewModel,
   // Drops the page requests and mutations in flight.
   virtual void cancelSearch();
   // Loads a day from its first page, showing the searching state, unless
-  // the same filter's result is shown already.
+  // the same filter's result is shown already (whose reload, if one is in
+  // flight, goes on).
   virtual void search(Date startAt, Date endAt, Date overdueAt, bool includeCompleted,
                       bool includeOverdue, VellomarAPI::UserTaskSort orderBy);
   // Loads the held filter's first page again, showing the searching state.
   virtual void searchReset();
   void searchNext() override;
   // Loads everything loaded so far and one page more in one request,
-  // keeping the rows on screen until the answer replaces them.
+  // keeping the rows on screen until the answer replaces them. Without a
+  // result held, nothing: a load in flight goes on.
   void searchRefresh() override;
   // Opens the filter picker with the stored filter.
   void trailingTitleTapped(std::int64_t sectionIndex = 0) override;
