@@ -47,8 +47,9 @@ using TasksSearchState = SearchState<bool, ListItemRef<TasksItemViewModel>, Task
 // opens the filter picker from the first section's trailing title and
 // stores the filter chosen there; reloads when a task is added or edited
 // (the whole day again while the day is still loading, whose request may
-// have gone out before the task was saved); and runs the completion and deletion that its rows ask
-// for through the `taskCompletion` and `taskDeletion` notifications.
+// have gone out before the task was saved); and runs the completion and
+// deletion that its rows ask for through the `taskCompletion` and
+// `taskDeletion` notifications.
 //
 // Made by the view-model builder with makeViewModel; main thread only.
 class TasksListPageViewModel : public DetailPageViewModel,
