@@ -200,9 +200,13 @@ class TextNode final : public ViewNode {
     if (view_->font() != style_.font) view_->setFont(style_.font);
     if (view_->textColor() != style_.color) view_->setTextColor(style_.color);
     if (view_->attributedText() != attributed_) view_->setAttributedText(attributed_);
-    view_->setTextAlignment(style_.alignment);
-    view_->setLineBreakMode(style_.lineBreakMode);
-    view_->setNumberOfLines(measure(ProposedViewSize::of(frame_.size)).lineCount);
+    // Each of these lays the label's text out afresh: set only on change.
+    if (view_->textAlignment() != style_.alignment) view_->setTextAlignment(style_.alignment);
+    if (view_->lineBreakMode() != style_.lineBreakMode) {
+      view_->setLineBreakMode(style_.lineBreakMode);
+    }
+    const int lines = measure(ProposedViewSize::of(frame_.size)).lineCount;
+    if (view_->numberOfLines() != lines) view_->setNumberOfLines(lines);
     if (view_->redacted != redacted_) {
       view_->redacted = redacted_;
       view_->setNeedsDisplay();

@@ -57,8 +57,10 @@ int appMain(int argc, char** argv, const AppProgram& program) {
     return token ? std::make_shared<AppDelegate>(*token) : std::make_shared<AppDelegate>();
   });
   UISceneDelegateClasses::registerClass<SceneDelegate>();
-  // URLs the app hands over go to the desktop's handlers.
-  UIApplication::shared()->setURLOpener(std::make_shared<XdgURLOpener>());
+  // URLs the app hands over go to the desktop's handlers, which it learns
+  // once the first screen is shown.
+  const auto urlOpener = std::make_shared<XdgURLOpener>();
+  UIApplication::shared()->setURLOpener(urlOpener);
   // Web views draw HTML with the app's own styled text.
   WKWebViewConfiguration::setDefaultHTMLRenderer(WebViewText::renderedHTML);
   std::optional<std::string> appDelegate = delegateClassName();
@@ -82,7 +84,10 @@ int appMain(int argc, char** argv, const AppProgram& program) {
       std::cerr << program.name << ": " << error << " (--headless runs the app without a window)\n";
       return 1;
     }
-    host->setWhenFirstIdle(writeScreenshot);
+    host->setWhenFirstIdle([writeScreenshot, urlOpener] {
+      writeScreenshot();
+      urlOpener->queryHandlers();
+    });
     if (options.inspect) {
       std::error_code failed;
       std::filesystem::create_directories(*options.inspect, failed);
