@@ -7,6 +7,7 @@
 
 #include "Platform/Services/URLOpener.h"
 #include "Platform/UI/UIApplicationMain.h"
+#include "Platform/UI/UIFont.h"
 #include "Platform/WebKit/WKWebView.h"
 #include "Platform/Window/DesktopWindowHost.h"
 #include "VellomarMobile/App/AppOptions.h"
@@ -50,6 +51,8 @@ int appMain(int argc, char** argv, const AppProgram& program) {
     std::cerr << program.name << ": --sample NAME names the sample to show\n\n" << usage;
     return 2;
   }
+  // The fonts' configuration is read while the app starts.
+  UIFont::prepareFonts();
   applySettings(options);
 
   auto token = options.monitoringToken;
