@@ -647,24 +647,32 @@ void UIView::layoutSubtree(const SafeAreaWalk* above) {
   // The safe area as safeAreaInsets() finds it, from what the superview
   // passed down.
   std::optional<SafeAreaWalk> here;
+  CGPoint origin;  // of the view's rectangle in the window
   const CGAffineTransform& t = transform_;
   if (above && t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1) {
     const CGRect rect{center_.x + t.tx - bounds_.size.width / 2 + above->offset.x,
                       center_.y + t.ty - bounds_.size.height / 2 + above->offset.y,
                       bounds_.size.width, bounds_.size.height};
-    here = SafeAreaWalk{above->window,
-                        {rect.origin.x - bounds_.origin.x, rect.origin.y - bounds_.origin.y},
-                        narrowedSafeRect(above->safe, rect, additionalSafeAreaInsets_)};
+    origin = rect.origin;
+    here = SafeAreaWalk{
+        above->window, {}, narrowedSafeRect(above->safe, rect, additionalSafeAreaInsets_)};
     noteSafeAreaInsets(insetsOutside(rect, here->safe, above->window->bounds()));
   } else if (const UIWindow* w = window()) {
     if (w == this) {
-      here = SafeAreaWalk{w, {0, 0}, w->windowSafeAreaInsets().inset(w->bounds())};
+      // The window's subviews lie in its bounds coordinates.
+      here = SafeAreaWalk{w, {}, w->windowSafeAreaInsets().inset(w->bounds())};
     } else {
       noteSafeAreaInsets(safeAreaInsets());
     }
   }
   for (const auto& child : std::vector(subviews_)) {
-    if (child->superview_ == this) child->layoutSubtree(here ? &*here : nullptr);
+    if (child->superview_ != this) continue;
+    // The bounds origin as it is now: a subview laid out before may have
+    // scrolled this view.
+    if (here && here->window != this) {
+      here->offset = {origin.x - bounds_.origin.x, origin.y - bounds_.origin.y};
+    }
+    child->layoutSubtree(here ? &*here : nullptr);
   }
 }
 
