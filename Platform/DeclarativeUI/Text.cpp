@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "Platform/DeclarativeUI/Graph/RenderViews.h"
@@ -121,6 +122,7 @@ class TextNode final : public ViewNode {
     // layout passes: a list re-evaluated with the same rows measures none.
     if (!(text == attributed_) || !sameLook(oldStyle, style_) || oldLineLimit != lineLimit_) {
       measured_.clear();
+      natural_.reset();
     }
     attributed_ = text;
   }
@@ -177,11 +179,51 @@ class TextNode final : public ViewNode {
     // A few proposals recur (a stack's probes, the frame given); a text
     // offered ever new widths keeps only the latest.
     if (measured_.size() >= kMeasuredKept) measured_.erase(measured_.begin());
+    // Text that fits a proposal unwrapped lies in it as it does unwrapped:
+    // laid out once, it answers every such proposal (a stack probes each
+    // text several times).
+    const Natural& natural = naturalLayout();
+    if (fitsUnwrapped(natural, proposal)) {
+      measured_.push_back({proposal, natural.size, natural.lineCount});
+      return measured_.back();
+    }
     const TextLayout layout = layoutFor(proposal);
     const CGSize size = layout.size();
     measured_.push_back(
         {proposal, {std::ceil(size.width), std::ceil(size.height)}, layout.lineCount()});
     return measured_.back();
+  }
+
+  // The text laid out with no width or height offered.
+  struct Natural {
+    CGSize exact;
+    CGSize size;
+    int lineCount = 0;
+    bool truncated = false;
+  };
+
+  const Natural& naturalLayout() {
+    if (!natural_) {
+      const TextLayout layout = layoutFor(ProposedViewSize::unspecified());
+      const CGSize exact = layout.size();
+      natural_ = Natural{exact,
+                         {std::ceil(exact.width), std::ceil(exact.height)},
+                         layout.lineCount(),
+                         layout.isTruncated()};
+    }
+    return *natural_;
+  }
+
+  // Whether the proposal's layout is the natural one: as wide as the
+  // unwrapped text at least, and as high (or the text one line, which
+  // layoutFor never cuts).
+  static bool fitsUnwrapped(const Natural& natural, const ProposedViewSize& proposal) {
+    if (natural.truncated) return false;
+    const bool wide = !proposal.width || !isFinite(*proposal.width) ||
+                      std::max<CGFloat>(*proposal.width, 1) >= natural.exact.width;
+    const bool high = !proposal.height || !isFinite(*proposal.height) ||
+                      natural.exact.height <= *proposal.height + 0.5 || natural.lineCount <= 1;
+    return wide && high;
   }
 
   CGSize computeSize(const ProposedViewSize& proposal) override {
@@ -200,9 +242,13 @@ class TextNode final : public ViewNode {
     if (view_->font() != style_.font) view_->setFont(style_.font);
     if (view_->textColor() != style_.color) view_->setTextColor(style_.color);
     if (view_->attributedText() != attributed_) view_->setAttributedText(attributed_);
-    view_->setTextAlignment(style_.alignment);
-    view_->setLineBreakMode(style_.lineBreakMode);
-    view_->setNumberOfLines(measure(ProposedViewSize::of(frame_.size)).lineCount);
+    // Each of these lays the label's text out afresh: set only on change.
+    if (view_->textAlignment() != style_.alignment) view_->setTextAlignment(style_.alignment);
+    if (view_->lineBreakMode() != style_.lineBreakMode) {
+      view_->setLineBreakMode(style_.lineBreakMode);
+    }
+    const int lines = measure(ProposedViewSize::of(frame_.size)).lineCount;
+    if (view_->numberOfLines() != lines) view_->setNumberOfLines(lines);
     if (view_->redacted != redacted_) {
       view_->redacted = redacted_;
       view_->setNeedsDisplay();
@@ -218,6 +264,7 @@ class TextNode final : public ViewNode {
   std::shared_ptr<HostedTextView> view_;
   static constexpr std::size_t kMeasuredKept = 8;
   std::vector<Measured> measured_;
+  std::optional<Natural> natural_;
 };
 
 std::shared_ptr<ViewNode> TextDescription::makeNode(ViewGraph& graph) const {

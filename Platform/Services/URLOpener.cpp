@@ -64,28 +64,48 @@ class XdgURLOpener::Handlers : public std::enable_shared_from_this<Handlers> {
  public:
   explicit Handlers(HandlerQuery query) : query_(std::move(query)) {}
 
-  // Starts a query for the scheme unless one is running.
-  void refresh(const std::string& scheme) {
+  // Starts a query for each scheme that has none running, all in one block
+  // (one thread for all of them, not one each).
+  void refresh(const std::vector<std::string>& schemes) {
+    std::vector<std::string> due;
     {
       std::lock_guard lock(mutex_);
-      bool& querying = schemes_[scheme].querying;
-      if (querying) return;
-      querying = true;
+      for (const std::string& scheme : schemes) {
+        bool& querying = schemes_[scheme].querying;
+        if (querying) continue;
+        querying = true;
+        due.push_back(scheme);
+      }
     }
-    DispatchQueue::global(DispatchQoS::utility).async([self = shared_from_this(), scheme] {
-      const bool found = self->query_(scheme);
-      std::lock_guard lock(self->mutex_);
-      Scheme& entry = self->schemes_[scheme];
-      entry.hasHandler = found;
-      entry.querying = false;
-      self->answered_.notify_all();
+    if (due.empty()) return;
+    DispatchQueue::global(DispatchQoS::utility).async([self = shared_from_this(), due] {
+      for (const std::string& scheme : due) {
+        const bool found = self->query_(scheme);
+        std::lock_guard lock(self->mutex_);
+        Scheme& entry = self->schemes_[scheme];
+        entry.hasHandler = found;
+        entry.querying = false;
+        self->answered_.notify_all();
+      }
     });
+  }
+
+  // Starts a query for every scheme never asked about.
+  void refreshUnknown(const std::set<std::string>& schemes) {
+    std::vector<std::string> unknown;
+    {
+      std::lock_guard lock(mutex_);
+      for (const std::string& scheme : schemes) {
+        if (!schemes_.count(scheme)) unknown.push_back(scheme);
+      }
+    }
+    refresh(unknown);
   }
 
   // The last answer for the scheme (waiting for the first one when it is
   // still coming); a fresh query follows in the background.
   bool hasHandler(const std::string& scheme) {
-    refresh(scheme);
+    refresh({scheme});
     std::unique_lock lock(mutex_);
     const Scheme& entry = schemes_[scheme];
     answered_.wait(lock, [&] { return entry.hasHandler.has_value(); });
@@ -113,8 +133,10 @@ bool XdgURLOpener::desktopHasHandler(const std::string& scheme) {
 
 XdgURLOpener::XdgURLOpener(std::string openProgram, HandlerQuery hasHandler)
     : openProgram_(std::move(openProgram)),
-      handlers_(std::make_shared<Handlers>(std::move(hasHandler))) {
-  for (const std::string& scheme : allowedSchemes()) handlers_->refresh(scheme);
+      handlers_(std::make_shared<Handlers>(std::move(hasHandler))) {}
+
+void XdgURLOpener::queryHandlers() {
+  handlers_->refreshUnknown(allowedSchemes());
 }
 
 bool XdgURLOpener::canOpenURL(const URL& url) {

@@ -16,11 +16,13 @@
 // (`desktopHasHandler`).
 //
 // A query reads files, so canOpenURL never runs one: it answers from the
-// handlers known so far. The opener asks about every allowed scheme in the
-// background as it is made, and asks about a scheme again in the background
-// after each answer for it, so a handler installed or removed meanwhile
-// shows at the next question. Only a question about a scheme whose first
-// query has not ended yet waits for that query.
+// handlers known so far. `queryHandlers()` asks about every allowed scheme in
+// the background, one after another on one thread (the app calls it once its
+// first screen is up, so a start reads nothing for it), and the opener asks
+// about a scheme again in the background after each answer for it, so a
+// handler installed or removed meanwhile shows at the next question. Only a
+// question about a scheme whose first query has not ended yet waits for it
+// (and starts it, when nothing asked about the scheme before).
 class XdgURLOpener final : public URLOpener {
  public:
   // Whether an application is registered for the scheme; may read files, so
@@ -37,6 +39,9 @@ class XdgURLOpener final : public URLOpener {
   // default`, a shell script of some forty processes a query, cost the app's
   // start about ten processor-seconds for its schemes.)
   static bool desktopHasHandler(const std::string& scheme);
+
+  // Asks about every allowed scheme not asked about yet, in the background.
+  void queryHandlers();
 
   bool canOpenURL(const URL& url) override;
   void open(const URL& url, Completion completion = nullptr) override;

@@ -58,6 +58,11 @@ int UIFont::Weight::numericWeight() const {
   return 900;
 }
 
+void UIFont::prepareFonts() {
+  // The font map starts fontconfig's initialisation in the background.
+  PangoSupport::measuringContext();
+}
+
 UIFont UIFont::systemFont(CGFloat size, Weight weight) {
   UIFont font;
   font.size_ = size;

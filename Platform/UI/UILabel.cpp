@@ -38,67 +38,78 @@ std::optional<std::string> UILabel::text() const {
   return attributedText_->string();
 }
 
+// A label shown again with what it shows already (a reused cell bound to a
+// row like its last one) keeps its laid-out text: only a change lays it out
+// again.
 void UILabel::setText(std::optional<std::string> text) {
-  if (text) {
-    attributedText_ = NSAttributedString(*text);
-  } else {
-    attributedText_.reset();
-  }
-  textChanged();
+  std::optional<NSAttributedString> plain;
+  if (text) plain = NSAttributedString(*text);
+  setAttributedText(std::move(plain));
 }
 
 void UILabel::setAttributedText(std::optional<NSAttributedString> text) {
+  if (text == attributedText_) return;
   attributedText_ = std::move(text);
   textChanged();
 }
 
-void UILabel::restyle(const std::function<void(NSMutableAttributedString&, NSRange)>& change) {
-  if (!attributedText_ || !hasAttributes(*attributedText_)) return;
+bool UILabel::restyle(const std::function<void(NSMutableAttributedString&, NSRange)>& change) {
+  if (!attributedText_ || !hasAttributes(*attributedText_)) return false;
   NSMutableAttributedString styled(*attributedText_);
   change(styled, NSRange{0, styled.length()});
+  if (styled == *attributedText_) return false;
   attributedText_ = styled;
+  return true;
 }
 
 void UILabel::setFont(const UIFont& font) {
+  const bool same = font == font_;
   font_ = font;
-  restyle([&](NSMutableAttributedString& s, NSRange all) { s.addAttribute(Key::font, font, all); });
-  textChanged();
+  const bool restyled = restyle(
+      [&](NSMutableAttributedString& s, NSRange all) { s.addAttribute(Key::font, font, all); });
+  if (!same || restyled) textChanged();
 }
 
 void UILabel::setTextColor(std::optional<UIColor> color) {
-  textColor_ = color.value_or(UIColor::black());
-  restyle([&](NSMutableAttributedString& s, NSRange all) {
+  const UIColor next = color.value_or(UIColor::black());
+  const bool same = next == textColor_;
+  textColor_ = next;
+  const bool restyled = restyle([&](NSMutableAttributedString& s, NSRange all) {
     s.addAttribute(Key::foregroundColor, textColor_, all);
   });
-  forgetLayouts();
+  if (!same || restyled) forgetLayouts();
 }
 
 void UILabel::setTextAlignment(NSTextAlignment alignment) {
+  const bool same = alignment == textAlignment_;
   textAlignment_ = alignment;
-  restyle([&](NSMutableAttributedString& s, NSRange all) {
+  const bool restyled = restyle([&](NSMutableAttributedString& s, NSRange all) {
     const auto* current =
         NSAttributedString::get<NSParagraphStyle>(s.attributes(0), Key::paragraphStyle);
     NSParagraphStyle paragraph = current ? *current : NSParagraphStyle::defaultStyle();
     paragraph.alignment = alignment;
     s.addAttribute(Key::paragraphStyle, paragraph, all);
   });
-  textChanged();
+  if (!same || restyled) textChanged();
 }
 
 void UILabel::setLineBreakMode(NSLineBreakMode mode) {
+  const bool same = mode == lineBreakMode_;
   lineBreakMode_ = mode;
-  restyle([&](NSMutableAttributedString& s, NSRange all) {
+  const bool restyled = restyle([&](NSMutableAttributedString& s, NSRange all) {
     const auto* current =
         NSAttributedString::get<NSParagraphStyle>(s.attributes(0), Key::paragraphStyle);
     NSParagraphStyle paragraph = current ? *current : NSParagraphStyle::defaultStyle();
     paragraph.lineBreakMode = mode;
     s.addAttribute(Key::paragraphStyle, paragraph, all);
   });
-  textChanged();
+  if (!same || restyled) textChanged();
 }
 
 void UILabel::setNumberOfLines(int lines) {
-  numberOfLines_ = std::max(lines, 0);
+  lines = std::max(lines, 0);
+  if (lines == numberOfLines_) return;
+  numberOfLines_ = lines;
   textChanged();
 }
 
@@ -115,6 +126,7 @@ void UILabel::setMinimumScaleFactor(CGFloat factor) {
 }
 
 void UILabel::setPreferredMaxLayoutWidth(CGFloat width) {
+  if (width == preferredMaxLayoutWidth_) return;
   preferredMaxLayoutWidth_ = width;
   textChanged();
 }

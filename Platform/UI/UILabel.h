@@ -79,8 +79,9 @@ class UILabel : public UIView {
   NSAttributedString textForDrawing(CGFloat width) const;
   // The size of the text wrapped at `width` (0: unbounded), cached.
   CGSize measure(CGFloat width) const;
-  // Applies a label-wide change to styled attributed text.
-  void restyle(const std::function<void(NSMutableAttributedString&, NSRange)>& change);
+  // Applies a label-wide change to styled attributed text; true when that
+  // changed it.
+  bool restyle(const std::function<void(NSMutableAttributedString&, NSRange)>& change);
   void textChanged();
 
   std::optional<NSAttributedString> attributedText_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/CGContext.h"
@@ -32,6 +33,17 @@ void forEachInSubtree(UIView& view, const std::function<void(UIView&)>& visit) {
 }
 
 // Whether no view from `view` up to its root rotates, scales or skews.
+// The safe part of a view's rectangle, both in window coordinates, with the
+// view's own additional insets: `safe` is its superview's.
+CGRect narrowedSafeRect(const CGRect& safe, const CGRect& rect, const UIEdgeInsets& additional) {
+  if (additional == UIEdgeInsets{}) return safe;
+  CGRect inside = rect.intersection(safe);
+  if (inside.isNull()) inside = CGRect(rect.origin, {0, 0});
+  CGRect narrowed = additional.inset(inside);
+  narrowed.size = {std::max(0.0, narrowed.size.width), std::max(0.0, narrowed.size.height)};
+  return narrowed;
+}
+
 bool translatesOnlyToRoot(const UIView& view) {
   for (const UIView* v = &view; v; v = v->superview()) {
     const CGAffineTransform& t = v->transform();
@@ -305,6 +317,7 @@ void UIView::attachSubview(std::shared_ptr<UIView> view, std::size_t index) {
   view->engine_.reset();
   view->layoutScheduled_ = false;
   subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
+  if (view->constraintsUpdateDue_) markConstraintsUpdateDue(this);
   setNeedsDisplay();
   if (LayoutEngine* engine = rootView()->engine_.get()) engine->subtreeAdded(*view);
   if (oldWindow != newWindow) view->moveToWindow(oldWindow, newWindow);
@@ -600,6 +613,17 @@ void UIView::runLayoutPass() {
 }
 
 void UIView::layoutSubtree() {
+  const UIWindow* w = window();
+  if (!w || !superview_ || !translatesOnlyToRoot(*superview_)) return layoutSubtree(nullptr);
+  const CGRect rect = superview_->convertTo(superview_->bounds_, w);
+  const SafeAreaWalk above{
+      w,
+      {rect.origin.x - superview_->bounds_.origin.x, rect.origin.y - superview_->bounds_.origin.y},
+      superview_->safeRectInWindow(rect)};
+  layoutSubtree(&above);
+}
+
+void UIView::layoutSubtree(const SafeAreaWalk* above) {
   bool childMoved = false;
   if (LayoutEngine* engine = rootView()->engine_.get()) {
     for (const auto& child : subviews_) {
@@ -620,26 +644,62 @@ void UIView::layoutSubtree() {
     layoutSubviews();
     if (controller) controller->viewDidLayoutSubviews();
   }
-  if (const UIWindow* w = window()) {
-    const UIEdgeInsets insets = safeAreaInsets();
-    if (insets != lastSafeAreaInsets_ && w != this) {
-      lastSafeAreaInsets_ = insets;
-      safeAreaInsetsDidChange();
+  // The safe area as safeAreaInsets() finds it, from what the superview
+  // passed down.
+  std::optional<SafeAreaWalk> here;
+  CGPoint origin;  // of the view's rectangle in the window
+  const CGAffineTransform& t = transform_;
+  if (above && t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1) {
+    const CGRect rect{center_.x + t.tx - bounds_.size.width / 2 + above->offset.x,
+                      center_.y + t.ty - bounds_.size.height / 2 + above->offset.y,
+                      bounds_.size.width, bounds_.size.height};
+    origin = rect.origin;
+    here = SafeAreaWalk{
+        above->window, {}, narrowedSafeRect(above->safe, rect, additionalSafeAreaInsets_)};
+    noteSafeAreaInsets(insetsOutside(rect, here->safe, above->window->bounds()));
+  } else if (const UIWindow* w = window()) {
+    if (w == this) {
+      // The window's subviews lie in its bounds coordinates.
+      here = SafeAreaWalk{w, {}, w->windowSafeAreaInsets().inset(w->bounds())};
+    } else {
+      noteSafeAreaInsets(safeAreaInsets());
     }
   }
   for (const auto& child : std::vector(subviews_)) {
-    if (child->superview_ == this) child->layoutSubtree();
+    if (child->superview_ != this) continue;
+    // The bounds origin as it is now: a subview laid out before may have
+    // scrolled this view.
+    if (here && here->window != this) {
+      here->offset = {origin.x - bounds_.origin.x, origin.y - bounds_.origin.y};
+    }
+    child->layoutSubtree(here ? &*here : nullptr);
   }
+}
+
+void UIView::noteSafeAreaInsets(const UIEdgeInsets& insets) {
+  if (insets == lastSafeAreaInsets_) return;
+  lastSafeAreaInsets_ = insets;
+  safeAreaInsetsDidChange();
 }
 
 void UIView::updateConstraints() {}
 
 void UIView::setNeedsUpdateConstraints() {
   needsUpdateConstraints_ = true;
+  markConstraintsUpdateDue(this);
   noteLayoutChange();
 }
 
+void UIView::markConstraintsUpdateDue(UIView* view) {
+  // Marked ancestors have marked theirs already.
+  for (; view && !view->constraintsUpdateDue_; view = view->superview_) {
+    view->constraintsUpdateDue_ = true;
+  }
+}
+
 void UIView::updateConstraintsIfNeeded() {
+  if (!constraintsUpdateDue_) return;
+  constraintsUpdateDue_ = false;
   for (const auto& child : std::vector(subviews_)) child->updateConstraintsIfNeeded();
   if (needsUpdateConstraints_) {
     needsUpdateConstraints_ = false;
@@ -793,10 +853,7 @@ CGRect UIView::safeRectInWindow(const CGRect& rectInWindow) const {
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const UIView* v = *it;
     const CGRect rect = v == this ? rectInWindow : v->convertTo(v->bounds_, w);
-    CGRect inside = rect.intersection(safe);
-    if (inside.isNull()) inside = CGRect(rect.origin, {0, 0});
-    safe = v->additionalSafeAreaInsets_.inset(inside);
-    safe.size = {std::max(0.0, safe.size.width), std::max(0.0, safe.size.height)};
+    safe = narrowedSafeRect(safe, rect, v->additionalSafeAreaInsets_);
   }
   return safe;
 }

@@ -471,11 +471,25 @@ class UIView : public UIResponder, public LayoutItem {
                             const CAAnimationValue& to);
   void noteLayoutChange();
   void noteItemChange();
+  // Marks the view and its ancestors as holding a constraints update due.
+  static void markConstraintsUpdateDue(UIView* view);
   void boundsSizeChanged(CGSize oldSize);
   void notifyTintChange();
   LayoutEngine& ensureEngine();
   void runLayoutPass();
   void layoutSubtree();
+  // What a layout pass carries down a window's tree to find each view's safe
+  // area without walking up to the window again: the superview's bounds
+  // origin in the window and its safe rectangle there. Only along views
+  // that do no more than move (no rotation or scale).
+  struct SafeAreaWalk {
+    const UIWindow* window;
+    CGPoint offset;
+    CGRect safe;
+  };
+  void layoutSubtree(const SafeAreaWalk* above);
+  // Tells the view of its safe-area insets as the layout pass found them.
+  void noteSafeAreaInsets(const UIEdgeInsets& insets);
   void collectConstraints(NSLayoutConstraints& out) const;
   const std::shared_ptr<UILayoutGuide>& guide(std::shared_ptr<UILayoutGuide>& slot,
                                               UILayoutGuide::Role role) const;
@@ -500,6 +514,9 @@ class UIView : public UIResponder, public LayoutItem {
 
   bool needsLayout_ = true;
   bool needsUpdateConstraints_ = false;
+  // This view or one in its subtree needs its constraints updated: the
+  // update walks only where one does.
+  bool constraintsUpdateDue_ = false;
   bool translatesAutoresizingMask_ = true;
   bool autoresizesSubviews_ = true;
   bool insetsLayoutMarginsFromSafeArea_ = true;

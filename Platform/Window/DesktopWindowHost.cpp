@@ -464,13 +464,7 @@ std::string WindowFrameChanges::draw(CGContext& context, UIWindow* window) {
     shown = DesktopWindowHost::drawFrame(context, window);
   } else if (!region.empty()) {
     context.saveGState();
-    cairo_identity_matrix(cr);
-    cairo_new_path(cr);
-    for (const CGRect& rect : region) {
-      cairo_rectangle(cr, rect.minX(), rect.minY(), rect.width(), rect.height());
-    }
-    cairo_clip(cr);
-    cairo_set_matrix(cr, &m);
+    ViewRenderer::clipToDeviceRegion(context, region);
     shown = DesktopWindowHost::drawFrame(context, window, &measuring_, &region);
     context.restoreGState();
   }

@@ -7,6 +7,7 @@
 
 #include "Platform/Services/URLOpener.h"
 #include "Platform/UI/UIApplicationMain.h"
+#include "Platform/UI/UIFont.h"
 #include "Platform/WebKit/WKWebView.h"
 #include "Platform/Window/DesktopWindowHost.h"
 #include "VellomarMobile/App/AppOptions.h"
@@ -50,6 +51,8 @@ int appMain(int argc, char** argv, const AppProgram& program) {
     std::cerr << program.name << ": --sample NAME names the sample to show\n\n" << usage;
     return 2;
   }
+  // The fonts' configuration is read while the app starts.
+  UIFont::prepareFonts();
   applySettings(options);
 
   auto token = options.monitoringToken;
@@ -57,8 +60,10 @@ int appMain(int argc, char** argv, const AppProgram& program) {
     return token ? std::make_shared<AppDelegate>(*token) : std::make_shared<AppDelegate>();
   });
   UISceneDelegateClasses::registerClass<SceneDelegate>();
-  // URLs the app hands over go to the desktop's handlers.
-  UIApplication::shared()->setURLOpener(std::make_shared<XdgURLOpener>());
+  // URLs the app hands over go to the desktop's handlers, which it learns
+  // once the first screen is shown.
+  const auto urlOpener = std::make_shared<XdgURLOpener>();
+  UIApplication::shared()->setURLOpener(urlOpener);
   // Web views draw HTML with the app's own styled text.
   WKWebViewConfiguration::setDefaultHTMLRenderer(WebViewText::renderedHTML);
   std::optional<std::string> appDelegate = delegateClassName();
@@ -82,7 +87,10 @@ int appMain(int argc, char** argv, const AppProgram& program) {
       std::cerr << program.name << ": " << error << " (--headless runs the app without a window)\n";
       return 1;
     }
-    host->setWhenFirstIdle(writeScreenshot);
+    host->setWhenFirstIdle([writeScreenshot, urlOpener] {
+      writeScreenshot();
+      urlOpener->queryHandlers();
+    });
     if (options.inspect) {
       std::error_code failed;
       std::filesystem::create_directories(*options.inspect, failed);

@@ -635,10 +635,8 @@ std::shared_ptr<UIImage> image(UIView& view, CGFloat scale) {
       });
 }
 
-void drawHierarchy(const UIView& view, CGContext& context, const DrawnBoxes& boxes,
-                   const std::vector<CGRect>& region) {
+void clipToDeviceRegion(CGContext& context, const std::vector<CGRect>& region) {
   cairo_t* cr = context.cairo();
-  context.saveGState();
   cairo_matrix_t matrix;
   cairo_get_matrix(cr, &matrix);
   cairo_identity_matrix(cr);
@@ -648,6 +646,12 @@ void drawHierarchy(const UIView& view, CGContext& context, const DrawnBoxes& box
   }
   cairo_clip(cr);
   cairo_set_matrix(cr, &matrix);
+}
+
+void drawHierarchy(const UIView& view, CGContext& context, const DrawnBoxes& boxes,
+                   const std::vector<CGRect>& region) {
+  context.saveGState();
+  clipToDeviceRegion(context, region);
   const DrawnRegion saved = currentRegion();
   currentRegion() = {&boxes, &region};
   drawView(view, context);

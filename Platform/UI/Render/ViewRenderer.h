@@ -64,9 +64,14 @@ class DrawnBoxes {
   std::vector<CGRect> damage_;
 };
 
+// Clips the context to `region`, rectangles in device pixels, whatever its
+// user space; the user space is left as it was.
+void clipToDeviceRegion(CGContext& context, const std::vector<CGRect>& region);
+
 // Draws the tree as drawHierarchy does, only within `region` (device
-// pixels): the context is clipped to it, and views whose boxes (`boxes`,
-// measured for this frame) lie outside it are left out.
+// pixels): the context is clipped to it (clipToDeviceRegion), and views
+// whose boxes (`boxes`, measured for this frame) lie outside it are left
+// out.
 void drawHierarchy(const UIView& view, CGContext& context, const DrawnBoxes& boxes,
                    const std::vector<CGRect>& region);
 

@@ -169,7 +169,8 @@ struct TextLayout::Impl {
     CGFloat y;
     CGFloat width;
     CGFloat height;
-    bool pangoAligns;  // the layout has a width, so Pango aligns its lines
+    bool pangoAligns;    // the layout has a width, so Pango aligns its lines
+    int shownLines = 0;  // only the first lines of the layout are shown (0: all)
   };
   std::vector<Piece> pieces;
   NSTextAlignment alignment = NSTextAlignment::natural;
@@ -180,13 +181,34 @@ struct TextLayout::Impl {
   void add(UniqueGObject<PangoLayout> owned, CGFloat spacing) {
     PangoLayout* layout = owned.get();
     const PangoRectangle logical = logicalExtents(layout);
-    const CGFloat y = pieces.empty() ? 0 : size.height + spacing;
-    pieces.push_back({std::move(owned), y, logical.width / double(PANGO_SCALE),
-                      logical.height / double(PANGO_SCALE), pango_layout_get_width(layout) > 0});
-    size.width = std::max(size.width, pieces.back().width);
-    size.height = y + pieces.back().height;
+    push(std::move(owned), spacing, logical.width, logical.height, 0);
     lines += pango_layout_get_line_count(layout);
     truncated = truncated || pango_layout_is_ellipsized(layout);
+  }
+
+  // The first `shown` lines of the layout, as they wrap in it.
+  void addFirstLines(UniqueGObject<PangoLayout> owned, int shown) {
+    PangoLayout* layout = owned.get();
+    int width = 0, bottom = 0;
+    const UniquePangoLayoutIter iter(pango_layout_get_iter(layout));
+    for (int line = 0; line < shown; ++line) {
+      PangoRectangle logical;
+      pango_layout_iter_get_line_extents(iter.get(), nullptr, &logical);
+      width = std::max(width, logical.width);
+      bottom = logical.y + logical.height;
+      if (!pango_layout_iter_next_line(iter.get())) break;
+    }
+    push(std::move(owned), 0, width, bottom, shown);
+    lines += shown;
+  }
+
+  void push(UniqueGObject<PangoLayout> owned, CGFloat spacing, int width, int height, int shown) {
+    const bool aligns = pango_layout_get_width(owned.get()) > 0;
+    const CGFloat y = pieces.empty() ? 0 : size.height + spacing;
+    pieces.push_back({std::move(owned), y, width / double(PANGO_SCALE),
+                      height / double(PANGO_SCALE), aligns, shown});
+    size.width = std::max(size.width, pieces.back().width);
+    size.height = y + pieces.back().height;
   }
 };
 
@@ -222,20 +244,24 @@ TextLayout::TextLayout(const NSAttributedString& text, const Style& style)
     return;
   }
 
-  // More lines than allowed: the first lines as they wrap, then the last
-  // allowed line holding (truncating) the rest of the text or (otherwise)
-  // just its own characters.
+  // More lines than allowed: the first lines as they wrap, the last allowed
+  // one holding (truncating) the rest of the text or (otherwise) just its
+  // own characters. Those are the whole text's own first lines, shown
+  // without shaping it again.
+  impl_->truncated = true;
+  if (!truncating) {
+    impl_->addFirstLines(std::move(owned), maxLines);
+    return;
+  }
   const std::int64_t lastStart =
       utf16Offset(full, pango_layout_get_line_readonly(full, maxLines - 1)->start_index);
-  const std::int64_t nextStart =
-      utf16Offset(full, pango_layout_get_line_readonly(full, maxLines)->start_index);
   owned.reset();
   if (maxLines > 1) {
     const NSAttributedString head =
         withoutFinalBreak(text.attributedSubstring(NSRange{0, lastStart}));
     impl_->add(makeLayout(head, style, paragraph, style.width, wrap, PANGO_ELLIPSIZE_NONE), 0);
   }
-  if (truncating) {
+  {
     NSMutableAttributedString rest(
         text.attributedSubstring(NSRange{lastStart, text.length() - lastStart}));
     const std::u16string units = rest.utf16();
@@ -248,13 +274,7 @@ TextLayout::TextLayout(const NSAttributedString& text, const Style& style)
     impl_->add(makeLayout(rest, style, paragraph, style.width, false,
                           ellipsizeFor(paragraph.lineBreakMode)),
                paragraph.lineSpacing);
-  } else {
-    const NSAttributedString line =
-        withoutFinalBreak(text.attributedSubstring(NSRange{lastStart, nextStart - lastStart}));
-    impl_->add(makeLayout(line, style, paragraph, style.width, wrap, PANGO_ELLIPSIZE_NONE),
-               paragraph.lineSpacing);
   }
-  impl_->truncated = true;
 }
 
 TextLayout::~TextLayout() = default;
@@ -300,7 +320,8 @@ CGFloat TextLayout::lastBaseline() const {
   if (impl_->pieces.empty()) return 0;
   const Impl::Piece& piece = impl_->pieces.back();
   const UniquePangoLayoutIter iter(pango_layout_get_iter(piece.layout.get()));
-  while (pango_layout_iter_next_line(iter.get())) {
+  for (int line = 1; piece.shownLines == 0 || line < piece.shownLines; ++line) {
+    if (!pango_layout_iter_next_line(iter.get())) break;
   }
   const CGFloat baseline = pango_layout_iter_get_baseline(iter.get()) / double(PANGO_SCALE);
   return piece.y + baseline;
@@ -321,8 +342,22 @@ void TextLayout::draw(CGContext& context, const CGRect& rect) const {
       x += (rect.size.width - piece.width) * factor;
     }
     cairo_save(cr);
-    cairo_move_to(cr, x, rect.origin.y + piece.y);
-    pango_cairo_show_layout(cr, piece.layout.get());
+    if (piece.shownLines == 0) {
+      cairo_move_to(cr, x, rect.origin.y + piece.y);
+      pango_cairo_show_layout(cr, piece.layout.get());
+    } else {
+      // Line by line from their baselines, where they lie in the layout.
+      const UniquePangoLayoutIter iter(pango_layout_get_iter(piece.layout.get()));
+      for (int line = 0; line < piece.shownLines; ++line) {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(iter.get(), nullptr, &logical);
+        cairo_move_to(cr, x + logical.x / double(PANGO_SCALE),
+                      rect.origin.y + piece.y +
+                          pango_layout_iter_get_baseline(iter.get()) / double(PANGO_SCALE));
+        pango_cairo_show_layout_line(cr, pango_layout_iter_get_line_readonly(iter.get()));
+        if (!pango_layout_iter_next_line(iter.get())) break;
+      }
+    }
     cairo_restore(cr);
   }
 }

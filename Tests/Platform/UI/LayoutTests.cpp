@@ -2,6 +2,9 @@
 // the layout pass.
 #include <gtest/gtest.h>
 
+#include <numbers>
+#include <vector>
+
 #include "Tests/Platform/UI/Printing.h"
 
 #include "Platform/Dispatch/RunLoop.h"
@@ -366,6 +369,85 @@ TEST(LayoutTest, SafeAreaAndMarginGuidesFollowTheWindow) {
   container->setInsetsLayoutMarginsFromSafeArea(true);
   window->layoutIfNeeded();
   EXPECT_EQ(content->frame(), CGRect(20, 10, 350, 180));
+}
+
+// Tells the safe-area insets it was given, each time they change.
+class InsetsRecorder : public UIView {
+ public:
+  using UIView::UIView;
+  std::vector<UIEdgeInsets> told;
+  void safeAreaInsetsDidChange() override { told.push_back(safeAreaInsets()); }
+};
+
+TEST(LayoutTest, ALayoutPassTellsEachViewItsSafeAreaAsItLiesNow) {
+  // The pass carries each view's place in the window down the tree; what it
+  // tells must be what the view finds itself: under a container with
+  // insets of its own, moved by a transform, scrolled, rotated.
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  window->setSafeAreaInsets({47, 0, 34, 0});
+  auto container = std::make_shared<InsetsRecorder>(CGRect{0, 0, 390, 844});
+  container->setAdditionalSafeAreaInsets({0, 0, 50, 0});
+  auto scrolled = std::make_shared<UIView>(CGRect{0, 0, 390, 844});
+  auto top = std::make_shared<InsetsRecorder>(CGRect{0, 20, 390, 100});
+  auto moved = std::make_shared<InsetsRecorder>(CGRect{0, 0, 390, 100});
+  auto rotated = std::make_shared<InsetsRecorder>(CGRect{0, 760, 100, 100});
+  auto insideRotated = std::make_shared<InsetsRecorder>(CGRect{0, 0, 100, 100});
+  window->addSubview(container);
+  container->addSubview(scrolled);
+  scrolled->addSubview(top);
+  scrolled->addSubview(moved);
+  container->addSubview(rotated);
+  rotated->addSubview(insideRotated);
+  moved->setTransform(CGAffineTransform::makeTranslation(0, 700));
+  rotated->setTransform(CGAffineTransform::makeRotation(std::numbers::pi / 2));
+  const std::vector<InsetsRecorder*> views{container.get(), top.get(), moved.get(), rotated.get(),
+                                           insideRotated.get()};
+  const auto toldAsTheyAre = [&] {
+    for (InsetsRecorder* view : views) {
+      ASSERT_FALSE(view->told.empty()) << view->frame().description();
+      EXPECT_EQ(view->told.back(), view->safeAreaInsets()) << view->frame().description();
+    }
+  };
+  window->layoutIfNeeded();
+  toldAsTheyAre();
+  EXPECT_EQ(top->told.back(), (UIEdgeInsets{27, 0, 0, 0}));
+  EXPECT_EQ(moved->told.back(), (UIEdgeInsets{0, 0, 40, 0}));  // 700 to 800, the strip from 760
+
+  // Scrolled by 10: the top strip covers 10 points more of the first view.
+  scrolled->setBounds({{0, 10}, scrolled->bounds().size});
+  window->layoutIfNeeded();
+  toldAsTheyAre();
+  EXPECT_EQ(top->told.back(), (UIEdgeInsets{37, 0, 0, 0}));
+}
+
+TEST(LayoutTest, ConstraintsAreUpdatedWhereDue) {
+  struct Updating : UIView {
+    int updates = 0;
+    void updateConstraints() override {
+      ++updates;
+      UIView::updateConstraints();
+    }
+  };
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  auto parent = std::make_shared<UIView>();
+  auto near = std::make_shared<Updating>();
+  auto later = std::make_shared<Updating>();
+  window->addSubview(parent);
+  parent->addSubview(near);
+  near->setNeedsUpdateConstraints();
+  window->layoutIfNeeded();
+  EXPECT_EQ(near->updates, 1);
+  window->layoutIfNeeded();
+  EXPECT_EQ(near->updates, 1);  // done, not due again
+
+  // Marked before it joins the window, deep in a subtree of its own.
+  auto subtree = std::make_shared<UIView>();
+  subtree->addSubview(later);
+  later->setNeedsUpdateConstraints();
+  parent->addSubview(subtree);
+  window->layoutIfNeeded();
+  EXPECT_EQ(later->updates, 1);
+  EXPECT_EQ(near->updates, 1);
 }
 
 TEST(LayoutTest, AViewOffTheScreenTakesNoMoreThanTheUnsafeStrip) {

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
+#include "Platform/UI/CGContext.h"
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
@@ -321,6 +323,31 @@ TEST(RenderTest, EffectViewTintsWhatIsBehindAndHoldsItsContent) {
   const auto image = ViewRenderer::image(*root, 1);
   EXPECT_GT(image->pixel(5, 5).r, 150);  // lighter than the black behind
   EXPECT_EQ(image->pixel(30, 5), kRenderRed);
+}
+
+TEST(RenderTest, AClipToDeviceRegionTakesPixelsWhateverTheUserSpace) {
+  // At 2 pixels a point: a clip of two pixel rectangles, then fills in
+  // points, which the clip leaves in points.
+  UIGraphicsImageRendererFormat format;
+  format.scale = 2;
+  const auto image =
+      UIGraphicsImageRenderer({10, 10}, format).image([](UIGraphicsImageRendererContext& renderer) {
+        CGContext& context = renderer.cgContext();
+        ViewRenderer::clipToDeviceRegion(context, {{2, 2, 4, 4}, {12, 0, 2, 2}});
+        context.setFillColor(UIColor::red());
+        context.fill({0, 0, 10, 10});
+        context.setFillColor(UIColor::blue());
+        context.fill({1, 1, 1, 1});
+      });
+  ASSERT_EQ(image->bitmap()->width, 20);
+  EXPECT_EQ(image->pixel(2, 2), kRenderBlue);
+  EXPECT_EQ(image->pixel(3, 3), kRenderBlue);
+  EXPECT_EQ(image->pixel(5, 5), kRenderRed);
+  EXPECT_EQ(image->pixel(13, 1), kRenderRed);
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {6, 6}, {10, 10}, {14, 1}}) {
+    EXPECT_NE(image->pixel(x, y), kRenderRed) << x << "," << y;
+    EXPECT_NE(image->pixel(x, y), kRenderBlue) << x << "," << y;
+  }
 }
 
 TEST(RenderTest, ScaleMultipliesThePixels) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Platform/UI/NSAttributedString.h"
 #include "Platform/UI/Render/ViewRenderer.h"
@@ -31,6 +32,9 @@ TEST(FontTest, WeightsMapOntoTheFaceScale) {
 }
 
 TEST(FontTest, MetricsScaleWithSize) {
+  // Prepared as a program's start prepares them (again is harmless).
+  UIFont::prepareFonts();
+  UIFont::prepareFonts();
   const UIFont small = UIFont::systemFont(10), large = UIFont::systemFont(20);
   EXPECT_GT(small.ascender(), 0);
   EXPECT_LT(small.descender(), 0);
@@ -264,6 +268,62 @@ TEST(LabelTest, DrawingFollowsEveryChangeOfTextAndLook) {
   EXPECT_LE(cut.height(), 45);
   l->setFrame({0, 0, 300, 100});
   EXPECT_GT(LabelInk(*l).height(), cut.height() + 20);
+}
+
+TEST(LabelTest, ShownAgainWithWhatItShowsItIsNotDrawnAgain) {
+  // A reused cell bound to a row like its last one: nothing to lay out or
+  // draw again.
+  auto l = label("Low Priority", 1);
+  l->setFrame({0, 0, 300, 30});
+  const std::uint64_t drawn = l->layer().changedAt();
+  l->setText("Low Priority");
+  l->setTextColor(std::nullopt);
+  l->setFont(l->font());
+  l->setTextAlignment(l->textAlignment());
+  l->setLineBreakMode(l->lineBreakMode());
+  l->setNumberOfLines(1);
+  EXPECT_EQ(l->layer().changedAt(), drawn);
+
+  auto styled = std::make_shared<UILabel>();
+  styled->setAttributedText(styledText());
+  const std::uint64_t styledDrawn = styled->layer().changedAt();
+  styled->setAttributedText(styledText());
+  EXPECT_EQ(styled->layer().changedAt(), styledDrawn);
+
+  // The label's own font, set again, still restyles the run that had a
+  // font of its own.
+  styled->setFont(styled->font());
+  EXPECT_GT(styled->layer().changedAt(), styledDrawn);
+  l->setText("High Priority");
+  EXPECT_GT(l->layer().changedAt(), drawn);
+}
+
+TEST(LabelTest, WrappedTextCutToItsLinesShowsItsFirstLines) {
+  // Words wrapped (not truncated) into more lines than allowed: the lines
+  // allowed, as they wrap in the whole text, nothing of the rest.
+  NSParagraphStyle wrapping;
+  wrapping.lineBreakMode = NSLineBreakMode::byWordWrapping;
+  const auto wrapped = [&](const std::string& text, int lines) {
+    auto l = std::make_shared<UILabel>();
+    l->setAttributedText(NSAttributedString(text, {{Key::paragraphStyle, wrapping}}));
+    l->setNumberOfLines(lines);
+    return l;
+  };
+  auto cut = wrapped(kLong, 2);
+  auto whole = wrapped(kLong, 0);
+  auto one = wrapped(kLong, 1);
+  const CGFloat lineHeight = one->intrinsicContentSizeForWidth(200).height;
+  EXPECT_GT(whole->intrinsicContentSizeForWidth(200).height, 3 * lineHeight - 1);
+  EXPECT_EQ(cut->intrinsicContentSizeForWidth(200).height, 2 * lineHeight);
+  cut->setFrame({0, 0, 200, 200});
+  whole->setFrame({0, 0, 200, 200});
+  EXPECT_TRUE(cut->isTextTruncated());
+  // Drawn: two lines' ink, less than the whole text's.
+  const LabelInk cutInk(*cut), wholeInk(*whole);
+  EXPECT_GT(cutInk.height(), lineHeight);
+  EXPECT_LE(cutInk.height(), 2 * lineHeight + 2);
+  EXPECT_LT(cutInk.height(), wholeInk.height() - lineHeight / 2);
+  EXPECT_LE(cutInk.right, 200);
 }
 
 TEST(LabelTest, LabelWideSettingsRestyleAttributedTextButLeavePlainTextBare) {

@@ -197,10 +197,16 @@ TEST_F(XdgURLOpenerTest, AnswersFromTheDesktopsHandlersLearntInTheBackground) {
   desktop.set(true);
   XdgURLOpener urls("false", desktop.query());
 
-  // Made while the desktop does not answer: the queries start in the
-  // background, none on the caller's thread (how many run at once is the
-  // queue's affair).
+  // Made, it asks nothing; asked to learn the handlers while the desktop
+  // does not answer, it queries in the background, not on the caller's
+  // thread.
+  ::usleep(50'000);
+  EXPECT_TRUE(desktop.read(&GatedHandlers::queries).empty());
+  urls.queryHandlers();
+  // The schemes are asked about one after another, not each on a thread.
   ASSERT_TRUE(eventually([&] { return !desktop.read(&GatedHandlers::queries).empty(); }));
+  ::usleep(50'000);
+  EXPECT_EQ(desktop.read(&GatedHandlers::queries).size(), 1u);
   EXPECT_EQ(desktop.read(&GatedHandlers::threads).count(std::this_thread::get_id()), 0u);
 
   // Once it answers, every allowed scheme has been asked about, one scheme
@@ -226,6 +232,7 @@ TEST_F(XdgURLOpenerTest, AnswersFromTheDesktopsHandlersLearntInTheBackground) {
   desktop.set(false);
   EXPECT_TRUE(eventually([&] { return !urls.canOpenURL(url("tel://0400123456")); }));
 
+  // A question before any query asks about its scheme there and then.
   XdgURLOpener failing("false", noHandlers);
   EXPECT_FALSE(failing.canOpenURL(url("tel://0400123456")));
 }
