@@ -24,25 +24,42 @@ function(vellomar_unity_sources out target alone)
     list(APPEND batches "${source}")
   endforeach()
   list(SORT sources)
-  set(batch_index 0)
-  set(in_batch 0)
-  set(content "")
-  foreach(source IN LISTS sources)
-    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
-    string(APPEND content "#include \"${relative}\"\n")
-    math(EXPR in_batch "${in_batch} + 1")
-    if(in_batch EQUAL VELLOMAR_UNITY_BATCH_SIZE)
-      _vellomar_write_batch(batches ${target} ${batch_index} "${content}")
-      math(EXPR batch_index "${batch_index} + 1")
-      set(in_batch 0)
-      set(content "")
-    endif()
-  endforeach()
-  if(in_batch GREATER 0)
-    _vellomar_write_batch(batches ${target} ${batch_index} "${content}")
+  # As few batches as VELLOMAR_UNITY_BATCH_SIZE allows, of even sizes (63
+  # sources at 20 make four batches of 15 or 16, not three of 20 and one of
+  # 3): the largest batch sets the memory a step needs.
+  list(LENGTH sources count)
+  if(count GREATER 0)
+    math(EXPR batch_count "(${count} + ${VELLOMAR_UNITY_BATCH_SIZE} - 1) / ${VELLOMAR_UNITY_BATCH_SIZE}")
+    set(batch_index 0)
+    set(position 0)
+    set(content "")
+    foreach(source IN LISTS sources)
+      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+      string(APPEND content "#include \"${relative}\"\n")
+      math(EXPR position "${position} + 1")
+      # Batch i ends after source (i + 1) * count / batch_count.
+      math(EXPR batch_end "(${batch_index} + 1) * ${count} / ${batch_count}")
+      if(position EQUAL batch_end)
+        _vellomar_write_batch(batches ${target} ${batch_index} "${content}")
+        math(EXPR batch_index "${batch_index} + 1")
+        set(content "")
+      endif()
+    endforeach()
   endif()
   set(${out} ${batches} PARENT_SCOPE)
 endfunction()
+
+# vellomar_batch_size_cap(<cap>)
+# In the calling scope, at most <cap> sources a batch (no cap: the build's
+# VELLOMAR_UNITY_BATCH_SIZE), the smaller of the two winning in every build.
+# A batch's memory grows with what its sources instantiate: in the heaviest
+# folders (publisher chains, view models, the facade) a batch of the build's
+# size needs more than the 2 GB a step is allowed (cmake/JobPools.cmake).
+macro(vellomar_batch_size_cap cap)
+  if(NOT "${cap}" STREQUAL "" AND "${cap}" LESS VELLOMAR_UNITY_BATCH_SIZE)
+    set(VELLOMAR_UNITY_BATCH_SIZE ${cap})
+  endif()
+endmacro()
 
 # Writes one batch (only when its text changed, so nothing rebuilds for
 # nothing) and appends it to the list <list var>.
@@ -53,15 +70,19 @@ function(_vellomar_write_batch list_var target index content)
 endfunction()
 
 # vellomar_library(<target> [DEPS <targets or libs>...] [PKG <pkg-config modules>...]
-#                  [PUBLIC_PKG <pkg-config modules>...] [ALONE <sources>...])
+#                  [PUBLIC_PKG <pkg-config modules>...] [ALONE <sources>...]
+#                  [BATCH_SIZE <n>])
 # Builds every .cpp under the calling folder into one static library whose
 # headers are included from the project root ("Platform/UI/UIView.h"). PKG
 # modules are the library's own business: their headers and flags stay
 # inside it. PUBLIC_PKG modules are those the library's headers include.
 # ALONE sources are compiled apart from the unity batches (give them there
-# the compile definitions they alone need).
+# the compile definitions they alone need). BATCH_SIZE caps the batches of a
+# folder whose sources cost the compiler more memory than most (see
+# vellomar_batch_size_cap).
 function(vellomar_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS;PKG;PUBLIC_PKG;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "BATCH_SIZE" "DEPS;PKG;PUBLIC_PKG;ALONE" ${ARGN})
+  vellomar_batch_size_cap("${ARG_BATCH_SIZE}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     # A header-only start: an interface library until the first source lands.
@@ -99,13 +120,14 @@ endfunction()
 option(VELLOMAR_TEST_PER_CASE "Register every GoogleTest case as a CTest test of its own" OFF)
 
 # vellomar_tests(<target> LABEL <label> [LIBS <targets>...] [PROPERTIES <ctest properties>...]
-#                [ALONE <sources>...])
+#                [ALONE <sources>...] [BATCH_SIZE <n>])
 # Builds every .cpp under the calling folder into one GoogleTest program and
 # registers its tests with CTest under the given label, so that
-# `ctest -L <label>` runs one layer. ALONE sources are compiled apart from the
-# unity batches, as for vellomar_library.
+# `ctest -L <label>` runs one layer. ALONE and BATCH_SIZE as for
+# vellomar_library.
 function(vellomar_tests target)
-  cmake_parse_arguments(ARG "" "" "LABEL;LIBS;PROPERTIES;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "BATCH_SIZE" "LABEL;LIBS;PROPERTIES;ALONE" ${ARGN})
+  vellomar_batch_size_cap("${ARG_BATCH_SIZE}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()

@@ -5,8 +5,9 @@
 # (plain Debug), build-app/ (optimised with debug information: the app that
 # the run command runs), build-sanitize/ or build-tsan/. The test build
 # (--sanitize) is made with clang, so that it links the fuzz targets too, and
-# so is the app's (--app), which GCC could not optimise within 2 GB a step;
-# the others with the default compiler. BUILD_JOBS sets the build's jobs
+# so are the app's (--app) and the plain one: GCC needed over 2 GB to compile
+# one record screen's source, optimised or not; the thread sanitizer's with
+# the default compiler. BUILD_JOBS sets the build's jobs
 # (default: every processor; the build's pool also caps them by memory).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,18 +18,19 @@ if [ -f Tools/service/package-lock.json ]; then
 fi
 
 build=build
-args=(-DCMAKE_BUILD_TYPE=Debug)
+clang=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+args=(-DCMAKE_BUILD_TYPE=Debug "${clang[@]}")
 case "${1:-}" in
   --app)
     # clang: GCC at -O2 -g needed over 2 GB for one record screen's source.
     build=build-app
-    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "${clang[@]}")
     shift ;;
   --sanitize)
     build=build-sanitize
-    args+=(-DVELLOMAR_SANITIZE=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+    args+=(-DVELLOMAR_SANITIZE=ON)
     shift ;;
-  --tsan) build=build-tsan; args+=(-DVELLOMAR_TSAN=ON); shift ;;
+  --tsan) build=build-tsan; args=(-DCMAKE_BUILD_TYPE=Debug -DVELLOMAR_TSAN=ON); shift ;;
 esac
 
 cmake -S . -B "$build" -G Ninja "${args[@]}" >/dev/null

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/UserDefaults.h"
@@ -21,7 +23,6 @@
 #include "VellomarMobile/Controllers/AppConfiguration.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
-#include "VellomarMobile/Controllers/SettingsControllerCoding.h"
 #include "VellomarMobile/Models/Contacts/ContactOption.h"
 #include "VellomarMobile/Networking/APISettings.h"
 

@@ -3,7 +3,6 @@
 #include "VellomarMobile/Application/StateController.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
-#include "VellomarMobile/Controllers/KeyChainControllerCoding.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Networking/DataAPI.h"

@@ -1,7 +1,10 @@
 #include "VellomarMobile/Controllers/KeyChainController.h"
+#include "VellomarMobile/Controllers/KeyChainControllerCoding.h"
 
 #include <iostream>
 #include <utility>
+
+#include "VellomarMobile/Networking/DataAPI.h"
 
 KeyChainController::KeyChainController(std::string service, std::shared_ptr<Keychain> keychain)
     : service_(std::move(service)), keychain_(std::move(keychain)) {}
@@ -69,3 +72,6 @@ void KeyChainController::deleteValue(const std::string& key) {
     std::cout << "Error: " << status << " deleting key: " << key << std::endl;
   }
 }
+
+template std::optional<DataAPI> KeyChainController::dataAPI<DataAPI>() const;
+template void KeyChainController::setDataAPI(const std::optional<DataAPI>& session);

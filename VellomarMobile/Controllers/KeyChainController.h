@@ -8,6 +8,8 @@
 #include "Platform/Services/Keychain.h"
 #include "Platform/Services/SecretServiceKeychain.h"
 
+class DataAPI;
+
 // Keeps the app's two secrets in the keychain, one generic-password item
 // each under the app's service: the user's PIN ("pin") as text, and the
 // signed-in session ("dataAPI") as JSON. Holds nothing itself: every read
@@ -36,8 +38,9 @@ class KeyChainController : public ObservableObject {
   // The stored session, read with the JSON form of the session record
   // (dates as seconds since 2001-01-01 UTC); nothing when none is stored or
   // the text does not read as one. Storing nothing, or a session that cannot
-  // be written, deletes it. Defined in KeyChainControllerCoding.h, which
-  // their callers include.
+  // be written, deletes it. Made for the app's session (`DataAPI`) in
+  // KeyChainController.cpp (declared below); another type needs
+  // KeyChainControllerCoding.h.
   template <class Session>
   std::optional<Session> dataAPI() const;
   template <class Session>
@@ -57,3 +60,8 @@ class KeyChainController : public ObservableObject {
   std::string service_;
   std::shared_ptr<Keychain> keychain_;
 };
+
+// The app's session, read and written in KeyChainController.cpp, so that its
+// callers need no JSON coding.
+extern template std::optional<DataAPI> KeyChainController::dataAPI<DataAPI>() const;
+extern template void KeyChainController::setDataAPI(const std::optional<DataAPI>& session);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Platform/Foundation/String.h"
+#include "VellomarMobile/Models/Contacts/ContactOption.h"
 
 const std::vector<SettingsKey>& allSettingsKeys() {
   static const std::vector<SettingsKey> keys = {
@@ -144,3 +145,15 @@ TaskFilter SettingsController::taskFilter() const {
 void SettingsController::setTaskFilter(const TaskFilter& filter) {
   setValue(std::optional(filter), SettingsKey::taskFilter);
 }
+
+template std::optional<bool> SettingsController::value(SettingsKey, std::optional<bool>) const;
+template void SettingsController::setValue(const std::optional<bool>&, SettingsKey);
+template std::optional<std::string> SettingsController::value(SettingsKey,
+                                                              std::optional<std::string>) const;
+template void SettingsController::setValue(const std::optional<std::string>&, SettingsKey);
+template std::optional<TaskFilter> SettingsController::value(SettingsKey,
+                                                             std::optional<TaskFilter>) const;
+template void SettingsController::setValue(const std::optional<TaskFilter>&, SettingsKey);
+template std::optional<ContactOption> SettingsController::value(SettingsKey,
+                                                                std::optional<ContactOption>) const;
+template void SettingsController::setValue(const std::optional<ContactOption>&, SettingsKey);

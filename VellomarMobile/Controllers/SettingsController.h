@@ -10,6 +10,8 @@
 #include "Platform/Reactive/Published.h"
 #include "VellomarMobile/Models/Tasks/TaskFilter.h"
 
+enum class ContactOption;
+
 // The keys of the settings store, in their order. Each key's text is its name.
 enum class SettingsKey {
   isCorporate,
@@ -84,8 +86,9 @@ class SettingsController : public ObservableObject {
   virtual void clearSettings();
   virtual void deleteValue(SettingsKey key);
 
-  // A value in its JSON form. The typed reads and writes are defined in
-  // SettingsControllerCoding.h, which their callers include.
+  // A value in its JSON form. The typed reads and writes are made in
+  // SettingsController.cpp for bool, text, `TaskFilter` and `ContactOption`
+  // (declared below); other types need SettingsControllerCoding.h.
   template <class T>
   std::optional<T> value(SettingsKey key, std::optional<T> defaultValue = std::nullopt) const;
   // Stores the value's JSON text; nothing deletes the key. A value that
@@ -127,3 +130,18 @@ class SettingsController : public ObservableObject {
                                                  SettingsKey::isBiometricsRegistered};
   std::vector<SettingsKey> userKeys_ = {SettingsKey::lastLoggedInUserId};
 };
+
+// The value types the app reads and writes, made once in
+// SettingsController.cpp, so that their callers need no JSON coding.
+extern template std::optional<bool> SettingsController::value(SettingsKey,
+                                                              std::optional<bool>) const;
+extern template void SettingsController::setValue(const std::optional<bool>&, SettingsKey);
+extern template std::optional<std::string> SettingsController::value(
+    SettingsKey, std::optional<std::string>) const;
+extern template void SettingsController::setValue(const std::optional<std::string>&, SettingsKey);
+extern template std::optional<TaskFilter> SettingsController::value(
+    SettingsKey, std::optional<TaskFilter>) const;
+extern template void SettingsController::setValue(const std::optional<TaskFilter>&, SettingsKey);
+extern template std::optional<ContactOption> SettingsController::value(
+    SettingsKey, std::optional<ContactOption>) const;
+extern template void SettingsController::setValue(const std::optional<ContactOption>&, SettingsKey);

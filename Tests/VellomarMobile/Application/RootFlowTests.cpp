@@ -19,7 +19,6 @@
 #include "VellomarMobile/Application/RootViewController.h"
 #include "VellomarMobile/Application/RootViewModel.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
-#include "VellomarMobile/Controllers/KeyChainControllerCoding.h"
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"

@@ -14,7 +14,6 @@
 #include "VellomarMobile/Controllers/API/ImageController.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
-#include "VellomarMobile/Controllers/KeyChainControllerCoding.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"

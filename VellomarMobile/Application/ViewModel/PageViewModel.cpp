@@ -12,7 +12,6 @@
 #include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
-#include "VellomarMobile/Controllers/SettingsControllerCoding.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "VellomarMobile/Controllers/API/ImageController.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
-#include "VellomarMobile/Controllers/KeyChainControllerCoding.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/NamedQueues.h"

@@ -2,7 +2,6 @@
 
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
-#include "VellomarMobile/Controllers/KeyChainControllerCoding.h"
 #include "VellomarMobile/Foundation/NamedQueues.h"
 #include "VellomarMobile/Networking/URLSessions.h"
 

@@ -1,12 +1,5 @@
 #include "VellomarMobile/Models/Contacts/Contact.h"
 
-#include "VellomarAPI/Sources/Operations/Queries/ContactDetailQuery.graphql.h"
-
-// The contact detail answer and its reports-to person are read as they are.
-static_assert(ContactProtocol<VellomarAPI::ContactDetailQuery::Data::ContactDetail>);
-static_assert(
-    ContactReportsToProtocol<VellomarAPI::ContactDetailQuery::Data::ContactDetail::ReportsTo>);
-
 SearchContact Contact::searchRecord() const {
   return SearchContact::make(id, contactStatus,
                              {.firstName = firstName,

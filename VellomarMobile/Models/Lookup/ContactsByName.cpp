@@ -1,10 +1,5 @@
 #include "VellomarMobile/Models/Lookup/ContactsByName.h"
 
-#include "VellomarAPI/Sources/Operations/Queries/ContactsByNameQuery.graphql.h"
-
-// The contact lookup's page is read as it is.
-static_assert(ContactsByNameProtocol<VellomarAPI::ContactsByNameQuery::Data::ContactsByName>);
-
 TaskContact ContactItem::taskContact() const {
   const Address* address = company && company->address ? &*company->address : nullptr;
   return {.id = id,

@@ -1,14 +1,5 @@
 #include "VellomarMobile/Models/Lookup/JobsByTitle.h"
 
-#include "VellomarAPI/Sources/Operations/Queries/JobsByTitleQuery.graphql.h"
-#include "VellomarAPI/Sources/Operations/Queries/UserInterviewsByDateRangeQuery.graphql.h"
-
-// The job lookup's page and the interview company's primary contact are read
-// as they are.
-static_assert(JobsByTitleProtocol<VellomarAPI::JobsByTitleQuery::Data::JobsByTitle>);
-static_assert(CompanyContactProtocol<VellomarAPI::UserInterviewsByDateRangeQuery::Data::
-                                         UserInterviewsByDateRange::Item::Company::PrimaryContact>);
-
 TaskJob JobItem::taskJob() const {
   const Address* address = company && company->address ? &*company->address : nullptr;
   return {.id = id,

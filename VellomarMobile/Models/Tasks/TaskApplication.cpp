@@ -1,7 +1,5 @@
 #include "VellomarMobile/Models/Tasks/TaskApplication.h"
 
-#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedApplicationInput.h"
-
 #include "VellomarMobile/Foundation/Formattable.h"
 
 SelectableItem TaskApplication::selectableItem() const {
@@ -15,8 +13,4 @@ SelectableItem TaskApplication::selectableItem() const {
 
 AvatarConfiguration TaskApplication::avatarConfiguration() const {
   return {.url = avatarUrl, .initials = Formattable::initials(*this), .style = avatarStyle()};
-}
-
-VellomarAPI::UserTaskAttachedApplicationInput TaskApplication::dataInput() const {
-  return VellomarAPI::UserTaskAttachedApplicationInput(id);
 }

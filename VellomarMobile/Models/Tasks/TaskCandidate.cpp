@@ -1,7 +1,5 @@
 #include "VellomarMobile/Models/Tasks/TaskCandidate.h"
 
-#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedCandidateInput.h"
-
 #include "VellomarMobile/Foundation/Formattable.h"
 
 SelectableItem TaskCandidate::selectableItem() const {
@@ -16,8 +14,4 @@ SelectableItem TaskCandidate::selectableItem() const {
 
 AvatarConfiguration TaskCandidate::avatarConfiguration() const {
   return {.url = avatarUrl, .initials = Formattable::initials(*this), .style = avatarStyle()};
-}
-
-VellomarAPI::UserTaskAttachedCandidateInput TaskCandidate::dataInput() const {
-  return VellomarAPI::UserTaskAttachedCandidateInput(id);
 }

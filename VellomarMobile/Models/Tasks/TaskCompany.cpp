@@ -1,7 +1,5 @@
 #include "VellomarMobile/Models/Tasks/TaskCompany.h"
 
-#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedCompanyInput.h"
-
 #include "VellomarMobile/Foundation/Formattable.h"
 
 SelectableItem TaskCompany::selectableItem() const {
@@ -14,8 +12,4 @@ SelectableItem TaskCompany::selectableItem() const {
 
 AvatarConfiguration TaskCompany::avatarConfiguration() const {
   return {.url = avatarUrl, .initials = std::string(), .style = avatarStyle()};
-}
-
-VellomarAPI::UserTaskAttachedCompanyInput TaskCompany::dataInput() const {
-  return VellomarAPI::UserTaskAttachedCompanyInput(id);
 }

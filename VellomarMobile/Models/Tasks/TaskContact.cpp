@@ -1,7 +1,5 @@
 #include "VellomarMobile/Models/Tasks/TaskContact.h"
 
-#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedContactInput.h"
-
 #include "VellomarMobile/Foundation/Formattable.h"
 
 SelectableItem TaskContact::selectableItem() const {
@@ -16,8 +14,4 @@ SelectableItem TaskContact::selectableItem() const {
 
 AvatarConfiguration TaskContact::avatarConfiguration() const {
   return {.url = avatarUrl, .initials = Formattable::initials(*this), .style = avatarStyle()};
-}
-
-VellomarAPI::UserTaskAttachedContactInput TaskContact::dataInput() const {
-  return VellomarAPI::UserTaskAttachedContactInput(id);
 }

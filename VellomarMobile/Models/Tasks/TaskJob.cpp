@@ -1,7 +1,5 @@
 #include "VellomarMobile/Models/Tasks/TaskJob.h"
 
-#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedJobInput.h"
-
 #include "VellomarMobile/Foundation/Formattable.h"
 
 SelectableItem TaskJob::selectableItem() const {
@@ -15,8 +13,4 @@ SelectableItem TaskJob::selectableItem() const {
 
 AvatarConfiguration TaskJob::avatarConfiguration() const {
   return {.url = avatarUrl(), .initials = std::string(), .style = avatarStyle()};
-}
-
-VellomarAPI::UserTaskAttachedJobInput TaskJob::dataInput() const {
-  return VellomarAPI::UserTaskAttachedJobInput(id);
 }

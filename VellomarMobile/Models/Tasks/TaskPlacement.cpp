@@ -1,7 +1,5 @@
 #include "VellomarMobile/Models/Tasks/TaskPlacement.h"
 
-#include "VellomarAPI/Sources/Schema/InputObjects/UserTaskAttachedPlacementInput.h"
-
 #include "VellomarMobile/Foundation/Formattable.h"
 
 SelectableItem TaskPlacement::selectableItem() const {
@@ -14,8 +12,4 @@ SelectableItem TaskPlacement::selectableItem() const {
 
 AvatarConfiguration TaskPlacement::avatarConfiguration() const {
   return {.url = avatarUrl, .initials = Formattable::initials(*this), .style = avatarStyle()};
-}
-
-VellomarAPI::UserTaskAttachedPlacementInput TaskPlacement::dataInput() const {
-  return VellomarAPI::UserTaskAttachedPlacementInput(id);
 }

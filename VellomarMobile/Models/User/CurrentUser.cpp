@@ -1,7 +1,6 @@
 #include "VellomarMobile/Models/User/CurrentUser.h"
 
 #include "VellomarAPI/Sources/Operations/Queries/CurrentUserQuery.graphql.h"
-#include "VellomarMobile/Models/User/PreviewData.h"
 
 // The current-user answer is read as it is: each of its views stands for the
 // record of the same name.
@@ -44,13 +43,4 @@ std::vector<AttachmentCategory> CurrentUser::getAttachmentCategories(
       break;
   }
   return candidateAttachmentCategories;
-}
-
-std::optional<CurrentUser>& CurrentUser::preview() {
-  static std::optional<CurrentUser> value = []() -> std::optional<CurrentUser> {
-    auto response = loadPreviewData<CurrentUserResponse>("PreviewCurrentUser");
-    if (!response) return std::nullopt;
-    return std::move(response->data.currentUser);
-  }();
-  return value;
 }

@@ -16,7 +16,9 @@
 // inside the bundle's "SampleData" folder.
 //
 // A record type keeps its sample in a function-local static, so that it is
-// read once, on first use, also when several threads ask at once:
+// read once, on first use, also when several threads ask at once; the
+// samples are read in PreviewData.cpp, so that the records' own sources do
+// without the coders:
 //
 //   std::optional<std::vector<Recruiter>>& Recruiter::preview() {
 //     static std::optional<std::vector<Recruiter>> value =

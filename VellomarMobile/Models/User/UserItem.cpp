@@ -1,11 +1,6 @@
 #include "VellomarMobile/Models/User/UserItem.h"
 
-#include "VellomarAPI/Sources/Operations/Queries/UsersQuery.graphql.h"
 #include "VellomarMobile/Foundation/Formattable.h"
-
-// A page of the users answer is read as it is.
-static_assert(UserListProtocol<VellomarAPI::UsersQuery::Data::UserList>);
-static_assert(UserItemProtocol<VellomarAPI::UsersQuery::Data::UserList::Item>);
 
 UserItem UserItem::from(const User& user) {
   return {.id = user.id,

@@ -7,7 +7,6 @@
 #include "VellomarMobile/Controllers/KeyboardController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
-#include "VellomarMobile/Controllers/SettingsControllerCoding.h"
 
 SettingsAppSettingsViewModel::SettingsAppSettingsViewModel(
     PageDependencies dependencies, const std::shared_ptr<PresentingViewModel>& presentingViewModel)

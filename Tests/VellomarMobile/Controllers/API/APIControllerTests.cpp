@@ -4,10 +4,10 @@
 #include <string>
 
 #include "FacadeServiceTest.h"
+#include "Platform/GraphQL/ApolloClient.h"
 #include "ServiceTest.h"
 #include "Tests/Support/FakeRoot.h"
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
-#include "VellomarMobile/Controllers/KeyChainControllerCoding.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLSessions.h"

@@ -196,8 +196,9 @@ TEST_F(CandidateDetailTest, TheSendEmailActionLogsTheNameAtDebugLevelOnly) {
   });
   EXPECT_EQ(named, 1);
   for (const auto& line : log->lines) {
-    if (line.find("Jordan") != std::string::npos)
+    if (line.find("Jordan") != std::string::npos) {
       EXPECT_NE(line.find("[DBG]"), std::string::npos) << line;
+    }
   }
 }
 

@@ -18,6 +18,8 @@
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Models/Companies/Company.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"

@@ -12,7 +12,6 @@
 #include "VellomarMobile/Controllers/AppConfiguration.h"
 #include "VellomarMobile/Controllers/BiometricsController.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
-#include "VellomarMobile/Controllers/KeyChainControllerCoding.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Networking/DataAPI.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
