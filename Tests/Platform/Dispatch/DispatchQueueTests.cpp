@@ -272,6 +272,7 @@ class RecordingRunLoopSource : public RunLoopSource {
   void wait(DispatchTime deadline) override {
     std::unique_lock lock(mutex);
     waits.push_back(deadline);
+    waiting.notify_all();
     condition.wait_until(lock, deadline.steadyTimePoint(), [&] { return signalled; });
     signalled = false;
   }
@@ -286,6 +287,7 @@ class RecordingRunLoopSource : public RunLoopSource {
   std::vector<DispatchTime> waits;
   std::mutex mutex;
   std::condition_variable condition;
+  std::condition_variable waiting;  // told when the loop begins a wait
   bool signalled = false;
   int signals = 0;
 };
@@ -315,7 +317,13 @@ TEST(RunLoopSourceTest, WorkPostedFromAnotherThreadWakesTheSourcesWait) {
   auto safety = Timer::scheduledTimer(30, false, [](Timer&) { RunLoop::main().stop(); });
   bool ran = false;
   std::thread poster([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    {
+      // Posted once the loop waits: a busy machine may otherwise keep the
+      // loop from its wait until the work is there.
+      std::unique_lock lock(source->mutex);
+      source->waiting.wait_for(lock, std::chrono::seconds(10),
+                               [&] { return !source->waits.empty(); });
+    }
     DispatchQueue::main().async([&] {
       ran = true;
       RunLoop::main().stop();
