@@ -52,6 +52,140 @@ bool UpstreamSlot::isCancelled() const {
   return cancelled_;
 }
 
+// Holds the delivery turn for the current thread; gives it back however the
+// delivery ends, also when downstream throws.
+class EmitterCore::DeliveryTurn {
+ public:
+  DeliveryTurn(EmitterCore& emitter, std::unique_lock<std::mutex>& lock)
+      : emitter_(emitter), lock_(lock) {
+    emitter_.deliverer_ = std::this_thread::get_id();
+  }
+  ~DeliveryTurn() {
+    if (!lock_.owns_lock()) lock_.lock();
+    emitter_.deliverer_ = std::thread::id();
+    emitter_.turnFreed_.notify_all();
+  }
+  DeliveryTurn(const DeliveryTurn&) = delete;
+  DeliveryTurn& operator=(const DeliveryTurn&) = delete;
+
+ private:
+  EmitterCore& emitter_;
+  std::unique_lock<std::mutex>& lock_;
+};
+
+EmitterCore::~EmitterCore() = default;
+
+void EmitterCore::setHooks(std::function<void(Demand)> onRequest, std::function<void()> onCancel) {
+  std::lock_guard lock(mutex_);
+  onRequest_ = std::move(onRequest);
+  onCancel_ = std::move(onCancel);
+}
+
+void EmitterCore::start() {
+  std::unique_lock lock(mutex_);
+  awaitTurn(lock);
+  if (started_) return;
+  started_ = true;
+  if (cancelled_ || !attached_) return;
+  // Holding the turn: no other thread delivers before the subscription is handed over.
+  DeliveryTurn turn(*this, lock);
+  handOver(lock, SubscriptionPtr(shared_from_this()));
+  deliverQueued(lock);
+}
+
+bool EmitterCore::isActive() const {
+  std::lock_guard lock(mutex_);
+  return !cancelled_ && !terminated_;
+}
+
+void EmitterCore::request(Demand demand) {
+  std::function<void(Demand)> hook;
+  {
+    std::unique_lock lock(mutex_);
+    if (cancelled_ || demand.isNone()) return;
+    demand_ += demand;
+    hook = onRequest_;
+    // A thread delivering right now picks the demand up before it lets go.
+    drain(lock);
+  }
+  if (hook) hook(demand);
+}
+
+void EmitterCore::cancel() {
+  std::function<void()> onCancel;
+  std::function<void(Demand)> onRequest;
+  {
+    std::lock_guard lock(mutex_);
+    if (cancelled_) return;
+    cancelled_ = true;
+    attached_ = false;
+    onCancel.swap(onCancel_);
+    onRequest.swap(onRequest_);
+  }
+  turnFreed_.notify_all();
+  if (onCancel) onCancel();
+  discard();
+}
+
+bool EmitterCore::admits(std::unique_lock<std::mutex>& lock) {
+  awaitTurn(lock);
+  return !cancelled_ && !terminated_;
+}
+
+std::size_t EmitterCore::room(std::size_t queued) const {
+  if (demand_.isUnlimited()) return queued + 1;
+  const std::int64_t max = demand_.max();
+  return max > 0 ? static_cast<std::size_t>(max) : 0;
+}
+
+void EmitterCore::awaitTurn(std::unique_lock<std::mutex>& lock) {
+  const auto self = std::this_thread::get_id();
+  turnFreed_.wait(
+      lock, [&] { return cancelled_ || deliverer_ == std::thread::id() || deliverer_ == self; });
+}
+
+void EmitterCore::drain(std::unique_lock<std::mutex>& lock) {
+  if (!started_ || deliverer_ != std::thread::id()) return;
+  DeliveryTurn turn(*this, lock);
+  deliverQueued(lock);
+}
+
+void EmitterCore::deliverQueued(std::unique_lock<std::mutex>& lock) {
+  for (;;) {
+    if (cancelled_ || !attached_) return;
+    const std::size_t queued = queuedCount();
+    if (queued > 0 && (demand_.isUnlimited() || demand_.max() > 0)) {
+      demand_.decrement();
+      const Demand more = deliverFirst(lock);
+      if (!cancelled_) demand_ += more;
+      continue;
+    }
+    if (queued == 0 && completionQueued_) {
+      completionQueued_ = false;
+      attached_ = false;
+      takeCompletion();
+      auto onRequest = std::move(onRequest_);
+      auto onCancel = std::move(onCancel_);
+      lock.unlock();
+      onRequest = nullptr;
+      onCancel = nullptr;
+      sendCompletion();
+      lock.lock();
+    }
+    return;
+  }
+}
+
+void connect(EmitterCore& emitter, const std::shared_ptr<UpstreamSlot>& slot, DemandPolicy policy) {
+  if (policy == DemandPolicy::forward) {
+    emitter.setHooks([slot](Subscribers::Demand d) { slot->request(d); },
+                     [slot] { slot->cancel(); });
+  } else {
+    emitter.setHooks(nullptr, [slot] { slot->cancel(); });
+    slot->request(Subscribers::Demand::unlimited());
+  }
+}
+
 std::shared_ptr<UpstreamSlot> SerialSlot::next(bool cancelPrevious) {
   auto slot = std::make_shared<UpstreamSlot>();
   std::shared_ptr<UpstreamSlot> previous;

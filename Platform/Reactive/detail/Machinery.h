@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -18,8 +17,17 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace platform_detail {
+
+// A new shared object, as std::make_shared makes it but for the one
+// allocation: make_shared costs the compiler about three times as much for
+// every type, and the framework shares objects of hundreds of value types.
+template <class T, class... Args>
+std::shared_ptr<T> share(Args&&... args) {
+  return std::shared_ptr<T>(new T(std::forward<Args>(args)...));
+}
 
 // An upstream subscription that may arrive after requests or a cancel.
 class UpstreamSlot {
@@ -69,51 +77,93 @@ enum class Overflow {
 // emitted during a delivery on the same thread (a sink sending into its own
 // chain) is queued and follows once the current delivery returns. Nothing
 // reaches downstream before it has received its subscription.
-template <class O, class F>
-class Emitter final : public Subscription, public std::enable_shared_from_this<Emitter<O, F>> {
+//
+// The core holds the demand, the delivery turn and the hooks, and runs the
+// delivery loop; the typed emitter below holds only downstream, its queue and
+// the completion, so that what every value type instantiates stays small.
+class EmitterCore : public Subscription, public std::enable_shared_from_this<EmitterCore> {
  public:
-  using Completion = Subscribers::Completion<F>;
   using Demand = Subscribers::Demand;
 
-  explicit Emitter(SubscriberPtr<O, F> downstream) : downstream_(std::move(downstream)) {}
-
   // What a request or a cancel from downstream does upstream.
-  void setHooks(std::function<void(Demand)> onRequest, std::function<void()> onCancel) {
-    std::lock_guard lock(mutex_);
-    onRequest_ = std::move(onRequest);
-    onCancel_ = std::move(onCancel);
-  }
-
+  void setHooks(std::function<void(Demand)> onRequest, std::function<void()> onCancel);
   // Hands the subscription to the downstream subscriber, then delivers what
   // was queued before and what it asked for meanwhile.
-  void start() {
-    SubscriberPtr<O, F> downstream;
-    std::unique_lock lock(mutex_);
-    awaitTurn(lock);
-    if (started_) return;
-    started_ = true;
-    downstream = downstream_;
-    if (!downstream) return;
-    {
-      // Holding the turn: no other thread delivers before the subscription is handed over.
-      DeliveryTurn turn(*this, lock);
-      lock.unlock();
-      downstream->receive(SubscriptionPtr(this->shared_from_this()));
-      downstream.reset();
-      lock.lock();
-      deliverQueued(lock);
-    }
+  void start();
+  bool isActive() const;
+  void request(Demand demand) override;
+  void cancel() override;
+
+ protected:
+  EmitterCore() = default;
+  ~EmitterCore() override;
+
+  // The typed half. With the lock held: how many values wait.
+  virtual std::size_t queuedCount() const = 0;
+  // With the lock held and the turn taken: delivers the first queued value
+  // with the lock let go; returns the demand downstream added.
+  virtual Demand deliverFirst(std::unique_lock<std::mutex>& lock) = 0;
+  // With the lock held and the turn taken: hands the subscription over with
+  // the lock let go.
+  virtual void handOver(std::unique_lock<std::mutex>& lock, SubscriptionPtr subscription) = 0;
+  // With the lock held: downstream and the completion leave the emitter for
+  // `sendCompletion`, which runs next on the same thread without the lock.
+  virtual void takeCompletion() = 0;
+  virtual void sendCompletion() = 0;
+  // After a cancel, without the lock: lets go of downstream and the queue.
+  virtual void discard() = 0;
+
+  // For emit and complete: waits for the turn; false once nothing more is taken.
+  bool admits(std::unique_lock<std::mutex>& lock);
+  // How many values the queue may hold before a value overflows.
+  std::size_t room(std::size_t queued) const;
+  // The completion is queued; it follows the queued values.
+  void terminate() {
+    terminated_ = true;
+    completionQueued_ = true;
   }
+  // Delivers what can be delivered now, unless a delivery is under way
+  // (further up this thread's stack, or on another thread that will see the
+  // new state before it lets go).
+  void drain(std::unique_lock<std::mutex>& lock);
+
+  mutable std::mutex mutex_;
+
+ private:
+  class DeliveryTurn;
+
+  void awaitTurn(std::unique_lock<std::mutex>& lock);
+  // Called with the lock held and the turn taken; returns with the lock held.
+  void deliverQueued(std::unique_lock<std::mutex>& lock);
+
+  std::condition_variable turnFreed_;
+  Demand demand_ = Demand::none();
+  std::thread::id deliverer_;
+  bool started_ = false;
+  bool cancelled_ = false;
+  bool terminated_ = false;
+  bool completionQueued_ = false;
+  // Downstream is held until the completion is delivered or a cancel.
+  bool attached_ = true;
+  std::function<void(Demand)> onRequest_;
+  std::function<void()> onCancel_;
+};
+
+template <class O, class F>
+class Emitter final : public EmitterCore {
+ public:
+  using Completion = Subscribers::Completion<F>;
+
+  explicit Emitter(SubscriberPtr<O, F> downstream) : downstream_(std::move(downstream)) {}
 
   // Queues a value and delivers it if downstream asked for it.
   void emit(O value, Overflow overflow = Overflow::buffer) {
     std::unique_lock lock(mutex_);
-    awaitTurn(lock);
-    if (cancelled_ || terminated_) return;
-    std::size_t room = demand_.isUnlimited() ? values_.size() + 1 : clampDemand(demand_.max());
-    if (overflow != Overflow::buffer && values_.size() >= room) {
+    if (!admits(lock)) return;
+    const std::size_t limit = room(queuedCount());
+    if (overflow != Overflow::buffer && queuedCount() >= limit) {
       if (overflow == Overflow::drop) return;
-      if (values_.size() > room) {
+      if (queuedCount() > limit) {
         values_.back() = std::move(value);  // the newest replaces the undelivered one
         return;
       }
@@ -125,136 +175,72 @@ class Emitter final : public Subscription, public std::enable_shared_from_this<E
   // Queues the completion; it follows the queued values. Later calls are ignored.
   void complete(Completion completion) {
     std::unique_lock lock(mutex_);
-    awaitTurn(lock);
-    if (cancelled_ || terminated_) return;
-    terminated_ = true;
+    if (!admits(lock)) return;
     completion_.emplace(std::move(completion));
+    terminate();
     drain(lock);
   }
 
-  bool isActive() const {
-    std::lock_guard lock(mutex_);
-    return !cancelled_ && !terminated_;
-  }
-
-  void request(Demand demand) override {
-    std::function<void(Demand)> hook;
-    {
-      std::unique_lock lock(mutex_);
-      if (cancelled_ || demand.isNone()) return;
-      demand_ += demand;
-      hook = onRequest_;
-      // A thread delivering right now picks the demand up before it lets go.
-      drain(lock);
-    }
-    if (hook) hook(demand);
-  }
-
-  void cancel() override {
-    std::function<void()> onCancel;
-    std::function<void(Demand)> onRequest;
-    SubscriberPtr<O, F> downstream;
-    std::deque<O> values;
-    {
-      std::lock_guard lock(mutex_);
-      if (cancelled_) return;
-      cancelled_ = true;
-      onCancel.swap(onCancel_);
-      onRequest.swap(onRequest_);
-      downstream.swap(downstream_);
-      values.swap(values_);
-    }
-    turnFreed_.notify_all();
-    if (onCancel) onCancel();
-  }
-
  private:
-  static std::size_t clampDemand(std::int64_t max) {
-    return max > 0 ? static_cast<std::size_t>(max) : 0;
-  }
+  std::size_t queuedCount() const override { return values_.size() - first_; }
 
-  // Holds the delivery turn for the current thread; gives it back however the
-  // delivery ends, also when downstream throws.
-  class DeliveryTurn {
-   public:
-    DeliveryTurn(Emitter& emitter, std::unique_lock<std::mutex>& lock)
-        : emitter_(emitter), lock_(lock) {
-      emitter_.deliverer_ = std::this_thread::get_id();
+  Demand deliverFirst(std::unique_lock<std::mutex>& lock) override {
+    O value = std::move(values_[first_]);
+    if (++first_ == values_.size()) {
+      values_.clear();
+      first_ = 0;
+    } else if (first_ >= 64 && 2 * first_ >= values_.size()) {
+      values_.erase(values_.begin(), values_.begin() + static_cast<std::ptrdiff_t>(first_));
+      first_ = 0;
     }
-    ~DeliveryTurn() {
-      if (!lock_.owns_lock()) lock_.lock();
-      emitter_.deliverer_ = std::thread::id();
-      emitter_.turnFreed_.notify_all();
-    }
-    DeliveryTurn(const DeliveryTurn&) = delete;
-    DeliveryTurn& operator=(const DeliveryTurn&) = delete;
-
-   private:
-    Emitter& emitter_;
-    std::unique_lock<std::mutex>& lock_;
-  };
-
-  // Waits while another thread delivers.
-  void awaitTurn(std::unique_lock<std::mutex>& lock) {
-    const auto self = std::this_thread::get_id();
-    turnFreed_.wait(
-        lock, [&] { return cancelled_ || deliverer_ == std::thread::id() || deliverer_ == self; });
+    auto downstream = downstream_;
+    lock.unlock();
+    const Demand more = downstream->receive(std::move(value));
+    downstream.reset();
+    lock.lock();
+    return more;
   }
 
-  // Delivers what can be delivered now, unless a delivery is under way
-  // (further up this thread's stack, or on another thread that will see the
-  // new state before it lets go).
-  void drain(std::unique_lock<std::mutex>& lock) {
-    if (!started_ || deliverer_ != std::thread::id()) return;
-    DeliveryTurn turn(*this, lock);
-    deliverQueued(lock);
+  void handOver(std::unique_lock<std::mutex>& lock, SubscriptionPtr subscription) override {
+    auto downstream = downstream_;
+    lock.unlock();
+    downstream->receive(std::move(subscription));
+    downstream.reset();
+    lock.lock();
   }
 
-  // Called with the lock held and the turn taken; returns with the lock held.
-  void deliverQueued(std::unique_lock<std::mutex>& lock) {
-    for (;;) {
-      if (cancelled_ || !downstream_) return;
-      if (!values_.empty() && (demand_.isUnlimited() || demand_.max() > 0)) {
-        O value = std::move(values_.front());
-        values_.pop_front();
-        demand_.decrement();
-        auto downstream = downstream_;
-        lock.unlock();
-        Demand more = downstream->receive(std::move(value));
-        downstream.reset();
-        lock.lock();
-        if (!cancelled_) demand_ += more;
-        continue;
-      }
-      if (values_.empty() && completion_) {
-        auto downstream = std::move(downstream_);
-        Completion completion = std::move(*completion_);
-        completion_.reset();
-        auto onRequest = std::move(onRequest_);
-        auto onCancel = std::move(onCancel_);
-        lock.unlock();
-        onRequest = nullptr;
-        onCancel = nullptr;
-        downstream->receive(std::move(completion));
-        downstream.reset();
-        lock.lock();
-      }
-      return;
-    }
+  void takeCompletion() override {
+    finalDownstream_ = std::move(downstream_);
+    downstream_ = nullptr;
+    finalCompletion_.emplace(std::move(*completion_));
+    completion_.reset();
   }
 
-  mutable std::mutex mutex_;
-  std::condition_variable turnFreed_;
+  void sendCompletion() override {
+    auto downstream = std::move(finalDownstream_);
+    Completion completion = std::move(*finalCompletion_);
+    finalCompletion_.reset();
+    downstream->receive(std::move(completion));
+  }
+
+  void discard() override {
+    SubscriberPtr<O, F> downstream;
+    std::vector<O> values;
+    std::lock_guard lock(mutex_);
+    downstream.swap(downstream_);
+    values.swap(values_);
+    first_ = 0;
+  }
+
   SubscriberPtr<O, F> downstream_;
-  std::deque<O> values_;
+  // The queue: the values from `first_` on wait (a vector instantiates far
+  // less than a deque for every value type).
+  std::vector<O> values_;
+  std::size_t first_ = 0;
   std::optional<Completion> completion_;
-  Demand demand_ = Demand::none();
-  std::thread::id deliverer_;
-  bool started_ = false;
-  bool cancelled_ = false;
-  bool terminated_ = false;
-  std::function<void(Demand)> onRequest_;
-  std::function<void()> onCancel_;
+  // Only the thread delivering the completion touches these.
+  SubscriberPtr<O, F> finalDownstream_;
+  std::optional<Completion> finalCompletion_;
 };
 
 template <class O, class F>
@@ -290,8 +276,7 @@ template <class I, class F>
 std::shared_ptr<LambdaSubscriber<I, F>> makeSubscriber(
     std::shared_ptr<UpstreamSlot> slot, typename LambdaSubscriber<I, F>::ValueFn value,
     typename LambdaSubscriber<I, F>::CompletionFn completion) {
-  return std::make_shared<LambdaSubscriber<I, F>>(std::move(slot), std::move(value),
-                                                  std::move(completion));
+  return share<LambdaSubscriber<I, F>>(std::move(slot), std::move(value), std::move(completion));
 }
 
 template <class I, class F>
@@ -305,24 +290,22 @@ enum class DemandPolicy {
   unlimited,  // ask upstream for everything; the emitter buffers for downstream
 };
 
+// Ties an operator's emitter to its upstream slot: downstream's cancel
+// cancels upstream, and upstream is asked as the policy says.
+void connect(EmitterCore& emitter, const std::shared_ptr<UpstreamSlot>& slot, DemandPolicy policy);
+
 // Builds an operator: per subscriber, one emitter downstream and one closure
 // subscriber upstream, made by `make(emitter, slot)`.
 template <class U, class F2, class O, class F, class Make>
 AnyPublisher<U, F2> makeOperator(const AnyPublisher<O, F>& upstream, DemandPolicy policy,
                                  Make make) {
   return AnyPublisher<U, F2>([upstream, policy, make](const SubscriberPtr<U, F2>& downstream) {
-    auto emitter = std::make_shared<Emitter<U, F2>>(downstream);
+    auto emitter = share<Emitter<U, F2>>(downstream);
     auto slot = std::make_shared<UpstreamSlot>();
     InnerHandlers<O, F> handlers = make(emitter, slot);
     auto inner =
         makeSubscriber<O, F>(slot, std::move(handlers.value), std::move(handlers.completion));
-    if (policy == DemandPolicy::forward) {
-      emitter->setHooks([slot](Subscribers::Demand d) { slot->request(d); },
-                        [slot] { slot->cancel(); });
-    } else {
-      emitter->setHooks(nullptr, [slot] { slot->cancel(); });
-      slot->request(Subscribers::Demand::unlimited());
-    }
+    connect(*emitter, slot, policy);
     emitter->start();
     if (!slot->isCancelled()) upstream.subscribe(inner);
   });
@@ -361,7 +344,7 @@ class SinkSubscriber final : public Subscriber<O, F>, public Cancellable {
   using CompletionFn = std::function<void(const Subscribers::Completion<F>&)>;
 
   SinkSubscriber(CompletionFn completion, ValueFn value)
-      : value_(std::make_shared<ValueFn>(std::move(value))), completion_(std::move(completion)) {}
+      : value_(share<ValueFn>(std::move(value))), completion_(std::move(completion)) {}
 
   void receive(SubscriptionPtr subscription) override {
     {

@@ -14,7 +14,7 @@ namespace platform_detail {
 template <class O, class F>
 AnyPublisher<O, F> concatenate(AnyPublisher<O, F> first, AnyPublisher<O, F> second) {
   return AnyPublisher<O, F>([first, second](const SubscriberPtr<O, F>& downstream) {
-    auto emitter = std::make_shared<Emitter<O, F>>(downstream);
+    auto emitter = platform_detail::share<Emitter<O, F>>(downstream);
     auto serial = std::make_shared<SerialSlot>();
     emitter->setHooks(nullptr, [serial] { serial->cancel(); });
     emitter->start();
@@ -42,11 +42,11 @@ AnyPublisher<O, F> concatenate(AnyPublisher<O, F> first, AnyPublisher<O, F> seco
 template <class O, class F>
 AnyPublisher<O, F> mergeAll(std::vector<AnyPublisher<O, F>> publishers) {
   return AnyPublisher<O, F>([publishers](const SubscriberPtr<O, F>& downstream) {
-    auto emitter = std::make_shared<Emitter<O, F>>(downstream);
-    auto slots = std::make_shared<std::vector<std::shared_ptr<UpstreamSlot>>>();
+    auto emitter = platform_detail::share<Emitter<O, F>>(downstream);
+    auto slots = platform_detail::share<std::vector<std::shared_ptr<UpstreamSlot>>>();
     for (std::size_t i = 0; i < publishers.size(); ++i)
       slots->push_back(std::make_shared<UpstreamSlot>());
-    auto remaining = std::make_shared<std::atomic<std::size_t>>(publishers.size());
+    auto remaining = platform_detail::share<std::atomic<std::size_t>>(publishers.size());
     emitter->setHooks(nullptr, [slots] {
       for (auto& s : *slots) s->cancel();
     });
@@ -88,9 +88,9 @@ AnyPublisher<std::tuple<Ts...>, F> combineLatestImpl(std::tuple<AnyPublisher<Ts,
       std::tuple<std::optional<Ts>...> latest;
       std::size_t finished = 0;
     };
-    auto state = std::make_shared<State>();
-    auto emitter = std::make_shared<Emitter<Out, F>>(downstream);
-    auto slots = std::make_shared<std::array<std::shared_ptr<UpstreamSlot>, N>>();
+    auto state = platform_detail::share<State>();
+    auto emitter = platform_detail::share<Emitter<Out, F>>(downstream);
+    auto slots = platform_detail::share<std::array<std::shared_ptr<UpstreamSlot>, N>>();
     for (auto& s : *slots) s = std::make_shared<UpstreamSlot>();
     emitter->setHooks(nullptr, [slots] {
       for (auto& s : *slots) s->cancel();
@@ -147,9 +147,9 @@ AnyPublisher<std::tuple<Ts...>, F> zipImpl(std::tuple<AnyPublisher<Ts, F>...> in
         return ((finished[I] && std::get<I>(queues).empty()) || ...);
       }
     };
-    auto state = std::make_shared<State>();
-    auto emitter = std::make_shared<Emitter<Out, F>>(downstream);
-    auto slots = std::make_shared<std::array<std::shared_ptr<UpstreamSlot>, N>>();
+    auto state = platform_detail::share<State>();
+    auto emitter = platform_detail::share<Emitter<Out, F>>(downstream);
+    auto slots = platform_detail::share<std::array<std::shared_ptr<UpstreamSlot>, N>>();
     for (auto& s : *slots) s = std::make_shared<UpstreamSlot>();
     emitter->setHooks(nullptr, [slots] {
       for (auto& s : *slots) s->cancel();

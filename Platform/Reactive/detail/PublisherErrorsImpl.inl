@@ -9,7 +9,7 @@ AnyPublisher<O, F> AnyPublisher<O, F>::handleEvents(Events events) const {
   using namespace platform_detail;
   AnyPublisher upstream = *this;
   return AnyPublisher([upstream, events](const SubscriberPtr<O, F>& downstream) {
-    auto emitter = std::make_shared<Emitter<O, F>>(downstream);
+    auto emitter = platform_detail::share<Emitter<O, F>>(downstream);
     auto slot = std::make_shared<UpstreamSlot>();
     emitter->setHooks(
         [slot, events](Subscribers::Demand d) {
@@ -39,7 +39,7 @@ AnyPublisher<O, F> AnyPublisher<O, F>::handleEvents(Events events) const {
         emitter.reset();
       }
     };
-    auto inner = std::make_shared<Forwarding>();
+    auto inner = platform_detail::share<Forwarding>();
     inner->slot = slot;
     inner->emitter = emitter;
     inner->events = events;
@@ -79,10 +79,10 @@ AnyPublisher<O, F> AnyPublisher<O, F>::retry(std::size_t retries) const {
             }));
       }
     };
-    auto state = std::make_shared<State>();
+    auto state = platform_detail::share<State>();
     state->upstream = upstream;
     state->remaining = retries;
-    state->emitter = std::make_shared<Emitter<O, F>>(downstream);
+    state->emitter = platform_detail::share<Emitter<O, F>>(downstream);
     state->emitter->setHooks(nullptr, [serial = state->serial] { serial->cancel(); });
     state->emitter->start();
     state->attempt();
@@ -98,7 +98,7 @@ AnyPublisher<O, typename P::FailureType> AnyPublisher<O, F>::catchError(Fn handl
                 "catchError: the handler's publisher must give the same values");
   AnyPublisher upstream = *this;
   return AnyPublisher<O, F2>([upstream, handler](const SubscriberPtr<O, F2>& downstream) {
-    auto emitter = std::make_shared<Emitter<O, F2>>(downstream);
+    auto emitter = platform_detail::share<Emitter<O, F2>>(downstream);
     auto serial = std::make_shared<SerialSlot>();
     emitter->setHooks(nullptr, [serial] { serial->cancel(); });
     emitter->start();
@@ -169,10 +169,10 @@ AnyPublisher<O, F> AnyPublisher<O, F>::share() const {
       return subscribers;
     }
   };
-  auto shared = std::make_shared<Shared>();
+  auto shared = platform_detail::share<Shared>();
   shared->upstream = *this;
   return AnyPublisher([shared](const SubscriberPtr<O, F>& downstream) {
-    auto emitter = std::make_shared<Emitter<O, F>>(downstream);
+    auto emitter = platform_detail::share<Emitter<O, F>>(downstream);
     std::weak_ptr<Shared> weakShared = shared;
     Emitter<O, F>* raw = emitter.get();
     emitter->setHooks(nullptr, [weakShared, raw] {

@@ -9,14 +9,14 @@
 template <class O, class F>
 AnyPublisher<O, F>::AnyPublisher()
     : AnyPublisher([](const SubscriberPtr<O, F>& downstream) {
-        auto emitter = std::make_shared<platform_detail::Emitter<O, F>>(downstream);
+        auto emitter = platform_detail::share<platform_detail::Emitter<O, F>>(downstream);
         emitter->start();
         emitter->complete(Completion::finished());
       }) {}
 
 template <class O, class F>
 AnyPublisher<O, F>::AnyPublisher(SubscribeFunction subscribe)
-    : subscribe_(std::make_shared<const SubscribeFunction>(std::move(subscribe))) {}
+    : subscribe_(platform_detail::share<const SubscribeFunction>(std::move(subscribe))) {}
 
 template <class O, class F>
 void AnyPublisher<O, F>::subscribe(const SubscriberPtr<O, F>& subscriber) const {
@@ -28,8 +28,8 @@ void AnyPublisher<O, F>::subscribe(const SubscriberPtr<O, F>& subscriber) const 
 template <class O, class F>
 AnyCancellable AnyPublisher<O, F>::sink(std::function<void(const Completion&)> receiveCompletion,
                                         std::function<void(const O&)> receiveValue) const {
-  auto sink = std::make_shared<platform_detail::SinkSubscriber<O, F>>(std::move(receiveCompletion),
-                                                                      std::move(receiveValue));
+  auto sink = platform_detail::share<platform_detail::SinkSubscriber<O, F>>(
+      std::move(receiveCompletion), std::move(receiveValue));
   subscribe(sink);
   return AnyCancellable(std::shared_ptr<Cancellable>(sink));
 }

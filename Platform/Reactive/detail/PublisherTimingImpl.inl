@@ -38,7 +38,7 @@ AnyPublisher<O, F> AnyPublisher<O, F>::debounce(SchedulerStride dueTime,
           std::uint64_t generation = 0;
           std::optional<O> pending;
         };
-        auto state = std::make_shared<State>();
+        auto state = platform_detail::share<State>();
         std::weak_ptr<Emitter<O, F>> weakEmitter = emitter;
         return InnerHandlers<O, F>{
             [state, weakEmitter, dueTime, scheduler](O v) {
@@ -108,9 +108,9 @@ AnyPublisher<O, F> AnyPublisher<O, F>::throttle(SchedulerStride interval,
           bool windowOpen = false;
           std::optional<O> held;
         };
-        auto state = std::make_shared<State>();
+        auto state = platform_detail::share<State>();
         std::weak_ptr<Emitter<O, F>> weakEmitter = emitter;
-        auto closeWindow = std::make_shared<std::function<void()>>();
+        auto closeWindow = platform_detail::share<std::function<void()>>();
         // Held weakly: this closure sits in the scheduler's own queue.
         std::weak_ptr<Scheduler> weakScheduler = scheduler.base();
         *closeWindow = [state, weakEmitter, weakScheduler, interval,

@@ -109,8 +109,8 @@ AnyPublisher<typename P::OutputType, F> AnyPublisher<O, F>::flatMap(Fn transform
       std::vector<std::shared_ptr<UpstreamSlot>> inner;
       bool outerFinished = false;
     };
-    auto state = std::make_shared<State>();
-    auto emitter = std::make_shared<Emitter<U, F>>(downstream);
+    auto state = platform_detail::share<State>();
+    auto emitter = platform_detail::share<Emitter<U, F>>(downstream);
     auto outerSlot = std::make_shared<UpstreamSlot>();
     auto cancelAll = [state, outerSlot] {
       std::vector<std::shared_ptr<UpstreamSlot>> inner;
@@ -193,8 +193,8 @@ auto AnyPublisher<O, F>::switchToLatest() const requires IsAnyPublisher<O>::valu
       bool outerFinished = false;
       bool innerActive = false;
     };
-    auto state = std::make_shared<State>();
-    auto emitter = std::make_shared<Emitter<U, F>>(downstream);
+    auto state = platform_detail::share<State>();
+    auto emitter = platform_detail::share<Emitter<U, F>>(downstream);
     auto outerSlot = std::make_shared<UpstreamSlot>();
     auto serial = std::make_shared<SerialSlot>();
     auto cancelAll = [outerSlot, serial] {
@@ -335,7 +335,7 @@ AnyPublisher<std::vector<O>, F> AnyPublisher<O, F>::collect() const {
   using namespace platform_detail;
   return makeOperator<std::vector<O>, F>(
       *this, DemandPolicy::unlimited, [](const auto& emitter, const auto&) {
-        auto values = std::make_shared<std::vector<O>>();
+        auto values = platform_detail::share<std::vector<O>>();
         return InnerHandlers<O, F>{[values](O v) {
                                      values->push_back(std::move(v));
                                      return Subscribers::Demand::none();
@@ -367,7 +367,7 @@ template <class O, class F>
 AnyPublisher<O, F> AnyPublisher<O, F>::last() const {
   using namespace platform_detail;
   return makeOperator<O, F>(*this, DemandPolicy::unlimited, [](const auto& emitter, const auto&) {
-    auto last = std::make_shared<std::optional<O>>();
+    auto last = platform_detail::share<std::optional<O>>();
     return InnerHandlers<O, F>{[last](O v) {
                                  *last = std::move(v);
                                  return Subscribers::Demand::none();

@@ -9,7 +9,7 @@ AnyPublisher<Output, Never> Just(Output value) {
 template <class Output, class Failure>
 AnyPublisher<Output, Failure> Fail(Failure error) {
   return AnyPublisher<Output, Failure>([error](const SubscriberPtr<Output, Failure>& downstream) {
-    auto emitter = std::make_shared<platform_detail::Emitter<Output, Failure>>(downstream);
+    auto emitter = platform_detail::share<platform_detail::Emitter<Output, Failure>>(downstream);
     emitter->start();
     emitter->complete(Subscribers::Completion<Failure>::failure(error));
   });
@@ -17,12 +17,12 @@ AnyPublisher<Output, Failure> Fail(Failure error) {
 
 template <class Output, class Failure>
 AnyPublisher<Output, Failure> Empty(bool completeImmediately) {
-  return AnyPublisher<Output, Failure>(
-      [completeImmediately](const SubscriberPtr<Output, Failure>& downstream) {
-        auto emitter = std::make_shared<platform_detail::Emitter<Output, Failure>>(downstream);
-        emitter->start();
-        if (completeImmediately) emitter->complete(Subscribers::Completion<Failure>::finished());
-      });
+  return AnyPublisher<Output, Failure>([completeImmediately](
+                                           const SubscriberPtr<Output, Failure>& downstream) {
+    auto emitter = platform_detail::share<platform_detail::Emitter<Output, Failure>>(downstream);
+    emitter->start();
+    if (completeImmediately) emitter->complete(Subscribers::Completion<Failure>::finished());
+  });
 }
 
 template <class Fn, class P>
@@ -39,7 +39,7 @@ namespace Publishers {
 template <class Output, class Failure>
 AnyPublisher<Output, Failure> Sequence(std::vector<Output> values) {
   return AnyPublisher<Output, Failure>([values](const SubscriberPtr<Output, Failure>& downstream) {
-    auto emitter = std::make_shared<platform_detail::Emitter<Output, Failure>>(downstream);
+    auto emitter = platform_detail::share<platform_detail::Emitter<Output, Failure>>(downstream);
     for (const auto& v : values) emitter->emit(v);
     emitter->complete(Subscribers::Completion<Failure>::finished());
     emitter->start();
@@ -83,10 +83,10 @@ struct Future<O, F>::State {
 
 template <class O, class F>
 Future<O, F>::Future(std::function<void(Promise)> body)
-    : AnyPublisher<O, F>(nullptr), state_(std::make_shared<State>()) {
-  this->subscribe_ = std::make_shared<const typename AnyPublisher<O, F>::SubscribeFunction>(
+    : AnyPublisher<O, F>(nullptr), state_(platform_detail::share<State>()) {
+  this->subscribe_ = platform_detail::share<const typename AnyPublisher<O, F>::SubscribeFunction>(
       [state = state_](const SubscriberPtr<O, F>& downstream) {
-        auto emitter = std::make_shared<platform_detail::Emitter<O, F>>(downstream);
+        auto emitter = platform_detail::share<platform_detail::Emitter<O, F>>(downstream);
         std::weak_ptr<State> weak = state;
         auto* raw = emitter.get();
         emitter->setHooks(nullptr, [weak, raw] {

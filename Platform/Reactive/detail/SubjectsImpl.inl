@@ -5,35 +5,37 @@
 
 namespace platform_detail {
 
-// The subscribers of a subject and its completion.
-template <class O, class F>
-struct SubjectCore : std::enable_shared_from_this<SubjectCore<O, F>> {
+// The subscribers of a subject, whatever its value type.
+struct SubjectSubscribers : std::enable_shared_from_this<SubjectSubscribers> {
   std::mutex mutex;
-  std::vector<EmitterPtr<O, F>> subscribers;
-  std::optional<Subscribers::Completion<F>> completion;
+  std::vector<std::shared_ptr<EmitterCore>> subscribers;
   // A value that a subscriber has not asked for yet: dropped (passthrough),
   // or kept as the one current value it gets when it asks (current value).
   Overflow overflow = Overflow::drop;
 
+  // A cancel of the emitter takes it off the list.
+  void detachOnCancel(EmitterCore& emitter);
+  void detach(const EmitterCore* emitter);
+  std::size_t count();
+};
+
+// The subscribers of a subject and its completion.
+template <class O, class F>
+struct SubjectCore : SubjectSubscribers {
+  std::optional<Subscribers::Completion<F>> completion;
+
   // Attaches a subscriber; `initial` (CurrentValueSubject) is queued first,
   // read under the subject's lock so that no send slips in between.
-  void attach(const SubscriberPtr<O, F>& downstream,
-              const std::function<std::optional<O>()>& initial) {
-    auto emitter = std::make_shared<Emitter<O, F>>(downstream);
-    std::weak_ptr<SubjectCore> weak = this->shared_from_this();
-    Emitter<O, F>* raw = emitter.get();
-    emitter->setHooks(nullptr, [weak, raw] {
-      if (auto core = weak.lock()) core->detach(raw);
-    });
+  void attach(const SubscriberPtr<O, F>& downstream, const O* initial) {
+    auto emitter = platform_detail::share<Emitter<O, F>>(downstream);
+    detachOnCancel(*emitter);
     std::optional<Subscribers::Completion<F>> completed;
     {
       std::lock_guard lock(mutex);
       if (completion) {
         completed = completion;
       } else {
-        if (initial) {
-          if (auto value = initial()) emitter->emit(std::move(*value));
-        }
+        if (initial) emitter->emit(*initial);
         subscribers.push_back(emitter);
       }
     }
@@ -41,115 +43,94 @@ struct SubjectCore : std::enable_shared_from_this<SubjectCore<O, F>> {
     if (completed) emitter->complete(std::move(*completed));
   }
 
-  void detach(const Emitter<O, F>* emitter) {
-    EmitterPtr<O, F> removed;
-    std::lock_guard lock(mutex);
-    auto it = std::find_if(subscribers.begin(), subscribers.end(),
-                           [&](const auto& e) { return e.get() == emitter; });
-    if (it != subscribers.end()) {
-      removed = std::move(*it);
-      subscribers.erase(it);
-    }
-  }
-
-  void send(const O& value, const std::function<void()>& storeUnderLock) {
-    std::vector<EmitterPtr<O, F>> snapshot;
+  // Delivers a value to every subscriber; `store`, when given, takes the
+  // value under the subject's lock first.
+  void send(const O& value, O* store) {
+    std::vector<std::shared_ptr<EmitterCore>> snapshot;
     {
       std::lock_guard lock(mutex);
       if (completion) return;
-      if (storeUnderLock) storeUnderLock();
+      if (store) *store = value;
       snapshot = subscribers;
     }
-    for (auto& emitter : snapshot) emitter->emit(value, overflow);
+    for (auto& emitter : snapshot) static_cast<Emitter<O, F>&>(*emitter).emit(value, overflow);
   }
 
   void finish(const Subscribers::Completion<F>& c) {
-    std::vector<EmitterPtr<O, F>> snapshot;
+    std::vector<std::shared_ptr<EmitterCore>> snapshot;
     {
       std::lock_guard lock(mutex);
       if (completion) return;
       completion = c;
       snapshot.swap(subscribers);
     }
-    for (auto& emitter : snapshot) emitter->complete(c);
-  }
-
-  std::size_t count() {
-    std::lock_guard lock(mutex);
-    return subscribers.size();
+    for (auto& emitter : snapshot) static_cast<Emitter<O, F>&>(*emitter).complete(c);
   }
 };
 
 }  // namespace platform_detail
 
 template <class O, class F>
-struct PassthroughSubject<O, F>::State {
-  std::shared_ptr<platform_detail::SubjectCore<O, F>> core =
-      std::make_shared<platform_detail::SubjectCore<O, F>>();
-};
+struct PassthroughSubject<O, F>::State : platform_detail::SubjectCore<O, F> {};
 
 template <class O, class F>
 PassthroughSubject<O, F>::PassthroughSubject()
-    : AnyPublisher<O, F>(nullptr), state_(std::make_shared<State>()) {
+    : AnyPublisher<O, F>(nullptr), state_(platform_detail::share<State>()) {
   // The publisher side holds the core strongly: subscribing through a copy
   // that outlived the subject still works (and completes nothing).
-  this->subscribe_ = std::make_shared<const typename AnyPublisher<O, F>::SubscribeFunction>(
-      [core = state_->core](const SubscriberPtr<O, F>& downstream) {
+  this->subscribe_ = platform_detail::share<const typename AnyPublisher<O, F>::SubscribeFunction>(
+      [core = state_](const SubscriberPtr<O, F>& downstream) {
         core->attach(downstream, nullptr);
       });
 }
 
 template <class O, class F>
 void PassthroughSubject<O, F>::send(O value) const {
-  state_->core->send(value, nullptr);
+  state_->send(value, nullptr);
 }
 
 template <class O, class F>
 void PassthroughSubject<O, F>::send(const Subscribers::Completion<F>& completion) const {
-  state_->core->finish(completion);
+  state_->finish(completion);
 }
 
 template <class O, class F>
 std::size_t PassthroughSubject<O, F>::subscriberCount() const {
-  return state_->core->count();
+  return state_->count();
 }
 
 template <class O, class F>
-struct CurrentValueSubject<O, F>::State {
-  std::shared_ptr<platform_detail::SubjectCore<O, F>> core =
-      std::make_shared<platform_detail::SubjectCore<O, F>>();
-  O value;  // guarded by core->mutex
-  explicit State(O v) : value(std::move(v)) { core->overflow = platform_detail::Overflow::latest; }
+struct CurrentValueSubject<O, F>::State : platform_detail::SubjectCore<O, F> {
+  O value;  // guarded by the core's mutex
+  explicit State(O v) : value(std::move(v)) { this->overflow = platform_detail::Overflow::latest; }
 };
 
 template <class O, class F>
 CurrentValueSubject<O, F>::CurrentValueSubject(O initial)
-    : AnyPublisher<O, F>(nullptr), state_(std::make_shared<State>(std::move(initial))) {
-  this->subscribe_ = std::make_shared<const typename AnyPublisher<O, F>::SubscribeFunction>(
+    : AnyPublisher<O, F>(nullptr), state_(platform_detail::share<State>(std::move(initial))) {
+  this->subscribe_ = platform_detail::share<const typename AnyPublisher<O, F>::SubscribeFunction>(
       [state = state_](const SubscriberPtr<O, F>& downstream) {
-        State* s = state.get();
-        state->core->attach(downstream, [s]() -> std::optional<O> { return s->value; });
+        state->attach(downstream, &state->value);
       });
 }
 
 template <class O, class F>
 O CurrentValueSubject<O, F>::value() const {
-  std::lock_guard lock(state_->core->mutex);
+  std::lock_guard lock(state_->mutex);
   return state_->value;
 }
 
 template <class O, class F>
 void CurrentValueSubject<O, F>::send(O value) const {
-  State* s = state_.get();
-  state_->core->send(value, [s, &value] { s->value = value; });
+  state_->send(value, &state_->value);
 }
 
 template <class O, class F>
 void CurrentValueSubject<O, F>::send(const Subscribers::Completion<F>& completion) const {
-  state_->core->finish(completion);
+  state_->finish(completion);
 }
 
 template <class O, class F>
 std::size_t CurrentValueSubject<O, F>::subscriberCount() const {
-  return state_->core->count();
+  return state_->count();
 }
