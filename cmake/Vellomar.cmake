@@ -69,9 +69,32 @@ function(_vellomar_write_batch list_var target index content)
   set(${list_var} ${${list_var}} "${file}" PARENT_SCOPE)
 endfunction()
 
+# vellomar_precompile(<target> <headers>...)
+# With VELLOMAR_PCH, the target's sources read the headers (named from the
+# project root, "Platform/UI/UIView.h", or the standard library's, "<string>")
+# from one precompiled header, made once for the target.
+function(vellomar_precompile target)
+  if(NOT VELLOMAR_PCH OR NOT ARGN)
+    return()
+  endif()
+  set(headers)
+  foreach(header IN LISTS ARGN)
+    if(header MATCHES "^<")
+      list(APPEND headers "${header}")
+    else()
+      list(APPEND headers "<${header}>")
+    endif()
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${headers})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Without the time stamp the compiler cache takes the header.
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endfunction()
+
 # vellomar_library(<target> [DEPS <targets or libs>...] [PKG <pkg-config modules>...]
 #                  [PUBLIC_PKG <pkg-config modules>...] [ALONE <sources>...]
-#                  [BATCH_SIZE <n>])
+#                  [BATCH_SIZE <n>] [PCH <headers>...])
 # Builds every .cpp under the calling folder into one static library whose
 # headers are included from the project root ("Platform/UI/UIView.h"). PKG
 # modules are the library's own business: their headers and flags stay
@@ -79,9 +102,10 @@ endfunction()
 # ALONE sources are compiled apart from the unity batches (give them there
 # the compile definitions they alone need). BATCH_SIZE caps the batches of a
 # folder whose sources cost the compiler more memory than most (see
-# vellomar_batch_size_cap).
+# vellomar_batch_size_cap). PCH names the headers to precompile (see
+# vellomar_precompile).
 function(vellomar_library target)
-  cmake_parse_arguments(ARG "" "BATCH_SIZE" "DEPS;PKG;PUBLIC_PKG;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "BATCH_SIZE" "DEPS;PKG;PUBLIC_PKG;ALONE;PCH" ${ARGN})
   vellomar_batch_size_cap("${ARG_BATCH_SIZE}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
@@ -110,6 +134,7 @@ function(vellomar_library target)
   if(ARG_DEPS)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   endif()
+  vellomar_precompile(${target} ${ARG_PCH})
 endfunction()
 
 # How CTest sees the GoogleTest programs. By default each program is one CTest
@@ -120,13 +145,13 @@ endfunction()
 option(VELLOMAR_TEST_PER_CASE "Register every GoogleTest case as a CTest test of its own" OFF)
 
 # vellomar_tests(<target> LABEL <label> [LIBS <targets>...] [PROPERTIES <ctest properties>...]
-#                [ALONE <sources>...] [BATCH_SIZE <n>])
+#                [ALONE <sources>...] [BATCH_SIZE <n>] [PCH <headers>...])
 # Builds every .cpp under the calling folder into one GoogleTest program and
 # registers its tests with CTest under the given label, so that
-# `ctest -L <label>` runs one layer. ALONE and BATCH_SIZE as for
+# `ctest -L <label>` runs one layer. ALONE, BATCH_SIZE and PCH as for
 # vellomar_library.
 function(vellomar_tests target)
-  cmake_parse_arguments(ARG "" "BATCH_SIZE" "LABEL;LIBS;PROPERTIES;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "BATCH_SIZE" "LABEL;LIBS;PROPERTIES;ALONE;PCH" ${ARGN})
   vellomar_batch_size_cap("${ARG_BATCH_SIZE}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
@@ -135,6 +160,7 @@ function(vellomar_tests target)
   vellomar_unity_sources(compiled ${target} "${ARG_ALONE}" ${sources})
   add_executable(${target} ${compiled})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} TestSupport)
+  vellomar_precompile(${target} ${ARG_PCH})
   _vellomar_register_tests(${target} "" "" "${ARG_LABEL}" ${ARG_PROPERTIES})
 endfunction()
 
