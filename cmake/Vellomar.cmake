@@ -92,6 +92,15 @@ function(vellomar_precompile target)
   endif()
 endfunction()
 
+# vellomar_without_fuzz_coverage(<target>)
+# A target that no fuzz target runs (a test program, the samples) is compiled
+# without libFuzzer's coverage hooks.
+function(vellomar_without_fuzz_coverage target)
+  if(VELLOMAR_FUZZ_TARGETS)
+    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
 # vellomar_library(<target> [DEPS <targets or libs>...] [PKG <pkg-config modules>...]
 #                  [PUBLIC_PKG <pkg-config modules>...] [ALONE <sources>...]
 #                  [BATCH_SIZE <n>] [PCH <headers>...])
@@ -160,6 +169,7 @@ function(vellomar_tests target)
   vellomar_unity_sources(compiled ${target} "${ARG_ALONE}" ${sources})
   add_executable(${target} ${compiled})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} TestSupport)
+  vellomar_without_fuzz_coverage(${target})
   vellomar_precompile(${target} ${ARG_PCH})
   _vellomar_register_tests(${target} "" "" "${ARG_LABEL}" ${ARG_PROPERTIES})
 endfunction()
