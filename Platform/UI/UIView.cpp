@@ -688,8 +688,24 @@ void UIView::layoutSubtree() {
 }
 
 void UIView::layoutSubtree(const SafeAreaWalk* above) {
+  // The view's rectangle in the window, from what the superview passed
+  // down (only along views that do no more than move).
+  const CGAffineTransform& t = transform_;
+  const bool walked = above && t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1;
+  const CGRect rect = walked ? CGRect{center_.x + t.tx - bounds_.size.width / 2 + above->offset.x,
+                                      center_.y + t.ty - bounds_.size.height / 2 + above->offset.y,
+                                      bounds_.size.width, bounds_.size.height}
+                             : CGRect{};
+  if (ownsLayoutEngine_) {
+    LayoutEngine& own = ensureEngine();
+    // The safe-area and margin guides inside follow where the view lies.
+    if (walked) {
+      own.rootPlaced(rect);
+    } else if (const UIWindow* w = superview_ ? window() : nullptr) {
+      own.rootPlaced(convertTo(bounds_, w));
+    }
+  }
   bool childMoved = false;
-  if (ownsLayoutEngine_) ensureEngine();
   if (LayoutEngine* engine = subtreeLayoutEngine()) {
     for (const auto& child : subviews_) {
       if (child->translatesAutoresizingMask_) continue;
@@ -713,11 +729,7 @@ void UIView::layoutSubtree(const SafeAreaWalk* above) {
   // passed down.
   std::optional<SafeAreaWalk> here;
   CGPoint origin;  // of the view's rectangle in the window
-  const CGAffineTransform& t = transform_;
-  if (above && t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1) {
-    const CGRect rect{center_.x + t.tx - bounds_.size.width / 2 + above->offset.x,
-                      center_.y + t.ty - bounds_.size.height / 2 + above->offset.y,
-                      bounds_.size.width, bounds_.size.height};
+  if (walked) {
     origin = rect.origin;
     here = SafeAreaWalk{
         above->window, {}, narrowedSafeRect(above->safe, rect, additionalSafeAreaInsets_)};

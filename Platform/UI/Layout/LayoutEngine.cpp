@@ -85,6 +85,8 @@ struct LayoutEngine::Impl {
   };
 
   UIView& root;
+  // Where the root lay in the window when last told.
+  std::optional<CGRect> placedAt;
   bool fitting = false;
   CGSize target;
   UILayoutPriority horizontalFitting, verticalFitting;
@@ -650,10 +652,15 @@ struct LayoutEngine::Impl {
     for (const auto& child : view.subviews()) forEachView(*child, visit, placed);
   }
 
-  void markGuidesOfDependentsDirty() {
+  // True when there is any.
+  bool markGuidesOfDependentsDirty() {
+    bool any = false;
     for (const LayoutItem::Handle* handle : dependents) {
-      if (dynamic_cast<UILayoutGuide*>(handle->item)) dirtyItems.insert(handle);
+      if (!dynamic_cast<UILayoutGuide*>(handle->item)) continue;
+      dirtyItems.insert(handle);
+      any = true;
     }
+    return any;
   }
 };
 
@@ -750,6 +757,12 @@ void LayoutEngine::safeAreaChanged() {
     if (dynamic_cast<UILayoutGuide*>(handle->item)) impl_->dirtyItems.insert(handle);
   }
   needsSolve_ = true;
+}
+
+void LayoutEngine::rootPlaced(const CGRect& rectInWindow) {
+  if (impl_->placedAt == rectInWindow) return;
+  impl_->placedAt = rectInWindow;
+  if (impl_->markGuidesOfDependentsDirty()) needsSolve_ = true;
 }
 
 void LayoutEngine::solve() {

@@ -54,6 +54,9 @@ class LayoutEngine {
   void intrinsicContentSizeChanged(const UIView& view);
   // The window's safe area changed.
   void safeAreaChanged();
+  // Where the root lies in the window now, for an engine whose root is not
+  // the window: its safe-area and margin guides follow it.
+  void rootPlaced(const CGRect& rectInWindow);
 
   // The size the root's subtree gives it, as near `target` as the
   // priorities allow, solved in this engine (what it holds stays for the

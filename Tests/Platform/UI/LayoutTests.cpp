@@ -600,6 +600,13 @@ TEST(LayoutTest, AViewWithItsOwnEngineIsMeasuredAndLaidOutThere) {
   f.card->setFrame({0, 20, 200, taller});
   window->layoutIfNeeded();
   EXPECT_EQ(inner->frame(), CGRect(0, 27, 4, 4));
+  // Moved (not resized) out from under it, and under it again.
+  f.card->setFrame({0, 100, 200, taller});
+  window->layoutIfNeeded();
+  EXPECT_EQ(inner->frame(), CGRect(0, 0, 4, 4));
+  f.card->setFrame({0, 30, 200, taller});
+  window->layoutIfNeeded();
+  EXPECT_EQ(inner->frame(), CGRect(0, 17, 4, 4));
   EXPECT_TRUE(diagnostics.messages.empty());
 }
 
