@@ -98,7 +98,7 @@ void NSLayoutConstraint::setConstant(CGFloat constant) {
   if (constant == constant_) return;
   constant_ = constant;
   if (!container_) return;
-  if (LayoutEngine* engine = container_->rootView()->layoutEngine()) {
+  if (LayoutEngine* engine = container_->subtreeLayoutEngine()) {
     engine->constraintChanged(std::static_pointer_cast<NSLayoutConstraint>(shared_from_this()));
   }
   container_->noteLayoutChange();
@@ -108,7 +108,7 @@ void NSLayoutConstraint::setPriority(UILayoutPriority priority) {
   if (priority == priority_) return;
   priority_ = priority;
   if (!container_) return;
-  if (LayoutEngine* engine = container_->rootView()->layoutEngine()) {
+  if (LayoutEngine* engine = container_->subtreeLayoutEngine()) {
     engine->constraintChanged(std::static_pointer_cast<NSLayoutConstraint>(shared_from_this()));
   }
   container_->noteLayoutChange();

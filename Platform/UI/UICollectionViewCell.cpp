@@ -4,6 +4,9 @@ UICollectionViewCell::UICollectionViewCell(const CGRect& frame)
     : UIView(frame), contentView_(std::make_shared<UIView>(CGRect(CGPoint{}, frame.size))) {
   contentView_->setAutoresizingMask(UIView::AutoresizingMask::flexibleWidth() |
                                     UIView::AutoresizingMask::flexibleHeight());
+  // The content is measured and laid out in an engine of its own, kept
+  // while the cell is recycled.
+  contentView_->setOwnsLayoutEngine(true);
   addSubview(contentView_);
 }
 

@@ -22,7 +22,7 @@ CGRect UILayoutGuide::layoutFrame() const {
     case Role::custom:
       break;
   }
-  LayoutEngine* engine = owner->rootView()->layoutEngine();
+  LayoutEngine* engine = owner->subtreeLayoutEngine();
   if (!engine) return {};
   const auto mine = engine->rect(*this);
   const auto theirs = engine->rect(*owner);

@@ -281,7 +281,7 @@ void UIScrollView::layoutSubviews() {
     refreshControl_->setFrame({0, minimumContentOffset().y - UIRefreshControl::height,
                                bounds().width(), UIRefreshControl::height});
   }
-  if (LayoutEngine* engine = rootView()->layoutEngine()) {
+  if (LayoutEngine* engine = subtreeLayoutEngine()) {
     if (const auto content = engine->rect(*contentGuide_)) setContentSize(content->size);
   }
   const UIEdgeInsets adjusted = adjustedContentInset();

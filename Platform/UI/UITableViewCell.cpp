@@ -35,6 +35,9 @@ UITableViewCell::UITableViewCell(CellStyle style, std::optional<std::string> reu
       separator_(std::make_shared<UIView>()) {
   contentView_->setAutoresizingMask(UIView::AutoresizingMask::flexibleWidth() |
                                     UIView::AutoresizingMask::flexibleHeight());
+  // The content is measured and laid out in an engine of its own, kept
+  // while the cell is recycled.
+  contentView_->setOwnsLayoutEngine(true);
   setBackgroundColor(UIColor::white());
   addSubview(contentView_);
   separator_->setHidden(true);

@@ -146,6 +146,8 @@ void UIView::applyLayoutFrame(const CGRect& frame) {
 
 void UIView::boundsSizeChanged(CGSize oldSize) {
   if (oldSize == bounds_.size) return;
+  // The root of its own engine is as large as its bounds there.
+  if (ownsLayoutEngine_ && superview_ && engine_) engine_->viewChanged(*this);
   setNeedsLayout();
   if (autoresizesSubviews_) resizeSubviews(oldSize);
 }
@@ -314,12 +316,13 @@ void UIView::attachSubview(std::shared_ptr<UIView> view, std::size_t index) {
   if (view->superview_) view->detachFromSuperview(true);
   index = std::min(index, subviews_.size());
   view->superview_ = this;
-  view->engine_.reset();
+  // A former root's engine goes; a view's own engine stays with it.
+  if (!view->ownsLayoutEngine_) view->engine_.reset();
   view->layoutScheduled_ = false;
   subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
   if (view->constraintsUpdateDue_) markConstraintsUpdateDue(this);
   setNeedsDisplay();
-  if (LayoutEngine* engine = rootView()->engine_.get()) engine->subtreeAdded(*view);
+  if (LayoutEngine* engine = subtreeLayoutEngine()) engine->subtreeAdded(*view);
   if (oldWindow != newWindow) view->moveToWindow(oldWindow, newWindow);
   didAddSubview(view.get());
   if (!view->tintColor_) view->notifyTintChange();
@@ -352,7 +355,7 @@ void UIView::detachFromSuperview(bool notifyEngine) {
     }
   }
   if (notifyEngine) {
-    if (LayoutEngine* engine = rootView()->engine_.get()) engine->subtreeRemoved(*this);
+    if (LayoutEngine* engine = parent->subtreeLayoutEngine()) engine->subtreeRemoved(*this);
   }
   const auto it = std::find_if(parent->subviews_.begin(), parent->subviews_.end(),
                                [this](const auto& v) { return v.get() == this; });
@@ -544,7 +547,7 @@ bool UIView::isFirstResponder() const {
 // MARK: Layout
 
 void UIView::layoutSubviews() {
-  LayoutEngine* engine = rootView()->engine_.get();
+  LayoutEngine* engine = subtreeLayoutEngine();
   if (!engine) return;
   for (const auto& child : subviews_) {
     if (child->translatesAutoresizingMask_) continue;
@@ -573,7 +576,7 @@ void UIView::noteLayoutChange() {
 }
 
 void UIView::noteItemChange() {
-  if (LayoutEngine* engine = rootView()->engine_.get()) engine->viewChanged(*this);
+  if (LayoutEngine* engine = placingEngine()) engine->viewChanged(*this);
   noteLayoutChange();
 }
 
@@ -591,6 +594,67 @@ void UIView::layoutIfNeeded() {
 LayoutEngine& UIView::ensureEngine() {
   if (!engine_) engine_ = std::make_unique<LayoutEngine>(*this);
   return *engine_;
+}
+
+UIView* UIView::layoutHost() const {
+  const UIView* v = this;
+  while (v->superview_) {
+    v = v->superview_;
+    if (v->ownsLayoutEngine_) break;
+  }
+  return const_cast<UIView*>(v);
+}
+
+LayoutEngine* UIView::subtreeLayoutEngine() const {
+  return ownsLayoutEngine_ ? engine_.get() : placingEngine();
+}
+
+void UIView::setOwnsLayoutEngine(bool owns) {
+  if (owns == ownsLayoutEngine_) return;
+  if (owns) {
+    // A constraint held above that reaches inside keeps the subtree where
+    // it is.
+    for (const UIView* a = superview_; a; a = a->superview_) {
+      for (const auto& c : a->constraints_) {
+        if (reachedInsideBy(*c)) return;
+      }
+    }
+  }
+  // The subtree leaves the engine that held it and joins the other: the
+  // view's own (made at the next layout or measure) or the one above.
+  LayoutEngine* above = superview_ ? superview_->subtreeLayoutEngine() : nullptr;
+  if (above) above->subtreeRemoved(*this);
+  ownsLayoutEngine_ = owns;
+  if (superview_) engine_.reset();
+  if (above) above->subtreeAdded(*this);
+  forEachInSubtree(*this, [](UIView& v) { v.setNeedsLayout(); });
+}
+
+bool UIView::reachedInsideBy(const NSLayoutConstraint& constraint) const {
+  // Inside: a view below this one, or a guide of this one or below.
+  auto inside = [this](const LayoutItem* item) {
+    const UIView* owner = item ? item->owningView() : nullptr;
+    if (!owner || !owner->isDescendant(*this)) return false;
+    return owner != this || static_cast<const LayoutItem*>(this) != item;
+  };
+  return inside(constraint.firstItem()) || inside(constraint.secondItem());
+}
+
+void UIView::openEnginesReachedBy(const NSLayoutConstraint& constraint, const UIView& container) {
+  for (const LayoutItem* item : {constraint.firstItem(), constraint.secondItem()}) {
+    UIView* owner = item ? item->owningView() : nullptr;
+    for (UIView* v = owner; v && v != &container; v = v->superview_) {
+      const bool inside = v != owner || static_cast<const LayoutItem*>(v) != item;
+      if (v->ownsLayoutEngine_ && inside) v->setOwnsLayoutEngine(false);
+    }
+  }
+}
+
+void UIView::safeAreaChangedInSubtree() {
+  if (LayoutEngine* engine = subtreeLayoutEngine()) engine->safeAreaChanged();
+  forEachInSubtree(*this, [this](UIView& v) {
+    if (&v != this && v.ownsLayoutEngine_ && v.engine_) v.engine_->safeAreaChanged();
+  });
 }
 
 void UIView::runLayoutPass() {
@@ -624,8 +688,25 @@ void UIView::layoutSubtree() {
 }
 
 void UIView::layoutSubtree(const SafeAreaWalk* above) {
+  // The view's rectangle in the window, from what the superview passed
+  // down (only along views that do no more than move).
+  const CGAffineTransform& t = transform_;
+  const bool walked = above && t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1;
+  const CGRect rect = walked ? CGRect{center_.x + t.tx - bounds_.size.width / 2 + above->offset.x,
+                                      center_.y + t.ty - bounds_.size.height / 2 + above->offset.y,
+                                      bounds_.size.width, bounds_.size.height}
+                             : CGRect{};
+  if (ownsLayoutEngine_) {
+    LayoutEngine& own = ensureEngine();
+    // The safe-area and margin guides inside follow where the view lies.
+    if (walked) {
+      own.rootPlaced(rect);
+    } else if (const UIWindow* w = superview_ ? window() : nullptr) {
+      own.rootPlaced(convertTo(bounds_, w));
+    }
+  }
   bool childMoved = false;
-  if (LayoutEngine* engine = rootView()->engine_.get()) {
+  if (LayoutEngine* engine = subtreeLayoutEngine()) {
     for (const auto& child : subviews_) {
       if (child->translatesAutoresizingMask_) continue;
       const std::optional<CGRect> frame = engine->frame(*child);
@@ -648,11 +729,7 @@ void UIView::layoutSubtree(const SafeAreaWalk* above) {
   // passed down.
   std::optional<SafeAreaWalk> here;
   CGPoint origin;  // of the view's rectangle in the window
-  const CGAffineTransform& t = transform_;
-  if (above && t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1) {
-    const CGRect rect{center_.x + t.tx - bounds_.size.width / 2 + above->offset.x,
-                      center_.y + t.ty - bounds_.size.height / 2 + above->offset.y,
-                      bounds_.size.width, bounds_.size.height};
+  if (walked) {
     origin = rect.origin;
     here = SafeAreaWalk{
         above->window, {}, narrowedSafeRect(above->safe, rect, additionalSafeAreaInsets_)};
@@ -722,7 +799,7 @@ CGSize UIView::intrinsicContentSizeForWidth(CGFloat) const {
 }
 
 void UIView::invalidateIntrinsicContentSize() {
-  if (LayoutEngine* engine = rootView()->engine_.get()) engine->intrinsicContentSizeChanged(*this);
+  if (LayoutEngine* engine = placingEngine()) engine->intrinsicContentSizeChanged(*this);
   noteLayoutChange();
   if (superview_) superview_->didInvalidateIntrinsicContentSizeOfSubview(*this);
 }
@@ -764,15 +841,21 @@ CGSize UIView::systemLayoutSizeFitting(CGSize targetSize) {
 CGSize UIView::systemLayoutSizeFitting(CGSize targetSize, UILayoutPriority horizontalFitting,
                                        UILayoutPriority verticalFitting) {
   updateConstraintsIfNeeded();
+  // A view with an engine of its own is measured there, where its subviews
+  // are then placed.
+  if (ownsLayoutEngine_) {
+    return ensureEngine().fittingSize(targetSize, horizontalFitting, verticalFitting);
+  }
   LayoutEngine engine(*this, targetSize, horizontalFitting, verticalFitting);
   const std::optional<CGRect> rect = engine.rect(*this);
   return rect ? rect->size : CGSize{};
 }
 
 void UIView::installConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+  openEnginesReachedBy(*constraint, *this);
   constraints_.push_back(constraint);
   constraint->container_ = this;
-  if (LayoutEngine* engine = rootView()->engine_.get()) engine->constraintActivated(constraint);
+  if (LayoutEngine* engine = subtreeLayoutEngine()) engine->constraintActivated(constraint);
   noteLayoutChange();
 }
 
@@ -783,7 +866,7 @@ void UIView::uninstallConstraint(NSLayoutConstraint& constraint) {
   const std::shared_ptr<NSLayoutConstraint> keepAlive = *it;
   constraints_.erase(it);
   constraint.container_ = nullptr;
-  if (LayoutEngine* engine = rootView()->engine_.get()) engine->constraintDeactivated(constraint);
+  if (LayoutEngine* engine = subtreeLayoutEngine()) engine->constraintDeactivated(constraint);
   noteLayoutChange();
 }
 
@@ -861,7 +944,7 @@ CGRect UIView::safeRectInWindow(const CGRect& rectInWindow) const {
 void UIView::setAdditionalSafeAreaInsets(const UIEdgeInsets& insets) {
   if (insets == additionalSafeAreaInsets_) return;
   additionalSafeAreaInsets_ = insets;
-  if (LayoutEngine* engine = rootView()->engine_.get()) engine->safeAreaChanged();
+  safeAreaChangedInSubtree();
   forEachInSubtree(*this, [](UIView& v) { v.setNeedsLayout(); });
 }
 
@@ -902,7 +985,7 @@ void UIView::removeLayoutGuide(const UILayoutGuide& guide) {
       if (c->firstItem() == &guide || c->secondItem() == &guide) c->setActive(false);
     }
   }
-  if (LayoutEngine* engine = rootView()->engine_.get()) engine->guideRemoved(guide);
+  if (LayoutEngine* engine = subtreeLayoutEngine()) engine->guideRemoved(guide);
   (*it)->owningView_ = nullptr;
   layoutGuides_.erase(it);
 }

@@ -30,7 +30,8 @@ class UIWindow;
 // `window()` are plain pointers, valid while the view is in that tree). Views
 // are used on the main thread only.
 //
-// Layout: constraints are solved for the whole tree of the topmost view;
+// Layout: constraints are solved for the whole tree of the topmost view
+// (a view that owns a layout engine solves its own subtree apart);
 // `layoutIfNeeded()` brings every frame of the tree up to date, and
 // `setNeedsLayout()` (or any constraint change) in a window schedules that on
 // the main queue. Each view whose frame or constraints changed gets
@@ -440,8 +441,24 @@ class UIView : public UIResponder, public LayoutItem {
   // A short description for tree dumps ("UILabel text=\"Hello\"").
   virtual std::string debugDescription() const;
 
-  // The view's layout engine when it is the root of a laid-out tree.
+  // The view's layout engine when it is the root of a laid-out tree, or
+  // owns one.
   LayoutEngine* layoutEngine() const { return engine_.get(); }
+  // Whether the view solves its subtree's constraints in a layout engine of
+  // its own, sized by the view's bounds, while the view itself is placed as
+  // any other (by its frame, or by the constraints of the tree above). For
+  // views whose subviews' constraints stay inside them (a table cell's
+  // content view): measuring the view (systemLayoutSizeFitting) and placing
+  // its subviews then use the one engine, which a recycled view keeps, and
+  // the engine above holds no more than the view's place. A constraint held
+  // above the view that names a view inside it (or a guide of one) brings
+  // the subtree back into the engine above.
+  bool ownsLayoutEngine() const { return ownsLayoutEngine_; }
+  void setOwnsLayoutEngine(bool owns);
+  // The engine that holds the constraints this view holds and places its
+  // subviews: the view's own when it owns one, else that of the nearest
+  // ancestor that does, else the tree's; none before the first layout.
+  LayoutEngine* subtreeLayoutEngine() const;
 
  protected:
   // True while endEditing(true) makes the first responder resign: text
@@ -476,6 +493,20 @@ class UIView : public UIResponder, public LayoutItem {
   void boundsSizeChanged(CGSize oldSize);
   void notifyTintChange();
   LayoutEngine& ensureEngine();
+  // The view whose engine holds this view's own place: the nearest ancestor
+  // that owns an engine, else the root (the view itself without a
+  // superview).
+  UIView* layoutHost() const;
+  LayoutEngine* placingEngine() const { return layoutHost()->engine_.get(); }
+  // Whether the constraint, held above this view, ties a view below it or
+  // one of its guides (or theirs).
+  bool reachedInsideBy(const NSLayoutConstraint& constraint) const;
+  // Brings back into the engine above every view between the constraint's
+  // items and the view holding it that owns an engine the constraint
+  // reaches inside.
+  static void openEnginesReachedBy(const NSLayoutConstraint& constraint, const UIView& container);
+  // Tells every engine in the subtree that the safe area changed.
+  void safeAreaChangedInSubtree();
   void runLayoutPass();
   void layoutSubtree();
   // What a layout pass carries down a window's tree to find each view's safe
@@ -536,4 +567,5 @@ class UIView : public UIResponder, public LayoutItem {
   bool layoutScheduled_ = false;
   bool inLayoutPass_ = false;
   bool treeLayoutDirty_ = false;
+  bool ownsLayoutEngine_ = false;
 };

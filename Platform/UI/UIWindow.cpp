@@ -75,7 +75,7 @@ std::shared_ptr<UIWindowScene> UIWindow::windowScene() const {
 void UIWindow::setSafeAreaInsets(const UIEdgeInsets& insets) {
   if (insets == safeAreaInsets_) return;
   safeAreaInsets_ = insets;
-  if (LayoutEngine* engine = layoutEngine()) engine->safeAreaChanged();
+  safeAreaChangedInSubtree();
   safeAreaInsetsDidChange();
   setNeedsLayout();
 }

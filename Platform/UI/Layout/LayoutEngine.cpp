@@ -85,6 +85,8 @@ struct LayoutEngine::Impl {
   };
 
   UIView& root;
+  // Where the root lay in the window when last told.
+  std::optional<CGRect> placedAt;
   bool fitting = false;
   CGSize target;
   UILayoutPriority horizontalFitting, verticalFitting;
@@ -110,9 +112,14 @@ struct LayoutEngine::Impl {
 
   // MARK: Items
 
+  // Views below the root, short of any that solves its own subtree (its
+  // subviews are that engine's; it is placed here like any other view).
   bool inScope(const UIView& view) const {
-    if (&view == &root) return true;
-    return fitting ? view.isDescendant(root) : view.rootView() == &root;
+    for (const UIView* v = &view; v; v = v->superview()) {
+      if (v == &root) return true;
+      if (v != &view && v->ownsLayoutEngine()) return false;
+    }
+    return false;
   }
 
   ItemRecord* find(const LayoutItem& item) {
@@ -218,18 +225,24 @@ struct LayoutEngine::Impl {
   }
 
   UIEdgeInsets safeAreaInsets(const UIView& view) {
-    const auto* window = dynamic_cast<const UIWindow*>(&root);
+    const UIWindow* window = root.window();
     if (fitting || !window) return {};
     if (&view == window) return window->safeAreaInsets();
     const ItemRecord* record = find(view);
     if (!record) return {};
-    // The solved rectangle in window coordinates: layout space less the
-    // bounds origins (scroll offsets) of the ancestors.
+    // The solved rectangle in the root's bounds coordinates: layout space
+    // less the bounds origins (scroll offsets) of the ancestors below the
+    // root; then in the window's.
     CGRect rect{record->vars.left.value(), record->vars.top.value(), record->vars.width.value(),
                 record->vars.height.value()};
-    for (const UIView* a = view.superview(); a; a = a->superview()) {
-      rect = rect.offsetBy(-a->bounds().origin.x, -a->bounds().origin.y);
+    if (&view == &root) {
+      rect.origin = root.bounds().origin;
+    } else {
+      for (const UIView* a = view.superview(); a && a != &root; a = a->superview()) {
+        rect = rect.offsetBy(-a->bounds().origin.x, -a->bounds().origin.y);
+      }
     }
+    if (&root != window) rect = root.convertTo(rect, window);
     return insetsOutside(rect, view.safeRectInWindow(rect), window->bounds());
   }
 
@@ -629,9 +642,25 @@ struct LayoutEngine::Impl {
     return changedAny;
   }
 
-  void forEachView(UIView& view, const std::function<void(UIView&)>& visit) {
+  // Visits the views whose constraints this engine holds, top down; a view
+  // below the root that solves its own subtree is met by `placed` alone
+  // (this engine holds no more than its place).
+  void forEachView(UIView& view, const std::function<void(UIView&)>& visit,
+                   const std::function<void(UIView&)>& placed) {
+    if (&view != &root && view.ownsLayoutEngine()) return placed(view);
     visit(view);
-    for (const auto& child : view.subviews()) forEachView(*child, visit);
+    for (const auto& child : view.subviews()) forEachView(*child, visit, placed);
+  }
+
+  // True when there is any.
+  bool markGuidesOfDependentsDirty() {
+    bool any = false;
+    for (const LayoutItem::Handle* handle : dependents) {
+      if (!dynamic_cast<UILayoutGuide*>(handle->item)) continue;
+      dirtyItems.insert(handle);
+      any = true;
+    }
+    return any;
   }
 };
 
@@ -668,12 +697,15 @@ void LayoutEngine::constraintChanged(const std::shared_ptr<NSLayoutConstraint>& 
 }
 
 void LayoutEngine::subtreeAdded(UIView& view) {
-  impl_->forEachView(view, [this](UIView& v) {
-    impl_->unparkView(v);
-    for (const auto& c : v.constraints()) {
-      if (!impl_->unparkConstraint(*c)) impl_->activated(c);
-    }
-  });
+  impl_->forEachView(
+      view,
+      [this](UIView& v) {
+        impl_->unparkView(v);
+        for (const auto& c : v.constraints()) {
+          if (!impl_->unparkConstraint(*c)) impl_->activated(c);
+        }
+      },
+      [this](UIView& v) { impl_->unparkView(v); });
   needsSolve_ = true;
 }
 
@@ -681,11 +713,17 @@ void LayoutEngine::subtreeRemoved(UIView& view) {
   // Its constraints and items stay in the solver, unused, until the next
   // solve: a subtree that comes back before then (a recycled cell) finds
   // them there, and only what changed meanwhile is redone.
-  impl_->forEachView(view, [this](UIView& v) {
-    for (const auto& c : v.constraints()) impl_->parkConstraint(c);
+  const auto parkItems = [this](UIView& v) {
     for (const auto& guide : v.layoutGuides()) impl_->parkItem(*guide);
     impl_->parkItem(v);
-  });
+  };
+  impl_->forEachView(
+      view,
+      [this, &parkItems](UIView& v) {
+        for (const auto& c : v.constraints()) impl_->parkConstraint(c);
+        parkItems(v);
+      },
+      parkItems);
   needsSolve_ = true;
 }
 
@@ -721,6 +759,12 @@ void LayoutEngine::safeAreaChanged() {
   needsSolve_ = true;
 }
 
+void LayoutEngine::rootPlaced(const CGRect& rectInWindow) {
+  if (impl_->placedAt == rectInWindow) return;
+  impl_->placedAt = rectInWindow;
+  if (impl_->markGuidesOfDependentsDirty()) needsSolve_ = true;
+}
+
 void LayoutEngine::solve() {
   for (int round = 0; round < 8; ++round) {
     impl_->sync();
@@ -728,6 +772,27 @@ void LayoutEngine::solve() {
     if (!impl_->refreshDependents()) break;
   }
   needsSolve_ = false;
+}
+
+CGSize LayoutEngine::fittingSize(CGSize target, UILayoutPriority horizontal,
+                                 UILayoutPriority vertical) {
+  // The root's own constraints and the guides' insets (none while fitting)
+  // change; everything else stays in the solver for the placing after.
+  Impl& impl = *impl_;
+  impl.fitting = true;
+  impl.target = target;
+  impl.horizontalFitting = horizontal;
+  impl.verticalFitting = vertical;
+  impl.ensure(impl.root);
+  impl.markDirty(impl.root);
+  impl.markGuidesOfDependentsDirty();
+  solve();
+  const std::optional<CGRect> fitted = rect(impl.root);
+  impl.fitting = false;
+  impl.markDirty(impl.root);
+  impl.markGuidesOfDependentsDirty();
+  needsSolve_ = true;
+  return fitted ? fitted->size : CGSize{};
 }
 
 std::optional<CGRect> LayoutEngine::rect(const LayoutItem& item) {

@@ -13,7 +13,10 @@ class UIView;
 class UILayoutGuide;
 
 // Solves the constraints of one view tree with an incremental Cassowary
-// solver. The tree's root view owns it (UIView::layoutEngine()).
+// solver. The tree's root view owns it (UIView::layoutEngine()), and so does
+// a view that solves its subtree apart (UIView::setOwnsLayoutEngine: a
+// table cell's content view): such a view is the root of its own engine,
+// sized by its bounds, and only its place is known to the engine above.
 //
 // Every view and guide that a constraint mentions gets four variables in one
 // shared space (left, top, width, height; bounds origins and transforms left
@@ -51,6 +54,14 @@ class LayoutEngine {
   void intrinsicContentSizeChanged(const UIView& view);
   // The window's safe area changed.
   void safeAreaChanged();
+  // Where the root lies in the window now, for an engine whose root is not
+  // the window: its safe-area and margin guides follow it.
+  void rootPlaced(const CGRect& rectInWindow);
+
+  // The size the root's subtree gives it, as near `target` as the
+  // priorities allow, solved in this engine (what it holds stays for the
+  // placing after: the root takes its bounds' size again at the next solve).
+  CGSize fittingSize(CGSize target, UILayoutPriority horizontal, UILayoutPriority vertical);
 
   bool needsSolve() const { return needsSolve_; }
   void solve();

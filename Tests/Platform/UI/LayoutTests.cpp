@@ -8,6 +8,7 @@
 #include "Tests/Platform/UI/Printing.h"
 
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/UI/Layout/LayoutEngine.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIWindow.h"
@@ -523,6 +524,112 @@ TEST(LayoutTest, SystemLayoutSizeFittingUsesOnlyTheSubtree) {
   EXPECT_EQ(card->systemLayoutSizeFitting({375, 0}, UILayoutPriority::required(),
                                           UILayoutPriority::fittingSizeLevel()),
             (CGSize{375, intrinsic.height + 16}));
+}
+
+// A frame-placed card that solves its own subtree: a wrapping title over a
+// badge, inset by 8 points in the card.
+struct OwnEngineCard {
+  std::shared_ptr<UIView> card = std::make_shared<UIView>(CGRect{0, 100, 200, 10});
+  std::shared_ptr<UILabel> title = std::make_shared<UILabel>();
+  std::shared_ptr<UIView> badge = constrainedView();
+  OwnEngineCard() {
+    card->setOwnsLayoutEngine(true);
+    title->setTranslatesAutoresizingMaskIntoConstraints(false);
+    title->setNumberOfLines(0);
+    title->setText("Ada");
+    card->addSubview(title);
+    card->addSubview(badge);
+    NSLayoutConstraint::activate(
+        {title->topAnchor().constraintEqualTo(card->topAnchor(), 8),
+         title->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 8),
+         title->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -8),
+         badge->topAnchor().constraintEqualTo(title->bottomAnchor()),
+         badge->leadingAnchor().constraintEqualTo(title->leadingAnchor()),
+         badge->widthAnchor().constraintEqualToConstant(20),
+         badge->heightAnchor().constraintEqualToConstant(10),
+         badge->bottomAnchor().constraintEqualTo(card->bottomAnchor(), -8)});
+  }
+  CGFloat fittingHeight() {
+    return card
+        ->systemLayoutSizeFitting({200, 0}, UILayoutPriority::required(),
+                                  UILayoutPriority::fittingSizeLevel())
+        .height;
+  }
+  CGFloat titleHeight() const { return title->sizeThatFits({184, 0}).height; }
+};
+
+TEST(LayoutTest, AViewWithItsOwnEngineIsMeasuredAndLaidOutThere) {
+  DiagnosticsCapture diagnostics;
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  window->setSafeAreaInsets({47, 0, 34, 0});
+  OwnEngineCard f;
+  window->addSubview(f.card);
+  EXPECT_EQ(f.fittingHeight(), f.titleHeight() + 26);
+  f.card->setFrame({0, 100, 200, f.fittingHeight()});
+  window->layoutIfNeeded();
+  EXPECT_EQ(f.title->frame(), CGRect(8, 8, 184, f.titleHeight()));
+  EXPECT_EQ(f.badge->frame(), CGRect(8, 8 + f.titleHeight(), 20, 10));
+  // The window's engine knows the card's place at most, not what is in it.
+  ASSERT_NE(window->layoutEngine(), nullptr);
+  ASSERT_NE(f.card->layoutEngine(), nullptr);
+  EXPECT_FALSE(window->layoutEngine()->rect(*f.title));
+  EXPECT_TRUE(f.card->layoutEngine()->rect(*f.title));
+
+  // Recycled: out of the window, another text, back and measured again in
+  // the same engine.
+  LayoutEngine* engine = f.card->layoutEngine();
+  f.card->removeFromSuperview();
+  f.title->setText("Ada Lovelace, Countess of Lovelace, who wrote the first program");
+  window->addSubview(f.card);
+  const CGFloat taller = f.fittingHeight();
+  EXPECT_EQ(taller, f.titleHeight() + 26);
+  EXPECT_GT(f.titleHeight(), 30);
+  f.card->setFrame({0, 100, 200, taller});
+  window->layoutIfNeeded();
+  EXPECT_EQ(f.card->layoutEngine(), engine);
+  EXPECT_EQ(f.badge->frame(), CGRect(8, 8 + f.titleHeight(), 20, 10));
+
+  // A guide inside follows the window: the card under the status bar.
+  auto inner = constrainedView();
+  f.card->addSubview(inner);
+  NSLayoutConstraint::activate(
+      {inner->topAnchor().constraintEqualTo(f.card->safeAreaLayoutGuide()->topAnchor()),
+       inner->leadingAnchor().constraintEqualTo(f.card->leadingAnchor()),
+       inner->widthAnchor().constraintEqualToConstant(4),
+       inner->heightAnchor().constraintEqualToConstant(4)});
+  f.card->setFrame({0, 20, 200, taller});
+  window->layoutIfNeeded();
+  EXPECT_EQ(inner->frame(), CGRect(0, 27, 4, 4));
+  // Moved (not resized) out from under it, and under it again.
+  f.card->setFrame({0, 100, 200, taller});
+  window->layoutIfNeeded();
+  EXPECT_EQ(inner->frame(), CGRect(0, 0, 4, 4));
+  f.card->setFrame({0, 30, 200, taller});
+  window->layoutIfNeeded();
+  EXPECT_EQ(inner->frame(), CGRect(0, 17, 4, 4));
+  EXPECT_TRUE(diagnostics.messages.empty());
+}
+
+TEST(LayoutTest, AConstraintReachingIntoAViewWithItsOwnEngineBringsItsSubtreeBack) {
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  OwnEngineCard f;
+  window->addSubview(f.card);
+  f.card->setFrame({0, 100, 200, f.fittingHeight()});
+  window->layoutIfNeeded();
+  auto marker = constrainedView();
+  window->addSubview(marker);
+  NSLayoutConstraint::activate(
+      {marker->leadingAnchor().constraintEqualTo(f.badge->trailingAnchor()),
+       marker->topAnchor().constraintEqualTo(f.badge->topAnchor()),
+       marker->widthAnchor().constraintEqualToConstant(5),
+       marker->heightAnchor().constraintEqualToConstant(5)});
+  EXPECT_FALSE(f.card->ownsLayoutEngine());
+  window->layoutIfNeeded();
+  EXPECT_EQ(f.badge->frame(), CGRect(8, 8 + f.titleHeight(), 20, 10));
+  EXPECT_EQ(marker->frame(), CGRect(28, 108 + f.titleHeight(), 5, 5));
+  // Nor does it take one while such a constraint holds.
+  f.card->setOwnsLayoutEngine(true);
+  EXPECT_FALSE(f.card->ownsLayoutEngine());
 }
 
 // Records its layout passes.

@@ -1,6 +1,6 @@
 // The task row: its derived texts, the rows its card builds for each of the
-// eight flag combinations, when it reports a new height, and the
-// completion look.
+// eight flag combinations (and keeps or builds anew when it is reused for
+// another), when it reports a new height, and the completion look.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,11 +43,8 @@ struct TasksCellLayout {
   std::vector<std::string> rows;
 };
 
-TEST(TasksItemCellView, TheEightFlagCombinationsGiveTheirRows) {
-  HomeTestRoot test;
-  const auto& calendar = test.root->dateController()->calendar;
-  const Date threeDaysBack = test.today() - days(3, calendar);
-  const std::vector<TasksCellLayout> layouts = {
+const std::vector<TasksCellLayout>& tasksCellLayouts() {
+  static const std::vector<TasksCellLayout> layouts = {
       {false, false, false, {"checkbox title"}},
       {false, false, true, {"checkbox title", "priority"}},
       {false, true, false, {"checkbox title", "overdue"}},
@@ -57,20 +54,33 @@ TEST(TasksItemCellView, TheEightFlagCombinationsGiveTheirRows) {
       {true, true, false, {"checkbox avatar name", "title", "overdue"}},
       {true, true, true, {"checkbox avatar name", "title", "overdue", "time priority"}},
   };
-  for (const auto& layout : layouts) {
-    TaskItem task = homeTestTask(1);
-    if (layout.hasPrimary) task.primaryRecord = tasksCellCandidate();
-    // An overdue task has a start (and so a time); a task with details but
-    // no start shows its priority alone.
-    if (layout.isOverdue) task.startAt = threeDaysBack;
-    if (layout.hasDetails) task.priority = VellomarAPI::UserTaskPriority::high;
-    auto row = test.root->createTaskItemViewModel(task);
-    HomeTestRoot::drain();
-    if (layout.isOverdue && !layout.hasDetails) {
-      // A start gives a time range: take the flag down to test the row
-      // without details.
-      row->hasTimeRange = false;
-    }
+  return layouts;
+}
+
+// A row with the layout's flags.
+std::shared_ptr<TasksItemViewModel> tasksCellRow(HomeTestRoot& test, const TasksCellLayout& layout,
+                                                 int id = 1) {
+  const auto& calendar = test.root->dateController()->calendar;
+  TaskItem task = homeTestTask(id);
+  if (layout.hasPrimary) task.primaryRecord = tasksCellCandidate();
+  // An overdue task has a start (and so a time); a task with details but
+  // no start shows its priority alone.
+  if (layout.isOverdue) task.startAt = test.today() - days(3, calendar);
+  if (layout.hasDetails) task.priority = VellomarAPI::UserTaskPriority::high;
+  auto row = test.root->createTaskItemViewModel(task);
+  HomeTestRoot::drain();
+  if (layout.isOverdue && !layout.hasDetails) {
+    // A start gives a time range: take the flag down to test the row
+    // without details.
+    row->hasTimeRange = false;
+  }
+  return row;
+}
+
+TEST(TasksItemCellView, TheEightFlagCombinationsGiveTheirRows) {
+  HomeTestRoot test;
+  for (const auto& layout : tasksCellLayouts()) {
+    auto row = tasksCellRow(test, layout);
     int heights = 0;
     auto card = makeView<TasksItemCellView>();
     card->bind(row, [&] { ++heights; });
@@ -79,6 +89,32 @@ TEST(TasksItemCellView, TheEightFlagCombinationsGiveTheirRows) {
         << layout.hasPrimary << layout.isOverdue << layout.hasDetails;
     EXPECT_EQ(heights, 1);
     EXPECT_EQ(card->overdueDaysView->alpha(), layout.isOverdue ? 1 : 0);
+  }
+}
+
+TEST(TasksItemCellView, AReusedCardKeepsTheRowsTheNewFlagsShareAndBuildsTheOthers) {
+  HomeTestRoot test;
+  const auto& layouts = tasksCellLayouts();
+  for (const auto& from : layouts) {
+    for (const auto& to : layouts) {
+      auto card = makeView<TasksItemCellView>();
+      card->bind(tasksCellRow(test, from, 1), nullptr);
+      HomeTestRoot::drain();
+      const auto before = card->stack->arrangedSubviews();
+      card->unbind();
+      int heights = 0;
+      card->bind(tasksCellRow(test, to, 2), [&] { ++heights; });
+      HomeTestRoot::drain();
+      const auto trace = ::testing::Message()
+                         << from.hasPrimary << from.isOverdue << from.hasDetails << " to "
+                         << to.hasPrimary << to.isOverdue << to.hasDetails;
+      EXPECT_EQ(tasksCellRows(*card), to.rows) << trace;
+      EXPECT_EQ(heights, 1) << trace;
+      EXPECT_EQ(card->overdueDaysView->alpha(), to.isOverdue ? 1 : 0) << trace;
+      // The checkbox row follows the linked record alone.
+      const auto after = card->stack->arrangedSubviews();
+      EXPECT_EQ(before.front() == after.front(), from.hasPrimary == to.hasPrimary) << trace;
+    }
   }
 }
 
@@ -103,7 +139,7 @@ TEST(TasksItemCellView, TheHeightIsReportedOnlyWhenTheFlagsChangeAndAfterEveryRe
   EXPECT_EQ(heights, 2);
   EXPECT_EQ(tasksCellRows(*card), (std::vector<std::string>{"checkbox title", "overdue"}));
 
-  // Reused for another row with the same flags: the rows are built again.
+  // Reused for another row with the same flags: the height is reported.
   card->unbind();
   auto other = test.root->createTaskItemViewModel(homeTestTask(2));
   HomeTestRoot::drain();

@@ -1,5 +1,6 @@
 #include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksItemTableViewCell.h"
 
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -221,8 +222,9 @@ void TasksItemCellView::bind(std::shared_ptr<TasksItemViewModel> model,
   BindableCellView::bind(model, std::move(heightChanged));
   companyAvatarView->bind(model->companyAvatarViewModel);
   personAvatarView->bind(model->personAvatarViewModel);
-  // A new binding always rebuilds the rows.
-  arrangement_.reset();
+  // A new binding reports its height once, whether or not its flags need
+  // other rows (a reused card keeps the rows the new flags share).
+  heightDue_ = true;
 
   // Every value is applied at once: a reused card shows its new row from
   // its first frame.
@@ -253,7 +255,12 @@ void TasksItemCellView::bind(std::shared_ptr<TasksItemViewModel> model,
              })
              .removeDuplicates(),
          *this, [](TasksItemCellView& self, const Arrangement& flags) {
-           if (self.arrangement_ != flags) self.arrangeStackView(flags);
+           if (self.arrangement_ != flags) {
+             self.arrangeStackView(flags);
+           } else if (self.heightDue_ && self.viewHeightChanged) {
+             self.viewHeightChanged();
+           }
+           self.heightDue_ = false;
          });
 }
 
@@ -325,25 +332,57 @@ void TasksItemCellView::updateCompleted(bool completed) {
 }
 
 void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
-  arrangement_ = flags;
-  const auto rows = stack->arrangedSubviews();
-  for (const auto& row : rows) {
-    stack->removeArrangedSubview(*row);
-    row->removeFromSuperview();
+  const std::optional<Arrangement> old = std::exchange(arrangement_, flags);
+  // The rows built for the old flags, top to bottom, and those that the new
+  // flags need as they are (the checkbox and title rows follow the linked
+  // record, the details row the time range and the priority): only the
+  // others are taken out and built anew.
+  std::shared_ptr<UIView> checkbox, title, overdue, details;
+  if (old) {
+    const auto rows = stack->arrangedSubviews();
+    std::size_t next = 0;
+    auto take = [&](bool built) { return built && next < rows.size() ? rows[next++] : nullptr; };
+    checkbox = take(true);
+    title = take(old->hasPrimary);
+    overdue = take(old->isOverdue);
+    details = take(old->hasTimeRange || old->hasPriority);
+    auto drop = [&](std::shared_ptr<UIView>& row, bool keep) {
+      if (!row || keep) return;
+      stack->removeArrangedSubview(*row);
+      row->removeFromSuperview();
+      row = nullptr;
+    };
+    drop(details, details && old->hasTimeRange == flags.hasTimeRange &&
+                      old->hasPriority == flags.hasPriority);
+    drop(overdue, flags.isOverdue);
+    drop(title, old->hasPrimary == flags.hasPrimary);
+    drop(checkbox, old->hasPrimary == flags.hasPrimary);
   }
-  stack->addArrangedSubview(tasksItemCheckboxRow(*this, flags.hasPrimary));
-  // The checkbox's touch area.
-  NSLayoutConstraint::activate({
-      toggleButton->centerXAnchor().constraintEqualTo(incompleteCheckbox->centerXAnchor()),
-      toggleButton->centerYAnchor().constraintEqualTo(incompleteCheckbox->centerYAnchor()),
-      toggleButton->widthAnchor().constraintEqualToConstant(2 * Sizes::spacingML),
-      toggleButton->heightAnchor().constraintEqualTo(toggleButton->widthAnchor()),
-  });
-  if (flags.hasPrimary) stack->addArrangedSubview(tasksItemTitleRow(*this));
-  if (flags.isOverdue) stack->addArrangedSubview(tasksItemOverdueRow(*this));
+  if (!checkbox) {
+    checkbox = tasksItemCheckboxRow(*this, flags.hasPrimary);
+    stack->insertArrangedSubview(checkbox, 0);
+    // The checkbox's touch area.
+    NSLayoutConstraint::activate({
+        toggleButton->centerXAnchor().constraintEqualTo(incompleteCheckbox->centerXAnchor()),
+        toggleButton->centerYAnchor().constraintEqualTo(incompleteCheckbox->centerYAnchor()),
+        toggleButton->widthAnchor().constraintEqualToConstant(2 * Sizes::spacingML),
+        toggleButton->heightAnchor().constraintEqualTo(toggleButton->widthAnchor()),
+    });
+  }
+  std::size_t index = 1;
+  // A row that stays keeps its place; a new one goes in below the rows above it.
+  auto place = [&](std::shared_ptr<UIView>& row, bool wanted, auto build) {
+    if (!wanted) return;
+    if (!row) {
+      row = build();
+      stack->insertArrangedSubview(row, index);
+    }
+    ++index;
+  };
+  place(title, flags.hasPrimary, [&] { return tasksItemTitleRow(*this); });
+  place(overdue, flags.isOverdue, [&] { return tasksItemOverdueRow(*this); });
   overdueDaysView->setAlpha(flags.isOverdue ? 1 : 0);
-  if (flags.hasTimeRange || flags.hasPriority) {
-    stack->addArrangedSubview(tasksItemDetailsRow(*this, flags.hasTimeRange, flags.hasPriority));
-  }
+  place(details, flags.hasTimeRange || flags.hasPriority,
+        [&] { return tasksItemDetailsRow(*this, flags.hasTimeRange, flags.hasPriority); });
   if (viewHeightChanged) viewHeightChanged();
 }

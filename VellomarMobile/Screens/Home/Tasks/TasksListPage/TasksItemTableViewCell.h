@@ -21,9 +21,11 @@
 // four rows, which follow four flags of the row: with a linked record the
 // checkbox row shows the record and the title gets a row of its own;
 // overdue adds the badge row; a time range or a priority adds the details
-// row. The rows are rebuilt, and the height callback called, only when the
-// flags change (and on every new binding); the checkbox toggles the row's
-// completion.
+// row. A change of the flags builds anew only the rows that follow them
+// (the checkbox and title rows follow the linked record, the details row
+// the time range and the priority) and keeps the others, also in a card
+// reused for another row; the height callback is called then and on every
+// new binding. The checkbox toggles the row's completion.
 class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
   UI_TYPE_NAME(TasksItemCellView)
 
@@ -69,6 +71,8 @@ class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
   void toggleTapped(UIControl* sender);
 
   std::optional<Arrangement> arrangement_;
+  // The binding has not reported its height yet.
+  bool heightDue_ = false;
 };
 
 // The table cell of a task row: the task card inset on the list background.
