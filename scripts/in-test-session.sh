@@ -15,9 +15,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # without asking anyone.
 printf 'vellomar-tests' | gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null
 
-# Twice as many tests as processors: a window flow spends about half its time
-# waiting (on the app's animations, which run at real time, and on the
-# stand-in), so two flows a processor keep it busy.
+# Twice as many tests as processors: a window flow spends about a quarter of
+# its time waiting (on the app's animations, which run at real time, on the
+# stand-in and on the driver's polls), so two tests a processor keep it busy.
 jobs=$(($(nproc) * 2))
 ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
 # Calendar and date code must not depend on the machine's time zone: run

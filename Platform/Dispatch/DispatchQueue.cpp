@@ -428,16 +428,50 @@ bool DispatchQueue::isConcurrent() const {
   return impl_->isConcurrent();
 }
 
+// ---- Outstanding work -----------------------------------------------------------
+
+namespace {
+std::atomic<long> outstandingWork{0};
+}  // namespace
+
+OutstandingWork::OutstandingWork() {
+  outstandingWork.fetch_add(1, std::memory_order_relaxed);
+}
+
+OutstandingWork::OutstandingWork(const OutstandingWork&) : OutstandingWork() {}
+
+OutstandingWork::~OutstandingWork() {
+  outstandingWork.fetch_sub(1, std::memory_order_acq_rel);
+}
+
+long OutstandingWork::count() {
+  return outstandingWork.load(std::memory_order_acquire);
+}
+
+namespace {
+
+// The block as a queue other than the main one keeps it: outstanding until
+// it has run (or been dropped unrun). The main queue's blocks are the run
+// loop's to count.
+std::function<void()> heldAsOutstanding(const platform_detail::QueueImpl& queue,
+                                        std::function<void()> block) {
+  if (queue.isMain()) return block;
+  return [held = OutstandingWork(), block = std::move(block)] { block(); };
+}
+
+}  // namespace
+
 void DispatchQueue::async(std::function<void()> block) const {
-  impl_->submit(std::move(block), false);
+  impl_->submit(heldAsOutstanding(*impl_, std::move(block)), false);
 }
 
 void DispatchQueue::async(DispatchWorkItemFlags flags, std::function<void()> block) const {
-  impl_->submit(std::move(block), flags == DispatchWorkItemFlags::barrier);
+  impl_->submit(heldAsOutstanding(*impl_, std::move(block)),
+                flags == DispatchWorkItemFlags::barrier);
 }
 
 void DispatchQueue::async(const DispatchWorkItem& item) const {
-  impl_->submit([item] { item.perform(); }, false);
+  impl_->submit(heldAsOutstanding(*impl_, [item] { item.perform(); }), false);
 }
 
 void DispatchQueue::asyncAfter(DispatchTime deadline, std::function<void()> block) const {
@@ -446,7 +480,7 @@ void DispatchQueue::asyncAfter(DispatchTime deadline, std::function<void()> bloc
     return;
   }
   platform_detail::DeadlineService::shared().add(
-      deadline, [impl = impl_, block = std::move(block)]() mutable {
+      deadline, [impl = impl_, block = heldAsOutstanding(*impl_, std::move(block))]() mutable {
         impl->submit(std::move(block), false);
       });
 }

@@ -121,6 +121,24 @@ class DispatchQueue {
   std::shared_ptr<platform_detail::QueueImpl> impl_;
 };
 
+// Work under way off the main thread, counted across the process: while an
+// OutstandingWork lives (or any copy of it), the work counts. A block given
+// to a queue other than the main one holds one from `async` (or
+// `asyncAfter`, through its wait) until it has run; a library whose work
+// runs outside the queues (a network exchange) holds one while it runs,
+// until it has handed its result to a queue. With nothing outstanding and
+// nothing due soon on the main queue, what the main thread shows next
+// changes only with new input (the window tests take the screen as settled).
+class OutstandingWork {
+ public:
+  OutstandingWork();
+  OutstandingWork(const OutstandingWork&);
+  OutstandingWork& operator=(const OutstandingWork&) { return *this; }
+  ~OutstandingWork();
+  // How many are alive now.
+  static long count();
+};
+
 // Counts outstanding work; `notify` runs a block once the count is zero.
 class DispatchGroup {
  public:

@@ -265,6 +265,15 @@ std::size_t RunLoop::scheduledTimerCount() const {
       [](const auto& e) { return e.second.timer ? e.second.timer->isValid() : true; }));
 }
 
+bool RunLoop::hasOneShotDueBefore(DispatchTime date) const {
+  std::lock_guard lock(state_->mutex);
+  for (auto it = state_->timed.begin(); it != state_->timed.end() && it->first < date; ++it) {
+    const auto& timer = it->second.timer;
+    if (!timer || (timer->isValid() && !timer->repeats())) return true;
+  }
+  return false;
+}
+
 // ---- Timer ----------------------------------------------------------------------
 
 Timer::Timer(TimeInterval interval, bool repeats, Block block)

@@ -59,6 +59,10 @@ class RunLoop {
   // Number of main-queue blocks waiting, and of scheduled timers.
   std::size_t pendingBlockCount() const;
   std::size_t scheduledTimerCount() const;
+  // Whether a block submitted for a deadline (`asyncAfter`) or a one-shot
+  // timer is due before `date`. Repeating timers (a poll, a display link) do
+  // not count: they come round whatever the app does.
+  bool hasOneShotDueBefore(DispatchTime date) const;
 
   // Internal, used by DispatchQueue::main() and Timer.
   void enqueue(std::function<void()> block);

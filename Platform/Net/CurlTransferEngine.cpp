@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/UniqueHandle.h"
 
 namespace platform_detail {
@@ -88,6 +89,8 @@ struct Active {
   UniqueCurlEasy easy;
   HTTPTransfer transfer;
   CurlTransferEngine::Completion completion;
+  // Outstanding from the start until the completion has handed the result on.
+  OutstandingWork outstanding;
   HTTPTransferResult result;
   Clock::time_point lastActivity;
   curl_off_t downloaded = 0;
@@ -226,6 +229,7 @@ void CurlTransferEngine::State::finish(Active* transfer, std::optional<URLError:
     if (redirect) result.redirectURL = std::string(redirect);
   }
   auto completion = std::move(owned->completion);
+  const OutstandingWork handingOn = owned->outstanding;
   owned.reset();
   completion(std::move(result));
 }

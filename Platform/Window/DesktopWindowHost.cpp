@@ -220,6 +220,12 @@ void DesktopWindowHost::wait(DispatchTime deadline) {
       deadline = std::min(deadline, lastFrame_ + SchedulerStride(1.0 / refreshRate_));
     }
   }
+  // Work that ended off the main thread handing nothing back leaves the
+  // app quiet with no frame to tell it: the description tells it then.
+  if (!needsDisplay_ && inspector_ && !describedQuiet_ && isQuiet()) {
+    layOutForFrame(UIApplication::shared()->keyWindow());
+    describe();
+  }
   if (!needsDisplay_ && whenFirstIdle_) {
     auto action = std::move(whenFirstIdle_);
     whenFirstIdle_ = nullptr;
@@ -354,16 +360,27 @@ void DesktopWindowHost::describe() {
   const bool animating =
       UIView::hasRunningAnimations() || declarative::ViewGraph::hasRunningAnimations();
   const DesktopInput::BeganTouch& touch = input_.lastBeganTouch();
+  describedQuiet_ = isQuiet();
   const ScreenInspector::Input input{.pointer = pointer_,
                                      .touches = touch.count,
                                      .touchPixel = touch.pixel,
-                                     .touchViews = touch.views};
+                                     .touchViews = touch.views,
+                                     .quiet = describedQuiet_};
   std::string error;
   if (!inspector_->write(*window, scale_, frames_, animating, input, &error) &&
       !inspectionFailed_) {
     inspectionFailed_ = true;
     std::fprintf(stderr, "the screen's description: %s\n", error.c_str());
   }
+}
+
+bool DesktopWindowHost::isQuiet() {
+  if (UIView::hasRunningAnimations() || declarative::ViewGraph::hasRunningAnimations()) {
+    return false;
+  }
+  const RunLoop& loop = RunLoop::main();
+  return loop.pendingBlockCount() == 0 && OutstandingWork::count() == 0 &&
+         !loop.hasOneShotDueBefore(DispatchTime::now() + SchedulerStride(kQuietHorizon));
 }
 
 void DesktopWindowHost::inspectInto(const std::string& folder) {

@@ -139,6 +139,15 @@ class DesktopWindowHost : public RunLoopSource,
   // `kSettlingTurns` turns of the main loop run, each laid out again.
   static void layOutForFrame(UIWindow* window);
   static constexpr int kSettlingTurns = 8;
+  // Whether nothing is under way that could change the screen without new
+  // input: no view animation running, no block waiting on the main queue,
+  // none due there within `kQuietHorizon` seconds (a one-shot timer or a
+  // block after a deadline: a debounce, a gesture waiting for a second tap;
+  // repeating timers come round whatever the app does), and no outstanding
+  // work off the main thread (OutstandingWork: blocks on other queues, the
+  // network's exchanges). The description tells it ("quiet").
+  static bool isQuiet();
+  static constexpr double kQuietHorizon = 1.0;
 
   // RunLoopSource
   bool perform(bool turnDidWork) override;
@@ -183,6 +192,8 @@ class DesktopWindowHost : public RunLoopSource,
   std::optional<CGPoint> pointer_;
   // The pointer rested somewhere new since the last description.
   bool describeDue_ = false;
+  // The last description told the app quiet.
+  bool describedQuiet_ = false;
   std::string shownTime_;
   bool clockRedrawScheduled_ = false;
 };

@@ -1,14 +1,18 @@
 #include "Platform/Window/ScreenInspector.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Foundation/String.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UICollectionViewCell.h"
 #include "Platform/UI/UIControl.h"
@@ -41,35 +45,102 @@ bool isSelected(const UIView& view) {
   return false;
 }
 
-nlohmann::json optionalText(const std::optional<std::string>& text) {
-  return text ? nlohmann::json(*text) : nlohmann::json(nullptr);
+// The description is written straight as text: building it as a tree of
+// JSON values first took nine tenths of its time, a tenth of a frame's in
+// the test build.
+void appendText(std::string& out, std::string_view text) {
+  if (!isValidUTF8(text)) {
+    // Bytes that are not UTF-8 are told as U+FFFD, as the JSON library does.
+    out += nlohmann::json(std::string(text))
+               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+          out += escaped;
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+void appendOptionalText(std::string& out, const std::optional<std::string>& text) {
+  if (text) {
+    appendText(out, *text);
+  } else {
+    out += "null";
+  }
+}
+
+void appendNumber(std::string& out, long number) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out.append(digits, end);
+}
+
+void appendNumbers(std::string& out, std::initializer_list<long> numbers) {
+  out += '[';
+  bool first = true;
+  for (const long number : numbers) {
+    if (!first) out += ',';
+    first = false;
+    appendNumber(out, number);
+  }
+  out += ']';
+}
+
+void appendBool(std::string& out, bool value) {
+  out += value ? "true" : "false";
 }
 
 // A rectangle in window pixels: whole pixels around it.
-nlohmann::json pixels(const CGRect& rect, double scale) {
-  if (rect.isNull()) return nlohmann::json::array({0, 0, 0, 0});
+void appendPixels(std::string& out, const CGRect& rect, double scale) {
+  if (rect.isNull()) return appendNumbers(out, {0, 0, 0, 0});
   const double x0 = std::floor(rect.origin.x * scale);
   const double y0 = std::floor(rect.origin.y * scale);
   const double x1 = std::ceil((rect.origin.x + rect.size.width) * scale);
   const double y1 = std::ceil((rect.origin.y + rect.size.height) * scale);
-  return nlohmann::json::array({long(x0), long(y0), long(x1 - x0), long(y1 - y0)});
+  appendNumbers(out, {long(x0), long(y0), long(x1 - x0), long(y1 - y0)});
 }
 
 // Names a view for as long as it lives.
-std::string viewRef(const void* view) {
+void appendRef(std::string& out, const void* view) {
   char text[2 + 2 * sizeof(void*) + 1];
   std::snprintf(text, sizeof text, "%p", view);
-  return text;
+  appendText(out, text);
 }
 
-nlohmann::json pixelPoint(CGPoint point) {
-  return nlohmann::json::array({long(std::floor(point.x)), long(std::floor(point.y))});
+void appendPixelPoint(std::string& out, CGPoint point) {
+  appendNumbers(out, {long(std::floor(point.x)), long(std::floor(point.y))});
 }
 
 struct Describer {
   const UIView& root;
   double scale;
-  nlohmann::json views = nlohmann::json::array();
+  std::string& out;
+  bool first = true;
 
   // `clip`: what the ancestors leave of the window, in window points.
   void add(const UIView& view, const CGRect& clip, int depth) {
@@ -78,20 +149,32 @@ struct Describer {
     const bool hidden = view.isHidden() || view.alpha() <= kInvisibleAlpha;
     if (!visible.isEmpty() || hidden) {
       const auto* control = dynamic_cast<const UIControl*>(&view);
-      views.push_back({
-          {"ref", viewRef(&view)},
-          {"class", std::string(view.typeName())},
-          {"id", optionalText(view.accessibilityIdentifier())},
-          {"label", optionalText(view.accessibilityLabel())},
-          {"text", optionalText(shownText(view))},
-          {"frame", pixels(frame, scale)},
-          {"visible", pixels(visible, scale)},
-          {"depth", depth},
-          {"hidden", hidden},
-          {"enabled", control ? control->isEnabled() : view.isUserInteractionEnabled()},
-          {"selected", isSelected(view)},
-          {"focused", view.isFirstResponder()},
-      });
+      out += first ? "{\"ref\":" : ",{\"ref\":";
+      first = false;
+      appendRef(out, &view);
+      out += ",\"class\":";
+      appendText(out, view.typeName());
+      out += ",\"id\":";
+      appendOptionalText(out, view.accessibilityIdentifier());
+      out += ",\"label\":";
+      appendOptionalText(out, view.accessibilityLabel());
+      out += ",\"text\":";
+      appendOptionalText(out, shownText(view));
+      out += ",\"frame\":";
+      appendPixels(out, frame, scale);
+      out += ",\"visible\":";
+      appendPixels(out, visible, scale);
+      out += ",\"depth\":";
+      appendNumber(out, depth);
+      out += ",\"hidden\":";
+      appendBool(out, hidden);
+      out += ",\"enabled\":";
+      appendBool(out, control ? control->isEnabled() : view.isUserInteractionEnabled());
+      out += ",\"selected\":";
+      appendBool(out, isSelected(view));
+      out += ",\"focused\":";
+      appendBool(out, view.isFirstResponder());
+      out += '}';
     }
     if (hidden) return;
     const CGRect inner = view.clipsToBounds() ? visible : clip;
@@ -106,20 +189,40 @@ ScreenInspector::ScreenInspector(std::string folder) : folder_(std::move(folder)
 
 std::string ScreenInspector::describe(const UIView& root, double scale, int frame, bool animating,
                                       const Input& input) {
-  Describer describer{root, scale};
+  std::string out = "{\"frame\":";
+  appendNumber(out, frame);
+  out += ",\"scale\":";
+  char number[32];
+  const auto end = std::to_chars(number, number + sizeof number, scale).ptr;
+  out.append(number, end);
+  // A whole scale is still a fraction (2.0), as the JSON library wrote it.
+  if (std::string_view(number, end).find_first_not_of("-0123456789") == std::string_view::npos) {
+    out += ".0";
+  }
+  out += ",\"animating\":";
+  appendBool(out, animating);
+  out += ",\"quiet\":";
+  appendBool(out, input.quiet);
+  out += ",\"pointer\":";
+  if (input.pointer) {
+    appendPixelPoint(out, *input.pointer);
+  } else {
+    out += "null";
+  }
+  out += ",\"touch\":{\"count\":";
+  appendNumber(out, input.touches);
+  out += ",\"pixel\":";
+  appendPixelPoint(out, input.touchPixel);
+  out += ",\"views\":[";
+  for (std::size_t i = 0; i < input.touchViews.size(); ++i) {
+    if (i > 0) out += ',';
+    appendRef(out, input.touchViews[i]);
+  }
+  out += "]},\"views\":[";
+  Describer describer{root, scale, out};
   describer.add(root, root.bounds(), 0);
-  nlohmann::json touched = nlohmann::json::array();
-  for (const void* view : input.touchViews) touched.push_back(viewRef(view));
-  const nlohmann::json description{
-      {"frame", frame},
-      {"scale", scale},
-      {"animating", animating},
-      {"pointer", input.pointer ? pixelPoint(*input.pointer) : nlohmann::json(nullptr)},
-      {"touch",
-       {{"count", input.touches}, {"pixel", pixelPoint(input.touchPixel)}, {"views", touched}}},
-      {"views", std::move(describer.views)},
-  };
-  return description.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  out += "]}";
+  return out;
 }
 
 std::string ScreenInspector::describe(const UIView& root, double scale, int frame, bool animating) {

@@ -28,7 +28,9 @@ class UIView;
 // touch that began: how many began so far ("count"), where ("pixel") and the
 // refs of the view it went to and of that view's ancestors ("views"). A hidden
 // or fully transparent view is listed as hidden without its subviews; a view
-// wholly clipped away is left out.
+// wholly clipped away is left out. "quiet" tells that when it was written
+// nothing was under way that could change the screen without new input (the
+// host's `DesktopWindowHost::isQuiet`).
 class ScreenInspector {
  public:
   // Writes into `folder`, which must exist.
@@ -41,6 +43,7 @@ class ScreenInspector {
     CGPoint touchPixel;
     // The view the touch went to, then its ancestors.
     std::vector<const void*> touchViews;
+    bool quiet = false;
   };
 
   // The description of the tree under `root` (a window).

@@ -250,6 +250,56 @@ TEST(DispatchQueueTest, GlobalQueueIsConcurrentAndOffMain) {
   EXPECT_FALSE(onMain);
 }
 
+// What a window test waits out before it takes the screen as settled: work
+// off the main thread until it has run, and work a library holds outside
+// the queues; the main queue's own blocks are the run loop's to tell.
+TEST(DispatchQueueTest, OutstandingWorkLastsUntilTheBlockOnAnotherQueueHasRun) {
+  // Earlier tests' blocks may still be finishing.
+  ASSERT_TRUE(runMainLoopUntil([] { return OutstandingWork::count() == 0; }));
+  std::mutex mutex;
+  std::condition_variable condition;
+  bool release = false;
+  std::atomic<bool> ran{false};
+  DispatchQueue queue("Outstanding");
+  queue.async([&] {
+    std::unique_lock lock(mutex);
+    condition.wait(lock, [&] { return release; });
+    ran = true;
+  });
+  queue.asyncAfter(DispatchTime::now() + 0.05, [] {});
+  DispatchQueue::main().async([] {});
+  EXPECT_EQ(OutstandingWork::count(), 2);
+  {
+    const OutstandingWork exchange;
+    const OutstandingWork handedOn = exchange;
+    EXPECT_EQ(OutstandingWork::count(), 4);
+  }
+  EXPECT_EQ(OutstandingWork::count(), 2);
+  {
+    std::lock_guard lock(mutex);
+    release = true;
+  }
+  condition.notify_all();
+  ASSERT_TRUE(runMainLoopUntil([] { return OutstandingWork::count() == 0; }));
+  EXPECT_TRUE(ran);
+}
+
+TEST(RunLoopTest, TellsWhetherAOneShotIsDueBeforeADate) {
+  RunLoop::main().reset();
+  const DispatchTime now = DispatchTime::now();
+  auto poll = Timer::scheduledTimer(0.1, true, [](Timer&) {});
+  EXPECT_FALSE(RunLoop::main().hasOneShotDueBefore(now + 1.0));
+  DispatchQueue::main().asyncAfter(now + 0.5, [] {});
+  EXPECT_FALSE(RunLoop::main().hasOneShotDueBefore(now + 0.4));
+  EXPECT_TRUE(RunLoop::main().hasOneShotDueBefore(now + 1.0));
+  RunLoop::main().reset();
+  auto once = Timer::scheduledTimer(0.5, false, [](Timer&) {});
+  EXPECT_TRUE(RunLoop::main().hasOneShotDueBefore(now + 1.0));
+  once->invalidate();
+  EXPECT_FALSE(RunLoop::main().hasOneShotDueBefore(now + 1.0));
+  poll->invalidate();
+}
+
 TEST(DispatchQueueTest, StrideAndTimeArithmetic) {
   EXPECT_EQ(SchedulerStride(0.3).magnitude, 300'000'000);
   EXPECT_EQ(SchedulerStride::milliseconds(500), SchedulerStride(0.5));

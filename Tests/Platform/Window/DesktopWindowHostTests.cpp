@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "Platform/UI/UIViewController.h"
 #include "Platform/UI/UIWindow.h"
 #include "Platform/Window/DesktopWindowHost.h"
+#include "Tests/Support/TestSupport.h"
 
 namespace {
 
@@ -172,6 +174,46 @@ TEST_F(WindowFramesTest, WhatTheLayoutHandsOnIsShownInTheSameFrame) {
   EXPECT_EQ(pixel(15, 305), 0x0000FFu);
   EXPECT_EQ(pixel(215, 305), 0xFFFFFFu);
   EXPECT_FALSE(frame());
+}
+
+// What the description tells a window test as "quiet": nothing under way
+// that could change the screen without new input.
+TEST_F(WindowFramesTest, TheAppIsQuietOnlyWithNothingUnderWayOrDueSoon) {
+  RunLoop::main().runUntilIdle();
+  ASSERT_TRUE(testsupport::runMainLoopUntil([] { return OutstandingWork::count() == 0; }));
+  // A poll that comes round whatever the app does leaves it quiet.
+  auto poll = Timer::scheduledTimer(0.1, true, [](Timer&) {});
+  EXPECT_TRUE(DesktopWindowHost::isQuiet());
+
+  DispatchQueue::main().async([] {});
+  EXPECT_FALSE(DesktopWindowHost::isQuiet());
+  RunLoop::main().runOneTurn();
+  EXPECT_TRUE(DesktopWindowHost::isQuiet());
+
+  // A debounce due within the horizon; one due later does not count yet.
+  DispatchQueue::main().asyncAfter(DispatchTime::now() + 2 * DesktopWindowHost::kQuietHorizon,
+                                   [] {});
+  EXPECT_TRUE(DesktopWindowHost::isQuiet());
+  DispatchQueue::main().asyncAfter(DispatchTime::now() + 0.05, [] {});
+  EXPECT_FALSE(DesktopWindowHost::isQuiet());
+  ASSERT_TRUE(testsupport::runMainLoopUntil([] { return DesktopWindowHost::isQuiet(); }));
+
+  // Work on another queue, until it has handed its result to the main queue
+  // and that has run (and the queue let its block go).
+  std::atomic<bool> ran{false};
+  DispatchQueue("Loading").async([&ran] { DispatchQueue::main().async([&ran] { ran = true; }); });
+  EXPECT_FALSE(DesktopWindowHost::isQuiet());
+  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return DesktopWindowHost::isQuiet(); }));
+  EXPECT_TRUE(ran);
+
+  // Work a library holds outside the queues (an exchange with the service).
+  {
+    const OutstandingWork exchange;
+    EXPECT_FALSE(DesktopWindowHost::isQuiet());
+  }
+  EXPECT_TRUE(DesktopWindowHost::isQuiet());
+  poll->invalidate();
+  RunLoop::main().reset();
 }
 
 }  // namespace

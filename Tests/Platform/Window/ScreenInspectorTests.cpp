@@ -233,6 +233,26 @@ TEST_F(ScreenInspectorTest, TellsThePointerAndTheTouchedViewWithItsAncestorsByRe
   EXPECT_EQ(std::count(chain.begin(), chain.end(), withText(touched, "Annual leave")["ref"]), 0);
 }
 
+TEST_F(ScreenInspectorTest, TellsAnyTextAsJSONAndWhetherTheAppWasQuiet) {
+  const std::string quoted = "He said \"no\"\n\tC:\\tmp \x01 \u00e9\u2026";
+  auto label = std::make_shared<UILabel>(CGRect{0, 100, 390, 30});
+  label->setText(quoted);
+  auto broken = std::make_shared<UILabel>(CGRect{0, 200, 390, 30});
+  broken->setText("caf\xe9");
+  window->addSubview(label);
+  window->addSubview(broken);
+  window->layoutIfNeeded();
+
+  const json busy = json::parse(ScreenInspector::describe(*window, 2, 1, false));
+  EXPECT_TRUE(showsText(busy, quoted));
+  // Bytes that are not UTF-8 show as U+FFFD.
+  EXPECT_TRUE(showsText(busy, "caf\ufffd"));
+  EXPECT_EQ(busy["quiet"], false);
+  EXPECT_TRUE(busy["scale"].is_number_float());
+  const json quiet = json::parse(ScreenInspector::describe(*window, 2, 2, false, {.quiet = true}));
+  EXPECT_EQ(quiet["quiet"], true);
+}
+
 TEST_F(ScreenInspectorTest, WritesTheDescriptionWholeOrNotAtAll) {
   auto label = std::make_shared<UILabel>(CGRect{0, 100, 200, 30});
   label->setText("Hello");

@@ -106,7 +106,10 @@ the input before, taken for the last one's), and
 a view counts as at rest once it is at the same place in such descriptions
 read 0.3 s apart with no animation running (0.15 s let a tap on a record
 screen's row in: its rows moved once more after a scroll, see
-docs/ARCHITECTURE.md).
+docs/ARCHITECTURE.md), or in two reads a poll apart when the later
+description tells the app was quiet: nothing under way that could change
+the screen without new input (no block waiting or due within a second on
+its main queue, none on its other queues, no request in flight).
 
 The driver checks itself with a planted fault: `--plant KEY=TEXT` runs the
 app on a copy of its resources whose strings table gives KEY the wrong
@@ -456,6 +459,10 @@ class Screen:
         self.data = data
         self.frame = data["frame"]
         self.animating = data["animating"]
+        # Nothing under way in the app that could change the screen without
+        # new input (no block due on its main queue, no work outstanding off
+        # it, no animation).
+        self.quiet = data.get("quiet", False)
         self.scale = data["scale"]
 
     def shown(self):
@@ -601,6 +608,8 @@ class Flow:
         # after the app took the input.
         self.mark = None
         self.marks_set = 0
+        # The last description read: its text and what it says.
+        self.last_screen = None
         self.service = None
         self.app_command = None
         self.failure = None
@@ -771,13 +780,21 @@ class Flow:
     # Reading the screen
 
     def screen(self):
+        """The last description the app wrote, parsed again only when its
+        text changed (a step polls it many times a second)."""
         try:
-            with open(os.path.join(self.inspect, "screen.json"), encoding="utf-8") as file:
-                return Screen(json.load(file))
+            with open(os.path.join(self.inspect, "screen.json"), "rb") as file:
+                text = file.read()
         except FileNotFoundError:
             return None
+        if self.last_screen and self.last_screen[0] == text:
+            return self.last_screen[1]
+        try:
+            screen = Screen(json.loads(text.decode("utf-8")))
         except ValueError as error:
             raise Failure(f"the screen's description is not JSON: {error}")
+        self.last_screen = (text, screen)
+        return screen
 
     def fresh(self, screen):
         """Whether the screen was drawn after the app took the last input."""
@@ -810,7 +827,9 @@ class Flow:
     def resting(self, selector, with_screen=False):
         """The view the selector names, once it stays where it is: found at
         the same place in descriptions drawn after the last input and read
-        at least 0.3 s apart, no animation running."""
+        at least 0.3 s apart, no animation running; or read a poll apart
+        when the later one tells the app was quiet (nothing under way that
+        could move it)."""
         last = {}
 
         def settled(screen):
@@ -823,7 +842,8 @@ class Flow:
             if last.get("key") != key:
                 last.update(key=key, since=now)
                 return None
-            return (view, screen) if now - last["since"] >= 0.3 else None
+            still = now - last["since"]
+            return (view, screen) if still >= 0.3 or (screen.quiet and still > 0) else None
 
         view, screen = self.wait_for(str(selector), settled, selector)
         return (view, screen) if with_screen else view
