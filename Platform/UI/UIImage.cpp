@@ -157,18 +157,28 @@ bool writePNGInto(const UIImage::Bitmap& bitmap, bool opaque, png_byte* row, Dat
     const std::uint32_t* pixels =
         &bitmap.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width)];
     png_byte* out = row;
-    for (int x = 0; x < bitmap.width; ++x) {
-      const std::uint32_t pixel = pixels[x];
-      const unsigned alpha = pixel >> 24;
-      const auto straight = [alpha](unsigned premultiplied) {
-        if (alpha == 0xFF) return static_cast<png_byte>(premultiplied);
-        if (alpha == 0) return png_byte(0);
-        return static_cast<png_byte>(std::min(255u, (premultiplied * 255 + alpha / 2) / alpha));
-      };
-      *out++ = straight((pixel >> 16) & 0xFF);
-      *out++ = straight((pixel >> 8) & 0xFF);
-      *out++ = straight(pixel & 0xFF);
-      if (!opaque) *out++ = static_cast<png_byte>(alpha);
+    if (opaque) {
+      // Opaque colour is straight already.
+      for (int x = 0; x < bitmap.width; ++x) {
+        const std::uint32_t pixel = pixels[x];
+        *out++ = static_cast<png_byte>(pixel >> 16);
+        *out++ = static_cast<png_byte>(pixel >> 8);
+        *out++ = static_cast<png_byte>(pixel);
+      }
+    } else {
+      for (int x = 0; x < bitmap.width; ++x) {
+        const std::uint32_t pixel = pixels[x];
+        const unsigned alpha = pixel >> 24;
+        const auto straight = [alpha](unsigned premultiplied) {
+          if (alpha == 0xFF) return static_cast<png_byte>(premultiplied);
+          if (alpha == 0) return png_byte(0);
+          return static_cast<png_byte>(std::min(255u, (premultiplied * 255 + alpha / 2) / alpha));
+        };
+        *out++ = straight((pixel >> 16) & 0xFF);
+        *out++ = straight((pixel >> 8) & 0xFF);
+        *out++ = straight(pixel & 0xFF);
+        *out++ = static_cast<png_byte>(alpha);
+      }
     }
     png_write_row(png, row);
   }
