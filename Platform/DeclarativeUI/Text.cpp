@@ -144,19 +144,19 @@ class TextNode final : public ViewNode {
     int fitting = 1;
     int tooMany = layout.lineCount();
     std::optional<TextLayout> best;
+    // Each limit starts from the whole text's wrap.
     while (tooMany - fitting > 1) {
-      style.numberOfLines = (fitting + tooMany) / 2;
-      TextLayout candidate(attributed_, style);
+      const int lines = (fitting + tooMany) / 2;
+      TextLayout candidate = layout.withNumberOfLines(lines);
       if (candidate.size().height <= room) {
-        fitting = style.numberOfLines;
+        fitting = lines;
         best = std::move(candidate);
       } else {
-        tooMany = style.numberOfLines;
+        tooMany = lines;
       }
     }
     if (best) return std::move(*best);
-    style.numberOfLines = 1;
-    return TextLayout(attributed_, style);
+    return layout.withNumberOfLines(1);
   }
 
   // What a proposal's layout came to, kept until the text or its look

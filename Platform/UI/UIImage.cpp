@@ -152,23 +152,34 @@ bool writePNGInto(const UIImage::Bitmap& bitmap, bool opaque, png_byte* row, Dat
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, 1);
+  png_set_compression_mem_level(png, 5);
   png_write_info(png, info);
   for (int y = 0; y < bitmap.height; ++y) {
     const std::uint32_t* pixels =
         &bitmap.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width)];
     png_byte* out = row;
-    for (int x = 0; x < bitmap.width; ++x) {
-      const std::uint32_t pixel = pixels[x];
-      const unsigned alpha = pixel >> 24;
-      const auto straight = [alpha](unsigned premultiplied) {
-        if (alpha == 0xFF) return static_cast<png_byte>(premultiplied);
-        if (alpha == 0) return png_byte(0);
-        return static_cast<png_byte>(std::min(255u, (premultiplied * 255 + alpha / 2) / alpha));
-      };
-      *out++ = straight((pixel >> 16) & 0xFF);
-      *out++ = straight((pixel >> 8) & 0xFF);
-      *out++ = straight(pixel & 0xFF);
-      if (!opaque) *out++ = static_cast<png_byte>(alpha);
+    if (opaque) {
+      // Opaque colour is straight already.
+      for (int x = 0; x < bitmap.width; ++x) {
+        const std::uint32_t pixel = pixels[x];
+        *out++ = static_cast<png_byte>(pixel >> 16);
+        *out++ = static_cast<png_byte>(pixel >> 8);
+        *out++ = static_cast<png_byte>(pixel);
+      }
+    } else {
+      for (int x = 0; x < bitmap.width; ++x) {
+        const std::uint32_t pixel = pixels[x];
+        const unsigned alpha = pixel >> 24;
+        const auto straight = [alpha](unsigned premultiplied) {
+          if (alpha == 0xFF) return static_cast<png_byte>(premultiplied);
+          if (alpha == 0) return png_byte(0);
+          return static_cast<png_byte>(std::min(255u, (premultiplied * 255 + alpha / 2) / alpha));
+        };
+        *out++ = straight((pixel >> 16) & 0xFF);
+        *out++ = straight((pixel >> 8) & 0xFF);
+        *out++ = straight(pixel & 0xFF);
+        *out++ = static_cast<png_byte>(alpha);
+      }
     }
     png_write_row(png, row);
   }
@@ -181,7 +192,8 @@ bool writePNGInto(const UIImage::Bitmap& bitmap, bool opaque, png_byte* row, Dat
 // every pixel is opaque and RGBA otherwise, unfiltered at zlib's quickest
 // level. Window images (a screenshot is a whole screen at 2x or 3x) are
 // flat colour for the most part, which that level packs nearly as well as
-// the default at a fraction of the time.
+// the default at a fraction of the time; with a smaller hash than zlib's
+// default (memory level 5 of 9) it finds those runs as well and sooner.
 bool encodePNG(const UIImage::Bitmap& bitmap, Data& data) {
   const bool opaque = std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(),
                                   [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });

@@ -1,6 +1,7 @@
 #include "Platform/UI/UITextField.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Platform/Foundation/String.h"
 #include "Platform/UI/CGContext.h"
@@ -33,6 +34,27 @@ CGSize viewSize(UIView& view) {
   if (size.width <= 0 && intrinsic.width >= 0) size.width = intrinsic.width;
   if (size.height <= 0 && intrinsic.height >= 0) size.height = intrinsic.height;
   return size;
+}
+
+// The width of a field's text laid out in its font (runs without a font of
+// their own take it). Layout asks a field for its size several times a pass
+// with the same text, so the thread keeps the last few it measured.
+CGFloat textWidth(const NSAttributedString& text, const UIFont& font) {
+  struct Measured {
+    NSAttributedString text;
+    UIFont font;
+    CGFloat width;
+  };
+  thread_local std::vector<Measured> measured;
+  for (const Measured& m : measured) {
+    if (m.font == font && m.text == text) return m.width;
+  }
+  TextLayout::Style style;
+  style.font = font;
+  const CGFloat width = TextLayout(text, style).size().width;
+  if (measured.size() >= 8) measured.erase(measured.begin());
+  measured.push_back({text, font, width});
+  return width;
 }
 
 }  // namespace
@@ -332,9 +354,7 @@ NSAttributedString UITextField::shownText() const {
 CGSize UITextField::intrinsicContentSize() const {
   // Measured as drawn: runs without a font of their own (a placeholder given
   // only a colour) take the field's font.
-  TextLayout::Style style;
-  style.font = font_;
-  CGFloat width = TextLayout(shownText(), style).size().width + 2 * borderInset();
+  CGFloat width = textWidth(shownText(), font_) + 2 * borderInset();
   if (leftView_ && shows(leftViewMode_)) width += viewSize(*leftView_).width;
   if (rightView_ && shows(rightViewMode_)) width += viewSize(*rightView_).width;
   const CGFloat padding =

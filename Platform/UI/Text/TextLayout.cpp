@@ -178,6 +178,109 @@ struct TextLayout::Impl {
   int lines = 0;
   bool truncated = false;
 
+  // What another line limit starts from: the text, its style and the whole
+  // text as it wraps: the Pango layout where a piece shows it unchanged,
+  // else (cut and truncated) where its lines start, in UTF-16 units.
+  NSAttributedString text;
+  Style style;
+  NSParagraphStyle paragraph;
+  UniqueGObject<PangoLayout> whole;
+  std::vector<std::int64_t> lineStarts;
+
+  Impl(const NSAttributedString& text, const Style& style) : text(text), style(style) {
+    paragraph.alignment = style.alignment;
+    paragraph.lineBreakMode = style.lineBreakMode;
+    if (text.length() > 0) {
+      if (const auto* own =
+              NSAttributedString::get<NSParagraphStyle>(text.attributes(0), Key::paragraphStyle)) {
+        paragraph = *own;
+      }
+    }
+    alignment = paragraph.alignment;
+  }
+
+  bool truncating() const { return isTruncating(paragraph.lineBreakMode); }
+  int maxLines() const { return std::max(style.numberOfLines, 0); }
+  // One line cut at the width rather than wrapped to it.
+  bool singleLine() const {
+    return maxLines() == 1 &&
+           (truncating() || paragraph.lineBreakMode == NSLineBreakMode::byClipping);
+  }
+  bool wraps() const { return style.width > 0 && !singleLine(); }
+
+  UniqueGObject<PangoLayout> wholeLayout() const {
+    return makeLayout(text, style, paragraph, style.width, wraps(), PANGO_ELLIPSIZE_NONE);
+  }
+
+  // The pieces shown of the whole text, wrapped as `wraps()` says.
+  void layOut(UniqueGObject<PangoLayout> wrapped) {
+    PangoLayout* full = wrapped.get();
+    const int limit = maxLines();
+    const int count = pango_layout_get_line_count(full);
+    if (limit == 0 || count <= limit) {
+      if (singleLine() && truncating() && style.width > 0 &&
+          logicalExtents(full).width > style.width * PANGO_SCALE) {
+        pango_layout_set_width(full, static_cast<int>(std::lround(style.width * PANGO_SCALE)));
+        pango_layout_set_ellipsize(full, ellipsizeFor(paragraph.lineBreakMode));
+      } else {
+        whole = shared(full);
+      }
+      add(std::move(wrapped), paragraph.lineSpacing);
+      return;
+    }
+
+    // More lines than allowed: the first lines as they wrap, the last allowed
+    // one holding (truncating) the rest of the text or (otherwise) just its
+    // own characters. Those are the whole text's own first lines, shown
+    // without shaping it again.
+    truncated = true;
+    if (!truncating()) {
+      whole = shared(full);
+      addFirstLines(std::move(wrapped), limit);
+      return;
+    }
+    const char* utf8 = pango_layout_get_text(full);
+    std::int64_t units = 0;
+    int counted = 0;
+    for (const GSList* line = pango_layout_get_lines_readonly(full); line; line = line->next) {
+      const int start = static_cast<const PangoLayoutLine*>(line->data)->start_index;
+      units += static_cast<std::int64_t>(
+          utf16FromUTF8(std::string(utf8 + counted, static_cast<std::size_t>(start - counted)))
+              .size());
+      counted = start;
+      lineStarts.push_back(units);
+    }
+    wrapped.reset();
+    cutAtLine(limit);
+  }
+
+  // The first lines of the text up to the last allowed, which holds the rest
+  // truncated.
+  void cutAtLine(int limit) {
+    const std::int64_t lastStart = lineStarts[static_cast<std::size_t>(limit - 1)];
+    if (limit > 1) {
+      const NSAttributedString head =
+          withoutFinalBreak(text.attributedSubstring(NSRange{0, lastStart}));
+      add(makeLayout(head, style, paragraph, style.width, wraps(), PANGO_ELLIPSIZE_NONE), 0);
+    }
+    NSMutableAttributedString rest(
+        text.attributedSubstring(NSRange{lastStart, text.length() - lastStart}));
+    const std::u16string units = rest.utf16();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      if (units[i] == u'\n' || units[i] == u'\r' || units[i] == u'\u2028' ||
+          units[i] == u'\u2029') {
+        rest.replaceCharacters(NSRange{static_cast<std::int64_t>(i), 1}, " ");
+      }
+    }
+    add(makeLayout(rest, style, paragraph, style.width, false,
+                   ellipsizeFor(paragraph.lineBreakMode)),
+        paragraph.lineSpacing);
+  }
+
+  static UniqueGObject<PangoLayout> shared(PangoLayout* layout) {
+    return UniqueGObject<PangoLayout>(PANGO_LAYOUT(g_object_ref(layout)));
+  }
+
   void add(UniqueGObject<PangoLayout> owned, CGFloat spacing) {
     PangoLayout* layout = owned.get();
     const PangoRectangle logical = logicalExtents(layout);
@@ -213,68 +316,29 @@ struct TextLayout::Impl {
 };
 
 TextLayout::TextLayout(const NSAttributedString& text, const Style& style)
-    : impl_(std::make_unique<Impl>()) {
-  NSParagraphStyle paragraph;
-  paragraph.alignment = style.alignment;
-  paragraph.lineBreakMode = style.lineBreakMode;
-  if (text.length() > 0) {
-    if (const auto* own =
-            NSAttributedString::get<NSParagraphStyle>(text.attributes(0), Key::paragraphStyle)) {
-      paragraph = *own;
-    }
-  }
-  impl_->alignment = paragraph.alignment;
-  const bool truncating = isTruncating(paragraph.lineBreakMode);
-  const int maxLines = std::max(style.numberOfLines, 0);
-  const bool singleLine =
-      maxLines == 1 && (truncating || paragraph.lineBreakMode == NSLineBreakMode::byClipping);
-  const bool wrap = style.width > 0 && !singleLine;
+    : impl_(std::make_unique<Impl>(text, style)) {
+  impl_->layOut(impl_->wholeLayout());
+}
 
-  UniqueGObject<PangoLayout> owned =
-      makeLayout(text, style, paragraph, style.width, wrap, PANGO_ELLIPSIZE_NONE);
-  PangoLayout* full = owned.get();
-  const int count = pango_layout_get_line_count(full);
-  if (maxLines == 0 || count <= maxLines) {
-    if (singleLine && truncating && style.width > 0 &&
-        logicalExtents(full).width > style.width * PANGO_SCALE) {
-      pango_layout_set_width(full, static_cast<int>(std::lround(style.width * PANGO_SCALE)));
-      pango_layout_set_ellipsize(full, ellipsizeFor(paragraph.lineBreakMode));
-    }
-    impl_->add(std::move(owned), paragraph.lineSpacing);
-    return;
-  }
+TextLayout::TextLayout(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-  // More lines than allowed: the first lines as they wrap, the last allowed
-  // one holding (truncating) the rest of the text or (otherwise) just its
-  // own characters. Those are the whole text's own first lines, shown
-  // without shaping it again.
-  impl_->truncated = true;
-  if (!truncating) {
-    impl_->addFirstLines(std::move(owned), maxLines);
-    return;
+TextLayout TextLayout::withNumberOfLines(int numberOfLines) const {
+  Style style = impl_->style;
+  style.numberOfLines = numberOfLines;
+  auto impl = std::make_unique<Impl>(impl_->text, style);
+  // The wrap is the same unless one of the limits cuts a single line.
+  const bool sameWrap = impl->wraps() == impl_->wraps() && !impl->singleLine();
+  const int limit = impl->maxLines();
+  if (sameWrap && impl_->whole) {
+    impl->layOut(Impl::shared(impl_->whole.get()));
+  } else if (sameWrap && limit > 0 && static_cast<std::size_t>(limit) < impl_->lineStarts.size()) {
+    impl->lineStarts = impl_->lineStarts;
+    impl->truncated = true;
+    impl->cutAtLine(limit);
+  } else {
+    impl->layOut(impl->wholeLayout());
   }
-  const std::int64_t lastStart =
-      utf16Offset(full, pango_layout_get_line_readonly(full, maxLines - 1)->start_index);
-  owned.reset();
-  if (maxLines > 1) {
-    const NSAttributedString head =
-        withoutFinalBreak(text.attributedSubstring(NSRange{0, lastStart}));
-    impl_->add(makeLayout(head, style, paragraph, style.width, wrap, PANGO_ELLIPSIZE_NONE), 0);
-  }
-  {
-    NSMutableAttributedString rest(
-        text.attributedSubstring(NSRange{lastStart, text.length() - lastStart}));
-    const std::u16string units = rest.utf16();
-    for (std::size_t i = 0; i < units.size(); ++i) {
-      if (units[i] == u'\n' || units[i] == u'\r' || units[i] == u'\u2028' ||
-          units[i] == u'\u2029') {
-        rest.replaceCharacters(NSRange{static_cast<std::int64_t>(i), 1}, " ");
-      }
-    }
-    impl_->add(makeLayout(rest, style, paragraph, style.width, false,
-                          ellipsizeFor(paragraph.lineBreakMode)),
-               paragraph.lineSpacing);
-  }
+  return TextLayout(std::move(impl));
 }
 
 TextLayout::~TextLayout() = default;

@@ -28,6 +28,10 @@ class TextLayout {
 
   TextLayout(const NSAttributedString& text, const Style& style);
   ~TextLayout();
+  // The same text and style limited to another number of lines (0: all),
+  // from this layout's wrap of the whole text instead of wrapping it again:
+  // a search for the lines a height holds tries several limits.
+  TextLayout withNumberOfLines(int numberOfLines) const;
   TextLayout(TextLayout&&) noexcept;
   TextLayout& operator=(TextLayout&&) noexcept;
 
@@ -50,5 +54,6 @@ class TextLayout {
 
  private:
   struct Impl;
+  explicit TextLayout(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };

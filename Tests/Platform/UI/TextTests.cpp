@@ -7,6 +7,8 @@
 
 #include "Platform/UI/NSAttributedString.h"
 #include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/Text/TextLayout.h"
+#include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UILabel.h"
 #include "Tests/Platform/UI/Printing.h"
@@ -345,6 +347,49 @@ TEST(LabelTest, LabelWideSettingsRestyleAttributedTextButLeavePlainTextBare) {
   plain->setFont(UIFont::systemFont(13));
   EXPECT_TRUE(plain->attributedText()->attributes(0).empty());
   EXPECT_EQ(plain->accessibilityLabel(), "Plain");
+}
+
+TEST(TextLayoutTest, AnotherLineLimitLaysOutAsAFreshLayoutWould) {
+  // From a layout of the whole text, each limit gives what a layout made
+  // with it gives: the same lines, size, baselines, truncation and pixels,
+  // whether the line breaking truncates, wraps or clips, and for limits
+  // that cut one line (unwrapped) as well as several.
+  const auto drawn = [](const TextLayout& layout) {
+    return UIGraphicsImageRenderer({120, 200})
+        .image([&](UIGraphicsImageRendererContext& context) {
+          layout.draw(context.cgContext(), {0, 0, 120, 200});
+        })
+        ->bitmap()
+        ->pixels;
+  };
+  const NSLineBreakMode modes[] = {NSLineBreakMode::byTruncatingTail,
+                                   NSLineBreakMode::byTruncatingMiddle,
+                                   NSLineBreakMode::byWordWrapping, NSLineBreakMode::byCharWrapping,
+                                   NSLineBreakMode::byClipping};
+  for (const NSLineBreakMode mode : modes) {
+    for (const int from : {0, 1, 2}) {
+      TextLayout::Style style;
+      style.font = UIFont::systemFont(15);
+      style.lineBreakMode = mode;
+      style.numberOfLines = from;
+      style.width = 120;
+      const NSAttributedString text(kLong);
+      const TextLayout whole(text, style);
+      for (const int lines : {0, 1, 2, 3, 50}) {
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << ", from " << from
+                                        << " lines to " << lines);
+        style.numberOfLines = lines;
+        const TextLayout fresh(text, style);
+        const TextLayout limited = whole.withNumberOfLines(lines);
+        EXPECT_EQ(limited.size(), fresh.size());
+        EXPECT_EQ(limited.lineCount(), fresh.lineCount());
+        EXPECT_EQ(limited.isTruncated(), fresh.isTruncated());
+        EXPECT_EQ(limited.firstBaseline(), fresh.firstBaseline());
+        EXPECT_EQ(limited.lastBaseline(), fresh.lastBaseline());
+        EXPECT_EQ(drawn(limited), drawn(fresh));
+      }
+    }
+  }
 }
 
 }  // namespace
