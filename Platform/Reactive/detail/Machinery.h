@@ -211,7 +211,6 @@ class Emitter final : public EmitterCore {
 
   void takeCompletion() override {
     finalDownstream_ = std::move(downstream_);
-    downstream_ = nullptr;
     finalCompletion_.emplace(std::move(*completion_));
     completion_.reset();
   }
