@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Foundation/Locale.h"
 #include "Platform/UI/Text/TextLayout.h"
+#include "Platform/UI/Text/TextLayoutCache.h"
 
 namespace declarative {
 
@@ -131,23 +133,21 @@ class TextNode final : public ViewNode {
   // limit and to the lines the height offered holds (at least one). The
   // lines take their heights from the fonts of the runs on them, so the
   // lines that fit are found by laying them out.
-  TextLayout layoutFor(const ProposedViewSize& proposal) const {
-    TextLayout::Style style = style_;
-    style.numberOfLines = lineLimit_.value_or(0);
-    style.width =
+  std::shared_ptr<const TextLayout> layoutFor(const ProposedViewSize& proposal) const {
+    const CGFloat width =
         proposal.width && isFinite(*proposal.width) ? std::max<CGFloat>(*proposal.width, 1) : 0;
-    TextLayout layout(attributed_, style);
+    std::shared_ptr<const TextLayout> layout = wrappedTo(width);
     if (!proposal.height || !isFinite(*proposal.height)) return layout;
     const CGFloat room = *proposal.height + 0.5;
-    if (layout.size().height <= room || layout.lineCount() <= 1) return layout;
+    if (layout->size().height <= room || layout->lineCount() <= 1) return layout;
     // More lines take more height: search for the most that fit.
     int fitting = 1;
-    int tooMany = layout.lineCount();
+    int tooMany = layout->lineCount();
     std::optional<TextLayout> best;
     // Each limit starts from the whole text's wrap.
     while (tooMany - fitting > 1) {
       const int lines = (fitting + tooMany) / 2;
-      TextLayout candidate = layout.withNumberOfLines(lines);
+      TextLayout candidate = layout->withNumberOfLines(lines);
       if (candidate.size().height <= room) {
         fitting = lines;
         best = std::move(candidate);
@@ -155,8 +155,18 @@ class TextNode final : public ViewNode {
         tooMany = lines;
       }
     }
-    if (best) return std::move(*best);
-    return layout.withNumberOfLines(1);
+    return std::make_shared<const TextLayout>(best ? std::move(*best)
+                                                   : layout->withNumberOfLines(1));
+  }
+
+  // The text wrapped to a width (0: unbounded) within its line limit, from
+  // the layouts this thread keeps: a stack probes a text at one width with
+  // several heights, and rows repeat texts.
+  std::shared_ptr<const TextLayout> wrappedTo(CGFloat width) const {
+    TextLayout::Style style = style_;
+    style.numberOfLines = lineLimit_.value_or(0);
+    style.width = width;
+    return TextLayoutCache::layout(attributed_, style);
   }
 
   // What a proposal's layout came to, kept until the text or its look
@@ -187,10 +197,10 @@ class TextNode final : public ViewNode {
       measured_.push_back({proposal, natural.size, natural.lineCount});
       return measured_.back();
     }
-    const TextLayout layout = layoutFor(proposal);
-    const CGSize size = layout.size();
+    const auto layout = layoutFor(proposal);
+    const CGSize size = layout->size();
     measured_.push_back(
-        {proposal, {std::ceil(size.width), std::ceil(size.height)}, layout.lineCount()});
+        {proposal, {std::ceil(size.width), std::ceil(size.height)}, layout->lineCount()});
     return measured_.back();
   }
 
@@ -204,12 +214,12 @@ class TextNode final : public ViewNode {
 
   const Natural& naturalLayout() {
     if (!natural_) {
-      const TextLayout layout = layoutFor(ProposedViewSize::unspecified());
-      const CGSize exact = layout.size();
+      const auto layout = layoutFor(ProposedViewSize::unspecified());
+      const CGSize exact = layout->size();
       natural_ = Natural{exact,
                          {std::ceil(exact.width), std::ceil(exact.height)},
-                         layout.lineCount(),
-                         layout.isTruncated()};
+                         layout->lineCount(),
+                         layout->isTruncated()};
     }
     return *natural_;
   }

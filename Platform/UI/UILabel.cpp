@@ -4,6 +4,7 @@
 
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/Text/TextLayout.h"
+#include "Platform/UI/Text/TextLayoutCache.h"
 
 namespace {
 
@@ -159,15 +160,15 @@ const TextLayout& UILabel::cachedLayout(CGFloat width, int lines) const {
       return *cached.layout;
     }
   }
+  std::shared_ptr<const TextLayout> layout =
+      TextLayoutCache::layout(*attributedText_, styleFor(width, lines));
   // A handful of widths at most (measuring, drawing, a row being sized).
   if (layouts_.size() >= 4) layouts_.erase(layouts_.begin());
-  layouts_.push_back(
-      {width, lines,
-       std::make_shared<const TextLayout>(layoutFor(*attributedText_, width, lines))});
+  layouts_.push_back({width, lines, std::move(layout)});
   return *layouts_.back().layout;
 }
 
-TextLayout UILabel::layoutFor(const NSAttributedString& text, CGFloat width, int lines) const {
+TextLayout::Style UILabel::styleFor(CGFloat width, int lines) const {
   TextLayout::Style style;
   style.font = font_;
   style.color = textColor_;
@@ -175,7 +176,11 @@ TextLayout UILabel::layoutFor(const NSAttributedString& text, CGFloat width, int
   style.lineBreakMode = lineBreakMode_;
   style.numberOfLines = lines;
   style.width = width;
-  return TextLayout(text, style);
+  return style;
+}
+
+TextLayout UILabel::layoutFor(const NSAttributedString& text, CGFloat width, int lines) const {
+  return TextLayout(text, styleFor(width, lines));
 }
 
 CGSize UILabel::measure(CGFloat width) const {

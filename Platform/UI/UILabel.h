@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "Platform/UI/NSAttributedString.h"
+#include "Platform/UI/Text/TextLayout.h"
 #include "Platform/UI/UIView.h"
-
-class TextLayout;
 
 // A read-only text: plain text in one font and colour, or attributed text
 // whose runs carry their own (runs without a font or colour use the label's).
@@ -69,6 +68,7 @@ class UILabel : public UIView {
 
  private:
   TextLayout layoutFor(const NSAttributedString& text, CGFloat width, int lines) const;
+  TextLayout::Style styleFor(CGFloat width, int lines) const;
   // The label's own text laid out at `width` in `lines` lines, shaped once
   // and kept until the text or its look changes.
   const TextLayout& cachedLayout(CGFloat width, int lines) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "Platform/UI/CGContext.h"
@@ -32,6 +34,151 @@ PangoUnderline underlineFor(int rawValue) {
   if (rawValue == 0) return PANGO_UNDERLINE_NONE;
   if ((rawValue & 0xF) == NSUnderlineStyle::double_().rawValue) return PANGO_UNDERLINE_DOUBLE;
   return PANGO_UNDERLINE_SINGLE;
+}
+
+// Where a paragraph wrapped to a width breaks, found from one shaping of
+// it at its natural width. Pango finds a wrapped paragraph's breaks by
+// shaping it again at every break it tries, a dozen times for a few lines;
+// the same breaks follow from the natural line's advances, which are whole
+// points: a line ends at the last break opportunity where its characters,
+// trailing white space left out, fit the width. A line that breaks at one
+// plain space is then given that break as a line feed (the same byte, so
+// attributes and offsets stay), and each line is shaped once.
+struct PresetBreaks {
+  std::vector<int> bytes;       // the spaces that end lines, as byte offsets
+  std::vector<int> lineWidths;  // each line's width in Pango units
+};
+
+// The breaks of `natural` (one line per paragraph) at `width`; none when a
+// line would break elsewhere than at a single space (a hyphen, inside a
+// word, after several spaces) or the text runs right to left.
+std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
+  const char* utf8 = pango_layout_get_text(natural);
+  int attributeCount = 0;
+  const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(natural, &attributeCount);
+  const int characters = attributeCount - 1;
+  // Each character's byte offset and advance.
+  std::vector<int> byteOf(static_cast<std::size_t>(characters) + 1);
+  for (int i = 0, offset = 0; i <= characters; ++i) {
+    byteOf[static_cast<std::size_t>(i)] = offset;
+    if (i < characters) offset = static_cast<int>(g_utf8_next_char(utf8 + offset) - utf8);
+  }
+  std::vector<int> advance(static_cast<std::size_t>(characters), 0);
+  std::vector<int> runWidths;
+  PresetBreaks found;
+  for (const GSList* item = pango_layout_get_lines_readonly(natural); item; item = item->next) {
+    const auto* line = static_cast<const PangoLayoutLine*>(item->data);
+    for (const GSList* run = line->runs; run; run = run->next) {
+      auto* glyphs = static_cast<PangoGlyphItem*>(run->data);
+      if (glyphs->item->analysis.level % 2) return std::nullopt;
+      runWidths.assign(static_cast<std::size_t>(glyphs->item->num_chars), 0);
+      pango_glyph_item_get_logical_widths(glyphs, utf8, runWidths.data());
+      const auto first =
+          static_cast<std::size_t>(g_utf8_pointer_to_offset(utf8, utf8 + glyphs->item->offset));
+      std::copy(runWidths.begin(), runWidths.end(), advance.begin() + first);
+    }
+    const auto begin = static_cast<int>(g_utf8_pointer_to_offset(utf8, utf8 + line->start_index));
+    const auto end =
+        static_cast<int>(g_utf8_pointer_to_offset(utf8, utf8 + line->start_index + line->length));
+    std::vector<int> before(static_cast<std::size_t>(end - begin) + 1, 0);
+    for (int i = begin; i < end; ++i) {
+      before[static_cast<std::size_t>(i - begin + 1)] =
+          before[static_cast<std::size_t>(i - begin)] + advance[static_cast<std::size_t>(i)];
+    }
+    // The width of the characters from `start` up to a break at `stop`.
+    const auto lineWidth = [&](int start, int stop) {
+      while (stop > start && attrs[stop - 1].is_white) --stop;
+      return before[static_cast<std::size_t>(stop - begin)] -
+             before[static_cast<std::size_t>(start - begin)];
+    };
+    for (int start = begin;;) {
+      if (lineWidth(start, end) <= width) {
+        found.lineWidths.push_back(before[static_cast<std::size_t>(end - begin)] -
+                                   before[static_cast<std::size_t>(start - begin)]);
+        break;
+      }
+      int fits = -1;
+      for (int stop = start + 1; stop < end; ++stop) {
+        if (!attrs[stop].is_line_break) continue;
+        if (lineWidth(start, stop) > width) break;
+        fits = stop;
+      }
+      if (fits < 0 || utf8[byteOf[static_cast<std::size_t>(fits - 1)]] != ' ' ||
+          (fits - 2 >= start && attrs[fits - 2].is_white)) {
+        return std::nullopt;
+      }
+      found.bytes.push_back(byteOf[static_cast<std::size_t>(fits - 1)]);
+      found.lineWidths.push_back(lineWidth(start, fits));
+      start = fits;
+    }
+  }
+  return found;
+}
+
+// True when the layout's lines are as many and as wide as the breaks
+// foretold. A glyph kerned against the space that followed it is narrower
+// where Pango wraps than before a line feed: such a text is left to Pango.
+bool linesAsForetold(PangoLayout* layout, const PresetBreaks& breaks) {
+  if (pango_layout_get_line_count(layout) != static_cast<int>(breaks.lineWidths.size())) {
+    return false;
+  }
+  std::size_t index = 0;
+  for (const GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(item->data), nullptr, &logical);
+    if (logical.width != breaks.lineWidths[index++]) return false;
+  }
+  return true;
+}
+
+UniqueGObject<PangoLayout> sharedLayout(PangoLayout* layout) {
+  return UniqueGObject<PangoLayout>(PANGO_LAYOUT(g_object_ref(layout)));
+}
+
+// True when lines of the text may be broken ahead of Pango: no decoration
+// or letter spacing that Pango draws differently at a wrap than at a line
+// feed, no justified lines, tabs or other line and paragraph separators.
+bool breaksAheadAllowed(const NSAttributedString& text, const NSParagraphStyle& paragraph) {
+  if (paragraph.alignment == NSTextAlignment::justified) return false;
+  for (const char16_t unit : text.utf16()) {
+    if (unit == u'\t' || unit == u'\r' || unit == u'\u2028' || unit == u'\u2029') return false;
+  }
+  bool plain = true;
+  text.enumerateAttributes(
+      NSRange{0, text.length()}, [&](const NSAttributedString::Attributes& a, NSRange, bool& stop) {
+        const int* strike = NSAttributedString::get<int>(a, Key::strikethroughStyle);
+        const int* underline = NSAttributedString::get<int>(a, Key::underlineStyle);
+        plain = !NSAttributedString::get<UIColor>(a, Key::backgroundColor) &&
+                !NSAttributedString::get<CGFloat>(a, Key::kern) && !(strike && *strike) &&
+                !(underline && *underline);
+        stop = !plain;
+      });
+  return plain;
+}
+
+// The text of `natural`, laid out without a width, wrapped to `width`:
+// `natural` itself when every line fits, else a copy given the width (and,
+// where they were found ahead, its line feeds).
+UniqueGObject<PangoLayout> wrapped(PangoLayout* natural, int width, bool breaksAhead) {
+  if (breaksAhead) {
+    if (const auto breaks = presetBreaks(natural, width)) {
+      // Lines that fit need no wrap width: laying them out again at one
+      // would shape them again. They are aligned where they are drawn.
+      if (breaks->bytes.empty()) return sharedLayout(natural);
+      const std::string utf8 = pango_layout_get_text(natural);
+      std::string broken = utf8;
+      for (const int byte : breaks->bytes) broken[static_cast<std::size_t>(byte)] = '\n';
+      UniqueGObject<PangoLayout> copy(pango_layout_copy(natural));
+      pango_layout_set_text(copy.get(), broken.c_str(), static_cast<int>(broken.size()));
+      pango_layout_set_width(copy.get(), width);
+      if (linesAsForetold(copy.get(), *breaks)) return copy;
+      pango_layout_set_text(copy.get(), utf8.c_str(), static_cast<int>(utf8.size()));
+      return copy;
+    }
+  }
+  UniqueGObject<PangoLayout> copy(pango_layout_copy(natural));
+  pango_layout_set_width(copy.get(), width);
+  return copy;
 }
 
 // The attributed text as UTF-8 with a Pango attribute list; runs without a
@@ -113,10 +260,13 @@ UniqueGObject<PangoLayout> makeLayout(const NSAttributedString& text,
   pango_layout_set_wrap(layout, paragraph.lineBreakMode == NSLineBreakMode::byCharWrapping
                                     ? PANGO_WRAP_CHAR
                                     : PANGO_WRAP_WORD_CHAR);
-  if (width > 0 && (wrap || ellipsize != PANGO_ELLIPSIZE_NONE)) {
-    pango_layout_set_width(layout, static_cast<int>(std::lround(width * PANGO_SCALE)));
-  }
   pango_layout_set_ellipsize(layout, ellipsize);
+  if (width <= 0 || (!wrap && ellipsize == PANGO_ELLIPSIZE_NONE)) return owned;
+  const int wrapWidth = static_cast<int>(std::lround(width * PANGO_SCALE));
+  if (wrap && ellipsize == PANGO_ELLIPSIZE_NONE && breaksAheadAllowed(text, paragraph)) {
+    return wrapped(layout, wrapWidth, true);
+  }
+  pango_layout_set_width(layout, wrapWidth);
   return owned;
 }
 
@@ -223,7 +373,7 @@ struct TextLayout::Impl {
         pango_layout_set_width(full, static_cast<int>(std::lround(style.width * PANGO_SCALE)));
         pango_layout_set_ellipsize(full, ellipsizeFor(paragraph.lineBreakMode));
       } else {
-        whole = shared(full);
+        whole = sharedLayout(full);
       }
       add(std::move(wrapped), paragraph.lineSpacing);
       return;
@@ -235,7 +385,7 @@ struct TextLayout::Impl {
     // without shaping it again.
     truncated = true;
     if (!truncating()) {
-      whole = shared(full);
+      whole = sharedLayout(full);
       addFirstLines(std::move(wrapped), limit);
       return;
     }
@@ -275,10 +425,6 @@ struct TextLayout::Impl {
     add(makeLayout(rest, style, paragraph, style.width, false,
                    ellipsizeFor(paragraph.lineBreakMode)),
         paragraph.lineSpacing);
-  }
-
-  static UniqueGObject<PangoLayout> shared(PangoLayout* layout) {
-    return UniqueGObject<PangoLayout>(PANGO_LAYOUT(g_object_ref(layout)));
   }
 
   void add(UniqueGObject<PangoLayout> owned, CGFloat spacing) {
@@ -330,11 +476,24 @@ TextLayout TextLayout::withNumberOfLines(int numberOfLines) const {
   const bool sameWrap = impl->wraps() == impl_->wraps() && !impl->singleLine();
   const int limit = impl->maxLines();
   if (sameWrap && impl_->whole) {
-    impl->layOut(Impl::shared(impl_->whole.get()));
+    impl->layOut(sharedLayout(impl_->whole.get()));
   } else if (sameWrap && limit > 0 && static_cast<std::size_t>(limit) < impl_->lineStarts.size()) {
     impl->lineStarts = impl_->lineStarts;
     impl->truncated = true;
     impl->cutAtLine(limit);
+  } else {
+    impl->layOut(impl->wholeLayout());
+  }
+  return TextLayout(std::move(impl));
+}
+
+TextLayout TextLayout::wrappedTo(CGFloat width) const {
+  Style style = impl_->style;
+  style.width = width;
+  auto impl = std::make_unique<Impl>(impl_->text, style);
+  if (impl_->style.width <= 0 && impl_->whole && impl->wraps()) {
+    impl->layOut(wrapped(impl_->whole.get(), static_cast<int>(std::lround(width * PANGO_SCALE)),
+                         breaksAheadAllowed(impl->text, impl->paragraph)));
   } else {
     impl->layOut(impl->wholeLayout());
   }

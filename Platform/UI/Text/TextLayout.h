@@ -32,6 +32,10 @@ class TextLayout {
   // from this layout's wrap of the whole text instead of wrapping it again:
   // a search for the lines a height holds tries several limits.
   TextLayout withNumberOfLines(int numberOfLines) const;
+  // The same text and style at another width, from this layout's lines:
+  // laid out without a width, they give where the text breaks without
+  // shaping it again for every break Pango would try.
+  TextLayout wrappedTo(CGFloat width) const;
   TextLayout(TextLayout&&) noexcept;
   TextLayout& operator=(TextLayout&&) noexcept;
 

@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "Platform/UI/NSAttributedString.h"
 #include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/Text/PangoSupport.h"
 #include "Platform/UI/Text/TextLayout.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "Platform/UI/UIImage.h"
@@ -387,6 +391,84 @@ TEST(TextLayoutTest, AnotherLineLimitLaysOutAsAFreshLayoutWould) {
         EXPECT_EQ(limited.firstBaseline(), fresh.firstBaseline());
         EXPECT_EQ(limited.lastBaseline(), fresh.lastBaseline());
         EXPECT_EQ(drawn(limited), drawn(fresh));
+      }
+    }
+  }
+}
+
+TEST(TextLayoutTest, WrappedTextBreaksAndDrawsAsPangoWrapsIt) {
+  // Wrapped text is broken ahead of Pango where it can be; whatever the
+  // text, it must come out as Pango's own wrapping lays it out (the same
+  // lines, size and pixels), and so must the text laid out unbounded first
+  // and then wrapped from those lines. The texts: plain words, a full stop
+  // kerned against the space after it, paragraphs, hyphens, a word wider
+  // than the line, two spaces, a trailing space and text right to left.
+  const std::string texts[] = {
+      "Task 17: call the client back about the outstanding invoices and agree on a date",
+      "We sent you an email with a link to sign in. Open it on this device to continue.",
+      "First paragraph of two\nand a second paragraph that is long enough to wrap",
+      "Co-ordinate the e-mail follow-ups with the hiring manager's well-known team",
+      "Supercalifragilisticexpialidocious words",
+      "Two  spaces between  the words of this line ",
+      "\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd \u05d5\u05e2\u05d5\u05d3 "
+      "\u05de\u05d9\u05dc\u05d9\u05dd \u05e8\u05d1\u05d5\u05ea",
+  };
+  const std::pair<NSTextAlignment, PangoAlignment> alignments[] = {
+      {NSTextAlignment::left, PANGO_ALIGN_LEFT},
+      {NSTextAlignment::center, PANGO_ALIGN_CENTER},
+      {NSTextAlignment::right, PANGO_ALIGN_RIGHT},
+  };
+  const UIFont fonts[] = {UIFont::systemFont(13, UIFont::Weight::semibold()),
+                          UIFont::systemFont(17)};
+  constexpr int kHeight = 240;
+  const auto pixels = [](CGFloat width, const std::function<void(CGContext&)>& draw) {
+    return UIGraphicsImageRenderer({width, kHeight})
+        .image([&](UIGraphicsImageRendererContext& context) { draw(context.cgContext()); })
+        ->bitmap()
+        ->pixels;
+  };
+  for (const std::string& utf8 : texts) {
+    for (const UIFont& font : fonts) {
+      for (const auto& [alignment, pangoAlignment] : alignments) {
+        for (int width = 60; width <= 340; width += 23) {
+          SCOPED_TRACE(testing::Message()
+                       << utf8 << ", " << font.pointSize() << " pt, width " << width
+                       << ", alignment " << static_cast<int>(alignment));
+          TextLayout::Style style;
+          style.font = font;
+          style.alignment = alignment;
+          style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+          style.numberOfLines = 0;
+          style.width = width;
+          const TextLayout layout(NSAttributedString(utf8), style);
+          TextLayout::Style unbounded = style;
+          unbounded.width = 0;
+          const TextLayout fromUnbounded =
+              TextLayout(NSAttributedString(utf8), unbounded).wrappedTo(width);
+
+          UniqueGObject<PangoLayout> pango(pango_layout_new(PangoSupport::measuringContext()));
+          pango_layout_set_font_description(pango.get(), PangoSupport::fontDescription(font).get());
+          pango_layout_set_text(pango.get(), utf8.c_str(), static_cast<int>(utf8.size()));
+          pango_layout_set_alignment(pango.get(), pangoAlignment);
+          pango_layout_set_wrap(pango.get(), PANGO_WRAP_WORD_CHAR);
+          pango_layout_set_width(pango.get(), width * PANGO_SCALE);
+          PangoRectangle logical;
+          pango_layout_get_extents(pango.get(), nullptr, &logical);
+
+          const auto expected = pixels(width, [&](CGContext& context) {
+            pango_cairo_show_layout(context.cairo(), pango.get());
+          });
+          for (const TextLayout* made : {&layout, &fromUnbounded}) {
+            EXPECT_EQ(made->lineCount(), pango_layout_get_line_count(pango.get()));
+            EXPECT_EQ(made->size(), (CGSize{logical.width / double(PANGO_SCALE),
+                                            logical.height / double(PANGO_SCALE)}));
+            EXPECT_EQ(pixels(width,
+                             [&](CGContext& context) {
+                               made->draw(context, {0, 0, CGFloat(width), kHeight});
+                             }),
+                      expected);
+          }
+        }
       }
     }
   }
