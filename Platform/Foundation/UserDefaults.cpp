@@ -1,10 +1,13 @@
 #include "Platform/Foundation/UserDefaults.h"
 
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 
+#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/JSONCoding.h"
@@ -30,20 +33,129 @@ std::optional<double> numberOf(const JSON& value) {
   return std::nullopt;
 }
 
+// Writes one suite's text to its file; false (reported) when it could not.
+bool writeSuite(const fs::path& path, const std::string& text) {
+  try {
+    FileManager::writeAtomically(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return true;
+  } catch (const fs::filesystem_error& error) {
+    std::cerr << "UserDefaults: cannot save " << path.string() << ": " << error.what() << "\n";
+    return false;
+  }
+}
+
+// The writes behind changes that have not ended yet, which the process's
+// normal end waits for.
+class PendingWrites {
+ public:
+  static PendingWrites& shared() {
+    // Never destroyed: its exit handler may run after static destructors.
+    static PendingWrites* pending = [] {
+      auto* made = new PendingWrites();
+      std::atexit([] { PendingWrites::shared().waitForAll(); });
+      return made;
+    }();
+    return *pending;
+  }
+
+  void begin() {
+    std::lock_guard lock(mutex_);
+    ++count_;
+  }
+  void end() {
+    std::lock_guard lock(mutex_);
+    if (--count_ == 0) ended_.notify_all();
+  }
+  void waitForAll() {
+    std::unique_lock lock(mutex_);
+    ended_.wait(lock, [this] { return count_ == 0; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  int count_ = 0;
+};
+
 }  // namespace
 
 struct UserDefaults::Values {
   std::map<std::string, JSON> entries;
 };
 
-UserDefaults::UserDefaults(std::string suiteName, fs::path path)
+// A suite's file: the text waiting to be written, whether a write is queued
+// or running, and whether the last write failed.
+struct UserDefaults::Writer {
+  Writer(fs::path path, Writes writes) : path(std::move(path)), writes(writes) {}
+
+  // Writes `text` at once, or queues it behind the change (replacing a text
+  // that is still waiting).
+  static void write(const std::shared_ptr<Writer>& writer, std::string text) {
+    if (writer->writes == Writes::through) {
+      const bool written = writeSuite(writer->path, text);
+      std::lock_guard lock(writer->mutex);
+      writer->failed = !written;
+      return;
+    }
+    std::lock_guard lock(writer->mutex);
+    writer->waiting = std::move(text);
+    if (writer->busy) return;
+    writer->busy = true;
+    PendingWrites::shared().begin();
+    DispatchQueue::global(DispatchQoS::utility).async([writer] { writer->drain(); });
+  }
+
+  // Writes the waiting texts until none is left.
+  void drain() {
+    for (std::optional<bool> written;;) {
+      std::string text;
+      {
+        std::lock_guard lock(mutex);
+        if (written) failed = !*written;
+        if (!waiting) {
+          busy = false;
+          idle.notify_all();
+          break;
+        }
+        text = std::move(*waiting);
+        waiting.reset();
+      }
+      written = writeSuite(path, text);
+    }
+    PendingWrites::shared().end();
+  }
+
+  bool wait() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return !busy; });
+    return !failed;
+  }
+
+  const fs::path path;
+  const Writes writes;
+  std::mutex mutex;
+  std::condition_variable idle;
+  std::optional<std::string> waiting;
+  bool busy = false;
+  bool failed = false;
+};
+
+UserDefaults::UserDefaults(std::string suiteName, fs::path path, Writes writes)
     : suiteName_(std::move(suiteName)),
       path_(std::move(path)),
       values_(std::make_unique<Values>()) {
+  if (!path_.empty()) writer_ = std::make_shared<Writer>(path_, writes);
   load();
 }
 
-UserDefaults::~UserDefaults() = default;
+UserDefaults::~UserDefaults() {
+  synchronize();
+}
+
+bool UserDefaults::synchronize() {
+  return !writer_ || writer_->wait();
+}
 
 std::shared_ptr<UserDefaults> UserDefaults::inMemory(std::string suiteName) {
   return std::make_shared<UserDefaults>(std::move(suiteName), fs::path());
@@ -68,7 +180,7 @@ std::shared_ptr<UserDefaults> UserDefaults::withSuiteName(std::string_view suite
   static std::map<fs::path, std::weak_ptr<UserDefaults>> registry;
   std::lock_guard lock(registryMutex);
   if (auto existing = registry[path].lock()) return existing;
-  auto defaults = std::make_shared<UserDefaults>(std::string(suiteName), path);
+  auto defaults = std::make_shared<UserDefaults>(std::string(suiteName), path, Writes::behind);
   registry[path] = defaults;
   return defaults;
 }
@@ -95,16 +207,10 @@ void UserDefaults::load() {
 }
 
 void UserDefaults::save() {
-  if (path_.empty()) return;
+  if (!writer_) return;
   JSON stored = JSON::object();
   for (const auto& [key, value] : values_->entries) stored[key] = value;
-  std::string text = stored.dump(2, ' ', false, JSON::error_handler_t::replace);
-  try {
-    FileManager::writeAtomically(
-        path_, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-  } catch (const fs::filesystem_error& error) {
-    std::cerr << "UserDefaults: cannot save " << path_.string() << ": " << error.what() << "\n";
-  }
+  Writer::write(writer_, stored.dump(2, ' ', false, JSON::error_handler_t::replace));
 }
 
 std::optional<JSON> UserDefaults::object(std::string_view key) const {

@@ -21,13 +21,22 @@
 // Values are JSON values (texts, Booleans, numbers, lists and objects;
 // `Data` is kept as base64 text). Reads convert as the platform does: a
 // number read as a text gives its digits, "YES"/"true" or a non-zero number
-// read as a Boolean gives true. Every change is written through at once,
-// atomically (temporary file, flush, rename), so a crash mid-write leaves
-// the previous file whole. A file that cannot be read as a JSON object is
+// read as a Boolean gives true. Every change is seen at once by every read;
+// the file is written atomically (temporary file, flush, rename), so a crash
+// mid-write leaves the previous file whole: at once in the calling thread
+// (`Writes::through`), or behind the change (`Writes::behind`, the shared
+// suites of `standard()` and `withSuiteName`): on a background queue, the
+// changes made meanwhile in one write, so that a change never waits for the
+// disk. `synchronize()`, the last handle's end and the process's normal end
+// (`exit`, or returning from `main`) wait for a suite's writes. A file that
+// cannot be read as a JSON object is
 // reported on standard error, kept beside the store as "<suite>.json.corrupt"
 // and the suite starts empty.
 class UserDefaults {
  public:
+  // When a change reaches the file.
+  enum class Writes { through, behind };
+
   // The app's own suite, named after the main bundle's identifier.
   static std::shared_ptr<UserDefaults> standard();
   // The suite of that name; nullptr for a name that cannot name a file (empty,
@@ -66,11 +75,13 @@ class UserDefaults {
   // Drops every key of the suite.
   void removePersistentDomain();
 
-  // Writes are immediate; kept for code written against the platform.
-  bool synchronize() { return true; }
+  // Waits until every change made so far is in the file; false when the
+  // last write failed (reported on standard error).
+  bool synchronize();
 
   // A suite stored in the file at `path`; an empty path keeps it in memory.
-  UserDefaults(std::string suiteName, std::filesystem::path path);
+  UserDefaults(std::string suiteName, std::filesystem::path path, Writes writes = Writes::through);
+  // Waits for the suite's writes.
   ~UserDefaults();
 
  private:
@@ -84,4 +95,7 @@ class UserDefaults {
   // the JSON library's declarations).
   struct Values;
   std::unique_ptr<Values> values_;
+  // The file's writes, shared with the queue that writes behind.
+  struct Writer;
+  std::shared_ptr<Writer> writer_;
 };

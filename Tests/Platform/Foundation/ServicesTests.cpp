@@ -56,6 +56,7 @@ TEST(UserDefaultsTest, KeepsValuesAcrossHandlesAndRestarts) {
   EXPECT_FALSE(reopened->boolValue("isFirstRun"));
   EXPECT_FALSE(reopened->string("missing").has_value());
   EXPECT_EQ(reopened->integer("missing"), 0);
+  EXPECT_TRUE(reopened->synchronize());
   EXPECT_EQ(readFile(file).find("isFirstRun"), std::string::npos);
 
   // No temporary file is left behind, and only the user may read the store.
@@ -65,6 +66,30 @@ TEST(UserDefaultsTest, KeepsValuesAcrossHandlesAndRestarts) {
   struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 077, 0u);
+}
+
+TEST(UserDefaultsTest, SharedSuitesWriteBehindTheirChangesAndWaitForTheWrites) {
+  ScratchFolder data("XDG_DATA_HOME");
+  fs::path file;
+  {
+    auto defaults = UserDefaults::withSuiteName("Behind");
+    file = defaults->fileURLPath();
+    for (int count = 1; count <= 100; ++count) defaults->set(count, "count");
+    EXPECT_EQ(defaults->integer("count"), 100);  // read before it is written
+    EXPECT_TRUE(defaults->synchronize());
+    EXPECT_NE(readFile(file).find("\"count\": 100"), std::string::npos) << readFile(file);
+    defaults->set("last", "word");
+  }
+  // The last handle's end waited for its write.
+  EXPECT_EQ(UserDefaults::withSuiteName("Behind")->string("word"), "last");
+
+  // A write that fails is reported, and synchronize() says so.
+  auto defaults = UserDefaults::withSuiteName("Behind");
+  fs::remove_all(file.parent_path());
+  testing::internal::CaptureStderr();
+  defaults->set(true, "lost");
+  EXPECT_FALSE(defaults->synchronize());
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot save"), std::string::npos);
 }
 
 TEST(UserDefaultsTest, ACorruptFileReadsAsEmptyAndIsKept) {
