@@ -15,6 +15,7 @@
 #include "Platform/UI/AssetCatalog.h"
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/Render/GraphicsHandles.h"
+#include "Platform/UI/Render/RecentlyUsed.h"
 #include "Platform/UI/Render/SystemSymbols.h"
 
 namespace {
@@ -281,6 +282,131 @@ std::shared_ptr<UIImage> UIImage::withTintColor(const UIColor& color) const {
   return copy;
 }
 
+namespace {
+
+void setSourceColor(cairo_t* cr, const UIColor& c, CGFloat alpha) {
+  cairo_set_source_rgba(
+      cr, std::clamp(c.redComponent(), 0.0, 1.0), std::clamp(c.greenComponent(), 0.0, 1.0),
+      std::clamp(c.blueComponent(), 0.0, 1.0), std::clamp(c.alphaComponent(), 0.0, 1.0) * alpha);
+}
+
+// Draws the symbol's outline over `rect`, filled with `fill`.
+void drawSymbol(CGContext& context, const UIImage::Symbol& symbol, const CGRect& rect,
+                const UIColor& fill) {
+  context.saveGState();
+  context.translateBy(rect.origin.x, rect.origin.y);
+  context.scaleBy(rect.size.width / symbol.size.width, rect.size.height / symbol.size.height);
+  context.setAlpha(1);
+  context.setFillColor(fill);
+  symbol.draw(context, symbol.size);
+  context.restoreGState();
+}
+
+// Paints the bitmap stretched over `rect` (and its edge pixels repeated
+// beyond), or, with a fill, `fill` through the bitmap's alpha.
+void paintBitmap(cairo_t* cr, const UIImage::Bitmap& bitmap, const CGRect& rect,
+                 const std::optional<UIColor>& fill, CGFloat alpha) {
+  const UniqueCairoSurface surface = surfaceFor(bitmap);
+  const UniqueCairoPattern pattern(cairo_pattern_create_for_surface(surface.get()));
+  cairo_matrix_t matrix;
+  cairo_matrix_init_scale(&matrix, bitmap.width / rect.size.width,
+                          bitmap.height / rect.size.height);
+  cairo_matrix_translate(&matrix, -rect.origin.x, -rect.origin.y);
+  cairo_pattern_set_matrix(pattern.get(), &matrix);
+  cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_GOOD);
+  if (fill) {
+    setSourceColor(cr, *fill, alpha);
+    cairo_mask(cr, pattern.get());
+  } else {
+    cairo_set_source(cr, pattern.get());
+    cairo_paint_with_alpha(cr, alpha);
+  }
+}
+
+// Images drawn at a device size and place within a pixel (a bitmap scaled
+// through cairo's good filter, a symbol's outline filled), so that a row
+// showing an icon again paints it from its pixels. Kept for the most
+// recently drawn, within a budget of bytes; an image drawn larger than a
+// quarter of the budget is drawn straight into its target each time.
+class DeviceImages {
+ public:
+  static DeviceImages& shared() {
+    static DeviceImages images;
+    return images;
+  }
+
+  // What a kept drawing was made from: the image's pixels or outline, the
+  // colour they were filled with and, for bitmaps, the alpha painted at
+  // (a symbol's is applied when its drawing is painted), all in device
+  // pixels: the size and where the drawing starts within its first pixel.
+  struct Key {
+    const void* source = nullptr;
+    std::optional<UIColor> fill;
+    CGFloat alpha = 1;
+    double scaleX = 1, scaleY = 1;
+    double width = 0, height = 0;
+    double offsetX = 0, offsetY = 0;
+    bool operator==(const Key&) const = default;
+  };
+
+  // The device pixels of the drawing of `key`, whose device box is
+  // `width` x `height`; `draw` draws it into a context whose device space
+  // is that box's when none is kept.
+  template <class Draw>
+  cairo_surface_t* surface(const Key& key, const std::weak_ptr<const void>& source, int width,
+                           int height, Draw draw) {
+    if (const Entry* kept = entries_.find(
+            [&](const Entry& entry) { return entry.key == key && !entry.source.expired(); })) {
+      return kept->surface.get();
+    }
+    UniqueCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    {
+      CGContext context(UniqueCairo(cairo_create(surface.get())).get());
+      draw(context);
+    }
+    cairo_surface_flush(surface.get());
+    ++made_;
+    return entries_.add(Entry{key, source, std::move(surface)}).surface.get();
+  }
+
+  // Whether a drawing of `width` x `height` device pixels is kept at all.
+  static bool keeps(double width, double height) {
+    return width * height * 4 <= static_cast<double>(kByteBudget) / 4;
+  }
+
+  std::size_t made() const { return made_; }
+  std::size_t bytes() const { return entries_.bytes(); }
+
+ private:
+  static constexpr std::size_t kByteBudget = std::size_t{8} << 20;
+  struct Entry {
+    Key key;
+    // The image's pixels or symbol: a drawing of one that is gone matches
+    // no image, though another may come to lie at its address.
+    std::weak_ptr<const void> source;
+    UniqueCairoSurface surface;
+
+    std::size_t bytes() const {
+      return static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) *
+             static_cast<std::size_t>(cairo_image_surface_get_height(surface.get()));
+    }
+  };
+
+  RecentlyUsed<Entry> entries_{256, kByteBudget};
+  std::size_t made_ = 0;
+};
+
+}  // namespace
+
+std::size_t UIImage::deviceDrawingsMade() {
+  return DeviceImages::shared().made();
+}
+
+std::size_t UIImage::deviceDrawingBytesKept() {
+  return DeviceImages::shared().bytes();
+}
+
 void UIImage::draw(CGContext& context, const CGRect& rect, const UIColor& templateColor,
                    CGFloat alpha) const {
   const CGSize natural = size();
@@ -292,38 +418,58 @@ void UIImage::draw(CGContext& context, const CGRect& rect, const UIColor& templa
   cairo_save(cr);
   cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
   cairo_clip(cr);
-  if (symbol_) {
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  const double left = ctm.xx * rect.minX() + ctm.x0, top = ctm.yy * rect.minY() + ctm.y0;
+  const double width = ctm.xx * rect.width(), height = ctm.yy * rect.height();
+  if (ctm.xy == 0 && ctm.yx == 0 && ctm.xx > 0 && ctm.yy > 0 &&
+      DeviceImages::keeps(width, height)) {
+    // Drawn once into device pixels where it lies within its first pixel,
+    // then painted from them at whole pixels: the pixels of drawing it
+    // here, but for a bitmap's filter sampling it a fraction of a source
+    // pixel apart (a unit of a channel at most).
+    const double boxLeft = std::floor(left), boxTop = std::floor(top);
+    const DeviceImages::Key key{
+        symbol_ ? static_cast<const void*>(symbol_.get()) : static_cast<const void*>(bitmap_.get()),
+        symbol_ ? std::optional(fill.value_or(UIColor::black())) : fill,
+        symbol_ ? 1 : alpha,
+        ctm.xx,
+        ctm.yy,
+        width,
+        height,
+        left - boxLeft,
+        top - boxTop};
+    const std::weak_ptr<const void> source =
+        symbol_ ? std::shared_ptr<const void>(symbol_) : std::shared_ptr<const void>(bitmap_);
+    cairo_surface_t* pixels = DeviceImages::shared().surface(
+        key, source, static_cast<int>(std::ceil(left + width) - boxLeft),
+        static_cast<int>(std::ceil(top + height) - boxTop), [&](CGContext& offscreen) {
+          cairo_matrix_t toBox = ctm;
+          toBox.x0 -= boxLeft;
+          toBox.y0 -= boxTop;
+          cairo_set_matrix(offscreen.cairo(), &toBox);
+          if (symbol_) {
+            // As a group drawn here would be: within the rectangle.
+            offscreen.clip(rect);
+            drawSymbol(offscreen, *symbol_, rect, *key.fill);
+          } else {
+            paintBitmap(offscreen.cairo(), *bitmap_, rect, fill, alpha);
+          }
+        });
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, pixels, boxLeft, boxTop);
+    if (symbol_) {
+      cairo_paint_with_alpha(cr, alpha);
+    } else {
+      cairo_paint(cr);
+    }
+  } else if (symbol_) {
     cairo_push_group(cr);
-    context.saveGState();
-    context.translateBy(rect.origin.x, rect.origin.y);
-    context.scaleBy(rect.size.width / natural.width, rect.size.height / natural.height);
-    context.setAlpha(1);
-    context.setFillColor(fill.value_or(UIColor::black()));
-    symbol_->draw(context, natural);
-    context.restoreGState();
+    drawSymbol(context, *symbol_, rect, fill.value_or(UIColor::black()));
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
   } else {
-    const UniqueCairoSurface surface = surfaceFor(*bitmap_);
-    const UniqueCairoPattern pattern(cairo_pattern_create_for_surface(surface.get()));
-    cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, bitmap_->width / rect.size.width,
-                            bitmap_->height / rect.size.height);
-    cairo_matrix_translate(&matrix, -rect.origin.x, -rect.origin.y);
-    cairo_pattern_set_matrix(pattern.get(), &matrix);
-    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_GOOD);
-    if (fill) {
-      const UIColor& c = *fill;
-      cairo_set_source_rgba(cr, std::clamp(c.redComponent(), 0.0, 1.0),
-                            std::clamp(c.greenComponent(), 0.0, 1.0),
-                            std::clamp(c.blueComponent(), 0.0, 1.0),
-                            std::clamp(c.alphaComponent(), 0.0, 1.0) * alpha);
-      cairo_mask(cr, pattern.get());
-    } else {
-      cairo_set_source(cr, pattern.get());
-      cairo_paint_with_alpha(cr, alpha);
-    }
+    paintBitmap(cr, *bitmap_, rect, fill, alpha);
   }
   cairo_restore(cr);
 }

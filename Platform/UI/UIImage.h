@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,8 +79,16 @@ class UIImage {
 
   // Draws the image stretched over `rect` of the context; a template is
   // filled with `templateColor`.
+  // An image drawn where the context's user space is device space scaled
+  // and moved is drawn once into device pixels and painted from them again
+  // while it is drawn at the same size, colour and place within a pixel
+  // (8 MB of them kept at most, but for the last one made).
   void draw(CGContext& context, const CGRect& rect, const UIColor& templateColor,
             CGFloat alpha = 1) const;
+  // How many of those device drawings were made so far, and the bytes that
+  // the ones kept take.
+  static std::size_t deviceDrawingsMade();
+  static std::size_t deviceDrawingBytesKept();
 
   struct Symbol;
 

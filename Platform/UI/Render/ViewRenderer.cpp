@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/Render/GraphicsHandles.h"
+#include "Platform/UI/Render/RecentlyUsed.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIScreen.h"
@@ -143,6 +145,53 @@ bool outsideRegion(const UIView& view) {
                       [&](const CGRect& rect) { return rect.intersects(*box); });
 }
 
+// Rows of a rounded outline at least this many are filled as a rectangle.
+constexpr double kFilledStraightRows = 8;
+
+// Fills the layer's outline of `bounds` in the fill colour. A rounded
+// outline whose sides lie on whole device pixels is filled in three parts:
+// the rows its corners cross (the outline, clipped to them) and the rows
+// between, a rectangle of whole pixels that is filled at once rather than
+// traced row by row. The pixels are the same.
+void fillOutline(CGContext& context, const CALayer& layer, const CGRect& bounds,
+                 const UIBezierPath& outline) {
+  cairo_t* cr = context.cairo();
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+  const double left = ctm.xx * bounds.minX() + ctm.x0, right = ctm.xx * bounds.maxX() + ctm.x0;
+  const double top = ctm.yy * bounds.minY() + ctm.y0, bottom = ctm.yy * bounds.maxY() + ctm.y0;
+  const double radius = layer.cornerRadius() * ctm.yy;
+  const double straightTop = std::ceil(top + radius), straightBottom = std::floor(bottom - radius);
+  if (layer.cornerRadius() <= 0 || ctm.xy != 0 || ctm.yx != 0 || ctm.xx <= 0 || ctm.yy <= 0 ||
+      !whole(left) || !whole(right) || straightBottom - straightTop < kFilledStraightRows) {
+    addPath(context, outline);
+    context.fillPath();
+    return;
+  }
+  const double wideLeft = std::round(left) - 1, wideWidth = std::round(right) - wideLeft + 1;
+  const auto fillRows = [&](double from, double to) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, wideLeft, from, wideWidth, to - from);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &ctm);
+    addPath(context, outline);
+    context.fillPath();
+    cairo_restore(cr);
+  };
+  fillRows(std::floor(top) - 1, straightTop);
+  fillRows(straightBottom, std::ceil(bottom) + 1);
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, std::round(left), straightTop, std::round(right) - std::round(left),
+                  straightBottom - straightTop);
+  context.fillPath();
+  cairo_restore(cr);
+}
+
 // The view's own layers: background, content, subviews, border.
 void drawComposite(const UIView& view, CGContext& context) {
   const CALayer& layer = view.layer();
@@ -152,8 +201,7 @@ void drawComposite(const UIView& view, CGContext& context) {
   const std::optional<UIColor> background = view.presentationBackgroundColor();
   if (background && background->alphaComponent() > 0) {
     context.setFillColor(*background);
-    addPath(context, outline);
-    context.fillPath();
+    fillOutline(context, layer, bounds, outline);
   }
   context.saveGState();
   if (layer.masksToBounds()) {
@@ -290,12 +338,14 @@ int shadowReduction(double sigma) {
 struct ShadowMask {
   UniqueCairoSurface surface;
   std::size_t pixelsBlurred = 0;
+  // The strongest pixel of each row and of each column.
+  std::vector<unsigned char> rowMost, columnMost;
 };
 
 // The reduced blur stretched back to width by height pixels, linearly
 // between the centres of its pixels, into the mask.
 void stretchShadow(const std::vector<float>& small, int smallWidth, int smallHeight, int scale,
-                   cairo_surface_t* mask, int width, int height) {
+                   ShadowMask& mask, int width, int height) {
   // Where each column falls between two of the reduced columns.
   std::vector<int> left(static_cast<std::size_t>(width));
   std::vector<float> leftWeight(static_cast<std::size_t>(width));
@@ -322,8 +372,10 @@ void stretchShadow(const std::vector<float>& small, int smallWidth, int smallHei
       row[x] = source[l] * w + source[std::min(l + 1, smallWidth - 1)] * (1.0f - w);
     }
   }
-  const int stride = cairo_image_surface_get_stride(mask);
-  unsigned char* data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask.surface.get());
+  unsigned char* data = cairo_image_surface_get_data(mask.surface.get());
+  mask.rowMost.assign(static_cast<std::size_t>(height), 0);
+  mask.columnMost.assign(static_cast<std::size_t>(width), 0);
   for (int y = 0; y < height; ++y) {
     int top = 0;
     float topWeight = 1;
@@ -336,6 +388,13 @@ void stretchShadow(const std::vector<float>& small, int smallWidth, int smallHei
       const float a = std::clamp(upper[x] * topWeight + lower[x] * (1.0f - topWeight), 0.0f, 1.0f);
       out[x] = static_cast<unsigned char>(a * 255.0f + 0.5f);
     }
+    unsigned char most = 0;
+    unsigned char* columns = mask.columnMost.data();
+    for (int x = 0; x < width; ++x) {
+      most = std::max(most, out[x]);
+      columns[x] = std::max(columns[x], out[x]);
+    }
+    mask.rowMost[static_cast<std::size_t>(y)] = most;
   }
 }
 
@@ -358,10 +417,12 @@ ShadowMask shadowMask(const std::vector<unsigned char>& shape, int width, int he
   const double spent = scale > 1 ? scale * scale / 6.0 : 0;  // averaging and stretch, squared
   gaussianBlur(alpha, smallWidth, smallHeight,
                std::sqrt(std::max(0.0, sigma * sigma - spent)) / scale);
-  UniqueCairoSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
-  stretchShadow(alpha, smallWidth, smallHeight, scale, mask.get(), width, height);
-  cairo_surface_mark_dirty(mask.get());
-  return {std::move(mask), alpha.size()};
+  ShadowMask mask;
+  mask.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+  mask.pixelsBlurred = alpha.size();
+  stretchShadow(alpha, smallWidth, smallHeight, scale, mask, width, height);
+  cairo_surface_mark_dirty(mask.surface.get());
+  return mask;
 }
 
 // Blurred shadow masks by the shape they were made from, so that views of
@@ -378,41 +439,34 @@ class ShadowMaskCache {
     return cache;
   }
 
-  cairo_surface_t* mask(const std::vector<unsigned char>& shape, int width, int height,
-                        double sigma) {
+  const ShadowMask& mask(const std::vector<unsigned char>& shape, int width, int height,
+                         double sigma) {
     const Key key{width, height, sigma, hash(shape)};
-    ++clock_;
-    for (auto& entry : entries_) {
-      if (entry.key == key && entry.outline.empty() && entry.shape == shape) {
-        entry.used = clock_;
-        return entry.mask.surface.get();
-      }
+    if (const Entry* kept = entries_.find([&](const Entry& entry) {
+          return entry.key == key && entry.outline.empty() && entry.shape == shape;
+        })) {
+      return kept->mask;
     }
-    return add(Entry{key, shape, {}, shadowMask(shape, width, height, sigma), clock_});
+    return add(Entry{key, shape, {}, shadowMask(shape, width, height, sigma)});
   }
   // The mask of a shape described by `outline` (numbers that fix it within
   // the box: a rounded rectangle and where it lies), found without drawing
   // the shape: `shape()` draws it only when no mask of it is kept.
   template <class Shape>
-  cairo_surface_t* mask(const std::vector<double>& outline, int width, int height, double sigma,
-                        Shape shape) {
+  const ShadowMask& mask(const std::vector<double>& outline, int width, int height, double sigma,
+                         Shape shape) {
     const Key key{width, height, sigma, hash(outline)};
-    ++clock_;
-    for (auto& entry : entries_) {
-      if (entry.key == key && entry.outline == outline) {
-        entry.used = clock_;
-        return entry.mask.surface.get();
-      }
+    if (const Entry* kept = entries_.find(
+            [&](const Entry& entry) { return entry.key == key && entry.outline == outline; })) {
+      return kept->mask;
     }
-    return add(Entry{key, {}, outline, shadowMask(shape(), width, height, sigma), clock_});
+    return add(Entry{key, {}, outline, shadowMask(shape(), width, height, sigma)});
   }
   std::size_t made() const { return made_; }
-  std::size_t bytes() const { return bytes_; }
+  std::size_t bytes() const { return entries_.bytes(); }
   std::size_t pixelsBlurred() const { return pixelsBlurred_; }
 
  private:
-  static constexpr std::size_t kCapacity = 32;
-  static constexpr std::size_t kByteBudget = std::size_t{16} << 20;
   struct Key {
     int width, height;
     double sigma;
@@ -426,29 +480,19 @@ class ShadowMaskCache {
     std::vector<unsigned char> shape;
     std::vector<double> outline;
     ShadowMask mask;
-    std::uint64_t used = 0;
 
     std::size_t bytes() const {
-      return shape.size() + outline.size() * sizeof(double) +
+      return shape.size() + outline.size() * sizeof(double) + mask.rowMost.size() +
+             mask.columnMost.size() +
              static_cast<std::size_t>(cairo_image_surface_get_stride(mask.surface.get())) *
                  static_cast<std::size_t>(cairo_image_surface_get_height(mask.surface.get()));
     }
   };
 
-  cairo_surface_t* add(Entry fresh) {
+  const ShadowMask& add(Entry fresh) {
     ++made_;
     pixelsBlurred_ += fresh.mask.pixelsBlurred;
-    bytes_ += fresh.bytes();
-    entries_.push_back(std::move(fresh));
-    // The least recently used go first; the one just made stays.
-    while (entries_.size() > 1 && (entries_.size() > kCapacity || bytes_ > kByteBudget)) {
-      auto oldest =
-          std::min_element(entries_.begin(), entries_.end() - 1,
-                           [](const Entry& a, const Entry& b) { return a.used < b.used; });
-      bytes_ -= oldest->bytes();
-      entries_.erase(oldest);
-    }
-    return entries_.back().mask.surface.get();
+    return entries_.add(std::move(fresh)).mask;
   }
 
   // FNV-1a over the shape, eight bytes at a time.
@@ -467,34 +511,80 @@ class ShadowMaskCache {
     return h;
   }
 
-  std::vector<Entry> entries_;
-  std::uint64_t clock_ = 0;
+  // The most recently used shapes, a screen-sized card being megabytes.
+  RecentlyUsed<Entry> entries_{32, std::size_t{16} << 20};
   std::size_t made_ = 0;
-  std::size_t bytes_ = 0;
   std::size_t pixelsBlurred_ = 0;
 };
 
+// Paints the layer's shadow colour through the mask, placed at (x, y) in
+// device space, where it changes a pixel: at 8 bits, a pixel the colour's
+// alpha times the mask takes to less than half of one is left as it was,
+// so the faint rows and columns around the blur are left out (those below
+// a quarter, with a pixel's room for a mask placed between pixels).
+void paintShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& mask, double x, double y) {
+  const double alpha = std::clamp(layer.shadowColor()->alphaComponent(), 0.0, 1.0) *
+                       std::clamp(static_cast<double>(layer.shadowOpacity()), 0.0, 1.0);
+  if (alpha <= 0) return;
+  const unsigned weakest = static_cast<unsigned>(std::ceil(64 / (std::ceil(alpha * 255) + 1)));
+  const auto strong = [weakest](const std::vector<unsigned char>& most) {
+    const auto at = [&](unsigned char m) { return m >= weakest; };
+    const auto first = std::find_if(most.begin(), most.end(), at);
+    const auto last = std::find_if(most.rbegin(), most.rend(), at);
+    return std::pair<double, double>{static_cast<double>(first - most.begin()),
+                                     static_cast<double>(most.rend() - last)};
+  };
+  const auto [top, bottom] = strong(mask.rowMost);
+  const auto [left, right] = strong(mask.columnMost);
+  if (bottom <= top || right <= left) return;
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, std::floor(x + left) - 1, std::floor(y + top) - 1, right - left + 3,
+                  bottom - top + 3);
+  cairo_clip(cr);
+  setColor(cr, *layer.shadowColor(), layer.shadowOpacity());
+  cairo_mask_surface(cr, mask.surface.get(), x, y);
+  cairo_restore(cr);
+}
+
 // Leaves out of the clip (device space) the whole pixels that an opaque
 // view of `bounds` with rounded corners of `radius` covers: its shadow
-// there is painted over, so it need not be painted at all.
+// there is painted over, so it need not be painted at all. Those pixels
+// are the two bands that its straight edges bound, one across and one
+// down: all of it but its corners.
 void clipOutOpaqueInterior(cairo_t* cr, const cairo_matrix_t& ctm, const CGRect& bounds,
                            CGFloat radius, const ShadowDeviceBox& box, double dx, double dy) {
   if (ctm.xy != 0 || ctm.yx != 0) return;
+  struct Span {
+    double from, to;
+    bool empty() const { return to <= from; }
+  };
+  // The whole pixels between two edges of the view, `inset` in from each;
+  // a pixel's worth further in, where the fill is antialiased.
+  const auto within = [](double scale, double offset, double minimum, double maximum,
+                         double inset) {
+    const double a = scale * (minimum + inset) + offset, b = scale * (maximum - inset) + offset;
+    return Span{std::ceil(std::min(a, b)) + 1, std::floor(std::max(a, b)) - 1};
+  };
   const double inset = std::max(0.0, radius);
-  const double x0 = ctm.xx * (bounds.minX() + inset) + ctm.x0;
-  const double x1 = ctm.xx * (bounds.maxX() - inset) + ctm.x0;
-  const double y0 = ctm.yy * (bounds.minY() + inset) + ctm.y0;
-  const double y1 = ctm.yy * (bounds.maxY() - inset) + ctm.y0;
-  // A pixel's worth in from the edge, where the fill is antialiased.
-  const double left = std::ceil(std::min(x0, x1)) + 1, right = std::floor(std::max(x0, x1)) - 1;
-  const double top = std::ceil(std::min(y0, y1)) + 1, bottom = std::floor(std::max(y0, y1)) - 1;
-  if (right <= left || bottom <= top) return;
+  const Span wide = within(ctm.xx, ctm.x0, bounds.minX(), bounds.maxX(), 0);
+  const Span narrow = within(ctm.xx, ctm.x0, bounds.minX(), bounds.maxX(), inset);
+  const Span tall = within(ctm.yy, ctm.y0, bounds.minY(), bounds.maxY(), 0);
+  const Span low = within(ctm.yy, ctm.y0, bounds.minY(), bounds.maxY(), inset);
+  if (wide.empty() || tall.empty()) return;
   const double outerLeft = std::floor(box.left + std::min(dx, 0.0)) - 1;
   const double outerTop = std::floor(box.top + std::min(dy, 0.0)) - 1;
   cairo_new_path(cr);
   cairo_rectangle(cr, outerLeft, outerTop, box.width + std::abs(dx) + 3,
                   box.height + std::abs(dy) + 3);
-  cairo_rectangle(cr, left, top, right - left, bottom - top);
+  // Even-odd: the band across, the band down, and where they cross once
+  // more, so that each covered pixel is inside an even number of them.
+  const auto add = [cr](const Span& x, const Span& y) {
+    if (!x.empty() && !y.empty()) cairo_rectangle(cr, x.from, y.from, x.to - x.from, y.to - y.from);
+  };
+  add(wide, low);
+  add(narrow, tall);
+  add(narrow, low);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_clip(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -539,7 +629,7 @@ void drawWithShadow(const UIView& view, CGContext& context) {
     // Without a shadow path the shape is the rounded outline: the numbers
     // that place it in the box find its mask, and it is drawn only for a
     // new one.
-    cairo_surface_t* mask =
+    const ShadowMask& mask =
         layer.shadowPath()
             ? ShadowMaskCache::shared().mask(shape(), width, height, sigma)
             : ShadowMaskCache::shared().mask(
@@ -550,8 +640,7 @@ void drawWithShadow(const UIView& view, CGContext& context) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     clipOutOpaqueInterior(cr, ctm, bounds, layer.cornerRadius(), box, dx, dy);
-    setColor(cr, *layer.shadowColor(), layer.shadowOpacity());
-    cairo_mask_surface(cr, mask, box.left + dx, box.top + dy);
+    paintShadow(cr, layer, mask, box.left + dx, box.top + dy);
     cairo_restore(cr);
     drawComposite(view, context);
     return;
@@ -569,13 +658,12 @@ void drawWithShadow(const UIView& view, CGContext& context) {
   }
   cairo_surface_flush(composite.get());
 
-  cairo_surface_t* mask = ShadowMaskCache::shared().mask(
+  const ShadowMask& mask = ShadowMaskCache::shared().mask(
       shadowShape(layer, nullptr, composite.get(), ctm, box), width, height, sigma);
 
   cairo_save(cr);
   cairo_identity_matrix(cr);
-  setColor(cr, *layer.shadowColor(), layer.shadowOpacity());
-  cairo_mask_surface(cr, mask, box.left + dx, box.top + dy);
+  paintShadow(cr, layer, mask, box.left + dx, box.top + dy);
   cairo_set_source_surface(cr, composite.get(), box.left, box.top);
   cairo_paint(cr);
   cairo_restore(cr);

@@ -1,12 +1,19 @@
-// Images: decoding, drawing them in code, asset and symbol lookup, rendering modes.
+// Images: decoding, drawing them in code, asset and symbol lookup, rendering
+// modes, and drawing them again from the device pixels kept for them.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "Platform/UI/AssetCatalog.h"
+#include "Platform/UI/CGContext.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "Platform/UI/UIImage.h"
 #include "Tests/Platform/UI/Printing.h"
@@ -154,6 +161,167 @@ TEST(ImageTest, SymbolsAndRenderingModes) {
     context.fill({{0, 0}, size});
   });
   EXPECT_EQ(UIImage::systemNamed("test.square")->pixel(5, 5), (UIImage::RGBA{0, 0, 0, 255}));
+}
+
+// The pixels of an 80 x 80 device image over white, drawn at `scale`.
+std::vector<unsigned char> devicePixels(double scale, const std::function<void(CGContext&)>& draw) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 80, 80);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_scale(cr, scale, scale);
+  {
+    CGContext context(cr);
+    draw(context);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(surface) * 80);
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+// A disc with soft edges, 48 pixels across: scaled down, its edge is
+// resampled.
+std::shared_ptr<UIImage> disc() {
+  static const auto image = UIGraphicsImageRenderer({48, 48}).image([](auto& context) {
+    context.cgContext().setFillColor(UIColor::black());
+    context.cgContext().addEllipse({4, 6, 40, 36});
+    context.cgContext().fillPath();
+  });
+  return image;
+}
+
+// The bitmap masked straight into the context, through cairo's good filter.
+void maskStraight(CGContext& context, const UIImage& image, const CGRect& rect, const UIColor& fill,
+                  double alpha) {
+  const auto bitmap = image.bitmap();
+  cairo_t* cr = context.cairo();
+  cairo_surface_t* source = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap->pixels.data())),
+      CAIRO_FORMAT_ARGB32, bitmap->width, bitmap->height, bitmap->width * 4);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+  cairo_matrix_t matrix;
+  cairo_matrix_init_scale(&matrix, bitmap->width / rect.width(), bitmap->height / rect.height());
+  cairo_matrix_translate(&matrix, -rect.minX(), -rect.minY());
+  cairo_pattern_set_matrix(pattern, &matrix);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+  cairo_save(cr);
+  cairo_rectangle(cr, rect.minX(), rect.minY(), rect.width(), rect.height());
+  cairo_clip(cr);
+  cairo_set_source_rgba(cr, fill.redComponent(), fill.greenComponent(), fill.blueComponent(),
+                        fill.alphaComponent() * alpha);
+  cairo_mask(cr, pattern);
+  cairo_restore(cr);
+  cairo_pattern_destroy(pattern);
+  cairo_surface_destroy(source);
+}
+
+// A symbol's outline filled in a group painted at the alpha, as one drawn
+// without kept pixels.
+void fillSymbolStraight(CGContext& context, const CGRect& rect, const UIColor& fill, double alpha) {
+  cairo_t* cr = context.cairo();
+  cairo_save(cr);
+  cairo_rectangle(cr, rect.minX(), rect.minY(), rect.width(), rect.height());
+  cairo_clip(cr);
+  cairo_push_group(cr);
+  cairo_translate(cr, rect.minX(), rect.minY());
+  cairo_scale(cr, rect.width() / 12, rect.height() / 12);
+  cairo_move_to(cr, 1, 6);
+  cairo_line_to(cr, 6, 0.5);
+  cairo_line_to(cr, 11.3, 11);
+  cairo_close_path(cr);
+  cairo_set_source_rgba(cr, fill.redComponent(), fill.greenComponent(), fill.blueComponent(),
+                        fill.alphaComponent());
+  cairo_fill(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+}
+
+TEST(ImageTest, AnImageDrawnFromItsKeptDevicePixelsLooksAsWhenDrawnStraight) {
+  UIImage::registerSymbol("test.triangle", {12, 12}, [](CGContext& context, CGSize) {
+    context.beginPath();
+    context.move({1, 6});
+    context.addLine({6, 0.5});
+    context.addLine({11.3, 11});
+    context.closePath();
+    context.fillPath();
+  });
+  const auto triangle = UIImage::systemNamed("test.triangle");
+  const UIColor tint = UIColor(0.2, 0.5, 0.9, 0.8);
+  struct Case {
+    double scale;
+    CGRect rect;
+    double alpha;
+  };
+  for (const Case& c : std::vector<Case>{{2, {3, 5, 20, 20}, 1},
+                                         {3, {1.25, 2.5, 17, 13}, 1},
+                                         {1, {0.3, 0.7, 24, 30}, 0.6},
+                                         {2, {10.25, 4, 9, 9}, 1}}) {
+    for (int pass = 0; pass < 2; ++pass) {  // made, then painted from what was kept
+      const std::size_t made = UIImage::deviceDrawingsMade();
+      const auto tinted = devicePixels(c.scale, [&](CGContext& context) {
+        disc()->withTintColor(tint)->draw(context, c.rect, UIColor::black(), c.alpha);
+      });
+      const auto templated = devicePixels(
+          c.scale, [&](CGContext& context) { triangle->draw(context, c.rect, tint, c.alpha); });
+      EXPECT_EQ(UIImage::deviceDrawingsMade(), made + (pass == 0 ? 2 : 0)) << c.scale;
+      // The filter samples the bitmap where the kept pixels' box, moved
+      // by fractions of a source pixel, puts them: a unit apart at most.
+      const auto straight = devicePixels(c.scale, [&](CGContext& context) {
+        maskStraight(context, *disc(), c.rect, tint, c.alpha);
+      });
+      int most = 0;
+      for (std::size_t i = 0; i < straight.size(); ++i) {
+        most = std::max(most, std::abs(straight[i] - tinted[i]));
+      }
+      EXPECT_LE(most, 1) << c.scale << " " << c.rect.minX();
+      EXPECT_EQ(templated, devicePixels(c.scale,
+                                        [&](CGContext& context) {
+                                          fillSymbolStraight(context, c.rect, tint, c.alpha);
+                                        }))
+          << c.scale << " " << c.rect.minX();
+    }
+  }
+}
+
+TEST(ImageTest, KeptDevicePixelsFollowTheTintAndTheSizeWithinTheirBudget) {
+  const auto pixelAt = [](const std::vector<unsigned char>& pixels, int x, int y) {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, pixels.data() + (y * 80 + x) * 4, 4);
+    return pixel & 0xFFFFFFu;
+  };
+  const auto drawn = [&](const UIColor& tint, const CGRect& rect) {
+    return devicePixels(2, [&](CGContext& context) {
+      disc()->withRenderingMode(UIImage::RenderingMode::alwaysTemplate)->draw(context, rect, tint);
+    });
+  };
+  EXPECT_EQ(pixelAt(drawn(UIColor::red(), {0, 0, 20, 20}), 20, 20), 0xFF0000u);
+  EXPECT_EQ(pixelAt(drawn(UIColor::blue(), {0, 0, 20, 20}), 20, 20), 0x0000FFu);
+  // Larger, the disc reaches pixels it did not before.
+  EXPECT_EQ(pixelAt(drawn(UIColor::blue(), {0, 0, 20, 20}), 38, 22), 0xFFFFFFu);
+  EXPECT_EQ(pixelAt(drawn(UIColor::blue(), {0, 0, 38, 38}), 38, 22), 0x0000FFu);
+
+  // Drawings of many sizes: the bytes kept stay within 8 MB; the last one
+  // is painted again without being made again.
+  constexpr std::size_t budget = std::size_t{8} << 20;
+  for (int size = 200; size < 300; ++size) {
+    devicePixels(2, [&](CGContext& context) {
+      disc()
+          ->withTintColor(UIColor::red())
+          ->draw(context, {0, 0, 1.0 * size, 1.0 * size}, UIColor::black());
+    });
+    EXPECT_LE(UIImage::deviceDrawingBytesKept(), budget) << size;
+  }
+  EXPECT_GT(UIImage::deviceDrawingBytesKept(), budget / 2);
+  const std::size_t made = UIImage::deviceDrawingsMade();
+  devicePixels(2, [&](CGContext& context) {
+    disc()->withTintColor(UIColor::red())->draw(context, {0, 0, 299, 299}, UIColor::black());
+  });
+  EXPECT_EQ(UIImage::deviceDrawingsMade(), made);
 }
 
 }  // namespace

@@ -50,6 +50,46 @@ TEST(RenderTest, CornerRadiusRoundsOnlyTheMaskedCorners) {
   EXPECT_EQ(image->pixel(0, 39), kRenderRed);
 }
 
+// A rounded background whose sides lie on whole device pixels is filled in
+// parts (the corners' rows, and the rows between at once): the pixels are
+// those of its outline filled whole.
+TEST(RenderTest, ARoundedBackgroundLooksAsItsOutlineFilledWhole) {
+  struct Case {
+    CGRect frame;
+    CGFloat radius;
+    CGFloat scale;
+    UIColor color;
+    bool topCornersOnly;
+  };
+  for (const Case& c :
+       std::vector<Case>{{{10, 10, 60, 50}, 8, 2, UIColor::red(), false},
+                         {{5, 7.3, 40, 60}, 6, 3, UIColor(0.2, 0.4, 0.9, 0.55), false},
+                         {{10.5, 3.25, 70, 80}, 12, 2, UIColor(0.1, 0.6, 0.3, 1), true},
+                         {{10, 10, 50, 40}, 20, 1, UIColor::blue(), false}}) {
+    auto root = canvas();
+    auto card = box(c.frame, c.color);
+    card->layer().setCornerRadius(c.radius);
+    if (c.topCornersOnly) {
+      card->layer().setMaskedCorners(CACornerMask::layerMinXMinYCorner() |
+                                     CACornerMask::layerMaxXMinYCorner());
+    }
+    root->addSubview(card);
+    const auto drawn = ViewRenderer::image(*root, c.scale);
+    UIGraphicsImageRendererFormat format;
+    format.scale = c.scale;
+    const auto filled = UIGraphicsImageRenderer({100, 100}, format).image([&](auto& renderer) {
+      CGContext& context = renderer.cgContext();
+      context.setFillColor(UIColor::white());
+      context.fill({0, 0, 100, 100});
+      context.setFillColor(c.color);
+      context.beginPath();
+      context.addPath(card->layer().outline(c.frame));
+      context.fillPath();
+    });
+    EXPECT_EQ(drawn->bitmap()->pixels, filled->bitmap()->pixels) << c.frame.origin.y;
+  }
+}
+
 TEST(RenderTest, BorderIsDrawnInsideOverTheSubviews) {
   auto root = canvas();
   auto card = box({10, 10, 80, 80}, UIColor::white());
