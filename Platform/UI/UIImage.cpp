@@ -332,7 +332,8 @@ void paintBitmap(cairo_t* cr, const UIImage::Bitmap& bitmap, const CGRect& rect,
 class DeviceImages {
  public:
   static DeviceImages& shared() {
-    static DeviceImages images;
+    // Per thread: drawing off the main thread (a snapshot) shares nothing.
+    thread_local DeviceImages images;
     return images;
   }
 

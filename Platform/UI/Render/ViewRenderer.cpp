@@ -431,11 +431,11 @@ ShadowMask shadowMask(const std::vector<unsigned char>& shape, int width, int he
 // for the most recently used shapes only, within a budget of bytes: a
 // screen-sized card takes megabytes, and every height it grows to is a
 // shape of its own. The newest mask stays whatever its size, so the next
-// frame draws it again without a blur. Drawing runs on the main thread.
+// frame draws it again without a blur. Each thread that draws keeps its own.
 class ShadowMaskCache {
  public:
   static ShadowMaskCache& shared() {
-    static ShadowMaskCache cache;
+    thread_local ShadowMaskCache cache;
     return cache;
   }
 
