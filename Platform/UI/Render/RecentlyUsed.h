@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-// Drawings kept for drawing again (blurred shadows, images at a device
-// size): the most recently used ones, up to a number of entries and a budget
-// of bytes. The newest stays whatever its size, so that the next frame
-// finds it again. An `Entry` tells the bytes it takes (`bytes()`, the same
-// for as long as it is kept). Used on the main thread, as drawing is.
+// Things kept for use again (blurred shadows, images at a device size, laid
+// out text): the most recently used ones, up to a number of entries and a
+// budget of bytes. The newest stays whatever its size, so that the next
+// frame finds it again. An `Entry` tells the bytes it takes (`bytes()`, the
+// same for as long as it is kept). Not for use by several threads at once.
 template <class Entry>
 class RecentlyUsed {
  public:

@@ -2,21 +2,22 @@
 
 #include <cstddef>
 #include <functional>
-#include <list>
-#include <unordered_map>
+#include <limits>
+
+#include "Platform/UI/Render/RecentlyUsed.h"
 
 namespace TextLayoutCache {
 
 namespace {
-
-// Enough for a few screens of rows.
-constexpr std::size_t kKept = 256;
 
 struct Entry {
   NSAttributedString text;
   TextLayout::Style style;
   std::size_t hash;
   std::shared_ptr<const TextLayout> layout;
+
+  // Bounded by their number alone.
+  static std::size_t bytes() { return 0; }
 };
 
 bool sameStyle(const TextLayout::Style& a, const TextLayout::Style& b) {
@@ -35,61 +36,32 @@ std::size_t hashOf(const NSAttributedString& text, const TextLayout::Style& styl
   return hash;
 }
 
-// Most recently used first.
-class Kept {
- public:
-  std::shared_ptr<const TextLayout> find(const NSAttributedString& text,
-                                         const TextLayout::Style& style, std::size_t hash) {
-    const auto [first, last] = index_.equal_range(hash);
-    for (auto it = first; it != last; ++it) {
-      const auto entry = it->second;
-      if (sameStyle(entry->style, style) && entry->text == text) {
-        entries_.splice(entries_.begin(), entries_, entry);
-        return entry->layout;
-      }
-    }
-    return nullptr;
-  }
-
-  void add(const NSAttributedString& text, const TextLayout::Style& style, std::size_t hash,
-           std::shared_ptr<const TextLayout> layout) {
-    if (entries_.size() >= kKept) {
-      const auto oldest = std::prev(entries_.end());
-      const auto [first, last] = index_.equal_range(oldest->hash);
-      for (auto it = first; it != last; ++it) {
-        if (it->second == oldest) {
-          index_.erase(it);
-          break;
-        }
-      }
-      entries_.pop_back();
-    }
-    entries_.push_front({text, style, hash, std::move(layout)});
-    index_.emplace(hash, entries_.begin());
-  }
-
- private:
-  std::list<Entry> entries_;
-  std::unordered_multimap<std::size_t, std::list<Entry>::iterator> index_;
-};
+std::shared_ptr<const TextLayout> find(RecentlyUsed<Entry>& kept, const NSAttributedString& text,
+                                       const TextLayout::Style& style, std::size_t hash) {
+  const Entry* found = kept.find([&](const Entry& entry) {
+    return entry.hash == hash && sameStyle(entry.style, style) && entry.text == text;
+  });
+  return found ? found->layout : nullptr;
+}
 
 }  // namespace
 
 std::shared_ptr<const TextLayout> layout(const NSAttributedString& text,
                                          const TextLayout::Style& style) {
-  thread_local Kept kept;
+  // Enough for a few screens of rows.
+  thread_local RecentlyUsed<Entry> kept(256, std::numeric_limits<std::size_t>::max());
   const std::size_t hash = hashOf(text, style);
-  if (auto found = kept.find(text, style, hash)) return found;
+  if (auto found = find(kept, text, style, hash)) return found;
   std::shared_ptr<const TextLayout> made;
   if (style.width > 0) {
     TextLayout::Style unbounded = style;
     unbounded.width = 0;
-    if (const auto natural = kept.find(text, unbounded, hashOf(text, unbounded))) {
+    if (const auto natural = find(kept, text, unbounded, hashOf(text, unbounded))) {
       made = std::make_shared<const TextLayout>(natural->wrappedTo(style.width));
     }
   }
   if (!made) made = std::make_shared<const TextLayout>(text, style);
-  kept.add(text, style, hash, made);
+  kept.add(Entry{text, style, hash, made});
   return made;
 }
 

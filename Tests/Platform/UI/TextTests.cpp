@@ -12,6 +12,7 @@
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Text/PangoSupport.h"
 #include "Platform/UI/Text/TextLayout.h"
+#include "Platform/UI/Text/TextLayoutCache.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UILabel.h"
@@ -472,6 +473,39 @@ TEST(TextLayoutTest, WrappedTextBreaksAndDrawsAsPangoWrapsIt) {
       }
     }
   }
+}
+
+TEST(TextLayoutTest, KeptLayoutsAreSharedByTextAndStyleAndBounded) {
+  // One text in one style is laid out once for all who show it; another
+  // colour, width, line limit or text is a layout of its own; a text wrapped
+  // from its kept unbounded layout measures as a fresh one; and only the
+  // last few hundred are kept.
+  TextLayout::Style style;
+  style.font = UIFont::systemFont(15);
+  style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+  style.numberOfLines = 0;
+  const NSAttributedString text(kLong);
+  const auto first = TextLayoutCache::layout(text, style);
+  EXPECT_EQ(TextLayoutCache::layout(text, style), first);
+  TextLayout::Style other = style;
+  other.color = UIColor::red();
+  EXPECT_NE(TextLayoutCache::layout(text, other), first);
+  other = style;
+  other.numberOfLines = 2;
+  EXPECT_NE(TextLayoutCache::layout(text, other), first);
+  EXPECT_NE(TextLayoutCache::layout(NSAttributedString(kLong + "."), style), first);
+
+  TextLayout::Style wrapped = style;
+  wrapped.width = 120;
+  const auto fromKept = TextLayoutCache::layout(text, wrapped);
+  const TextLayout fresh(text, wrapped);
+  EXPECT_EQ(fromKept->size(), fresh.size());
+  EXPECT_EQ(fromKept->lineCount(), fresh.lineCount());
+
+  for (int i = 0; i < 300; ++i) {
+    TextLayoutCache::layout(NSAttributedString("Row " + std::to_string(i)), style);
+  }
+  EXPECT_NE(TextLayoutCache::layout(text, style), first);
 }
 
 }  // namespace
