@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <memory>
 
 #include "Platform/UI/Render/RecentlyUsed.h"
 
@@ -11,10 +12,14 @@ namespace TextLayoutCache {
 namespace {
 
 struct Entry {
-  NSAttributedString text;
-  TextLayout::Style style;
+  struct Kept {
+    NSAttributedString text;
+    TextLayout::Style style;
+    std::shared_ptr<const TextLayout> layout;
+  };
   std::size_t hash;
-  std::shared_ptr<const TextLayout> layout;
+  // Apart, so that entries move cheaply as the oldest leave.
+  std::unique_ptr<const Kept> kept;
 
   // Bounded by their number alone.
   static std::size_t bytes() { return 0; }
@@ -39,9 +44,9 @@ std::size_t hashOf(const NSAttributedString& text, const TextLayout::Style& styl
 std::shared_ptr<const TextLayout> find(RecentlyUsed<Entry>& kept, const NSAttributedString& text,
                                        const TextLayout::Style& style, std::size_t hash) {
   const Entry* found = kept.find([&](const Entry& entry) {
-    return entry.hash == hash && sameStyle(entry.style, style) && entry.text == text;
+    return entry.hash == hash && sameStyle(entry.kept->style, style) && entry.kept->text == text;
   });
-  return found ? found->layout : nullptr;
+  return found ? found->kept->layout : nullptr;
 }
 
 }  // namespace
@@ -61,7 +66,7 @@ std::shared_ptr<const TextLayout> layout(const NSAttributedString& text,
     }
   }
   if (!made) made = std::make_shared<const TextLayout>(text, style);
-  kept.add(Entry{text, style, hash, made});
+  kept.add(Entry{hash, std::make_unique<const Entry::Kept>(Entry::Kept{text, style, made})});
   return made;
 }
 
