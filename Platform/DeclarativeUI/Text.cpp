@@ -140,23 +140,19 @@ class TextNode final : public ViewNode {
     if (!proposal.height || !isFinite(*proposal.height)) return layout;
     const CGFloat room = *proposal.height + 0.5;
     if (layout->size().height <= room || layout->lineCount() <= 1) return layout;
-    // More lines take more height: search for the most that fit.
+    // More lines take more height: search for the most that fit, from the
+    // heights of the limits, then lay the text out at that one.
     int fitting = 1;
     int tooMany = layout->lineCount();
-    std::optional<TextLayout> best;
-    // Each limit starts from the whole text's wrap.
     while (tooMany - fitting > 1) {
       const int lines = (fitting + tooMany) / 2;
-      TextLayout candidate = layout->withNumberOfLines(lines);
-      if (candidate.size().height <= room) {
+      if (layout->heightWithNumberOfLines(lines) <= room) {
         fitting = lines;
-        best = std::move(candidate);
       } else {
         tooMany = lines;
       }
     }
-    return std::make_shared<const TextLayout>(best ? std::move(*best)
-                                                   : layout->withNumberOfLines(1));
+    return std::make_shared<const TextLayout>(layout->withNumberOfLines(fitting));
   }
 
   // The text wrapped to a width (0: unbounded) within its line limit, from

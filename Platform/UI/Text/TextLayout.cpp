@@ -350,6 +350,18 @@ struct TextLayout::Impl {
   }
 
   bool truncating() const { return isTruncating(paragraph.lineBreakMode); }
+  // Every run in the style's font, at its baseline.
+  bool oneFont() const {
+    bool one = true;
+    text.enumerateAttributes(NSRange{0, text.length()}, [&](const NSAttributedString::Attributes& a,
+                                                            NSRange, bool& stop) {
+      const UIFont* font = NSAttributedString::get<UIFont>(a, Key::font);
+      const CGFloat* offset = NSAttributedString::get<CGFloat>(a, Key::baselineOffset);
+      one = (!font || *font == style.font) && (!offset || *offset == 0);
+      stop = !one;
+    });
+    return one;
+  }
   int maxLines() const { return std::max(style.numberOfLines, 0); }
   // One line cut at the width rather than wrapped to it.
   bool singleLine() const {
@@ -485,6 +497,30 @@ TextLayout TextLayout::withNumberOfLines(int numberOfLines) const {
     impl->layOut(impl->wholeLayout());
   }
   return TextLayout(std::move(impl));
+}
+
+CGFloat TextLayout::heightWithNumberOfLines(int numberOfLines) const {
+  const Impl& impl = *impl_;
+  const int limit = std::max(numberOfLines, 0);
+  // Cut lines are laid out anew (the last holding the rest, truncated): in
+  // one font, with no line height multiple, each line is as high as the
+  // whole text's, and the lines before the last lie as they do in it.
+  const bool cut = impl.whole && impl.truncating() && limit > 0 && limit < impl.lines &&
+                   impl.wraps() && !impl.singleLine() && impl.pieces.size() == 1 &&
+                   impl.paragraph.lineHeightMultiple <= 0 && impl.oneFont();
+  if (!cut) return withNumberOfLines(numberOfLines).size().height;
+  const UniquePangoLayoutIter iter(pango_layout_get_iter(impl.whole.get()));
+  PangoRectangle logical;
+  int headBottom = 0;
+  for (int line = 1; line < limit; ++line) {
+    pango_layout_iter_get_line_extents(iter.get(), nullptr, &logical);
+    headBottom = logical.y + logical.height;
+    pango_layout_iter_next_line(iter.get());
+  }
+  pango_layout_iter_get_line_extents(iter.get(), nullptr, &logical);
+  const CGFloat last = logical.height / double(PANGO_SCALE);
+  if (limit == 1) return last;
+  return headBottom / double(PANGO_SCALE) + impl.paragraph.lineSpacing + last;
 }
 
 TextLayout TextLayout::wrappedTo(CGFloat width) const {

@@ -32,6 +32,10 @@ class TextLayout {
   // from this layout's wrap of the whole text instead of wrapping it again:
   // a search for the lines a height holds tries several limits.
   TextLayout withNumberOfLines(int numberOfLines) const;
+  // The height `withNumberOfLines(numberOfLines)` comes to, without laying
+  // the cut lines out where the text is in one font: a search for the lines
+  // a height holds tries several limits.
+  CGFloat heightWithNumberOfLines(int numberOfLines) const;
   // The same text and style at another width, from this layout's lines:
   // laid out without a width, they give where the text breaks without
   // shaping it again for every break Pango would try.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "Platform/UI/NSAttributedString.h"
@@ -358,7 +359,10 @@ TEST(TextLayoutTest, AnotherLineLimitLaysOutAsAFreshLayoutWould) {
   // From a layout of the whole text, each limit gives what a layout made
   // with it gives: the same lines, size, baselines, truncation and pixels,
   // whether the line breaking truncates, wraps or clips, and for limits
-  // that cut one line (unwrapped) as well as several.
+  // that cut one line (unwrapped) as well as several; and the height a
+  // limit comes to is told without laying it out, at widths that wrap by
+  // words and by characters, with spacing between the lines and in two
+  // fonts.
   const auto drawn = [](const TextLayout& layout) {
     return UIGraphicsImageRenderer({120, 200})
         .image([&](UIGraphicsImageRendererContext& context) {
@@ -371,20 +375,33 @@ TEST(TextLayoutTest, AnotherLineLimitLaysOutAsAFreshLayoutWould) {
                                    NSLineBreakMode::byTruncatingMiddle,
                                    NSLineBreakMode::byWordWrapping, NSLineBreakMode::byCharWrapping,
                                    NSLineBreakMode::byClipping};
+  NSParagraphStyle spaced;
+  spaced.lineSpacing = 3;
+  spaced.lineBreakMode = NSLineBreakMode::byTruncatingTail;
+  NSMutableAttributedString twoFonts(kLong);
+  twoFonts.addAttribute(Key::font, UIFont::boldSystemFont(19), {4, 6});
+  const NSAttributedString texts[] = {
+      NSAttributedString(kLong),
+      NSAttributedString(kLong, {{Key::paragraphStyle, spaced}}),
+      twoFonts,
+  };
   for (const NSLineBreakMode mode : modes) {
-    for (const int from : {0, 1, 2}) {
+    for (const auto& [from, width, text] :
+         {std::tuple{0, 120.0, texts[0]}, std::tuple{1, 120.0, texts[0]},
+          std::tuple{2, 120.0, texts[0]}, std::tuple{0, 1.0, texts[0]},
+          std::tuple{0, 40.0, texts[1]}, std::tuple{0, 90.0, texts[2]}}) {
       TextLayout::Style style;
       style.font = UIFont::systemFont(15);
       style.lineBreakMode = mode;
       style.numberOfLines = from;
-      style.width = 120;
-      const NSAttributedString text(kLong);
+      style.width = width;
       const TextLayout whole(text, style);
-      for (const int lines : {0, 1, 2, 3, 50}) {
+      for (const int lines : {0, 1, 2, 3, 5, 50}) {
         SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << ", from " << from
-                                        << " lines to " << lines);
+                                        << " lines to " << lines << ", width " << width);
         style.numberOfLines = lines;
         const TextLayout fresh(text, style);
+        EXPECT_EQ(whole.heightWithNumberOfLines(lines), fresh.size().height);
         const TextLayout limited = whole.withNumberOfLines(lines);
         EXPECT_EQ(limited.size(), fresh.size());
         EXPECT_EQ(limited.lineCount(), fresh.lineCount());
