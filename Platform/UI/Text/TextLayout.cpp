@@ -506,7 +506,7 @@ CGFloat TextLayout::heightWithNumberOfLines(int numberOfLines) const {
   // one font, with no line height multiple, each line is as high as the
   // whole text's, and the lines before the last lie as they do in it.
   const bool cut = impl.whole && impl.truncating() && limit > 0 && limit < impl.lines &&
-                   impl.wraps() && !impl.singleLine() && impl.pieces.size() == 1 &&
+                   impl.wraps() && impl.pieces.size() == 1 &&
                    impl.paragraph.lineHeightMultiple <= 0 && impl.oneFont();
   if (!cut) return withNumberOfLines(numberOfLines).size().height;
   const UniquePangoLayoutIter iter(pango_layout_get_iter(impl.whole.get()));

@@ -24,6 +24,8 @@ class TextLayout {
     int numberOfLines = 1;
     // The width to wrap and truncate at; 0 or less: unbounded.
     CGFloat width = 0;
+
+    bool operator==(const Style&) const = default;
   };
 
   TextLayout(const NSAttributedString& text, const Style& style);

@@ -25,11 +25,6 @@ struct Entry {
   static std::size_t bytes() { return 0; }
 };
 
-bool sameStyle(const TextLayout::Style& a, const TextLayout::Style& b) {
-  return a.width == b.width && a.numberOfLines == b.numberOfLines && a.font == b.font &&
-         a.color == b.color && a.alignment == b.alignment && a.lineBreakMode == b.lineBreakMode;
-}
-
 std::size_t hashOf(const NSAttributedString& text, const TextLayout::Style& style) {
   std::size_t hash = std::hash<std::u16string>()(text.utf16());
   const auto mix = [&](std::size_t value) {
@@ -44,7 +39,7 @@ std::size_t hashOf(const NSAttributedString& text, const TextLayout::Style& styl
 std::shared_ptr<const TextLayout> find(RecentlyUsed<Entry>& kept, const NSAttributedString& text,
                                        const TextLayout::Style& style, std::size_t hash) {
   const Entry* found = kept.find([&](const Entry& entry) {
-    return entry.hash == hash && sameStyle(entry.kept->style, style) && entry.kept->text == text;
+    return entry.hash == hash && entry.kept->style == style && entry.kept->text == text;
   });
   return found ? found->kept->layout : nullptr;
 }
