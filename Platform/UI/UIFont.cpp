@@ -10,37 +10,72 @@
 namespace {
 
 struct Metrics {
-  double ascent, descent, height, capHeight;
+  double ascent, descent, height;
 };
 
-// Metrics of a face at 100 points; they scale linearly with hinting off.
+using FaceKey = std::tuple<std::string, int, bool>;
+
+FaceKey faceKey(const UIFont& font) {
+  return std::make_tuple(font.familyName(), font.weight().numericWeight(), font.isItalic());
+}
+
+// A face's vertical metrics at 100 points, as Pango gives them (they scale
+// linearly with hinting off). They are read from the face's own tables
+// through the font its text at this size is set in, so that measuring a
+// font loads nothing its text does not.
 Metrics metricsAt100(const UIFont& font) {
   static std::mutex mutex;
-  static std::map<std::tuple<std::string, int, bool>, Metrics> cache;
-  const auto key =
-      std::make_tuple(font.familyName(), font.weight().numericWeight(), font.isItalic());
+  static std::map<FaceKey, Metrics> cache;
+  const FaceKey key = faceKey(font);
+  std::lock_guard lock(mutex);
+  if (const auto it = cache.find(key); it != cache.end()) return it->second;
+  const UniquePangoFontDescription description =
+      PangoSupport::fontDescription(font.pointSize() > 0 ? font : font.withSize(100));
+  // Asked for as laid-out text asks for its fonts (upright, in the default
+  // language), the font comes from the fontset that text uses.
+  pango_font_description_set_gravity(description.get(), PANGO_GRAVITY_SOUTH);
+  PangoContext* context = PangoSupport::measuringContext();
+  const UniqueGObject<PangoFontset> fontset(
+      pango_font_map_load_fontset(pango_context_get_font_map(context), context, description.get(),
+                                  pango_language_get_default()));
+  const UniqueGObject<PangoFont> loaded(fontset ? pango_fontset_get_font(fontset.get(), 'H')
+                                                : nullptr);
+  Metrics metrics{0, 0, 0};
+  if (loaded) {
+    hb_font_t* shaping = pango_font_get_hb_font(loaded.get());
+    const UniqueHbFont at100(hb_font_create(hb_font_get_face(shaping)));
+    hb_font_set_scale(at100.get(), 100 * PANGO_SCALE, 100 * PANGO_SCALE);
+    unsigned int axes = 0;
+    const int* coordinates = hb_font_get_var_coords_normalized(shaping, &axes);
+    hb_font_set_var_coords_normalized(at100.get(), coordinates, axes);
+    hb_font_extents_t extents{};
+    hb_font_get_h_extents(at100.get(), &extents);
+    metrics.ascent = extents.ascender / double(PANGO_SCALE);
+    metrics.descent = -extents.descender / double(PANGO_SCALE);
+    metrics.height =
+        (extents.ascender - extents.descender + extents.line_gap) / double(PANGO_SCALE);
+  }
+  if (metrics.height <= 0) metrics.height = metrics.ascent + metrics.descent;
+  cache.emplace(key, metrics);
+  return metrics;
+}
+
+// The ink height of "H" at 100 points: Pango has no cap height.
+double capHeightAt100(const UIFont& font) {
+  static std::mutex mutex;
+  static std::map<FaceKey, double> cache;
+  const FaceKey key = faceKey(font);
   std::lock_guard lock(mutex);
   if (const auto it = cache.find(key); it != cache.end()) return it->second;
   const UniquePangoFontDescription description = PangoSupport::fontDescription(font.withSize(100));
-  const UniquePangoFontMetrics owned(
-      pango_context_get_metrics(PangoSupport::measuringContext(), description.get(), nullptr));
-  PangoFontMetrics* m = owned.get();
-  Metrics metrics{
-      pango_font_metrics_get_ascent(m) / double(PANGO_SCALE),
-      pango_font_metrics_get_descent(m) / double(PANGO_SCALE),
-      pango_font_metrics_get_height(m) / double(PANGO_SCALE),
-      0,
-  };
-  // Pango has no cap height; measure the ink of "H".
   const UniqueGObject<PangoLayout> layout(pango_layout_new(PangoSupport::measuringContext()));
   pango_layout_set_font_description(layout.get(), description.get());
   pango_layout_set_text(layout.get(), "H", 1);
   PangoRectangle ink;
   pango_layout_get_extents(layout.get(), &ink, nullptr);
-  metrics.capHeight = ink.height / double(PANGO_SCALE);
-  if (metrics.height <= 0) metrics.height = metrics.ascent + metrics.descent;
-  cache.emplace(key, metrics);
-  return metrics;
+  const double capHeight = ink.height / double(PANGO_SCALE);
+  cache.emplace(key, capHeight);
+  return capHeight;
 }
 
 }  // namespace
@@ -117,7 +152,7 @@ CGFloat UIFont::lineHeight() const {
   return metricsAt100(*this).height * size_ / 100;
 }
 CGFloat UIFont::capHeight() const {
-  return metricsAt100(*this).capHeight * size_ / 100;
+  return capHeightAt100(*this) * size_ / 100;
 }
 
 std::string UIFont::description() const {

@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include <cmath>
-#include <cstring>
 
 #include "Platform/UI/Render/GraphicsHandles.h"
 #include "Platform/UI/UIImage.h"
@@ -14,10 +13,16 @@ UIGraphicsImageRenderer::UIGraphicsImageRenderer(CGSize size, UIGraphicsImageRen
 }
 
 std::shared_ptr<UIImage> UIGraphicsImageRenderer::image(const Actions& actions) const {
-  const int width = std::max(1, static_cast<int>(std::ceil(size_.width * format_.scale)));
-  const int height = std::max(1, static_cast<int>(std::ceil(size_.height * format_.scale)));
-  const UniqueCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  UIImage::Bitmap bitmap;
+  bitmap.width = std::max(1, static_cast<int>(std::ceil(size_.width * format_.scale)));
+  bitmap.height = std::max(1, static_cast<int>(std::ceil(size_.height * format_.scale)));
+  // Cairo draws straight into the image's own pixels (transparent to start
+  // with), whose rows are as wide as cairo's ARGB32 rows.
+  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
   {
+    const UniqueCairoSurface surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width,
+        bitmap.height, bitmap.width * 4));
     UniqueCairo cr(cairo_create(surface.get()));
     if (format_.opaque) {
       cairo_set_source_rgb(cr.get(), 1, 1, 1);
@@ -32,17 +37,7 @@ std::shared_ptr<UIImage> UIGraphicsImageRenderer::image(const Actions& actions) 
       ~CurrentContext() { UIGraphicsPopContext(); }
     } current(context);
     if (actions) actions(rendererContext);
-  }
-  cairo_surface_flush(surface.get());
-  UIImage::Bitmap bitmap;
-  bitmap.width = width;
-  bitmap.height = height;
-  bitmap.pixels.resize(static_cast<std::size_t>(width) * height);
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  const unsigned char* data = cairo_image_surface_get_data(surface.get());
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(&bitmap.pixels[static_cast<std::size_t>(y) * width], data + y * stride,
-                static_cast<std::size_t>(width) * 4);
+    cairo_surface_flush(surface.get());
   }
   return UIImage::fromBitmap(std::move(bitmap), format_.scale);
 }

@@ -4,7 +4,7 @@
 
 #include "Platform/Foundation/UniqueHandle.h"
 
-// The owners of the Cairo, Pango and GLib handles that drawing and text use.
+// The owners of the Cairo, Pango, HarfBuzz and GLib handles that drawing and text use.
 
 using UniqueCairo = UniqueHandle<cairo_t, cairo_destroy>;
 using UniqueCairoSurface = UniqueHandle<cairo_surface_t, cairo_surface_destroy>;
@@ -15,6 +15,7 @@ using UniquePangoFontDescription = UniqueHandle<PangoFontDescription, pango_font
 using UniquePangoFontMetrics = UniqueHandle<PangoFontMetrics, pango_font_metrics_unref>;
 using UniquePangoAttrList = UniqueHandle<PangoAttrList, pango_attr_list_unref>;
 using UniquePangoLayoutIter = UniqueHandle<PangoLayoutIter, pango_layout_iter_free>;
+using UniqueHbFont = UniqueHandle<hb_font_t, hb_font_destroy>;
 
 // A GObject (a PangoLayout, a PangoContext...), released by its last reference.
 template <class T>

@@ -10,6 +10,9 @@ namespace PangoSupport {
 PangoContext* measuringContext() {
   thread_local UniqueGObject<PangoContext> context([] {
     PangoFontMap* map = pango_cairo_font_map_get_default();
+    // The contexts Pango makes of its own (to measure a font's metrics) then
+    // ask for fonts as these do and find them loaded.
+    pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(map), 72);
     PangoContext* created = pango_font_map_create_context(map);
     pango_cairo_context_set_resolution(created, 72);
     const UniqueCairoFontOptions options(cairo_font_options_create());

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "Platform/UI/NSAttributedString.h"
 #include "Platform/UI/Render/ViewRenderer.h"
@@ -50,6 +51,29 @@ TEST(FontTest, MetricsScaleWithSize) {
   EXPECT_GT(large.lineHeight(), large.ascender() - large.descender() - 1e-6);
   EXPECT_GT(large.capHeight(), 0);
   EXPECT_LT(large.capHeight(), large.ascender());
+}
+
+// The metrics of faces in several weights, slants and families, against
+// Pango's own metrics of each at 100 points.
+TEST(FontTest, MetricsAreThoseOfPango) {
+  std::vector<UIFont> fonts;
+  for (const auto weight : {UIFont::Weight::ultraLight(), UIFont::Weight::regular(),
+                            UIFont::Weight::semibold(), UIFont::Weight::black()})
+    fonts.push_back(UIFont::systemFont(15, weight));
+  fonts.push_back(UIFont::italicSystemFont(13));
+  fonts.push_back(UIFont::systemFont(0));
+  for (const char* family : {"DejaVu Sans", "DejaVu Math TeX Gyre"})
+    if (const auto installed = UIFont::named(family, 11)) fonts.push_back(*installed);
+  for (const UIFont& font : fonts) {
+    const UniquePangoFontDescription at100 = PangoSupport::fontDescription(font.withSize(100));
+    const UniquePangoFontMetrics pango(
+        pango_context_get_metrics(PangoSupport::measuringContext(), at100.get(), nullptr));
+    const double scale = font.pointSize() / 100 / PANGO_SCALE;
+    SCOPED_TRACE(font.description());
+    EXPECT_DOUBLE_EQ(font.ascender(), pango_font_metrics_get_ascent(pango.get()) * scale);
+    EXPECT_DOUBLE_EQ(font.descender(), -pango_font_metrics_get_descent(pango.get()) * scale);
+    EXPECT_DOUBLE_EQ(font.lineHeight(), pango_font_metrics_get_height(pango.get()) * scale);
+  }
 }
 
 NSMutableAttributedString styledText() {
