@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 #include <jpeglib.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include "Platform/UI/AssetCatalog.h"
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/Render/GraphicsHandles.h"
+#include "Platform/UI/Render/PNGWriter.h"
 #include "Platform/UI/Render/RecentlyUsed.h"
 #include "Platform/UI/Render/SystemSymbols.h"
 
@@ -126,80 +126,6 @@ UniqueCairoSurface surfaceFor(const UIImage::Bitmap& bitmap) {
   return UniqueCairoSurface(cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.pixels.data())),
       CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4));
-}
-
-void appendPNGChunk(png_structp png, png_bytep bytes, png_size_t length) {
-  static_cast<Data*>(png_get_io_ptr(png))
-      ->append(std::string_view(reinterpret_cast<const char*>(bytes), length));
-}
-
-void flushPNG(png_structp) {}
-
-// Writes the bitmap's rows into `data` through libpng, one row of `row`'s
-// room at a time (see encodePNG). Kept free of objects with destructors,
-// since errors leave it by longjmp.
-bool writePNGInto(const UIImage::Bitmap& bitmap, bool opaque, png_byte* row, Data* data) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, data, appendPNGChunk, flushPNG);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.width),
-               static_cast<png_uint_32>(bitmap.height), 8,
-               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_level(png, 1);
-  png_set_compression_mem_level(png, 5);
-  png_write_info(png, info);
-  for (int y = 0; y < bitmap.height; ++y) {
-    const std::uint32_t* pixels =
-        &bitmap.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width)];
-    png_byte* out = row;
-    if (opaque) {
-      // Opaque colour is straight already.
-      for (int x = 0; x < bitmap.width; ++x) {
-        const std::uint32_t pixel = pixels[x];
-        *out++ = static_cast<png_byte>(pixel >> 16);
-        *out++ = static_cast<png_byte>(pixel >> 8);
-        *out++ = static_cast<png_byte>(pixel);
-      }
-    } else {
-      for (int x = 0; x < bitmap.width; ++x) {
-        const std::uint32_t pixel = pixels[x];
-        const unsigned alpha = pixel >> 24;
-        const auto straight = [alpha](unsigned premultiplied) {
-          if (alpha == 0xFF) return static_cast<png_byte>(premultiplied);
-          if (alpha == 0) return png_byte(0);
-          return static_cast<png_byte>(std::min(255u, (premultiplied * 255 + alpha / 2) / alpha));
-        };
-        *out++ = straight((pixel >> 16) & 0xFF);
-        *out++ = straight((pixel >> 8) & 0xFF);
-        *out++ = straight(pixel & 0xFF);
-        *out++ = static_cast<png_byte>(alpha);
-      }
-    }
-    png_write_row(png, row);
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
-
-// The bitmap as PNG: 8-bit straight (not premultiplied) colour, RGB when
-// every pixel is opaque and RGBA otherwise, unfiltered at zlib's quickest
-// level. Window images (a screenshot is a whole screen at 2x or 3x) are
-// flat colour for the most part, which that level packs nearly as well as
-// the default at a fraction of the time; with a smaller hash than zlib's
-// default (memory level 5 of 9) it finds those runs as well and sooner.
-bool encodePNG(const UIImage::Bitmap& bitmap, Data& data) {
-  const bool opaque = std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(),
-                                  [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
-  std::vector<png_byte> row(static_cast<std::size_t>(bitmap.width) * (opaque ? 3 : 4));
-  return writePNGInto(bitmap, opaque, row.data(), &data);
 }
 
 }  // namespace
@@ -502,8 +428,5 @@ UIImage::RGBA UIImage::pixel(int x, int y) const {
 }
 
 std::optional<Data> UIImage::pngData() const {
-  const auto b = bitmap();
-  Data data;
-  if (b->width <= 0 || b->height <= 0 || !encodePNG(*b, data)) return std::nullopt;
-  return data;
+  return PNGWriter::encode(*bitmap());
 }

@@ -79,16 +79,32 @@ TEST(ImageTest, PNGKeepsEveryPixelOpaqueOrNot) {
                                           0xFF123456, 0xFFFFFFFF, 0xFF000000};
   const std::vector<std::uint32_t> translucent{0xFFFF0000, 0x80008000, 0x00000000,
                                                0x40102030, 0xFFFFFFFF, 0x01010101};
-  for (const auto& pixels : {opaque, translucent}) {
-    const auto image = UIImage::fromBitmap({.width = 3, .height = 2, .pixels = pixels});
+  // A screen's worth of pixels, packed in bands side by side: every row
+  // differs from the one above, as does the last row of each band.
+  const int width = 390, height = 844;
+  std::vector<std::uint32_t> screen(static_cast<std::size_t>(width) * height);
+  for (std::size_t i = 0; i < screen.size(); ++i)
+    screen[i] = 0xFF000000 | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+  std::vector<std::uint32_t> translucentScreen = screen;
+  translucentScreen.back() = 0x80402010;
+  const std::vector<UIImage::Bitmap> bitmaps{
+      {.width = 3, .height = 2, .pixels = opaque},
+      {.width = 3, .height = 2, .pixels = translucent},
+      {.width = width, .height = height, .pixels = screen},
+      {.width = width, .height = height, .pixels = translucentScreen}};
+  for (const auto& bitmap : bitmaps) {
+    const auto image = UIImage::fromBitmap(bitmap);
     const auto png = image->pngData();
     ASSERT_TRUE(png.has_value());
     const auto decoded = UIImage::fromData(*png);
     ASSERT_NE(decoded, nullptr);
-    ASSERT_EQ(decoded->size(), (CGSize{3, 2}));
-    for (int y = 0; y < 2; ++y) {
-      for (int x = 0; x < 3; ++x) {
-        EXPECT_EQ(decoded->pixel(x, y), image->pixel(x, y)) << x << "," << y;
+    ASSERT_EQ(decoded->size(), (CGSize{CGFloat(bitmap.width), CGFloat(bitmap.height)}));
+    int differing = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        if (decoded->pixel(x, y) != image->pixel(x, y) && ++differing <= 5) {
+          ADD_FAILURE() << bitmap.width << "x" << bitmap.height << " at " << x << "," << y;
+        }
       }
     }
   }
