@@ -15,6 +15,8 @@ PangoContext* measuringContext() {
     pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(map), 72);
     PangoContext* created = pango_font_map_create_context(map);
     pango_cairo_context_set_resolution(created, 72);
+    // Named, not implied: the fonts of an ellipsis Pango shapes on its own
+    // are then asked for in the language of the text around it.
     pango_context_set_language(created, pango_language_get_default());
     const UniqueCairoFontOptions options(cairo_font_options_create());
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
