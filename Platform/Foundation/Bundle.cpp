@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include <unicode/unistr.h>
 
+#include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/ICUSupport.h"
 #include "Platform/Foundation/JSONCoding.h"
 #include "Platform/Foundation/Locale.h"
@@ -18,12 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<std::string> readText(const fs::path& path) {
-  std::ifstream input(path, std::ios::binary);
-  if (!input) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
-}
 
 fs::path programFolder() {
   std::error_code error;
@@ -168,7 +161,7 @@ class StringsReader {
 
 Bundle::Bundle(fs::path path)
     : path_(std::move(path)), info_(std::make_shared<const JSON>(JSON::object())) {
-  if (auto text = readText(path_ / "Info.json")) {
+  if (auto text = FileManager::readString(path_ / "Info.json")) {
     try {
       JSON info = JSONDecoder::parse(*text);
       if (info.is_object()) {
@@ -301,7 +294,7 @@ const std::map<std::string, std::string>& Bundle::table(const std::string& langu
   if (it != tables_.end()) return it->second;
   fs::path file = path_ / (language + ".lproj") / (name + ".strings");
   std::map<std::string, std::string> entries;
-  if (auto text = readText(file)) entries = parseStringsTable(*text, file.string());
+  if (auto text = FileManager::readString(file)) entries = parseStringsTable(*text, file.string());
   return tables_.emplace(cacheKey, std::move(entries)).first->second;
 }
 

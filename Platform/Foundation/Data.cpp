@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "Platform/Foundation/FileManager.h"
@@ -83,18 +82,10 @@ std::optional<std::string> Data::utf8String() const {
 
 Data Data::contentsOf(const URL& url) {
   auto path = filePath(url, "Cannot read the file");
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    throw std::filesystem::filesystem_error("Cannot read the file", path,
-                                            std::error_code(errno, std::generic_category()));
-  }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
-  if (file.bad()) {
-    throw std::filesystem::filesystem_error("Cannot read the file", path,
-                                            std::make_error_code(std::errc::io_error));
-  }
-  return Data(std::move(bytes));
+  std::error_code error;
+  auto data = FileManager::readData(path, &error);
+  if (!data) throw std::filesystem::filesystem_error("Cannot read the file", path, error);
+  return std::move(*data);
 }
 
 void Data::write(const URL& url, WritingOptions options) const {

@@ -7,8 +7,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "Platform/Foundation/Bundle.h"
@@ -124,13 +122,57 @@ bool FileManager::fileExists(std::string_view path, bool& isDirectory) const {
   return true;
 }
 
+namespace {
+
+// Reads the file into `bytes` (a std::string or a byte vector) in as few
+// reads as its size allows; files whose size is not known ahead (those of
+// /proc) are read until they end.
+template <class Bytes>
+std::optional<Bytes> readWhole(const fs::path& path, std::error_code* error) {
+  const auto failed = [error] {
+    if (error) *error = std::error_code(errno, std::generic_category());
+    return std::nullopt;
+  };
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return failed();
+  struct stat status {};
+  const bool sized = ::fstat(descriptor, &status) == 0 && status.st_size > 0;
+  // A byte more than the size, so that the read that finds the end is the
+  // only one past it.
+  Bytes bytes(sized ? static_cast<std::size_t>(status.st_size) + 1 : 4096, 0);
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int reason = errno;
+      ::close(descriptor);
+      errno = reason;
+      return failed();
+    }
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  ::close(descriptor);
+  bytes.resize(filled);
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> FileManager::readString(const fs::path& path, std::error_code* error) {
+  return readWhole<std::string>(path, error);
+}
+
+std::optional<Data> FileManager::readData(const fs::path& path, std::error_code* error) {
+  auto bytes = readWhole<std::vector<std::uint8_t>>(path, error);
+  if (!bytes) return std::nullopt;
+  return Data(std::move(*bytes));
+}
+
 std::optional<Data> FileManager::contents(std::string_view path) const {
-  std::ifstream file{fs::path(path), std::ios::binary};
-  if (!file) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
-  return Data(std::move(bytes));
+  return readData(fs::path(path));
 }
 
 bool FileManager::createFile(std::string_view path, const Data& contents) const {

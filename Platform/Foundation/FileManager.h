@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "Platform/Foundation/Data.h"
@@ -43,6 +44,13 @@ class FileManager {
   // $XDG_CACHE_HOME/<app>/ (or ~/.cache/<app>/); applicationSupportDirectory:
   // the data folder. Each is made on first use.
   std::vector<URL> urls(SearchPathDirectory directory) const;
+
+  // A file's whole content, read at once; none when it cannot be opened or
+  // read, and then `error` (when given) says why.
+  static std::optional<std::string> readString(const std::filesystem::path& path,
+                                               std::error_code* error = nullptr);
+  static std::optional<Data> readData(const std::filesystem::path& path,
+                                      std::error_code* error = nullptr);
 
   bool fileExists(std::string_view path) const;
   bool fileExists(std::string_view path, bool& isDirectory) const;

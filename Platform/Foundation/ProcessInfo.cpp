@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/UUID.h"
 
 extern char** environ;
@@ -39,11 +40,6 @@ std::string kernelRelease() {
   return name.release;
 }
 
-std::string readFile(const char* path) {
-  std::ifstream input(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 std::shared_ptr<ProcessInfo> ProcessInfo::processInfo() {
@@ -69,7 +65,7 @@ std::optional<std::string> ProcessInfo::environmentValue(const std::string& name
 }
 
 std::vector<std::string> ProcessInfo::arguments() const {
-  std::string text = readFile("/proc/self/cmdline");
+  std::string text = FileManager::readString("/proc/self/cmdline").value_or("");
   std::vector<std::string> arguments;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -82,7 +78,7 @@ std::vector<std::string> ProcessInfo::arguments() const {
 }
 
 std::string ProcessInfo::processName() const {
-  std::string name = readFile("/proc/self/comm");
+  std::string name = FileManager::readString("/proc/self/comm").value_or("");
   while (!name.empty() && (name.back() == '\n' || name.back() == '\0')) name.pop_back();
   return name.empty() ? std::string("app") : name;
 }

@@ -3,9 +3,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/Bundle.h"
@@ -187,11 +185,10 @@ std::shared_ptr<UserDefaults> UserDefaults::withSuiteName(std::string_view suite
 
 void UserDefaults::load() {
   if (path_.empty()) return;
-  std::ifstream input(path_, std::ios::binary);
-  if (!input) return;  // a suite never written
-  std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+  const std::optional<std::string> text = FileManager::readString(path_);
+  if (!text) return;  // a suite never written
   try {
-    JSON stored = JSONDecoder::parse(text);
+    JSON stored = JSONDecoder::parse(*text);
     if (!stored.is_object()) throw std::runtime_error("the file does not hold a JSON object");
     for (auto& [key, value] : stored.items()) values_->entries[key] = value;
   } catch (const std::exception& error) {

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
 
 #include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/UniqueHandle.h"
 
 namespace platform_detail {
@@ -361,11 +360,7 @@ void CurlTransferEngine::cancel(std::uint64_t id) {
 }
 
 std::shared_ptr<const std::string> trustedCertificatesWith(const std::string& extraFile) {
-  auto contents = [](const char* path) -> std::optional<std::string> {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  };
+  auto contents = [](const char* path) { return FileManager::readString(path); };
   std::string bundle;
   const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
   if (info && info->cainfo) bundle = contents(info->cainfo).value_or("") + "\n";

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <vector>
+
+#include "Platform/Foundation/FileManager.h"
 
 namespace {
 
@@ -24,9 +25,8 @@ constexpr std::uint16_t formatExtensible = 0xFFFE;
 }  // namespace
 
 WAVFileAudioInput::WAVFileAudioInput(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
-                                   std::istreambuf_iterator<char>());
+  const Data data = FileManager::readData(path).value_or(Data());
+  const std::vector<std::uint8_t>& bytes = data.vector();
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
       std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
     return;

@@ -7,10 +7,9 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "Platform/Foundation/FileManager.h"
 #include "Platform/UI/AssetCatalog.h"
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/Render/GraphicsHandles.h"
@@ -159,11 +158,9 @@ std::shared_ptr<UIImage> UIImage::fromData(const Data& data, CGFloat scale) {
 }
 
 std::shared_ptr<UIImage> UIImage::fromFile(const std::string& path, CGFloat scale) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return nullptr;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
-  auto image = fromData(Data(std::move(bytes)), scale);
+  const std::optional<Data> bytes = FileManager::readData(path);
+  if (!bytes) return nullptr;
+  auto image = fromData(*bytes, scale);
   if (image) {
     const std::string filename = path.substr(path.find_last_of('/') + 1);
     image->name_ = filename.substr(0, filename.find_last_of('.'));

@@ -166,6 +166,32 @@ TEST(FileManagerTest, WritesAtomicallyAndManagesFiles) {
   EXPECT_FALSE(manager->createFile((scratch.path() / "no" / "such" / "dir").string(), Data()));
 }
 
+// Whole files of any size, files whose size the system does not tell ahead
+// (/proc's), and what cannot be read, with the reason.
+TEST(FileManagerTest, ReadsWholeFiles) {
+  ScratchFolder scratch;
+  std::string large(100'000, '\0');
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7 % 251);
+  for (const std::string& content : {std::string(), std::string("a"), large}) {
+    const fs::path file = scratch.path() / ("file" + std::to_string(content.size()));
+    writeFile(file, content);
+    EXPECT_EQ(FileManager::readString(file), content);
+    EXPECT_EQ(FileManager::readData(file), Data::fromString(content));
+  }
+  // This process's map runs to many pages, all of it read to its last line.
+  const auto maps = FileManager::readString("/proc/self/maps");
+  ASSERT_TRUE(maps.has_value());
+  EXPECT_GT(maps->size(), 4096u);
+  EXPECT_EQ(maps->back(), '\n');
+  EXPECT_NE(maps->find("[stack]"), std::string::npos);
+
+  std::error_code error;
+  EXPECT_EQ(FileManager::readString(scratch.path() / "missing", &error), std::nullopt);
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(FileManager::readData(scratch.path(), &error), std::nullopt);
+  EXPECT_EQ(error, std::errc::is_a_directory);
+}
+
 TEST(FileManagerTest, TheTemporaryFolderIsPrivate) {
   URL folder = FileManager::defaultManager()->temporaryDirectory();
   EXPECT_TRUE(folder.hasDirectoryPath());
