@@ -40,9 +40,9 @@ Metrics metricsAt100(const UIFont& font) {
                                   pango_language_get_default()));
   const UniqueGObject<PangoFont> loaded(fontset ? pango_fontset_get_font(fontset.get(), 'H')
                                                 : nullptr);
+  hb_font_t* shaping = loaded ? pango_font_get_hb_font(loaded.get()) : nullptr;
   Metrics metrics{0, 0, 0};
-  if (loaded) {
-    hb_font_t* shaping = pango_font_get_hb_font(loaded.get());
+  if (shaping) {
     const UniqueHbFont at100(hb_font_create(hb_font_get_face(shaping)));
     hb_font_set_scale(at100.get(), 100 * PANGO_SCALE, 100 * PANGO_SCALE);
     unsigned int axes = 0;

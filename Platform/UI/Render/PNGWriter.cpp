@@ -97,6 +97,7 @@ void pack(const UIImage::Bitmap& bitmap, bool opaque, Band& band) {
   // Screens pack small: the room grows as it fills.
   band.packed.resize(kFirstRoom);
   std::size_t written = 0;
+  int status = Z_OK;
   bool failed = false;
   for (int y = band.firstRow; y < band.endRow && !failed; ++y) {
     packRow(&bitmap.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width)],
@@ -110,11 +111,11 @@ void pack(const UIImage::Bitmap& bitmap, bool opaque, Band& band) {
       if (written == band.packed.size()) band.packed.resize(band.packed.size() * 2);
       stream.next_out = reinterpret_cast<Bytef*>(band.packed.data() + written);
       stream.avail_out = static_cast<uInt>(band.packed.size() - written);
-      const int status = deflate(&stream, flush);
+      status = deflate(&stream, flush);
       written = band.packed.size() - stream.avail_out;
       if (status == Z_STREAM_ERROR) failed = true;
       // Until the stream has ended or every byte in is out, there is more.
-    } while (!failed && (stream.avail_in > 0 || stream.avail_out == 0));
+    } while (!failed && status != Z_STREAM_END && (stream.avail_in > 0 || stream.avail_out == 0));
   }
   if (band.first) band.adler = stream.adler;
   deflateEnd(&stream);
