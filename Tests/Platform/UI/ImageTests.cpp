@@ -70,6 +70,15 @@ TEST(ImageTest, OneColourImageKeepsItsTransparencyThroughPNG) {
   const auto retina = UIGraphicsImageRenderer({2, 3}, {.scale = 2}).image([](auto&) {});
   EXPECT_EQ(retina->size(), (CGSize{2, 3}));
   EXPECT_EQ(retina->bitmap()->width, 4);
+
+  // Wider than cairo draws: the image has its size, and stays transparent.
+  const auto wide =
+      UIGraphicsImageRenderer({40000, 1}).image([](UIGraphicsImageRendererContext& c) {
+        c.cgContext().setFillColor(UIColor::red());
+        c.fill({{0, 0}, {40000, 1}});
+      });
+  EXPECT_EQ(wide->bitmap()->width, 40000);
+  EXPECT_EQ(wide->pixel(39999, 0), (UIImage::RGBA{0, 0, 0, 0}));
 }
 
 // An opaque image is written without alpha and one with any transparency
