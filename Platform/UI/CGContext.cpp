@@ -82,10 +82,14 @@ void CGContext::setAlpha(CGFloat alpha) {
   alpha_ = std::clamp(alpha, 0.0, 1.0);
 }
 
-void CGContext::setSource(const UIColor& c) {
+void CGContext::setSourceColor(cairo_t* cairo, const UIColor& c, CGFloat alpha) {
   cairo_set_source_rgba(
-      cairo_, std::clamp(c.redComponent(), 0.0, 1.0), std::clamp(c.greenComponent(), 0.0, 1.0),
-      std::clamp(c.blueComponent(), 0.0, 1.0), std::clamp(c.alphaComponent(), 0.0, 1.0) * alpha_);
+      cairo, std::clamp(c.redComponent(), 0.0, 1.0), std::clamp(c.greenComponent(), 0.0, 1.0),
+      std::clamp(c.blueComponent(), 0.0, 1.0), std::clamp(c.alphaComponent(), 0.0, 1.0) * alpha);
+}
+
+void CGContext::setSource(const UIColor& c) {
+  setSourceColor(cairo_, c, alpha_);
 }
 
 void CGContext::beginPath() {

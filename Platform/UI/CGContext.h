@@ -61,6 +61,10 @@ class CGContext {
   void clear(const CGRect& rect);
   void draw(const UIImage& image, const CGRect& rect);
 
+  // Makes the colour, its components clamped to 0...1, cairo's source at
+  // `alpha`.
+  static void setSourceColor(cairo_t* cairo, const UIColor& color, CGFloat alpha = 1);
+
  private:
   struct State {
     UIColor fill = UIColor::black();

@@ -207,12 +207,6 @@ std::shared_ptr<UIImage> UIImage::withTintColor(const UIColor& color) const {
 
 namespace {
 
-void setSourceColor(cairo_t* cr, const UIColor& c, CGFloat alpha) {
-  cairo_set_source_rgba(
-      cr, std::clamp(c.redComponent(), 0.0, 1.0), std::clamp(c.greenComponent(), 0.0, 1.0),
-      std::clamp(c.blueComponent(), 0.0, 1.0), std::clamp(c.alphaComponent(), 0.0, 1.0) * alpha);
-}
-
 // Draws the symbol's outline over `rect`, filled with `fill`.
 void drawSymbol(CGContext& context, const UIImage::Symbol& symbol, const CGRect& rect,
                 const UIColor& fill) {
@@ -239,7 +233,7 @@ void paintBitmap(cairo_t* cr, const UIImage::Bitmap& bitmap, const CGRect& rect,
   cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
   cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_GOOD);
   if (fill) {
-    setSourceColor(cr, *fill, alpha);
+    CGContext::setSourceColor(cr, *fill, alpha);
     cairo_mask(cr, pattern.get());
   } else {
     cairo_set_source(cr, pattern.get());

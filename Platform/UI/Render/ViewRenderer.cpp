@@ -21,12 +21,6 @@
 
 namespace {
 
-void setColor(cairo_t* cr, const UIColor& c, CGFloat alpha = 1) {
-  cairo_set_source_rgba(
-      cr, std::clamp(c.redComponent(), 0.0, 1.0), std::clamp(c.greenComponent(), 0.0, 1.0),
-      std::clamp(c.blueComponent(), 0.0, 1.0), std::clamp(c.alphaComponent(), 0.0, 1.0) * alpha);
-}
-
 void addPath(CGContext& context, const UIBezierPath& path) {
   context.beginPath();
   context.addPath(path);
@@ -542,7 +536,7 @@ void paintShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& mask, doub
   cairo_rectangle(cr, std::floor(x + left) - 1, std::floor(y + top) - 1, right - left + 3,
                   bottom - top + 3);
   cairo_clip(cr);
-  setColor(cr, *layer.shadowColor(), layer.shadowOpacity());
+  CGContext::setSourceColor(cr, *layer.shadowColor(), layer.shadowOpacity());
   cairo_mask_surface(cr, mask.surface.get(), x, y);
   cairo_restore(cr);
 }
@@ -578,7 +572,8 @@ void clipOutOpaqueInterior(cairo_t* cr, const cairo_matrix_t& ctm, const CGRect&
   cairo_rectangle(cr, outerLeft, outerTop, box.width + std::abs(dx) + 3,
                   box.height + std::abs(dy) + 3);
   // Even-odd: the band across, the band down, and where they cross once
-  // more, so that each covered pixel is inside an even number of them.
+  // more, so that each covered pixel lies in an even number of rectangles,
+  // the outer one counted, and is left out.
   const auto add = [cr](const Span& x, const Span& y) {
     if (!x.empty() && !y.empty()) cairo_rectangle(cr, x.from, y.from, x.to - x.from, y.to - y.from);
   };
