@@ -4,15 +4,90 @@
 
 import zlib from 'node:zlib';
 
-const CONTENT_TYPES = {
-  pdf: 'application/pdf',
-  txt: 'text/plain; charset=utf-8',
-  rtf: 'application/rtf',
-  png: 'image/png',
-};
+/**
+ * The file types the service accepts for upload, grouped as its help page
+ * lists them: each extension (lower case, as it must be written) with the
+ * media type that a document of that type carries as its "fileType".
+ */
+export const DOCUMENT_TYPES = [
+  {
+    group: 'PDF and fixed-layout documents',
+    types: { pdf: 'application/pdf', xps: 'application/vnd.ms-xpsdocument' },
+  },
+  {
+    group: 'Text and word-processing documents',
+    types: {
+      doc: 'application/msword',
+      docx: 'application/vnd.openxmlformats-officedocument.wordprocessingml.document',
+      rtf: 'application/rtf',
+      txt: 'text/plain',
+      xml: 'application/xml',
+      odt: 'application/vnd.oasis.opendocument.text',
+      ott: 'application/vnd.oasis.opendocument.text-template',
+      odf: 'application/vnd.oasis.opendocument.formula',
+      sxw: 'application/vnd.sun.xml.writer',
+      stw: 'application/vnd.sun.xml.writer.template',
+      sxg: 'application/vnd.sun.xml.writer.global',
+      stm: 'text/html',
+      wpd: 'application/vnd.wordperfect',
+      wpf: 'application/vnd.wordperfect',
+      wri: 'application/x-mswrite',
+      ws: 'application/x-wordstar',
+      sam: 'application/vnd.lotus-wordpro',
+    },
+  },
+  {
+    group: 'Spreadsheets',
+    types: {
+      xls: 'application/vnd.ms-excel',
+      xlsx: 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet',
+      csv: 'text/csv',
+      ods: 'application/vnd.oasis.opendocument.spreadsheet',
+      ots: 'application/vnd.oasis.opendocument.spreadsheet-template',
+      sxc: 'application/vnd.sun.xml.calc',
+      stc: 'application/vnd.sun.xml.calc.template',
+      wks: 'application/vnd.ms-works',
+    },
+  },
+  {
+    group: 'Presentations and drawings',
+    types: {
+      ppt: 'application/vnd.ms-powerpoint',
+      pptx: 'application/vnd.openxmlformats-officedocument.presentationml.presentation',
+      odp: 'application/vnd.oasis.opendocument.presentation',
+      otp: 'application/vnd.oasis.opendocument.presentation-template',
+      sxi: 'application/vnd.sun.xml.impress',
+      sti: 'application/vnd.sun.xml.impress.template',
+      odg: 'application/vnd.oasis.opendocument.graphics',
+      otg: 'application/vnd.oasis.opendocument.graphics-template',
+      sxd: 'application/vnd.sun.xml.draw',
+    },
+  },
+  { group: 'Images', types: { jpg: 'image/jpeg', png: 'image/png', gif: 'image/gif' } },
+  { group: 'E-mail messages', types: { eml: 'message/rfc822', msg: 'application/vnd.ms-outlook', mbx: 'application/mbox' } },
+  { group: 'Archives', types: { zip: 'application/zip' } },
+];
 
-export function contentType(fileType) {
-  return CONTENT_TYPES[fileType] ?? 'application/octet-stream';
+/** The largest file the service accepts for upload: 25 MB of 1,048,576 bytes. */
+export const UPLOAD_LIMIT_BYTES = 25 * 1024 * 1024;
+
+const MEDIA_TYPES = Object.fromEntries(DOCUMENT_TYPES.flatMap(({ types }) => Object.entries(types)));
+
+/** The extension of a file name after its last dot, in lower case; "" when it has none. */
+export function extension(fileName) {
+  const dot = fileName.lastIndexOf('.');
+  return dot < 0 ? '' : fileName.slice(dot + 1).toLowerCase();
+}
+
+/** The media type of a document by its file name, "application/octet-stream" for an unknown extension. */
+export function mediaType(fileName) {
+  return MEDIA_TYPES[extension(fileName)] ?? 'application/octet-stream';
+}
+
+/** The Content-Type of a download: the media type, with the character set of a text. */
+export function contentType(fileName) {
+  const type = mediaType(fileName);
+  return type.startsWith('text/') ? `${type}; charset=utf-8` : type;
 }
 
 /** A one-page PDF showing the given lines of text. */
@@ -91,13 +166,16 @@ export function avatarImage(seed, size = 64) {
 /** The body of an attachment in its own format, or as a PDF rendering. */
 export function documentBody(attachment, asPdf) {
   const lines = [attachment.fileName, `Category: ${attachment.category}`, `Document ${attachment.id}, a sample from the stand-in service.`];
-  if (asPdf || attachment.fileType === 'pdf') return { type: contentType('pdf'), body: pdfDocument(lines) };
-  switch (attachment.fileType) {
+  if (asPdf) return { type: 'application/pdf', body: pdfDocument(lines) };
+  const type = contentType(attachment.fileName);
+  switch (extension(attachment.fileName)) {
+    case 'pdf':
+      return { type, body: pdfDocument(lines) };
     case 'png':
-      return { type: contentType('png'), body: avatarImage(attachment.fileName, 256) };
+      return { type, body: avatarImage(attachment.fileName, 256) };
     case 'rtf':
-      return { type: contentType('rtf'), body: Buffer.from(`{\\rtf1\\ansi ${lines.join('\\par ')}}`) };
+      return { type, body: Buffer.from(`{\\rtf1\\ansi ${lines.join('\\par ')}}`) };
     default:
-      return { type: contentType(attachment.fileType), body: Buffer.from(`${lines.join('\n')}\n`) };
+      return { type, body: Buffer.from(`${lines.join('\n')}\n`) };
   }
 }

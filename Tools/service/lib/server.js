@@ -5,16 +5,13 @@
 import fs from 'node:fs';
 import https from 'node:https';
 import path from 'node:path';
-import { execute, parse, validate } from 'graphql';
 import { checkSignInLinkRequest, OAuthError, Sessions, splitAuthorization } from './auth.js';
 import { formatDay, localDay, startOfDay } from './dates.js';
 import { FAULT_HEADER, FaultError, FaultRules, parseFault } from './faults.js';
-import { avatarImage, contentType, documentBody } from './files.js';
-import { attachResolvers } from './resolvers.js';
-import { createSchema } from './schema.js';
+import { avatarImage, documentBody } from './files.js';
+import { Executor } from './executor.js';
 import { movedImageTarget, SampleStore } from './store.js';
 import { ensureCertificates } from './tls.js';
-import { RecordViews } from './views.js';
 
 const MAX_BODY_BYTES = 1024 * 1024;
 const JOURNAL_SIZE = 500;
@@ -96,12 +93,11 @@ export async function startStandIn(options) {
     throw new Error(`The stand-in listens on loopback addresses only (${[...LOOPBACK_HOSTS].join(', ')}), not on "${host}"`);
   }
   const { caFile, certFile, keyFile } = ensureCertificates(dataDir);
-  const schema = attachResolvers(createSchema());
   const sessions = new Sessions({ tokenLifetime, file: path.join(dataDir, 'sessions.json') });
   const faults = new FaultRules();
   const journal = [];
   let store;
-  let views;
+  let executor;
   let base;
 
   const server = https.createServer({ key: fs.readFileSync(keyFile), cert: fs.readFileSync(certFile) });
@@ -225,23 +221,11 @@ export async function startStandIn(options) {
     const request = parseJsonBody(body);
     if (typeof request?.query !== 'string') throw new HttpError(400, 'The body needs the operation text in "query"');
     const requestError = (errors) => sendJson(res, 400, { errors });
-    let document;
-    try {
-      document = parse(request.query);
-    } catch (error) {
-      return requestError([error.toJSON()]);
-    }
-    const invalid = validate(schema, document);
-    if (invalid.length) return requestError(invalid.map((error) => error.toJSON()));
+    const { document, errors: refused } = executor.prepare(request.query);
+    if (refused) return requestError(refused.map((error) => error.toJSON()));
     const injected = { message: 'Injected fault', extensions: { code: 'INJECTED_FAULT' } };
     if (fault?.errors === 'without-data') return sendJson(res, 200, { errors: [injected] });
-    const result = await execute({
-      schema,
-      document,
-      variableValues: request.variables ?? undefined,
-      operationName: request.operationName ?? undefined,
-      contextValue: { store, views, user },
-    });
+    const result = await executor.execute(document, { variables: request.variables, operationName: request.operationName, user });
     if (!('data' in result)) return requestError(result.errors.map((error) => error.toJSON()));
     const answer = { data: result.data };
     const errors = [...(result.errors ?? []).map((error) => error.toJSON()), ...(fault?.errors === 'with-data' ? [injected] : [])];
@@ -279,7 +263,7 @@ export async function startStandIn(options) {
       const target = movedImageTarget(filePath);
       if (target) return sendJson(res, 302, { location: base + target }, { Location: base + target });
       if (filePath.startsWith('/v2/')) requireFileAccess(req, 'Bearer');
-      return sendBytes(res, 200, contentType('png'), avatarImage(filePath));
+      return sendBytes(res, 200, 'image/png', avatarImage(filePath));
     }
     throw new HttpError(404, `Nothing is served at ${url.pathname}`);
   }
@@ -373,7 +357,7 @@ export async function startStandIn(options) {
   const address = server.address();
   base = `https://${address.family === 'IPv6' ? `[${address.address}]` : address.address}:${address.port}`;
   store = new SampleStore({ today: startOfDay(today), base });
-  views = new RecordViews(store);
+  executor = new Executor(store);
 
   return { url: base, port: address.port, caFile, store, close: closeServer };
 }

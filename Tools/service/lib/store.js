@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { resolveRelativeDate } from './dates.js';
+import { mediaType } from './files.js';
 
 const SAMPLE_DATA_DIR = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'sample-data');
 
@@ -63,7 +64,10 @@ function candidatePool(pool) {
         candidateStatus: { id: 21, name: 'Active', isActive: true, isDefault: true },
         mobile: `+44 7700 9${String(n).padStart(5, '0')}`,
         phone: '',
-        emergencyContact: null,
+        emergencyContact: {
+          name: `${pool.firstNames[(n + 5) % pool.firstNames.length]} ${lastName}`,
+          phone: `+44 7700 8${String(n).padStart(5, '0')}`,
+        },
         rating: '',
         address: { id: `A-${id}`, name: 'Home', ...place },
         skillCategories: null,
@@ -94,11 +98,6 @@ function candidatePool(pool) {
 
 function byId(records) {
   return new Map(records.map((record) => [record.id, record]));
-}
-
-function extension(fileName) {
-  const dot = fileName.lastIndexOf('.');
-  return dot < 0 ? '' : fileName.slice(dot + 1).toLowerCase();
 }
 
 export class SampleStore {
@@ -160,7 +159,7 @@ export class SampleStore {
           throw new Error(`Attachment ${attachment.id} has the unknown version "${attachment.version}"`);
         }
         const filePath = `/${attachment.version}/documents/${attachment.id}/${attachment.fileName}`;
-        attachment.fileType = extension(attachment.fileName);
+        attachment.fileType = mediaType(attachment.fileName);
         attachment.fileUrl = `${this.base}/${attachment.version}/documents/${attachment.id}/${encodeURIComponent(attachment.fileName)}`;
         this.documents.set(filePath, attachment);
       }
@@ -211,4 +210,9 @@ export class SampleStore {
 export function movedImageTarget(imagePath) {
   const prefix = '/public/avatars/moved/';
   return imagePath.startsWith(prefix) ? `/public/avatars/${imagePath.slice(prefix.length)}` : null;
+}
+
+/** The store of the stand-in's data set. */
+export function createStore({ today, base }) {
+  return new SampleStore({ today, base });
 }
