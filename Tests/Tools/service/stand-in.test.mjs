@@ -427,6 +427,29 @@ test('documents and avatars download with the authorization their URL version as
   assert.equal((await request('GET', currentUser.user.avatarUrl, { headers: { Authorization: `Bearer ${access}` } })).status, 200);
 });
 
+test('the help page on valid document types lists what the app lets a person upload', async () => {
+  // The app's own list and limit, as its add-document form checks a picked file.
+  const appSource = (file) => fs.readFileSync(path.resolve(HERE, '../../../VellomarMobile', file), 'utf8');
+  const list = /listSupportedFileTypes\(\) \{[^}]*\{([^}]*)\}/.exec(appSource('Controllers/AppConfiguration.cpp'))[1];
+  const accepted = [...list.matchAll(/"([^"]+)"/g)].map((match) => match[1]);
+  const limit = /limitFileSize = ([^;]+);/.exec(appSource('Configuration/Sizes.h'))[1];
+  const bytes = limit.split('*').reduce((product, factor) => product * Number.parseInt(factor, 10), 1);
+  assert.equal(accepted.length, 43);
+
+  const page = await request('GET', '/help/document-types');
+  assert.equal(page.status, 200);
+  assert.equal(page.headers['content-type'], 'text/html; charset=utf-8');
+  assert.match(page.text, /id="uploading-documents"/, 'the section the app\'s link names');
+  const listed = [...page.text.matchAll(/<td><code>\.([a-z0-9]+)<\/code><\/td>/g)].map((match) => match[1]);
+  assert.deepEqual([...listed].sort(), [...accepted].sort());
+  assert.ok(page.text.includes(`${bytes.toLocaleString('en-GB')} bytes`), `the limit of ${bytes} bytes`);
+  assert.match(page.text, /<strong>25 MB<\/strong>/);
+
+  assert.equal((await request('HEAD', '/help/document-types')).status, 200);
+  assert.equal((await request('GET', '/help/other')).status, 404);
+  assert.equal((await request('POST', '/help/document-types')).status, 405);
+});
+
 test('the fault header injects each kind of fault', async () => {
   const token = await signIn();
   const withFault = (fault) => graphql(token, 'UserTask', { id: 9001 }, { 'X-Stand-In-Fault': fault });

@@ -1,15 +1,16 @@
 // The stand-in's HTTPS server: the token endpoint, the e-mailed sign-in link,
-// GraphQL, document and avatar downloads, injected faults and the admin
-// endpoints under /__stand-in/.
+// GraphQL, document and avatar downloads, help pages, injected faults and the
+// admin endpoints under /__stand-in/.
 
 import fs from 'node:fs';
 import https from 'node:https';
 import path from 'node:path';
 import { checkSignInLinkRequest, OAuthError, Sessions, splitAuthorization } from './auth.js';
 import { formatDay, localDay, startOfDay } from './dates.js';
+import { Executor } from './executor.js';
 import { FAULT_HEADER, FaultError, FaultRules, parseFault } from './faults.js';
 import { avatarImage, documentBody } from './files.js';
-import { Executor } from './executor.js';
+import { helpPage } from './help.js';
 import { movedImageTarget, SampleStore } from './store.js';
 import { ensureCertificates } from './tls.js';
 
@@ -268,6 +269,15 @@ export async function startStandIn(options) {
     throw new HttpError(404, `Nothing is served at ${url.pathname}`);
   }
 
+  // ---------------------------------------------------------- help pages
+
+  function help(req, res, url) {
+    requireMethod(req, 'GET', 'HEAD');
+    const page = helpPage(url.pathname);
+    if (!page) throw new HttpError(404, `No help page at ${url.pathname}`);
+    return sendBytes(res, 200, 'text/html; charset=utf-8', page, { 'Cache-Control': 'public, max-age=3600' });
+  }
+
   // ---------------------------------------------------------- faults and routing
 
   function applyFault(req, res, fault) {
@@ -332,7 +342,7 @@ export async function startStandIn(options) {
       case '/graphql':
         return graphql(req, res, body, fault);
       default:
-        return download(req, res, url);
+        return url.pathname.startsWith('/help/') ? help(req, res, url) : download(req, res, url);
     }
   }
 
