@@ -13,15 +13,8 @@ function notFound(kind, id) {
   return new GraphQLError(`${kind} ${id} was not found`, { extensions: { code: 'NOT_FOUND' } });
 }
 
-/** True when every word of the query is part of one of the texts (case-insensitive). */
-function matches(query, ...texts) {
-  const haystack = texts.filter(Boolean).join(' ').toLowerCase();
-  return query
-    .toLowerCase()
-    .split(/\s+/)
-    .filter(Boolean)
-    .every((word) => haystack.includes(word));
-}
+/** The lower-case words of a search text. */
+const wordsOf = (text) => text.toLowerCase().split(/\s+/).filter(Boolean);
 
 const values = (map) => [...map.values()];
 
@@ -44,61 +37,89 @@ function currentUser(_, __, { store, views, user }) {
   };
 }
 
-/** Candidates whose skills, skill tags, role or title take up the keywords, leaving out one job's candidates. */
+/**
+ * The rows of a table whose text takes up every word of a search (each word
+ * part of one of the texts, case-insensitive), in table order. Each row's
+ * text is kept in lower case until the next reset; the rows found are
+ * recalled for the searches made last, so that paging through them scans once.
+ */
+function rowsMatching(store, name, table, textsOf, searchText) {
+  const words = wordsOf(searchText);
+  if (words.length === 0) return table.rows();
+  return store.recall(`${name}: ${words.join(' ')}`, () => {
+    const texts = store.cached(`${name} texts`, () =>
+      table.rows().map((row) => textsOf(row, store).filter(Boolean).join(' ').toLowerCase()),
+    );
+    const rows = table.rows();
+    return rows.filter((_, index) => words.every((word) => texts[index].includes(word)));
+  });
+}
+
+// What the quick searches look in, by record kind.
+const SEARCHES = {
+  CANDIDATE: ['candidates', (c) => [c.firstName, c.lastName, c.email, c.employerName, c.jobTitle, c.role]],
+  CONTACT: ['contacts', (c, store) => [c.firstName, c.lastName, c.email, c.role, store.companies.row(c.companyId)?.name]],
+  COMPANY: ['companies', (c) => [c.name, c.legalName, c.address?.city]],
+  JOB: ['jobs', (j, store) => [j.title, store.companies.row(j.companyId)?.name]],
+  OPPORTUNITY: ['opportunities', (o) => [o.name]],
+};
+
+/** The lower-case terms that a candidate's keywords are looked for in: role, title, skill tags and skills. */
+function keywordTerms(candidate) {
+  return [
+    candidate.role,
+    candidate.jobTitle,
+    ...(candidate.careerUpdate?.skillTags ?? []),
+    ...(candidate.skillCategories ?? []).flatMap((category) =>
+      (category.subcategories ?? []).flatMap((sub) => (sub.skills ?? []).map((skill) => skill.name)),
+    ),
+  ].map((term) => term.toLowerCase());
+}
+
+/** Positions (in the candidates' rows) of the candidates with a term that takes up the keyword. */
+function candidatesWithKeyword(store, keyword) {
+  const wanted = keyword.toLowerCase();
+  return store.recall(`keyword: ${wanted}`, () => {
+    const terms = store.cached('keyword terms', () => store.candidates.rows().map(keywordTerms));
+    const found = [];
+    terms.forEach((list, position) => {
+      if (list.some((term) => term.includes(wanted))) found.push(position);
+    });
+    return found;
+  });
+}
+
+/** Candidates whose skills, skill tags, role or title take up the keywords, leaving out one job's candidates: their rows, in table order. */
 function candidatesForKeywords(store, { keywords, matchAll, excludingJobId }) {
   if (keywords.length === 0) return [];
-  const onJob = new Set(
-    [...values(store.applications), ...values(store.placements)]
-      .filter((record) => record.jobId === excludingJobId)
-      .map((record) => record.candidateId),
-  );
-  return values(store.candidates).filter((candidate) => {
-    if (onJob.has(candidate.id)) return false;
-    const terms = [
-      candidate.role,
-      candidate.jobTitle,
-      ...(candidate.careerUpdate.skillTags ?? []),
-      ...(candidate.skillCategories ?? []).flatMap((category) =>
-        (category.subcategories ?? []).flatMap((sub) => (sub.skills ?? []).map((skill) => skill.name)),
-      ),
-    ].map((term) => term.toLowerCase());
-    const has = (keyword) => terms.some((term) => term.includes(keyword.toLowerCase()));
-    return matchAll ? keywords.every(has) : keywords.some(has);
+  return store.recall(`keywords: ${JSON.stringify([keywords, matchAll, excludingJobId])}`, () => {
+    const onJob = new Set(
+      ['applications', 'placements'].flatMap((kind) => (store.rowsBy(kind, 'jobId').get(excludingJobId) ?? []).map((record) => record.candidateId)),
+    );
+    const lists = keywords.map((keyword) => candidatesWithKeyword(store, keyword));
+    let positions;
+    if (matchAll) {
+      const [shortest, ...others] = [...lists].sort((a, b) => a.length - b.length);
+      const sets = others.map((list) => new Set(list));
+      positions = shortest.filter((position) => sets.every((set) => set.has(position)));
+    } else {
+      positions = [...new Set(lists.flat())].sort((a, b) => a - b);
+    }
+    const rows = store.candidates.rows();
+    return positions.map((position) => rows[position]).filter((candidate) => !onJob.has(candidate.id));
   });
 }
 
 function quickSearch(kinds) {
   return (_, { searchText, offset, limit }, { store, views }) => {
-    const hits = [];
-    if (kinds.includes('CANDIDATE')) {
-      for (const c of values(store.candidates)) {
-        if (matches(searchText, c.firstName, c.lastName, c.email, c.employerName, c.jobTitle, c.role)) {
-          hits.push(views.searchRecord('CANDIDATE', c));
-        }
+    const hits = function* () {
+      for (const kind of kinds) {
+        const [name, textsOf] = SEARCHES[kind];
+        for (const row of rowsMatching(store, kind, store[name], textsOf, searchText)) yield [kind, name, row.id];
       }
-    }
-    if (kinds.includes('CONTACT')) {
-      for (const c of values(store.contacts)) {
-        const company = store.companies.get(c.companyId);
-        if (matches(searchText, c.firstName, c.lastName, c.email, c.role, company?.name)) hits.push(views.searchRecord('CONTACT', c));
-      }
-    }
-    if (kinds.includes('COMPANY')) {
-      for (const c of values(store.companies)) {
-        if (matches(searchText, c.name, c.legalName, c.address?.city)) hits.push(views.searchRecord('COMPANY', c));
-      }
-    }
-    if (kinds.includes('JOB')) {
-      for (const j of values(store.jobs)) {
-        if (matches(searchText, j.title, store.companies.get(j.companyId)?.name)) hits.push(views.searchRecord('JOB', j));
-      }
-    }
-    if (kinds.includes('OPPORTUNITY')) {
-      for (const o of values(store.opportunities)) {
-        if (matches(searchText, o.name)) hits.push(views.searchRecord('OPPORTUNITY', o));
-      }
-    }
-    return page(hits, { offset, limit });
+    };
+    const result = page(hits(), { offset, limit });
+    return { ...result, items: result.items.map(([kind, name, id]) => views.searchRecord(kind, store[name].get(id))) };
   };
 }
 
@@ -192,9 +213,9 @@ function detail(collection, kind, build) {
 function lookup(collection, fields, build) {
   return (_, args, { store, views }) => {
     const text = args.name ?? args.title;
-    const found = values(store[collection]).filter((record) => matches(text, ...fields.map((field) => record[field])));
+    const found = rowsMatching(store, `${collection} by name`, store[collection], (row) => fields.map((field) => row[field]), text);
     const result = page(found, args);
-    return { ...result, items: result.items.map((record) => build(views, record)) };
+    return { ...result, items: result.items.map((row) => build(views, store[collection].get(row.id))) };
   };
 }
 
@@ -210,7 +231,7 @@ const Query = {
   },
   candidatesByKeyword(_, args, { store, views }) {
     const result = page(candidatesForKeywords(store, args), args);
-    return { ...result, items: result.items.map((candidate) => views.candidate(candidate)) };
+    return { ...result, items: result.items.map((row) => views.candidate(store.candidates.get(row.id))) };
   },
   candidatesByName: lookup('candidates', ['firstName', 'lastName'], (views, record) => views.candidate(record)),
   contactsByName: lookup('contacts', ['firstName', 'lastName'], (views, record) => views.contact(record)),

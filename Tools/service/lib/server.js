@@ -251,7 +251,7 @@ export async function startStandIn(options) {
     } catch {
       throw new HttpError(400, 'The path is not valid percent-encoded text');
     }
-    const attachment = store.documents.get(filePath);
+    const attachment = store.document(filePath);
     if (attachment) {
       if (attachment.version === 'v1') requireFileAccess(req, 'Bearer2');
       if (attachment.version === 'v2') requireFileAccess(req, 'Bearer');
@@ -260,7 +260,7 @@ export async function startStandIn(options) {
       const fileName = asPdf ? attachment.fileName.replace(/(\.[^.]*)?$/, '.pdf') : attachment.fileName;
       return sendBytes(res, 200, type, body, { 'Content-Disposition': `attachment; filename*=UTF-8''${encodeURIComponent(fileName)}` });
     }
-    if (store.images.has(filePath)) {
+    if (store.hasImage(filePath)) {
       const target = movedImageTarget(filePath);
       if (target) return sendJson(res, 302, { location: base + target }, { Location: base + target });
       if (filePath.startsWith('/v2/')) requireFileAccess(req, 'Bearer');
