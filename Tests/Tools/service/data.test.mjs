@@ -14,7 +14,7 @@ import { fileURLToPath } from 'node:url';
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const LIB = path.resolve(HERE, '../../../Tools/service/lib');
 const { Executor } = await import(path.join(LIB, 'executor.js'));
-const { createStore } = await import(path.join(LIB, 'store.js'));
+const { createStore } = await import(path.join(LIB, 'data-sets.js'));
 
 const OPERATIONS_DIR = path.join(HERE, 'operations');
 const documents = Object.fromEntries(
@@ -41,18 +41,19 @@ const MEDIA_TYPES = {
   csv: 'text/csv',
 };
 
-/** Every n-th item of a list, with its first and last: all of it when n is 1. */
-function everyNth(items, n) {
-  if (n <= 1) return items;
-  return items.filter((_, index) => index % n === 0 || index === items.length - 1);
+/** About count items spread evenly over a list, with its first and last: all of it for a shorter list. */
+function spread(items, count) {
+  if (items.length <= count) return items;
+  const stride = items.length / (count - 1);
+  return Array.from({ length: count }, (_, index) => items[Math.min(items.length - 1, Math.round(index * stride))]);
 }
 
 /**
  * Runs the app's documents over the store and collects what is wrong.
  * @param {object} store
- * @param {number} stride 1 checks every record and page; n checks every n-th
+ * @param {number} [most] how many records of each kind to ask for, and pages of each list (a tenth as many): all by default
  */
-async function checkData(store, stride) {
+async function checkData(store, most = Infinity) {
   const executor = new Executor(store);
   const problems = [];
   const users = [...store.users.values()];
@@ -74,7 +75,7 @@ async function checkData(store, stride) {
   async function pages(name, variables, { limit = 50, user, items = (list) => list.items } = {}) {
     const first = await answer(name, { ...variables, offset: 0, limit }, user);
     if (!first) return [];
-    const offsets = everyNth(Array.from({ length: Math.ceil(first.total / limit) }, (_, index) => index * limit), stride);
+    const offsets = spread(Array.from({ length: Math.ceil(first.total / limit) }, (_, index) => index * limit), Math.ceil(most / 10));
     const seen = [];
     for (const offset of offsets) {
       const list = offset === 0 ? first : await answer(name, { ...variables, offset, limit }, user);
@@ -94,7 +95,7 @@ async function checkData(store, stride) {
     attachmentsSeen.push(...(record.projectedAttachments ?? []));
     if (record.projectedTermsAttachment) attachmentsSeen.push(record.projectedTermsAttachment);
   };
-  const ids = (table) => everyNth([...table.keys()], stride);
+  const ids = (table) => spread([...table.keys()], most);
 
   for (const [detail, documentsOf, table] of [
     ['CandidateDetail', 'CandidateDocuments', store.candidates],
@@ -114,7 +115,7 @@ async function checkData(store, stride) {
     const tags = store.jobs.get(id).skillTags;
     if (!job || !tags) continue;
     const matches = await pages('CandidatesByKeyword', { keywords: tags.tags, matchAll: tags.matchAll, excludingJobId: id });
-    if (stride === 1 && matches.length !== job.matchingCandidateCount) {
+    if (most === Infinity && matches.length !== job.matchingCandidateCount) {
       problems.push(`job ${id}: ${matches.length} matches listed, ${job.matchingCandidateCount} counted`);
     }
   }
@@ -145,7 +146,7 @@ async function checkData(store, stride) {
     }
     await pages('FilteredCalendarByDateRange', { start: iso(today - 40 * DAY_MS), end: iso(today + 40 * DAY_MS), overdue: iso(today), includeOverdue: true, timezoneId: 'Europe/London' }, { user, limit: 31 });
   }
-  for (const id of everyNth([...store.tasks.keys()], stride)) await answer('UserTask', { id });
+  for (const id of spread([...store.tasks.keys()], most)) await answer('UserTask', { id });
 
   // The task mutations answer the task they changed, linked to a record of each kind.
   const first = (table) => ({ id: table.keys().next().value });
@@ -171,7 +172,7 @@ async function checkData(store, stride) {
   const added = await answer('AddUserTask', { task });
   const id = added?.value?.id;
   await answer('UpdateUserTask', { task: { ...task, id, title: 'Check the data again', isCompleted: true } });
-  for (const taskId of everyNth([...store.tasks.keys()], stride)) {
+  for (const taskId of spread([...store.tasks.keys()], most)) {
     await answer('UpdateUserTaskCompletion', { ID: taskId, completed: !store.tasks.get(taskId).isCompleted });
   }
   await answer('DeleteUserTask', { ID: id });
@@ -200,7 +201,69 @@ function report(problems) {
 }
 
 test('every record of the sample data answers every app document as the schema says', async () => {
-  const { problems, attachments } = await checkData(createStore({ today: TODAY, base: BASE }), 1);
+  const { problems, attachments } = await checkData(createStore({ today: TODAY, base: BASE }));
   assert.ok(problems.length === 0, report(problems));
   assert.ok(attachments > 10, 'the documents of the records were checked');
+});
+
+test('the CRM-sized data set answers every app document as the schema says, on a sample of its records and pages', async () => {
+  const store = createStore({ today: TODAY, base: BASE, crmSeed: 7 });
+  const { problems, attachments } = await checkData(store, 150);
+  assert.ok(problems.length === 0, report(problems));
+  assert.ok(attachments > 300, 'the documents of the records were checked');
+});
+
+test('the CRM-sized data set has a CRM\'s size, matches and day of tasks, and the same seed makes the same data', async () => {
+  const store = createStore({ today: TODAY, base: BASE, crmSeed: 7 });
+  const executor = new Executor(store);
+  const olivia = store.users.get(101);
+  const ask = async (name, variables) => {
+    const result = await executor.run(documents[name], { variables, operationName: name, user: olivia });
+    assert.equal(result.errors, undefined, `${name}: ${JSON.stringify(result.errors)}`);
+    return Object.values(result.data)[0];
+  };
+
+  assert.ok(store.candidates.size >= 20000, `${store.candidates.size} candidates`);
+  for (const kind of ['companies', 'contacts', 'jobs']) assert.ok(store[kind].size >= 2000, `${store[kind].size} ${kind}`);
+
+  const day = { start: iso(TODAY.getTime()), end: iso(TODAY.getTime() + DAY_MS) };
+  const today = await ask('UserTasksByDateRange', { ...day, overdue: day.start, includeCompleted: true, includeOverdue: false, order: 'DUE_DATE', offset: 0, limit: 50 });
+  assert.equal(today.total, 200, 'a day of 200 tasks');
+  assert.equal(today.items.length, 50);
+
+  // Most jobs match some hundreds of candidates; the first one made matches over a thousand.
+  const jobIds = [...store.jobs.keys()].filter((id) => id >= 510000).slice(0, 100);
+  const counts = [];
+  for (const id of jobIds) counts.push((await ask('JobDetail', { id })).matchingCandidateCount);
+  const sorted = [...counts].sort((a, b) => a - b);
+  const median = sorted[Math.floor(sorted.length / 2)];
+  assert.ok(median >= 100 && median < 1000, `median of ${median} matches a job`);
+  assert.ok(counts[0] >= 1000, `${counts[0]} matches of the first job`);
+  const tags = store.jobs.get(jobIds[0]).skillTags;
+  const deep = await ask('CandidatesByKeyword', { keywords: tags.tags, matchAll: tags.matchAll, excludingJobId: jobIds[0], offset: 950, limit: 50 });
+  assert.equal(deep.items.length, 50, 'the thousandth match');
+
+  // Quick search pages through thousands of hits, never more than a page at a time.
+  const all = await ask('QuickSearchAll', { searchText: 'engineer', offset: 0, limit: 50 });
+  assert.ok(all.total > 5000, `${all.total} hits`);
+  for (const offset of [50, 2500, all.total - 20]) {
+    const hits = await ask('QuickSearchAll', { searchText: 'engineer', offset, limit: 50 });
+    assert.equal(hits.items.length, Math.min(50, all.total - offset), `offset ${offset}`);
+    assert.equal(hits.total, all.total);
+  }
+
+  const again = new Executor(createStore({ today: TODAY, base: BASE, crmSeed: 7 }));
+  const other = new Executor(createStore({ today: TODAY, base: BASE, crmSeed: 8 }));
+  for (const [name, variables] of [
+    ['CandidateDetail', { id: 210123 }],
+    ['CompanyDetail', { id: 410007 }],
+    ['JobDetail', { id: 510042 }],
+    ['QuickSearchContacts', { searchText: 'manager', offset: 100, limit: 20 }],
+  ]) {
+    const answerOf = async (of) => JSON.stringify((await of.run(documents[name], { variables, operationName: name, user: olivia })).data);
+    const first = await answerOf(executor);
+    assert.equal(await answerOf(again), first, `${name} of the same seed`);
+    assert.notEqual(await answerOf(other), first, `${name} of another seed`);
+  }
+  assert.equal(createStore({ today: TODAY, base: BASE }).candidates.size, 126, 'without a seed, the sample data alone');
 });

@@ -613,3 +613,51 @@ test('start and stop manage a stand-in of their own data folder', async () => {
     fs.rmSync(dataDir, { recursive: true, force: true });
   }
 });
+
+test('start serves the CRM-sized data set of the seed in its environment, through every endpoint', async () => {
+  const script = path.join(SERVICE_DIR, 'stand-in.js');
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'stand-in-crm-'));
+  try {
+    const env = { ...process.env, VELLOMAR_STAND_IN_CRM_SEED: '7' };
+    const { stdout } = await run(process.execPath, [script, 'start', '--port', '0', '--data-dir', dataDir], { env });
+    assert.match(stdout, /CRM-sized data set of seed 7/);
+    const { url, caFile } = JSON.parse(fs.readFileSync(path.join(dataDir, 'stand-in.json'), 'utf8'));
+    const ca = fs.readFileSync(caFile);
+    const at = (method, route, options = {}) => request(method, route.startsWith('https://') ? route : `${url}${route}`, { ca, ...options });
+    assert.deepEqual((await at('GET', '/__stand-in/health')).json().dataSet, { name: 'crm', seed: 7 });
+
+    const signedIn = await at('POST', '/connect/token', {
+      headers: { ...BASIC, 'Content-Type': 'application/x-www-form-urlencoded' },
+      body: form({ username: USER, password: PASSWORD, grant_type: 'password', scope: 'read write offline_access' }),
+    });
+    const token = signedIn.json();
+    const ask = async (operationName, variables) => {
+      const response = await at('POST', '/graphql', {
+        headers: { Authorization: sessionToken(token), 'Content-Type': 'application/json' },
+        body: JSON.stringify({ operationName, query: documents[operationName], variables }),
+      });
+      assert.equal(response.status, 200, response.text);
+      const answer = response.json();
+      assert.equal(answer.errors, undefined, JSON.stringify(answer.errors));
+      return Object.values(answer.data)[0];
+    };
+    const hits = await ask('QuickSearchCandidates', { searchText: 'engineer', offset: 3000, limit: 50 });
+    assert.ok(hits.total > 3050, `${hits.total} hits`);
+    assert.equal(hits.items.length, 50);
+
+    const withAvatar = hits.items.find((hit) => hit.avatarUrl);
+    assert.equal((await at('GET', withAvatar.avatarUrl)).status, 200, 'a made record\'s avatar');
+    const { projectedAttachments: [cv] } = await ask('CandidateDocuments', { id: hits.items[0].entityId, offset: 0, limit: 10 });
+    const download = await at('GET', cv.fileUrl, { headers: { Authorization: `Bearer2 ${token.access_token}` } });
+    assert.equal(download.status, 200, `${cv.fileUrl}: ${download.text}`);
+    assert.equal(download.headers['content-type'], cv.fileType);
+    assert.equal((await at('GET', cv.fileUrl.replace('_CV.', '_Other.'), { headers: { Authorization: `Bearer2 ${token.access_token}` } })).status, 404);
+
+    assert.equal((await at('POST', '/__stand-in/reset')).status, 200);
+    assert.deepEqual((await at('GET', '/__stand-in/health')).json().dataSet, { name: 'crm', seed: 7 }, 'a reset makes the same data set again');
+    await run(process.execPath, [script, 'stop', '--data-dir', dataDir]);
+  } finally {
+    await run(process.execPath, [script, 'stop', '--data-dir', dataDir]).catch(() => {});
+    fs.rmSync(dataDir, { recursive: true, force: true });
+  }
+});

@@ -3,27 +3,37 @@
 // through it; the data checks run the app's documents through it in-process.
 
 import { execute, parse, validate } from 'graphql';
-import { attachResolvers } from './resolvers.js';
+import { attachResolvers, indexSteps } from './resolvers.js';
 import { createSchema } from './schema.js';
 import { RecordViews } from './views.js';
+
+// A client sends the same few documents again and again: the last ones
+// prepared are kept, by their text.
+const KEPT_DOCUMENTS = 100;
 
 export class Executor {
   constructor(store) {
     this.schema = attachResolvers(createSchema());
     this.store = store;
     this.views = new RecordViews(store);
+    this.prepared = new Map();
   }
 
   /** The parsed and validated document, or the request errors that refuse it. */
   prepare(query) {
-    let document;
+    const kept = this.prepared.get(query);
+    if (kept) return kept;
+    let prepared;
     try {
-      document = parse(query);
+      const document = parse(query);
+      const errors = validate(this.schema, document);
+      prepared = errors.length ? { errors } : { document };
     } catch (error) {
       return { errors: [error] };
     }
-    const errors = validate(this.schema, document);
-    return errors.length ? { errors } : { document };
+    if (this.prepared.size >= KEPT_DOCUMENTS) this.prepared.delete(this.prepared.keys().next().value);
+    this.prepared.set(query, prepared);
+    return prepared;
   }
 
   /** Executes a prepared document for the signed-in user (a user record of the store). */
@@ -35,6 +45,17 @@ export class Executor {
       operationName: operationName ?? undefined,
       contextValue: { store: this.store, views: this.views, user },
     });
+  }
+
+  /**
+   * Makes the store's indexes one step at a time, each in a turn of its own
+   * so that requests are answered between them; resolves when all are made.
+   */
+  async makeIndexes() {
+    for (const step of indexSteps(this.store)) {
+      await new Promise((resolve) => setImmediate(resolve));
+      step();
+    }
   }
 
   /** Prepares and executes in one step: the result, or { errors } for a refused document. */

@@ -3,7 +3,7 @@
 
 import { GraphQLError } from 'graphql';
 import { checkTimeZone, dayIn, formatDay, instant, midnightIn, nextDay } from './dates.js';
-import { page } from './views.js';
+import { page, pageOfLists } from './views.js';
 
 function badInput(message) {
   return new GraphQLError(message, { extensions: { code: 'BAD_USER_INPUT' } });
@@ -37,21 +37,22 @@ function currentUser(_, __, { store, views, user }) {
   };
 }
 
+/** Each row's text for a search, in lower case, kept until the next reset. */
+function searchTexts(store, name, table, textsOf) {
+  return store.cached(`${name} texts`, () => table.rows().map((row) => textsOf(row, store).filter(Boolean).join(' ').toLowerCase()));
+}
+
 /**
  * The rows of a table whose text takes up every word of a search (each word
- * part of one of the texts, case-insensitive), in table order. Each row's
- * text is kept in lower case until the next reset; the rows found are
- * recalled for the searches made last, so that paging through them scans once.
+ * part of one of the texts, case-insensitive), in table order. The rows found
+ * are recalled for the searches made last, so that paging through them scans once.
  */
 function rowsMatching(store, name, table, textsOf, searchText) {
   const words = wordsOf(searchText);
   if (words.length === 0) return table.rows();
   return store.recall(`${name}: ${words.join(' ')}`, () => {
-    const texts = store.cached(`${name} texts`, () =>
-      table.rows().map((row) => textsOf(row, store).filter(Boolean).join(' ').toLowerCase()),
-    );
-    const rows = table.rows();
-    return rows.filter((_, index) => words.every((word) => texts[index].includes(word)));
+    const texts = searchTexts(store, name, table, textsOf);
+    return table.rows().filter((_, index) => words.every((word) => texts[index].includes(word)));
   });
 }
 
@@ -76,16 +77,40 @@ function keywordTerms(candidate) {
   ].map((term) => term.toLowerCase());
 }
 
-/** Positions (in the candidates' rows) of the candidates with a term that takes up the keyword. */
+/**
+ * The candidates' keyword terms: each different lower-case term with the
+ * positions (in the candidates' rows) of the candidates that have it. Far
+ * fewer terms than candidates exist, so a keyword is looked for in the terms.
+ */
+function keywordIndex(store) {
+  return store.cached('keyword terms', () => {
+    const index = new Map();
+    store.candidates.rows().forEach((candidate, position) => {
+      for (const term of new Set(keywordTerms(candidate))) {
+        if (!index.has(term)) index.set(term, []);
+        index.get(term).push(position);
+      }
+    });
+    return index;
+  });
+}
+
+/** The positions, in order, that at least `least` of the lists hold (each list in order, without repeats). */
+function positionsIn(lists, least, size) {
+  if (lists.length === 1 && least === 1) return lists[0];
+  const counts = new Uint8Array(size);
+  for (const list of lists) for (const position of list) counts[position] += 1;
+  const found = [];
+  for (let position = 0; position < size; position++) if (counts[position] >= least) found.push(position);
+  return found;
+}
+
+/** Positions of the candidates with a term that takes up the keyword. */
 function candidatesWithKeyword(store, keyword) {
   const wanted = keyword.toLowerCase();
   return store.recall(`keyword: ${wanted}`, () => {
-    const terms = store.cached('keyword terms', () => store.candidates.rows().map(keywordTerms));
-    const found = [];
-    terms.forEach((list, position) => {
-      if (list.some((term) => term.includes(wanted))) found.push(position);
-    });
-    return found;
+    const lists = [...keywordIndex(store)].filter(([term]) => term.includes(wanted)).map(([, positions]) => positions);
+    return lists.length ? positionsIn(lists, 1, store.candidates.size) : [];
   });
 }
 
@@ -96,15 +121,8 @@ function candidatesForKeywords(store, { keywords, matchAll, excludingJobId }) {
     const onJob = new Set(
       ['applications', 'placements'].flatMap((kind) => (store.rowsBy(kind, 'jobId').get(excludingJobId) ?? []).map((record) => record.candidateId)),
     );
-    const lists = keywords.map((keyword) => candidatesWithKeyword(store, keyword));
-    let positions;
-    if (matchAll) {
-      const [shortest, ...others] = [...lists].sort((a, b) => a.length - b.length);
-      const sets = others.map((list) => new Set(list));
-      positions = shortest.filter((position) => sets.every((set) => set.has(position)));
-    } else {
-      positions = [...new Set(lists.flat())].sort((a, b) => a - b);
-    }
+    const lists = [...new Set(keywords.map((keyword) => keyword.toLowerCase()))].map((keyword) => candidatesWithKeyword(store, keyword));
+    const positions = positionsIn(lists, matchAll ? lists.length : 1, store.candidates.size);
     const rows = store.candidates.rows();
     return positions.map((position) => rows[position]).filter((candidate) => !onJob.has(candidate.id));
   });
@@ -112,14 +130,15 @@ function candidatesForKeywords(store, { keywords, matchAll, excludingJobId }) {
 
 function quickSearch(kinds) {
   return (_, { searchText, offset, limit }, { store, views }) => {
-    const hits = function* () {
-      for (const kind of kinds) {
-        const [name, textsOf] = SEARCHES[kind];
-        for (const row of rowsMatching(store, kind, store[name], textsOf, searchText)) yield [kind, name, row.id];
-      }
+    const found = kinds.map((kind) => {
+      const [name, textsOf] = SEARCHES[kind];
+      return rowsMatching(store, kind, store[name], textsOf, searchText);
+    });
+    const result = pageOfLists(found, { offset, limit });
+    return {
+      ...result,
+      items: result.items.map(([index, row]) => views.searchRecord(kinds[index], store[SEARCHES[kinds[index]][0]].get(row.id))),
     };
-    const result = page(hits(), { offset, limit });
-    return { ...result, items: result.items.map(([kind, name, id]) => views.searchRecord(kind, store[name].get(id))) };
   };
 }
 
@@ -210,13 +229,39 @@ function detail(collection, kind, build) {
   };
 }
 
-function lookup(collection, fields, build) {
+// What the look-ups by name look in, by collection.
+const LOOKUPS = {
+  candidates: ['firstName', 'lastName'],
+  contacts: ['firstName', 'lastName'],
+  companies: ['name'],
+  jobs: ['title'],
+};
+
+const lookupTexts = (collection) => (row) => LOOKUPS[collection].map((field) => row[field]);
+
+function lookup(collection, build) {
   return (_, args, { store, views }) => {
-    const text = args.name ?? args.title;
-    const found = rowsMatching(store, `${collection} by name`, store[collection], (row) => fields.map((field) => row[field]), text);
+    const found = rowsMatching(store, `${collection} by name`, store[collection], lookupTexts(collection), args.name ?? args.title);
     const result = page(found, args);
     return { ...result, items: result.items.map((row) => build(views, store[collection].get(row.id))) };
   };
+}
+
+/**
+ * The steps that make the indexes the queries use, to run one by one while
+ * the stand-in is idle after a start or a reset, so that no request waits
+ * for them on a large data set.
+ */
+export function indexSteps(store) {
+  return [
+    ...Object.entries(SEARCHES).map(([kind, [name, textsOf]]) => () => searchTexts(store, kind, store[name], textsOf)),
+    ...Object.keys(LOOKUPS).map((collection) => () => searchTexts(store, `${collection} by name`, store[collection], lookupTexts(collection))),
+    () => keywordIndex(store),
+    () => store.rowsBy('applications', 'jobId'),
+    () => store.rowsBy('applications', 'candidateId'),
+    () => store.rowsBy('placements', 'jobId'),
+    () => store.rowsBy('companies', 'parentId'),
+  ];
 }
 
 const Query = {
@@ -233,10 +278,10 @@ const Query = {
     const result = page(candidatesForKeywords(store, args), args);
     return { ...result, items: result.items.map((row) => views.candidate(store.candidates.get(row.id))) };
   },
-  candidatesByName: lookup('candidates', ['firstName', 'lastName'], (views, record) => views.candidate(record)),
-  contactsByName: lookup('contacts', ['firstName', 'lastName'], (views, record) => views.contact(record)),
-  companiesByName: lookup('companies', ['name'], (views, record) => views.company(record)),
-  jobsByTitle: lookup('jobs', ['title'], (views, record) => views.job(record)),
+  candidatesByName: lookup('candidates', (views, record) => views.candidate(record)),
+  contactsByName: lookup('contacts', (views, record) => views.contact(record)),
+  companiesByName: lookup('companies', (views, record) => views.company(record)),
+  jobsByTitle: lookup('jobs', (views, record) => views.job(record)),
   quickSearchAll: quickSearch(['CANDIDATE', 'CONTACT', 'COMPANY', 'JOB', 'OPPORTUNITY']),
   quickSearchCandidates: quickSearch(['CANDIDATE']),
   quickSearchCompanies: quickSearch(['COMPANY']),

@@ -6,12 +6,13 @@ import fs from 'node:fs';
 import https from 'node:https';
 import path from 'node:path';
 import { checkSignInLinkRequest, OAuthError, Sessions, splitAuthorization } from './auth.js';
+import { createStore } from './data-sets.js';
 import { formatDay, localDay, startOfDay } from './dates.js';
 import { Executor } from './executor.js';
 import { FAULT_HEADER, FaultError, FaultRules, parseFault } from './faults.js';
 import { avatarImage, documentBody } from './files.js';
 import { helpPage } from './help.js';
-import { movedImageTarget, SampleStore } from './store.js';
+import { movedImageTarget } from './store.js';
 import { ensureCertificates } from './tls.js';
 
 const MAX_BODY_BYTES = 1024 * 1024;
@@ -86,10 +87,11 @@ function maskedForm(body) {
  * @param {number} [options.port] port, 0 for any free one
  * @param {Date} [options.today] the day relative sample dates count from
  * @param {number} [options.tokenLifetime] access token lifetime in seconds
+ * @param {number|null} [options.crmSeed] serve the CRM-sized data set made from this seed instead of the sample data
  * @param {() => void} [options.onShutdown] called after the admin shutdown request closed the server
  */
 export async function startStandIn(options) {
-  const { dataDir, host = '127.0.0.1', port = 8443, today = new Date(), tokenLifetime = 3600, onShutdown = () => {} } = options;
+  const { dataDir, host = '127.0.0.1', port = 8443, today = new Date(), tokenLifetime = 3600, crmSeed = null, onShutdown = () => {} } = options;
   if (!LOOPBACK_HOSTS.has(host)) {
     throw new Error(`The stand-in listens on loopback addresses only (${[...LOOPBACK_HOSTS].join(', ')}), not on "${host}"`);
   }
@@ -127,7 +129,7 @@ export async function startStandIn(options) {
     };
     switch (`${req.method} ${route}`) {
       case 'GET /health':
-        return sendJson(res, 200, { status: 'ok', url: base, caFile, today: formatDay(localDay(store.today)) });
+        return sendJson(res, 200, { status: 'ok', url: base, caFile, today: formatDay(localDay(store.today)), dataSet: store.dataSet });
       case 'GET /faults':
         return sendJson(res, 200, faults.list());
       case 'POST /faults': {
@@ -144,6 +146,7 @@ export async function startStandIn(options) {
         return sendJson(res, 200, []);
       case 'POST /reset':
         store.reset();
+        executor.makeIndexes();
         faults.clear();
         journal.length = 0;
         return sendJson(res, 200, { status: 'reset' });
@@ -366,8 +369,9 @@ export async function startStandIn(options) {
   });
   const address = server.address();
   base = `https://${address.family === 'IPv6' ? `[${address.address}]` : address.address}:${address.port}`;
-  store = new SampleStore({ today: startOfDay(today), base });
+  store = createStore({ today: startOfDay(today), base, crmSeed });
   executor = new Executor(store);
+  executor.makeIndexes();
 
   return { url: base, port: address.port, caFile, store, close: closeServer };
 }

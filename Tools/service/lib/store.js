@@ -137,11 +137,18 @@ export class SampleStore {
    * @param {string} options.base the stand-in's origin, such as "https://127.0.0.1:8443"
    * @param {string} [options.dataDir] folder of the JSON files
    */
-  constructor({ today, base, dataDir = SAMPLE_DATA_DIR }) {
+  constructor(options) {
+    const { today, base, dataDir = SAMPLE_DATA_DIR } = options;
+    this.options = options;
     this.today = today;
     this.base = base;
     this.dataDir = dataDir;
     this.reset();
+  }
+
+  /** Which data set the store holds, as the health endpoint tells it. */
+  get dataSet() {
+    return { name: 'sample' };
   }
 
   /** Loads the sample data again, dropping every change made since. */
@@ -286,9 +293,4 @@ export class SampleStore {
 export function movedImageTarget(imagePath) {
   const prefix = '/public/avatars/moved/';
   return imagePath.startsWith(prefix) ? `/public/avatars/${imagePath.slice(prefix.length)}` : null;
-}
-
-/** The store of the stand-in's data set. */
-export function createStore({ today, base }) {
-  return new SampleStore({ today, base });
 }

@@ -10,23 +10,29 @@ function fullName(person) {
   return [person.firstName, person.lastName].filter(Boolean).join(' ');
 }
 
-/**
- * One page of a list: the items from offset, at most limit of them, and how
- * many the list holds. The list is an array, or any iterable, which is run
- * through to count it but keeps only the page's items.
- */
-export function page(items, { offset, limit }) {
+function checkPage({ offset, limit }) {
   if (offset < 0 || limit < 0) {
     throw new GraphQLError('offset and limit must not be negative', { extensions: { code: 'BAD_USER_INPUT' } });
   }
-  if (Array.isArray(items)) return { items: items.slice(offset, offset + limit), offset, limit, total: items.length };
-  const picked = [];
-  let total = 0;
-  for (const item of items) {
-    if (total >= offset && picked.length < limit) picked.push(item);
-    total += 1;
-  }
-  return { items: picked, offset, limit, total };
+}
+
+/** One page of a list: the items from offset, at most limit of them, and how many the list holds. */
+export function page(items, { offset, limit }) {
+  checkPage({ offset, limit });
+  return { items: items.slice(offset, offset + limit), offset, limit, total: items.length };
+}
+
+/** One page of several lists read one after the other, without joining them: each item as [index of its list, item]. */
+export function pageOfLists(lists, { offset, limit }) {
+  checkPage({ offset, limit });
+  const items = [];
+  let start = 0;
+  lists.forEach((list, index) => {
+    const from = Math.max(offset - start, 0);
+    for (let at = from; at < list.length && items.length < limit; at++) items.push([index, list[at]]);
+    start += list.length;
+  });
+  return { items, offset, limit, total: start };
 }
 
 function activityOf(store, id) {
