@@ -152,7 +152,11 @@ function userTasksByDateRange(_, args, { store, views, user }) {
   const { start, end } = rangeOf(args);
   const overdue = instant(args.overdue);
   const showOverdue = args.includeOverdue && start <= overdue && overdue < end;
-  const startOf = (task) => (task.startAt ? instant(task.startAt) : Number.NaN);
+  const starts = new Map();
+  const startOf = (task) => {
+    if (!starts.has(task)) starts.set(task, task.startAt ? instant(task.startAt) : Number.NaN);
+    return starts.get(task);
+  };
   const selected = values(store.tasks).filter((task) => {
     if (!task.assigneeIds.includes(user.id)) return false;
     if (task.isCompleted && !args.includeCompleted) return false;

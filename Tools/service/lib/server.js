@@ -110,6 +110,11 @@ export async function startStandIn(options) {
     if (journal.length > JOURNAL_SIZE) journal.shift();
   }
 
+  function makeIndexes() {
+    const started = performance.now();
+    executor.makeIndexes().then(() => console.log(`Indexes of the data made in ${Math.round(performance.now() - started)} ms`));
+  }
+
   function closeServer() {
     return new Promise((resolve) => {
       server.close(() => resolve());
@@ -146,7 +151,7 @@ export async function startStandIn(options) {
         return sendJson(res, 200, []);
       case 'POST /reset':
         store.reset();
-        executor.makeIndexes();
+        makeIndexes();
         faults.clear();
         journal.length = 0;
         return sendJson(res, 200, { status: 'reset' });
@@ -371,7 +376,7 @@ export async function startStandIn(options) {
   base = `https://${address.family === 'IPv6' ? `[${address.address}]` : address.address}:${address.port}`;
   store = createStore({ today: startOfDay(today), base, crmSeed });
   executor = new Executor(store);
-  executor.makeIndexes();
+  makeIndexes();
 
   return { url: base, port: address.port, caFile, store, close: closeServer };
 }

@@ -14,9 +14,11 @@ import { RecordTable } from './table.js';
 
 const SAMPLE_DATA_DIR = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'sample-data');
 
-const ADDRESS_TEXT_FIELDS = ['id', 'name', 'state', 'country', 'countryCode', 'city', 'postalCode', 'street', 'phone', 'fax', 'url'];
 const DOCUMENT_VERSIONS = new Set(['v1', 'v2', 'public']);
-const RECALLED_ANSWERS = 64;
+// The answers recalled: at most so many, holding at most so many items in all.
+const RECALLED_ANSWERS = 512;
+const RECALLED_ITEMS = 2000000;
+const sizeOf = (answer) => (Array.isArray(answer) ? answer.length : 1);
 
 function readJson(dir, name) {
   return JSON.parse(fs.readFileSync(path.join(dir, `${name}.json`), 'utf8'));
@@ -37,11 +39,25 @@ function materialise(value, today, base) {
 /** A complete address (every text field present) or null. */
 function completeAddress(address) {
   if (!address) return null;
-  const full = Object.fromEntries(ADDRESS_TEXT_FIELDS.map((field) => [field, address[field] ?? '']));
-  // The street lines and the postal code: clients add the city, state and
-  // country themselves.
-  full.lines = address.lines ?? [full.street, full.postalCode].filter(Boolean);
-  return full;
+  const text = (field) => address[field] ?? '';
+  const street = text('street');
+  const postalCode = text('postalCode');
+  return {
+    id: text('id'),
+    name: text('name'),
+    state: text('state'),
+    country: text('country'),
+    countryCode: text('countryCode'),
+    city: text('city'),
+    postalCode,
+    street,
+    phone: text('phone'),
+    fax: text('fax'),
+    url: text('url'),
+    // The street lines and the postal code: clients add the city, state and
+    // country themselves.
+    lines: address.lines ?? [street, postalCode].filter(Boolean),
+  };
 }
 
 /** The candidates of the pool: one per first and last name, after the sample candidates. */
@@ -175,6 +191,7 @@ export class SampleStore {
     this.interviews = byId(load('interviews'));
     this.indexes = new Map();
     this.answers = new Map();
+    this.recalledItems = 0;
     Object.assign(this, this.makeTables(records));
     this.addSchedule();
     this.nextTaskId = Math.max(...this.tasks.keys()) + 1;
@@ -208,7 +225,12 @@ export class SampleStore {
     let answer = this.answers.get(key);
     if (answer === undefined) {
       answer = build();
-      if (this.answers.size >= RECALLED_ANSWERS) this.answers.delete(this.answers.keys().next().value);
+      this.recalledItems += sizeOf(answer);
+      while (this.answers.size >= RECALLED_ANSWERS || (this.answers.size && this.recalledItems > RECALLED_ITEMS)) {
+        const [oldest, dropped] = this.answers.entries().next().value;
+        this.answers.delete(oldest);
+        this.recalledItems -= sizeOf(dropped);
+      }
     } else {
       this.answers.delete(key);
     }

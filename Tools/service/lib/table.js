@@ -6,7 +6,11 @@
 // Lists and indexes read rows, not records: a row holds the fields that they
 // scan, under the record's own names. A given record is its own row; a
 // generated record's row is made once, the first time the rows are read, and
-// the full record is made from it on every get().
+// its full record is made from it when asked for and kept among the ones
+// asked for last.
+
+// How many made records a table keeps.
+const KEPT_RECORDS = 2000;
 
 export class RecordTable {
   /**
@@ -21,6 +25,7 @@ export class RecordTable {
     this.given = new Map(records.map((record) => [record.id, record]));
     this.generated = generated;
     this.rowList = null;
+    this.made = new Map();
   }
 
   get size() {
@@ -43,7 +48,16 @@ export class RecordTable {
     const record = this.given.get(id);
     if (record) return record;
     const n = this.position(id);
-    return n < 0 ? undefined : this.generated.record(this.madeRow(n));
+    if (n < 0) return undefined;
+    let made = this.made.get(id);
+    if (made) {
+      this.made.delete(id);
+    } else {
+      made = this.generated.record(this.madeRow(n));
+      if (this.made.size >= KEPT_RECORDS) this.made.delete(this.made.keys().next().value);
+    }
+    this.made.set(id, made);
+    return made;
   }
 
   /** The row of a record, or undefined. */
