@@ -60,17 +60,18 @@ function options() {
   }
   const { values, positionals } = parsed;
   if (values.help || positionals.length !== 1) fail(USAGE);
-  const number = (name, min, max, text = values[name]) => {
+  const number = (name, min, max, text = values[name], label = `--${name}`) => {
     const value = Number(text);
     if (!/^\d+$/.test(String(text).trim()) || !Number.isInteger(value) || value < min || value > max) {
-      fail(`--${name} needs a whole number from ${min} to ${max}`);
+      fail(`${label} needs a whole number from ${min} to ${max}`);
     }
     return value;
   };
   // Only start reads the environment: the runs of the tests and window flows
   // keep to the sample data whatever the shell they came from holds.
   const command = positionals[0];
-  const crmSeed = values['crm-seed'] ?? (command === 'start' ? process.env[CRM_SEED_VARIABLE] || undefined : undefined);
+  const fromEnvironment = values['crm-seed'] === undefined && command === 'start' && Boolean(process.env[CRM_SEED_VARIABLE]);
+  const crmSeed = fromEnvironment ? process.env[CRM_SEED_VARIABLE] : values['crm-seed'];
   return {
     command,
     host: values.host,
@@ -78,7 +79,7 @@ function options() {
     dataDir: path.resolve(values['data-dir']),
     today: values.today,
     tokenLifetime: number('token-lifetime', 1, 365 * 24 * 3600),
-    crmSeed: crmSeed === undefined ? null : number('crm-seed', 0, 2 ** 32 - 1, crmSeed),
+    crmSeed: crmSeed === undefined ? null : number('crm-seed', 0, 2 ** 32 - 1, crmSeed, fromEnvironment ? CRM_SEED_VARIABLE : undefined),
   };
 }
 
