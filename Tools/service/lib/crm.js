@@ -547,8 +547,11 @@ class CrmGenerator {
   task(id, { r, tables, assigneeIds, days, minutes, isCompleted }) {
     const { words } = this;
     const pickOf = (kind) => CRM_SIZE[kind].firstId + r.int(CRM_SIZE[kind].count);
-    const candidate = tables.candidates.row(pickOf('candidates'));
-    const job = tables.jobs.row(pickOf('jobs'));
+    const kind = r.pick(['candidate', 'job', 'contact', 'company', 'application', 'placement', 'opportunity', null]);
+    // An application's or a placement's task is about its candidate and job.
+    const pipeline = kind === 'application' || kind === 'placement' ? tables[`${kind}s`].row(pickOf(`${kind}s`)) : null;
+    const candidate = tables.candidates.row(pipeline?.candidateId ?? pickOf('candidates'));
+    const job = tables.jobs.row(pipeline?.jobId ?? pickOf('jobs'));
     const contact = tables.contacts.row(CRM_SIZE.contacts.firstId + (job.companyId - CRM_SIZE.companies.firstId));
     const company = tables.companies.row(job.companyId);
     const title = r
@@ -557,14 +560,13 @@ class CrmGenerator {
       .replace('{contact}', person(contact))
       .replace('{company}', company.name)
       .replace('{job}', job.title);
-    const kind = r.pick(['candidate', 'job', 'contact', 'company', 'application', 'placement', 'opportunity', null]);
     const primary = {
       candidate: candidate.id,
       job: job.id,
       contact: contact.id,
       company: company.id,
-      application: pickOf('applications'),
-      placement: pickOf('placements'),
+      application: pipeline?.id,
+      placement: pipeline?.id,
       opportunity: pickOf('opportunities'),
     };
     const isAllDay = minutes === null;
@@ -581,8 +583,8 @@ class CrmGenerator {
       completedAt: isCompleted ? this.at(Math.min(days, 0), 18) : null,
       priority: r.pick(['HIGH', 'MEDIUM', 'LOW', null]),
       primaryRecord: kind ? { [kind]: primary[kind] } : null,
-      candidates: kind === 'candidate' || kind === 'application' ? [candidate.id] : null,
-      jobs: kind === 'job' ? [job.id] : null,
+      candidates: kind === 'candidate' || pipeline ? [candidate.id] : null,
+      jobs: kind === 'job' || pipeline ? [job.id] : null,
       contacts: kind === 'contact' ? [contact.id] : null,
       companies: kind === 'contact' || kind === 'company' ? [company.id] : null,
       applications: kind === 'application' ? [primary.application] : null,
