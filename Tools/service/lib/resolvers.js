@@ -98,7 +98,7 @@ function keywordIndex(store) {
 /** The positions, in order, that at least `least` of the lists hold (each list in order, without repeats). */
 function positionsIn(lists, least, size) {
   if (lists.length === 1 && least === 1) return lists[0];
-  const counts = new Uint8Array(size);
+  const counts = new Uint32Array(size);
   for (const list of lists) for (const position of list) counts[position] += 1;
   const found = [];
   for (let position = 0; position < size; position++) if (counts[position] >= least) found.push(position);
