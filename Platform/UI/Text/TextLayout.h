@@ -61,6 +61,10 @@ class TextLayout {
   // lines are drawn into a rectangle at the origin `width` wide; none off
   // the characters, and for text left out by truncation.
   std::optional<std::int64_t> characterIndex(CGPoint point, CGFloat width) const;
+  // Where a caret before the character at `offset` (UTF-16) stands: a
+  // zero-width rectangle one line high, in the coordinates above; past the last line break, at the
+  // start of the line below. None where the lines are truncated.
+  std::optional<CGRect> caretRect(std::int64_t offset, CGFloat width) const;
 
  private:
   struct Impl;
