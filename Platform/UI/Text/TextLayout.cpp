@@ -591,6 +591,14 @@ std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) 
                 strong.height / double(PANGO_SCALE)};
 }
 
+int TextLayout::unknownGlyphCount() const {
+  int count = 0;
+  for (const Impl::Piece& piece : impl_->pieces) {
+    count += pango_layout_get_unknown_glyphs_count(piece.layout.get());
+  }
+  return count;
+}
+
 CGSize TextLayout::size() const {
   return impl_->size;
 }

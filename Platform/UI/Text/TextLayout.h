@@ -50,6 +50,8 @@ class TextLayout {
   int lineCount() const;
   // True when lines or characters of the text are left out.
   bool isTruncated() const;
+  // How many characters shown no font had a glyph for (drawn as boxes).
+  int unknownGlyphCount() const;
   // Distance of the first and last line's baseline from the top.
   CGFloat firstBaseline() const;
   CGFloat lastBaseline() const;

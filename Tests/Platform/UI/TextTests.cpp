@@ -379,6 +379,38 @@ TEST(LabelTest, LabelWideSettingsRestyleAttributedTextButLeavePlainTextBare) {
   EXPECT_EQ(plain->accessibilityLabel(), "Plain");
 }
 
+// Names in Chinese, Japanese, Korean, Arabic and Hebrew find glyphs behind
+// Inter in the fonts fontconfig falls back on (none is drawn as a box), and
+// right-to-left names read from the right: their first letter stands
+// right of their last.
+TEST(TextLayoutTest, NamesInOtherScriptsFindGlyphsAndRightToLeftReadsFromTheRight) {
+  struct Case {
+    const char* name;
+    bool rightToLeft;
+  };
+  const Case cases[] = {
+      {"Grace Liu", false},  {"王秀英", false}, {"山田 花子", false},  {"김민준", false},
+      {"محمد الأحمد", true}, {"דוד כהן", true}, {"Dr דוד כהן", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextLayout::Style style;
+    style.font = UIFont::systemFont(17);
+    const NSAttributedString text(c.name);
+    const TextLayout layout(text, style);
+    EXPECT_EQ(layout.unknownGlyphCount(), 0);
+    EXPECT_GT(layout.size().width, 0);
+    const auto first = layout.caretRect(0, layout.size().width);
+    const auto last = layout.caretRect(text.length(), layout.size().width);
+    ASSERT_TRUE(first && last);
+    if (c.rightToLeft) {
+      EXPECT_GT(first->minX(), last->minX());
+    } else {
+      EXPECT_LT(first->minX(), last->minX());
+    }
+  }
+}
+
 // A caret's place in laid-out lines: before a character, on the line it
 // is on, and past a final line break at the start of the line below.
 TEST(TextLayoutTest, ACaretStandsBeforeItsCharacterOnItsLine) {
