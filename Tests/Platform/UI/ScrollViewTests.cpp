@@ -9,6 +9,7 @@
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIScrollView.h"
+#include "Platform/UI/UITapGestureRecognizer.h"
 #include "Platform/UI/UITextView.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Platform/UI/Printing.h"
@@ -342,6 +343,17 @@ TEST(ScrollViewTest, ADragFromAControlScrollsAndCancelsTheControlsTouch) {
   UITesting::drag(*f.window, {100, 250}, {100, 150});
   EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{0, 0}));
   EXPECT_EQ(sent, (std::vector<std::string>{"up"}));
+
+  // A tap recogniser above that lets touches through (a screen's tap that
+  // ends editing) leaves the drag to the scroll view.
+  f.scrollView->setCanCancelContentTouches(true);
+  auto tap = std::make_shared<UITapGestureRecognizer>();
+  tap->setCancelsTouchesInView(false);
+  f.window->addGestureRecognizer(tap);
+  sent.clear();
+  UITesting::drag(*f.window, {100, 250}, {100, 150}, 8);
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{0, 100}));
+  EXPECT_EQ(sent, (std::vector<std::string>{"cancel"}));
 }
 
 // A horizontal carousel inside a vertical list: sideways drags move the
