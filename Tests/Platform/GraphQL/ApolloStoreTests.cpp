@@ -122,6 +122,10 @@ using ExitQuery = MeQuery<1>;
 // exit destroys. (Under the address sanitizer a description freed by exit
 // stops the process with a report.)
 TEST(ApolloStoreDeathTests, AWorkerPublishingWhileTheProcessExitsReadsNothingFreed) {
+  // In a process of its own (run again for this test alone): a forked child
+  // would miss the other tests' threads, which the leak checker then takes
+  // for leaks.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         // Registered before the descriptions are first made, so run after
