@@ -70,6 +70,9 @@ fixtures() {
 options() {
   case "$1" in
     HtmlTextFuzzer | LinkDetectionFuzzer) echo -max_len=4096 ;;
+    # Poppler reads the whole file; a file name is at most a few hundred bytes.
+    PDFDocumentFuzzer) echo -max_len=65536 ;;
+    DocumentFileChecksFuzzer) echo -max_len=256 ;;
     GraphQLAnswerFuzzer) echo -max_len=32768 ;;
     # The record publishers print a line for each detail call.
     RecordAnswersFuzzer) echo -max_len=32768 -close_fd_mask=1 ;;

@@ -41,6 +41,13 @@ unsigned daysInMonth(std::int64_t year, unsigned month) {
   return month == 2 && leap ? 29 : days[month - 1];
 }
 
+// A zone's offset as the text writes it: in whole minutes (a zone's local
+// mean time may have seconds too). The writer and a reader of text without
+// a zone both take it so, so that a text says the instant it was written for.
+int writtenOffset(const TimeZone& zone, Date date) {
+  return zone.secondsFromGMT(date) / 60 * 60;
+}
+
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
@@ -105,14 +112,32 @@ class Reader {
 
 }  // namespace
 
+double ISO8601DateFormatter::maximumInterval(Options options) {
+  // Every millisecond: up to 2^40 seconds a double's grain is a quarter of
+  // one, so that the few roundings between the text, a Date (which counts
+  // from 2001) and the text again stay under half of one.
+  if (options.contains(Options::withFractionalSeconds)) return 1'099'511'627'776.0;
+  // Seven-digit years whatever the zone's offset (at most 18 hours).
+  return static_cast<double>((daysFromCivil(9'999'999, 12, 31) - 1) * 86'400);
+}
+
 std::string ISO8601DateFormatter::string(Date date) const {
   const Options& o = options_;
-  if (!(std::fabs(date.timeIntervalSince1970()) <= maximumWrittenInterval)) return {};
-  int offset = timeZone_.secondsFromGMT(date);
-  auto millis =
-      static_cast<std::int64_t>(std::llround((date.timeIntervalSince1970() + offset) * 1000.0));
-  std::int64_t days = floorDiv(millis, 86'400'000);
-  std::int64_t msOfDay = millis - days * 86'400'000;
+  const double since1970 = date.timeIntervalSince1970();
+  if (!(std::fabs(since1970) <= maximumInterval())) return {};
+  const int offset = writtenOffset(timeZone_, date);
+  // In whole seconds and milliseconds, in integers: a double's product
+  // would lose the last second at large years.
+  auto seconds = static_cast<std::int64_t>(std::floor(since1970));
+  auto millisOfSecond =
+      static_cast<std::int64_t>(std::llround((since1970 - static_cast<double>(seconds)) * 1000.0));
+  if (millisOfSecond == 1000) {
+    ++seconds;
+    millisOfSecond = 0;
+  }
+  const std::int64_t local = seconds + offset;
+  const std::int64_t days = floorDiv(local, 86'400);
+  const std::int64_t msOfDay = (local - days * 86'400) * 1000 + millisOfSecond;
   Civil civil = civilFromDays(days);
 
   bool hasDate = o.contains(Options::withYear) || o.contains(Options::withMonth) ||
@@ -233,11 +258,19 @@ std::optional<Date> ISO8601DateFormatter::date(std::string_view text) const {
   }
   if (!reader.atEnd()) return std::nullopt;
 
-  double local = static_cast<double>(daysFromCivil(year, month, day)) * 86400.0 + hour * 3600 +
-                 minute * 60 + second + fraction;
-  if (offset) return Date::fromTimeIntervalSince1970(local - *offset);
-  // No zone in the text: the wall-clock time in the formatter's zone.
-  Date guess = Date::fromTimeIntervalSince1970(local);
-  Date first = guess - timeZone_.secondsFromGMT(guess);
-  return guess - timeZone_.secondsFromGMT(first);
+  // Whole seconds in integers, the fraction added once.
+  const std::int64_t local =
+      daysFromCivil(year, month, day) * 86'400 + hour * 3600 + minute * 60 + second;
+  Date read;
+  if (offset) {
+    read = Date::fromTimeIntervalSince1970(static_cast<double>(local - *offset) + fraction);
+  } else {
+    // No zone in the text: the wall-clock time in the formatter's zone.
+    Date guess = Date::fromTimeIntervalSince1970(static_cast<double>(local) + fraction);
+    Date first = guess - writtenOffset(timeZone_, guess);
+    read = guess - writtenOffset(timeZone_, first);
+  }
+  // What the writer would not write is not read either.
+  if (!(std::fabs(read.timeIntervalSince1970()) <= maximumInterval())) return std::nullopt;
+  return read;
 }

@@ -16,12 +16,16 @@
 // Writing uses the formatter's time zone (GMT unless set), with "Z" for GMT
 // and a signed offset otherwise; fractional seconds are exactly three digits.
 // Years before 0000 and after 9999 take ISO 8601's expanded form ("-0001",
-// "+10000"). A date that is not finite or lies further than
-// `maximumWrittenInterval` from 1970 (about three million years) has no text:
-// writing it gives the empty string.
+// "+10000"). A date that is not finite or lies further from 1970 than
+// `maximumInterval(options)` has no text: writing it gives the empty string.
+// That is up to the end of year 9,999,999 less a day (seven-digit years in
+// any zone), or with `withFractionalSeconds` about 34,800 years (2^40
+// seconds), as far as a Date keeps every millisecond.
 // Reading requires the fields the options name (with `withFractionalSeconds`
-// a fraction, without it none) and takes years as written, expanded or not.
-// The zone is read as "Z", "+hh:mm" or "+hhmm". Unreadable text gives none.
+// a fraction, without it none) and takes years as written, expanded or not
+// (up to seven digits); a date further out than the writer writes is
+// refused, so that every date read is written again. The zone is read as
+// "Z", "+hh:mm" or "+hhmm". Unreadable text gives none.
 class ISO8601DateFormatter {
  public:
   struct Options {
@@ -57,7 +61,9 @@ class ISO8601DateFormatter {
   const TimeZone& timeZone() const { return timeZone_; }
   void setTimeZone(TimeZone timeZone) { timeZone_ = std::move(timeZone); }
 
-  static constexpr double maximumWrittenInterval = 1e14;
+  // The furthest a written or read date lies from 1970, in seconds.
+  static double maximumInterval(Options options);
+  double maximumInterval() const { return maximumInterval(options_); }
 
   // Empty for a date that cannot be written (see above).
   std::string string(Date date) const;

@@ -7,6 +7,7 @@
 #include <unicode/utext.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -137,6 +138,17 @@ bool localizedCaseInsensitiveContains(std::string_view text, std::string_view ot
   return toICU(text).foldCase().indexOf(needle) >= 0;
 }
 
+std::size_t asciiCaseInsensitiveFind(std::string_view text, std::string_view target,
+                                     std::size_t from) {
+  if (from > text.size()) return std::string_view::npos;
+  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  const auto found =
+      std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), target.begin(),
+                  target.end(), [&](char a, char b) { return fold(a) == fold(b); });
+  return found == text.end() && !target.empty() ? std::string_view::npos
+                                                : static_cast<std::size_t>(found - text.begin());
+}
+
 std::string trimmingCharacters(std::string_view text, const CharacterSet& set) {
   auto length = static_cast<int32_t>(text.size());
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
@@ -161,6 +173,11 @@ std::string trimmingCharacters(std::string_view text, const CharacterSet& set) {
 
 std::optional<std::string> addingPercentEncoding(std::string_view text,
                                                  const CharacterSet& allowed) {
+  if (!isValidUTF8(text)) return std::nullopt;
+  return addingPercentEncodingOfBytes(text, allowed);
+}
+
+std::string addingPercentEncodingOfBytes(std::string_view text, const CharacterSet& allowed) {
   static constexpr char hex[] = "0123456789ABCDEF";
   std::string result;
   result.reserve(text.size());
@@ -168,8 +185,7 @@ std::optional<std::string> addingPercentEncoding(std::string_view text,
   for (int32_t i = 0; i < length;) {
     int32_t start = i;
     UChar32 c = nextCodePoint(text, i);
-    if (c < 0) return std::nullopt;
-    if (allowed.contains(static_cast<char32_t>(c))) {
+    if (c >= 0 && allowed.contains(static_cast<char32_t>(c))) {
       result.append(
           text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
       continue;
@@ -184,7 +200,11 @@ std::optional<std::string> addingPercentEncoding(std::string_view text,
   return result;
 }
 
-std::optional<std::string> removingPercentEncoding(std::string_view text) {
+namespace {
+
+// The bytes of "%XX" sequences; with `strict`, none for a malformed one,
+// else a malformed one stays as it stands.
+std::optional<std::string> percentDecoded(std::string_view text, bool strict) {
   auto hexValue = [](char c) -> int {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -198,14 +218,46 @@ std::optional<std::string> removingPercentEncoding(std::string_view text) {
       result += text[i];
       continue;
     }
-    if (i + 2 >= text.size()) return std::nullopt;
-    int high = hexValue(text[i + 1]);
-    int low = hexValue(text[i + 2]);
-    if (high < 0 || low < 0) return std::nullopt;
+    const int high = i + 2 < text.size() ? hexValue(text[i + 1]) : -1;
+    const int low = i + 2 < text.size() ? hexValue(text[i + 2]) : -1;
+    if (high < 0 || low < 0) {
+      if (strict) return std::nullopt;
+      result += text[i];
+      continue;
+    }
     result += static_cast<char>(high * 16 + low);
     i += 2;
   }
-  if (!isValidUTF8(result)) return std::nullopt;
+  return result;
+}
+
+}  // namespace
+
+std::optional<std::string> removingPercentEncoding(std::string_view text) {
+  std::optional<std::string> result = percentDecoded(text, true);
+  if (!result || !isValidUTF8(*result)) return std::nullopt;
+  return result;
+}
+
+std::string removingPercentEncodingOfBytes(std::string_view text) {
+  return *percentDecoded(text, false);
+}
+
+std::string stringDecodingUTF8(std::string_view bytes) {
+  if (isValidUTF8(bytes)) return std::string(bytes);
+  std::string result;
+  result.reserve(bytes.size() + 8);
+  const auto length = static_cast<int32_t>(bytes.size());
+  for (int32_t i = 0; i < length;) {
+    const int32_t start = i;
+    const UChar32 c = nextCodePoint(bytes, i);
+    if (c < 0) {
+      result += "\uFFFD";
+    } else {
+      result.append(
+          bytes.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+    }
+  }
   return result;
 }
 

@@ -37,6 +37,11 @@ std::string capitalized(std::string_view text, const Locale& locale);
 // Case-insensitive comparisons (full case folding).
 bool caseInsensitiveEquals(std::string_view a, std::string_view b);
 bool localizedCaseInsensitiveContains(std::string_view text, std::string_view other);
+// Where `target` first occurs in `text` at or after `from`, ASCII letters
+// matched in either case (as markup's names are); npos when it does not.
+// Takes time linear in the text for a short target and copies nothing.
+std::size_t asciiCaseInsensitiveFind(std::string_view text, std::string_view target,
+                                     std::size_t from = 0);
 
 // The text in Unicode normalisation form C (canonical composition): "e" and
 // a combining acute accent become the one letter "é". Two texts are
@@ -54,6 +59,16 @@ std::optional<std::string> addingPercentEncoding(std::string_view text,
 // "%XX" sequences decoded; none when one is malformed or the result is not
 // valid UTF-8.
 std::optional<std::string> removingPercentEncoding(std::string_view text);
+// For bytes that need not be text (a file system path): every character
+// outside `allowed`, and every byte of no valid UTF-8 character, written as
+// "%XX"; and back, "%XX" decoded to its byte whatever the bytes make, a "%"
+// without two hex digits left as it stands.
+std::string addingPercentEncodingOfBytes(std::string_view bytes, const CharacterSet& allowed);
+std::string removingPercentEncodingOfBytes(std::string_view text);
+// The text of UTF-8 bytes with each ill-formed sequence replaced by U+FFFD,
+// so that bytes that are not text can still be shown (the platform's
+// `String(decoding:as: UTF8.self)`).
+std::string stringDecodingUTF8(std::string_view bytes);
 
 // Plain-text edits.
 std::vector<std::string> componentsSeparatedBy(std::string_view text, std::string_view separator);

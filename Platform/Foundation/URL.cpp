@@ -222,8 +222,10 @@ URL URL::fileURLWithPath(std::string_view path, bool isDirectory) {
     absolute = (std::filesystem::current_path() / std::filesystem::path(absolute)).string();
   }
   if (isDirectory && !absolute.ends_with('/')) absolute += '/';
-  std::string encoded = encodedPathPart(absolute).value_or("/");
-  std::string text = "file://" + encoded;
+  // A path's bytes are kept whether or not they are text: each byte of no
+  // UTF-8 character is written as "%XX" like any other outside the set.
+  std::string text =
+      "file://" + addingPercentEncodingOfBytes(absolute, CharacterSet::urlPathAllowed());
   auto parts = parse(text);
   return URL(text, parts ? *parts : Parts{});
 }
@@ -256,8 +258,12 @@ std::optional<int> URL::port() const {
   return std::stoi(*parts_.port);
 }
 
+std::string URL::decodedPath(std::string_view part) const {
+  return isFileURL() ? removingPercentEncodingOfBytes(part) : decoded(part);
+}
+
 std::string URL::path() const {
-  std::string path = decoded(parts_.path);
+  std::string path = decodedPath(parts_.path);
   if (path.size() > 1 && path.ends_with('/')) path.pop_back();
   return path;
 }
@@ -274,7 +280,7 @@ std::vector<std::string> URL::pathComponents() const {
   const std::string& path = parts_.path;
   if (path.starts_with('/')) components.emplace_back("/");
   for (const auto& segment : componentsSeparatedBy(path, "/")) {
-    if (!segment.empty()) components.push_back(decoded(segment));
+    if (!segment.empty()) components.push_back(decodedPath(segment));
   }
   return components;
 }

@@ -24,7 +24,9 @@ class URL {
   // The reference resolved against a base ("../b" against "http://h/a/c").
   static std::optional<URL> fromString(std::string_view text, const URL& relativeTo);
   // A file URL for an absolute or relative (to the working directory) path;
-  // a directory URL ends in "/".
+  // a directory URL ends in "/". The path's bytes are kept, text or not: a
+  // file URL's path and components give them back (stringDecodingUTF8 makes
+  // a name that is no text one to show).
   static URL fileURLWithPath(std::string_view path, bool isDirectory = false);
 
   const std::string& absoluteString() const { return text_; }
@@ -34,7 +36,8 @@ class URL {
   // Without the brackets of an IPv6 address.
   std::optional<std::string> host() const;
   std::optional<int> port() const;
-  // The decoded path; "" when the URL has none.
+  // The decoded path (a file URL's as the bytes it was made from); "" when
+  // the URL has none.
   std::string path() const;
   std::optional<std::string> query() const;
   std::optional<std::string> fragment() const;
@@ -76,6 +79,9 @@ class URL {
     std::optional<std::string> fragment;
   };
   static std::optional<Parts> parse(std::string_view text);
+  // A part of the path decoded: a file URL's to its bytes, whatever they
+  // make; any other's as text (as it stands when it does not decode).
+  std::string decodedPath(std::string_view part) const;
   static std::string compose(const Parts& parts);
   URL(std::string text, Parts parts) : text_(std::move(text)), parts_(std::move(parts)) {}
   URL withPath(std::string path) const;

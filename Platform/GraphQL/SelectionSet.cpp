@@ -5,13 +5,14 @@
 #include <nlohmann/json.hpp>
 
 DataDict::DataDict() {
-  // An empty object of no document.
-  static const DataValue empty = [] {
+  // An empty object of no document, never destroyed (as the selection sets'
+  // descriptions): other threads may make one while the process exits.
+  static const DataValue& empty = *new DataValue([] {
     DataDocumentBuilder builder;
     builder.startObject();
     builder.endObject();
     return builder.lastValue();
-  }();
+  }());
   object_ = std::shared_ptr<const DataValue>(std::shared_ptr<const DataValue>(), &empty);
 }
 

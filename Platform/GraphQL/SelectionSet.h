@@ -293,11 +293,13 @@ concept SelectionSetType =
   { S::selections() } -> std::convertible_to<GraphQLSelections>;
 };
 
-// The description of S, built once on first use.
+// The description of S, built once on first use and never destroyed: work on
+// other threads (a result written to the store) may still read it while the
+// process exits and destroys its statics.
 template <SelectionSetType S>
 const SelectionSetSchema& selectionSetSchema() {
-  static const SelectionSetSchema schema(S::parentType, S::selections(),
-                                         graphQLSchemaInfo<typename S::Schema>());
+  static const SelectionSetSchema& schema = *new SelectionSetSchema(
+      S::parentType, S::selections(), graphQLSchemaInfo<typename S::Schema>());
   return schema;
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "Platform/Foundation/String.h"
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIImage.h"
@@ -275,7 +276,8 @@ void UIDocumentPickerViewController::updateHeader() {
       }
     }
   }
-  titleLabel_->setText(title);
+  // A folder's name that is no text shows with replacement characters.
+  titleLabel_->setText(stringDecodingUTF8(title));
   upButton_->setHidden(!parentFolder());
   emptyLabel_->setHidden(listing_ || !entries_.empty());
   for (std::size_t i = 0; i < placeButtons_.size() && i < places_.size(); ++i) {
@@ -330,7 +332,7 @@ std::shared_ptr<UITableViewCell> UIDocumentPickerViewController::cellForRowAt(
     UITableView& tableView, const IndexPath& indexPath) {
   auto cell = tableView.dequeueReusableCell(kEntryCell, indexPath);
   const Entry& entry = entries_.at(static_cast<std::size_t>(indexPath.row));
-  cell->textLabel()->setText(entry.name);
+  cell->textLabel()->setText(stringDecodingUTF8(entry.name));
   cell->textLabel()->setLineBreakMode(NSLineBreakMode::byTruncatingMiddle);
   cell->detailTextLabel()->setText(entry.isDirectory ? "Folder" : sizeText(entry.size));
   cell->detailTextLabel()->setTextColor(UIColor::secondaryLabel());

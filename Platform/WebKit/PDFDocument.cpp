@@ -61,29 +61,70 @@ CGSize PDFDocument::pageSize(int index) const {
   return pageSizes_[static_cast<std::size_t>(index)];
 }
 
+namespace {
+
+// Cairo draws into no image wider or taller than this many pixels.
+constexpr double kMaxSide = 32767;
+// A page drawn at more pixels than this is drawn smaller: a page's bitmap
+// stays a few tens of megabytes however its page is shaped.
+constexpr double kMaxPixels = 16.0 * 1024 * 1024;
+
+// The scale at most `scale` at which a page of `size` points fits both
+// limits; zero when the page has no drawable size.
+double fittingScale(CGSize size, double scale) {
+  const double width = size.width, height = size.height;
+  if (!std::isfinite(width) || !std::isfinite(height) || !std::isfinite(scale)) return 0;
+  if (width <= 0 || height <= 0 || scale <= 0) return 0;
+  double fitted = std::min({scale, kMaxSide / width, kMaxSide / height});
+  fitted = std::min(fitted, std::sqrt(kMaxPixels / (width * height)));
+  return fitted;
+}
+
+// Whole pixels for a length, not rounded up for a product's last bit.
+int pixels(double points, double scale) {
+  return static_cast<int>(std::clamp(std::ceil(points * scale - 1e-6), 1.0, kMaxSide));
+}
+
+}  // namespace
+
 UIImage::Bitmap PDFDocument::render(int index, CGFloat scale) const {
   UIImage::Bitmap bitmap;
-  if (index < 0 || index >= pageCount() || scale <= 0) return bitmap;
+  if (index < 0 || index >= pageCount()) return bitmap;
   const CGSize size = pageSize(index);
-  const int width = std::max(1, static_cast<int>(std::ceil(size.width * scale)));
-  const int height = std::max(1, static_cast<int>(std::ceil(size.height * scale)));
-  PopplerPage* page = poppler_document_get_page(handle_->document, index);
-  if (!page) return bitmap;
+  // A page too large to draw at the scale asked for is drawn whole at the
+  // largest scale that fits; its bitmap is then smaller than asked.
+  const double drawn = fittingScale(size, scale);
+  if (drawn <= 0) return bitmap;
+  const int width = pixels(size.width, drawn);
+  const int height = pixels(size.height, drawn);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return bitmap;
+  }
+  PopplerPage* page = poppler_document_get_page(handle_->document, index);
+  if (!page) {
+    cairo_surface_destroy(surface);
+    return bitmap;
+  }
   cairo_t* cairo = cairo_create(surface);
   cairo_set_source_rgb(cairo, 1, 1, 1);
   cairo_paint(cairo);
-  cairo_scale(cairo, scale, scale);
+  cairo_scale(cairo, drawn, drawn);
   poppler_page_render(page, cairo);
   cairo_destroy(cairo);
   cairo_surface_flush(surface);
   g_object_unref(page);
 
+  const unsigned char* rows = cairo_image_surface_get_data(surface);
+  if (!rows) {
+    cairo_surface_destroy(surface);
+    return bitmap;
+  }
   bitmap.width = width;
   bitmap.height = height;
   bitmap.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   const int stride = cairo_image_surface_get_stride(surface);
-  const unsigned char* rows = cairo_image_surface_get_data(surface);
   for (int y = 0; y < height; ++y) {
     std::memcpy(
         bitmap.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),

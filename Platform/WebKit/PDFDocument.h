@@ -28,8 +28,10 @@ class PDFDocument {
   CGSize pageSize(int index) const;
   const std::vector<CGSize>& pageSizes() const { return pageSizes_; }
 
-  // The page drawn on white at `scale` pixels per point; an empty bitmap
-  // for an index out of range.
+  // The page drawn on white at `scale` pixels per point, or whole at a
+  // smaller scale when the page would be too many pixels at that one (more
+  // than 32,767 either way or 16 megapixels in all); an empty bitmap for an
+  // index out of range or a page without a size.
   UIImage::Bitmap render(int index, CGFloat scale) const;
 
  private:

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/String.h"
 #include "Platform/Foundation/URLOpener.h"
 #include "Platform/Net/URLError.h"
 #include "Platform/Net/URLResponse.h"
@@ -56,27 +57,6 @@ std::string essence(const std::optional<std::string>& mimeType) {
   return type;
 }
 
-// The text of an HTML page without its markup, for web views that were
-// given no renderer: tags, comments, scripts and styles leave no text.
-WKWebViewConfiguration::RenderedHTML plainRendering(const std::string& html) {
-  std::string text;
-  std::size_t at = 0;
-  while (at < html.size()) {
-    const std::size_t open = html.find('<', at);
-    text.append(html, at, open == std::string::npos ? std::string::npos : open - at);
-    if (open == std::string::npos) break;
-    const std::string rest = lowercase(html.substr(open, 8));
-    std::string closing = ">";
-    if (rest.starts_with("<!--")) closing = "-->";
-    if (rest.starts_with("<script")) closing = "</script>";
-    if (rest.starts_with("<style")) closing = "</style>";
-    const std::size_t end = lowercase(html.substr(open)).find(closing);
-    if (end == std::string::npos) break;
-    at = open + end + closing.size();
-  }
-  return {NSAttributedString(text), 8};
-}
-
 // What a load's bytes turned out to be, made on the work queue.
 struct PlainText {
   std::string text;
@@ -120,6 +100,27 @@ void WKWebViewConfiguration::setDefaultHTMLRenderer(HTMLRenderer renderer) {
 WKWebViewConfiguration::HTMLRenderer WKWebViewConfiguration::defaultHTMLRenderer() {
   std::lock_guard lock(rendererMutex());
   return defaultRenderer();
+}
+
+WKWebViewConfiguration::RenderedHTML WKWebViewConfiguration::plainTextRendering(
+    const std::string& html) {
+  std::string text;
+  std::size_t at = 0;
+  while (at < html.size()) {
+    const std::size_t open = html.find('<', at);
+    text.append(html, at, open == std::string::npos ? std::string::npos : open - at);
+    if (open == std::string::npos) break;
+    const std::string rest = lowercase(html.substr(open, 8));
+    std::string_view closing = ">";
+    if (rest.starts_with("<!--")) closing = "-->";
+    if (rest.starts_with("<script")) closing = "</script>";
+    if (rest.starts_with("<style")) closing = "</style>";
+    // Searched in place from the tag: the page is read once, whatever it holds.
+    const std::size_t end = asciiCaseInsensitiveFind(html, closing, open + 1);
+    if (end == std::string::npos) break;
+    at = end + closing.size();
+  }
+  return {NSAttributedString(text), 8};
 }
 
 // ---- Content views
@@ -261,7 +262,9 @@ WKWebView::WKWebView(const CGRect& frame, WKWebViewConfiguration configuration)
       scrollView_(std::make_shared<UIScrollView>(CGRect{{0, 0}, frame.size})) {
   if (!configuration_.htmlRenderer)
     configuration_.htmlRenderer = WKWebViewConfiguration::defaultHTMLRenderer();
-  if (!configuration_.htmlRenderer) configuration_.htmlRenderer = plainRendering;
+  if (!configuration_.htmlRenderer) {
+    configuration_.htmlRenderer = WKWebViewConfiguration::plainTextRendering;
+  }
   setBackgroundColor(UIColor::white());
   scrollView_->setContentInsetAdjustmentBehavior(
       UIScrollView::ContentInsetAdjustmentBehavior::never);

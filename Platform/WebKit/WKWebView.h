@@ -98,6 +98,10 @@ struct WKWebViewConfiguration {
   // The renderer of web views made without one.
   static void setDefaultHTMLRenderer(HTMLRenderer renderer);
   static HTMLRenderer defaultHTMLRenderer();
+  // The renderer of web views when there is no default either: the page's
+  // text without its markup (tags, comments, scripts and styles leave no
+  // text), read once from front to back.
+  static RenderedHTML plainTextRendering(const std::string& html);
 };
 
 // A view that shows a web page, a PDF document or an image inside its own

@@ -2,9 +2,9 @@
 // formatter's options, the service's date-times and dates, the sample
 // data's pattern, JSON dates by each strategy) and writes any instant in
 // every form the app writes (ISO 8601 in any zone, the service's form, the
-// display formats). A date that was read writes again, and an instant
-// written in the service's form reads back within a millisecond while its
-// year has four digits.
+// display formats). A date that was read writes again and reads back as the
+// same instant, and an instant written in the service's form reads back
+// within a millisecond while its year has four digits.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -76,7 +76,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ISO8601DateFormatter formatter(options & 0x0FF7u);
   if (auto zone = TimeZone::fromSecondsFromGMT(offset)) formatter.setTimeZone(*zone);
-  if (auto read = formatter.date(text)) (void)formatter.string(*read);
+  if (auto read = formatter.date(text)) {
+    // What the reader takes the writer writes, and that reads back as the
+    // same instant (to the millisecond the writer keeps).
+    const std::string written = formatter.string(*read);
+    fuzzsupport::check(!written.empty(), "a date read has no text");
+    const auto again = formatter.date(written);
+    fuzzsupport::check(again.has_value(), "a date read and written does not read back");
+    fuzzsupport::check(std::fabs(*again - *read) <= 0.0006,
+                       "a date read and written reads back as another instant");
+  }
   (void)formatter.string(instant);
 
   // The service's forms.

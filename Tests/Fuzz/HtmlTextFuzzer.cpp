@@ -1,14 +1,18 @@
 // Turns any text into styled text as a record's HTML summary is turned into
-// a label's text, and walks the runs of the result. Run with a cap on the
-// input's length (scripts/fuzz.sh): the time is checked per input.
+// a label's text, and walks the runs of the result; then draws it as the
+// web views draw a page, with the app's renderer (with and without the
+// summary's headers) and without one. Run with a cap on the input's length
+// (scripts/fuzz.sh): the time is checked per input.
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "Platform/UI/NSAttributedString.h"
 #include "Platform/UI/UIFont.h"
+#include "Platform/WebKit/WKWebView.h"
 #include "Tests/Fuzz/FuzzSupport.h"
 #include "VellomarMobile/Configuration/HtmlParser.h"
 #include "VellomarMobile/Configuration/WebViewText.h"
@@ -25,6 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       });
   fuzzsupport::check(covered == text.length(), "the runs do not cover the styled text");
   (void)text.string();
-  (void)WebViewText::htmlStringWithFormat(html);
+  const std::string page = WebViewText::htmlStringWithFormat(html);
+  for (const std::string* drawn : std::initializer_list<const std::string*>{&html, &page}) {
+    const auto rendered = WebViewText::renderedHTML(*drawn);
+    fuzzsupport::check(rendered.text.length() <= static_cast<std::int64_t>(drawn->size()) * 4 + 8,
+                       "a page draws more text than it holds");
+  }
+  const auto plain = WKWebViewConfiguration::plainTextRendering(html);
+  fuzzsupport::check(plain.text.length() <= static_cast<std::int64_t>(html.size()),
+                     "a page's plain text is longer than the page");
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -22,8 +23,10 @@
 // every operation reads it or returns a new state.
 //
 // Paging: a list asks the service for `limit` records at `offset` and adds
-// each page with `append`; it asks for the next page, at offset + limit with
-// the same filter, only while `finishedLoading()` is false.
+// each page with `append`; it asks for the next page, at `nextOffset()` with
+// the same filter, only while `finishedLoading()` is false. The service's
+// offsets, limits and totals are 32-bit: a page whose numbers go outside
+// that range (`pagingFault`) ends the paging with the records it brought.
 //
 //   using State = SearchState<std::string, SearchRecord, std::string>;
 //   State state = State::searching{};
@@ -37,13 +40,15 @@ class SearchState {
  public:
   // One section of found records: its key (none for a section without one),
   // the records loaded so far, its title, a filter flag carried with it, and
-  // the number of records the service holds for it, loaded or not.
+  // the number of records the service holds for it, loaded or not, less
+  // those the list has left out so far (`dropped`).
   struct SearchResultSection {
     std::optional<Value> value;
     std::vector<Record> records{};
     std::string title{};
     bool hasFilter = false;
     std::int64_t total = 0;
+    std::int64_t dropped = 0;
 
     friend bool operator==(const SearchResultSection&, const SearchResultSection&) = default;
   };
@@ -94,7 +99,11 @@ class SearchState {
     Filter filter{};
     std::int64_t offset = 0;
     std::int64_t limit = 0;
+    // The service's total.
     std::int64_t total = 0;
+    // The page's records the list left out (of a kind it cannot show): the
+    // total counts them, and those of the pages before, no more.
+    std::int64_t dropped = 0;
   };
 
   // A page for a list of several sections.
@@ -115,6 +124,41 @@ class SearchState {
   };
 
   std::variant<recent, found, none, searching> value = none{};
+
+  // The largest offset, limit or total the service means: a 32-bit signed
+  // integer.
+  static constexpr std::int64_t largestPagingNumber = std::numeric_limits<std::int32_t>::max();
+
+  // Why a page's numbers cannot be paged on, for the error the list reports:
+  // an offset, limit or total below 0 or above `largestPagingNumber`, or a
+  // next page's offset above it. None when they can.
+  static std::optional<std::string> pagingFault(std::int64_t offset, std::int64_t limit,
+                                                std::int64_t total) {
+    const auto inRange = [](std::int64_t number) {
+      return number >= 0 && number <= largestPagingNumber;
+    };
+    if (!inRange(offset) || !inRange(limit) || !inRange(total) ||
+        offset > largestPagingNumber - limit) {
+      return "a page's offset " + std::to_string(offset) + ", limit " + std::to_string(limit) +
+             " or total " + std::to_string(total) + " is outside the service's range";
+    }
+    return std::nullopt;
+  }
+  static std::optional<std::string> pagingFault(const Page& page) {
+    return pagingFault(page.offset, page.limit, page.total);
+  }
+  // For several sections, the total is the sum of theirs, each in range.
+  static std::optional<std::string> pagingFault(const SectionedPage& page) {
+    std::int64_t total = 0;
+    for (const auto& section : page.resultSections) {
+      if (section.total < 0 || section.total > largestPagingNumber) {
+        total = section.total;
+        break;
+      }
+      total += section.total;
+    }
+    return pagingFault(page.offset, page.limit, total);
+  }
 
   SearchState() = default;
   template <class Case>
@@ -157,6 +201,10 @@ class SearchState {
     auto f = std::get_if<found>(&value);
     return f ? f->result.limit : 0;
   }
+  // Where the page after the last one added starts. While the paging goes
+  // on (not `finishedLoading()`) the held page's numbers had no paging
+  // fault, so this is within the service's range too.
+  std::int64_t nextOffset() const { return offset() + limit(); }
 
   // The sections to show; recent records show as one section titled
   // "Searching" without a key.
@@ -178,7 +226,7 @@ class SearchState {
   // as empty).
   bool isEmpty() const { return std::holds_alternative<found>(value) ? total() == 0 : true; }
   bool isSearching() const { return std::holds_alternative<searching>(value); }
-  // Whether every record there is has been loaded.
+  // Whether every record there is has been loaded, or the paging ended.
   bool finishedLoading() const {
     return std::holds_alternative<found>(value) ? count() >= total() : true;
   }
@@ -280,7 +328,8 @@ class SearchState {
   // takes the page's records (after its own, or instead of them on a
   // refresh), title, filter flag and total. Other cases start from one empty
   // section (recent records are dropped). Records are not compared: a page
-  // appended twice is held twice.
+  // appended twice is held twice. A page with a paging fault keeps its
+  // records and ends the paging: the total is then the records held.
   SearchState append(Page page) const {
     std::vector<SearchResultSection> sections;
     if (auto f = std::get_if<found>(&value)) sections = f->result.sections;
@@ -288,13 +337,16 @@ class SearchState {
     SearchResultSection& first = sections.front();
     if (page.isRefresh) {
       first.records = std::move(page.records);
+      first.dropped = page.dropped;
     } else {
       first.records.insert(first.records.end(), std::make_move_iterator(page.records.begin()),
                            std::make_move_iterator(page.records.end()));
+      first.dropped += page.dropped;
     }
     first.title = std::move(page.title);
     first.hasFilter = page.hasFilter;
-    first.total = page.total;
+    const std::int64_t held = size(first.records);
+    first.total = pagingFault(page) ? held : std::max(held, page.total - first.dropped);
     return found{
         SearchResult{std::move(sections), std::move(page.filter), page.offset, page.limit}};
   }
@@ -303,7 +355,10 @@ class SearchState {
   // section whose index `sectionOf` gives. A later page (an offset above the
   // held one) adds to the held sections and keeps their totals; any other
   // page starts from the page's result sections. A missing section is added
-  // with the key and total of the result section at its position.
+  // with the key and total of the result section at its position. A page
+  // with a paging fault in its offset, limit or the sum of its totals keeps
+  // its records and ends the paging: each section's total is then the
+  // records it holds.
   SearchState append(SectionedPage page,
                      const std::function<std::size_t(const Record&)>& sectionOf) const {
     std::vector<SearchResultSection> sections;
@@ -325,6 +380,9 @@ class SearchState {
         sections.push_back(std::move(added));
       }
       sections[index].records.push_back(std::move(record));
+    }
+    if (pagingFault(page)) {
+      for (auto& section : sections) section.total = size(section.records);
     }
     return found{
         SearchResult{std::move(sections), std::move(page.filter), page.offset, page.limit}};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Platform/Foundation/URLComponents.h"
+#include "Platform/Foundation/URLOpener.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Networking/NetworkDiagnostics.h"
 
@@ -70,7 +71,8 @@ void open(const URL& url) {
 }
 
 void openWebURL(const URL& url) {
-  const std::optional<std::string> scheme = url.scheme();
+  // Schemes compare in either case ("HTTPS://" is a web address too).
+  const std::optional<std::string> scheme = URLOpener::schemeOf(url);
   if (scheme != "http" && scheme != "https") return;
   open(url);
 }

@@ -149,10 +149,14 @@ TEST(ISO8601DateFormatterTest, WritesDistantYearsExpandedReadsThemBackAndRefuses
     EXPECT_EQ(plain.date(c.text), Date::fromTimeIntervalSince1970(c.since1970)) << c.text;
   }
   // The furthest dates written are read back; a sign needs four digits at least.
-  for (double furthest : {-ISO8601DateFormatter::maximumWrittenInterval,
-                          ISO8601DateFormatter::maximumWrittenInterval}) {
-    Date date = Date::fromTimeIntervalSince1970(std::floor(furthest));
-    EXPECT_EQ(fractional.date(fractional.string(date)), date) << fractional.string(date);
+  for (const ISO8601DateFormatter* formatter : {&plain, &fractional}) {
+    const double furthest = formatter->maximumInterval();
+    for (double since1970 : {-furthest, furthest}) {
+      const Date date = Date::fromTimeIntervalSince1970(since1970);
+      const std::string text = formatter->string(date);
+      EXPECT_NE(text, "") << since1970;
+      EXPECT_EQ(formatter->date(text), date) << text;
+    }
   }
   for (const char* bad : {"-001-12-31T00:00:00Z", "+999-01-01T00:00:00Z", "--0001-01-01T00:00:00Z",
                           "+-0001-01-01T00:00:00Z", "-12345678-01-01T00:00:00Z"}) {
@@ -160,13 +164,57 @@ TEST(ISO8601DateFormatterTest, WritesDistantYearsExpandedReadsThemBackAndRefuses
   }
   for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(),
                      -std::numeric_limits<double>::infinity(), 1e300, -1e300, 1e16, -9.3e15,
-                     ISO8601DateFormatter::maximumWrittenInterval * 1.01}) {
+                     plain.maximumInterval() * 1.01}) {
     EXPECT_EQ(plain.string(Date::fromTimeIntervalSince1970(bad)), "") << bad;
     EXPECT_EQ(fractional.string(Date::fromTimeIntervalSince1970(bad)), "") << bad;
   }
-  EXPECT_NE(
-      plain.string(Date::fromTimeIntervalSince1970(-ISO8601DateFormatter::maximumWrittenInterval)),
-      "");
+}
+
+// What the reader takes the writer writes again, to the second and the
+// millisecond, out to seven-digit years; what it would not write the reader
+// refuses.
+TEST(ISO8601DateFormatterTest, EveryDateReadIsWrittenBackTheSame) {
+  using Options = ISO8601DateFormatter::Options;
+  ISO8601DateFormatter plain;
+  ISO8601DateFormatter fractional(Options::withInternetDateTime | Options::withFractionalSeconds);
+  struct Case {
+    const ISO8601DateFormatter* formatter;
+    const char* text;
+    const char* written;  // null: refused
+  };
+  const Case cases[] = {
+      {&plain, "+3200000-01-01T00:00:00Z", "+3200000-01-01T00:00:00Z"},
+      {&plain, "+9999999-12-29T23:59:59Z", "+9999999-12-29T23:59:59Z"},
+      {&plain, "-9990000-01-01T00:00:00Z", "-9990000-01-01T00:00:00Z"},
+      {&plain, "+300000-06-30T23:59:59Z", "+300000-06-30T23:59:59Z"},
+      {&plain, "+287000-12-31T23:59:59+10:00", "+287000-12-31T13:59:59Z"},
+      {&plain, "+9999999-12-31T23:59:59Z", nullptr},
+      {&fractional, "+30000-06-30T23:59:59.999Z", "+30000-06-30T23:59:59.999Z"},
+      {&fractional, "-30000-01-01T00:00:00.001Z", "-30000-01-01T00:00:00.001Z"},
+      {&fractional, "2023-04-05T23:59:59.9996Z", "2023-04-06T00:00:00.000Z"},
+      {&fractional, "+300000-06-30T23:59:59.999Z", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Date> read = c.formatter->date(c.text);
+    if (!c.written) {
+      EXPECT_FALSE(read.has_value()) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(read.has_value()) << c.text;
+    EXPECT_EQ(c.formatter->string(*read), c.written) << c.text;
+  }
+  // A zone whose offset has seconds (a local mean time) is written in whole
+  // minutes, with and without the offset in the text, so that the text
+  // reads back as the instant it was written for.
+  const TimeZone mean = *TimeZone::fromSecondsFromGMT(19 * 60 + 32);
+  const Date instant = Date::fromTimeIntervalSince1970(-1'500'000'000);
+  for (const std::uint32_t options :
+       {Options::withInternetDateTime,
+        Options::withFullDate | Options::withTime | Options::withColonSeparatorInTime}) {
+    ISO8601DateFormatter formatter(options);
+    formatter.setTimeZone(mean);
+    EXPECT_EQ(formatter.date(formatter.string(instant)), instant) << formatter.string(instant);
+  }
 }
 
 TEST(ISO8601DateFormatterTest, ReadsZOrAnOffsetAndRefusesAnythingElse) {

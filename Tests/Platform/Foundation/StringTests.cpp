@@ -99,6 +99,26 @@ TEST(StringTest, SplitsReplacesAndChecksText) {
   EXPECT_FALSE(isValidUTF8("\xED\xA0\x80"));  // an encoded surrogate
 }
 
+TEST(StringTest, FindsMarkupNamesInEitherCase) {
+  struct Case {
+    std::string_view text, target;
+    std::size_t from, expected;
+  };
+  const Case cases[] = {
+      {"<p>x</SCRIPT>", "</script", 0, 4},
+      {"</Script></script>", "</script", 1, 9},
+      {"</scrip", "</script", 0, std::string_view::npos},
+      {"abc", "b", 3, std::string_view::npos},
+      {"abc", "b", 4, std::string_view::npos},
+      // Only ASCII letters fold: bytes of other characters match as they stand.
+      {"\xc3\x89t\xc3\xa9", "\xc3\xa9", 0, 3},
+      {"[", "{", 0, std::string_view::npos},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(asciiCaseInsensitiveFind(c.text, c.target, c.from), c.expected) << c.text;
+  }
+}
+
 TEST(StringWithFormatTest, SubstitutesPlaceholdersSafely) {
   struct Case {
     const char* format;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Platform/Foundation/Data.h"
+#include "Platform/Foundation/String.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/Foundation/URLComponents.h"
 #include "Platform/Foundation/UUID.h"
@@ -116,6 +120,41 @@ TEST(URLTest, ResolvesReferencesAndMakesFileURLs) {
   EXPECT_TRUE(file.isFileURL());
   EXPECT_EQ(file.path(), "/tmp/my file.txt");
   EXPECT_TRUE(URL::fileURLWithPath("/tmp", true).hasDirectoryPath());
+}
+
+// A file's path keeps its bytes whether or not they are UTF-8; only a name
+// to show has replacement characters, and no path becomes another one.
+TEST(URLTest, FileURLsKeepThePathsBytes) {
+  struct Case {
+    std::string path;
+    bool isDirectory;
+    std::string lastComponent, shown;
+  };
+  const std::vector<Case> cases = {
+      {"/home/ann/r\xe9sum\xe9.pdf", false, "r\xe9sum\xe9.pdf", "r\uFFFDsum\uFFFD.pdf"},
+      {"/home/ann/r\xc3\xa9sum\xc3\xa9.pdf", false, "r\xc3\xa9sum\xc3\xa9.pdf",
+       "r\xc3\xa9sum\xc3\xa9.pdf"},
+      {"/home/ann/caf\xe9", true, "caf\xe9", "caf\uFFFD"},
+      {"/tmp/\xff\xfe 100%25 #1?.txt", false, "\xff\xfe 100%25 #1?.txt",
+       "\uFFFD\uFFFD 100%25 #1?.txt"},
+      // A character cut short is one replacement character.
+      {"/tmp/a\xe2\x82", false, "a\xe2\x82", "a\uFFFD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const URL url = URL::fileURLWithPath(c.path, c.isDirectory);
+    EXPECT_TRUE(url.isFileURL());
+    EXPECT_EQ(url.path(), c.path);
+    EXPECT_EQ(url.lastPathComponent(), c.lastComponent);
+    EXPECT_EQ(url.hasDirectoryPath(), c.isDirectory);
+    EXPECT_TRUE(isValidUTF8(url.absoluteString()));
+    EXPECT_EQ(stringDecodingUTF8(url.lastPathComponent()), c.shown);
+    EXPECT_TRUE(isValidUTF8(stringDecodingUTF8(url.lastPathComponent())));
+    // Read back from its text, it is the same path.
+    const auto reread = URL::fromString(url.absoluteString());
+    ASSERT_TRUE(reread.has_value());
+    EXPECT_EQ(reread->path(), c.path);
+  }
 }
 
 TEST(URLComponentsTest, ReadsAndBuildsQueries) {

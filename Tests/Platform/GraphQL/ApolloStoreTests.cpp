@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include "Platform/GraphQL/ApolloStore.h"
 #include "Platform/GraphQL/GraphQLExecutor.h"
 #include "Tests/Platform/GraphQL/TestSchema.h"
@@ -76,7 +80,10 @@ struct KeyedSchema {
   }
 };
 
-struct KeyedQuery : GraphQLQuery {
+// A query for a Person with an id; each `Use` is a type of its own, with
+// selection sets' descriptions of its own.
+template <int Use>
+struct MeQuery : GraphQLQuery {
   static constexpr std::string_view operationName = "Keyed";
   static const std::string& operationDocument() {
     static const std::string document =
@@ -96,6 +103,7 @@ struct KeyedQuery : GraphQLQuery {
     static GraphQLSelections selections() { return {GraphQLField::of<Me>("me")}; }
   };
 };
+using KeyedQuery = MeQuery<0>;
 
 TEST(ApolloStoreTests, SchemaIdentityReplacesThePath) {
   ApolloStore store;
@@ -104,6 +112,36 @@ TEST(ApolloStoreTests, SchemaIdentityReplacesThePath) {
                 AnyGraphQLOperation(query));
   EXPECT_EQ(store.keys(), (std::vector<CacheKey>{"Person:9", "QUERY_ROOT"}));
   EXPECT_TRUE(store.load(query));
+}
+
+// First used in the exit test below, so that its descriptions are made there.
+using ExitQuery = MeQuery<1>;
+
+// A worker still writing a result to the store while the process exits reads
+// the selection sets' descriptions to the end: they outlive the statics that
+// exit destroys. (Under the address sanitizer a description freed by exit
+// stops the process with a report.)
+TEST(ApolloStoreDeathTests, AWorkerPublishingWhileTheProcessExitsReadsNothingFreed) {
+  // In a process of its own (run again for this test alone): a forked child
+  // would miss the other tests' threads, which the leak checker then takes
+  // for leaks.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        // Registered before the descriptions are first made, so run after
+        // their destructors would: the worker goes on meanwhile.
+        std::atexit([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+        auto store = std::make_shared<ApolloStore>();
+        auto query = std::make_shared<ExitQuery>();
+        const DataDict data(json{{"me", {{"__typename", "Person"}, {"id", 4}}}});
+        store->publish(data, AnyGraphQLOperation(query));
+        std::thread([store, query, data] {
+          for (;;) store->publish(data, AnyGraphQLOperation(query));
+        }).detach();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -183,6 +183,11 @@ TEST_F(SolverTests, ARequiredEqualityAddedAgainAsItIsOrScaledIsAccepted) {
       // Bounds make the first one go in through an artificial variable.
       {"inside bounds", {x >= 0, x <= 50, (x == 5) | strength::weak}, x == 10, 2 * x - 20},
       {"through a chain", {y == z + 4, z >= 1}, x == y + 3, 3 * x - 3 * z - 21},
+      // Between two variables, held by nothing else.
+      {"two variables, as it is", {}, x == y + 10, x - y - 10},
+      {"two variables, scaled by 2", {}, x == y + 10, 2 * x - 2 * y - 20},
+      {"two variables, one held", {y == 4}, x == y + 10, 2 * x - 2 * y - 20},
+      {"two variables, the other way round", {}, x == y + 10, 2 * y - 2 * x + 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

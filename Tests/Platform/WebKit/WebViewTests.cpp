@@ -208,6 +208,40 @@ TEST_F(WebViewTest, APDFIsDrawnPageByPageAsItComesIntoView) {
   EXPECT_EQ(image->pixel(10, 10), (UIImage::RGBA{0, 255, 0, 255}));
 }
 
+// A page too large to draw at the scale asked for is drawn whole at a scale
+// that fits cairo's limits, so it neither ends the work queue nor comes out
+// blank.
+TEST(PDFDocumentTest, PagesTooLargeForTheScaleAreDrawnWholeSmaller) {
+  struct Case {
+    double width, height, scale;
+    int expectedWidth, expectedHeight;
+  };
+  const Case cases[] = {
+      // About 44 times as tall as wide, at a phone's scale: the height fits.
+      {612, 100000, 2, 201, 32767},
+      // As wide.
+      {100000, 612, 2, 32767, 201},
+      // Each side fits, the area not: 16 megapixels.
+      {14400, 14400, 1, 4096, 4096},
+      // Small pages keep the scale asked for.
+      {612, 792, 2, 1224, 1584},
+  };
+  for (const Case& shape : cases) {
+    SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height);
+    auto document = PDFDocument::fromData(Data::fromString(
+        samplePDF({"0 1 0 rg 0 0 100000 100000 re f"}, shape.width, shape.height)));
+    ASSERT_TRUE(document);
+    const UIImage::Bitmap page = document->render(0, shape.scale);
+    EXPECT_EQ(page.width, shape.expectedWidth);
+    EXPECT_EQ(page.height, shape.expectedHeight);
+    ASSERT_EQ(page.pixels.size(), static_cast<std::size_t>(page.width) * page.height);
+    // Drawn, not left white: the page is green next to its far corner (the
+    // last pixel may be only partly covered).
+    const auto image = UIImage::fromBitmap(page);
+    EXPECT_EQ(image->pixel(page.width - 2, page.height - 2), (UIImage::RGBA{0, 255, 0, 255}));
+  }
+}
+
 TEST_F(WebViewTest, ADoubleTapZoomsADocumentAndBack) {
   const URL file = writeFile("one.pdf", colouredPagesPDF({{1, 1, 1}}));
   ASSERT_TRUE(loadAndWait(URLRequest(file)));

@@ -3,6 +3,12 @@
 #include <cstdio>
 
 std::string samplePDF(const std::vector<std::string>& pageContents) {
+  return samplePDF(pageContents, 612, 792);
+}
+
+std::string samplePDF(const std::vector<std::string>& pageContents, double width, double height) {
+  char mediaBox[64];
+  std::snprintf(mediaBox, sizeof mediaBox, "[0 0 %g %g]", width, height);
   // Objects 1 to 3 are the catalog, the page tree and the font; each page
   // is followed by its content stream.
   const std::size_t firstPage = 4;
@@ -15,10 +21,9 @@ std::string samplePDF(const std::vector<std::string>& pageContents) {
       "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pageContents.size()) + " >>",
       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold >>"};
   for (std::size_t i = 0; i < pageContents.size(); ++i) {
-    objects.push_back(
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 R "
-        ">> >> /Contents " +
-        std::to_string(firstPage + 2 * i + 1) + " 0 R >>");
+    objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox " + std::string(mediaBox) +
+                      " /Resources << /Font << /F1 3 0 R >> >> /Contents " +
+                      std::to_string(firstPage + 2 * i + 1) + " 0 R >>");
     objects.push_back("<< /Length " + std::to_string(pageContents[i].size()) + " >>\nstream\n" +
                       pageContents[i] + "\nendstream");
   }

@@ -85,6 +85,77 @@ TEST(SearchState, PagesAddUpUntilEveryRecordIsLoaded) {
   EXPECT_EQ(state.debugDescription(), "found (25) \"ann\" 20 10 25");
 }
 
+TEST(SearchState, RecordsLeftOutCountNoMoreOnEveryLaterPage) {
+  // 25 records at the service, of which the list cannot show one on the
+  // first page and two on the second; a refresh counts its own page's alone.
+  struct Step {
+    int from, count;
+    std::int64_t offset, dropped;
+    bool isRefresh;
+    std::int64_t total;
+    bool finished;
+  };
+  const Step steps[] = {
+      {0, 9, 0, 1, false, 24, false},
+      {9, 8, 10, 2, false, 22, false},
+      {17, 5, 20, 0, false, 22, true},
+      {0, 9, 0, 1, true, 24, false},
+  };
+  State state = State::searching{};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.offset);
+    state = state.append({.records = rows("r", step.from, step.count),
+                          .isRefresh = step.isRefresh,
+                          .filter = "ann",
+                          .offset = step.offset,
+                          .limit = 10,
+                          .total = 25,
+                          .dropped = step.dropped});
+    EXPECT_EQ(state.total(), step.total);
+    EXPECT_EQ(state.finishedLoading(), step.finished);
+    EXPECT_EQ(state.nextOffset(), step.offset + 10);
+  }
+}
+
+// The service's offsets, limits and totals are 32-bit: a page whose numbers
+// it cannot mean keeps its records and ends the paging, for one section and
+// for several.
+TEST(SearchState, APageOutsideTheServicesRangeEndsThePaging) {
+  constexpr std::int64_t largest = 2147483647;
+  struct Case {
+    std::int64_t offset, limit, total;
+    bool fault;
+  };
+  const Case cases[] = {
+      {0, 20, 121, false},
+      {largest - 20, 20, largest, false},
+      {largest, 20, largest, true},
+      {largest - 19, 20, largest, true},
+      {-20, 20, 100, true},
+      {0, -1, 100, true},
+      {0, 20, -1, true},
+      {0, 20, largest + 1, true},
+      {largest + 1, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.offset << " " << c.limit << " " << c.total);
+    const State::Page page{.records = rows("r", 0, 2),
+                           .filter = "x",
+                           .offset = c.offset,
+                           .limit = c.limit,
+                           .total = c.total};
+    EXPECT_EQ(State::pagingFault(page).has_value(), c.fault);
+    const State state = State(State::searching{}).append(page);
+    EXPECT_EQ(state.count(), 2);
+    if (c.fault) {
+      EXPECT_TRUE(state.finishedLoading());
+      EXPECT_EQ(state.total(), 2);
+    } else {
+      EXPECT_LE(state.nextOffset(), largest);
+    }
+  }
+}
+
 TEST(SearchState, ARefreshReplacesTheRecordsAndARepeatedPageIsHeldTwice) {
   State state = State::recent{{"recent"}};
   state = state.append({.records = {"a", "b"}, .filter = "x", .total = 4});
@@ -222,6 +293,27 @@ TEST(SearchState, ARecordBeyondTheHeldSectionsCreatesTheMissingOnes) {
                                              .limit = 1},
                                             sectionOf);
   EXPECT_EQ(beyond.sections()[1], (TaskSection{std::nullopt, {{3, true}}, "", false, 0}));
+}
+
+TEST(SearchState, ASectionedPageOutsideTheServicesRangeEndsThePaging) {
+  const auto page = [](std::int64_t offset, std::int64_t upcoming, std::int64_t completed) {
+    return TaskState::SectionedPage{
+        .records = {{1, false}, {2, true}},
+        .resultSections = {TaskSection{false, {}, "Upcoming", false, upcoming},
+                           TaskSection{true, {}, "Completed", false, completed}},
+        .filter = "today",
+        .offset = offset,
+        .limit = 20};
+  };
+  EXPECT_FALSE(TaskState::pagingFault(page(0, 4, 6)));
+  // Each total in range, their sum not; one below 0; the next page's offset
+  // beyond the range.
+  for (const auto& faulty : {page(0, 2147483647, 1), page(0, -5, 6), page(2147483640, 4, 6)}) {
+    EXPECT_TRUE(TaskState::pagingFault(faulty));
+    const TaskState state = TaskState(TaskState::none{}).append(faulty, sectionOf);
+    EXPECT_TRUE(state.finishedLoading());
+    EXPECT_EQ(state.total(), 2);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Platform/UI/NSParagraphStyle.h"
+#include "Platform/UI/UIFont.h"
 #include "VellomarMobile/Configuration/WebViewText.h"
 
 namespace {
@@ -49,6 +53,37 @@ TEST(WebViewText, RenderedPageGivesEachBlockALineOfItsOwn) {
       page.text.attributes(page.text.length() - 1), NSAttributedString::Key::paragraphStyle);
   ASSERT_NE(style, nullptr);
   EXPECT_EQ(style->alignment, NSTextAlignment::center);
+}
+
+// Bold and italic show as a browser shows them, whichever tag gives them and
+// whatever attributes it has, also in the blocks after the one they open in.
+TEST(WebViewText, RenderedPageKeepsBoldAndItalic) {
+  struct Case {
+    std::string html;
+    bool bold, italic;
+  };
+  const std::vector<Case> cases = {
+      {"<b>x</b>", true, false},
+      {"<strong>x</strong>", true, false},
+      {"<i>x</i>", false, true},
+      {"<em>x</em>", false, true},
+      {"<B CLASS='a'>x</B>", true, false},
+      {"<strong class=\"lead\">x</strong>", true, false},
+      {"<b><i>x</i></b>", true, true},
+      {"<b>one<p>x</p></b>", true, false},
+      {"<b>one</b><p>x</p>", false, false},
+      {"<i>one<br>x", false, true},
+      {"<bdi>x</bdi>", false, false},
+  };
+  for (const Case& c : cases) {
+    const auto page = WebViewText::renderedHTML(WebViewText::htmlStringWithFormat(c.html));
+    ASSERT_GT(page.text.length(), 0) << c.html;
+    const auto* font = NSAttributedString::get<UIFont>(page.text.attributes(page.text.length() - 1),
+                                                       NSAttributedString::Key::font);
+    ASSERT_NE(font, nullptr) << c.html;
+    EXPECT_EQ(font->isBold(), c.bold) << c.html;
+    EXPECT_EQ(font->isItalic(), c.italic) << c.html;
+  }
 }
 
 }  // namespace

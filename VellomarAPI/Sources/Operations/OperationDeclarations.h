@@ -176,11 +176,13 @@ constexpr std::size_t accessorSlot(const std::string_view (&names)[N], std::stri
   VELLOMAR_PP_FOR_EACH(VELLOMAR_ACCESSOR, __VA_ARGS__)                               \
                                                                                      \
  private:                                                                            \
-  /* The accessors' fields, found in one pass at the first read. */                  \
+  /* The accessors' fields, found in one pass at the first read; never */            \
+  /* destroyed, as results may be read on other threads while the process exits. */  \
   static constexpr std::string_view accessorNames_[] = {                             \
       VELLOMAR_PP_FOR_EACH(VELLOMAR_ACCESSOR_NAME, __VA_ARGS__)};                    \
   static const DataDictKeys& accessorKeys_() {                                       \
-    static const DataDictKeys keys(accessorNames_, std::size(accessorNames_));       \
+    static const DataDictKeys& keys =                                                \
+        *new DataDictKeys(accessorNames_, std::size(accessorNames_));                \
     return keys;                                                                     \
   }                                                                                  \
   DataDictMembers<std::size(accessorNames_)> accessorMembers_;                       \

@@ -95,6 +95,10 @@ void PageViewModel::reportAnyError(const NetworkError& error) {
   reportAnyError(std::make_exception_ptr(error));
 }
 
+void PageViewModel::reportPagingFault(const std::optional<std::string>& fault) {
+  if (fault) reportAnyError(NetworkError(NetworkError::Unparseable{200, *fault}));
+}
+
 void PageViewModel::logAnyError(const Error& error) {
   const std::string description = localizedDescription(error);
   recordError(*analyticsController(), error, description);

@@ -63,6 +63,10 @@ class PageViewModel : public PresentingViewModel {
   // foreign error shows a server problem.
   virtual void reportAnyError(const Error& error);
   void reportAnyError(const NetworkError& error);
+  // Reports a list's page whose paging numbers the service cannot mean (the
+  // fault the list state found in them) as an answer that does not decode;
+  // nothing without a fault.
+  void reportPagingFault(const std::optional<std::string>& fault);
   // Records the error with the monitoring agent and writes it to the debug log.
   virtual void logAnyError(const Error& error);
   virtual void hideKeyboard();

@@ -102,6 +102,11 @@ TEST_F(OpenURLTest, RecordTextsOpenWebLinksAndMapsAddressesOnly) {
       {String::openLink, "file:///etc/passwd", nullptr},
       {String::openLink, "tel:0123", nullptr},
       {String::openLink, "ann@mail.example", nullptr},
+      // Schemes compare in either case.
+      {String::openLink, "HTTPS://y.org/CV", "HTTPS://y.org/CV"},
+      {String::openLink, "Http://example.com", "Http://example.com"},
+      {String::openLink, "FILE:///etc/passwd", nullptr},
+      {String::openLink, "JavaScript:alert(1)", nullptr},
       {String::openAddress, "", nullptr},
       {String::openAddress, "12 Park Row, Leeds",
        "https://maps.apple.com/?address=12%20Park%20Row%2C%20Leeds"},

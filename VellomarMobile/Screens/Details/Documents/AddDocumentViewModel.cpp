@@ -5,6 +5,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "Platform/Foundation/String.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
@@ -30,6 +31,12 @@ std::vector<AttachmentCategory> categoriesFor(const CurrentUser& user,
   return {};
 }
 
+// The file's name as the form shows it: its bytes as they are in the path,
+// with replacement characters where they are no text.
+std::string shownFileName(const URL& url) {
+  return stringDecodingUTF8(url.lastPathComponent());
+}
+
 }  // namespace
 
 AddDocumentViewModel::AddDocumentViewModel(
@@ -42,7 +49,7 @@ AddDocumentViewModel::AddDocumentViewModel(
       dependencies_(std::move(dependencies)),
       subtitle_(std::move(subtitle)),
       checkQueue_("AddDocumentChecks", DispatchQoS::utility) {
-  fileName = url.lastPathComponent();
+  fileName = shownFileName(url);
   if (const auto api = dependencies_.get<HasAPIController>().apiController()) {
     if (const auto user = api->currentUser.get()) {
       attachmentCategories_ = categoriesFor(*user, recordType);
@@ -99,7 +106,7 @@ bool AddDocumentViewModel::validTypeForLocalFilePath(const URL& url) {
 
 void AddDocumentViewModel::check(const URL& url) {
   checkingState = CheckingState::checking();
-  fileName = url.lastPathComponent();
+  fileName = shownFileName(url);
   const std::uint64_t check = ++checks_;
   std::weak_ptr<AddDocumentViewModel> weak = sharedAs<AddDocumentViewModel>();
   checkQueue_.async([weak, check, url] {

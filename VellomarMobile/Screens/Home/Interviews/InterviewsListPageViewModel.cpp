@@ -103,12 +103,14 @@ void InterviewsListPageViewModel::processResult(const InterviewsFilter& filter,
   std::vector<ListItemRef<InterviewsItemViewModel>> rows;
   for (const auto& item : result.items)
     rows.emplace_back(builder.createInterviewItemViewModel(item));
-  updateState(searchState.get().append({.records = std::move(rows),
-                                        .isRefresh = isRefresh,
-                                        .filter = filter,
-                                        .offset = result.offset,
-                                        .limit = result.limit,
-                                        .total = result.total}));
+  InterviewsSearchState::Page page{.records = std::move(rows),
+                                   .isRefresh = isRefresh,
+                                   .filter = filter,
+                                   .offset = result.offset,
+                                   .limit = result.limit,
+                                   .total = result.total};
+  reportPagingFault(InterviewsSearchState::pagingFault(page));
+  updateState(searchState.get().append(std::move(page)));
 }
 
 void InterviewsListPageViewModel::handleFailure(const NetworkError& error) {
@@ -121,7 +123,7 @@ void InterviewsListPageViewModel::searchNext() {
   if (state.finishedLoading()) return;
   const auto filter = state.filter();
   if (!filter) return;
-  search(*filter, state.offset() + state.limit(), recordsPerPage, false);
+  search(*filter, state.nextOffset(), recordsPerPage, false);
 }
 
 void InterviewsListPageViewModel::searchRefresh() {

@@ -278,4 +278,27 @@ TEST(TasksListPageViewModel, ATaskSavedWhileTheDayLoadsIsInTheListThatFollows) {
   }
 }
 
+// The service's offsets and totals are 32-bit: a page whose numbers it cannot
+// mean keeps its rows, shows one error and asks for no further page.
+TEST(TasksListPageViewModel, APageOutsideThePagingRangeEndsThePagingWithAnError) {
+  struct Case {
+    std::int64_t open, completed, offset;
+  };
+  const Case cases[] = {{2147483647, 5, 0}, {25, 0, 2147483640}, {-1, 3, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.open << " " << c.completed << " " << c.offset);
+    HomeTestRoot test;
+    test.recordToasts();
+    auto page = test.root->createTasksListPageViewModel(1, test.today());
+    HomeTestRoot::drain();
+    test.tasks->answer(homeTestPage({homeTestTask(1)}, c.open, c.completed, c.offset));
+    HomeTestRoot::drain();
+    EXPECT_EQ(tasksPageIds(page->searchState.get(), 0), std::vector<std::int64_t>{1});
+    EXPECT_TRUE(page->searchState.get().finishedLoading());
+    EXPECT_EQ(test.toasts.size(), 1u);
+    page->searchNext();
+    EXPECT_EQ(test.tasks->requests.size(), 1u);
+  }
+}
+
 }  // namespace

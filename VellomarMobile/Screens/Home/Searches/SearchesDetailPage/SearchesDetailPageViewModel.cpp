@@ -115,26 +115,23 @@ void SearchesDetailPageViewModel::processResult(const std::string& term,
   std::int64_t dropped = 0;
   for (const auto& record : list.items) {
     // A hit of a kind this app does not know has no card: it is left out,
-    // and the total counts it no more.
+    // and the total counts it no more, so that the list does not wait for
+    // rows that will never come.
     if (auto card = builder->createSearchesItemViewModel(record, isSearchAll, cardHandler())) {
       cards.emplace_back(std::move(card));
     } else {
       ++dropped;
     }
   }
-  auto state = searchState.get().append({.records = std::move(cards),
-                                         .isRefresh = isRefresh,
-                                         .filter = term,
-                                         .offset = list.offset,
-                                         .limit = list.limit,
-                                         .total = list.total});
-  if (dropped > 0) {
-    // So that the list does not wait for rows that will never come.
-    auto& section = std::get<SearchesSearchState::found>(state.value).result.sections.front();
-    section.total = std::max<std::int64_t>(static_cast<std::int64_t>(section.records.size()),
-                                           section.total - dropped);
-  }
-  searchState = std::move(state);
+  SearchesSearchState::Page page{.records = std::move(cards),
+                                 .isRefresh = isRefresh,
+                                 .filter = term,
+                                 .offset = list.offset,
+                                 .limit = list.limit,
+                                 .total = list.total,
+                                 .dropped = dropped};
+  reportPagingFault(SearchesSearchState::pagingFault(page));
+  searchState = searchState.get().append(std::move(page));
 }
 
 void SearchesDetailPageViewModel::handleFailure(const NetworkError& error) {
@@ -147,7 +144,7 @@ void SearchesDetailPageViewModel::searchNext() {
   if (state.finishedLoading()) return;
   const auto filter = state.filter();
   if (!filter) return;
-  search(*filter, state.offset() + state.limit(), recordsPerPage, false);
+  search(*filter, state.nextOffset(), recordsPerPage, false);
 }
 
 void SearchesDetailPageViewModel::searchRefresh() {

@@ -174,7 +174,7 @@ void TasksListPageViewModel::searchNext() {
     loggingController()->info("searchNext: Search state filter should not be nil.");
     return;
   }
-  requestPage(*filter, state.offset() + state.limit(), recordsPerPage);
+  requestPage(*filter, state.nextOffset(), recordsPerPage);
 }
 
 void TasksListPageViewModel::searchRefresh() {
@@ -233,6 +233,7 @@ void TasksListPageViewModel::processResult(const TasksFilter& filter,
     }
     return sections.empty() ? 0 : sections.size() - 1;
   };
+  reportPagingFault(TasksSearchState::pagingFault(sectioned));
   updateState(searchState.get().append(std::move(sectioned), sectionOf));
 }
 

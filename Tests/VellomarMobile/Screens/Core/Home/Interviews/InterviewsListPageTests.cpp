@@ -171,4 +171,30 @@ TEST_F(InterviewsListPageTest, TheFooterKeepsItsHeightInBothLooksAndHidesWhileSe
   EXPECT_EQ(taps, 1);
 }
 
+// The service's offsets and totals are 32-bit: a page whose numbers it cannot
+// mean keeps its rows, shows one error and asks for no further page.
+TEST_F(InterviewsListPageTest, APageOutsideThePagingRangeEndsThePagingWithAnError) {
+  struct Case {
+    std::int64_t offset, limit, total;
+  };
+  const Case cases[] = {{2147483647, 10, 2147483647}, {0, 10, 2147483648}, {-10, 10, 30}};
+  auto model = pageOf(today());
+  std::size_t shownToasts = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.offset << " " << c.limit << " " << c.total);
+    InterviewsByDateRange result{.offset = c.offset, .limit = c.limit, .total = c.total};
+    result.items.push_back(interviewstesting::interview(1, "Room 1", true));
+    sendAnswer(api->interviewAnswers.back(), result);
+    drain();
+    EXPECT_EQ(model->searchState.get().count(), 1);
+    EXPECT_TRUE(model->searchState.get().finishedLoading());
+    EXPECT_EQ(toasts.size(), ++shownToasts);
+    const std::size_t asked = api->interviewPages.size();
+    model->searchNext();
+    EXPECT_EQ(api->interviewPages.size(), asked);
+    model->searchRefresh();
+    drain();
+  }
+}
+
 }  // namespace

@@ -155,6 +155,63 @@ TEST_F(SearchesTabTest, AHitOfAnUnknownKindIsLeftOutOfThePage) {
   EXPECT_TRUE(state.finishedLoading());
 }
 
+// The hits left out on every page count no more: the loading row ends at the
+// last page, and the page past the end is never asked for.
+TEST_F(SearchesTabTest, HitsOfAnUnknownKindOnSeveralPagesEndThePaging) {
+  auto tab = shownTab();
+  auto all = tab->page(SearchType::all);
+  type(*tab, "abc");
+  std::vector<SearchRecord> first;
+  for (int id = 1; id <= 9; ++id) first.push_back(searchesHit("COMPANY", id));
+  first.push_back(searchesHit("OPPORTUNITY", 10));
+  answer(0, first, 12);
+  EXPECT_FALSE(all->searchState.get().finishedLoading());
+  all->searchNext();
+  ASSERT_EQ(searches->requests.size(), 2u);
+  answer(1, {searchesHit("OPPORTUNITY", 11), searchesHit("COMPANY", 12)}, 12);
+  const auto state = all->searchState.get();
+  EXPECT_EQ(state.count(), 10);
+  EXPECT_EQ(state.total(), 10);
+  EXPECT_TRUE(state.finishedLoading());
+  all->searchNext();
+  all->searchNext();
+  EXPECT_EQ(searches->requests.size(), 2u);
+}
+
+// A page whose offset, limit or total the service cannot mean (its numbers
+// are 32-bit) keeps its cards, shows one error and asks for no further page.
+TEST_F(SearchesTabTest, AnAnswerOutsideThePagingRangeEndsThePagingWithAnError) {
+  struct Case {
+    std::int64_t offset, limit, total;
+  };
+  const Case cases[] = {{2147483647, 20, 2147483647}, {0, 10, -3}, {-10, 10, 30}};
+  std::size_t request = 0;
+  std::string term = "abc";
+  auto tab = shownTab();
+  auto all = tab->page(SearchType::all);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.offset << " " << c.limit << " " << c.total);
+    const std::size_t shownToasts = toasts.size();
+    term += "d";
+    type(*tab, term);
+    ASSERT_EQ(searches->requests.size(), request + 1);
+    SearchRecordList list;
+    list.items = {searchesHit("COMPANY", 1)};
+    list.offset = c.offset;
+    list.limit = c.limit;
+    list.total = c.total;
+    searches->answers.at(request).send(list);
+    searches->answers.at(request).sendFinished();
+    drain();
+    ++request;
+    EXPECT_EQ(searchesCardIds(all->searchState.get()), std::vector<std::string>{"company-1"});
+    EXPECT_TRUE(all->searchState.get().finishedLoading());
+    EXPECT_EQ(toasts.size(), shownToasts + 1);
+    all->searchNext();
+    EXPECT_EQ(searches->requests.size(), request);
+  }
+}
+
 TEST_F(SearchesTabTest, CardButtonsActOnTheirOwnPageOnly) {
   viewContact(3, "Cat");
   auto tab = shownTab();
