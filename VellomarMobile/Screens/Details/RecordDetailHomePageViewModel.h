@@ -224,15 +224,32 @@ class RecordDetailHomePage : public RecordDetailHomePageViewModel {
     DetailHomeRowTarget target;
     State state;
   };
-  // Which card opens which screen on this tab.
+  // Which of the tab's own cards opens which screen; the cards every tab
+  // shares open theirs without being named here (`sharedRoutes`).
   virtual std::vector<Route> routes() const = 0;
 
  private:
+  // The summary, the e-mail list (on a tab that has one), the other
+  // details and a folder.
+  static std::vector<Route> sharedRoutes() {
+    using Kind = DetailHomeRowTarget::Kind;
+    std::vector<Route> shared{
+        {DetailHomeRowTarget::of(Kind::summary), State::isShowingDetailSummary},
+        {DetailHomeRowTarget::of(Kind::otherDetails), State::isShowingDetailOther},
+        {DetailHomeRowTarget::textOf(DetailTextItemType::folder), State::isShowingDetailFolder}};
+    if constexpr (requires { State::isShowingDetailEmail; }) {
+      shared.push_back(
+          {DetailHomeRowTarget::listOf(DetailActiveItemType::email), State::isShowingDetailEmail});
+    }
+    return shared;
+  }
   bool open(const DetailHomeRowTarget& target) final {
-    for (const auto& route : routes()) {
-      if (route.target == target) {
-        displayState = route.state;
-        return true;
+    for (const auto& routeList : {routes(), sharedRoutes()}) {
+      for (const auto& route : routeList) {
+        if (route.target == target) {
+          displayState = route.state;
+          return true;
+        }
       }
     }
     return false;

@@ -10,6 +10,7 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
@@ -194,15 +195,10 @@ std::vector<CandidateDetailHomePageViewModel::Section> CandidateDetailHomePageVi
 
 std::vector<CandidateDetailHomePageViewModel::Route> CandidateDetailHomePageViewModel::routes()
     const {
-  using Kind = DetailHomeRowTarget::Kind;
   using State = DisplayState;
   using Target = DetailHomeRowTarget;
-  return {{Target::of(Kind::summary), State::isShowingDetailSummary},
-          {Target::listOf(DetailActiveItemType::email), State::isShowingDetailEmail},
-          {Target::of(Kind::otherDetails), State::isShowingDetailOther},
-          {Target::textOf(DetailTextItemType::skills), State::isShowingDetailSkills},
+  return {{Target::textOf(DetailTextItemType::skills), State::isShowingDetailSkills},
           {Target::textOf(DetailTextItemType::career), State::isShowingDetailCareerUpdate},
-          {Target::textOf(DetailTextItemType::folder), State::isShowingDetailFolder},
           {Target::textOf(DetailTextItemType::contact), State::isShowingDetailContact},
           {Target::textOf(DetailTextItemType::suitability), State::isShowingDetailSuitability}};
 }
@@ -236,4 +232,9 @@ CandidateDetailHomePageViewModel::createDetailSuitabilityViewModel() {
   return viewModelBuilder()->createDetailSuitabilityViewModel(
       fullName(), candidate_->suitability, searchItem_, floatingActionItems.get(),
       sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<ContactDetailViewModel>
+CandidateDetailHomePageViewModel::createDetailContactViewModel() {
+  return linkedContactScreen(candidate_ ? candidate_->contact : std::nullopt);
 }

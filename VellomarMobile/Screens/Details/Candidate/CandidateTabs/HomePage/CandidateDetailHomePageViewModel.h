@@ -14,6 +14,7 @@ class SearchesItemViewModel;
 class DetailSkillsViewModel;
 class DetailCareerUpdateViewModel;
 class DetailSuitabilityViewModel;
+class ContactDetailViewModel;
 
 using CandidateDetailHomePageFilter = DetailHomePageFilter;
 using CandidateDetailHomeSearchState = DetailHomeSearchState;
@@ -69,10 +70,12 @@ class CandidateDetailHomePageViewModel
   // The candidate's secondary screens, each with the candidate's name,
   // summary and floating actions and this tab as presenting view model.
   // The skills screen shows the skill categories the tab holds; the career
-  // update and suitability screens are none until a candidate is loaded.
+  // update and suitability screens are none until a candidate is loaded,
+  // the linked contact's record screen none without a linked contact.
   std::shared_ptr<DetailSkillsViewModel> createDetailSkillsViewModel();
   std::shared_ptr<DetailCareerUpdateViewModel> createDetailCareerUpdateViewModel();
   std::shared_ptr<DetailSuitabilityViewModel> createDetailSuitabilityViewModel();
+  std::shared_ptr<ContactDetailViewModel> createDetailContactViewModel();
 
   // The cards filled from the candidate (a new set of cards when they were
   // filled before); then a new list state.

@@ -131,13 +131,9 @@ std::vector<CompanyDetailHomePageViewModel::Route> CompanyDetailHomePageViewMode
   using Kind = DetailHomeRowTarget::Kind;
   using State = DisplayState;
   using Target = DetailHomeRowTarget;
-  return {{Target::of(Kind::summary), State::isShowingDetailSummary},
-          {Target::listOf(DetailActiveItemType::call), State::isShowingDetailPhone},
-          {Target::listOf(DetailActiveItemType::email), State::isShowingDetailEmail},
+  return {{Target::listOf(DetailActiveItemType::call), State::isShowingDetailPhone},
           {Target::of(Kind::company), State::isShowingDetailCompany},
-          {Target::of(Kind::otherDetails), State::isShowingDetailOther},
           {Target::textOf(DetailTextItemType::locations), State::isShowingDetailLocations},
-          {Target::textOf(DetailTextItemType::folder), State::isShowingDetailFolder},
           {Target::textOf(DetailTextItemType::contact), State::isShowingDetailContact},
           {Target::textOf(DetailTextItemType::subsidiaries), State::isShowingDetailSubsidiaries},
           {Target::textOf(DetailTextItemType::companyterms), State::isShowingDetailCompanyTerms}};

@@ -112,11 +112,7 @@ std::vector<ContactDetailHomePageViewModel::Route> ContactDetailHomePageViewMode
   using Kind = DetailHomeRowTarget::Kind;
   using State = DisplayState;
   using Target = DetailHomeRowTarget;
-  return {{Target::of(Kind::summary), State::isShowingDetailSummary},
-          {Target::listOf(DetailActiveItemType::email), State::isShowingDetailEmail},
-          {Target::of(Kind::company), State::isShowingDetailCompany},
-          {Target::of(Kind::otherDetails), State::isShowingDetailOther},
-          {Target::textOf(DetailTextItemType::folder), State::isShowingDetailFolder},
+  return {{Target::of(Kind::company), State::isShowingDetailCompany},
           {Target::textOf(DetailTextItemType::candidate), State::isShowingDetailCandidate}};
 }
 

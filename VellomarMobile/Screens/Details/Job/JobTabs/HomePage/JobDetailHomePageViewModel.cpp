@@ -213,14 +213,11 @@ std::vector<JobDetailHomePageViewModel::Route> JobDetailHomePageViewModel::route
   // One other contact opens its record, more open their list.
   const State others = otherContacts_.size() > 1 ? State::isShowingOtherContacts
                                                  : State::isShowingOtherContactDetail;
-  return {{Target::of(Kind::summary), State::isShowingDetailSummary},
-          {Target::of(Kind::compliance), State::isShowingComplianceDetail},
-          {Target::of(Kind::otherDetails), State::isShowingDetailOther},
+  return {{Target::of(Kind::compliance), State::isShowingComplianceDetail},
           {Target::of(Kind::company), State::isShowingCompanyDetail},
           {Target::textOf(Text::candidateMatches), State::isShowingCandidateMatches},
           {Target::textOf(Text::contact), State::isShowingContactDetail},
-          {Target::textOf(Text::otherContacts), others},
-          {Target::textOf(Text::folder), State::isShowingDetailFolder}};
+          {Target::textOf(Text::otherContacts), others}};
 }
 
 // MARK: Secondary screens
