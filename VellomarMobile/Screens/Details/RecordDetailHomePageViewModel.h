@@ -255,3 +255,44 @@ class RecordDetailHomePage : public RecordDetailHomePageViewModel {
     return false;
   }
 };
+
+// A Details tab over one kind of record (`Record`, see
+// RecordDetailHomePage): its cards (`Config`, made empty by the builder)
+// filled from the record last loaded, in the record's colour.
+template <class State, class Record, class Config, ViewModelColorType Color>
+class RecordDetailHome : public RecordDetailHomePage<State> {
+ public:
+  using Configuration = Config;
+
+  RecordDetailHome(RecordDetailHomePageViewModel::PageDependencies pageDependencies,
+                   RecordDetailHomePageViewModel::HomeDependencies dependencies,
+                   std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
+                   std::int64_t pageIndex, std::size_t sectionCount)
+      : RecordDetailHomePage<State>(std::move(pageDependencies), std::move(dependencies),
+                                    std::move(searchItem), pageIndex, sectionCount),
+        configuration_(std::move(configuration)) {}
+
+  const Configuration& configuration() const { return configuration_; }
+  std::optional<ViewModelColorType> viewModelColorType() const override { return Color; }
+
+  // The cards filled from the record (a new set of cards when they were
+  // filled before); then a new list state.
+  void update(const Record& record) {
+    // A record loaded again (a refresh) fills a new set of cards, so a
+    // refresh that fails keeps the cards shown and what the secondary
+    // screens read from them, and a list card is never listed twice.
+    if (record_) configuration_ = emptyConfiguration();
+    record_ = record;
+    fill(record, configuration_);
+    this->updateState();
+  }
+
+ protected:
+  // The builder's empty cards.
+  virtual Configuration emptyConfiguration() = 0;
+  // Fills the cards from the record.
+  virtual void fill(const Record& record, Configuration& rows) = 0;
+
+  Configuration configuration_;
+  std::optional<Record> record_;
+};

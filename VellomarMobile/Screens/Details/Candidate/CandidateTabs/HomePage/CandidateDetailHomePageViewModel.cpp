@@ -30,15 +30,10 @@ CandidateDetailHomePageViewModel::CandidateDetailHomePageViewModel(
     PageDependencies pageDependencies, HomeDependencies dependencies,
     std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
     std::int64_t pageIndex)
-    : RecordDetailHomePage(std::move(pageDependencies), std::move(dependencies),
-                           std::move(searchItem), pageIndex, sectionCount),
-      configuration_(std::move(configuration)) {
+    : RecordDetailHome(std::move(pageDependencies), std::move(dependencies), std::move(searchItem),
+                       std::move(configuration), pageIndex, sectionCount) {
   firstName = searchItem_->givenName;
   lastName = searchItem_->familyName;
-}
-
-std::optional<ViewModelColorType> CandidateDetailHomePageViewModel::viewModelColorType() const {
-  return ViewModelColorType::candidate;
 }
 
 std::string CandidateDetailHomePageViewModel::fullName() const {
@@ -60,18 +55,16 @@ std::string CandidateDetailHomePageViewModel::currencyCode() const {
   return user ? user->user.currencyCode : "";
 }
 
-void CandidateDetailHomePageViewModel::update(const Candidate& candidate) {
+CandidateDetailHomeConfiguration CandidateDetailHomePageViewModel::emptyConfiguration() {
+  return viewModelBuilder()->createCandidateDetailHomeConfiguration();
+}
+
+void CandidateDetailHomePageViewModel::fill(const Candidate& candidate, Configuration& rows) {
   const auto builder = viewModelBuilder();
   const auto user = dependencies_.get<HasAPIController>().apiController()->currentUser.get();
   const auto activeTapped = activeTextHandler();
   const std::string viewTitle = Translatable::localized("detailcellview-view-title");
 
-  // Cards are filled once: a candidate loaded again (a refresh) fills a new
-  // set, so a refresh that fails keeps the cards shown and what the
-  // secondary screens read from them.
-  if (candidate_) configuration_ = builder->createCandidateDetailHomeConfiguration();
-  candidate_ = candidate;
-  Configuration& rows = configuration_;
   firstName = candidate.firstName;
   lastName = candidate.lastName;
   rows.summaryViewModel->text = candidate.summary;
@@ -117,7 +110,6 @@ void CandidateDetailHomePageViewModel::update(const Candidate& candidate) {
       builder->createCandidateDetailCareerUpdateViewModel(candidate.careerUpdate);
   rows.emergencyNameViewModel->text = candidate.emergencyContact.name;
   rows.emergencyPhoneViewModel->text = candidate.emergencyContact.phone;
-  updateState();
 }
 
 void CandidateDetailHomePageViewModel::fillIdealEmployment(const IdealEmployment& ideal) {
@@ -220,21 +212,21 @@ CandidateDetailHomePageViewModel::createDetailSkillsViewModel() {
 
 std::shared_ptr<DetailCareerUpdateViewModel>
 CandidateDetailHomePageViewModel::createDetailCareerUpdateViewModel() {
-  if (!candidate_) return nullptr;
+  if (!record_) return nullptr;
   return viewModelBuilder()->createDetailCareerUpdateViewModel(
-      fullName(), candidate_->careerUpdate, searchItem_, floatingActionItems.get(),
+      fullName(), record_->careerUpdate, searchItem_, floatingActionItems.get(),
       sharedAs<PresentingViewModel>());
 }
 
 std::shared_ptr<DetailSuitabilityViewModel>
 CandidateDetailHomePageViewModel::createDetailSuitabilityViewModel() {
-  if (!candidate_) return nullptr;
+  if (!record_) return nullptr;
   return viewModelBuilder()->createDetailSuitabilityViewModel(
-      fullName(), candidate_->suitability, searchItem_, floatingActionItems.get(),
+      fullName(), record_->suitability, searchItem_, floatingActionItems.get(),
       sharedAs<PresentingViewModel>());
 }
 
 std::shared_ptr<ContactDetailViewModel>
 CandidateDetailHomePageViewModel::createDetailContactViewModel() {
-  return linkedContactScreen(candidate_ ? candidate_->contact : std::nullopt);
+  return linkedContactScreen(record_ ? record_->contact : std::nullopt);
 }

@@ -16,15 +16,10 @@ ContactDetailHomePageViewModel::ContactDetailHomePageViewModel(
     PageDependencies pageDependencies, HomeDependencies dependencies,
     std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
     std::int64_t pageIndex)
-    : RecordDetailHomePage(std::move(pageDependencies), std::move(dependencies),
-                           std::move(searchItem), pageIndex, sectionCount),
-      configuration_(std::move(configuration)) {
+    : RecordDetailHome(std::move(pageDependencies), std::move(dependencies), std::move(searchItem),
+                       std::move(configuration), pageIndex, sectionCount) {
   firstName = searchItem_->givenName;
   lastName = searchItem_->familyName;
-}
-
-std::optional<ViewModelColorType> ContactDetailHomePageViewModel::viewModelColorType() const {
-  return ViewModelColorType::contact;
 }
 
 std::string ContactDetailHomePageViewModel::subtitle() const {
@@ -39,15 +34,13 @@ void ContactDetailHomePageViewModel::requestDetail(bool isRefresh) {
 
 // MARK: Filling the cards
 
-void ContactDetailHomePageViewModel::update(const Contact& contact) {
+ContactDetailHomeConfiguration ContactDetailHomePageViewModel::emptyConfiguration() {
+  return viewModelBuilder()->createContactDetailHomeConfiguration();
+}
+
+void ContactDetailHomePageViewModel::fill(const Contact& contact, Configuration& rows) {
   const auto builder = viewModelBuilder();
   const auto activeTapped = activeTextHandler();
-  // A contact loaded again (a refresh) fills a new set of cards, so a
-  // refresh that fails keeps the cards shown and what the secondary screens
-  // read from them.
-  if (contact_) configuration_ = builder->createContactDetailHomeConfiguration();
-  contact_ = contact;
-  Configuration& rows = configuration_;
   firstName = contact.firstName;
   lastName = contact.lastName;
   rows.summaryViewModel->text = contact.summary;
@@ -75,7 +68,6 @@ void ContactDetailHomePageViewModel::update(const Contact& contact) {
   rows.customFieldsViewModel = builder->createDetailCustomFieldsViewModel(contact.customFields);
   rows.ownerViewModel->text = contact.owner ? Formattable::fullName(*contact.owner) : "";
   fillRecruiters(*rows.recruitersViewModel, contact.recruiters);
-  updateState();
 }
 
 // MARK: Sections
@@ -126,8 +118,8 @@ RecordDetailHomePageViewModel::SharedCards ContactDetailHomePageViewModel::share
 
 std::shared_ptr<CandidateDetailViewModel>
 ContactDetailHomePageViewModel::createDetailCandidateViewModel() {
-  if (!contact_ || !contact_->candidate) return nullptr;
-  const ProjectedCandidate& candidate = *contact_->candidate;
+  if (!record_ || !record_->candidate) return nullptr;
+  const ProjectedCandidate& candidate = *record_->candidate;
   return viewModelBuilder()->createCandidateDetailViewModel(
       linkedPersonKey<VellomarAPI::SearchRecordType::candidate>(candidate,
                                                                 candidate.candidateStatus),
@@ -136,5 +128,5 @@ ContactDetailHomePageViewModel::createDetailCandidateViewModel() {
 
 std::shared_ptr<CompanyDetailViewModel>
 ContactDetailHomePageViewModel::createDetailCompanyViewModel() {
-  return linkedCompanyScreen(contact_ ? contact_->company : std::nullopt);
+  return linkedCompanyScreen(record_ ? record_->company : std::nullopt);
 }
