@@ -4,6 +4,7 @@
 #include <utility>
 #include <variant>
 
+#include "Platform/DeclarativeUI/UIHostingController.h"
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/UIColor.h"
 #include "Platform/UI/UIView.h"
@@ -178,13 +179,22 @@ void RootViewController::showToast(const std::optional<ToastMessage>& toast) {
   toastView->setBackgroundColor(UIColor::clear());
 
   // The toast keeps the root view's leading edge and spans its width; its
-  // height is its content's. It starts above the top and slides down.
-  auto top = toastView->topAnchor().constraintEqualTo(view()->topAnchor(), toastStartOffset);
-  NSLayoutConstraint::activate({
+  // height is its content's at that width, all its lines. It starts above
+  // the top and slides down to the top of the safe area, so that the status
+  // bar stays clear of it however many lines it has.
+  auto top = toastView->topAnchor().constraintEqualTo(view()->safeAreaLayoutGuide()->topAnchor(),
+                                                      toastStartOffset);
+  Constraints placement{
       top,
       toastView->widthAnchor().constraintEqualTo(view()->widthAnchor()),
       toastView->leadingAnchor().constraintEqualTo(view()->leadingAnchor()),
-  });
+  };
+  if (auto* host = dynamic_cast<UIHostingController*>(toastViewController_.get())) {
+    const ProposedViewSize width{view()->bounds().size.width, std::nullopt};
+    placement.push_back(toastView->heightAnchor().constraintEqualToConstant(
+        host->hostingView()->sizeThatFits(width).height));
+  }
+  NSLayoutConstraint::activate(placement);
   view()->layoutIfNeeded();
   UIView::animate(toastSlideDuration, [weak, top] {
     auto self = weak.lock();

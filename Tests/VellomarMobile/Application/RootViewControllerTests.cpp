@@ -144,7 +144,8 @@ TEST_F(RootViewControllerTest, AToastSlidesDownFromAboveTheTopAcrossTheWholeWidt
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(delegate->events, std::vector<std::string>{"showToast Task saved"});
   const CGRect frame = toast->view()->frame();
-  EXPECT_EQ(frame.origin.y, 0);  // the slide has ended
+  // The slide has ended, below the status bar.
+  EXPECT_EQ(frame.origin.y, controller->view()->safeAreaInsets().top);
   EXPECT_EQ(frame.origin.x, 0);
   EXPECT_EQ(frame.size.width, controller->view()->bounds().size.width);
   EXPECT_GT(frame.size.height, 0);
@@ -156,6 +157,29 @@ TEST_F(RootViewControllerTest, AToastSlidesDownFromAboveTheTopAcrossTheWholeWidt
   EXPECT_EQ(controller->toastViewController(), nullptr);
   EXPECT_FALSE(root->toastController()->toastMessage.get().has_value());
   EXPECT_EQ(delegate->events.back(), "hideToast");
+}
+
+TEST_F(RootViewControllerTest, AToastOfManyLinesStaysBelowTheStatusBar) {
+  const CGFloat statusBar = window->safeAreaInsets().top;
+  ASSERT_GT(statusBar, 0);
+  for (const std::string& message :
+       {std::string("Task saved"),
+        std::string("Something went wrong on our side while the day's tasks were loaded, and "
+                    "the list could not be shown. Please pull down to try again, or choose "
+                    "another day in the calendar above.")}) {
+    SCOPED_TRACE(message);
+    root->toastController()->showToast(ToastType::fail, message, false);
+    settle();
+    auto toast = controller->toastViewController();
+    ASSERT_NE(toast, nullptr);
+    const auto text = findText(host(toast), message);
+    ASSERT_NE(text, nullptr);
+    const CGRect shown = host(toast).convertTo(text->globalFrame(), window.get());
+    EXPECT_GE(shown.origin.y, statusBar);
+    EXPECT_LE(shown.origin.y + shown.size.height, toast->view()->frame().size.height + statusBar);
+    root->toastController()->hideToast();
+    settle();
+  }
 }
 
 TEST_F(RootViewControllerTest, TheOverlayShownLastIsInFront) {

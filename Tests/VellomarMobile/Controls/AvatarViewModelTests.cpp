@@ -46,6 +46,68 @@ TEST_F(AvatarViewModelTest, FollowsARedirectToTheNewAddressAndLoadsItsPicture) {
   EXPECT_EQ(root->images()->requested.size(), 2u);
 }
 
+TEST_F(AvatarViewModelTest, ARelativeRedirectIsFollowedAndOneThatIsNoAddressEndsInError) {
+  const auto picture = avatarTestImage(UIColor::red());
+  root->images()->answers = {NetworkError::redirect(302, "../b/c.png"), picture};
+  auto model = std::make_shared<AvatarViewModel>(root, "https://images.example.com/a/a.png");
+  model->loadAvatar();
+  settle();
+  EXPECT_EQ(root->images()->requested,
+            (std::vector<std::string>{"https://images.example.com/a/a.png",
+                                      "https://images.example.com/b/c.png"}));
+  EXPECT_EQ(model->state.get(), AvatarState::loaded(picture));
+
+  // Not left showing the initials as if nothing had been tried.
+  root->images()->answers = {NetworkError::redirect(302, "http://[bad")};
+  auto broken = std::make_shared<AvatarViewModel>(root, "https://images.example.com/d.png");
+  broken->loadAvatar();
+  settle();
+  EXPECT_EQ(broken->state.get(), AvatarState::error());
+}
+
+TEST_F(AvatarViewModelTest, TwoLoadsAskedInOneTurnMakeOneRequest) {
+  const auto picture = avatarTestImage(UIColor::red());
+  root->images()->answers = {NetworkError::redirect(302, "https://images.example.com/b.png"),
+                             picture, picture};
+  auto model = std::make_shared<AvatarViewModel>(root, "https://images.example.com/a.png");
+  model->loadAvatar();
+  model->loadAvatar();  // the same turn: the flags have not followed yet
+  settle();
+  EXPECT_EQ(root->images()->requested,
+            (std::vector<std::string>{"https://images.example.com/a.png",
+                                      "https://images.example.com/b.png"}));
+  EXPECT_EQ(model->avatar.get(), picture);
+  EXPECT_EQ(model->state.get(), AvatarState::loaded(picture));
+}
+
+TEST_F(AvatarViewModelTest, WhatArrivesForAnAddressLeftMeanwhileIsDropped) {
+  const auto picture = avatarTestImage(UIColor::blue());
+  root->images()->answers = {NetworkError::redirect(302, "https://images.example.com/b.png"),
+                             picture};
+  auto model = std::make_shared<AvatarViewModel>(root, "https://images.example.com/a.png");
+  model->loadAvatar();
+  model->configure({.url = "https://images.example.com/c.png", .initials = "CL"});
+  model->loadAvatar();
+  settle();
+  EXPECT_EQ(model->url(), "https://images.example.com/c.png");
+  EXPECT_EQ(model->state.get(), AvatarState::loaded(picture));
+  EXPECT_EQ(root->images()->requested,
+            (std::vector<std::string>{"https://images.example.com/a.png",
+                                      "https://images.example.com/c.png"}));
+}
+
+TEST_F(AvatarViewModelTest, ARedirectToItselfAsksAgainUpToTheHopLimit) {
+  for (int i = 0; i <= AvatarViewModel::maxRedirectHops; ++i) {
+    root->images()->answers.push_back(
+        NetworkError::redirect(302, "https://images.example.com/a.png"));
+  }
+  auto model = std::make_shared<AvatarViewModel>(root, "https://images.example.com/a.png");
+  model->loadAvatar();
+  settle();
+  EXPECT_EQ(model->state.get(), AvatarState::error());
+  EXPECT_EQ(root->images()->requested.size(), AvatarViewModel::maxRedirectHops + 1u);
+}
+
 TEST_F(AvatarViewModelTest, ARedirectLoopEndsInErrorAfterTheHopLimit) {
   for (int i = 0; i <= AvatarViewModel::maxRedirectHops; ++i) {
     root->images()->answers.push_back(NetworkError::redirect(

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Platform/UI/UIWindow.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
@@ -16,18 +18,30 @@ std::size_t overlays(const UIView& view) {
   return count;
 }
 
-TEST(Redaction, CoveringTwiceAndClearingOnceLeavesTheViewUncovered) {
-  auto stack = std::make_shared<UIStackView>();
-  stack->setAlpha(0.8);
-  Redactable part(stack);
-  part.redacted(true).redacted(true);
-  EXPECT_EQ(overlays(*stack), 1u);
-  EXPECT_EQ(stack->alpha(), 0.5);
-  part.redacted(false);
-  EXPECT_EQ(overlays(*stack), 0u);
-  EXPECT_EQ(stack->alpha(), 1);  // the alpha from before is not kept
-  part.redacted(false);          // nothing to remove: only the alpha
-  EXPECT_EQ(stack->alpha(), 1);
+TEST(Redaction, ClearingGivesBackTheOpacityFromBeforeTheCovering) {
+  struct Case {
+    const char* name;
+    CGFloat before;
+    std::optional<CGFloat> setWhileCovered;
+    CGFloat after;
+  };
+  for (const Case& c :
+       {Case{"shown", 0.75, std::nullopt, 0.75}, Case{"not shown", 0, std::nullopt, 0},
+        Case{"shown while covered", 0, 1, 1}, Case{"hidden while covered", 1, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    auto stack = std::make_shared<UIStackView>();
+    stack->setAlpha(c.before);
+    Redactable part(stack);
+    part.redacted(true).redacted(true);
+    EXPECT_EQ(overlays(*stack), 1u);
+    EXPECT_EQ(stack->alpha(), 0.5);
+    if (c.setWhileCovered) stack->setAlpha(*c.setWhileCovered);
+    part.redacted(false);
+    EXPECT_EQ(overlays(*stack), 0u);
+    EXPECT_EQ(stack->alpha(), c.after);
+    part.redacted(false);  // not covered: the opacity stays as it is
+    EXPECT_EQ(stack->alpha(), c.after);
+  }
 }
 
 TEST(Redaction, OverlayTakesTheCornerRadiusAndCoversTheView) {

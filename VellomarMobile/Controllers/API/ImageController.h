@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "Platform/Async/Task.h"
 #include "Platform/Foundation/URL.h"
@@ -16,6 +18,12 @@
 
 // Loads the images that records point to (avatars, photos) with the
 // signed-in session and keeps them in an image cache.
+//
+// A load that the server answers with a redirect fails with
+// NetworkError::redirect, as the image session follows none; the
+// controller keeps the target (resolved against the address asked for) for
+// as long as it lives, and from then on reads the cache and loads for the
+// address at the target, without asking the old address again.
 //
 // Without a registered session an image that is not cached is not
 // requested: the load fails as NetworkError::other carrying NoSessionError.
@@ -38,8 +46,14 @@ class ImageController : public ObservableObject,
   virtual std::optional<DataAPI> dataAPI() const;
   virtual void registerDataAPI(const std::optional<DataAPI>& dataAPI);
 
-  // The cached image of the URL, or null.
+  // How many known redirects in a row an address is followed through.
+  static constexpr int maxKnownRedirects = 10;
+
+  // The cached image of the URL (or of its known redirect target), or null.
   virtual std::shared_ptr<UIImage> getImageFromCache(const URL& url) const;
+  // The address the URL's image is loaded from: the last known redirect
+  // target, or the URL itself.
+  URL resolvedURL(const URL& url) const;
   // The cached image at once, without a request; otherwise the loaded
   // image (null for a body that is no image), written to the cache on the
   // controller's queue before it is delivered there. A failed load leaves
@@ -53,10 +67,14 @@ class ImageController : public ObservableObject,
   const AnySchedulerOf<DispatchQueue>& queue() const { return queue_; }
 
  private:
+  void rememberRedirect(const std::string& from, const URL& to);
+
   ControllerDependencies dependencies_;
   std::shared_ptr<URLSession> session_;
   AnySchedulerOf<DispatchQueue> queue_;
   std::shared_ptr<ImageCache> cache_;
   mutable std::mutex mutex_;
   std::optional<DataAPI> dataAPI_;
+  // Redirect targets by the absolute address that answered with them.
+  std::map<std::string, URL> redirects_;
 };

@@ -52,7 +52,9 @@ void AvatarViewModel::configure(const AvatarConfiguration& configuration) {
 }
 
 void AvatarViewModel::loadAvatar() {
-  if (isLoading.get() || isLoaded.get()) return;
+  // The state too, not only the flags that follow it a turn later: a second
+  // call in the same turn starts no second download.
+  if (isLoading.get() || isLoaded.get() || state.get().kind() == AvatarState::Case::loading) return;
   if (!url_ || url_->empty()) {
     loadAvatar(nullptr);
     return;
@@ -69,17 +71,23 @@ void AvatarViewModel::loadAvatar() {
   // `imageSubscriptions_` keeps it.
   auto holder = std::make_shared<AnyCancellable::Weak>();
   auto weak = weak_from_this();
+  // What arrives for an address the model has left (given another one
+  // meanwhile) is dropped.
   auto cancellable =
       imageController->loadImagePublisher(*address)
           .receive(dependencies_.get<HasViewModelQueue>().viewModelQueue())
           .sink(
-              [weak, holder](const Subscribers::Completion<NetworkError>& completion) {
+              [weak, holder,
+               asked = *url_](const Subscribers::Completion<NetworkError>& completion) {
                 auto self = weak.lock();
                 if (!self) return;
-                self->loadFinished(completion.isFailure() ? &completion.error() : nullptr, holder);
+                const bool current = self->url_ == asked;
+                self->loadFinished(
+                    completion.isFailure() && current ? &completion.error() : nullptr, holder);
               },
-              [weak](const std::shared_ptr<UIImage>& image) {
-                if (auto self = weak.lock()) self->loadAvatar(image);
+              [weak, asked = *url_](const std::shared_ptr<UIImage>& image) {
+                auto self = weak.lock();
+                if (self && self->url_ == asked) self->loadAvatar(image);
               });
   *holder = cancellable.weak();
   cancellable.store(imageSubscriptions_);
@@ -90,8 +98,13 @@ void AvatarViewModel::loadFinished(const NetworkError* failure,
   if (failure) {
     avatar = nullptr;
     const auto* redirect = failure->as<NetworkError::Redirect>();
-    if (redirect && redirectHops_ < maxRedirectHops) {
-      redirectUrl_ = redirect->location;
+    // A relative target is taken against the address that answered; one
+    // that is no address at all ends the load in error.
+    const auto from = url_ ? URL::fromString(*url_) : std::nullopt;
+    const auto target =
+        redirect && from ? URL::fromString(redirect->location, *from) : std::nullopt;
+    if (target && redirectHops_ < maxRedirectHops) {
+      redirectUrl_ = target->absoluteString();
     } else {
       redirectHops_ = 0;
       state = AvatarState::error();
@@ -102,6 +115,8 @@ void AvatarViewModel::loadFinished(const NetworkError* failure,
   const std::string location = *std::exchange(redirectUrl_, std::nullopt);
   ++redirectHops_;
   setUrl(location);
+  // A redirect to the same address asks again (until the hop limit).
+  if (state.get().kind() == AvatarState::Case::loading) state = AvatarState::none();
   std::cout << "Loading image from redirect: " << location << std::endl;
   // Queued behind the delivery of `none`, so the flags are down again when
   // it runs; it keeps the model until then.

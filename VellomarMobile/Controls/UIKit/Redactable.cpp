@@ -1,5 +1,7 @@
 #include "VellomarMobile/Controls/UIKit/Redactable.h"
 
+#include <vector>
+
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIColorValues.h"
@@ -15,21 +17,40 @@ UIColor lightened(const UIColor& color) {
   return UIColor::fromHSBA(h, s * 0.4, b * 1.4, a);
 }
 
+// The overlays laid directly over the view.
+std::vector<std::shared_ptr<RedactingView>> overlaysOf(UIView& view) {
+  std::vector<std::shared_ptr<RedactingView>> own;
+  for (const auto& overlay : subviewsOf<RedactingView>(view)) {
+    if (overlay->superview() == &view) own.push_back(overlay);
+  }
+  return own;
+}
+
 void cover(UIView& view, CGFloat alpha, const UIColor& color) {
-  view.setAlpha(alpha);
-  if (hasSubview<RedactingView>(view)) return;
+  const auto present = overlaysOf(view);
+  if (!present.empty()) {
+    // Covered again: the opacity from before the first covering stays kept.
+    view.setAlpha(alpha);
+    present.front()->coveringAlpha = view.alpha();
+    return;
+  }
   std::shared_ptr<RedactingView> overlay = fluent(std::make_shared<RedactingView>())
                                                .withBackgroundColor(color)
                                                .withCornerRadius(view.layer().cornerRadius());
+  overlay->alphaBeforeCovering = view.alpha();
+  view.setAlpha(alpha);
+  // As the view keeps it, to tell a later change from the covering's.
+  overlay->coveringAlpha = view.alpha();
   addConstrainedSubviews(view, {overlay});
   NSLayoutConstraint::activate(fill(*overlay, view, ViewPinning::horizontalEdges()));
 }
 
 void uncover(UIView& view) {
-  for (const auto& overlay : subviewsOf<RedactingView>(view)) {
-    if (overlay->superview() == &view) overlay->removeFromSuperview();
-  }
-  view.setAlpha(1);
+  const auto present = overlaysOf(view);
+  if (present.empty()) return;
+  const auto& first = *present.front();
+  if (view.alpha() == first.coveringAlpha) view.setAlpha(first.alphaBeforeCovering);
+  for (const auto& overlay : present) overlay->removeFromSuperview();
 }
 
 std::shared_ptr<UIView> shared(UIView& view) {

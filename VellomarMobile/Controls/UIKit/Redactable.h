@@ -11,12 +11,17 @@
 #include "Platform/UI/UIView.h"
 
 // The overlay that covers a view while its data loads; found again by its
-// class.
+// class. It keeps the opacity the covered view had, to give it back.
 class RedactingView : public UIView {
   UI_TYPE_NAME(RedactingView)
 
  public:
   using UIView::UIView;
+
+  // The covered view's opacity before it was covered, and the one covering
+  // gave it.
+  CGFloat alphaBeforeCovering = 1;
+  CGFloat coveringAlpha = 1;
 };
 
 // A custom view that can be covered as a whole: its placeholder colour and
@@ -38,7 +43,11 @@ concept RedactableKind = std::derived_from<V, UILabel> || std::derived_from<V, U
 //
 // Covering lowers the view's opacity and lays one RedactingView in the
 // placeholder colour, with the view's corner radius, over its content;
-// clearing removes every overlay and restores full opacity. A button covers
+// clearing removes every overlay and gives the view back the opacity it had
+// before it was covered, unless its opacity was changed while it was covered
+// (then the later choice stays). Clearing a view that is not covered leaves
+// its opacity alone: views whose opacity says whether they show (one of two
+// avatars in the same place) keep what their binding chose. A button covers
 // its title and its image instead of itself.
 class Redactable {
  public:

@@ -94,8 +94,11 @@ struct SelectorBottomInsetKey {
 
 AnyView SelectorView::body() const {
   const auto self = *this;
-  AnyView overlay = DeclarativeColors::selectorOverlay().ignoresSafeArea().onTapGesture(
-      1, [self] { self.cancel(); });
+  // The dimming fades in with the sheet, not before it.
+  AnyView overlay = DeclarativeColors::selectorOverlay()
+                        .ignoresSafeArea()
+                        .opacity(selectorOpacity_.get())
+                        .onTapGesture(1, [self] { self.cancel(); });
   AnyView sheet =
       VStack({Spacer(), HStack({.alignment = VerticalAlignment::top}, {column()})})
           .gesture(DragGesture()

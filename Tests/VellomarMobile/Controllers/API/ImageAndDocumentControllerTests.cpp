@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
@@ -132,6 +133,44 @@ TEST_F(LoadingTest, AFailedImageLoadLeavesTheCacheAlone) {
   // A cached image answers without a request, so the fault stays queued.
   EXPECT_TRUE(outcomeOf(images->loadImagePublisher(avatar)).isSuccess());
   EXPECT_EQ(standIn().requests(avatar.path()).size(), 1u);
+}
+
+TEST_F(LoadingTest, ARedirectsTargetIsKeptAndTheMovedAddressIsNotAskedAgain) {
+  auto images = root_->imageController();
+  images->registerDataAPI(session_);
+  struct Case {
+    const char* name;
+    std::string asked;
+    std::string target;
+    std::optional<std::string> fault;  // else the service's own redirect
+  };
+  const Case cases[] = {
+      {"moved by the service", "/public/avatars/moved/contacts/3002.png",
+       "/public/avatars/contacts/3002.png", std::nullopt},
+      // A relative target is taken against the address that answered.
+      {"relative target", "/public/avatars/renamed/3004.png", "/public/avatars/contacts/3004.png",
+       "status=302; location=../contacts/3004.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const URL asked = standIn().url(c.asked);
+    const URL target = standIn().url(c.target);
+    if (c.fault) standIn().addFault(*c.fault, c.asked);
+    auto first = outcomeOf(images->loadImagePublisher(asked));
+    ASSERT_TRUE(first.isFailure());
+    ASSERT_NE(first.error().as<NetworkError::Redirect>(), nullptr);
+    EXPECT_EQ(images->resolvedURL(asked), target);
+
+    // The old address again: the target is loaded, and kept for both.
+    auto loaded = outcomeOf(images->loadImagePublisher(asked));
+    ASSERT_TRUE(loaded.isSuccess());
+    ASSERT_NE(loaded.value(), nullptr);
+    EXPECT_EQ(images->getImageFromCache(asked), loaded.value());
+    EXPECT_EQ(images->getImageFromCache(target), loaded.value());
+    EXPECT_EQ(outcomeOf(images->loadImagePublisher(asked)).value(), loaded.value());
+    EXPECT_EQ(standIn().requests(asked.path()).size(), 1u);
+    EXPECT_EQ(standIn().requests(target.path()).size(), 1u);
+  }
 }
 
 TEST_F(LoadingTest, DocumentsDownloadWithTheRegisteredSession) {

@@ -101,11 +101,12 @@ void TaskDetailViewModel::didInit() {
   });
   follow(taskPrimaryRecordViewModel, *this,
          [](TaskDetailViewModel& self, const std::shared_ptr<TaskPrimaryRecordViewModel>& record) {
+           // The avatar first: the screen binds it when the row's texts change.
+           self.avatarPrimaryRecordViewModel = self.getAvatarPrimaryRecord(record);
            self.primaryRecordTextViewModel =
                record ? PrimaryRecordViewModel{record->name, record->attachedType,
                                                !record->hasPrimary, !record->isDetailAvailable}
                       : PrimaryRecordViewModel{};
-           self.updatePrimaryRecordAvatar();
          });
   follow(formattedTaskDate.publisher().combineLatest(formattedOverdueDays.publisher(),
                                                      isCompleted.publisher()),
@@ -135,20 +136,8 @@ void TaskDetailViewModel::configure(const TasksItemViewModel& item) {
   completedAt = item.completedAt;
   updatedUserName = item.updatedBy ? item.updatedBy->fullName : "";
   updatedAt = item.updatedBy ? std::optional<Date>(item.updatedBy->updatedAt) : std::nullopt;
-  updatePrimaryRecordAvatar();
   bindAssociatedRecordsData();
   updateReminder(item.reminder);
-}
-
-void TaskDetailViewModel::updatePrimaryRecordAvatar() {
-  AvatarConfiguration configuration;
-  if (const auto record = taskPrimaryRecordViewModel.get()) {
-    configuration.url = record->avatarUrl;
-    configuration.initials = record->initials;
-    configuration.style = record->avatarStyle;
-  }
-  avatarPrimaryRecordViewModel = viewModelBuilder()->createAvatarViewModel(configuration);
-  if (avatarPrimaryRecordViewModel) avatarPrimaryRecordViewModel->loadAvatar();
 }
 
 void TaskDetailViewModel::bindAssociatedRecordsData() {

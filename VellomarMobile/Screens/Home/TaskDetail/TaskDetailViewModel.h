@@ -141,7 +141,6 @@ class TaskDetailViewModel : public TaskEditableViewModel, public DetailTitleBarV
   void didInit() override;
 
  private:
-  void updatePrimaryRecordAvatar();
   void bindAssociatedRecordsData();
   void showAlertConfirmDelete(std::function<void()> deleteAction);
 };

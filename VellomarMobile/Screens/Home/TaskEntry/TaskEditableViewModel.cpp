@@ -93,6 +93,19 @@ void TaskEditableViewModel::configure(const TasksItemViewModel& item) {
   reminder = item.reminder;
 }
 
+std::shared_ptr<AvatarViewModel> TaskEditableViewModel::getAvatarPrimaryRecord(
+    const std::shared_ptr<TaskPrimaryRecordViewModel>& record) const {
+  AvatarConfiguration configuration;
+  if (record) {
+    configuration.url = record->avatarUrl;
+    configuration.initials = record->initials;
+    configuration.style = record->avatarStyle;
+  }
+  auto avatar = viewModelBuilder()->createAvatarViewModel(configuration);
+  if (avatar) avatar->loadAvatar();
+  return avatar;
+}
+
 void TaskEditableViewModel::updateTitle(const std::string& text) {
   title = String::truncated(text);
 }

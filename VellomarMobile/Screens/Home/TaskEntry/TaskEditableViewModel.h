@@ -100,6 +100,12 @@ class TaskEditableViewModel : public DetailPageViewModel {
   void updateTaskReminder(std::optional<Date> start);
   // Starts dictation when none runs (asking for permission), else stops it.
   void toggleSpeaking();
+  // A new, loading avatar of the given primary record (an empty one for
+  // none). Handlers of `taskPrimaryRecordViewModel` pass the record they
+  // were handed: while the change is delivered the property still reads the
+  // old one.
+  std::shared_ptr<AvatarViewModel> getAvatarPrimaryRecord(
+      const std::shared_ptr<TaskPrimaryRecordViewModel>& record) const;
 
   // Stops and resets dictation, then tells the presenting view model.
   void childViewModelDidDismiss(DismissMode mode) override;

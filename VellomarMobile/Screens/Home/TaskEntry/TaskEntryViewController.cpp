@@ -422,7 +422,7 @@ void TaskEntryViewController::updatePrimaryRecord(
   const auto& v = views();
   bool hide = true;
   if (record) {
-    v.taskPrimaryRecordAvatarView->bind(viewModel->getAvatarPrimaryRecord());
+    v.taskPrimaryRecordAvatarView->bind(viewModel->getAvatarPrimaryRecord(record));
     v.taskPrimaryRecordTypeView->setText(record->attachedType);
     v.taskPrimaryRecordNameView->setText(record->name);
     v.taskPrimaryRecordLocationView->setText(record->location);

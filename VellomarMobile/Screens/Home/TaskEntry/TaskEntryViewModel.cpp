@@ -516,15 +516,7 @@ void TaskEntryViewModel::didRemoveRecord(std::int64_t recordId, TaskRecordType r
 }
 
 std::shared_ptr<AvatarViewModel> TaskEntryViewModel::getAvatarPrimaryRecord() {
-  AvatarConfiguration configuration;
-  if (const auto record = taskPrimaryRecordViewModel.get()) {
-    configuration.url = record->avatarUrl;
-    configuration.initials = record->initials;
-    configuration.style = record->avatarStyle;
-  }
-  auto avatar = viewModelBuilder()->createAvatarViewModel(configuration);
-  if (avatar) avatar->loadAvatar();
-  return avatar;
+  return getAvatarPrimaryRecord(taskPrimaryRecordViewModel.get());
 }
 
 // MARK: Leaving

@@ -108,8 +108,9 @@ class TaskEntryViewModel : public TaskEditableViewModel, public DetailTitleBarVi
   void updateSelectedTaskRecordItems(const std::vector<AnyTaskRecord>& items, TaskRecordType type);
   // Removes the first linked record of the kind with the id.
   void didRemoveRecord(std::int64_t recordId, TaskRecordType recordType);
-  // A new, loading avatar of the primary record.
+  // A new, loading avatar of the current primary record.
   std::shared_ptr<AvatarViewModel> getAvatarPrimaryRecord();
+  using TaskEditableViewModel::getAvatarPrimaryRecord;
 
   void didInit() override;
 

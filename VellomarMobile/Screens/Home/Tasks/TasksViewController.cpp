@@ -15,6 +15,8 @@
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/ScrollableStackView.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -35,7 +37,8 @@ TasksViewController::TasksViewController(std::shared_ptr<TasksViewModel> viewMod
       calendarBackgroundView_(fluent(std::make_shared<UIView>())
                                   .withBackgroundColor(Colors::selectorOverlay())
                                   .withUserInteraction(false)
-                                  .withAlpha(0)) {}
+                                  .withAlpha(0)),
+      calendarClipView_(fluent(std::make_shared<TouchTransparentView>()).withClipping(true)) {}
 
 std::shared_ptr<TasksViewController> TasksViewController::tasksSelf() {
   return std::static_pointer_cast<TasksViewController>(shared_from_this());
@@ -152,11 +155,14 @@ TasksViewController::interviewsController() {
 void TasksViewController::viewDidLoad() {
   DetailPagesViewController::viewDidLoad();
   const auto& root = view();
-  addConstrainedSubviews(*root, {calendarBackgroundView_});
+  addConstrainedSubviews(*root, {calendarBackgroundView_, calendarClipView_});
   if (const auto& calendar = viewModel->calendarViewModel) {
     calendarView_ = embed(
         AnyView(CalendarView(calendar)).environmentObject(CalendarConfiguration::task()), *this);
     calendarView_->setAccessibilityIdentifier("calendar");
+    // The card slides in and out under the navigation bar: it is drawn
+    // below the safe area's top only, never over the status bar.
+    calendarClipView_->addSubview(calendarView_);
   }
   NSLayoutConstraint::activate({
       calendarIconView()->widthAnchor().constraintEqualToConstant(Sizes::iconL),
@@ -169,6 +175,8 @@ void TasksViewController::viewDidLoad() {
       calendarBackgroundView_->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
       calendarBackgroundView_->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
   });
+  NSLayoutConstraint::activate(fill(
+      *calendarClipView_, *root, {Pinning::safeArea, Pinning::edge, Pinning::edge, Pinning::edge}));
   if (calendarView_) {
     NSLayoutConstraint::activate({
         calendarView_->leadingAnchor().constraintEqualTo(root->leadingAnchor()),

@@ -72,6 +72,9 @@ class TasksViewController : public DetailPagesViewController<TasksViewModel> {
   std::shared_ptr<UIStackView> calendarStatusView_;
   std::shared_ptr<UIView> calendarBackgroundView_;
   std::shared_ptr<UIView> calendarView_;
+  // Holds the card: below the safe area's top, letting touches through
+  // where the card is not.
+  std::shared_ptr<UIView> calendarClipView_;
   std::shared_ptr<NSLayoutConstraint> showCalendarConstraint_;
   std::shared_ptr<NSLayoutConstraint> hideCalendarConstraint_;
   std::shared_ptr<UIImageView> remindersView_;

@@ -117,6 +117,27 @@ TEST(TasksViewController, TheTabAndItsPagesLayOutWithoutBreakingAConstraint) {
   for (const auto& report : broken.reports) ADD_FAILURE() << report;
 }
 
+TEST(TasksViewController, TheCalendarCardIsDrawnOnlyBelowTheSafeAreasTop) {
+  HomeScreenFixture home;
+  auto* tab = dynamic_cast<TasksViewController*>(
+      home.screen->currentNavigationController()->topViewController());
+  ASSERT_NE(tab, nullptr);
+  home.window->layoutIfNeeded();
+  const auto& card = tab->calendarView();
+  ASSERT_NE(card, nullptr);
+  // Sliding in and out it passes the status bar, which its holder cuts off.
+  const UIView* holder = card->superview();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_TRUE(holder->clipsToBounds());
+  const auto& page = *tab->view();
+  const CGRect held = holder->convertTo(holder->bounds(), &page);
+  EXPECT_EQ(held.origin.y, page.safeAreaInsets().top);
+  EXPECT_EQ(held.origin.y + held.size.height, page.bounds().size.height);
+  // Closed, the holder lets touches through to the list below it.
+  const CGPoint list = holder->convertTo(CGPoint{195, 300}, home.window.get());
+  EXPECT_NE(home.window->hitTest(list, nullptr), holder);
+}
+
 TEST(HomeViewController, TheCentreItemOpensTheCreateNewSheetAndKeepsTheTab) {
   HomeScreenFixture home;
   home.model->tasksViewModel->toggleCalendar();

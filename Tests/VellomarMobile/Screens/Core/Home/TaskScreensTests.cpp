@@ -186,6 +186,54 @@ TEST(TaskEntryScreen, TheSaveButtonFollowsTheTitleAndTheSaveInFlight) {
   EXPECT_FALSE(bar->trailingButton()->button()->isEnabled());
 }
 
+// The avatar a screen's primary-record row is bound to.
+std::optional<std::string> shownAvatarInitials(const std::shared_ptr<AvatarView>& view) {
+  if (!view->viewModel) return std::nullopt;
+  return view->viewModel->initials.get();
+}
+
+TEST(TaskEntryScreen, ThePrimaryRecordAvatarIsTheChosenRecords) {
+  const TaskPrimaryRecord daniel{
+      .contact = TaskContact{.id = 8, .firstName = "Daniel", .lastName = "Okafor"}};
+  for (const bool edit : {false, true}) {
+    SCOPED_TRACE(edit ? "edit" : "create");
+    TaskScreensTestRoot test;
+    test.dates->clock = test.at(2026, 6, 15, 10, 0);
+    auto row = taskScreensRow(test, taskScreensTitle, taskScreensStart(test), taskScreensEnd(test));
+    auto model = edit ? test.root->createTaskEntryEditViewModel(row, nullptr, test.presenter)
+                      : test.root->createTaskEntryCreateViewModel(std::nullopt, test.presenter);
+    auto screen = makeViewController<TaskEntryViewController>(model);
+    TaskScreenWindow phone(screen);
+    const auto& views = screen->views();
+    if (edit) EXPECT_EQ(shownAvatarInitials(views.taskPrimaryRecordAvatarView), "");  // a company
+
+    model->updateSelectedTaskPrimaryRecord(daniel);
+    phone.settle();
+    EXPECT_EQ(views.taskPrimaryRecordNameView->text(), "Daniel Okafor");
+    EXPECT_EQ(shownAvatarInitials(views.taskPrimaryRecordAvatarView), "DO");
+  }
+}
+
+TEST(TaskDetailScreen, ASavedEditShowsTheNewPrimaryRecordsAvatar) {
+  TaskScreensTestRoot test;
+  test.dates->clock = test.at(2026, 6, 15, 10, 0);
+  auto row = taskScreensRow(test, taskScreensTitle, taskScreensStart(test), taskScreensEnd(test));
+  auto model = test.root->createTaskDetailViewModel(row, test.presenter);
+  auto screen = makeViewController<TaskDetailViewController>(model);
+  TaskScreenWindow phone(screen);
+  const auto& views = screen->views();
+  EXPECT_EQ(shownAvatarInitials(views.taskPrimaryRecordAvatarView), "");  // a company
+
+  auto saved = row->model();
+  saved.primaryRecord = TaskPrimaryRecord{
+      .contact = TaskContact{.id = 8, .firstName = "Daniel", .lastName = "Okafor"}};
+  model->updateTaskItem(saved);
+  phone.settle();
+  EXPECT_EQ(views.primaryRecordEntityName->text(), "Daniel Okafor");
+  EXPECT_EQ(shownAvatarInitials(views.taskPrimaryRecordAvatarView), "DO");
+  EXPECT_EQ(model->avatarPrimaryRecordViewModel, views.taskPrimaryRecordAvatarView->viewModel);
+}
+
 TEST(TaskDetailScreen, ShowsTheTaskAndFollowsItsCompletion) {
   TaskScreensTestRoot test;
   test.dates->clock = test.at(2026, 6, 15, 10, 0);

@@ -118,6 +118,45 @@ TEST(TasksItemCellView, AReusedCardKeepsTheRowsTheNewFlagsShareAndBuildsTheOther
   }
 }
 
+TEST(TasksItemCellView, TheAvatarOfTheRecordsKindShowsAlsoAfterThePlaceholder) {
+  struct Case {
+    const char* name;
+    TaskPrimaryRecord primary;
+    bool company;
+  };
+  const Case cases[] = {
+      {"company", {.company = TaskCompany{.id = 3, .name = "Northwind Logistics"}}, true},
+      {"job", {.job = TaskJob{.id = 5, .title = "Data engineer"}}, true},
+      {"candidate", tasksCellCandidate(), false},
+  };
+  HomeTestRoot test;
+  for (const Case& c : cases) {
+    for (const bool fromPlaceholder : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << c.name << (fromPlaceholder ? " reused" : ""));
+      auto card = makeView<TasksItemCellView>();
+      if (fromPlaceholder) {
+        // A placeholder row first, cleared again when the card is reused.
+        card->bind(tasksCellRow(test, tasksCellLayouts().front(), 1), nullptr);
+        card->setRedacted(true);
+        HomeTestRoot::drain();
+        card->unbind();
+        card->setRedacted(false);
+      }
+      TaskItem task = homeTestTask(2);
+      task.primaryRecord = c.primary;
+      auto row = test.root->createTaskItemViewModel(task);
+      HomeTestRoot::drain();
+      // As the list does it: bind, then redact or clear by the row's flag.
+      card->bind(row, nullptr);
+      card->setRedacted(false);
+      HomeTestRoot::drain();
+      EXPECT_EQ(card->companyAvatarView->alpha(), c.company ? 1 : 0);
+      EXPECT_EQ(card->personAvatarView->alpha(), c.company ? 0 : 1);
+      EXPECT_EQ(card->primaryEntityName->alpha(), 1);
+    }
+  }
+}
+
 TEST(TasksItemCellView, TheHeightIsReportedOnlyWhenTheFlagsChangeAndAfterEveryRebind) {
   HomeTestRoot test;
   auto row = test.root->createTaskItemViewModel(homeTestTask(1));

@@ -81,10 +81,52 @@ TEST(TasksListPageViewController, TheFooterHidesWhileSearchingAndFollowsTheTotal
   fixture.model->updateState(TasksSearchState::none{});
   HomeTestRoot::drain();
   EXPECT_EQ(fixture.imageHeight(), 147);
+  // It moves to the next day, and says so.
+  EXPECT_EQ(fixture.footer->actionButton->title(UIControl::State::normal()), "Next Day");
   int taps = 0;
   fixture.model->handleFooterViewActionButtonTapped = [&] { ++taps; };
   fixture.footer->actionButton->sendActions(UIControl::Event::touchUpInside());
   EXPECT_EQ(taps, 1);
+}
+
+TEST(TasksListPageViewController, AFailedDaySaysSoAndAPullDownLoadsItAgain) {
+  TasksPageFixture fixture;
+  auto& tasks = *fixture.test.tasks;
+  HomeTestRoot::drain();
+  ASSERT_EQ(tasks.requests.size(), 1u);
+  tasks.answers.back()->sendFailure(NetworkError::serverError(500, "down"));
+  HomeTestRoot::drain();
+  EXPECT_FALSE(fixture.footer->isHidden());
+  EXPECT_EQ(fixture.footer->titleView->text(),
+            Translatable::localized("tasksfooterview-failed-title"));
+  EXPECT_EQ(fixture.footer->subtitleView->text(),
+            Translatable::localized("tasksfooterview-failed-subtitle"));
+  EXPECT_NE(fixture.footer->titleView->text(), Translatable::localized("emptytasksview-title"));
+  EXPECT_EQ(fixture.imageHeight(), 217);
+
+  // A pull-down asks for the day again; a second failure says so again.
+  fixture.page->refreshControl()->sendActions(UIControl::Event::valueChanged());
+  HomeTestRoot::drain();
+  ASSERT_EQ(tasks.requests.size(), 2u);
+  EXPECT_EQ(tasks.requests[1].offset, 0);
+  EXPECT_EQ(tasks.requests[1].start, tasks.requests[0].start);
+  tasks.answers.back()->sendFailure(NetworkError::timeout());
+  HomeTestRoot::drain();
+  EXPECT_EQ(fixture.footer->titleView->text(),
+            Translatable::localized("tasksfooterview-failed-title"));
+  EXPECT_FALSE(fixture.model->isRefreshing.get());
+
+  fixture.page->refreshControl()->sendActions(UIControl::Event::valueChanged());
+  HomeTestRoot::drain();
+  ASSERT_EQ(tasks.requests.size(), 3u);
+  tasks.answer(homeTestPage({homeTestTask(1)}, 1, 0));
+  HomeTestRoot::drain();
+  EXPECT_EQ(fixture.model->searchState.get().count(), 1);
+  EXPECT_EQ(fixture.model->failedFilter.get(), std::nullopt);
+  EXPECT_EQ(fixture.footer->titleView->text(), fixture.model->footerDate.get());
+  EXPECT_EQ(fixture.footer->subtitleView->text(),
+            Translatable::localized("tasksfooterview-subtitle"));
+  EXPECT_EQ(fixture.imageHeight(), 147);
 }
 
 TEST(TasksListPageViewController, ShowsTheDayInSectionsWithTheFooterBelow) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/UI/Render/ViewRenderer.h"
 #include "SelectorTesting.h"
 #include "Tests/VellomarMobile/Controls/SwiftUI/OverlayTesting.h"
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
@@ -86,11 +87,15 @@ TEST(SelectorView, TheColumnSlidesUpFromOneHeightBelowItsPlace) {
     }
     return CGFloat(-1);
   };
-  // It starts from far below, the first measured height of the column.
+  // It starts from far below, the first measured height of the column,
+  // and the screen is not dimmed before the sheet shows.
   EXPECT_GT(title(), rest->y + 300);
+  const auto above = [&] { return ViewRenderer::image(*window, 1)->pixel(195, 100); };
+  const auto undimmed = above();
   EXPECT_TRUE(selectortesting::settleSlides());
   window->layoutIfNeeded();
   EXPECT_EQ(title(), rest->y);
+  EXPECT_NE(above(), undimmed);  // dimmed with the sheet at rest
 }
 
 TEST(SelectorView, RemovingThePriorityReportsAChoiceWithoutOne) {

@@ -35,19 +35,37 @@ void TasksListPageFooterView::bind(std::shared_ptr<TasksListPageViewModel> model
   BindableView::bind(model);
   follow(model->searchState, *this, &TasksListPageFooterView::showState);
   follow(model->footerDate, *this, titleView);
+  follow(model->failedFilter.publisher().map(
+             [](const std::optional<TasksFilter>& filter) { return filter.has_value(); }),
+         *this, &TasksListPageFooterView::showFailure);
 }
 
 void TasksListPageFooterView::showState(const TasksSearchState& state) {
   if (std::holds_alternative<TasksSearchState::none>(state.value)) return;
   if (state.isEmpty()) {
     titleView->setText(Translatable::localized("emptytasksview-title"));
-    NSLayoutConstraint::deactivate(viewValueConstraints);
-    NSLayoutConstraint::activate(viewEmptyConstraints);
+    showEmptyLook();
   } else {
     titleView->setText(viewModel ? viewModel->footerDate.get() : std::string());
     NSLayoutConstraint::deactivate(viewEmptyConstraints);
     NSLayoutConstraint::activate(viewValueConstraints);
   }
+}
+
+// A failed load: says so under the tall illustration, and how to try again.
+// Once it is over the subtitle is the usual one; the next state sets the
+// title.
+void TasksListPageFooterView::showFailure(bool failed) {
+  subtitleView->setText(Translatable::localized(failed ? "tasksfooterview-failed-subtitle"
+                                                       : "tasksfooterview-subtitle"));
+  if (!failed) return;
+  titleView->setText(Translatable::localized("tasksfooterview-failed-title"));
+  showEmptyLook();
+}
+
+void TasksListPageFooterView::showEmptyLook() {
+  NSLayoutConstraint::deactivate(viewValueConstraints);
+  NSLayoutConstraint::activate(viewEmptyConstraints);
 }
 
 void TasksListPageFooterView::handleActionButtonTapped() {

@@ -14,8 +14,10 @@
 // subtitle and an outlined button in a centred column. A day without tasks
 // (by the totals the service reported) shows the empty-day title under the
 // tall illustration; a day with tasks shows the page's footer caption under
-// the short one. The button runs the page's footer action (the Tasks tab
-// moves to the next day). The page hides the footer while a search runs.
+// the short one; after a failed load it says so, under the tall one, and
+// that a pull-down tries again. The button runs the page's footer action
+// (the Tasks tab moves to the next day). The page hides the footer while a
+// search runs.
 class TasksListPageFooterView : public BindableView<TasksListPageViewModel> {
   UI_TYPE_NAME(TasksListPageFooterView)
 
@@ -36,4 +38,6 @@ class TasksListPageFooterView : public BindableView<TasksListPageViewModel> {
 
  private:
   void showState(const TasksSearchState& state);
+  void showFailure(bool failed);
+  void showEmptyLook();
 };

@@ -151,6 +151,7 @@ void TasksListPageViewModel::search(Date startAt, Date endAt, Date overdueAt, bo
     return;
   }
   cancelSearch();
+  failedFilter = std::nullopt;
   updateState(TasksSearchState::searching{});
   requestPage(filter, 0, recordsPerPage);
 }
@@ -162,6 +163,7 @@ void TasksListPageViewModel::searchReset() {
     return;
   }
   cancelSearch();
+  failedFilter = std::nullopt;
   updateState(TasksSearchState::searching{});
   requestPage(*filter, 0, recordsPerPage);
 }
@@ -183,6 +185,12 @@ void TasksListPageViewModel::searchRefresh() {
   const auto& state = searchState.get();
   const auto filter = state.filter();
   if (!filter) {
+    if (const auto failed = failedFilter.get()) {
+      // The failed load again, from its first page.
+      cancelSearch();
+      requestPage(*failed, 0, recordsPerPage);
+      return;
+    }
     loggingController()->info("searchRefresh: Search state filter should not be nil.");
     return;
   }
@@ -207,7 +215,7 @@ void TasksListPageViewModel::requestPage(const TasksFilter& filter, std::int64_t
       },
       [filter](TasksListPageViewModel& self,
                const Subscribers::Completion<NetworkError>& completion) {
-        if (completion.isFailure()) self.handleFailure(completion.error());
+        if (completion.isFailure()) self.handleFailure(completion.error(), filter);
         std::erase(self.searchesInProgress_, filter);
       });
 }
@@ -234,11 +242,14 @@ void TasksListPageViewModel::processResult(const TasksFilter& filter,
     return sections.empty() ? 0 : sections.size() - 1;
   };
   reportPagingFault(TasksSearchState::pagingFault(sectioned));
+  failedFilter = std::nullopt;
   updateState(searchState.get().append(std::move(sectioned), sectionOf));
 }
 
-void TasksListPageViewModel::handleFailure(const NetworkError& error) {
+// The list empties; the footer says the load failed until the next page.
+void TasksListPageViewModel::handleFailure(const NetworkError& error, const TasksFilter& filter) {
   reportAnyError(error);
+  failedFilter = filter;
   updateState(TasksSearchState::none{});
 }
 

@@ -80,6 +80,10 @@ class TasksListPageViewModel : public DetailPageViewModel,
   Published<Date> date;
   // The footer's caption ("Tasks for today").
   Published<std::string> footerDate{this, ""};
+  // The day's query whose load failed last, while nothing replaced it: a
+  // pull-down loads it again. None once a page arrives or another load
+  // starts.
+  Published<std::optional<TasksFilter>> failedFilter{this, std::nullopt};
   // Set by whoever made the page; the footer's button calls the second.
   std::function<void()> handleEmptyViewActionButtonTapped;
   std::function<void()> handleFooterViewActionButtonTapped;
@@ -107,8 +111,9 @@ class TasksListPageViewModel : public DetailPageViewModel,
   virtual void searchReset();
   void searchNext() override;
   // Loads everything loaded so far and one page more in one request,
-  // keeping the rows on screen until the answer replaces them. Without a
-  // result held, nothing: a load in flight goes on.
+  // keeping the rows on screen until the answer replaces them. After a
+  // failed load, loads its first page again. Otherwise, without a result
+  // held, nothing: a load in flight goes on.
   void searchRefresh() override;
   // Opens the filter picker with the stored filter.
   void trailingTitleTapped(std::int64_t sectionIndex = 0) override;
@@ -147,7 +152,7 @@ class TasksListPageViewModel : public DetailPageViewModel,
   void updateSectionTitles(const TasksSearchState& state);
   void requestPage(const TasksFilter& filter, std::int64_t offset, std::int64_t limit);
   void processResult(const TasksFilter& filter, const TasksByDateRange& page);
-  void handleFailure(const NetworkError& error);
+  void handleFailure(const NetworkError& error, const TasksFilter& filter);
   void runMutation(const char* name, AnyPublisher<bool, NetworkError> mutation);
 
   TasksListDependencies dependencies_;
