@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "Platform/DeclarativeUI/Graph/StackLayout.h"
@@ -309,6 +311,47 @@ class LazyRowsNode : public LazyContainerNode {
     return {contentWidth(columns, width), totalHeight(rowHeights(columns, width))};
   }
 
+  // The first row in view stays where it was on screen when the rows above
+  // it changed height (measured for the first time, or estimated anew):
+  // the scroll view's offset moves with it. At the top nothing moves.
+  void keepAnchorInView(const std::vector<CGFloat>& tops, const std::vector<CGFloat>& heights,
+                        const CGRect& visible, std::size_t columns) {
+    CGFloat shift = 0;
+    if (anchor_ && visible.minY() > frame_.minY()) {
+      std::size_t index = anchor_->index;
+      if (index >= elements_.size() || elements_[index].key != anchor_->key) {
+        index = elements_.size();
+        for (std::size_t i = 0; i < elements_.size(); ++i) {
+          if (elements_[i].key == anchor_->key) index = i;
+        }
+      }
+      if (index < elements_.size()) {
+        shift = tops[index / columns] - frame_.minY() - anchor_->offset;
+        if (std::abs(shift) > 0.5) {
+          keepInView(shift);
+        } else {
+          shift = 0;
+        }
+      }
+    }
+    anchor_.reset();
+    for (std::size_t r = 0; r < tops.size(); ++r) {
+      if (tops[r] + heights[r] > visible.minY() + shift) {
+        anchor_ = Anchor{r * columns, elements_[r * columns].key, tops[r] - frame_.minY()};
+        break;
+      }
+    }
+  }
+
+  // The first row in view after the last pass: its first element and
+  // where it lay below the stack's top.
+  struct Anchor {
+    std::size_t index;
+    std::string key;
+    CGFloat offset;
+  };
+  std::optional<Anchor> anchor_;
+
   void placeChildren() override {
     const std::optional<CGFloat> width = frame_.size.width;
     const auto columns = columnsFor(width);
@@ -318,20 +361,18 @@ class LazyRowsNode : public LazyContainerNode {
     const CGFloat keep = visible.height();
     std::vector<CGFloat> heights = rowHeights(columns, width);
     CGFloat y = frame_.minY();
-    // How much the rows above the part in view changed from their estimates.
-    CGFloat shiftAbove = 0;
+    std::vector<CGFloat> tops(rows);
     const CGFloat gridWidth = contentWidth(columns, width);
     const CGFloat gridX = Alignment{rowAlignment()}.place({gridWidth, 0}, frame_).x;
     for (std::size_t r = 0; r < rows; ++r) {
+      tops[r] = y;
       const bool inView = y <= visible.maxY() && y + heights[r] >= visible.minY();
       const bool nearView = y <= visible.maxY() + keep && y + heights[r] >= visible.minY() - keep;
       const std::size_t first = r * columns.size();
       const std::size_t last = std::min(first + columns.size(), elements_.size());
       if (inView) {
         for (std::size_t index = first; index < last; ++index) build(index);
-        const CGFloat measured = rowHeight(r, columns, width).value_or(0);
-        if (y < visible.minY()) shiftAbove += measured - heights[r];
-        heights[r] = measured;
+        heights[r] = rowHeight(r, columns, width).value_or(0);
       } else if (!nearView) {
         for (std::size_t index = first; index < last; ++index) release(index);
       }
@@ -352,7 +393,7 @@ class LazyRowsNode : public LazyContainerNode {
       y += heights[r] + rowSpacing();
     }
     syncChildrenIfChanged();
-    if (std::abs(shiftAbove) > 0.5) keepInView(shiftAbove);
+    keepAnchorInView(tops, heights, visible, columns.size());
     // Rows measured here may differ from the estimate: lay out again with them.
     if (std::abs(totalHeight(heights) - frame_.size.height) > 0.5) graph_.setNeedsLayout();
   }
