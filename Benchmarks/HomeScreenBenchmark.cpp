@@ -128,19 +128,12 @@ struct HomeScreen {
 };
 
 void BM_HomeFirstFrame(benchmark::State& state) {
-  const double scale = static_cast<double>(state.range(0));
-  cairo_surface_t* target = makeWindowFrameSurface(scale);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto screen = std::make_unique<HomeScreen>();
-    state.ResumeTiming();
-    screen->show();
-    drawWindowFrame(*screen->window, target, scale);
-    state.PauseTiming();
-    screen.reset();
-    state.ResumeTiming();
-  }
-  cairo_surface_destroy(target);
+  drawFirstFrames(
+      state, [] { return std::make_unique<HomeScreen>(); },
+      [](HomeScreen& screen) -> UIWindow& {
+        screen.show();
+        return *screen.window;
+      });
 }
 BENCHMARK(BM_HomeFirstFrame)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -68,6 +68,26 @@ void drawWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// First frames at `state.range(0)` pixels per point: each iteration makes a
+// fixture with `make()` untimed, shows it with `show(fixture)`, which gives
+// the window, and draws that window once; the fixture goes untimed.
+template <class Make, class Show>
+void drawFirstFrames(benchmark::State& state, Make make, Show show) {
+  const double scale = static_cast<double>(state.range(0));
+  cairo_surface_t* target = makeWindowFrameSurface(scale);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fixture = make();
+    state.ResumeTiming();
+    UIWindow& window = show(*fixture);
+    drawWindowFrame(window, target, scale);
+    state.PauseTiming();
+    fixture.reset();
+    state.ResumeTiming();
+  }
+  cairo_surface_destroy(target);
+}
+
 // Makes frames of the window at `state.range(0)` pixels per point as the
 // window host does, once per iteration after `step()`: a frame is drawn
 // only when anything on screen changed. Counts the frames per second and

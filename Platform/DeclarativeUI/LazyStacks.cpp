@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "Platform/DeclarativeUI/Graph/StackLayout.h"
@@ -70,46 +72,121 @@ std::vector<Column> layoutColumns(const std::vector<GridItem>& items, CGFloat wi
 }
 
 // A lazily built list of children: all elements are known, nodes exist only
-// for the ones built so far.
+// for the ones near the part in view. Each element keeps the size it was
+// measured at while its content stays as it was, also once its node has
+// been let go.
 class LazyContainerNode : public ViewNode {
  public:
   using ViewNode::ViewNode;
 
  protected:
+  // An element's node, when built, and its last measure.
+  struct Slot {
+    std::shared_ptr<ViewNode> node;
+    // Measured at `width` while the node's content was as at `epoch`.
+    std::optional<CGSize> size;
+    std::optional<CGFloat> width;
+    unsigned epoch = 0;
+    // Where the node was last placed, with its content as at `placedEpoch`.
+    CGRect placed = CGRect::null();
+    unsigned placedEpoch = 0;
+  };
+
   virtual std::vector<Element> containerElements() const = 0;
 
   void evaluate() override {
-    elements_ = containerElements();
-    std::unordered_map<std::string, std::shared_ptr<ViewNode>> kept;
-    for (const Element& element : elements_) {
-      if (const auto it = built_.find(element.key); it != built_.end()) {
-        kept[element.key] = updateChild(it->second, element.description, rowContext(), element.key);
+    std::vector<Element> elements = containerElements();
+    std::unordered_map<std::string, Slot> previous;
+    previous.reserve(slots_.size());
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+      previous.emplace(elements_[i].key, std::move(slots_[i]));
+    }
+    elements_ = std::move(elements);
+    slots_.assign(elements_.size(), Slot{});
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+      const auto it = previous.find(elements_[i].key);
+      if (it == previous.end()) continue;
+      slots_[i] = std::move(it->second);
+      if (slots_[i].node) {
+        slots_[i].node =
+            updateChild(slots_[i].node, elements_[i].description, rowContext(), elements_[i].key);
       }
     }
-    built_ = std::move(kept);
     syncChildren();
   }
+
+  // How the elements stack, for the spacers and groups among them (none:
+  // they are cells of a grid).
+  virtual std::optional<StackLayout> rowStack() const { return std::nullopt; }
 
   EvalContext rowContext() const {
     EvalContext context = this->context();
-    context.stackAxis.reset();
+    const std::optional<StackLayout> stack = rowStack();
+    context.stackAxis = stack ? stack->axis : std::nullopt;
+    context.stackSpacing = stack ? stack->spacing : std::nullopt;
+    context.stackAlignment = stack ? stack->alignment : Alignment{};
     return context;
   }
 
-  ViewNode* nodeAt(std::size_t index) const {
-    const auto it = built_.find(elements_[index].key);
-    return it == built_.end() ? nullptr : it->second.get();
-  }
+  ViewNode* nodeAt(std::size_t index) const { return slots_[index].node.get(); }
 
   ViewNode& build(std::size_t index) {
-    if (ViewNode* node = nodeAt(index)) return *node;
+    Slot& slot = slots_[index];
+    if (slot.node) return *slot.node;
     EvalContext context = rowContext();
     context.transaction = graph_.passTransaction();
     const Element& element = elements_[index];
-    auto node = updateChild(nullptr, element.description, context, element.key);
-    built_[element.key] = node;
-    syncChildren();
-    return *node;
+    slot.node = updateChild(nullptr, element.description, context, element.key);
+    slot.placed = CGRect::null();
+    childrenChanged_ = true;
+    return *slot.node;
+  }
+
+  // Lets an element's node go; its measure stays.
+  void release(std::size_t index) {
+    if (!slots_[index].node) return;
+    slots_[index].node.reset();
+    childrenChanged_ = true;
+  }
+
+  // The element's size at `width`: kept while its content and the width
+  // stay, measured again otherwise; none for an element not built whose
+  // measure is of another width.
+  std::optional<CGSize> sizeAt(std::size_t index, std::optional<CGFloat> width) {
+    Slot& slot = slots_[index];
+    // An unbounded width (an ideal size) is asked of the built nodes alone
+    // and not kept: the measures are those of the width laid out.
+    if (!width) {
+      if (!slot.node) return std::nullopt;
+      return slot.node->sizeThatFits(ProposedViewSize::unspecified());
+    }
+    const bool kept = slot.size && slot.width == width;
+    if (!slot.node) return kept ? slot.size : std::nullopt;
+    if (kept && slot.node->contentStamp() <= slot.epoch) return slot.size;
+    slot.size = slot.node->sizeThatFits({width, std::nullopt});
+    slot.width = width;
+    slot.epoch = graph_.contentEpoch();
+    graph_.advanceContentEpoch();
+    return slot.size;
+  }
+
+  // Places a built element's node, unless it already lies there with its
+  // content as it was (its subtree's frames stand).
+  void placeNode(std::size_t index, const CGRect& frame) {
+    Slot& slot = slots_[index];
+    if (!slot.node) return;
+    if (slot.placed == frame && slot.node->contentStamp() <= slot.placedEpoch && coordinateRoot()) {
+      return;
+    }
+    slot.node->place(frame);
+    slot.placed = frame;
+    slot.placedEpoch = graph_.contentEpoch();
+    graph_.advanceContentEpoch();
+  }
+
+  // Keeps the children in element order after builds and releases.
+  void syncChildrenIfChanged() {
+    if (childrenChanged_) syncChildren();
   }
 
   // The part of this node's space in view.
@@ -120,23 +197,37 @@ class LazyContainerNode : public ViewNode {
     return graph_.hasLaidOut() ? CGRect{{0, 0}, graph_.size()} : frame_;
   }
 
+  // Moves the enclosing scroll view's content by `dy` so that what is in
+  // view stays where it is on screen when rows above it changed height.
+  void keepInView(CGFloat dy) {
+    for (ViewNode* node = parent(); node; node = node->parent()) {
+      if (node == coordinateRoot()) {
+        node->shiftContent(dy);
+        return;
+      }
+    }
+  }
+
   std::vector<Element> elements_;
+  std::vector<Slot> slots_;
 
  private:
   void syncChildren() {
+    childrenChanged_ = false;
     std::vector<std::shared_ptr<ViewNode>> ordered;
-    for (const Element& element : elements_) {
-      if (const auto it = built_.find(element.key); it != built_.end())
-        ordered.push_back(it->second);
+    for (const Slot& slot : slots_) {
+      if (slot.node) ordered.push_back(slot.node);
     }
     setChildren(std::move(ordered));
   }
 
-  std::unordered_map<std::string, std::shared_ptr<ViewNode>> built_;
+  bool childrenChanged_ = false;
 };
 
-// Rows of cells, each row as high as its highest cell; rows in view are
-// built when placed.
+// Rows of cells, each row as high as its highest cell. Rows in view are
+// built and measured when placed; rows never measured count with the
+// average height of the measured ones; rows more than a screen away from
+// the part in view are let go.
 class LazyRowsNode : public LazyContainerNode {
  public:
   using LazyContainerNode::LazyContainerNode;
@@ -151,22 +242,27 @@ class LazyRowsNode : public LazyContainerNode {
     return columns == 0 ? 0 : (elements_.size() + columns - 1) / columns;
   }
 
-  // The height of a row, or none when none of its cells is built.
+  std::optional<CGFloat> cellWidth(const std::vector<Column>& columns, std::size_t column,
+                                   std::optional<CGFloat> width) const {
+    return columns.size() == 1 ? width : std::optional<CGFloat>(columns[column].width);
+  }
+
+  // The height of a row, or none when none of its cells has a measure.
   std::optional<CGFloat> rowHeight(std::size_t row, const std::vector<Column>& columns,
                                    std::optional<CGFloat> width) {
     std::optional<CGFloat> height;
     for (std::size_t c = 0; c < columns.size(); ++c) {
       const std::size_t index = row * columns.size() + c;
       if (index >= elements_.size()) break;
-      if (ViewNode* node = nodeAt(index)) {
-        const std::optional<CGFloat> cellWidth = columns.size() == 1 ? width : columns[c].width;
-        height = std::max(height.value_or(0), node->sizeThatFits({cellWidth, std::nullopt}).height);
+      if (const auto size = sizeAt(index, cellWidth(columns, c, width))) {
+        height = std::max(height.value_or(0), size->height);
       }
     }
     return height;
   }
 
-  // Heights of all rows, estimated by the average of the built ones.
+  // Heights of all rows, those without a measure estimated by the average
+  // of those with one.
   std::vector<CGFloat> rowHeights(const std::vector<Column>& columns,
                                   std::optional<CGFloat> width) {
     const std::size_t rows = rowCount(columns.size());
@@ -215,42 +311,90 @@ class LazyRowsNode : public LazyContainerNode {
     return {contentWidth(columns, width), totalHeight(rowHeights(columns, width))};
   }
 
+  // The first row in view stays where it was on screen when the rows above
+  // it changed height (measured for the first time, or estimated anew):
+  // the scroll view's offset moves with it. At the top nothing moves.
+  void keepAnchorInView(const std::vector<CGFloat>& tops, const std::vector<CGFloat>& heights,
+                        const CGRect& visible, std::size_t columns) {
+    CGFloat shift = 0;
+    if (anchor_ && visible.minY() > frame_.minY()) {
+      std::size_t index = anchor_->index;
+      if (index >= elements_.size() || elements_[index].key != anchor_->key) {
+        index = elements_.size();
+        for (std::size_t i = 0; i < elements_.size(); ++i) {
+          if (elements_[i].key == anchor_->key) index = i;
+        }
+      }
+      if (index < elements_.size()) {
+        shift = tops[index / columns] - frame_.minY() - anchor_->offset;
+        if (std::abs(shift) > 0.5) {
+          keepInView(shift);
+        } else {
+          shift = 0;
+        }
+      }
+    }
+    anchor_.reset();
+    for (std::size_t r = 0; r < tops.size(); ++r) {
+      if (tops[r] + heights[r] > visible.minY() + shift) {
+        anchor_ = Anchor{r * columns, elements_[r * columns].key, tops[r] - frame_.minY()};
+        break;
+      }
+    }
+  }
+
+  // The first row in view after the last pass: its first element and
+  // where it lay below the stack's top.
+  struct Anchor {
+    std::size_t index;
+    std::string key;
+    CGFloat offset;
+  };
+  std::optional<Anchor> anchor_;
+
   void placeChildren() override {
     const std::optional<CGFloat> width = frame_.size.width;
     const auto columns = columnsFor(width);
     const std::size_t rows = rowCount(columns.size());
     const CGRect visible = visibleRect();
+    // Rows this far beyond the part in view stay built.
+    const CGFloat keep = visible.height();
     std::vector<CGFloat> heights = rowHeights(columns, width);
     CGFloat y = frame_.minY();
+    std::vector<CGFloat> tops(rows);
     const CGFloat gridWidth = contentWidth(columns, width);
     const CGFloat gridX = Alignment{rowAlignment()}.place({gridWidth, 0}, frame_).x;
     for (std::size_t r = 0; r < rows; ++r) {
+      tops[r] = y;
       const bool inView = y <= visible.maxY() && y + heights[r] >= visible.minY();
+      const bool nearView = y <= visible.maxY() + keep && y + heights[r] >= visible.minY() - keep;
+      const std::size_t first = r * columns.size();
+      const std::size_t last = std::min(first + columns.size(), elements_.size());
       if (inView) {
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-          const std::size_t index = r * columns.size() + c;
-          if (index < elements_.size()) build(index);
-        }
+        for (std::size_t index = first; index < last; ++index) build(index);
         heights[r] = rowHeight(r, columns, width).value_or(0);
+      } else if (!nearView) {
+        for (std::size_t index = first; index < last; ++index) release(index);
       }
       CGFloat x = gridX;
-      for (std::size_t c = 0; c < columns.size(); ++c) {
-        const std::size_t index = r * columns.size() + c;
-        if (index >= elements_.size()) break;
-        const CGFloat cellWidth = columns.size() == 1 ? gridWidth : columns[c].width;
-        if (ViewNode* node = nodeAt(index)) {
-          const CGSize size = node->sizeThatFits({cellWidth, std::nullopt});
-          const CGRect cell{x, y, cellWidth, heights[r]};
+      for (std::size_t index = first; index < last; ++index) {
+        const std::size_t c = index - first;
+        const CGFloat cellWidthHere = columns.size() == 1 ? gridWidth : columns[c].width;
+        if (nodeAt(index)) {
+          const CGSize size = sizeAt(index, cellWidth(columns, c, width)).value_or(CGSize{});
+          const CGRect cell{x, y, cellWidthHere, heights[r]};
           const Alignment alignment = columns.size() == 1
                                           ? Alignment{rowAlignment(), VerticalAlignment::top}
                                           : columns[c].alignment;
-          node->place({alignment.place(size, cell), size});
+          placeNode(index, {alignment.place(size, cell), size});
         }
-        x += cellWidth + columns[c].spacing;
+        x += cellWidthHere + columns[c].spacing;
       }
       y += heights[r] + rowSpacing();
     }
-    // Rows built here may differ from the estimate: lay out again with them.
+    syncChildrenIfChanged();
+    keepAnchorInView(tops, heights, visible, columns.size());
+    // Rows measured here may differ from the estimate: lay out again with them.
     if (std::abs(totalHeight(heights) - frame_.size.height) > 0.5) graph_.setNeedsLayout();
   }
 };
@@ -280,6 +424,9 @@ class LazyVStackNode final : public LazyRowsNode {
   std::vector<Element> containerElements() const override { return elementsOf(desc().children()); }
   std::vector<Column> columnsFor(std::optional<CGFloat> width) override {
     return {Column{width.value_or(0), 0, {}}};
+  }
+  std::optional<StackLayout> rowStack() const override {
+    return StackLayout{Axis::vertical, {rowAlignment()}, rowSpacing()};
   }
   CGFloat rowSpacing() const override { return desc().options().spacing.value_or(kDefaultSpacing); }
   HorizontalAlignment rowAlignment() const override { return desc().options().alignment; }

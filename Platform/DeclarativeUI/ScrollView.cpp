@@ -1,6 +1,7 @@
 #include "Platform/DeclarativeUI/ScrollView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/DeclarativeUI/Graph/RenderViews.h"
 #include "Platform/DeclarativeUI/Graph/StackLayout.h"
@@ -36,6 +37,18 @@ class ScrollViewNode final : public ViewNode {
     return {frame_.minX() - offset_.x, frame_.minY() - offset_.y};
   }
   std::optional<CGRect> visibleContentRect() const override { return CGRect{offset_, frame_.size}; }
+  void shiftContent(CGFloat distance) override {
+    CGPoint offset = offset_;
+    if (desc().axis() == Axis::vertical) {
+      offset.y = std::max<CGFloat>(0, offset.y + distance);
+    } else {
+      offset.x = std::max<CGFloat>(0, offset.x + distance);
+    }
+    if (offset == offset_) return;
+    offset_ = offset;
+    shifted_ = true;
+    graph_.setNeedsLayout();
+  }
 
  protected:
   const ScrollViewDescription& desc() const {
@@ -83,6 +96,9 @@ class ScrollViewNode final : public ViewNode {
     if (view_->contentSize() != contentSize_) view_->setContentSize(contentSize_);
     const CGRect contentFrame{{0, 0}, contentSize_};
     if (view_->contentView()->frame() != contentFrame) view_->contentView()->setFrame(contentFrame);
+    if (std::exchange(shifted_, false) && view_->contentOffset() != offset_) {
+      view_->setContentOffset(offset_);
+    }
     context.views->push_back(view_);
     std::vector<std::shared_ptr<UIView>> inner;
     RenderContext innerContext{view_->contentView().get(), {0, 0}, &inner};
@@ -94,6 +110,8 @@ class ScrollViewNode final : public ViewNode {
   std::shared_ptr<HostedScrollView> view_;
   CGSize contentSize_;
   CGPoint offset_;
+  // The offset moved by `shiftContent`, for the platform view to follow.
+  bool shifted_ = false;
 };
 
 std::shared_ptr<ViewNode> ScrollViewDescription::makeNode(ViewGraph& graph) const {

@@ -1,6 +1,7 @@
 #include "Platform/DeclarativeUI/Shape.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/DeclarativeUI/Graph/RenderViews.h"
 #include "Platform/DeclarativeUI/Graph/ShapeNode.h"
@@ -100,10 +101,34 @@ class ShapeNode final : public ViewNode {
     return text;
   }
 
+  std::optional<OpaqueFill> handOverOpaqueFill() override {
+    const auto& desc = static_cast<const ShapeDescription&>(*description());
+    const ShapeStyle& style = desc.style();
+    const UIColor color = shownColor();
+    if (style.kind != ShapeStyle::Kind::fill || style.evenOdd || color.alphaComponent() < 1) {
+      return std::nullopt;
+    }
+    const CGRect rect{{0, 0}, frame_.size};
+    if (desc.shape()->boundingRect(rect) != rect) return std::nullopt;
+    const auto outline = desc.shape()->roundedOutline(rect);
+    if (!outline) return std::nullopt;
+    handedOver_ = true;
+    return OpaqueFill{color, outline->radius, outline->corners.rawValue};
+  }
+
  protected:
   void evaluate() override {}
   CGSize computeSize(const ProposedViewSize& proposal) override {
     return proposal.replacingUnspecifiedDimensions();
+  }
+
+ protected:
+  UIColor shownColor() const {
+    const auto& desc = static_cast<const ShapeDescription&>(*description());
+    const auto foreground = this->context().environment.get<ForegroundColorKey>();
+    return desc.style().color ? *desc.style().color
+           : foreground       ? foreground->uiColor()
+                              : UIColor::label();
   }
   void render(RenderContext& context) override {
     const auto& desc = static_cast<const ShapeDescription&>(*description());
@@ -112,14 +137,22 @@ class ShapeNode final : public ViewNode {
       view_->node = weak_from_this();
       view_->setContentMode(UIView::ContentMode::redraw);
     }
-    const auto foreground = this->context().environment.get<ForegroundColorKey>();
-    view_->shape = desc.shape();
-    view_->style = desc.style();
-    view_->color = desc.style().color ? *desc.style().color
-                   : foreground       ? foreground->uiColor()
-                                      : UIColor::label();
-    view_->shapeRect = CGRect{{0, 0}, frame_.size};
-    view_->setNeedsDisplay();
+    // Drawn again only when what it draws changed.
+    const UIColor color = shownColor();
+    const CGRect shapeRect{{0, 0}, frame_.size};
+    const bool drawsShape = !std::exchange(handedOver_, false);
+    if (view_->shape != desc.shape() || view_->style.kind != desc.style().kind ||
+        view_->style.color != desc.style().color ||
+        view_->style.lineWidth != desc.style().lineWidth ||
+        view_->style.evenOdd != desc.style().evenOdd || view_->color != color ||
+        view_->shapeRect != shapeRect || view_->drawsShape != drawsShape) {
+      view_->shape = desc.shape();
+      view_->style = desc.style();
+      view_->color = color;
+      view_->shapeRect = shapeRect;
+      view_->drawsShape = drawsShape;
+      view_->setNeedsDisplay();
+    }
     view_->takesTouch = [view = view_.get()](CGPoint point) {
       if (view->color.alphaComponent() <= 0) return false;
       if (view->style.kind != ShapeStyle::Kind::fill) return view->bounds().contains(point);
@@ -130,6 +163,8 @@ class ShapeNode final : public ViewNode {
 
  private:
   std::shared_ptr<HostedShapeView> view_;
+  // The view around it draws the shape in this render pass.
+  bool handedOver_ = false;
 };
 
 std::shared_ptr<ViewNode> ShapeDescription::makeNode(ViewGraph& graph) const {

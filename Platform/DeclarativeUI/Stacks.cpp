@@ -81,19 +81,23 @@ std::vector<CGSize> distributeAlongAxis(const std::vector<ViewNode*>& children, 
 
 std::vector<ViewNode*> StackNode::childPointers() const {
   std::vector<ViewNode*> pointers;
-  for (const auto& child : children()) pointers.push_back(child.get());
+  for (const auto& child : children()) {
+    if (!child->isEmpty()) pointers.push_back(child.get());
+  }
   return pointers;
 }
 
-CGFloat StackNode::totalSpacing() const {
-  const std::size_t n = children().size();
-  if (n < 2) return 0;
-  return stackLayout().spacing.value_or(kDefaultSpacing) * static_cast<CGFloat>(n - 1);
+CGFloat StackNode::totalSpacing(std::size_t count) const {
+  if (count < 2) return 0;
+  return stackLayout().spacing.value_or(kDefaultSpacing) * static_cast<CGFloat>(count - 1);
 }
 
 void StackNode::evaluate() {
   EvalContext context = this->context();
-  context.stackAxis = stackLayout().axis;
+  const StackLayout layout = stackLayout();
+  context.stackAxis = layout.axis;
+  context.stackSpacing = layout.spacing;
+  context.stackAlignment = layout.alignment;
   updateChildren(stackElements(), context);
 }
 
@@ -112,13 +116,36 @@ CGSize StackNode::computeSize(const ProposedViewSize& proposal) {
   }
   const Axis axis = *layout.axis;
   const CGFloat spacing = layout.spacing.value_or(kDefaultSpacing);
-  const auto sizes = distributeAlongAxis(kids, axis, spacing, proposal);
-  CGFloat major = totalSpacing(), minor = 0;
+  auto sizes = distributeAlongAxis(kids, axis, spacing, proposal);
+  CGFloat major = totalSpacing(kids.size()), minor = 0;
   for (const CGSize& s : sizes) {
     major += majorOf(s, axis);
     minor = std::max(minor, minorOf(s, axis));
   }
-  return sizeOf(major, minor, axis);
+  const CGSize size = sizeOf(major, minor, axis);
+  if (distributionsGeneration_ != graph_.layoutGeneration()) {
+    distributions_.clear();
+    distributionsGeneration_ = graph_.layoutGeneration();
+  }
+  distributions_.push_back({proposal, size, std::move(sizes)});
+  return size;
+}
+
+std::vector<CGSize> StackNode::distribute(const std::vector<ViewNode*>& children, Axis axis,
+                                          CGFloat spacing, const ProposedViewSize& proposal) {
+  // Placed at a size it answered in this pass (for a proposal that left
+  // open what it now fixes), the stack gives its children what it gave
+  // them then, as a view offered what it asked for answers the same.
+  if (distributionsGeneration_ == graph_.layoutGeneration()) {
+    const CGSize size = proposal.replacingUnspecifiedDimensions();
+    for (const Distribution& d : distributions_) {
+      if (d.size != size || d.sizes.size() != children.size()) continue;
+      if (d.proposal.width && *d.proposal.width != size.width) continue;
+      if (d.proposal.height && *d.proposal.height != size.height) continue;
+      return d.sizes;
+    }
+  }
+  return distributeAlongAxis(children, axis, spacing, proposal);
 }
 
 void StackNode::placeChildren() {
@@ -135,7 +162,7 @@ void StackNode::placeChildren() {
   }
   const Axis axis = *layout.axis;
   const CGFloat spacing = layout.spacing.value_or(kDefaultSpacing);
-  const auto sizes = distributeAlongAxis(kids, axis, spacing, proposal);
+  const auto sizes = distribute(kids, axis, spacing, proposal);
   CGFloat position = axis == Axis::horizontal ? frame_.minX() : frame_.minY();
   for (std::size_t i = 0; i < kids.size(); ++i) {
     const CGSize s = sizes[i];
@@ -175,6 +202,7 @@ class StackDescription final : public ViewDescription {
   }
   const StackLayout& layout() const { return layout_; }
   const std::vector<AnyView>& children() const { return children_; }
+  bool flattens() const { return flattens_; }
 
  private:
   std::string kind_;
@@ -191,8 +219,20 @@ class PlainStackNode final : public StackNode {
   const StackDescription& desc() const {
     return static_cast<const StackDescription&>(*description());
   }
-  StackLayout stackLayout() const override { return desc().layout(); }
+  // A group that stands for its members where a stack could not take them
+  // in (a view's body, a modifier's content) lays them out as that stack.
+  StackLayout stackLayout() const override {
+    if (desc().flattens() && context().stackAxis) {
+      return {context().stackAxis, context().stackAlignment, context().stackSpacing};
+    }
+    return desc().layout();
+  }
   std::vector<Element> stackElements() const override { return elementsOf(desc().children()); }
+  bool isEmpty() const override {
+    if (!desc().flattens()) return false;
+    return std::all_of(children().begin(), children().end(),
+                       [](const auto& child) { return child->isEmpty(); });
+  }
 };
 
 std::shared_ptr<ViewNode> StackDescription::makeNode(ViewGraph& graph) const {
@@ -251,6 +291,7 @@ class EmptyDescription final : public ViewDescription {
 class EmptyNode final : public ViewNode {
  public:
   using ViewNode::ViewNode;
+  bool isEmpty() const override { return true; }
 
  protected:
   void evaluate() override {}

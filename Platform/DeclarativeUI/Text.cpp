@@ -182,6 +182,11 @@ class TextNode final : public ViewNode {
     for (const Measured& m : measured_) {
       if (m.proposal == proposal) return m;
     }
+    // Offered the size it answered (placed as measured), the text lies as
+    // it did: its lines fit the width they came to.
+    for (const Measured& m : measured_) {
+      if (proposal == ProposedViewSize::of(m.size)) return m;
+    }
     // A few proposals recur (a stack's probes, the frame given); a text
     // offered ever new widths keeps only the latest.
     if (measured_.size() >= kMeasuredKept) measured_.erase(measured_.begin());

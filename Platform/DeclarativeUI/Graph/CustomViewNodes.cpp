@@ -49,6 +49,7 @@ class CustomViewDescription final : public ViewDescription {
 class CustomViewNode final : public WrapperNode {
  public:
   using WrapperNode::WrapperNode;
+  bool isEmpty() const override { return !content() || content()->isEmpty(); }
 
  protected:
   void evaluate() override {
@@ -88,6 +89,7 @@ class CustomModifierNode final : public WrapperNode {
  public:
   using WrapperNode::WrapperNode;
   ~CustomModifierNode() override { graph_.cancelAnimations(this); }
+  bool isEmpty() const override { return !content() || content()->isEmpty(); }
 
  protected:
   void evaluate() override {

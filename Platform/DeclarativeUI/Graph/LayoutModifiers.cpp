@@ -426,6 +426,14 @@ class ShadowNode final : public ModifierNode<ShadowNode, ShadowData> {
     layer.setShadowOpacity(static_cast<float>(d.color.alphaComponent()));
     layer.setShadowRadius(d.radius);
     layer.setShadowOffset(d.offset);
+    // A card's filled shape becomes this view's background: the renderer
+    // then finds the shadow's blur by the outline's numbers.
+    const auto fill = children().empty() || children()[0]->frame() != frame_
+                          ? std::nullopt
+                          : children()[0]->handOverOpaqueFill();
+    view->setBackgroundColor(fill ? std::optional<UIColor>(fill->color) : std::nullopt);
+    layer.setCornerRadius(fill ? fill->radius : 0);
+    layer.setMaskedCorners(fill ? CACornerMask{fill->corners} : CACornerMask{});
     renderOwnView(context, view, frame_);
   }
 

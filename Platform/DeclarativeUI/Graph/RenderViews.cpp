@@ -67,7 +67,7 @@ UIView* HostedShapeView::hitTest(CGPoint point, const UIEvent* event) {
 }
 
 void HostedShapeView::draw(CGContext& context, const CGRect&) const {
-  if (!shape || color.alphaComponent() <= 0) return;
+  if (!shape || !drawsShape || color.alphaComponent() <= 0) return;
   context.saveGState();
   switch (style.kind) {
     case ShapeStyle::Kind::fill:

@@ -62,6 +62,8 @@ class HostedShapeView : public UIView, public NodeBacked {
   UIColor color;
   // The rectangle of the view's bounds the shape is drawn in.
   CGRect shapeRect;
+  // False while the view around it draws the shape as its background.
+  bool drawsShape = true;
 
   UIView* hitTest(CGPoint point, const UIEvent* event) override;
   void draw(CGContext& context, const CGRect& rect) const override;

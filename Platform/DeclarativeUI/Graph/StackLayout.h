@@ -46,7 +46,19 @@ class StackNode : public ViewNode {
 
  private:
   std::vector<ViewNode*> childPointers() const;
-  CGFloat totalSpacing() const;
+  CGFloat totalSpacing(std::size_t count) const;
+  // The children's sizes for a proposal along the axis, and the stack's.
+  std::vector<CGSize> distribute(const std::vector<ViewNode*>& children, Axis axis, CGFloat spacing,
+                                 const ProposedViewSize& proposal);
+  // The sizes given the children for the proposals of this layout pass, to
+  // place them as measured when the stack lies at a size it answered.
+  struct Distribution {
+    ProposedViewSize proposal;
+    CGSize size;
+    std::vector<CGSize> sizes;
+  };
+  std::vector<Distribution> distributions_;
+  unsigned distributionsGeneration_ = 0;
 };
 
 }  // namespace declarative

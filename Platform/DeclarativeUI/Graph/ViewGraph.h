@@ -64,6 +64,10 @@ class ViewGraph : public std::enable_shared_from_this<ViewGraph> {
   void enqueueAction(std::function<void()> action);
   // The pass number, for the nodes' size caches.
   unsigned layoutGeneration() const { return layoutGeneration_; }
+  // Stamps nodes evaluated from now on (`ViewNode::contentStamp`); a node
+  // that keeps a measure of a subtree moves it on once it has measured.
+  unsigned contentEpoch() const { return contentEpoch_; }
+  void advanceContentEpoch() { ++contentEpoch_; }
   const CGSize& size() const { return *size_; }
   // The host's bounds inset by the safe area, in host coordinates.
   CGRect safeRect() const;
@@ -108,6 +112,7 @@ class ViewGraph : public std::enable_shared_from_this<ViewGraph> {
   std::optional<CGSize> size_;
   UIEdgeInsets safeAreaInsets_;
   unsigned layoutGeneration_ = 1;
+  unsigned contentEpoch_ = 1;
   bool updateScheduled_ = false;
   bool updating_ = false;
   bool needsLayout_ = true;

@@ -68,6 +68,7 @@ void ViewNode::update(std::shared_ptr<const ViewDescription> description,
   dirty_ = false;
   dirtyDescendant_ = false;
   sizesGeneration_ = 0;
+  noteEvaluated();
   evaluate();
 }
 
@@ -77,6 +78,7 @@ void ViewNode::refresh(const Transaction& transaction) {
     dirtyDescendant_ = false;
     context_.transaction = transaction;
     sizesGeneration_ = 0;
+    noteEvaluated();
     evaluate();
     return;
   }
@@ -90,6 +92,14 @@ std::vector<std::shared_ptr<const ViewDescription>> ViewNode::descriptionsUpToRo
   std::vector<std::shared_ptr<const ViewDescription>> descriptions;
   for (const ViewNode* n = this; n; n = n->parent_) descriptions.push_back(n->description_);
   return descriptions;
+}
+
+void ViewNode::noteEvaluated() {
+  // An ancestor already stamped in this epoch has its own ancestors stamped.
+  const unsigned epoch = graph_.contentEpoch();
+  for (ViewNode* node = this; node && node->contentStamp_ != epoch; node = node->parent_) {
+    node->contentStamp_ = epoch;
+  }
 }
 
 void ViewNode::invalidate() {
@@ -107,6 +117,20 @@ CGSize ViewNode::sizeThatFits(const ProposedViewSize& proposal) {
   }
   for (const auto& [p, size] : sizes_) {
     if (p == proposal) return size;
+  }
+  // Offered along an axis just what it asked for when that axis was left
+  // open, a view answers as it did then (a parent placing it at the size
+  // it was measured at): no probes of its subtree again.
+  for (const auto& [p, size] : sizes_) {
+    const bool width =
+        p.width == proposal.width || (!p.width && proposal.width && *proposal.width == size.width);
+    const bool height = p.height == proposal.height ||
+                        (!p.height && proposal.height && *proposal.height == size.height);
+    if (width && height) {
+      const CGSize answered = size;
+      sizes_.emplace_back(proposal, answered);
+      return answered;
+    }
   }
   const CGSize size = sanitized(computeSize(proposal));
   sizes_.emplace_back(proposal, size);

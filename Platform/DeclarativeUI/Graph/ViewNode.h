@@ -44,6 +44,10 @@ struct EvalContext {
   // The axis of the stack the node is laid out in (through its modifiers),
   // for spacers and dividers.
   std::optional<Axis> stackAxis;
+  // That stack's spacing and alignment, for the groups laid out in it (a
+  // view's body among them), whose members are the stack's.
+  std::optional<CGFloat> stackSpacing;
+  Alignment stackAlignment;
 };
 
 // The immutable description of one view.
@@ -128,6 +132,9 @@ class ViewNode : public std::enable_shared_from_this<ViewNode> {
   // Asks for this node to be evaluated again on a later turn.
   void invalidate();
   bool needsEvaluation() const { return dirty_ || dirtyDescendant_; }
+  // The graph's content epoch when this node or a node of its subtree was
+  // last evaluated: what a kept measure of the subtree compares against.
+  unsigned contentStamp() const { return contentStamp_; }
   // The descriptions of the node and its ancestors: what keeps the views
   // alive whose closures an action of the node may call later (also while
   // the node is being dropped).
@@ -155,6 +162,9 @@ class ViewNode : public std::enable_shared_from_this<ViewNode> {
   virtual double zIndex() const;
   // Spacers get what the other children of a stack leave.
   virtual bool isSpacer() const { return false; }
+  // Takes no place among a stack's children, not even its spacing: an
+  // empty view, or a view that shows one.
+  virtual bool isEmpty() const { return false; }
   // The name `coordinateSpace` gave the node.
   virtual const std::string* coordinateSpaceName() const { return nullptr; }
   // Where the node's content coordinates start in its own coordinate space
@@ -162,11 +172,24 @@ class ViewNode : public std::enable_shared_from_this<ViewNode> {
   virtual CGPoint contentOrigin() const { return frame_.origin; }
   // For a scroll view: the part of its content in view, in content coordinates.
   virtual std::optional<CGRect> visibleContentRect() const { return std::nullopt; }
+  // For a scroll view: moves the part in view by `distance` along its axis
+  // (content above it changed height, and what is in view stays in place).
+  virtual void shiftContent(CGFloat /*distance*/) {}
 
   // MARK: Preferences, drawing and touches
 
   virtual void gatherPreferences(PreferenceValues& values);
   virtual void render(RenderContext& context);
+  // An opaque rounded rectangle filling the node's frame, for the view
+  // around it to draw as its own background (a shadow then falls from that
+  // outline, whose blur the renderer keeps); the node then draws nothing in
+  // the render pass that follows. None for anything else.
+  struct OpaqueFill {
+    UIColor color;
+    CGFloat radius = 0;
+    unsigned corners = 0;
+  };
+  virtual std::optional<OpaqueFill> handOverOpaqueFill() { return std::nullopt; }
   // Adds the gestures this node offers a touch, in priority order.
   virtual void collectGestures(std::vector<GestureCandidate>& candidates);
 
@@ -196,6 +219,8 @@ class ViewNode : public std::enable_shared_from_this<ViewNode> {
 
   // Renders the children in drawing order (by z-index) into the context.
   void renderChildren(RenderContext& context);
+  // Stamps the node and its ancestors with the graph's content epoch.
+  void noteEvaluated();
   // Adds `view` at `frame` (layout coordinates) to the context and renders
   // the children into it; their layout coordinates start at `childOrigin`
   // (by default the frame's origin).
@@ -216,6 +241,7 @@ class ViewNode : public std::enable_shared_from_this<ViewNode> {
   const ViewNode* coordinateRoot_ = nullptr;
   bool dirty_ = false;
   bool dirtyDescendant_ = false;
+  unsigned contentStamp_ = 0;
   std::map<std::size_t, std::shared_ptr<void>> properties_;
   // Sizes computed in the current layout pass, by proposal.
   std::vector<std::pair<ProposedViewSize, CGSize>> sizes_;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "HostedScreen.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UILabel.h"
@@ -270,6 +274,48 @@ TEST(Layout, StacksAlignTheirChildrenAcrossTheAxis) {
   EXPECT_DOUBLE_EQ(frameOf("right").maxX(), frameOf("wide").maxX());
   EXPECT_DOUBLE_EQ(frameOf("corner").minX(), frameOf("square").minX());
   EXPECT_DOUBLE_EQ(frameOf("corner").maxY(), frameOf("square").maxY());
+}
+
+// A row whose body is a group: its text, then a rule unless it is removed
+// (a modifier whose body is an empty view).
+struct RuledRow : View {
+  RuledRow(std::string title, bool removesRule)
+      : title(std::move(title)), removesRule(removesRule) {}
+  AnyView body() const override {
+    AnyView rule = Color::red().frame(std::nullopt, 1).accessibilityIdentifier("rule " + title);
+    if (removesRule) rule = rule.modifier(Removed());
+    return Group({Text(title).padding(EdgeSet::vertical(), 12), rule});
+  }
+  struct Removed : ViewModifier {
+    AnyView body(const AnyView&) const override { return EmptyView(); }
+  };
+  std::string title;
+  bool removesRule;
+};
+
+TEST(Layout, AGroupThatIsAViewsBodyTakesTheSpacingOfTheStackAroundIt) {
+  const std::vector<AnyView> rows{RuledRow("One", false), RuledRow("Two", true),
+                                  RuledRow("Three", false)};
+  const std::vector<std::pair<const char*, AnyView>> stacks{
+      {"stack", VStack({.spacing = 0}, rows)},
+      {"lazy stack", ScrollView(LazyVStack({.spacing = 0}, rows))},
+      {"stack of 4", VStack({.spacing = 4}, rows)}};
+  for (const auto& [name, stack] : stacks) {
+    SCOPED_TRACE(name);
+    HostedScreen screen(stack);
+    const CGFloat spacing = std::string(name) == "stack of 4" ? 4 : 0;
+    auto rule = [&](std::string_view title) {
+      const auto node =
+          DeclarativeTesting::findIdentifier(*screen.host, "rule " + std::string(title));
+      return node ? node->globalFrame() : CGRect::null();
+    };
+    // The rule sits the text's padding under it, the next row the stack's
+    // spacing under the rule; a removed rule leaves no spacing of its own.
+    EXPECT_DOUBLE_EQ(rule("One").minY(), screen.frameOfText("One").maxY() + 12 + spacing);
+    EXPECT_DOUBLE_EQ(screen.frameOfText("Two").minY(), rule("One").maxY() + spacing + 12);
+    EXPECT_DOUBLE_EQ(screen.frameOfText("Three").minY(),
+                     screen.frameOfText("Two").maxY() + 12 + spacing + 12);
+  }
 }
 
 TEST(Layout, IgnoringTheSafeAreaExtendsIntoTheEdgesItTouches) {

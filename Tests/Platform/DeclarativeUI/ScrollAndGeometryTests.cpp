@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string>
 
 #include "HostedScreen.h"
 #include "Platform/UI/Testing/UITesting.h"
@@ -31,6 +33,38 @@ TEST(Scrolling, LazyStackBuildsRowsWhenTheyComeIntoView) {
   EXPECT_TRUE(appeared.count(30));
   EXPECT_TRUE(screen.text("Sample 30"));
   EXPECT_FALSE(appeared.count(99));
+}
+
+TEST(Scrolling, LazyStackKeepsRowsInViewInPlaceWhenRowsAboveTurnOutTallerThanEstimated) {
+  // The first 20 rows are 40 points, the rest 100: rows never measured
+  // count as 40 until they come into view.
+  HostedScreen screen(ScrollView(LazyVStack({.spacing = 0}, {ForEach(0, 200, [](int i) {
+                                              return Text("Row " + std::to_string(i))
+                                                  .frame(std::nullopt, i < 20 ? 40 : 100)
+                                                  .accessibilityIdentifier("row " +
+                                                                           std::to_string(i));
+                                            })})));
+  auto scroll = UITesting::findView<UIScrollView>(screen.window);
+  scroll->setContentOffset({0, 150 * 40});
+  screen.settle();
+  auto top = [&](int i) {
+    const auto node = DeclarativeTesting::findIdentifier(*screen.host, "row " + std::to_string(i));
+    return node ? std::optional(node->globalFrame().minY()) : std::nullopt;
+  };
+  int first = -1;
+  for (int i = 0; i < 200 && first < 0; ++i) {
+    if (const auto y = top(i); y && *y >= 0) first = i;
+  }
+  ASSERT_GT(first, 20);
+  const CGFloat shown = *top(first);
+  // Scrolled up by 30 points, the row above comes into view and measures
+  // 100 points where 40 were counted: the rows in view move by the 30
+  // points alone.
+  scroll->setContentOffset({0, scroll->contentOffset().y - 30});
+  screen.settle();
+  ASSERT_TRUE(top(first - 1));
+  EXPECT_DOUBLE_EQ(*top(first), shown + 30);
+  EXPECT_DOUBLE_EQ(*top(first) - *top(first - 1), 100);
 }
 
 TEST(Scrolling, ScrollViewOffersItsWidthAndAllTheHeightItsContentWants) {

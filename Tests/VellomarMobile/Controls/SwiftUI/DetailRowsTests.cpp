@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HostedControl.h"
@@ -69,6 +70,30 @@ TEST(DetailRows, ValuesShowTheirPlaceholdersLineLimitsAndRules) {
   const CGRect notice = hosted.frameOfText(kLong);
   EXPECT_GT(notice.height(), 40);
   EXPECT_LT(notice.height(), 70);
+}
+
+TEST(DetailRows, ARowsRuleSitsItsPaddingUnderItAndARemovedRuleLeavesNoBand) {
+  const std::vector<AnyView> rows{DetailItemCellView("Salary", "40,000"),
+                                  DetailItemCellView("Notice", "Four weeks", "", true),
+                                  DetailItemCellView("Name", "Bo")};
+  const std::vector<std::pair<const char*, AnyView>> lists{
+      {"stack", VStack({.spacing = 0}, {VStack({.spacing = 0}, rows), Spacer()})},
+      {"lazy stack", ScrollView(LazyVStack({.spacing = 0}, rows))}};
+  for (const auto& [kind, list] : lists) {
+    SCOPED_TRACE(kind);
+    HostedControl hosted(list);
+    // A row's texts lie between its vertical padding (12 points each side).
+    auto texts = [&](const std::string& title, const std::string& value) {
+      return hosted.frameOfText(title).unionWith(hosted.frameOfText(value));
+    };
+    const CGRect salary = texts("Salary", "40,000");
+    const CGRect notice = texts("Notice", "Four weeks");
+    const CGRect name = texts("Name", "Bo");
+    // The next row starts under the padding and the 1-point rule.
+    EXPECT_DOUBLE_EQ(notice.minY() - 12, salary.maxY() + 12 + 1);
+    // A row without its rule ends at its padding.
+    EXPECT_DOUBLE_EQ(name.minY() - 12, notice.maxY() + 12);
+  }
 }
 
 TEST(DetailRows, AWrappingRowMovesAValueTooLongForThreeLinesBelowItsTitle) {

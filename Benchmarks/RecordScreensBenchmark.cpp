@@ -1,0 +1,485 @@
+// The record side as the desktop window draws it: the real record screens
+// and their lists in a phone-sized window over the tests' scripted facade,
+// whose answers come at once from data made here (hundreds of matches and
+// search results with long names, a candidate with every section filled).
+//   BM_CandidateFirstFrame      a candidate's screen pushed, its record
+//                               answered, laid out and drawn once
+//   BM_CandidateTabSwitch       the candidate's tabs selected in turn, each
+//                               drawn once
+//   BM_MatchesScrollByOneScreen a job's Candidate Matches moved down by one
+//                               screen a frame (every row on screen new),
+//                               paged in 50 at a time as the rows appear;
+//                               the second argument is the screens scrolled
+//                               before the timing
+//   BM_MatchesFrameAtScreen     the same over 1,200 matches already loaded,
+//                               timed from the screen given
+//   BM_OtherContactsScroll, BM_SkillsScroll, BM_LocationsScroll
+//                               the record's other lists scrolled the same way
+//   BM_SearchKeystroke          a letter typed in the Searches bar to its
+//                               results drawn (the debounce's wait is the
+//                               virtual clock's, not counted)
+//   BM_SearchResultsScroll      a term's results scrolled one screen a frame
+// Each prints its budget beside its figure (`budget_ms`): a first frame has
+// 100 ms, a frame 8 ms at 2x and 12 ms at 3x.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Benchmarks/WindowFrames.h"
+#include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Reactive/Reactive.h"
+#include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIScrollView.h"
+#include "Platform/UI/UITableView.h"
+#include "Platform/UI/UIWindow.h"
+#include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Controls/UIKit/ViewController.h"
+#include "VellomarMobile/Models/Candidates/Candidate.h"
+#include "VellomarMobile/Models/Candidates/DocumentsData.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCandidateMatches/DetailCandidateMatchesViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailOtherContacts/DetailOtherContactsViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewController.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageViewController.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"
+#include "VellomarMobile/Screens/Home/Searches/SearchesViewModel.h"
+
+namespace {
+
+constexpr double kFirstFrameBudget = 100;
+constexpr int kMatches = 1200;
+constexpr int kSearchResults = 1000;
+
+double frameBudget(const benchmark::State& state) {
+  return state.range(0) >= 3 ? 12 : 8;
+}
+
+const std::vector<std::string> kGivenNames = {
+    "Alexandra-Josephine", "Bartholomew", "Christabel", "Maximilian",  "Oluwaseun",
+    "Guinevere",           "Sebastián",   "Anneliese",  "Nkechinyere", "Thaddeus"};
+const std::vector<std::string> kFamilyNames = {
+    "Featherstonehaugh", "Montgomery-Smythe",    "Wojciechowski", "Papadopoulou",
+    "Vanderbilt-Okafor", "Rodríguez de la Cruz", "Fitzwilliam",   "Nakamura-Sørensen"};
+const std::vector<std::string> kRoles = {
+    "Senior Platform Reliability Engineer", "Head of Infrastructure and Cloud Operations",
+    "Principal Software Engineer, Payments", "Lead Site Reliability Engineer (Kubernetes)",
+    "Staff Backend Engineer, Distributed Systems"};
+const std::vector<std::string> kEmployers = {
+    "Northern Territory Hospitality Group", "Consolidated Freight & Logistics plc",
+    "Brightwater Financial Services", "Alpine Medical Devices International"};
+const std::vector<Address> kPlaces = {
+    {.city = "Kingston upon Thames", .state = "Greater London", .country = "United Kingdom"},
+    {.city = "Saint-Jean-sur-Richelieu", .state = "Québec", .country = "Canada"},
+    {.city = "Palmerston North", .state = "Manawatū-Whanganui", .country = "New Zealand"},
+    {.city = "Rio Grande do Sul", .state = "Porto Alegre", .country = "Brazil"}};
+
+template <class T>
+const T& nth(const std::vector<T>& values, std::int64_t i) {
+  return values[static_cast<std::size_t>(i) % values.size()];
+}
+
+CandidateItem matchAt(std::int64_t i) {
+  return {.id = 100000 + i,
+          .firstName = nth(kGivenNames, i),
+          .lastName = nth(kFamilyNames, i / 3) + " " + std::to_string(i),
+          .role = nth(kRoles, i),
+          .employerName = nth(kEmployers, i / 2),
+          .address = nth(kPlaces, i / 5)};
+}
+
+// A candidate with every section of the Details tab filled.
+Candidate richCandidate() {
+  Candidate c;
+  c.id = 2001;
+  c.salutation = "Dr";
+  c.firstName = "Alexandra-Josephine";
+  c.lastName = "Featherstonehaugh-Wojciechowski";
+  c.jobTitle = "Head of Infrastructure and Cloud Operations";
+  c.employerName = "Consolidated Freight & Logistics plc";
+  c.email = "alexandra.featherstonehaugh@example.com";
+  c.otherEmails = std::vector<std::string>{"a.j.f@example.org", "ajfw@example.net",
+                                           "alexandra@consolidated-freight.example"};
+  c.mobile = "+44 7700 900123";
+  c.phone = "+44 20 7946 0958";
+  c.address = Address{.street = "Flat 12, The Old Mill Buildings",
+                      .lines = {"140 Canal Side Industrial Estate Road"},
+                      .city = "Kingston upon Thames",
+                      .state = "Greater London",
+                      .country = "United Kingdom",
+                      .countryCode = "GB"};
+  c.workType = "Permanent";
+  c.currentSalary = 145000;
+  c.currentSalaryFrequency = "Yearly";
+  c.summary =
+      "<p>Fifteen years running <b>cloud platforms</b> for logistics and payments, the last six "
+      "leading teams of up to forty engineers across three continents.</p><ul><li>Kubernetes at "
+      "scale</li><li>Cost and capacity planning</li><li>On-call culture</li></ul>";
+  c.contact =
+      ProjectedContact{.id = 3001, .firstName = "Alexandra", .lastName = "Featherstonehaugh"};
+  std::vector<Folder> folders;
+  for (int i = 0; i < 6; ++i)
+    folders.push_back({.id = i + 1, .name = "Shortlist " + nth(kRoles, i)});
+  c.folders = folders;
+  std::vector<CustomField> fields;
+  for (int i = 0; i < 12; ++i) {
+    fields.push_back(
+        {.id = i + 1,
+         .name = "Custom field " + std::to_string(i + 1) + " of the agency",
+         .value = {"Value " + std::to_string(i + 1) + " kept by " + nth(kEmployers, i)}});
+  }
+  c.customFields = fields;
+  c.skillCategories =
+      std::vector<SkillCategory>{{.id = 1, .name = "Engineering"}, {.id = 2, .name = "Leadership"}};
+  c.careerUpdate.seekingStatus = "Open to offers";
+  c.emergencyContact.name = "Samuel Featherstonehaugh";
+  return c;
+}
+
+// The facade answering at once from the data above: matches 50 a page,
+// a candidate's record, its documents (none) and every quick search.
+class RecordsAPIController : public ScriptedAPIController {
+ public:
+  using ScriptedAPIController::ScriptedAPIController;
+
+  AnyPublisher<CandidatesByName, NetworkError> candidatesByKeywordPublisher(
+      const std::vector<std::string>&, bool, std::int64_t, int offset, int limit) override {
+    CandidatesByName page{.offset = offset, .limit = limit, .total = kMatches};
+    for (int i = offset; i < std::min(offset + limit, kMatches); ++i)
+      page.items.push_back(matchAt(i));
+    return Just(page).setFailureType<NetworkError>();
+  }
+  AnyPublisher<Candidate, NetworkError> candidateDetailHomePublisher(std::int64_t, bool) override {
+    return Just(richCandidate()).setFailureType<NetworkError>();
+  }
+  AnyPublisher<DocumentsData, NetworkError> candidateDetailDocumentsPublisher(std::int64_t, int,
+                                                                              int, bool) override {
+    return Just(DocumentsData{}).setFailureType<NetworkError>();
+  }
+  AnyPublisher<SearchRecordList, NetworkError> searchAllRecordsPublisher(const std::string& text,
+                                                                         int offset, int limit,
+                                                                         bool) override {
+    return results(text, offset, limit);
+  }
+  AnyPublisher<SearchRecordList, NetworkError> searchCandidatesPublisher(const std::string& text,
+                                                                         int offset, int limit,
+                                                                         bool) override {
+    return results(text, offset, limit);
+  }
+  AnyPublisher<SearchRecordList, NetworkError> searchContactsPublisher(const std::string& text,
+                                                                       int offset, int limit,
+                                                                       bool) override {
+    return results(text, offset, limit);
+  }
+  AnyPublisher<SearchRecordList, NetworkError> searchCompaniesPublisher(const std::string& text,
+                                                                        int offset, int limit,
+                                                                        bool) override {
+    return results(text, offset, limit);
+  }
+  AnyPublisher<SearchRecordList, NetworkError> searchJobsPublisher(const std::string& text,
+                                                                   int offset, int limit,
+                                                                   bool) override {
+    return results(text, offset, limit);
+  }
+
+ private:
+  // Candidates whose names start with the term, `limit` from `offset`.
+  static AnyPublisher<SearchRecordList, NetworkError> results(const std::string& text, int offset,
+                                                              int limit) {
+    SearchRecordList list;
+    list.offset = offset;
+    list.limit = limit;
+    list.total = kSearchResults;
+    for (int i = offset; i < std::min(offset + limit, kSearchResults); ++i) {
+      SearchRecord record;
+      record.entityType = GraphQLEnum<VellomarAPI::SearchRecordType>("CANDIDATE");
+      record.entityId = 500000 + i;
+      record.givenName = text + nth(kGivenNames, i);
+      record.familyName = nth(kFamilyNames, i / 3) + " " + std::to_string(i);
+      record.jobTitle = nth(kRoles, i);
+      record.email = "candidate" + std::to_string(i) + "@example.com";
+      record.mobile = "+44 7700 9" + std::to_string(10000 + i);
+      list.items.push_back(std::move(record));
+    }
+    return Just(list).setFailureType<NetworkError>();
+  }
+};
+
+// A phone-sized key window over a navigation controller, with the
+// composition root and the facade above; debounces run on a virtual clock.
+struct RecordWindow {
+  ScreensTestRoot test;
+  std::shared_ptr<RecordsAPIController> api =
+      std::make_shared<RecordsAPIController>(test.root->unowned());
+  TestScheduler debounce;
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  std::shared_ptr<NavigationController> navigation =
+      std::make_shared<NavigationController>(std::make_shared<UIViewController>());
+  std::shared_ptr<PresentingViewModel> presenter = makeViewModel<PresentingViewModel>();
+
+  RecordWindow() {
+    test.root->setAPIController(api);
+    test.root->setDebounceQueue(debounce);
+    window->setSafeAreaInsets({47, 0, 34, 0});
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    settle();
+  }
+  ~RecordWindow() {
+    window->setRootViewController(nullptr);
+    RunLoop::main().runUntilIdle();
+    RunLoop::main().reset();
+  }
+  RecordWindow(const RecordWindow&) = delete;
+  RecordWindow& operator=(const RecordWindow&) = delete;
+
+  void settle() {
+    for (int i = 0; i < 2; ++i) {
+      RunLoop::main().runUntilIdle();
+      window->layoutIfNeeded();
+    }
+  }
+  void push(const std::shared_ptr<UIViewController>& screen) {
+    navigation->pushViewController(screen, false);
+    settle();
+  }
+  static SearchCandidate candidate() {
+    return SearchCandidate::make(
+        2001, std::nullopt, {.firstName = "Alexandra-Josephine", .lastName = "Featherstonehaugh"});
+  }
+  std::shared_ptr<SearchesItemViewModel> candidateKey() {
+    return test.root->createSearchesItemViewModel(candidate());
+  }
+  // The scroll view on screen with the tallest content.
+  std::shared_ptr<UIScrollView> list() {
+    std::shared_ptr<UIScrollView> best;
+    for (const auto& scroll : UITesting::findViews<UIScrollView>(window)) {
+      if (!scroll->window() || scroll->isHidden() || scroll->bounds().height() < 200) continue;
+      if (!best || scroll->contentSize().height > best->contentSize().height) best = scroll;
+    }
+    return best;
+  }
+};
+
+void setBudget(benchmark::State& state, double budget) {
+  state.counters["budget_ms"] = budget;
+}
+
+// Moves `scroll` down one screen and lets the main loop lay it out; from
+// the end back to the top.
+void scrollOneScreen(RecordWindow& records, UIScrollView& scroll) {
+  const CGFloat page = scroll.bounds().height();
+  CGFloat y = scroll.contentOffset().y + page;
+  if (y > scroll.maximumContentOffset().y) y = scroll.minimumContentOffset().y;
+  scroll.setContentOffset({0, y});
+  records.settle();
+}
+
+// Frames of the list scrolled one screen each, after `before` screens.
+void scrollFrames(benchmark::State& state, RecordWindow& records, std::int64_t before) {
+  const auto scroll = records.list();
+  if (!scroll) return state.SkipWithError("no list on screen");
+  for (std::int64_t i = 0; i < before; ++i) scrollOneScreen(records, *scroll);
+  hostWindowFrames(state, *records.window, [&] { scrollOneScreen(records, *scroll); });
+  setBudget(state, frameBudget(state));
+}
+
+std::shared_ptr<DetailCandidateMatchesViewModel> showMatches(RecordWindow& records) {
+  auto model = records.test.root->createDetailCandidateMatchesViewModel(
+      "Senior Platform Reliability Engineer", kMatches,
+      JobSkillTags{.tags = {"Kubernetes", "Go", "Terraform"}, .matchAll = false}, 5005,
+      records.candidateKey(), {}, records.presenter);
+  records.push(makeViewController<DetailCandidateMatchesViewController>(model));
+  return model;
+}
+
+void BM_CandidateFirstFrame(benchmark::State& state) {
+  drawFirstFrames(
+      state, [] { return std::make_unique<RecordWindow>(); },
+      [](RecordWindow& records) -> UIWindow& {
+        auto model = records.test.root->createCandidateDetailViewModel(RecordWindow::candidate(),
+                                                                       records.presenter);
+        records.push(makeViewController<CandidateDetailViewController>(model));
+        return *records.window;
+      });
+  setBudget(state, kFirstFrameBudget);
+}
+BENCHMARK(BM_CandidateFirstFrame)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_CandidateTabSwitch(benchmark::State& state) {
+  RecordWindow records;
+  auto model = records.test.root->createCandidateDetailViewModel(RecordWindow::candidate(),
+                                                                 records.presenter);
+  auto screen = makeViewController<CandidateDetailViewController>(model);
+  records.push(screen);
+  const auto tabs = static_cast<std::int64_t>(screen->controllers().size());
+  std::int64_t tab = 0;
+  hostWindowFrames(state, *records.window, [&] {
+    tab = (tab + 1) % tabs;
+    model->currentPageIndex = tab;
+    records.settle();
+  });
+  setBudget(state, kFirstFrameBudget);
+}
+BENCHMARK(BM_CandidateTabSwitch)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_MatchesScrollByOneScreen(benchmark::State& state) {
+  RecordWindow records;
+  showMatches(records);
+  scrollFrames(state, records, state.range(1));
+}
+BENCHMARK(BM_MatchesScrollByOneScreen)
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({2, 40})
+    ->Args({3, 40})
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_MatchesFrameAtScreen(benchmark::State& state) {
+  RecordWindow records;
+  auto model = showMatches(records);
+  // Every page asked for and shown before the timing.
+  while (model->canLoadMorePages()) {
+    model->loadMoreIfNeeded(model->candidateMatches.get().size() - 5);
+    records.settle();
+  }
+  if (model->candidateMatches.get().size() < static_cast<std::size_t>(kMatches)) {
+    return state.SkipWithError("the matches did not load");
+  }
+  scrollFrames(state, records, state.range(1));
+  state.counters["rows"] = static_cast<double>(model->candidateMatches.get().size());
+}
+BENCHMARK(BM_MatchesFrameAtScreen)
+    ->Args({2, 1})
+    ->Args({2, 10})
+    ->Args({2, 50})
+    ->Args({3, 1})
+    ->Args({3, 10})
+    ->Args({3, 50})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_OtherContactsScroll(benchmark::State& state) {
+  RecordWindow records;
+  std::vector<ProjectedContact> contacts;
+  for (int i = 0; i < 300; ++i) {
+    const CandidateItem person = matchAt(i);
+    contacts.push_back({.id = 7000 + i,
+                        .firstName = person.firstName,
+                        .lastName = person.lastName,
+                        .role = person.role,
+                        .employerName = person.employerName,
+                        .city = person.address->city,
+                        .state = person.address->state});
+  }
+  records.push(makeViewController<DetailOtherContactsViewController>(
+      records.test.root->createDetailOtherContactsViewModel("Consolidated Freight & Logistics plc",
+                                                            contacts, records.candidateKey(), {},
+                                                            records.presenter)));
+  scrollFrames(state, records, state.range(1));
+}
+BENCHMARK(BM_OtherContactsScroll)
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SkillsScroll(benchmark::State& state) {
+  RecordWindow records;
+  std::vector<SkillCategory> categories;
+  for (int c = 0; c < 40; ++c) {
+    std::vector<SkillSubcategory> subcategories;
+    for (int s = 0; s < 4; ++s) {
+      std::vector<Skill> skills;
+      for (int k = 0; k < 6; ++k) {
+        skills.push_back({.id = c * 100 + s * 10 + k, .name = nth(kRoles, c + s + k)});
+      }
+      subcategories.push_back({.id = c * 10 + s, .name = nth(kEmployers, c + s), .skills = skills});
+    }
+    categories.push_back(
+        {.id = c, .name = "Category " + std::to_string(c + 1), .subcategories = subcategories});
+  }
+  records.push(
+      makeViewController<DetailSkillsViewController>(records.test.root->createDetailSkillsViewModel(
+          "Alexandra-Josephine Featherstonehaugh", categories, records.candidateKey(), {},
+          records.presenter)));
+  scrollFrames(state, records, state.range(1));
+}
+BENCHMARK(BM_SkillsScroll)
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LocationsScroll(benchmark::State& state) {
+  RecordWindow records;
+  std::vector<Address> locations;
+  for (int i = 0; i < 60; ++i) {
+    Address location = nth(kPlaces, i);
+    location.id = std::to_string(i);
+    location.name = nth(kEmployers, i) + " office " + std::to_string(i + 1);
+    location.street = std::to_string(i + 1) + " Canal Side Industrial Estate Road";
+    location.phone = "+44 20 7946 " + std::to_string(1000 + i);
+    location.fax = "+44 20 7946 " + std::to_string(2000 + i);
+    location.url = "https://example.com/offices/" + std::to_string(i);
+    locations.push_back(location);
+  }
+  records.push(makeViewController<DetailLocationsViewController>(
+      records.test.root->createDetailLocationsViewModel("Consolidated Freight & Logistics plc",
+                                                        locations, records.candidateKey(), {},
+                                                        records.presenter)));
+  scrollFrames(state, records, state.range(1));
+}
+BENCHMARK(BM_LocationsScroll)
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+// The Searches tab pushed and its bar's text typed letter by letter.
+struct SearchesScreen {
+  RecordWindow records;
+  std::shared_ptr<SearchesViewModel> tab = records.test.root->createSearchesViewModel();
+
+  SearchesScreen() { records.push(makeViewController<SearchesViewController>(tab)); }
+  void type(const std::string& text) {
+    tab->search(text);
+    RunLoop::main().runUntilIdle();
+    records.debounce.advance(SchedulerStride::seconds(1));
+    records.settle();
+  }
+};
+
+void BM_SearchKeystroke(benchmark::State& state) {
+  SearchesScreen screen;
+  const std::vector<std::string> terms = {"Al", "Ale", "Alex", "Alexa", "Alexan"};
+  std::size_t next = 0;
+  hostWindowFrames(state, *screen.records.window, [&] {
+    screen.type(terms[next]);
+    next = (next + 1) % terms.size();
+  });
+  setBudget(state, kFirstFrameBudget);
+}
+BENCHMARK(BM_SearchKeystroke)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_SearchResultsScroll(benchmark::State& state) {
+  SearchesScreen screen;
+  screen.type("Alex");
+  scrollFrames(state, screen.records, state.range(1));
+}
+BENCHMARK(BM_SearchResultsScroll)
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return runWindowFrameBenchmarks(argc, argv);
+}
