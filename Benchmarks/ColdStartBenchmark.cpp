@@ -12,8 +12,9 @@
 //                               `ratioToIdle` the same without the PNG),
 //                               the median of the runs' paired ratios
 //   BM_AppWindowFirstFrame      with a display (DISPLAY, e.g. Xvfb): the
-//                               window peer (Benchmarks/WindowPeer.c: an SDL2
-//                               window of the app's size, one frame drawn),
+//                               window peer (Benchmarks/WindowPeer.c: linked as
+//                               the loader peer, an SDL2 window of the
+//                               app's size, one frame drawn),
 //                               the loader peer and the app in its window at
 //                               scale 1 to its first frame (the PNG that
 //                               --screenshot writes once the first frame is
