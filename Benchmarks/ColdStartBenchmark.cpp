@@ -9,16 +9,32 @@
 //                               idle, without writing a PNG
 //   BM_AppColdStartVsLoaderPeer the peer and the app in turn; `ratio` is the
 //                               app's time over the peer's (and
-//                               `ratioToIdle` the same without the PNG)
+//                               `ratioToIdle` the same without the PNG),
+//                               the median of the runs' paired ratios
+//   BM_AppWindowFirstFrame      with a display (DISPLAY, e.g. Xvfb): the
+//                               window peer (Benchmarks/WindowPeer.c: linked as
+//                               the loader peer, an SDL2 window of the
+//                               app's size, one frame drawn),
+//                               the loader peer and the app in its window at
+//                               scale 1 to its first frame (the PNG that
+//                               --screenshot writes once the first frame is
+//                               shown) in turn; `ratio` is the median of the
+//                               app's time over the window peer's,
+//                               `ratioToLoaderPeer` over the loader peer's
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -49,9 +65,9 @@ std::vector<std::string> coldStartEnvironment(const std::filesystem::path& home)
   return variables;
 }
 
-// Runs the program once; its exit status, or -1 when it could not start.
-int coldStartRun(const std::vector<std::string>& arguments,
-                 const std::vector<std::string>& environment) {
+// Starts the program; its process id, or -1 when it could not start.
+pid_t coldStartSpawn(const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment) {
   std::vector<char*> argv, envp;
   for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -63,7 +79,14 @@ int coldStartRun(const std::vector<std::string>& arguments,
   pid_t pid = 0;
   const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (failed) return -1;
+  return failed ? -1 : pid;
+}
+
+// Runs the program once; its exit status, or -1 when it could not start.
+int coldStartRun(const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment) {
+  const pid_t pid = coldStartSpawn(arguments, environment);
+  if (pid < 0) return -1;
   int status = 0;
   if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
@@ -87,11 +110,15 @@ class ColdStartProfiles {
       arguments.push_back("--screenshot");
       arguments.push_back((home / "first-screen.png").string());
     }
+    home_ = home;
     return {arguments, coldStartEnvironment(home)};
   }
+  // The home folder of the last start next() made.
+  const std::filesystem::path& lastHome() const { return home_; }
 
  private:
   std::filesystem::path base_;
+  std::filesystem::path home_;
   int run_ = 0;
 };
 
@@ -144,12 +171,21 @@ void BM_AppColdStartToIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_AppColdStartToIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
+double coldStartMedian(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 // The peer, the app to its PNG and the app to idle in turn, so that the
-// machine's load weighs on each alike.
+// machine's load weighs on each alike; the ratios are the medians of each
+// turn's, which a slow spell moves less than the times.
 void BM_AppColdStartVsLoaderPeer(benchmark::State& state) {
   ColdStartProfiles profiles;
   const auto peer = loaderPeerRun();
-  double peerTotal = 0, appTotal = 0, idleTotal = 0;
+  std::vector<double> peers, ratios, idleRatios;
+  double appTotal = 0, idleTotal = 0;
   for (auto _ : state) {
     const auto app = profiles.next(true);
     const auto idle = profiles.next(false);
@@ -160,21 +196,99 @@ void BM_AppColdStartVsLoaderPeer(benchmark::State& state) {
       state.SkipWithError("a program did not start and end cleanly");
       return;
     }
-    peerTotal += peerTime;
+    peers.push_back(peerTime);
+    ratios.push_back(appTime / peerTime);
+    idleRatios.push_back(idleTime / peerTime);
     appTotal += appTime;
     idleTotal += idleTime;
   }
   const auto runs = static_cast<double>(state.iterations());
-  state.counters["peer_ms"] = peerTotal / runs;
+  state.counters["peer_ms"] = coldStartMedian(peers);
   state.counters["app_ms"] = appTotal / runs;
   state.counters["appToIdle_ms"] = idleTotal / runs;
-  state.counters["ratio"] = appTotal / peerTotal;
-  state.counters["ratioToIdle"] = idleTotal / peerTotal;
+  state.counters["ratio"] = coldStartMedian(ratios);
+  state.counters["ratioToIdle"] = coldStartMedian(idleRatios);
 }
 BENCHMARK(BM_AppColdStartVsLoaderPeer)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(20);
+    ->Iterations(30);
+
+// The app in its window on the display the benchmark was given, at scale 1,
+// until `png` is written: the milliseconds from its start, or a negative
+// number when it failed. The app is ended then.
+double timedWindowStart(const std::filesystem::path& home, const std::string& display) {
+  const std::filesystem::path png = home / "first-screen.png";
+  const int watch = inotify_init1(IN_CLOEXEC);
+  if (watch < 0 || inotify_add_watch(watch, home.c_str(), IN_CLOSE_WRITE) < 0) {
+    if (watch >= 0) close(watch);
+    return -1;
+  }
+  auto environment = coldStartEnvironment(home);
+  environment.push_back("DISPLAY=" + display);
+  const std::vector<std::string> arguments{VELLOMAR_APP_PATH, "--scale", "1", "--screenshot",
+                                           png.string()};
+  const auto start = StartClock::now();
+  const pid_t pid = coldStartSpawn(arguments, environment);
+  double elapsed = -1;
+  while (pid > 0) {
+    pollfd ready{watch, POLLIN, 0};
+    if (poll(&ready, 1, 10000) <= 0) break;
+    alignas(inotify_event) char events[4096];
+    const ssize_t length = read(watch, events, sizeof events);
+    bool written = false;
+    for (ssize_t at = 0; at < length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if (event->len && std::strcmp(event->name, "first-screen.png") == 0) written = true;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+    if (written) {
+      elapsed = std::chrono::duration<double, std::milli>(StartClock::now() - start).count();
+      break;
+    }
+  }
+  close(watch);
+  if (pid > 0) {
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }
+  return elapsed;
+}
+
+void BM_AppWindowFirstFrame(benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    state.SkipWithError("needs a display (DISPLAY, e.g. an Xvfb server)");
+    return;
+  }
+  ColdStartProfiles profiles;
+  auto windowPeer = loaderPeerRun();
+  windowPeer.first = {VELLOMAR_WINDOW_PEER_PATH};
+  windowPeer.second.push_back(std::string("DISPLAY=") + display);
+  const auto loaderPeer = loaderPeerRun();
+  std::vector<double> peers, apps, ratios, loaderRatios;
+  for (auto _ : state) {
+    profiles.next(false);
+    const std::filesystem::path home = profiles.lastHome();
+    const double peerTime = timedRun(windowPeer);
+    const double loaderTime = timedRun(loaderPeer);
+    const double appTime = timedWindowStart(home, display);
+    if (peerTime < 0 || loaderTime < 0 || appTime < 0) {
+      state.SkipWithError("a program did not start, draw and end cleanly");
+      return;
+    }
+    peers.push_back(peerTime);
+    apps.push_back(appTime);
+    ratios.push_back(appTime / peerTime);
+    loaderRatios.push_back(appTime / loaderTime);
+  }
+  state.counters["peer_ms"] = coldStartMedian(peers);
+  state.counters["app_ms"] = coldStartMedian(apps);
+  state.counters["ratio"] = coldStartMedian(ratios);
+  state.counters["ratioToLoaderPeer"] = coldStartMedian(loaderRatios);
+}
+BENCHMARK(BM_AppWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
 }  // namespace
 

@@ -15,9 +15,24 @@ cmake --build build-bench -j "${VELLOMAR_BENCH_JOBS:-$(nproc)}" --target benchma
 # machine: VELLOMAR_BENCH_CPUS (default 0,1) names them, e.g. =5 for one.
 cpus=${VELLOMAR_BENCH_CPUS:-${VELLOMAR_BENCH_CPU:-0,1}}
 run=(taskset -c "$cpus")
+# The window's first frame (ColdStartBenchmark) needs a display: without one
+# an Xvfb server of the run's own stands in, if there is one.
+display=${DISPLAY:-}
+if [[ -z "$display" ]] && command -v Xvfb >/dev/null; then
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1800x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  xvfb=$!
+  trap 'kill "$xvfb"; rm -f "$display_file"' EXIT
+  for _ in $(seq 100); do [[ -s "$display_file" ]] && break; sleep 0.1; done
+  [[ -s "$display_file" ]] && display=:$(head -1 "$display_file")
+fi
 echo "== machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) processors," \
   "$(free -g | awk '/^Mem:/ {print $2}') GB; programs on processors $cpus"
 for program in build-bench/Benchmarks/*Benchmark; do
   echo "== $(basename "$program")"
-  "${run[@]}" "$program" "$@"
+  if [[ $(basename "$program") == ColdStartBenchmark && -n "$display" ]]; then
+    DISPLAY=$display "${run[@]}" "$program" "$@"
+  else
+    "${run[@]}" "$program" "$@"
+  fi
 done

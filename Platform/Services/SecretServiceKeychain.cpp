@@ -2,6 +2,10 @@
 
 #include <libsecret/secret.h>
 
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include "Platform/Foundation/UniqueHandle.h"
 
 namespace {
@@ -29,9 +33,44 @@ OSStatus statusOf(const GError& error) {
   return errSecNotAvailable;
 }
 
+// The connection prepare() opened, kept for the process's life so that libsecret's calls share
+// it; and its end, which a keychain's first call waits for.
+struct SecretServiceConnection {
+  std::once_flag started;
+  std::shared_future<void> opened;
+  SecretService* service = nullptr;
+};
+
+SecretServiceConnection& secretServiceConnection() {
+  static auto* connection = new SecretServiceConnection;
+  return *connection;
+}
+
+void waitForPreparedConnection() {
+  SecretServiceConnection& connection = secretServiceConnection();
+  std::call_once(connection.started, [] {});
+  if (connection.opened.valid()) connection.opened.wait();
+}
+
 }  // namespace
 
+void SecretServiceKeychain::prepare() {
+  SecretServiceConnection& connection = secretServiceConnection();
+  std::call_once(connection.started, [&connection] {
+    std::promise<void> opened;
+    connection.opened = opened.get_future().share();
+    std::thread([&connection, opened = std::move(opened)]() mutable {
+      // A failure is left to the calls, which report it as they would have.
+      GError* failure = nullptr;
+      connection.service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &failure);
+      if (failure) g_error_free(failure);
+      opened.set_value();
+    }).detach();
+  });
+}
+
 OSStatus SecretServiceKeychain::copyMatching(const KeychainItemQuery& query, Data& value) {
+  waitForPreparedConnection();
   GError* failure = nullptr;
   const UniqueSecretValue secret(secret_password_lookup_binary_sync(
       &schema(), nullptr, &failure, "service", query.service.c_str(), "account",
@@ -61,6 +100,7 @@ OSStatus SecretServiceKeychain::add(const KeychainItemQuery& query, const Data& 
 }
 
 OSStatus SecretServiceKeychain::deleteItem(const KeychainItemQuery& query) {
+  waitForPreparedConnection();
   GError* failure = nullptr;
   gboolean removed =
       secret_password_clear_sync(&schema(), nullptr, &failure, "service", query.service.c_str(),
@@ -71,6 +111,7 @@ OSStatus SecretServiceKeychain::deleteItem(const KeychainItemQuery& query) {
 }
 
 OSStatus SecretServiceKeychain::store(const KeychainItemQuery& query, const Data& value) {
+  waitForPreparedConnection();
   const UniqueSecretValue secret(secret_value_new(reinterpret_cast<const gchar*>(value.data()),
                                                   static_cast<gssize>(value.count()),
                                                   "application/octet-stream"));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <variant>
 
+#include "Platform/Services/SecretServiceKeychain.h"
 #include "Platform/Services/URLOpener.h"
 #include "Platform/UI/UIApplicationMain.h"
 #include "Platform/UI/UIFont.h"
@@ -51,8 +52,10 @@ int appMain(int argc, char** argv, const AppProgram& program) {
     std::cerr << program.name << ": --sample NAME names the sample to show\n\n" << usage;
     return 2;
   }
-  // The fonts' configuration is read while the app starts.
+  // The fonts' configuration is read, and the keychain's service connected,
+  // while the app starts.
   UIFont::prepareFonts();
+  SecretServiceKeychain::prepare();
   applySettings(options);
 
   auto token = options.monitoringToken;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "Platform/Services/Keychain.h"
 #include "Platform/Services/SecretServiceKeychain.h"
@@ -127,6 +128,22 @@ TEST(SecretServiceKeychain, NeverReadsOrDeletesAnotherProgramsSecretWithTheSameA
 
   EXPECT_EQ(output("secret-tool lookup service " + service + " account pin"), "foreign-secret");
   runWithInput("secret-tool clear service " + service + " account pin", "");
+}
+
+// The connection made ahead on a thread of its own serves the calls made meanwhile and after,
+// from any thread.
+TEST(SecretServiceKeychain, KeepsItemsOverTheConnectionPreparedAhead) {
+  SecretServiceKeychain::prepare();
+  SecretServiceKeychain::prepare();
+  const KeychainItemQuery pin{"vellomar.tests.prepared." + std::to_string(getpid()), "pin"};
+  SecretServiceKeychain keychain;
+  std::thread other([&] { EXPECT_EQ(keychain.add(pin, Data::fromString("4321")), errSecSuccess); });
+  other.join();
+  Data value;
+  ASSERT_EQ(keychain.copyMatching(pin, value), errSecSuccess);
+  EXPECT_EQ(value.stringValue(), "4321");
+  EXPECT_EQ(keychain.deleteItem(pin), errSecSuccess);
+  EXPECT_EQ(keychain.copyMatching(pin, value), errSecItemNotFound);
 }
 
 }  // namespace
