@@ -3,6 +3,7 @@
 #include "Platform/Foundation/Calendar.h"
 #include "Platform/Foundation/DateComponents.h"
 #include "Tests/Platform/Foundation/FoundationTestSupport.h"
+#include "Tests/Support/TestSupport.h"
 
 namespace {
 
@@ -220,9 +221,13 @@ TEST(TimeZoneTest, KnowsOffsetsAndTransitions) {
 }
 
 TEST(TimeZoneTest, TheDeviceZoneFollowsTZ) {
-  // CI runs this program under several TZ values.
+  // CI runs this program under several TZ values, and once without TZ,
+  // where this case has nothing to check.
   const char* tz = std::getenv("TZ");
-  if (tz == nullptr || *tz == '\0' || *tz == ':') GTEST_SKIP() << "TZ not set";
+  if (tz == nullptr || *tz == '\0' || *tz == ':') {
+    testsupport::skipByDesign();
+    GTEST_SKIP() << "TZ not set";
+  }
   auto named = TimeZone::fromIdentifier(tz);
   if (!named) GTEST_SKIP() << "TZ is not a zone name";
   Date now = Date::now();
