@@ -18,6 +18,15 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libsphinxbase.so\n";
 }
 
+// ThreadSanitizer builds: libstdc++ is not built with the sanitizer, so the
+// atomic count that the copies of an exception_ptr share is invisible to it,
+// and the release of the last copy (freeing the exception, on whichever
+// thread) reads as a race with every earlier use of the exception on
+// another thread.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:std::__exception_ptr::exception_ptr::_M_release\n";
+}
+
 namespace {
 
 // After each test: run what the test left on the main queue (so nothing
