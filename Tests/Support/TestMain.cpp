@@ -46,6 +46,7 @@ class MainLoopReset : public testing::EmptyTestEventListener {
 bool passesUnderCI(const testing::UnitTest& unit) {
   const char* ci = std::getenv("CI");
   if (ci == nullptr || std::string_view(ci) != "true") return true;
+  if (GTEST_FLAG_GET(list_tests)) return true;  // test discovery lists, runs none
   if (unit.test_to_run_count() == 0) {
     std::fprintf(stderr, "CI: no test ran (does the filter match any?)\n");
     return false;
