@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Calendar.h"
+#include "Platform/Foundation/DateClock.h"
 #include "Platform/Foundation/DateComponents.h"
 #include "Tests/Platform/Foundation/FoundationTestSupport.h"
 #include "Tests/Support/TestSupport.h"
@@ -8,6 +9,15 @@
 namespace {
 
 using Component = Calendar::Component;
+
+TEST(DateTest, NowStandsAtAFixedInstantUntilTheSystemClockComesBack) {
+  const Date fixed = Date::fromTimeIntervalSince1970(1778846400);  // 2026-05-15T12:00Z
+  DateClock::setFixedNow(fixed);
+  EXPECT_EQ(Date::now(), fixed);
+  EXPECT_DOUBLE_EQ(Date::fromTimeIntervalSinceNow(60).timeIntervalSince(fixed), 60);
+  DateClock::setFixedNow(std::nullopt);
+  EXPECT_GT(Date::now(), fixed);
+}
 
 TEST(DateTest, CountsSecondsFromTheReferenceDate) {
   EXPECT_EQ(Date::fromTimeIntervalSince1970(978307200).timeIntervalSinceReferenceDate, 0);
