@@ -191,10 +191,10 @@ function(vellomar_tests_again target)
   _vellomar_register_tests(${target} "${ARG_PREFIX}" "${ARG_FILTER}" "${ARG_LABEL}" ${ARG_PROPERTIES})
 endfunction()
 
-# How long a GoogleTest program may take before CTest ends it as hung: the
-# slowest program takes about a tenth of this in a sanitizer build on a busy
-# machine. A program that needs longer says so with PROPERTIES TIMEOUT <s>,
-# which comes after this default and so wins.
+# How long a GoogleTest program may take before CTest ends it as hung: all
+# but the screens' tests take under 20 s in the test build on a busy machine.
+# A program that needs longer says so with PROPERTIES TIMEOUT <s>, which
+# comes after this default and so wins (the screens' tests: 600 s).
 set(VELLOMAR_TEST_TIMEOUT 240 CACHE STRING "Seconds a GoogleTest program may run before it counts as hung")
 
 function(_vellomar_register_tests target prefix filter label)
