@@ -244,6 +244,7 @@ TEST_F(CollectionViewTest, AnOffsetBeyondTheEndsComesBackWhenTheViewGrows) {
 }
 
 TEST_F(CollectionViewTest, AScrollAskedBeforeTheViewHasItsSizeWaitsForIt) {
+  layout->setEstimatedItemSize({0, 0});  // the delegate's sizes, not self-sizing
   tabs->titles = {"All", "Candidates", "Contacts", "Companies", "Jobs", "Tasks"};
   collection->setDataSource(tabs);
   collection->setDelegate(tabs);
@@ -267,12 +268,10 @@ TEST_F(CollectionViewTest, AScrollAskedBeforeTheViewHasItsSizeWaitsForIt) {
   collection->scrollToItem({0, 3}, UICollectionView::ScrollPosition::centeredHorizontally(), false);
   collection->setFrame({0, 0, 100, 40});
   window->layoutIfNeeded();
-  const auto middle = [&](int item) {
-    return collection->layoutAttributesForItem({0, item})->frame.midX();
-  };
-  EXPECT_EQ(collection->contentOffset().x, middle(3) - 50);
+  // The tabs are 80 points wide each (the delegate's size).
+  EXPECT_EQ(collection->contentOffset().x, 3 * 80 + 40 - 50);
   collection->scrollToItem({0, 1}, UICollectionView::ScrollPosition::centeredHorizontally(), false);
-  EXPECT_EQ(collection->contentOffset().x, middle(1) - 50);
+  EXPECT_EQ(collection->contentOffset().x, 80 + 40 - 50);
 }
 
 }  // namespace
