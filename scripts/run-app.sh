@@ -49,6 +49,7 @@ if [ ${#args[@]} -eq 0 ]; then
     export VELLOMAR_API_HOST="$host"
     export VELLOMAR_API_CA_FILE="$ca_file"
     export VELLOMAR_WEB_APPLICATION_URL="https://$host/"
+    export VELLOMAR_VALID_DOCUMENT_TYPES_LINK="https://$host/help/document-types"
     echo "run-app: the local stand-in of the service runs at https://$host"
     echo "run-app: sign in as olivia.bennett@harbourfinch.example with the password Harbour-Finch-2024"
   fi

@@ -2,10 +2,12 @@
 
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
+#include <unicode/plurrule.h>
 #include <unicode/ucurr.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "Platform/Foundation/ICUSupport.h"
 
@@ -178,4 +180,12 @@ std::optional<std::string> Locale::localizedStringForIdentifier(std::string_view
   std::string result = fromICU(name);
   if (result.empty() || result == text) return std::nullopt;
   return result;
+}
+
+std::string Locale::pluralCategory(std::int64_t count) const {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::PluralRules> rules(
+      icu::PluralRules::forLocale(icu::Locale(identifier_.c_str()), status));
+  if (U_FAILURE(status) || !rules) return "other";
+  return fromICU(rules->select(static_cast<double>(count)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ class Locale {
   std::optional<std::string> currencySymbol() const;
   std::string decimalSeparator() const;
   std::string groupingSeparator() const;
+  // The plural category ("zero", "one", "two", "few", "many" or "other") of
+  // a count in this locale's language, by the CLDR cardinal rules: "one" for
+  // 1 in English, "few" for 3 in Russian, "other" for every count in
+  // Japanese. "other" when the language has no rules.
+  std::string pluralCategory(std::int64_t count) const;
 
   // Display names in this locale's language; none when the data knows no
   // name ("Australian Dollar" for "AUD" in English).

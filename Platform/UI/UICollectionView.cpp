@@ -235,10 +235,23 @@ std::optional<UICollectionViewLayoutAttributes> UICollectionView::layoutAttribut
 
 void UICollectionView::scrollToItem(const IndexPath& indexPath, ScrollPosition position,
                                     bool animated) {
+  const CGSize size = bounds().size;
+  // A position is measured against the view's size: one asked for before
+  // the view has it waits for the layout that gives it.
+  const bool horizontal = position.contains(ScrollPosition::left()) ||
+                          position.contains(ScrollPosition::centeredHorizontally()) ||
+                          position.contains(ScrollPosition::right());
+  const bool vertical = position.contains(ScrollPosition::top()) ||
+                        position.contains(ScrollPosition::centeredVertically()) ||
+                        position.contains(ScrollPosition::bottom());
+  if ((horizontal && size.width <= 0) || (vertical && size.height <= 0)) {
+    pendingScroll_ = PendingScroll{indexPath, position};
+    return;
+  }
+  pendingScroll_.reset();
   const auto attributes = layoutAttributesForItem(indexPath);
   if (!attributes) return;
   const CGRect f = attributes->frame;
-  const CGSize size = bounds().size;
   const UIEdgeInsets inset = adjustedContentInset();
   CGPoint offset = contentOffset();
   if (position.contains(ScrollPosition::left())) offset.x = f.minX() - inset.left;
@@ -453,4 +466,9 @@ void UICollectionView::layoutSubviews() {
   UIScrollView::layoutSubviews();
   updateVisibleCells();
   if (keepOffsetWithinResizedContent()) updateVisibleCells();
+  if (pendingScroll_) {
+    const PendingScroll waiting = *pendingScroll_;
+    scrollToItem(waiting.indexPath, waiting.position, false);
+    if (!pendingScroll_) updateVisibleCells();
+  }
 }

@@ -194,6 +194,13 @@ class UICollectionView : public UIScrollView, private ListTapClient {
   BatchUpdate pending_;
   std::vector<std::function<void(bool)>> pendingCompletions_;
 
+  // A scroll to an item asked for while the view had no size yet.
+  struct PendingScroll {
+    IndexPath indexPath;
+    ScrollPosition position;
+  };
+  std::optional<PendingScroll> pendingScroll_;
+
   bool allowsSelection_ = true;
   bool allowsMultipleSelection_ = false;
   std::set<IndexPath> selected_;

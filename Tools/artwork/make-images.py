@@ -586,6 +586,48 @@ def note():
     c.save("icon_note")
 
 
+def skills_arrows():
+    # The skills screen's expand-all triangles: outlined, pointing down while
+    # every card is open and up while they are closed.
+    for name, points in (("arrowtriangle.down", [(1.5, 1.5), (12.5, 1.5), (7, 10.5)]),
+                         ("arrowtriangle.up", [(1.5, 10.5), (12.5, 10.5), (7, 1.5)])):
+        c = Canvas(14, 12)
+        c.paint(INK, stroke(points, 1.6, closed=True))
+        c.save(name)
+
+
+# The add-document sheet's rows: where a document comes from.
+
+def sheet_camera():
+    # A camera body with its viewfinder hump and a ringed lens.
+    c = Canvas(24, 24)
+    body = any_of(rounded_rect(2, 7, 22, 20, 2.5), rounded_rect(8, 4, 16, 9, 1.5))
+    c.paint(INK, ring(body, any_of(rounded_rect(3.8, 8.8, 20.2, 18.2, 1.2),
+                                   rounded_rect(9.6, 5.6, 14.4, 9.6, 0.6))))
+    c.paint(INK, ring(disc(12, 13.5, 4.2), disc(12, 13.5, 2.6)))
+    c.save("icon-camera")
+
+
+def sheet_photo_library():
+    # A photo, a mountain and the sun in it, over a second photo behind.
+    c = Canvas(24, 24)
+    c.paint(INK, ring(rounded_rect(2, 6, 18, 20, 2), rounded_rect(3.8, 7.8, 16.2, 18.2, 0.8)))
+    c.paint(INK, stroke([(6, 3.5), (19.5, 3.5), (20.5, 4.5), (20.5, 16)], 1.8))
+    c.paint(INK, polygon([(4.5, 17.5), (8.5, 11.5), (11, 15), (12.5, 13.5), (15.5, 17.5)]))
+    c.paint(INK, disc(13, 10.5, 1.5))
+    c.save("icon-photo-library")
+
+
+def sheet_documents():
+    # A folder with a page standing out of it.
+    c = Canvas(24, 24)
+    c.paint(INK, ring(polygon([(7, 3), (15, 3), (18, 6), (18, 12), (7, 12)]),
+                      polygon([(8.6, 4.6), (14.3, 4.6), (16.4, 6.7), (16.4, 12), (8.6, 12)])))
+    c.paint(INK, ring(any_of(rounded_rect(2, 9, 22, 21, 2), rounded_rect(2, 7, 9, 11, 1.5)),
+                      rounded_rect(3.8, 12, 20.2, 19.2, 0.8)))
+    c.save("icon-documents")
+
+
 def empty_recent_records():
     # No recent records: a clock face beside an empty card.
     pale, blue, dark, white = (0.9, 0.94, 0.99), (0.36, 0.6, 0.9), (0.16, 0.3, 0.52), (1, 1, 1)
@@ -620,5 +662,6 @@ if __name__ == "__main__":
                  lambda: contacts_outline("icon_contacts"),
                  lambda: companies_outline("icon_companies"), phone, resume,
                  empty_recent_records, email, note]
+    drawings += [sheet_camera, sheet_photo_library, sheet_documents, skills_arrows]
     for draw in drawings:
         draw()

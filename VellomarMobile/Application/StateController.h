@@ -400,6 +400,8 @@ class StateController : public StateControllerProtocol,
   std::shared_ptr<TaskDetailViewModel> createTaskDetailViewModel(
       const std::shared_ptr<TasksItemViewModel>& item,
       const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
+  using TasksViewModelBuilder::createTaskDetailViewModel;
+  using TasksViewModelBuilder::createTaskEntryCreateViewModel;
   bool isAgency() override;
   std::shared_ptr<SettingsViewModel> createSettingsViewModel(
       const User& user, std::function<void()> onDismissed,

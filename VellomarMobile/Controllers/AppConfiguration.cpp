@@ -1,5 +1,7 @@
 #include "VellomarMobile/Controllers/AppConfiguration.h"
 
+#include <cstdlib>
+
 namespace {
 
 std::string setting(const Bundle& bundle, std::string_view key) {
@@ -55,6 +57,9 @@ std::string AppConfiguration::validDocumentTypesLink() {
 }
 
 std::string AppConfiguration::validDocumentTypesLink(const Bundle& bundle) {
+  // A local stand-in of the service serves the page on its own port.
+  const char* local = std::getenv("VELLOMAR_VALID_DOCUMENT_TYPES_LINK");
+  if (local != nullptr && *local != '\0') return local;
   return setting(bundle, "VellomarValidDocumentTypesLink");
 }
 

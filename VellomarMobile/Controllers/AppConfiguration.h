@@ -17,7 +17,9 @@
 //   "VellomarAppStoreIdentifier", "VellomarStoreWebHost" (the store's web host)
 //   "VellomarValidDocumentTypesLink", "VellomarSupportEmail" (where the support
 //   mail goes)
-// A missing setting reads as empty text.
+// A missing setting reads as empty text. The environment variable
+// VELLOMAR_VALID_DOCUMENT_TYPES_LINK, when set, takes the place of the
+// bundle's link (a local stand-in of the service serves the page).
 struct AppConfiguration {
   struct TestFlight {
     std::string country;

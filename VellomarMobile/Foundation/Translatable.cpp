@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "Platform/Foundation/Bundle.h"
+#include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/String.h"
 
 namespace Translatable {
@@ -44,6 +45,16 @@ std::string localized(std::string_view key, std::string_view value) {
 }
 
 std::string localized(std::string_view key, std::int64_t value) {
+  // The count's plural form where the table words one ("key-one" for 1 in
+  // English), by the rules of the language the table's text is in.
+  const std::shared_ptr<Bundle> table = bundle();
+  if (table) {
+    const std::vector<std::string> languages = table->preferredLocalizations();
+    const Locale language(languages.empty() ? table->developmentLocalization() : languages.front());
+    const std::string form = std::string(key) + "-" + language.pluralCategory(value);
+    const std::string text = localized(form);
+    if (text != form) return stringWithFormat(text, {value});
+  }
   return fill(key, {value});
 }
 

@@ -39,6 +39,9 @@ std::string localized(std::string_view key);
 // Numbers are written without a locale (no grouping, a point as decimal
 // separator); values beyond the format's placeholders are ignored.
 std::string localized(std::string_view key, std::string_view value);
+// A count takes the table's plural form of the key where there is one: the
+// key with "-" and the count's plural category of the table's language
+// appended ("skills-listed-one" for 1 in English); the key itself otherwise.
 std::string localized(std::string_view key, std::int64_t value);
 std::string localizedWithValues(std::string_view key, const std::vector<std::string>& values);
 // The format filled with the resolved text of another key (or keys), which

@@ -305,6 +305,21 @@ TEST(LocaleTest, NamesCurrencies) {
   EXPECT_EQ(Locale("en_US_POSIX").identifier(), "en_US_POSIX");
 }
 
+TEST(LocaleTest, CountsFallIntoTheirLanguagesPluralCategories) {
+  struct Case {
+    const char* locale;
+    std::int64_t count;
+    const char* category;
+  };
+  for (const Case c : {Case{"en", 1, "one"}, Case{"en_GB", 0, "other"}, Case{"en", 2, "other"},
+                       Case{"en", 21, "other"}, Case{"fr_FR", 0, "one"}, Case{"fr", 2, "other"},
+                       Case{"ru", 1, "one"}, Case{"ru", 3, "few"}, Case{"ru", 11, "many"},
+                       Case{"ru", 21, "one"}, Case{"ar", 0, "zero"}, Case{"ar", 2, "two"},
+                       Case{"ja", 1, "other"}, Case{"xx-unknown", 1, "other"}}) {
+    EXPECT_EQ(Locale(c.locale).pluralCategory(c.count), c.category) << c.locale << " " << c.count;
+  }
+}
+
 TEST(PersonNameFormatterTest, WritesFullNamesAndInitials) {
   auto full = std::make_shared<PersonNameComponentsFormatter>();
   full->setStyle(PersonNameComponentsFormatter::Style::longStyle);

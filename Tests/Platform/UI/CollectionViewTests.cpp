@@ -243,4 +243,35 @@ TEST_F(CollectionViewTest, AnOffsetBeyondTheEndsComesBackWhenTheViewGrows) {
   EXPECT_EQ(collection->contentOffset().x, 0);
 }
 
+TEST_F(CollectionViewTest, AScrollAskedBeforeTheViewHasItsSizeWaitsForIt) {
+  layout->setEstimatedItemSize({0, 0});  // the delegate's sizes, not self-sizing
+  tabs->titles = {"All", "Candidates", "Contacts", "Companies", "Jobs", "Tasks"};
+  collection->setDataSource(tabs);
+  collection->setDelegate(tabs);
+  collection->setFrame({0, 0, 0, 40});
+  collection->selectItem(IndexPath{0, 0}, true,
+                         UICollectionView::ScrollPosition::centeredHorizontally());
+  EXPECT_EQ(collection->contentOffset().x, 0);
+
+  // Once it has its width the first item is centred as far as the content
+  // lets it: it starts at the leading edge.
+  collection->setFrame({0, 0, 390, 40});
+  window->layoutIfNeeded();
+  EXPECT_EQ(collection->contentOffset().x, 0);
+  const std::vector<IndexPath> first{IndexPath{0, 0}};
+  EXPECT_EQ(collection->indexPathsForSelectedItems(), first);
+
+  // A later scroll replaces one still waiting; with a size it is at once.
+  collection->setFrame({0, 0, 0, 40});
+  window->layoutIfNeeded();
+  collection->scrollToItem({0, 5}, UICollectionView::ScrollPosition::centeredHorizontally(), false);
+  collection->scrollToItem({0, 3}, UICollectionView::ScrollPosition::centeredHorizontally(), false);
+  collection->setFrame({0, 0, 100, 40});
+  window->layoutIfNeeded();
+  // The tabs are 80 points wide each (the delegate's size).
+  EXPECT_EQ(collection->contentOffset().x, 3 * 80 + 40 - 50);
+  collection->scrollToItem({0, 1}, UICollectionView::ScrollPosition::centeredHorizontally(), false);
+  EXPECT_EQ(collection->contentOffset().x, 80 + 40 - 50);
+}
+
 }  // namespace

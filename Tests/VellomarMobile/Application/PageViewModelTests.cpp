@@ -180,6 +180,17 @@ TEST_F(PageViewModelTest, AskingRoutesTheChosenAppToTheAskingScreenOnly) {
   EXPECT_EQ(opened().size(), 1u);
 }
 
+TEST_F(PageViewModelTest, ChoicesForOtherScreensPassSilently) {
+  auto first = makeScreen();
+  auto second = makeScreen();
+  testing::internal::CaptureStdout();
+  root->actionSheets->choose({ActionSheetChoice::supportCenter{}});
+  root->actionSheets->choose({ActionSheetChoice::contactMethodOption{ContactOption::sms, nullptr}});
+  testsupport::drainMainLoop();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_TRUE(opened().empty());
+}
+
 TEST_F(PageViewModelTest, AChoiceMadeBeforeTheScreenExistedIsNotActedOn) {
   auto item = std::make_shared<CallMethodItem>(CallMethodItem{"0400 000 001", UUID()});
   root->actionSheetController()->choose(

@@ -86,6 +86,7 @@ TEST(AddDocumentActionSheet, OffersCameraPhotoLibraryAndDocumentsInThatOrder) {
             Translatable::localized("actionsheet-add-document-camera-action"));
   EXPECT_EQ(sheet->actions[2].title,
             Translatable::localized("actionsheet-add-document-documents-action"));
+  for (const auto& action : sheet->actions) EXPECT_TRUE(action.icon) << action.title;
   for (const auto& action : sheet->actions) action.action();
   EXPECT_EQ(screen->tapped, (std::vector<std::string>{"camera", "photo library", "documents"}));
 

@@ -65,6 +65,14 @@ TEST_F(ContactHandOff, ACallDropsBlanksAndKeepsEveryOtherCharacter) {
             (std::vector<std::string>{"sms://0400123456", "zoomphonecall://+61-2-9999-0000"}));
 }
 
+TEST_F(ContactHandOff, EachOptionIsNamedAsTheSheetOffersIt) {
+  // The contact sheet lists the text-message app by what it does, not as a
+  // settings heading.
+  EXPECT_EQ(name(ContactOption::sms), "Text Message");
+  EXPECT_EQ(name(ContactOption::phone), "Phone");
+  EXPECT_EQ(name(ContactOption::apple), "Mail");
+}
+
 TEST_F(ContactHandOff, OnlyMailAppsOpenAMail) {
   openMail(ContactOption::apple, "ann@example.com", "Hi", "Call me");
   for (ContactOption option : {ContactOption::phone, ContactOption::zoom, ContactOption::sms,

@@ -94,6 +94,33 @@ TEST_F(FloatingActionMenuTest, RowsWaitClosedAboveThePlusButtonAndOpenInItemOrde
   EXPECT_EQ(screen->view()->subviews().front(), screen->floatingActionsView());
 }
 
+TEST_F(FloatingActionMenuTest, AScreenOpenedFromARowComesBackWithTheMenuClosed) {
+  viewModel->floatingActionItems = kItems;
+  settle();
+  UITesting::tap(*std::static_pointer_cast<MenuActionButton>(screen->plus)->button());
+  settle();
+  ASSERT_TRUE(viewModel->displayFloatingState.get());
+
+  // The row opens a child screen, as create task does; it closes again.
+  auto* navigation = screen->navigationController();
+  navigation->pushViewController(std::make_shared<UIViewController>(), false);
+  settle();
+  navigation->popViewController(false);
+  settle();
+
+  EXPECT_FALSE(viewModel->displayFloatingState.get());
+  EXPECT_EQ(screen->floatingActionsView()->alpha(), 0);
+  EXPECT_EQ(screen->plus->transform(), CGAffineTransform::identity());
+  EXPECT_EQ(rowBottoms(), (std::vector<CGFloat>{110, 110, 110}));
+  for (const auto& row : screen->floatingActionItemsView()) EXPECT_EQ(row->alpha(), 0);
+
+  // One tap on the plus button opens it again.
+  UITesting::tap(*std::static_pointer_cast<MenuActionButton>(screen->plus)->button());
+  settle();
+  EXPECT_TRUE(viewModel->displayFloatingState.get());
+  EXPECT_EQ(screen->floatingActionsView()->alpha(), 1);
+}
+
 TEST_F(FloatingActionMenuTest, SameOrEmptyListsKeepTheRows) {
   viewModel->floatingActionItems = kItems;
   settle();

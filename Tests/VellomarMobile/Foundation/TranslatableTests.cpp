@@ -29,6 +29,8 @@ class TranslatableTest : public testing::Test {
 "empty-plain" = "";
 "greeting" = "Hello, %@";
 "count" = "%d records";
+"count-one" = "%d record";
+"count-one-corporate" = "%d hire";
 "two-values" = "%@ of %@";
 "three-values" = "%@, %@ and %@";
 "recent" = "Recent %@";
@@ -90,6 +92,40 @@ TEST_F(TranslatableTest, FillsFormatsWithValues) {
   EXPECT_EQ(Translatable::localizedWithValues("two-values", {"3", "7"}), "3 of 7");
   // A missing format key is used as the format itself.
   EXPECT_EQ(Translatable::localized("missing %@", std::string_view("x")), "missing x");
+}
+
+TEST_F(TranslatableTest, ACountTakesItsLanguagesPluralForm) {
+  Translatable::isCorporate = false;
+  EXPECT_EQ(Translatable::localized("count", std::int64_t{1}), "1 record");
+  for (const std::int64_t other : {0, 2, 11, 21}) {
+    EXPECT_EQ(Translatable::localized("count", other), std::to_string(other) + " records");
+  }
+  Translatable::isCorporate = true;
+  EXPECT_EQ(Translatable::localized("count", std::int64_t{1}), "1 hire");
+  // Without a plural form the one text serves every count.
+  EXPECT_EQ(Translatable::localized("greeting", std::int64_t{1}), "Hello, 1");
+}
+
+TEST(TranslatableAppTable, CountedRecordTextsAgreeWithTheirCount) {
+  Translatable::setBundle(nullptr);
+  const bool corporate = Translatable::isCorporate;
+  struct Case {
+    const char* key;
+    std::int64_t count;
+    const char* text;
+  };
+  for (const bool flag : {false, true}) {
+    Translatable::isCorporate = flag;
+    for (const Case c : {Case{"detail-view-other-detail-format", 1, "1 field"},
+                         Case{"detail-view-other-detail-format", 2, "2 fields"},
+                         Case{"detailskills-count-skills-listed", 1, "1 skill listed"},
+                         Case{"detailskills-count-skills-listed", 3, "3 skills listed"},
+                         Case{"detail-view-company-detail-format", 1, "1 subsidiary"},
+                         Case{"detail-view-company-detail-format", 4, "4 subsidiaries"}}) {
+      EXPECT_EQ(Translatable::localized(c.key, c.count), c.text) << c.key << " " << c.count;
+    }
+  }
+  Translatable::isCorporate = corporate;
 }
 
 TEST_F(TranslatableTest, ValueKeysAreResolvedWithTheSameRules) {

@@ -1,6 +1,5 @@
 #include "VellomarMobile/Application/ViewModel/PageViewModel.h"
 
-#include <iostream>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -186,9 +185,8 @@ void PageViewModel::bindActionSheetChoice() {
               !call->item->contactNumber.empty()) {
             self->openCallApp(call->option, call->item->contactNumber);
           }
-        } else {
-          std::cout << "Action sheet choice not handled here" << std::endl;
         }
+        // Every screen hears every choice: the others are other screens' own.
       })
       .store(notifierSubscriptions);
 }

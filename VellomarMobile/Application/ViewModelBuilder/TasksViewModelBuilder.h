@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Platform/Foundation/Date.h"
+#include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 
 class PresentingViewModel;
 class TaskDetailViewModel;
@@ -14,7 +15,6 @@ class TasksItemViewModel;
 class TasksListPageViewModel;
 class TasksViewModel;
 struct TaskItem;
-struct TaskPrimaryRecord;
 
 // The Tasks tab: its day task page (today's, with the stored task filter),
 // the rows of the task list, a task's detail screen and the task editor.
@@ -34,6 +34,14 @@ class TasksViewModelBuilder {
   virtual std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
       const std::optional<TaskPrimaryRecord>& primaryRecord,
       const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  // The same editor about no record, presented by that view model or by none.
+  std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) {
+    return createTaskEntryCreateViewModel(std::nullopt, presentingViewModel);
+  }
+  std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel() {
+    return createTaskEntryCreateViewModel(nullptr);
+  }
   // The editor of the row's task, filled from it; `onEmptyUpdateResponse`
   // runs when an update answers no task.
   virtual std::shared_ptr<TaskEntryViewModel> createTaskEntryEditViewModel(
@@ -44,4 +52,9 @@ class TasksViewModelBuilder {
   virtual std::shared_ptr<TaskDetailViewModel> createTaskDetailViewModel(
       const std::shared_ptr<TasksItemViewModel>& item,
       const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
+  // The same screen presented by no view model.
+  std::shared_ptr<TaskDetailViewModel> createTaskDetailViewModel(
+      const std::shared_ptr<TasksItemViewModel>& item) {
+    return createTaskDetailViewModel(item, nullptr);
+  }
 };

@@ -186,6 +186,16 @@ class BindableViewController : public ViewController {
     }
     const auto& items = viewModel->floatingActionItems.get();
     if (!items.empty()) addFloatingActionsButton(items);
+    closeFloatingActionMenu();
+  }
+
+  // A screen appears with its menu closed: a row that opened another screen
+  // (create task, add document) left it open, and the rows were rebuilt
+  // closed under a still dimmed overlay and a turned plus button.
+  void closeFloatingActionMenu() {
+    floatingActionsView()->setAlpha(0);
+    if (auto button = commandActionButton()) button->setTransform(CGAffineTransform::identity());
+    if (viewModel->displayFloatingState.get()) viewModel->hideFloatingActionView();
   }
 
   void bindFloatingActionItems() {

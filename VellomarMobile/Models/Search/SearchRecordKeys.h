@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "Platform/Foundation/CodingKey.h"
+#include "Platform/Foundation/String.h"
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/Search/SearchRecord.h"
@@ -57,7 +60,8 @@ struct SearchRecordKeyFields {
 // company's contact person, a job's contact. A job's `jobTitle` is the
 // job's title.
 //
-// Equal when every field is equal (texts exactly). Coded as one object with
+// Equal when every field is equal (texts as canonically equivalent forms,
+// as the platform's string equality has it). Coded as one object with
 // the 16 keys "id", "firstname", "lastname", "salutation", "jobtitle",
 // "companyname", "emailaddress", "mobile", "phone", "avatarurl",
 // "resumeUrl", "city", "state", "country", "isStatusActive", "status", all
@@ -230,7 +234,19 @@ struct SearchRecordKey {
                       CodingKey{"status", &SearchRecordKey::status}};
   }
 
-  friend bool operator==(const SearchRecordKey&, const SearchRecordKey&) = default;
+  // Every field equal; texts by canonical equivalence (a precomposed "é"
+  // equals "e" with a combining accent), case and spaces counting.
+  friend bool operator==(const SearchRecordKey& lhs, const SearchRecordKey& rhs) {
+    if (lhs.id != rhs.id || lhs.isStatusActive != rhs.isStatusActive) return false;
+    constexpr std::array texts{
+        &SearchRecordKey::firstName, &SearchRecordKey::lastName,    &SearchRecordKey::salutation,
+        &SearchRecordKey::jobTitle,  &SearchRecordKey::companyName, &SearchRecordKey::email,
+        &SearchRecordKey::mobile,    &SearchRecordKey::phone,       &SearchRecordKey::avatarUrl,
+        &SearchRecordKey::resumeUrl, &SearchRecordKey::city,        &SearchRecordKey::state,
+        &SearchRecordKey::country,   &SearchRecordKey::status};
+    return std::all_of(texts.begin(), texts.end(),
+                       [&](const auto text) { return canonicallyEquals(lhs.*text, rhs.*text); });
+  }
 };
 
 // A list of keys of one kind, coded as {"data": [...]} ("data" required).

@@ -33,6 +33,8 @@ class RecordDetailActions {
 
   void recordFloatingActionTapped(const FloatingActionType& type) {
     Self& self = adopter();
+    // The menu has done its part: it closes as the chosen action starts.
+    self.hideFloatingActionView();
     if (std::holds_alternative<FloatingActionType::createTask>(type.value)) {
       self.displayState = Self::DisplayState::isShowingCreateTask;
     } else if (std::holds_alternative<FloatingActionType::addDocument>(type.value)) {

@@ -1,7 +1,6 @@
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
@@ -212,7 +211,8 @@ void RecordDetailHomePageViewModel::selected(const DetailPageItemViewModel& item
   const auto* container = dynamic_cast<const DetailCellViewModelContainer*>(&item);
   if (!container) return;
   const auto target = rowTarget(*container);
-  if (target && !open(*target)) std::puts("Details: this card opens no screen here");
+  // A card with nothing behind it on this record's tab opens nothing.
+  if (target) open(*target);
 }
 
 // MARK: Secondary screens

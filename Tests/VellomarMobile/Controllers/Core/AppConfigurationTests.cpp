@@ -80,6 +80,22 @@ INSTANTIATE_TEST_SUITE_P(
                                     {AppConfiguration::AppStore{""}},
                                     "store-token"}));
 
+TEST_F(AppConfigurationTest, TheDocumentTypesLinkIsTheServicesHelpPage) {
+  // The app's own settings: the help page on the service's host.
+  auto app = Bundle::atPath("VellomarMobile/Resources");
+  ASSERT_TRUE(app);
+  const auto host = app->infoString("VellomarAPIHost");
+  ASSERT_TRUE(host);
+  EXPECT_EQ(AppConfiguration::validDocumentTypesLink(*app),
+            "https://" + *host + "/help/document-types");
+
+  // A local stand-in names its own.
+  setenv("VELLOMAR_VALID_DOCUMENT_TYPES_LINK", "https://127.0.0.1:40001/help/document-types", 1);
+  EXPECT_EQ(AppConfiguration::validDocumentTypesLink(*app),
+            "https://127.0.0.1:40001/help/document-types");
+  unsetenv("VELLOMAR_VALID_DOCUMENT_TYPES_LINK");
+}
+
 TEST_F(AppConfigurationTest, BuildsTheLinksFromTheAppsSettings) {
   auto settings = bundle(
       R"({"VellomarStoreWebHost": "apps.example.com", "VellomarAppStoreIdentifier": "123456789",)"

@@ -123,6 +123,30 @@ TEST_F(DetailHeaderAndBarsTest, TheLinesWrapAtTheWidthTheCardHasNow) {
   EXPECT_EQ(card->subtitleView()->frame().width(), card->titleView()->frame().width());
 }
 
+TEST_F(DetailHeaderAndBarsTest, TheCardKeepsItsHeightWhileItSlidesUnderTheBars) {
+  // The record screen moves the card up under the status and title bars as
+  // its page scrolls; the card must keep its 16-point margins there.
+  window->setSafeAreaInsets({91, 0, 34, 0});
+  auto card = makeView<HeaderCard>(cardModel("Nurse at Bay Clinic", "Leeds, England"));
+  addConstrainedSubviews(*window, {card});
+  auto top = card->topAnchor().constraintEqualTo(window->topAnchor(), 200);
+  NSLayoutConstraint::activate({
+      top,
+      card->leadingAnchor().constraintEqualTo(window->leadingAnchor()),
+      card->trailingAnchor().constraintEqualTo(window->trailingAnchor()),
+  });
+  window->layoutIfNeeded();
+  const CGFloat restingHeight = card->bounds().height();
+  const CGFloat restingAvatarTop = card->avatarView()->convertTo(CGPoint{}, window.get()).y;
+  for (const CGFloat y : {120.0, 60.0, 0.0, -80.0}) {
+    top->setConstant(y);
+    window->layoutIfNeeded();
+    EXPECT_EQ(card->bounds().height(), restingHeight) << "card top at " << y;
+    EXPECT_EQ(card->avatarView()->convertTo(CGPoint{}, window.get()).y, restingAvatarTop - 200 + y)
+        << "card top at " << y;
+  }
+}
+
 TEST_F(DetailHeaderAndBarsTest, AnAvatarTapReachesTheDelegateOnlyWithAPicture) {
   root->images()->answers.push_back(avatarTestImage(Colors::candidatePrimary()));
   auto model = cardModel("Nurse", "", "https://example.com/ann.png");

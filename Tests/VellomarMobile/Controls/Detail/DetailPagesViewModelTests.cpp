@@ -109,6 +109,8 @@ TEST_F(DetailPagesViewModelTest, OnlyACollapsingScreenMovesItsHeaderAndNeverPast
   auto collapsing = makeViewModel<CollapsingPages>(root, pages(2));
   still->headerHeight = 120;
   collapsing->headerHeight = 120;
+  still->currentPageIndex = 0;
+  collapsing->currentPageIndex = 1;
   drain();
   struct Case {
     CGFloat pageOffset;
@@ -121,6 +123,34 @@ TEST_F(DetailPagesViewModelTest, OnlyACollapsingScreenMovesItsHeaderAndNeverPast
     EXPECT_EQ(collapsing->headerOffset.get(), c.headerOffset);
     EXPECT_EQ(still->headerOffset.get(), 0);
   }
+}
+
+TEST_F(DetailPagesViewModelTest, TheHeaderFollowsOnlyThePageOnScreen) {
+  auto screen = makeViewModel<CollapsingPages>(root, pages(3));
+  screen->headerHeight = 120;
+  screen->currentPageIndex = 0;
+  drain();
+  const auto& shown = screen->pageViewModels();
+
+  // A page off screen settling its own table moves nothing.
+  shown[2]->adjustedScrollOffset = -90;
+  drain();
+  EXPECT_EQ(screen->headerOffset.get(), 0);
+  shown[0]->adjustedScrollOffset = -40;
+  shown[1]->adjustedScrollOffset = 0;
+  drain();
+  EXPECT_EQ(screen->headerOffset.get(), -40);
+
+  // Turning to a page takes up where that page's table stands.
+  screen->currentPageIndex = 2;
+  drain();
+  EXPECT_EQ(screen->headerOffset.get(), -90);
+  shown[0]->adjustedScrollOffset = 0;
+  drain();
+  EXPECT_EQ(screen->headerOffset.get(), -90);
+  shown[2]->adjustedScrollOffset = -300;
+  drain();
+  EXPECT_EQ(screen->headerOffset.get(), -120);
 }
 
 TEST_F(DetailPagesViewModelTest, ADismissalGoesToThePresenterThenToEveryPage) {

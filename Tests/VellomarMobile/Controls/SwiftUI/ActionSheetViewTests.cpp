@@ -117,11 +117,10 @@ TEST_F(ActionSheetViewTest, TheContactSheetNamesThePersonAndReportsTheWayChosen)
       ContactMethodItem{"Ann Example", "0400 111 222", "0400 111 222", "ann@example.com",
                         ContactOption::ask, ContactOption::gmail, UUID()});
   auto screen = show({ActionSheetOption::contactMethod{item}});
-  EXPECT_EQ(textsTopDown(*screen),
-            (std::vector<std::string>{"Contact Ann Example", "Phone", "Zoom", "SMS Preferences",
-                                      "Gmail", "Cancel"}));
+  EXPECT_EQ(textsTopDown(*screen), (std::vector<std::string>{"Contact Ann Example", "Phone", "Zoom",
+                                                             "Text Message", "Gmail", "Cancel"}));
 
-  screen->tap(screen->text("SMS Preferences"));
+  screen->tap(screen->text("Text Message"));
   const auto* chosen = std::get_if<ActionSheetChoice::contactMethodOption>(&choices.at(0).value);
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->option, ContactOption::sms);

@@ -86,6 +86,28 @@ TEST(SearchRecordKeyTest, RoundTripsItsSixteenKeysAndRefusesOtherSpellings) {
   EXPECT_NE(other, sampleJob);
 }
 
+TEST(SearchRecordKeyTest, TextsCompareAsCanonicallyEquivalentFormsButCaseCounts) {
+  const auto company = [](const std::string& name, const std::string& city) {
+    return SearchCompany::make(
+        2001, Status{"Client", true},
+        {.firstName = "Ren\u00E9e", .companyName = name, .city = city, .country = "Espa\u00F1a"});
+  };
+  const SearchCompany precomposed = company("Caf\u00E9 Lumi\u00E8re", "M\u00E1laga");
+  // The same names with combining accents, as another keyboard types them.
+  SearchCompany decomposed = company("Cafe\u0301 Lumie\u0300re", "Ma\u0301laga");
+  decomposed.firstName = "Rene\u0301e";
+  decomposed.country = "Espan\u0303a";
+  EXPECT_EQ(precomposed, decomposed);
+  EXPECT_NE(precomposed, company("caf\u00E9 lumi\u00E8re", "M\u00E1laga"));
+  EXPECT_NE(precomposed, company("Caf\u00E9  Lumi\u00E8re", "M\u00E1laga"));
+  SearchCompany otherId = decomposed;
+  otherId.id = 2002;
+  EXPECT_NE(precomposed, otherId);
+  SearchCompany inactive = decomposed;
+  inactive.isStatusActive = false;
+  EXPECT_NE(precomposed, inactive);
+}
+
 TEST(SearchRecordTest, AKeyBecomesARecordWithoutCountsOrFee) {
   const SearchRecord record = sampleJob.searchItem();
   EXPECT_EQ(record.entityType, SearchRecordType::job);

@@ -107,6 +107,9 @@ class DetailHeaderCardView : public BindableView<ViewModel> {
                                {Sizes::spacingM, Sizes::spacingM, Sizes::spacingM, Sizes::spacingM})
                            .withSpacing(Sizes::spacingM)
                            .withArrangedSubviews({actionTapAvatarView(), contentView()});
+      // The card slides up under the bars as its page scrolls: its margins
+      // stay its own there, so it keeps its height and can leave the screen.
+      containerView_->setInsetsLayoutMarginsFromSafeArea(false);
     }
     return containerView_;
   }

@@ -22,8 +22,16 @@ void DetailPagesViewModel::didInit() {
   follow(headerHeight, *this, &DetailPagesViewModel::updatePageHeaderHeight, queue);
   follow(carouselBarHeight, *this, &DetailPagesViewModel::updatePageCarouselHeight, queue);
   if (isCollapsing()) {
-    for (const auto& page : pageViewModels_) {
-      follow(page->adjustedScrollOffset, *this, &DetailPagesViewModel::updateHeaderOffset, queue);
+    // Only the page on screen moves the header: the others settle their
+    // tables out of sight (their first layout, a reload).
+    for (std::size_t index = 0; index < pageViewModels_.size(); ++index) {
+      follow(
+          pageViewModels_[index]->adjustedScrollOffset, *this,
+          [index](DetailPagesViewModel& self, CGFloat offset) {
+            if (self.currentPageIndex.get() == static_cast<std::int64_t>(index))
+              self.updateHeaderOffset(offset);
+          },
+          queue);
     }
   }
   follow(currentPageIndex, *this, &DetailPagesViewModel::updateCurrentPageIndex, queue);
@@ -43,6 +51,10 @@ void DetailPagesViewModel::updateHeaderOffset(CGFloat offset) {
 
 void DetailPagesViewModel::updateCurrentPageIndex(std::int64_t index) {
   for (const auto& page : pageViewModels_) page->currentPageIndex = index;
+  // The header takes up where the table of the page now shown stands.
+  if (isCollapsing() && index >= 0 && index < static_cast<std::int64_t>(pageViewModels_.size()))
+    updateHeaderOffset(
+        pageViewModels_[static_cast<std::size_t>(index)]->adjustedScrollOffset.get());
 }
 
 void DetailPagesViewModel::childViewModelDidDismiss(DismissMode mode) {

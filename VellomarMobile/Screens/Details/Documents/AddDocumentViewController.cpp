@@ -1,6 +1,5 @@
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
 
-#include <iostream>
 #include <utility>
 
 #include "Platform/Net/URLRequest.h"
@@ -12,6 +11,7 @@
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/FormSection.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
 // MARK: Title bar
@@ -145,10 +145,13 @@ const std::shared_ptr<UITextField>& AddDocumentViewController::documentSelectExp
 
 const std::shared_ptr<UIButton>& AddDocumentViewController::documentSelectExpiryDateView() {
   if (!documentSelectExpiryDateView_) {
-    documentSelectExpiryDateView_ = entryTextView(
-        Translatable::localized("add-document-select-expiry-date-title"), false,
-        documentSelectExpiryDateField(),
-        UIAction::make([](UIAction&) { std::cout << "select expiry date here" << std::endl; }));
+    std::weak_ptr<AddDocumentViewModel> weak = viewModel;
+    documentSelectExpiryDateView_ =
+        entryTextView(Translatable::localized("add-document-select-expiry-date-title"), false,
+                      documentSelectExpiryDateField(), UIAction::make([weak](UIAction&) {
+                        if (auto model = weak.lock()) model->selectExpiryDate();
+                      }));
+    documentSelectExpiryDateView_->setAccessibilityIdentifier("add-document-expiry-date");
   }
   return documentSelectExpiryDateView_;
 }
@@ -159,8 +162,44 @@ const std::shared_ptr<WKWebView>& AddDocumentViewController::previewWebView() {
     // The preview shows the file; it takes no touches.
     previewWebView_->setUserInteractionEnabled(false);
     previewWebView_->setBackgroundColor(Colors::backgroundPrimary());
+    previewWebView_->setNavigationDelegate(std::static_pointer_cast<WKNavigationDelegate>(
+        std::static_pointer_cast<AddDocumentViewController>(shared_from_this())));
   }
   return previewWebView_;
+}
+
+const std::shared_ptr<UILabel>& AddDocumentViewController::previewUnavailableLabel() {
+  if (!previewUnavailableLabel_) {
+    previewUnavailableLabel_ =
+        fluent(std::make_shared<UILabel>())
+            .withText(Translatable::localized("add-document-preview-unavailable"))
+            .withFont(Fonts::textEntry())
+            .withTextColor(Colors::textSecondary())
+            .withTextAlignment(NSTextAlignment::center)
+            .withMaxLines(0)
+            .get();
+    previewUnavailableLabel_->setHidden(true);
+  }
+  return previewUnavailableLabel_;
+}
+
+void AddDocumentViewController::showPreviewUnavailable(bool unavailable) {
+  previewProgressView_->stopAnimating();
+  previewUnavailableLabel()->setHidden(!unavailable);
+  previewWebView()->setHidden(unavailable);
+}
+
+void AddDocumentViewController::didFinish(WKWebView&, const WKNavigation&) {
+  showPreviewUnavailable(false);
+}
+
+void AddDocumentViewController::didFailProvisionalNavigation(WKWebView&, const WKNavigation&,
+                                                             const WKError&) {
+  showPreviewUnavailable(true);
+}
+
+void AddDocumentViewController::didFail(WKWebView&, const WKNavigation&, const WKError&) {
+  showPreviewUnavailable(true);
 }
 
 const std::shared_ptr<UIView>& AddDocumentViewController::documentPreviewView() {
@@ -168,9 +207,16 @@ const std::shared_ptr<UIView>& AddDocumentViewController::documentPreviewView() 
     documentPreviewView_ =
         fluent(std::make_shared<UIView>()).withBackgroundColor(Colors::backgroundPrimary()).get();
     previewProgressView_ = std::make_shared<UIActivityIndicatorView>();
-    addConstrainedSubviews(*documentPreviewView_, {previewWebView(), previewProgressView_});
+    addConstrainedSubviews(*documentPreviewView_,
+                           {previewWebView(), previewProgressView_, previewUnavailableLabel()});
     NSLayoutConstraint::activate(fill(*previewWebView(), *documentPreviewView_));
     NSLayoutConstraint::activate({
+        previewUnavailableLabel()->topAnchor().constraintEqualTo(documentPreviewView_->topAnchor(),
+                                                                 Sizes::spacingL),
+        previewUnavailableLabel()->leadingAnchor().constraintEqualTo(
+            documentPreviewView_->leadingAnchor(), Sizes::spacingM),
+        previewUnavailableLabel()->trailingAnchor().constraintEqualTo(
+            documentPreviewView_->trailingAnchor(), -Sizes::spacingM),
         previewProgressView_->centerXAnchor().constraintEqualTo(
             documentPreviewView_->centerXAnchor()),
         previewProgressView_->topAnchor().constraintEqualTo(documentPreviewView_->topAnchor(),
@@ -276,6 +322,13 @@ void AddDocumentViewController::bind() {
   follow(viewModel->fileName.publisher().removeDuplicates(), *this, documentNameContentView(),
          AnyScheduler::main());
   follow(
+      viewModel->selectedExpiryDate.publisher().removeDuplicates(), *this,
+      [](AddDocumentViewController& self, const std::optional<Date>& date) {
+        self.documentSelectExpiryDateField()->setText(
+            date ? Formatting::shortDateTimeDateOnlyFormatter()->string(*date) : "");
+      },
+      AnyScheduler::main());
+  follow(
       viewModel->selectedAttachmentCategory.publisher().removeDuplicates(), *this,
       [](AddDocumentViewController& self, const std::optional<AttachmentCategory>& category) {
         if (!category) return;
@@ -309,6 +362,8 @@ void AddDocumentViewController::apply(const AddDocumentViewModel::CheckingState&
 void AddDocumentViewController::reloadPreview() {
   // Only a file that passed its checks is read, in the web view's background.
   previewProgressView_->stopAnimating();
+  previewUnavailableLabel()->setHidden(true);
+  previewWebView()->setHidden(false);
   previewWebView()->load(URLRequest(viewModel->fileURL.get()));
 }
 

@@ -46,13 +46,16 @@ class AddDocumentTitleBarView : public DetailTitleBarView {
 
 // The screen after a file was picked for a record: in a scrolling form,
 // the file's name, the mandatory document type (from the selector sheet),
-// the expiry date row and a preview of the file, which the web view draws
-// once the file has passed its checks; a file that fails them shows the
-// panel that says why, with a button to pick another file. Nothing of the
-// form can be typed into.
+// the expiry date (from the selector's date picker) and a preview of the
+// file, which the web view draws once the file has passed its checks; a
+// file the web view cannot draw (a word-processor or spreadsheet file, an
+// archive, a GIF) says so in the preview's place. A file that fails the
+// checks shows the panel that says why, with a button to pick another
+// file. Nothing of the form can be typed into.
 //
 // Made with makeViewController<AddDocumentViewController>(viewModel).
-class AddDocumentViewController : public BindableViewController<AddDocumentViewModel> {
+class AddDocumentViewController : public BindableViewController<AddDocumentViewModel>,
+                                  public WKNavigationDelegate {
   UI_TYPE_NAME(AddDocumentViewController)
 
  public:
@@ -76,8 +79,17 @@ class AddDocumentViewController : public BindableViewController<AddDocumentViewM
   const std::shared_ptr<UIView>& documentPreviewView();
   const std::shared_ptr<WKWebView>& previewWebView();
   const std::shared_ptr<ValidDocumentsView>& validDocumentsView();
+  // Says that the file cannot be previewed; hidden while the preview draws.
+  const std::shared_ptr<UILabel>& previewUnavailableLabel();
+
+  // WKNavigationDelegate: the preview's load.
+  void didFinish(WKWebView& webView, const WKNavigation& navigation) override;
+  void didFailProvisionalNavigation(WKWebView& webView, const WKNavigation& navigation,
+                                    const WKError& error) override;
+  void didFail(WKWebView& webView, const WKNavigation& navigation, const WKError& error) override;
 
  private:
+  void showPreviewUnavailable(bool unavailable);
   void apply(const AddDocumentViewModel::CheckingState& state);
   void reloadPreview();
 
@@ -91,5 +103,6 @@ class AddDocumentViewController : public BindableViewController<AddDocumentViewM
   std::shared_ptr<UIView> documentPreviewView_;
   std::shared_ptr<WKWebView> previewWebView_;
   std::shared_ptr<UIActivityIndicatorView> previewProgressView_;
+  std::shared_ptr<UILabel> previewUnavailableLabel_;
   std::shared_ptr<ValidDocumentsView> validDocumentsView_;
 };

@@ -75,7 +75,20 @@ void AddDocumentViewModel::didInit() {
           if (!self || !choice) return;
           if (const auto* type = std::get_if<SelectorChoice::chooseDocumentType>(&choice->value)) {
             self->selectedAttachmentCategory = type->value;
+          } else if (const auto* date = std::get_if<SelectorChoice::date>(&choice->value);
+                     date && self->choosingExpiryDate_) {
+            self->choosingExpiryDate_ = false;
+            self->selectedExpiryDate = date->value;
           }
+        })
+        .store(notifierSubscriptions);
+    // A selector closed without a choice was not this form's to answer.
+    selector->selectorMessage.publisher()
+        .dropFirst()
+        .receive(viewModelQueue())
+        .sink([weak](const std::optional<SelectorMessage>& message) {
+          auto self = weak.lock();
+          if (self && !message) self->choosingExpiryDate_ = false;
         })
         .store(notifierSubscriptions);
   }
@@ -130,6 +143,13 @@ void AddDocumentViewModel::selectDocumentType() {
   if (const auto selector = selectorController()) {
     selector->chooseDocumentType(selectedAttachmentCategory.get(), attachmentCategories_);
   }
+}
+
+void AddDocumentViewModel::selectExpiryDate() {
+  const auto selector = selectorController();
+  if (!selector || selector->selectorMessage.get()) return;
+  selector->chooseDate(selectedExpiryDate.get());
+  choosingExpiryDate_ = selector->selectorMessage.get().has_value();
 }
 
 void AddDocumentViewModel::updateNewFileURL(const URL& url) {

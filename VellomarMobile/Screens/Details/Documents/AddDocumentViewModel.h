@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/Foundation/Date.h"
 #include "Platform/Foundation/URL.h"
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Application/ViewModel/AddDocumentActionSheetViewModel.h"
@@ -71,6 +72,9 @@ class AddDocumentViewModel : public PageViewModel,
   // The file's last path component.
   Published<std::string> fileName{this, ""};
   Published<std::optional<AttachmentCategory>> selectedAttachmentCategory{this, std::nullopt};
+  // The day the document expires; none until one is picked (or after the
+  // date was removed).
+  Published<std::optional<Date>> selectedExpiryDate{this, std::nullopt};
   const VellomarAPI::SearchRecordType recordType;
 
   // The document types offered, in the user's order (empty while the
@@ -86,6 +90,10 @@ class AddDocumentViewModel : public PageViewModel,
 
   // Offers the document types in the selector sheet.
   virtual void selectDocumentType();
+  // Offers the date selector at the expiry date; the day picked there (or
+  // none, when the date is removed) becomes the expiry date. Only a date
+  // chosen in the selector this form opened is taken.
+  virtual void selectExpiryDate();
   // Makes another picked file the form's file, and checks it.
   virtual void updateNewFileURL(const URL& url);
   void childViewModelDidDismiss(DismissMode mode) override;
@@ -115,4 +123,6 @@ class AddDocumentViewModel : public PageViewModel,
   std::vector<AttachmentCategory> attachmentCategories_;
   DispatchQueue checkQueue_;
   std::uint64_t checks_ = 0;
+  // The open selector is this form's date selector.
+  bool choosingExpiryDate_ = false;
 };

@@ -302,10 +302,13 @@ TEST_F(CompanyContactDetailTest, CompanyRowsOpenTheirScreensOnlyWithSomethingToS
       {5, 0, State::isShowingDetailFolder},
       {6, 0, std::nullopt},
   };
+  // A card that opens nothing here passes without a word on the console.
+  testing::internal::CaptureStdout();
   for (const auto& [section, index, expected] : cases) {
     SCOPED_TRACE(std::to_string(section) + "." + std::to_string(index));
     EXPECT_EQ(tap(*home, section, index), expected);
   }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
   // The linked records: the primary contact without its e-mail or numbers,
   // the parent company by name, both presented by the tab.

@@ -15,6 +15,8 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
+#include "VellomarMobile/Foundation/Formatting.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
 #include "VellomarMobile/Screens/Details/Documents/DocumentsItemTableViewCell.h"
@@ -267,6 +269,77 @@ TEST_F(AddDocumentTest, ChoosingADocumentTypeFillsTheField) {
            form->checkingState.get() == AddDocumentViewModel::CheckingState::valid();
   }));
   EXPECT_EQ(form->selectedAttachmentCategory.get(), AttachmentCategory{"Cover Letter"});
+}
+
+TEST_F(AddDocumentTest, TheExpiryDateComesFromTheDatePickerOfItsRow) {
+  const auto selector = test.root->selectorController();
+  auto form = test.root->createAddDocumentViewModel("Jordan Avery", file("cv.pdf", 10),
+                                                    VellomarAPI::SearchRecordType::candidate);
+  auto screen = makeViewController<AddDocumentViewController>(form);
+  screen->loadViewIfNeeded();
+  drainMainLoop();
+  EXPECT_EQ(screen->documentSelectExpiryDateField()->text(), "");
+
+  // A date chosen in a selector another screen opened is not this form's.
+  selector->choose(SelectorChoice{SelectorChoice::date{daysFromNow(3)}});
+  drainMainLoop();
+  EXPECT_FALSE(form->selectedExpiryDate.get());
+
+  screen->documentSelectExpiryDateView()->sendActions(UIControl::Event::touchUpInside());
+  const auto message = selector->selectorMessage.get();
+  ASSERT_TRUE(message);
+  EXPECT_TRUE(std::holds_alternative<SelectorOption::chooseDate>(message->option.value));
+  drainMainLoop();
+  const Date expiry = daysFromNow(30);
+  selector->choose(SelectorChoice{SelectorChoice::date{expiry}});
+  drainMainLoop();
+  EXPECT_EQ(form->selectedExpiryDate.get(), expiry);
+  EXPECT_EQ(screen->documentSelectExpiryDateField()->text(),
+            Formatting::shortDateTimeDateOnlyFormatter()->string(expiry));
+
+  // Closed without a choice: the date stays, and a later date is not taken.
+  screen->documentSelectExpiryDateView()->sendActions(UIControl::Event::touchUpInside());
+  drainMainLoop();
+  selector->cancel();
+  drainMainLoop();
+  selector->choose(SelectorChoice{SelectorChoice::date{daysFromNow(5)}});
+  drainMainLoop();
+  EXPECT_EQ(form->selectedExpiryDate.get(), expiry);
+
+  // Removing the date empties the row.
+  screen->documentSelectExpiryDateView()->sendActions(UIControl::Event::touchUpInside());
+  drainMainLoop();
+  selector->choose(SelectorChoice{SelectorChoice::date{std::nullopt}});
+  drainMainLoop();
+  EXPECT_FALSE(form->selectedExpiryDate.get());
+  EXPECT_EQ(screen->documentSelectExpiryDateField()->text(), "");
+}
+
+TEST_F(AddDocumentTest, AnAcceptedFileThePreviewCannotDrawSaysSo) {
+  struct Case {
+    const char* name;
+    bool previewed;
+  };
+  for (const Case c :
+       {Case{"notes.docx", false}, Case{"sheet.xlsx", false}, Case{"bundle.zip", false},
+        Case{"animation.gif", false}, Case{"notes.txt", true}}) {
+    const URL url = file(c.name, 0);
+    std::ofstream(url.path()) << "Some bytes of the file";
+    auto form = test.root->createAddDocumentViewModel("Jordan Avery", url,
+                                                      VellomarAPI::SearchRecordType::candidate);
+    auto screen = makeViewController<AddDocumentViewController>(form);
+    screen->loadViewIfNeeded();
+    // Until the preview drew the file or gave up on it.
+    ASSERT_TRUE(runMainLoopUntil([&] {
+      return screen->previewWebView()->contentKind() != WKWebView::ContentKind::none ||
+             !screen->previewUnavailableLabel()->isHidden();
+    })) << c.name;
+    drainMainLoop();
+    EXPECT_EQ(screen->previewUnavailableLabel()->isHidden(), c.previewed) << c.name;
+    EXPECT_EQ(screen->previewWebView()->isHidden(), !c.previewed) << c.name;
+    EXPECT_EQ(screen->previewUnavailableLabel()->text(),
+              Translatable::localized("add-document-preview-unavailable"));
+  }
 }
 
 // The form pushed over another screen in a phone-sized window: the panel

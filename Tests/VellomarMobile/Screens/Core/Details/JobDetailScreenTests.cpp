@@ -153,6 +153,39 @@ TEST_F(JobDetailScreenTest, TheJobsMatchesOtherContactsAndComplianceOpenTheirScr
       home->childViewController(State::isShowingComplianceDetail)));
 }
 
+TEST_F(JobDetailScreenTest, AfterACancelledPickerTheDocumentsChoiceOpensItAgain) {
+  using State = JobDetailHomePageViewModel::DisplayState;
+  api->job.matchingCandidateCount = 120;
+  api->job.skillTags = JobSkillTags{.tags = {"Kubernetes"}, .matchAll = true};
+  api->job.projectedOtherContacts =
+      std::vector<ProjectedContact>{{.id = 3004, .firstName = "Owen"}};
+  auto screen = show();
+  const auto& home = screen->homeController();
+  for (const auto state : {State::isShowingCandidateMatches, State::isShowingOtherContacts}) {
+    auto secondary = std::dynamic_pointer_cast<ViewController>(home->childViewController(state));
+    ASSERT_TRUE(secondary);
+    navigation->pushViewController(secondary, false);
+    settle();
+    const auto chooseDocuments = [&] {
+      if (auto matches = std::dynamic_pointer_cast<DetailCandidateMatchesViewController>(secondary))
+        matches->viewModel->documentActionTapped();
+      if (auto others = std::dynamic_pointer_cast<DetailOtherContactsViewController>(secondary))
+        others->viewModel->documentActionTapped();
+      settle();
+      return dynamic_cast<UIDocumentPickerViewController*>(secondary->presentedViewController());
+    };
+    auto* picker = chooseDocuments();
+    ASSERT_NE(picker, nullptr);
+    picker->cancel();
+    settle();
+    ASSERT_EQ(secondary->presentedViewController(), nullptr);
+    EXPECT_NE(chooseDocuments(), nullptr) << "the picker opens again";
+    secondary->dismiss(false);
+    navigation->popViewController(false);
+    settle();
+  }
+}
+
 TEST_F(JobDetailScreenTest, CreateTaskAndAPickedFilePushTheirFormsForThisJob) {
   auto screen = show();
   auto& model = *screen->viewModel;

@@ -420,7 +420,10 @@ TEST_F(SecondaryScreensTest, TheSkillsScreenOpensAndClosesItsCardsAndFollowsThem
 
   // The shell: the task editor comes and goes, back tells the presenter.
   EXPECT_FALSE(screen->commandBar()->isHidden());
+  screen->viewModel->menuActionButtonTapped();
+  ASSERT_TRUE(screen->viewModel->displayFloatingState.get());
   screen->viewModel->floatingActionButtonTapped({FloatingActionType::createTask{}});
+  EXPECT_FALSE(screen->viewModel->displayFloatingState.get());  // the menu closes
   settle();
   ASSERT_TRUE(dynamic_cast<TaskEntryViewController*>(top()));
   screen->viewModel->childViewModelDidDismiss(DismissMode::manual);
@@ -432,6 +435,17 @@ TEST_F(SecondaryScreensTest, TheSkillsScreenOpensAndClosesItsCardsAndFollowsThem
   settle();
   EXPECT_THAT(presenter->dismissals, ElementsAre(DismissMode::manual));
   EXPECT_NE(top(), screen.get());
+}
+
+TEST(DetailSkillsArrows, TheToggleShowsTheAppsOwnTrianglesInItsColour) {
+  for (const bool expanded : {true, false}) {
+    const Image arrow = CollapsibleButtonView::arrowImage(expanded);
+    const std::string name = expanded ? "arrowtriangle.down" : "arrowtriangle.up";
+    ASSERT_TRUE(arrow.uiImage()) << name;
+    EXPECT_FALSE(arrow.uiImage()->isSymbolImage()) << name;
+    EXPECT_EQ(arrow.uiImage(), UIImage::named(name));
+    EXPECT_EQ(arrow.templateRenderingMode(), Image::TemplateRenderingMode::templateMode);
+  }
 }
 
 TEST_F(SecondaryScreensTest, ARecordWithoutNumbersHasNoCallBarAndNoSkillsMeansNoLabel) {
@@ -479,6 +493,10 @@ TEST_F(SecondaryScreensTest, TheCareerUpdateShowsItsVideoRowOnlyWithALinkAndHand
   EXPECT_EQ(video->mainTitleLabel()->text(), localized("careerupdateview-videodetailview-title"));
   EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return !opened().empty(); }));
   EXPECT_THAT(opened(), ElementsAre("https://www.youtube.com/embed/aqz-KE-bpKQ?rel=0"));
+  // The frame stays dark while the browser plays the video: it says so.
+  EXPECT_EQ(video->playbackLabel()->text(), localized("detailvideo-playing-in-browser"));
+  EXPECT_FALSE(video->playbackLabel()->isHidden());
+  EXPECT_EQ(video->playbackLabel()->superview(), video->webView()->superview());
   EXPECT_FALSE(withVideo->viewModel->displayState.get());
   video->dismissView();
   settle();

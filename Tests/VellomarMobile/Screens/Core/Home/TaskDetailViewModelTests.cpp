@@ -34,6 +34,21 @@ class TaskDetailViewModelTest : public testing::Test {
   std::shared_ptr<TasksItemViewModel> row;
 };
 
+TEST_F(TaskDetailViewModelTest, TheShortBuildersNameNoRecordAndNoPresenterOfTheirOwn) {
+  auto bare = test.root->createTaskEntryCreateViewModel();
+  EXPECT_FALSE(bare->primaryRecord.get());
+  EXPECT_EQ(bare->presentingViewModel(), nullptr);
+  auto presented = test.root->createTaskEntryCreateViewModel(test.presenter);
+  EXPECT_FALSE(presented->primaryRecord.get());
+  EXPECT_EQ(presented->presentingViewModel(), test.presenter);
+
+  row = test.root->createTaskItemViewModel(TaskItem{.id = 4, .title = "Chase references"});
+  auto shown = test.root->createTaskDetailViewModel(row);
+  EXPECT_EQ(shown->presentingViewModel(), nullptr);
+  TaskScreensTestRoot::turns(4);
+  EXPECT_EQ(shown->title.get(), "Chase references");
+}
+
 TEST_F(TaskDetailViewModelTest, AnOpenTaskThatStartedThirtyDaysBackIsOverdue) {
   test.dates->clock = test.at(2026, 6, 15, 10, 0);
   const auto start = daysAgo(30, 12, 12);

@@ -78,6 +78,11 @@ AnyView DetailSkillsView::Content::body() const {
       .ignoresSafeArea(SafeAreaRegions::all(), EdgeSet::bottom());
 }
 
+Image CollapsibleButtonView::arrowImage(bool expanded) {
+  return Image(expanded ? "arrowtriangle.down" : "arrowtriangle.up")
+      .renderingMode(Image::TemplateRenderingMode::templateMode);
+}
+
 AnyView CollapsibleButtonView::body() const {
   const bool expanded = isExpandedAll.get();
   const auto all = isExpandedAll;
@@ -92,17 +97,16 @@ AnyView CollapsibleButtonView::body() const {
     });
   };
   return HStack(
-      {Spacer(),
-       AnyView(HStack({.spacing = Sizes::spacingXXS},
-                      {AnyView(Text(Translatable::localized(
-                                   expanded ? "detailskills-button-collapse-title"
-                                            : "detailskills-button-expand-title")))
-                           .font(DeclarativeFonts::settingsSectionTitle()),
-                       Image::systemName(expanded ? "arrowtriangle.down" : "arrowtriangle.up")}))
-           .foregroundColor(DeclarativeColors::textSecondary())
-           .padding(EdgeSet::top(), Sizes::spacingM)
-           .onTapGesture(toggle)
-           .accessibilityIdentifier("detail-skills-toggle-all")});
+      {Spacer(), AnyView(HStack({.spacing = Sizes::spacingXXS},
+                                {AnyView(Text(Translatable::localized(
+                                             expanded ? "detailskills-button-collapse-title"
+                                                      : "detailskills-button-expand-title")))
+                                     .font(DeclarativeFonts::settingsSectionTitle()),
+                                 arrowImage(expanded)}))
+                     .foregroundColor(DeclarativeColors::textSecondary())
+                     .padding(EdgeSet::top(), Sizes::spacingM)
+                     .onTapGesture(toggle)
+                     .accessibilityIdentifier("detail-skills-toggle-all")});
 }
 
 AnyView SkillSubcategoriesView::body() const {

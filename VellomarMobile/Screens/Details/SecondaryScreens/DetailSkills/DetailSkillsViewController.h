@@ -59,6 +59,8 @@ struct CollapsibleButtonView : View {
   CollapsibleButtonView(Binding<bool> isExpandedAll, Binding<SkillFlags> expandedFlagsList)
       : isExpandedAll(std::move(isExpandedAll)), expandedFlagsList(std::move(expandedFlagsList)) {}
   AnyView body() const override;
+  // The triangle beside the label: the app's own image, in the label's colour.
+  static Image arrowImage(bool expanded);
 
   Binding<bool> isExpandedAll;
   Binding<SkillFlags> expandedFlagsList;

@@ -7,6 +7,7 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 
 const std::shared_ptr<UIView>& DetailVideoViewController::backgroundView() {
@@ -47,6 +48,19 @@ const std::shared_ptr<WKWebView>& DetailVideoViewController::webView() {
   return webView_;
 }
 
+const std::shared_ptr<UILabel>& DetailVideoViewController::playbackLabel() {
+  if (!playbackLabel_) {
+    playbackLabel_ = fluent(std::make_shared<UILabel>())
+                         .withFont(Fonts::textEntry())
+                         .withTextColor(Colors::textInverse())
+                         .withTextAlignment(NSTextAlignment::center)
+                         .withMaxLines(0)
+                         .get();
+    playbackLabel_->setAccessibilityIdentifier("detail-video-playback");
+  }
+  return playbackLabel_;
+}
+
 void DetailVideoViewController::viewDidLoad() {
   BindableViewController::viewDidLoad();
   const auto& root = view();
@@ -56,7 +70,8 @@ void DetailVideoViewController::viewDidLoad() {
   const auto& container = containerView();
   const auto& bar = mainTitleBarView();
   const auto& web = webView();
-  addConstrainedSubviews(*container, {bar, web});
+  const auto& playback = playbackLabel();
+  addConstrainedSubviews(*container, {bar, web, playback});
   NSLayoutConstraint::activate({
       bar->topAnchor().constraintEqualTo(container->topAnchor()),
       bar->leadingAnchor().constraintEqualTo(container->leadingAnchor()),
@@ -65,8 +80,15 @@ void DetailVideoViewController::viewDidLoad() {
       web->trailingAnchor().constraintEqualTo(container->trailingAnchor()),
       web->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
       web->heightAnchor().constraintEqualToConstant(root->bounds().size.width * 9 / 16),
+      playback->centerYAnchor().constraintEqualTo(web->centerYAnchor()),
+      playback->leadingAnchor().constraintEqualTo(web->leadingAnchor(), Sizes::spacingL),
+      playback->trailingAnchor().constraintEqualTo(web->trailingAnchor(), -Sizes::spacingL),
   });
-  if (viewModel->videoURL) web->load(URLRequest(*viewModel->videoURL));
+  if (viewModel->videoURL) {
+    web->load(URLRequest(*viewModel->videoURL));
+  } else {
+    playback->setText(Translatable::localized("detailvideo-cannot-play"));
+  }
 }
 
 void DetailVideoViewController::viewWillAppear(bool animated) {
@@ -87,8 +109,10 @@ void DetailVideoViewController::dismissView() {
 void DetailVideoViewController::decidePolicyFor(WKWebView&, const WKNavigationAction& action,
                                                 DecisionHandler decisionHandler) {
   // The player needs a script engine: the system browser plays it.
-  if (action.request.url && DetailVideoViewModel::isOpenable(*action.request.url)) {
-    open(*action.request.url);
-  }
+  const bool handedOver =
+      action.request.url && DetailVideoViewModel::isOpenable(*action.request.url);
+  if (handedOver) open(*action.request.url);
+  playbackLabel()->setText(Translatable::localized(handedOver ? "detailvideo-playing-in-browser"
+                                                              : "detailvideo-cannot-play"));
   decisionHandler(WKNavigationActionPolicy::cancel);
 }

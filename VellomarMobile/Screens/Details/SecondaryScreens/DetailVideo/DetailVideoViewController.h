@@ -17,8 +17,9 @@
 // given the player's address. The player itself runs in the system
 // browser: the web view hands the address over instead of loading it, and
 // only when it is an https address of one of the two video hosts, or,
-// for a link of any other host, an http or https address. Without an
-// address the frame stays black.
+// for a link of any other host, an http or https address. The frame then
+// says that the video plays in the browser; without an address it can
+// hand over, it says that the video cannot be played.
 //
 // Made with makeViewController<DetailVideoViewController>(viewModel).
 class DetailVideoViewController : public BindableViewController<DetailVideoViewModel>,
@@ -38,6 +39,8 @@ class DetailVideoViewController : public BindableViewController<DetailVideoViewM
   const std::shared_ptr<UIButton>& leadingButton() { return titleRow().closeButton; }
   const std::shared_ptr<UILabel>& mainTitleLabel() { return titleRow().titleLabel; }
   const std::shared_ptr<WKWebView>& webView();
+  // The line in the frame that says where the video plays.
+  const std::shared_ptr<UILabel>& playbackLabel();
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
@@ -56,4 +59,5 @@ class DetailVideoViewController : public BindableViewController<DetailVideoViewM
   std::optional<FullScreenTitleRow> titleRow_;
   std::shared_ptr<UIView> containerView_;
   std::shared_ptr<WKWebView> webView_;
+  std::shared_ptr<UILabel> playbackLabel_;
 };

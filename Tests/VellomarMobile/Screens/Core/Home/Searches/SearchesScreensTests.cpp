@@ -46,6 +46,18 @@ TEST_F(SearchesScreensTest, TheCardsButtonsFollowTheRecordsKind) {
             Translatable::localized("searchesjobcard-subtitle-placeholder"));
   EXPECT_FALSE(jobCard.iconView()->isHidden());
 
+  // A company without a contact person: its placeholder says so, above
+  // the company's place.
+  SearchRecord company = searchesHit("COMPANY", 4, "", "");
+  company.companyName = "Harbour Finch";
+  company.city = "Leeds";
+  auto companyCell = cellFor<SearchesCompanyTableViewCell>(company);
+  EXPECT_EQ(companyCell->cardView->subtitleView()->text(),
+            Translatable::localized("searchescompanycard-subtitle-placeholder"));
+  EXPECT_EQ(Translatable::localized("searchescompanycard-subtitle-placeholder"), "No contact");
+  EXPECT_NE(companyCell->cardView->detailView()->text().value_or("").find("Leeds"),
+            std::string::npos);
+
   SearchRecord candidate = searchesHit("CANDIDATE", 2);
   candidate.mobile = "0400";
   auto candidateCell = cellFor<SearchesCandidateTableViewCell>(candidate);
