@@ -12,6 +12,7 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
 
 // A Details tab's table source: the tab's list states of cards, one cell
@@ -23,27 +24,33 @@ using RecordDetailHomePageDataSource =
 // titled sections of an inset-grouped table, loaded when the view loads
 // and refreshed by a pull. Its scrolling collapses the header card. A
 // tapped card's screen (the tab's `displayState`, through the subclass's
-// `childViewController`) is pushed on the record screen's navigation
-// controller and popped when it reports that it closed. Section titles
+// `childScreens`) is pushed on the record screen's navigation controller
+// and popped when it reports that it closed. Section titles (`TitleView`)
 // show while the tab is on screen. Main thread only.
-template <std::derived_from<RecordDetailHomePageViewModel> ViewModel>
+template <std::derived_from<RecordDetailHomePageViewModel> ViewModel,
+          std::derived_from<DetailPageTitleView> TitleView = DetailPageTitleView>
 class RecordDetailHomePageViewController : public DetailPageViewController<ViewModel> {
  public:
   using Base = DetailPageViewController<ViewModel>;
   using DisplayState = typename ViewModel::DisplayState;
+  using Screens = ChildScreens<ViewModel, DisplayState>;
 
   explicit RecordDetailHomePageViewController(std::shared_ptr<ViewModel> viewModel)
       : Base(std::move(viewModel)) {}
 
+  // The screens the tab's display states open.
+  virtual Screens childScreens() const = 0;
   // The screen a display state opens; none where the tab has nothing to
-  // show there (yet).
-  virtual std::shared_ptr<UIViewController> childViewController(DisplayState state) = 0;
+  // show there.
+  std::shared_ptr<UIViewController> childViewController(DisplayState state) {
+    return childScreens().screen(*this->viewModel, state);
+  }
 
   bool isRefreshable() const override { return true; }
   std::shared_ptr<UIScrollView> scrollView() override { return pageTableView(); }
   std::shared_ptr<UITableView> tableView() override { return pageTableView(); }
   std::shared_ptr<DetailPageTitleView> createTitleView(std::int64_t section = 0) override {
-    return makeView<DetailPageTitleView>(this->viewModel, section, 0);
+    return makeView<TitleView>(this->viewModel, section, 0);
   }
   void setScrollViewDelegate(std::weak_ptr<DetailPagesScrollViewDelegate> delegate) override {
     dataSource()->scrollViewDelegate = std::move(delegate);
@@ -91,14 +98,6 @@ class RecordDetailHomePageViewController : public DetailPageViewController<ViewM
     dataSource()->sectionHeaderBuilder = nullptr;
   }
 
- protected:
-  // A child screen over its view model; none without one.
-  template <class Controller, class Model>
-  static std::shared_ptr<UIViewController> screenOf(const std::shared_ptr<Model>& model) {
-    if (!model) return nullptr;
-    return makeViewController<Controller>(model);
-  }
-
  private:
   RecordDetailHomePageDataSource::SectionHeaderBuilder headerBuilder() {
     std::weak_ptr<RecordDetailHomePageViewController> weak =
@@ -113,9 +112,8 @@ class RecordDetailHomePageViewController : public DetailPageViewController<ViewM
       this->hideChildViewController();
       return;
     }
-    auto* navigation = this->navigationController();
-    if (!navigation) return;
-    if (auto screen = childViewController(*state)) navigation->pushViewController(screen, true);
+    if (!this->navigationController()) return;
+    pushChildScreen(*this, childViewController(*state));
   }
 
   std::shared_ptr<DetailPageTableView> pageTableView_;

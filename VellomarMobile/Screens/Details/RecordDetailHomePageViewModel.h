@@ -17,6 +17,8 @@
 #include "VellomarMobile/Models/Contacts/ProjectedContact.h"
 #include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Models/Shared/CustomField.h"
+#include "VellomarMobile/Models/Shared/Folder.h"
 #include "VellomarMobile/Models/Shared/Recruiter.h"
 
 class SearchesItemViewModel;
@@ -179,6 +181,18 @@ class RecordDetailHomePageViewModel
   // without a list.
   void fillRecruiters(DetailRecruitersCellViewModel& card,
                       const std::optional<std::vector<Recruiter>>& recruiters);
+  // The cards every record fills the one way: a card a folder added to
+  // the folder cards, the other details card and the recruiters' avatars.
+  template <class Record, class Cards>
+  void fillSharedCards(const Record& record, Cards& rows) {
+    appendFolders(rows.foldersViewModel, record.folders);
+    rows.customFieldsViewModel = customFieldsCards(record.customFields);
+    fillRecruiters(*rows.recruitersViewModel, record.recruiters);
+  }
+  void appendFolders(std::vector<std::shared_ptr<DetailTextCellViewModel>>& cards,
+                     const std::optional<std::vector<Folder>>& folders);
+  std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> customFieldsCards(
+      const std::optional<std::vector<CustomField>>& fields);
   // The record screens of a company or contact the record links to,
   // presented by this tab; none without one.
   std::shared_ptr<CompanyDetailViewModel> linkedCompanyScreen(
@@ -224,17 +238,76 @@ class RecordDetailHomePage : public RecordDetailHomePageViewModel {
     DetailHomeRowTarget target;
     State state;
   };
-  // Which card opens which screen on this tab.
+  // Which of the tab's own cards opens which screen; the cards every tab
+  // shares open theirs without being named here (`sharedRoutes`).
   virtual std::vector<Route> routes() const = 0;
 
  private:
+  // The summary, the e-mail list (on a tab that has one), the other
+  // details and a folder.
+  static std::vector<Route> sharedRoutes() {
+    using Kind = DetailHomeRowTarget::Kind;
+    std::vector<Route> shared{
+        {DetailHomeRowTarget::of(Kind::summary), State::isShowingDetailSummary},
+        {DetailHomeRowTarget::of(Kind::otherDetails), State::isShowingDetailOther},
+        {DetailHomeRowTarget::textOf(DetailTextItemType::folder), State::isShowingDetailFolder}};
+    if constexpr (requires { State::isShowingDetailEmail; }) {
+      shared.push_back(
+          {DetailHomeRowTarget::listOf(DetailActiveItemType::email), State::isShowingDetailEmail});
+    }
+    return shared;
+  }
   bool open(const DetailHomeRowTarget& target) final {
-    for (const auto& route : routes()) {
-      if (route.target == target) {
-        displayState = route.state;
-        return true;
+    for (const auto& routeList : {routes(), sharedRoutes()}) {
+      for (const auto& route : routeList) {
+        if (route.target == target) {
+          displayState = route.state;
+          return true;
+        }
       }
     }
     return false;
   }
+};
+
+// A Details tab over one kind of record (`Record`, see
+// RecordDetailHomePage): its cards (`Config`, made empty by the builder)
+// filled from the record last loaded, in the record's colour.
+template <class State, class Record, class Config, ViewModelColorType Color>
+class RecordDetailHome : public RecordDetailHomePage<State> {
+ public:
+  using Configuration = Config;
+
+  RecordDetailHome(RecordDetailHomePageViewModel::PageDependencies pageDependencies,
+                   RecordDetailHomePageViewModel::HomeDependencies dependencies,
+                   std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
+                   std::int64_t pageIndex, std::size_t sectionCount)
+      : RecordDetailHomePage<State>(std::move(pageDependencies), std::move(dependencies),
+                                    std::move(searchItem), pageIndex, sectionCount),
+        configuration_(std::move(configuration)) {}
+
+  const Configuration& configuration() const { return configuration_; }
+  std::optional<ViewModelColorType> viewModelColorType() const override { return Color; }
+
+  // The cards filled from the record (a new set of cards when they were
+  // filled before); then a new list state.
+  void update(const Record& record) {
+    // A record loaded again (a refresh) fills a new set of cards, so a
+    // refresh that fails keeps the cards shown and what the secondary
+    // screens read from them, and a list card is never listed twice.
+    if (record_) configuration_ = emptyConfiguration();
+    record_ = record;
+    fill(record, configuration_);
+    this->fillSharedCards(record, configuration_);
+    this->updateState();
+  }
+
+ protected:
+  // The builder's empty cards.
+  virtual Configuration emptyConfiguration() = 0;
+  // Fills the cards from the record.
+  virtual void fill(const Record& record, Configuration& rows) = 0;
+
+  Configuration configuration_;
+  std::optional<Record> record_;
 };

@@ -1,9 +1,9 @@
 #include "VellomarMobile/Screens/Details/RecordDetailNotesPageViewController.h"
 
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageEmptyState.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
-#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 
 const std::shared_ptr<EmptyComingSoonView>& RecordDetailNotesPageViewController::emptyView() {
   if (!emptyView_) emptyView_ = std::make_shared<EmptyComingSoonView>();
@@ -12,18 +12,7 @@ const std::shared_ptr<EmptyComingSoonView>& RecordDetailNotesPageViewController:
 
 void RecordDetailNotesPageViewController::viewDidLoad() {
   DetailPageViewController::viewDidLoad();
-  const auto& root = view();
-  const auto& empty = emptyView();
-  addConstrainedSubviews(*root, {empty});
-  NSLayoutConstraint::activate({
-      fluent(empty->centerYAnchor().constraintEqualTo(root->centerYAnchor(), -Sizes::spacingXL))
-          .withPriority(UILayoutPriority::defaultLow())
-          .get(),
-      empty->bottomAnchor().constraintLessThanOrEqualTo(root->bottomAnchor(),
-                                                        Sizes::spacingL - Sizes::scrollInsetBottom),
-      empty->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-      empty->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-  });
+  placeDetailPageEmptyState(*emptyView(), *view(), -Sizes::spacingXL);
 }
 
 void RecordDetailNotesPageViewController::bind() {

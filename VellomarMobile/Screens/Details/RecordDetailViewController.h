@@ -10,6 +10,7 @@
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardView.h"
 #include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
@@ -94,8 +95,9 @@ class RecordDetailViewController : public DetailPagesViewController<ViewModel>,
     Base::bind();
     headerCardView()->setDelegate(
         std::static_pointer_cast<RecordDetailViewController>(this->shared_from_this()));
+    // A reloaded record's header card shows in the same turn as its rows.
     follow(this->viewModel->headerCardViewModel.publisher().dropFirst(), *this,
-           &RecordDetailViewController::updateHeaderCard, AnyScheduler::main());
+           &RecordDetailViewController::updateHeaderCard);
     // Every request counts, a repeated one too: a cancelled file picker
     // opens again when asked again.
     follow(this->viewModel->displayState.publisher().dropFirst(), *this,
@@ -116,11 +118,9 @@ class RecordDetailViewController : public DetailPagesViewController<ViewModel>,
   }
 
   void showAddDocumentViewController(const URL& fileURL) override {
-    auto* navigation = this->navigationController();
-    if (!navigation) return;
-    navigation->pushViewController(makeViewController<AddDocumentViewController>(
-                                       this->viewModel->createAddDocumentViewModel(fileURL)),
-                                   true);
+    if (!this->navigationController()) return;
+    pushChildScreen(*this, screenOver<AddDocumentViewController>(
+                               this->viewModel->createAddDocumentViewModel(fileURL)));
   }
 
   // A tap on the avatar's loaded picture presents the photo screen, zoomed
@@ -152,11 +152,9 @@ class RecordDetailViewController : public DetailPagesViewController<ViewModel>,
     if (!state) {
       this->hideChildViewController();
     } else if (*state == RecordDetailViewModel::DisplayState::isShowingCreateTask) {
-      if (auto* navigation = this->navigationController()) {
-        navigation->pushViewController(makeViewController<TaskEntryViewController>(
-                                           this->viewModel->createTaskEntryCreateViewModel()),
-                                       true);
-      }
+      if (!this->navigationController()) return;
+      pushChildScreen(*this, screenOver<TaskEntryViewController>(
+                                 this->viewModel->createTaskEntryCreateViewModel()));
     } else {
       this->showFilePicker();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,4 +51,23 @@ class DetailRecruitersCellViewModel
   Published<std::string> placeholder;
   // The recruiters' avatars; none before the record says.
   Published<std::shared_ptr<MultiAvatarViewModel>> recruiters{this, nullptr};
+};
+
+// One recruiter of a record, as a card's row model: the recruiter's id,
+// names and photo address, stored as given. The recruiters card shows its
+// avatars without it.
+class DetailRecruiterViewModel : public DetailCellViewModel {
+ public:
+  DetailRecruiterViewModel(ItemDependencies dependencies, std::int64_t recruiterId,
+                           std::string firstName, std::string lastName, std::string avatarUrl)
+      : DetailCellViewModel(std::move(dependencies)),
+        recruiterId(this, recruiterId),
+        firstName(this, std::move(firstName)),
+        lastName(this, std::move(lastName)),
+        avatarUrl(this, std::move(avatarUrl)) {}
+
+  Published<std::int64_t> recruiterId;
+  Published<std::string> firstName;
+  Published<std::string> lastName;
+  Published<std::string> avatarUrl;
 };

@@ -15,6 +15,7 @@
 #include "VellomarMobile/Controls/Detail/DetailStatusBarView.h"
 #include "VellomarMobile/Controls/UIKit/AvatarView.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 
@@ -67,16 +68,23 @@ class DetailHeaderCardView : public BindableView<ViewModel> {
 
   void bind(std::shared_ptr<ViewModel> model) override {
     Base::bind(model);
-    cardSubscriptions_.clear();
+    // A new binding drops the old card's.
+    this->notifierSubscriptions.clear();
     const auto& avatar = model->avatarViewModel.get();
     avatarView()->bind(avatar);
     if (avatar) avatar->loadAvatar();
-    watch(model->cardInitials, &DetailHeaderCardView::showInitials);
-    watch(model->cardTitle, &DetailHeaderCardView::showTitle);
-    watch(model->cardSubtitle, &DetailHeaderCardView::showSubtitle);
-    watch(model->cardDetail, &DetailHeaderCardView::showDetail);
-    watch(model->cardStatus, &DetailHeaderCardView::showStatus);
-    watch(model->cardActive, &DetailHeaderCardView::showActive);
+    follow(model->cardInitials.publisher().removeDuplicates(), *this,
+           &DetailHeaderCardView::showInitials);
+    follow(model->cardTitle.publisher().removeDuplicates(), *this,
+           &DetailHeaderCardView::showTitle);
+    follow(model->cardSubtitle.publisher().removeDuplicates(), *this,
+           &DetailHeaderCardView::showSubtitle);
+    follow(model->cardDetail.publisher().removeDuplicates(), *this,
+           &DetailHeaderCardView::showDetail);
+    follow(model->cardStatus.publisher().removeDuplicates(), *this,
+           &DetailHeaderCardView::showStatus);
+    follow(model->cardActive.publisher().removeDuplicates(), *this,
+           &DetailHeaderCardView::showActive);
     this->setNeedsLayout();
     this->layoutIfNeeded();
   }
@@ -166,20 +174,6 @@ class DetailHeaderCardView : public BindableView<ViewModel> {
   }
 
  private:
-  std::shared_ptr<DetailHeaderCardView> cardSelf() { return weakSelf_->lock(); }
-
-  // Each new value of the property (repeated equal values skipped) goes to
-  // `show`, while the card lives; a new binding drops the old ones.
-  template <class Value>
-  void watch(const Published<Value>& property, void (DetailHeaderCardView::*show)(const Value&)) {
-    std::weak_ptr<DetailHeaderCardView> weak = cardSelf();
-    property.publisher()
-        .removeDuplicates()
-        .sink([weak, show](const Value& value) {
-          if (auto self = weak.lock()) ((*self).*show)(value);
-        })
-        .store(cardSubscriptions_);
-  }
   void showInitials(const std::string& initials) {
     if (this->viewModel && this->viewModel->avatarViewModel.get()) {
       this->viewModel->avatarViewModel.get()->initials = initials;
@@ -226,7 +220,6 @@ class DetailHeaderCardView : public BindableView<ViewModel> {
   std::shared_ptr<std::weak_ptr<DetailHeaderCardView>> weakSelf_ =
       std::make_shared<std::weak_ptr<DetailHeaderCardView>>();
   std::weak_ptr<DetailHeaderCardViewDelegate> delegate_;
-  CancellableSet cardSubscriptions_;
   std::shared_ptr<UIStackView> containerView_;
   std::shared_ptr<UIButton> actionTapAvatarView_;
   std::shared_ptr<AvatarView> avatarView_;

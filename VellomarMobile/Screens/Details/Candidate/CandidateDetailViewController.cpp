@@ -13,38 +13,7 @@ CandidateDetailViewController::Controllers CandidateDetailViewController::contro
   return {homeController(), notesController(), documentsController(), applicationsController()};
 }
 
-const std::shared_ptr<CandidateDetailHomePageViewController>&
-CandidateDetailViewController::homeController() {
-  if (!homeController_) {
-    homeController_ =
-        makeViewController<CandidateDetailHomePageViewController>(viewModel->homeViewModel);
-  }
-  return homeController_;
-}
-
-const std::shared_ptr<CandidateDetailNotesPageViewController>&
-CandidateDetailViewController::notesController() {
-  if (!notesController_) {
-    notesController_ =
-        makeViewController<CandidateDetailNotesPageViewController>(viewModel->notesViewModel);
-  }
-  return notesController_;
-}
-
-const std::shared_ptr<CandidateDetailDocumentsPageViewController>&
-CandidateDetailViewController::documentsController() {
-  if (!documentsController_) {
-    documentsController_ = makeViewController<CandidateDetailDocumentsPageViewController>(
-        viewModel->documentsViewModel);
-  }
-  return documentsController_;
-}
-
 const std::shared_ptr<CandidateDetailResumePageViewController>&
 CandidateDetailViewController::applicationsController() {
-  if (!applicationsController_) {
-    applicationsController_ = makeViewController<CandidateDetailResumePageViewController>(
-        viewModel->applicationsViewModel);
-  }
-  return applicationsController_;
+  return tab(applicationsController_, viewModel->applicationsViewModel);
 }

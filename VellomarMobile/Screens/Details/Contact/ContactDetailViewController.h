@@ -1,37 +1,30 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailViewController.h"
+#include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 
 class ContactDetailHomePageViewController;
 class ContactDetailNotesPageViewController;
 class ContactDetailDocumentsPageViewController;
 
-// The contact screen: the contact's header card over the tabs Details, Notes and
-// Documents, with the record screen's bars and menu (see
-// RecordDetailViewController).
+// The contact screen: the contact's header card over the tabs Details, Notes
+// and Documents, with the record screen's bars and menu (see
+// RecordDetailScreenViewController).
 //
 // Made with makeViewController<ContactDetailViewController>(viewModel) and
 // pushed by the screen that opens the contact. Main thread only.
-class ContactDetailViewController : public RecordDetailViewController<ContactDetailViewModel> {
+class ContactDetailViewController
+    : public RecordDetailScreenViewController<
+          ContactDetailViewModel, ContactDetailHomePageViewController,
+          ContactDetailNotesPageViewController, ContactDetailDocumentsPageViewController> {
   UI_TYPE_NAME(ContactDetailViewController)
 
  public:
-  using RecordDetailViewController::RecordDetailViewController;
+  using RecordDetailScreenViewController::RecordDetailScreenViewController;
 
   std::vector<std::string> tabTitleKeys() const override;
   Controllers controllers() override;
-
-  const std::shared_ptr<ContactDetailHomePageViewController>& homeController();
-  const std::shared_ptr<ContactDetailNotesPageViewController>& notesController();
-  const std::shared_ptr<ContactDetailDocumentsPageViewController>& documentsController();
-
- private:
-  std::shared_ptr<ContactDetailHomePageViewController> homeController_;
-  std::shared_ptr<ContactDetailNotesPageViewController> notesController_;
-  std::shared_ptr<ContactDetailDocumentsPageViewController> documentsController_;
 };

@@ -7,6 +7,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/FormSection.h"
@@ -269,33 +270,19 @@ void AddDocumentViewController::viewDidLoad() {
 }
 
 void AddDocumentViewController::bind() {
-  std::weak_ptr<AddDocumentViewController> weak =
-      std::static_pointer_cast<AddDocumentViewController>(shared_from_this());
   followAddDocumentRequests(viewModel->displayState);
-  viewModel->checkingState.publisher()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak](const AddDocumentViewModel::CheckingState& state) {
-        if (auto self = weak.lock()) self->apply(state);
-      })
-      .store(notifierSubscriptions);
-  viewModel->fileName.publisher()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak](const std::string& name) {
-        if (auto self = weak.lock()) self->documentNameContentView()->setText(name);
-      })
-      .store(notifierSubscriptions);
-  viewModel->selectedAttachmentCategory.publisher()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak](const std::optional<AttachmentCategory>& category) {
-        auto self = weak.lock();
-        if (!self || !category) return;
-        self->documentSelectDocumentTypeField()->setText(category->category);
+  follow(viewModel->checkingState.publisher().removeDuplicates(), *this,
+         &AddDocumentViewController::apply, AnyScheduler::main());
+  follow(viewModel->fileName.publisher().removeDuplicates(), *this, documentNameContentView(),
+         AnyScheduler::main());
+  follow(
+      viewModel->selectedAttachmentCategory.publisher().removeDuplicates(), *this,
+      [](AddDocumentViewController& self, const std::optional<AttachmentCategory>& category) {
+        if (!category) return;
+        self.documentSelectDocumentTypeField()->setText(category->category);
         // Upload stays disabled: the service takes no documents.
-      })
-      .store(notifierSubscriptions);
+      },
+      AnyScheduler::main());
 }
 
 void AddDocumentViewController::apply(const AddDocumentViewModel::CheckingState& state) {

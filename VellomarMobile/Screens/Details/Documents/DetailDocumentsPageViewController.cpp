@@ -5,8 +5,10 @@
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageEmptyState.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
 
 const std::shared_ptr<DetailPageTableView>& DetailDocumentsPageViewController::pageTableView() {
@@ -64,39 +66,29 @@ void DetailDocumentsPageViewController::viewDidLoad() {
 }
 
 void DetailDocumentsPageViewController::bind() {
-  std::weak_ptr<DetailDocumentsPageViewController> weak =
-      std::static_pointer_cast<DetailDocumentsPageViewController>(shared_from_this());
   followAddDocumentRequests(viewModel->displayState);
-  viewModel->searchState.publisher()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak](const DocumentsSearchState& state) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->dataSource()->tableView(*self->pageTableView(), state);
-        self->emptyView()->setHidden(!state.isEmpty());
-      })
-      .store(notifierSubscriptions);
-  viewModel->headerViewHeight.publisher()
-      .dropFirst()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak](CGFloat) {
-        auto self = weak.lock();
-        if (!self || !self->isViewLoaded()) return;
+  follow(
+      viewModel->searchState.publisher().removeDuplicates(), *this,
+      [](DetailDocumentsPageViewController& self, const DocumentsSearchState& state) {
+        self.dataSource()->tableView(*self.pageTableView(), state);
+        self.emptyView()->setHidden(!state.isEmpty());
+      },
+      AnyScheduler::main());
+  follow(
+      viewModel->headerViewHeight.publisher().dropFirst().removeDuplicates(), *this,
+      [](DetailDocumentsPageViewController& self, CGFloat height) {
+        if (!self.isViewLoaded()) return;
         // Earlier constraints stay: the state keeps below the tallest header.
-        self->emptyView()
+        self.emptyView()
             ->topAnchor()
-            .constraintGreaterThanOrEqualTo(self->view()->topAnchor(),
-                                            self->viewModel->headerViewHeight.get())
+            .constraintGreaterThanOrEqualTo(self.view()->topAnchor(), height)
             ->setActive(true);
-      })
-      .store(notifierSubscriptions);
+      },
+      AnyScheduler::main());
 }
 
 void DetailDocumentsPageViewController::showAddDocumentViewController(const URL& fileURL) {
-  auto* navigation = navigationController();
-  if (!navigation) return;
-  auto form = viewModel->createAddDocumentViewModel(fileURL);
-  navigation->pushViewController(makeViewController<AddDocumentViewController>(form), true);
+  if (!navigationController()) return;
+  pushChildScreen(
+      *this, screenOver<AddDocumentViewController>(viewModel->createAddDocumentViewModel(fileURL)));
 }

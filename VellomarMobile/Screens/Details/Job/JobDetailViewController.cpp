@@ -11,28 +11,3 @@ std::vector<std::string> JobDetailViewController::tabTitleKeys() const {
 JobDetailViewController::Controllers JobDetailViewController::controllers() {
   return {homeController(), notesController(), documentsController()};
 }
-
-const std::shared_ptr<JobDetailHomePageViewController>& JobDetailViewController::homeController() {
-  if (!homeController_) {
-    homeController_ = makeViewController<JobDetailHomePageViewController>(viewModel->homeViewModel);
-  }
-  return homeController_;
-}
-
-const std::shared_ptr<JobDetailNotesPageViewController>&
-JobDetailViewController::notesController() {
-  if (!notesController_) {
-    notesController_ =
-        makeViewController<JobDetailNotesPageViewController>(viewModel->notesViewModel);
-  }
-  return notesController_;
-}
-
-const std::shared_ptr<JobDetailDocumentsPageViewController>&
-JobDetailViewController::documentsController() {
-  if (!documentsController_) {
-    documentsController_ =
-        makeViewController<JobDetailDocumentsPageViewController>(viewModel->documentsViewModel);
-  }
-  return documentsController_;
-}

@@ -35,19 +35,16 @@ AnyView card(std::vector<AnyView> rows) {
 }
 
 void showCreateTask(UIViewController& screen, DetailSecondaryViewModel& viewModel) {
-  auto* navigation = screen.navigationController();
-  if (!navigation) return;
-  auto editor = viewModel.createTaskEntryCreateViewModel();
-  if (editor)
-    navigation->pushViewController(makeViewController<TaskEntryViewController>(editor), true);
+  if (!screen.navigationController()) return;
+  pushChildScreen(screen,
+                  screenOver<TaskEntryViewController>(viewModel.createTaskEntryCreateViewModel()));
 }
 
 void showAddDocument(UIViewController& screen, DetailSecondaryViewModel& viewModel,
                      const URL& fileURL) {
-  auto* navigation = screen.navigationController();
-  if (!navigation) return;
-  auto form = viewModel.createAddDocumentViewModel(fileURL);
-  navigation->pushViewController(makeViewController<AddDocumentViewController>(form), true);
+  if (!screen.navigationController()) return;
+  pushChildScreen(
+      screen, screenOver<AddDocumentViewController>(viewModel.createAddDocumentViewModel(fileURL)));
 }
 
 }  // namespace DetailSecondaryScreens

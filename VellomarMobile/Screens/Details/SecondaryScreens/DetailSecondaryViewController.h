@@ -12,6 +12,7 @@
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
+#include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 
@@ -36,13 +37,6 @@ void showCreateTask(UIViewController& screen, DetailSecondaryViewModel& viewMode
 // Pushes the add-document form for the picked file, the same way.
 void showAddDocument(UIViewController& screen, DetailSecondaryViewModel& viewModel,
                      const URL& fileURL);
-
-// The screen `Controller` over the view model; none without one.
-template <class Controller, class Model>
-std::shared_ptr<UIViewController> screenOver(const std::shared_ptr<Model>& model) {
-  if (!model) return nullptr;
-  return makeViewController<Controller>(model);
-}
 
 }  // namespace DetailSecondaryScreens
 
@@ -143,10 +137,8 @@ class DetailSecondaryOpeningViewController
             self.hideChildViewController();
             return;
           }
-          auto* navigation = self.navigationController();
-          if (!navigation) return;
-          if (auto screen = self.detailViewController(*detail))
-            navigation->pushViewController(screen, true);
+          if (!self.navigationController()) return;
+          pushChildScreen(self, self.detailViewController(*detail));
         },
         AnyScheduler::main());
   }

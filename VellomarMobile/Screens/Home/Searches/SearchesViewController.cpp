@@ -7,6 +7,7 @@
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
+#include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
@@ -92,17 +93,6 @@ SearchesViewController::Controllers SearchesViewController::controllers() {
   }
   return controllers_;
 }
-
-namespace {
-
-// A record screen over its view model; none without one.
-template <typename Screen, typename Model>
-std::shared_ptr<UIViewController> screenOver(std::shared_ptr<Model> model) {
-  if (!model) return nullptr;
-  return makeViewController<Screen>(std::move(model));
-}
-
-}  // namespace
 
 std::shared_ptr<UIViewController> SearchesViewController::viewController(
     const DetailPageSelectedItem& item) {

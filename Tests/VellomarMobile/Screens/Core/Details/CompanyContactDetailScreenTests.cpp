@@ -185,6 +185,28 @@ TEST_F(CompanyContactDetailScreenTest, ATasksLinkedRecordsAndSearchesCardsOpenTh
   EXPECT_TRUE(broken.empty()) << broken.front();
 }
 
+TEST_F(CompanyContactDetailScreenTest, ALoadedRecordsHeaderCardShowsInTheTurnItsRowsDo) {
+  api->contact.lastName = "Clarke-Jones";
+  api->heldContact.emplace();
+  auto contact =
+      makeViewController<ContactDetailViewController>(test.root->createContactDetailViewModel(
+          SearchContact::make(3001, std::nullopt, {.firstName = "Hannah", .lastName = "Clarke"}),
+          makeViewModel<PresentingViewModel>()));
+  navigation->pushViewController(contact, false);
+  settle();
+  ASSERT_EQ(contact->headerCardView()->titleView()->text(), "Hannah Clarke");
+  api->heldContact->send(api->contact);
+  api->heldContact->sendFinished();
+  // Turn by turn until the table shows the loaded contact's rows: the
+  // header card shows her loaded name in that same turn.
+  const auto& home = *contact->viewModel->homeViewModel;
+  const auto& table = *contact->homeController()->dataSource();
+  while (!home.contact() || table.currentState() != home.searchState.get()) {
+    ASSERT_TRUE(RunLoop::main().runOneTurn());
+  }
+  EXPECT_EQ(contact->headerCardView()->titleView()->text(), "Hannah Clarke-Jones");
+}
+
 TEST_F(CompanyContactDetailScreenTest,
        AContactArrivingAfterTheFirstFrameSizesItsRowsAndOpensItsCandidate) {
   // Over the network the cards first show their placeholders, whose cells

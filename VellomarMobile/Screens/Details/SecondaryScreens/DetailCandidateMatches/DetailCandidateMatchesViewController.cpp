@@ -21,7 +21,7 @@ void DetailCandidateMatchesViewController::viewDidLoad() {
 
 std::shared_ptr<UIViewController> DetailCandidateMatchesViewController::detailViewController(
     const CandidateItem& candidate) {
-  return makeViewController<CandidateDetailViewController>(
+  return screenOver<CandidateDetailViewController>(
       viewModel->createDetailCandidateViewModel(candidate));
 }
 

@@ -21,8 +21,7 @@ void DetailLocationsViewController::viewDidLoad() {
 
 std::shared_ptr<UIViewController> DetailLocationsViewController::detailViewController(
     const Address& location) {
-  return makeViewController<DetailPhoneViewController>(
-      viewModel->createDetailPhoneViewModel(location));
+  return screenOver<DetailPhoneViewController>(viewModel->createDetailPhoneViewModel(location));
 }
 
 DetailLocationsView::DetailLocationsView(std::shared_ptr<DetailLocationsViewModel> viewModel)

@@ -17,8 +17,7 @@ void DetailOtherContactsViewController::viewDidLoad() {
 
 std::shared_ptr<UIViewController> DetailOtherContactsViewController::detailViewController(
     const ProjectedContact& contact) {
-  return makeViewController<ContactDetailViewController>(
-      viewModel->createDetailContactViewModel(contact));
+  return screenOver<ContactDetailViewController>(viewModel->createDetailContactViewModel(contact));
 }
 
 DetailOtherContactsView::DetailOtherContactsView(

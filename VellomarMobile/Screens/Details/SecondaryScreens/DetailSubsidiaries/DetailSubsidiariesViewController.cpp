@@ -19,7 +19,7 @@ void DetailSubsidiariesViewController::viewDidLoad() {
 
 std::shared_ptr<UIViewController> DetailSubsidiariesViewController::detailViewController(
     const ProjectedCompany& company) {
-  return makeViewController<CompanyDetailViewController>(
+  return screenOver<CompanyDetailViewController>(
       viewModel->createDetailSubsidiaryViewModel(company));
 }
 

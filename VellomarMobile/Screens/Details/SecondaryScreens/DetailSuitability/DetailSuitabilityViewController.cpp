@@ -27,11 +27,9 @@ void DetailSuitabilityViewController::bind() {
 }
 
 void DetailSuitabilityViewController::showDetailCompanyViewController(std::int64_t companyId) {
-  auto* navigation = navigationController();
-  if (!navigation) return;
-  auto company = viewModel->createDetailCompanyViewModel(companyId);
-  if (!company) return;
-  navigation->pushViewController(makeViewController<CompanyDetailViewController>(company), true);
+  if (!navigationController()) return;
+  pushChildScreen(*this, screenOver<CompanyDetailViewController>(
+                             viewModel->createDetailCompanyViewModel(companyId)));
 }
 
 DetailSuitabilityView::DetailSuitabilityView(std::shared_ptr<DetailSuitabilityViewModel> viewModel)

@@ -10,6 +10,7 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
@@ -29,15 +30,10 @@ CandidateDetailHomePageViewModel::CandidateDetailHomePageViewModel(
     PageDependencies pageDependencies, HomeDependencies dependencies,
     std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
     std::int64_t pageIndex)
-    : RecordDetailHomePage(std::move(pageDependencies), std::move(dependencies),
-                           std::move(searchItem), pageIndex, sectionCount),
-      configuration_(std::move(configuration)) {
+    : RecordDetailHome(std::move(pageDependencies), std::move(dependencies), std::move(searchItem),
+                       std::move(configuration), pageIndex, sectionCount) {
   firstName = searchItem_->givenName;
   lastName = searchItem_->familyName;
-}
-
-std::optional<ViewModelColorType> CandidateDetailHomePageViewModel::viewModelColorType() const {
-  return ViewModelColorType::candidate;
 }
 
 std::string CandidateDetailHomePageViewModel::fullName() const {
@@ -59,18 +55,16 @@ std::string CandidateDetailHomePageViewModel::currencyCode() const {
   return user ? user->user.currencyCode : "";
 }
 
-void CandidateDetailHomePageViewModel::update(const Candidate& candidate) {
+CandidateDetailHomeConfiguration CandidateDetailHomePageViewModel::emptyConfiguration() {
+  return viewModelBuilder()->createCandidateDetailHomeConfiguration();
+}
+
+void CandidateDetailHomePageViewModel::fill(const Candidate& candidate, Configuration& rows) {
   const auto builder = viewModelBuilder();
   const auto user = dependencies_.get<HasAPIController>().apiController()->currentUser.get();
   const auto activeTapped = activeTextHandler();
   const std::string viewTitle = Translatable::localized("detailcellview-view-title");
 
-  // Cards are filled once: a candidate loaded again (a refresh) fills a new
-  // set, so a refresh that fails keeps the cards shown and what the
-  // secondary screens read from them.
-  if (candidate_) configuration_ = builder->createCandidateDetailHomeConfiguration();
-  candidate_ = candidate;
-  Configuration& rows = configuration_;
   firstName = candidate.firstName;
   lastName = candidate.lastName;
   rows.summaryViewModel->text = candidate.summary;
@@ -95,16 +89,12 @@ void CandidateDetailHomePageViewModel::update(const Candidate& candidate) {
     rows.idealPositionViewModel->text = candidate.idealEmployment->role;
     if (user) fillIdealEmployment(*candidate.idealEmployment);
   }
-  auto folders = builder->createDetailFoldersViewModel(candidate.folders);
-  rows.foldersViewModel.insert(rows.foldersViewModel.end(), folders.begin(), folders.end());
   if (candidate.skillCategories && !candidate.skillCategories->empty()) {
     rows.skillsViewModel->text = viewTitle;
     skillCategories = *candidate.skillCategories;
   }
   if (!candidate.suitability.preferences.empty()) rows.suitabilityViewModel->text = viewTitle;
-  fillRecruiters(*rows.recruitersViewModel, candidate.recruiters);
   rows.sourceViewModel->text = candidate.source;
-  rows.customFieldsViewModel = builder->createDetailCustomFieldsViewModel(candidate.customFields);
   rows.noticeViewModel->text = candidate.availability ? candidate.availability->displayValue() : "";
   if (candidate.availableDate) {
     rows.availabilityViewModel->text = candidateMediumDate(*candidate.availableDate);
@@ -116,7 +106,6 @@ void CandidateDetailHomePageViewModel::update(const Candidate& candidate) {
       builder->createCandidateDetailCareerUpdateViewModel(candidate.careerUpdate);
   rows.emergencyNameViewModel->text = candidate.emergencyContact.name;
   rows.emergencyPhoneViewModel->text = candidate.emergencyContact.phone;
-  updateState();
 }
 
 void CandidateDetailHomePageViewModel::fillIdealEmployment(const IdealEmployment& ideal) {
@@ -194,15 +183,10 @@ std::vector<CandidateDetailHomePageViewModel::Section> CandidateDetailHomePageVi
 
 std::vector<CandidateDetailHomePageViewModel::Route> CandidateDetailHomePageViewModel::routes()
     const {
-  using Kind = DetailHomeRowTarget::Kind;
   using State = DisplayState;
   using Target = DetailHomeRowTarget;
-  return {{Target::of(Kind::summary), State::isShowingDetailSummary},
-          {Target::listOf(DetailActiveItemType::email), State::isShowingDetailEmail},
-          {Target::of(Kind::otherDetails), State::isShowingDetailOther},
-          {Target::textOf(DetailTextItemType::skills), State::isShowingDetailSkills},
+  return {{Target::textOf(DetailTextItemType::skills), State::isShowingDetailSkills},
           {Target::textOf(DetailTextItemType::career), State::isShowingDetailCareerUpdate},
-          {Target::textOf(DetailTextItemType::folder), State::isShowingDetailFolder},
           {Target::textOf(DetailTextItemType::contact), State::isShowingDetailContact},
           {Target::textOf(DetailTextItemType::suitability), State::isShowingDetailSuitability}};
 }
@@ -224,16 +208,21 @@ CandidateDetailHomePageViewModel::createDetailSkillsViewModel() {
 
 std::shared_ptr<DetailCareerUpdateViewModel>
 CandidateDetailHomePageViewModel::createDetailCareerUpdateViewModel() {
-  if (!candidate_) return nullptr;
+  if (!record_) return nullptr;
   return viewModelBuilder()->createDetailCareerUpdateViewModel(
-      fullName(), candidate_->careerUpdate, searchItem_, floatingActionItems.get(),
+      fullName(), record_->careerUpdate, searchItem_, floatingActionItems.get(),
       sharedAs<PresentingViewModel>());
 }
 
 std::shared_ptr<DetailSuitabilityViewModel>
 CandidateDetailHomePageViewModel::createDetailSuitabilityViewModel() {
-  if (!candidate_) return nullptr;
+  if (!record_) return nullptr;
   return viewModelBuilder()->createDetailSuitabilityViewModel(
-      fullName(), candidate_->suitability, searchItem_, floatingActionItems.get(),
+      fullName(), record_->suitability, searchItem_, floatingActionItems.get(),
       sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<ContactDetailViewModel>
+CandidateDetailHomePageViewModel::createDetailContactViewModel() {
+  return linkedContactScreen(record_ ? record_->contact : std::nullopt);
 }

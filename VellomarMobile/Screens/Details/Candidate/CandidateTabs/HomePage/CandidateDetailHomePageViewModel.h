@@ -14,6 +14,7 @@ class SearchesItemViewModel;
 class DetailSkillsViewModel;
 class DetailCareerUpdateViewModel;
 class DetailSuitabilityViewModel;
+class ContactDetailViewModel;
 
 using CandidateDetailHomePageFilter = DetailHomePageFilter;
 using CandidateDetailHomeSearchState = DetailHomeSearchState;
@@ -35,10 +36,9 @@ enum class CandidateDetailHomeDisplayState {
 // current employment, ideal employment, other information, folders, career
 // update, emergency contact, recruiters).
 class CandidateDetailHomePageViewModel
-    : public RecordDetailHomePage<CandidateDetailHomeDisplayState> {
+    : public RecordDetailHome<CandidateDetailHomeDisplayState, Candidate,
+                              CandidateDetailHomeConfiguration, ViewModelColorType::candidate> {
  public:
-  using Configuration = CandidateDetailHomeConfiguration;
-
   // The number of section types.
   static constexpr std::size_t sectionCount = 9;
 
@@ -57,35 +57,29 @@ class CandidateDetailHomePageViewModel
   Published<std::string> lastName{this, ""};
   std::vector<SkillCategory> skillCategories;
 
-  const Configuration& configuration() const { return configuration_; }
-  const std::optional<Candidate>& candidate() const { return candidate_; }
+  const std::optional<Candidate>& candidate() const { return record_; }
   // The given and family name as a person's full name: the subtitle of
   // every secondary screen the tab opens.
   std::string fullName() const;
   std::string subtitle() const override { return fullName(); }
 
-  std::optional<ViewModelColorType> viewModelColorType() const override;
-
   // The candidate's secondary screens, each with the candidate's name,
   // summary and floating actions and this tab as presenting view model.
   // The skills screen shows the skill categories the tab holds; the career
-  // update and suitability screens are none until a candidate is loaded.
+  // update and suitability screens are none until a candidate is loaded,
+  // the linked contact's record screen none without a linked contact.
   std::shared_ptr<DetailSkillsViewModel> createDetailSkillsViewModel();
   std::shared_ptr<DetailCareerUpdateViewModel> createDetailCareerUpdateViewModel();
   std::shared_ptr<DetailSuitabilityViewModel> createDetailSuitabilityViewModel();
-
-  // The cards filled from the candidate (a new set of cards when they were
-  // filled before); then a new list state.
-  void update(const Candidate& candidate);
+  std::shared_ptr<ContactDetailViewModel> createDetailContactViewModel();
 
  private:
+  Configuration emptyConfiguration() override;
+  void fill(const Candidate& candidate, Configuration& rows) override;
   std::vector<Section> sections() const override;
   SharedCards sharedCards() const override;
   void requestDetail(bool isRefresh) override;
   std::vector<Route> routes() const override;
   void fillIdealEmployment(const IdealEmployment& ideal);
   std::string currencyCode() const;
-
-  Configuration configuration_;
-  std::optional<Candidate> candidate_;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "VellomarMobile/Screens/Details/Company/CompanyTabs/DocumentsPage/CompanyDetailDocumentsPageViewModel.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
 
@@ -9,11 +7,9 @@
 // documents, with its empty state and add-document flow.
 //
 // Made with makeViewController<CompanyDetailDocumentsPageViewController>(viewModel).
-class CompanyDetailDocumentsPageViewController : public DetailDocumentsPageViewController {
+class CompanyDetailDocumentsPageViewController
+    : public RecordTabViewController<DetailDocumentsPageViewController,
+                                     CompanyDetailDocumentsPageViewModel> {
   UI_TYPE_NAME(CompanyDetailDocumentsPageViewController)
-
- public:
-  explicit CompanyDetailDocumentsPageViewController(
-      std::shared_ptr<CompanyDetailDocumentsPageViewModel> viewModel)
-      : DetailDocumentsPageViewController(std::move(viewModel)) {}
+  using RecordTabViewController::RecordTabViewController;
 };

@@ -18,5 +18,5 @@ class CompanyDetailHomePageViewController
  public:
   using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
 
-  std::shared_ptr<UIViewController> childViewController(DisplayState state) override;
+  Screens childScreens() const override;
 };

@@ -21,14 +21,9 @@ CompanyDetailHomePageViewModel::CompanyDetailHomePageViewModel(
     PageDependencies pageDependencies, HomeDependencies dependencies,
     std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
     std::int64_t pageIndex)
-    : RecordDetailHomePage(std::move(pageDependencies), std::move(dependencies),
-                           std::move(searchItem), pageIndex, sectionCount),
-      configuration_(std::move(configuration)) {
+    : RecordDetailHome(std::move(pageDependencies), std::move(dependencies), std::move(searchItem),
+                       std::move(configuration), pageIndex, sectionCount) {
   name = searchItem_->selectorName();
-}
-
-std::optional<ViewModelColorType> CompanyDetailHomePageViewModel::viewModelColorType() const {
-  return ViewModelColorType::company;
 }
 
 void CompanyDetailHomePageViewModel::requestDetail(bool isRefresh) {
@@ -39,15 +34,12 @@ void CompanyDetailHomePageViewModel::requestDetail(bool isRefresh) {
 
 // MARK: Filling the cards
 
-void CompanyDetailHomePageViewModel::update(const Company& company) {
-  const auto builder = viewModelBuilder();
+CompanyDetailHomeConfiguration CompanyDetailHomePageViewModel::emptyConfiguration() {
+  return viewModelBuilder()->createCompanyDetailHomeConfiguration();
+}
+
+void CompanyDetailHomePageViewModel::fill(const Company& company, Configuration& rows) {
   const auto activeTapped = activeTextHandler();
-  // A company loaded again (a refresh) fills a new set of cards, so a
-  // refresh that fails keeps the cards shown and what the secondary screens
-  // read from them.
-  if (company_) configuration_ = builder->createCompanyDetailHomeConfiguration();
-  company_ = company;
-  Configuration& rows = configuration_;
   name = company.name;
   rows.summaryViewModel->text = company.summary;
   rows.primaryAddressViewModel->text = company.address ? company.address->full() : "";
@@ -82,15 +74,10 @@ void CompanyDetailHomePageViewModel::update(const Company& company) {
   rows.websiteViewModel->text = company.website;
   rows.websiteViewModel->activeTextTapped = activeTapped;
   rows.socialViewModel->updateSocialValue(company.social);
-  rows.customFieldsViewModel = builder->createDetailCustomFieldsViewModel(company.customFields);
-  auto folders = builder->createDetailFoldersViewModel(company.folders);
-  rows.foldersViewModel.insert(rows.foldersViewModel.end(), folders.begin(), folders.end());
   rows.ownerViewModel->text = company.owner ? Formattable::fullName(*company.owner) : "";
   if (company.termsAttachment) {
     rows.companyTermsViewModel->text = Translatable::localized("detailcellview-view-title");
   }
-  fillRecruiters(*rows.recruitersViewModel, company.recruiters);
-  updateState();
 }
 
 // MARK: Sections
@@ -131,13 +118,9 @@ std::vector<CompanyDetailHomePageViewModel::Route> CompanyDetailHomePageViewMode
   using Kind = DetailHomeRowTarget::Kind;
   using State = DisplayState;
   using Target = DetailHomeRowTarget;
-  return {{Target::of(Kind::summary), State::isShowingDetailSummary},
-          {Target::listOf(DetailActiveItemType::call), State::isShowingDetailPhone},
-          {Target::listOf(DetailActiveItemType::email), State::isShowingDetailEmail},
+  return {{Target::listOf(DetailActiveItemType::call), State::isShowingDetailPhone},
           {Target::of(Kind::company), State::isShowingDetailCompany},
-          {Target::of(Kind::otherDetails), State::isShowingDetailOther},
           {Target::textOf(DetailTextItemType::locations), State::isShowingDetailLocations},
-          {Target::textOf(DetailTextItemType::folder), State::isShowingDetailFolder},
           {Target::textOf(DetailTextItemType::contact), State::isShowingDetailContact},
           {Target::textOf(DetailTextItemType::subsidiaries), State::isShowingDetailSubsidiaries},
           {Target::textOf(DetailTextItemType::companyterms), State::isShowingDetailCompanyTerms}};
@@ -153,18 +136,18 @@ RecordDetailHomePageViewModel::SharedCards CompanyDetailHomePageViewModel::share
 
 std::shared_ptr<ContactDetailViewModel>
 CompanyDetailHomePageViewModel::createDetailContactViewModel() {
-  return linkedContactScreen(company_ ? company_->primaryContact : std::nullopt);
+  return linkedContactScreen(record_ ? record_->primaryContact : std::nullopt);
 }
 
 std::shared_ptr<CompanyDetailViewModel>
 CompanyDetailHomePageViewModel::createDetailCompanyViewModel() {
-  return linkedCompanyScreen(company_ ? company_->parentCompany : std::nullopt);
+  return linkedCompanyScreen(record_ ? record_->parentCompany : std::nullopt);
 }
 
 std::shared_ptr<DetailPhoneViewModel> CompanyDetailHomePageViewModel::createDetailPhoneViewModel() {
   return viewModelBuilder()->createDetailPhoneViewModel(
       subtitle(), Translatable::localized("companydetailview-section-addresses-title"),
-      company_ ? company_->phone : "", company_ ? company_->fax : "", searchItem_,
+      record_ ? record_->phone : "", record_ ? record_->fax : "", searchItem_,
       floatingActionItems.get(), sharedAs<PresentingViewModel>());
 }
 
@@ -179,14 +162,14 @@ std::shared_ptr<DetailSubsidiariesViewModel>
 CompanyDetailHomePageViewModel::createDetailSubsidiariesViewModel() {
   return viewModelBuilder()->createDetailSubsidiariesViewModel(
       subtitle(),
-      company_ ? company_->subsidiaries.value_or(std::vector<ProjectedCompany>{})
-               : std::vector<ProjectedCompany>{},
+      record_ ? record_->subsidiaries.value_or(std::vector<ProjectedCompany>{})
+              : std::vector<ProjectedCompany>{},
       searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
 }
 
 std::shared_ptr<DetailCompanyTermsViewModel>
 CompanyDetailHomePageViewModel::createDetailCompanyTermsViewModel() {
   return viewModelBuilder()->createDetailCompanyTermsViewModel(
-      subtitle(), company_ ? company_->termsAttachment : std::nullopt, searchItem_,
+      subtitle(), record_ ? record_->termsAttachment : std::nullopt, searchItem_,
       floatingActionItems.get(), sharedAs<PresentingViewModel>());
 }

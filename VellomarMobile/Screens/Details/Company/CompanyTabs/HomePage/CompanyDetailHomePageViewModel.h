@@ -40,10 +40,10 @@ enum class CompanyDetailHomeDisplayState {
 // open the summary, the company's phone and fax, the e-mail list, the other
 // details, a folder, the primary contact's and the parent company's record
 // screens, the other locations, the subsidiaries and the terms.
-class CompanyDetailHomePageViewModel : public RecordDetailHomePage<CompanyDetailHomeDisplayState> {
+class CompanyDetailHomePageViewModel
+    : public RecordDetailHome<CompanyDetailHomeDisplayState, Company,
+                              CompanyDetailHomeConfiguration, ViewModelColorType::company> {
  public:
-  using Configuration = CompanyDetailHomeConfiguration;
-
   // The number of section types.
   static constexpr std::size_t sectionCount = 7;
 
@@ -61,18 +61,11 @@ class CompanyDetailHomePageViewModel : public RecordDetailHomePage<CompanyDetail
   // The company's name: the subtitle of every secondary screen.
   Published<std::string> name{this, ""};
 
-  const Configuration& configuration() const { return configuration_; }
-  const std::optional<Company>& company() const { return company_; }
+  const std::optional<Company>& company() const { return record_; }
   // The company's addresses other than its primary one, from the last
   // company that had both.
   const std::vector<Address>& locations() const { return locations_; }
   std::string subtitle() const override { return name.get(); }
-
-  std::optional<ViewModelColorType> viewModelColorType() const override;
-
-  // The cards filled from the company (a new set of cards when they were
-  // filled before); then a new list state.
-  void update(const Company& company);
 
   // The record screens of the primary contact and of the parent company;
   // none before a company with one has loaded.
@@ -87,12 +80,12 @@ class CompanyDetailHomePageViewModel : public RecordDetailHomePage<CompanyDetail
   std::shared_ptr<DetailCompanyTermsViewModel> createDetailCompanyTermsViewModel();
 
  private:
+  Configuration emptyConfiguration() override;
+  void fill(const Company& company, Configuration& rows) override;
   std::vector<Section> sections() const override;
   SharedCards sharedCards() const override;
   void requestDetail(bool isRefresh) override;
   std::vector<Route> routes() const override;
 
-  Configuration configuration_;
-  std::optional<Company> company_;
   std::vector<Address> locations_;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "VellomarMobile/Screens/Details/Contact/ContactTabs/DocumentsPage/ContactDetailDocumentsPageViewModel.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
 
@@ -9,11 +7,9 @@
 // documents, with its empty state and add-document flow.
 //
 // Made with makeViewController<ContactDetailDocumentsPageViewController>(viewModel).
-class ContactDetailDocumentsPageViewController : public DetailDocumentsPageViewController {
+class ContactDetailDocumentsPageViewController
+    : public RecordTabViewController<DetailDocumentsPageViewController,
+                                     ContactDetailDocumentsPageViewModel> {
   UI_TYPE_NAME(ContactDetailDocumentsPageViewController)
-
- public:
-  explicit ContactDetailDocumentsPageViewController(
-      std::shared_ptr<ContactDetailDocumentsPageViewModel> viewModel)
-      : DetailDocumentsPageViewController(std::move(viewModel)) {}
+  using RecordTabViewController::RecordTabViewController;
 };

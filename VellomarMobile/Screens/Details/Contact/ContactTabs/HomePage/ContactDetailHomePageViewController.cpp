@@ -2,22 +2,16 @@
 
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
+#include "VellomarMobile/Screens/Details/RecordDetailSharedScreens.h"
 
-std::shared_ptr<UIViewController> ContactDetailHomePageViewController::childViewController(
-    DisplayState state) {
-  switch (state) {
-    case DisplayState::isShowingDetailCandidate:
-      if (auto candidate = viewModel->createDetailCandidateViewModel()) {
-        return makeViewController<CandidateDetailViewController>(candidate);
-      }
-      return nullptr;
-    case DisplayState::isShowingDetailCompany:
-      if (auto company = viewModel->createDetailCompanyViewModel()) {
-        return makeViewController<CompanyDetailViewController>(company);
-      }
-      return nullptr;
-    default:
-      return nullptr;
-  }
+ContactDetailHomePageViewController::Screens ContactDetailHomePageViewController::childScreens()
+    const {
+  using State = DisplayState;
+  using Model = ContactDetailHomePageViewModel;
+  return recordDetailScreens<Screens, State>({
+      {State::isShowingDetailCandidate,
+       Screens::over<CandidateDetailViewController>(&Model::createDetailCandidateViewModel)},
+      {State::isShowingDetailCompany,
+       Screens::over<CompanyDetailViewController>(&Model::createDetailCompanyViewModel)},
+  });
 }

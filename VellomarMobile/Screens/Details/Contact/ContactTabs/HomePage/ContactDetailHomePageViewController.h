@@ -6,8 +6,8 @@
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
 
 // The contact's Details tab (see RecordDetailHomePageViewController): its cards
-// open the company's record screen and the candidate the contact also is;
-// the secondary screens follow as they are built.
+// open the summary, e-mail, other details and folder screens and the record
+// screens of the contact's company and of the candidate the contact also is.
 //
 // Made with makeViewController<ContactDetailHomePageViewController>(viewModel).
 class ContactDetailHomePageViewController
@@ -17,5 +17,5 @@ class ContactDetailHomePageViewController
  public:
   using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
 
-  std::shared_ptr<UIViewController> childViewController(DisplayState state) override;
+  Screens childScreens() const override;
 };

@@ -16,15 +16,10 @@ ContactDetailHomePageViewModel::ContactDetailHomePageViewModel(
     PageDependencies pageDependencies, HomeDependencies dependencies,
     std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
     std::int64_t pageIndex)
-    : RecordDetailHomePage(std::move(pageDependencies), std::move(dependencies),
-                           std::move(searchItem), pageIndex, sectionCount),
-      configuration_(std::move(configuration)) {
+    : RecordDetailHome(std::move(pageDependencies), std::move(dependencies), std::move(searchItem),
+                       std::move(configuration), pageIndex, sectionCount) {
   firstName = searchItem_->givenName;
   lastName = searchItem_->familyName;
-}
-
-std::optional<ViewModelColorType> ContactDetailHomePageViewModel::viewModelColorType() const {
-  return ViewModelColorType::contact;
 }
 
 std::string ContactDetailHomePageViewModel::subtitle() const {
@@ -39,15 +34,13 @@ void ContactDetailHomePageViewModel::requestDetail(bool isRefresh) {
 
 // MARK: Filling the cards
 
-void ContactDetailHomePageViewModel::update(const Contact& contact) {
+ContactDetailHomeConfiguration ContactDetailHomePageViewModel::emptyConfiguration() {
+  return viewModelBuilder()->createContactDetailHomeConfiguration();
+}
+
+void ContactDetailHomePageViewModel::fill(const Contact& contact, Configuration& rows) {
   const auto builder = viewModelBuilder();
   const auto activeTapped = activeTextHandler();
-  // A contact loaded again (a refresh) fills a new set of cards, so a
-  // refresh that fails keeps the cards shown and what the secondary screens
-  // read from them.
-  if (contact_) configuration_ = builder->createContactDetailHomeConfiguration();
-  contact_ = contact;
-  Configuration& rows = configuration_;
   firstName = contact.firstName;
   lastName = contact.lastName;
   rows.summaryViewModel->text = contact.summary;
@@ -65,17 +58,12 @@ void ContactDetailHomePageViewModel::update(const Contact& contact) {
   rows.socialViewModel->updateSocialValue(contact.social);
   rows.companyViewModel->text = contact.company ? contact.company->name : "";
   rows.positionViewModel->text = contact.role;
-  auto folders = builder->createDetailFoldersViewModel(contact.folders);
-  rows.foldersViewModel.insert(rows.foldersViewModel.end(), folders.begin(), folders.end());
   rows.candidateViewModel = builder->createDetailCandidateRecordViewModel(contact.candidate);
   rows.hiringManagerPortalViewModel =
       builder->createDetailHiringManagerPortalViewModel(contact.isInvitedToHiringManager);
   rows.reportsToViewModel->text =
       contact.reportsTo ? Formattable::fullName(*contact.reportsTo) : "";
-  rows.customFieldsViewModel = builder->createDetailCustomFieldsViewModel(contact.customFields);
   rows.ownerViewModel->text = contact.owner ? Formattable::fullName(*contact.owner) : "";
-  fillRecruiters(*rows.recruitersViewModel, contact.recruiters);
-  updateState();
 }
 
 // MARK: Sections
@@ -112,11 +100,7 @@ std::vector<ContactDetailHomePageViewModel::Route> ContactDetailHomePageViewMode
   using Kind = DetailHomeRowTarget::Kind;
   using State = DisplayState;
   using Target = DetailHomeRowTarget;
-  return {{Target::of(Kind::summary), State::isShowingDetailSummary},
-          {Target::listOf(DetailActiveItemType::email), State::isShowingDetailEmail},
-          {Target::of(Kind::company), State::isShowingDetailCompany},
-          {Target::of(Kind::otherDetails), State::isShowingDetailOther},
-          {Target::textOf(DetailTextItemType::folder), State::isShowingDetailFolder},
+  return {{Target::of(Kind::company), State::isShowingDetailCompany},
           {Target::textOf(DetailTextItemType::candidate), State::isShowingDetailCandidate}};
 }
 
@@ -130,8 +114,8 @@ RecordDetailHomePageViewModel::SharedCards ContactDetailHomePageViewModel::share
 
 std::shared_ptr<CandidateDetailViewModel>
 ContactDetailHomePageViewModel::createDetailCandidateViewModel() {
-  if (!contact_ || !contact_->candidate) return nullptr;
-  const ProjectedCandidate& candidate = *contact_->candidate;
+  if (!record_ || !record_->candidate) return nullptr;
+  const ProjectedCandidate& candidate = *record_->candidate;
   return viewModelBuilder()->createCandidateDetailViewModel(
       linkedPersonKey<VellomarAPI::SearchRecordType::candidate>(candidate,
                                                                 candidate.candidateStatus),
@@ -140,5 +124,5 @@ ContactDetailHomePageViewModel::createDetailCandidateViewModel() {
 
 std::shared_ptr<CompanyDetailViewModel>
 ContactDetailHomePageViewModel::createDetailCompanyViewModel() {
-  return linkedCompanyScreen(contact_ ? contact_->company : std::nullopt);
+  return linkedCompanyScreen(record_ ? record_->company : std::nullopt);
 }

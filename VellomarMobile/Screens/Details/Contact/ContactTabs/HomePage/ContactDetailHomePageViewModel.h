@@ -31,10 +31,10 @@ enum class ContactDetailHomeDisplayState {
 // information, folders, recruiters). Its cards open the summary, the
 // e-mail list, the other details, a folder, and the record screens of the
 // linked candidate and of the contact's company.
-class ContactDetailHomePageViewModel : public RecordDetailHomePage<ContactDetailHomeDisplayState> {
+class ContactDetailHomePageViewModel
+    : public RecordDetailHome<ContactDetailHomeDisplayState, Contact,
+                              ContactDetailHomeConfiguration, ViewModelColorType::contact> {
  public:
-  using Configuration = ContactDetailHomeConfiguration;
-
   // The number of section types.
   static constexpr std::size_t sectionCount = 5;
 
@@ -52,16 +52,9 @@ class ContactDetailHomePageViewModel : public RecordDetailHomePage<ContactDetail
   Published<std::string> firstName{this, ""};
   Published<std::string> lastName{this, ""};
 
-  const Configuration& configuration() const { return configuration_; }
-  const std::optional<Contact>& contact() const { return contact_; }
+  const std::optional<Contact>& contact() const { return record_; }
   // The contact's full name: the subtitle of every secondary screen.
   std::string subtitle() const override;
-
-  std::optional<ViewModelColorType> viewModelColorType() const override;
-
-  // The cards filled from the contact (a new set of cards when they were
-  // filled before); then a new list state.
-  void update(const Contact& contact);
 
   // The record screens of the linked candidate and of the contact's
   // company; none before a contact with one has loaded.
@@ -69,11 +62,10 @@ class ContactDetailHomePageViewModel : public RecordDetailHomePage<ContactDetail
   std::shared_ptr<CompanyDetailViewModel> createDetailCompanyViewModel();
 
  private:
+  Configuration emptyConfiguration() override;
+  void fill(const Contact& contact, Configuration& rows) override;
   std::vector<Section> sections() const override;
   SharedCards sharedCards() const override;
   void requestDetail(bool isRefresh) override;
   std::vector<Route> routes() const override;
-
-  Configuration configuration_;
-  std::optional<Contact> contact_;
 };

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <memory>
-
 #include "VellomarMobile/Screens/Details/Contact/ContactTabs/NotesPage/ContactDetailNotesPageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailNotesPageViewController.h"
 
 // The contact's Notes tab: the coming-soon panel.
 //
 // Made with makeViewController<ContactDetailNotesPageViewController>(viewModel).
-class ContactDetailNotesPageViewController : public RecordDetailNotesPageViewController {
+class ContactDetailNotesPageViewController
+    : public RecordTabViewController<RecordDetailNotesPageViewController,
+                                     ContactDetailNotesPageViewModel> {
   UI_TYPE_NAME(ContactDetailNotesPageViewController)
-
- public:
-  explicit ContactDetailNotesPageViewController(
-      std::shared_ptr<ContactDetailNotesPageViewModel> viewModel)
-      : RecordDetailNotesPageViewController(std::move(viewModel)) {}
+  using RecordTabViewController::RecordTabViewController;
 };

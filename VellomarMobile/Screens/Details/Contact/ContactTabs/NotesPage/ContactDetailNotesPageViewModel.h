@@ -1,13 +1,11 @@
 #pragma once
 
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
+#include "VellomarMobile/Screens/Details/RecordDetailTabs.h"
 
 // The contact's Notes tab: not available yet, it shows the coming-soon panel
 // below the header card.
-class ContactDetailNotesPageViewModel : public DetailPageViewModel {
- public:
-  using DetailPageViewModel::DetailPageViewModel;
-  std::optional<ViewModelColorType> viewModelColorType() const override {
-    return ViewModelColorType::contact;
-  }
+class ContactDetailNotesPageViewModel
+    : public RecordTabViewModel<DetailPageViewModel, ViewModelColorType::contact> {
+  using RecordTabViewModel::RecordTabViewModel;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
 #include "VellomarMobile/Screens/Details/Job/JobTabs/DocumentsPage/JobDetailDocumentsPageViewModel.h"
 
@@ -9,11 +7,9 @@
 // documents, with its empty state and add-document flow.
 //
 // Made with makeViewController<JobDetailDocumentsPageViewController>(viewModel).
-class JobDetailDocumentsPageViewController : public DetailDocumentsPageViewController {
+class JobDetailDocumentsPageViewController
+    : public RecordTabViewController<DetailDocumentsPageViewController,
+                                     JobDetailDocumentsPageViewModel> {
   UI_TYPE_NAME(JobDetailDocumentsPageViewController)
-
- public:
-  explicit JobDetailDocumentsPageViewController(
-      std::shared_ptr<JobDetailDocumentsPageViewModel> viewModel)
-      : DetailDocumentsPageViewController(std::move(viewModel)) {}
+  using RecordTabViewController::RecordTabViewController;
 };

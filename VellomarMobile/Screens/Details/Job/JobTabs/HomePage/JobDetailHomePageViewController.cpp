@@ -2,36 +2,26 @@
 
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
+#include "VellomarMobile/Screens/Details/RecordDetailSharedScreens.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCandidateMatches/DetailCandidateMatchesViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompliance/DetailComplianceViewController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCustomFields/DetailCustomFieldsViewController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailFolder/DetailFolderViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailOtherContacts/DetailOtherContactsViewController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
 
-std::shared_ptr<UIViewController> JobDetailHomePageViewController::childViewController(
-    DisplayState state) {
-  switch (state) {
-    case DisplayState::isShowingDetailSummary:
-      return screenOf<DetailSummaryViewController>(viewModel->createDetailSummaryViewModel());
-    case DisplayState::isShowingDetailOther:
-      return screenOf<DetailCustomFieldsViewController>(viewModel->createDetailOtherViewModel());
-    case DisplayState::isShowingDetailFolder:
-      return screenOf<DetailFolderViewController>(viewModel->createDetailFolderViewModel());
-    case DisplayState::isShowingCompanyDetail:
-      return screenOf<CompanyDetailViewController>(viewModel->createDetailCompanyViewModel());
-    case DisplayState::isShowingContactDetail:
-      return screenOf<ContactDetailViewController>(viewModel->createDetailContactViewModel(true));
-    case DisplayState::isShowingOtherContactDetail:
-      return screenOf<ContactDetailViewController>(viewModel->createDetailContactViewModel(false));
-    case DisplayState::isShowingCandidateMatches:
-      return screenOf<DetailCandidateMatchesViewController>(
-          viewModel->createDetailCandidateMatchesViewModel());
-    case DisplayState::isShowingOtherContacts:
-      return screenOf<DetailOtherContactsViewController>(
-          viewModel->createDetailOtherContactsViewModel());
-    case DisplayState::isShowingComplianceDetail:
-      return screenOf<DetailComplianceViewController>(viewModel->createDetailComplianceViewModel());
-  }
-  return nullptr;
+JobDetailHomePageViewController::Screens JobDetailHomePageViewController::childScreens() const {
+  using State = DisplayState;
+  using Model = JobDetailHomePageViewModel;
+  return recordDetailScreens<Screens, State>({
+      {State::isShowingCandidateMatches, Screens::over<DetailCandidateMatchesViewController>(
+                                             &Model::createDetailCandidateMatchesViewModel)},
+      {State::isShowingCompanyDetail,
+       Screens::over<CompanyDetailViewController>(&Model::createDetailCompanyViewModel)},
+      {State::isShowingContactDetail,
+       Screens::over<ContactDetailViewController>(&Model::createDetailContactViewModel, true)},
+      {State::isShowingOtherContactDetail,
+       Screens::over<ContactDetailViewController>(&Model::createDetailContactViewModel, false)},
+      {State::isShowingOtherContacts, Screens::over<DetailOtherContactsViewController>(
+                                          &Model::createDetailOtherContactsViewModel)},
+      {State::isShowingComplianceDetail,
+       Screens::over<DetailComplianceViewController>(&Model::createDetailComplianceViewModel)},
+  });
 }

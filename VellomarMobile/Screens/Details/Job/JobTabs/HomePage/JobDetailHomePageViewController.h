@@ -18,5 +18,5 @@ class JobDetailHomePageViewController
  public:
   using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
 
-  std::shared_ptr<UIViewController> childViewController(DisplayState state) override;
+  Screens childScreens() const override;
 };

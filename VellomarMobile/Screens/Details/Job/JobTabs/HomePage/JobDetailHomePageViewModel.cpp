@@ -19,9 +19,8 @@ JobDetailHomePageViewModel::JobDetailHomePageViewModel(
     PageDependencies pageDependencies, HomeDependencies dependencies,
     std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
     std::int64_t pageIndex)
-    : RecordDetailHomePage(std::move(pageDependencies), std::move(dependencies),
-                           std::move(searchItem), pageIndex, sectionCount),
-      configuration_(std::move(configuration)) {
+    : RecordDetailHome(std::move(pageDependencies), std::move(dependencies), std::move(searchItem),
+                       std::move(configuration), pageIndex, sectionCount) {
   title = searchItem_->jobTitle;
   // Before sign-in there is no user: no default currency and no work
   // types or workflows to name.
@@ -30,10 +29,6 @@ JobDetailHomePageViewModel::JobDetailHomePageViewModel(
     workflows_ = user->workflows;
     workTypes_ = user->workTypes;
   }
-}
-
-std::optional<ViewModelColorType> JobDetailHomePageViewModel::viewModelColorType() const {
-  return ViewModelColorType::job;
 }
 
 void JobDetailHomePageViewModel::requestDetail(bool isRefresh) {
@@ -58,19 +53,15 @@ void showAddressInMaps(DetailWrappingCellViewModel& row) {
 
 }  // namespace
 
-void JobDetailHomePageViewModel::update(const Job& job) {
+JobDetailHomeConfiguration JobDetailHomePageViewModel::emptyConfiguration() {
+  return viewModelBuilder()->createJobDetailHomeConfiguration();
+}
+
+void JobDetailHomePageViewModel::fill(const Job& job, Configuration& rows) {
   const auto builder = viewModelBuilder();
-  // A job loaded again (a refresh) fills a new set of rows, so a refresh
-  // that fails keeps the rows shown and what the secondary screens read
-  // from them, and a folder is never listed twice.
-  if (job_) configuration_ = builder->createJobDetailHomeConfiguration();
-  job_ = job;
-  Configuration& rows = configuration_;
   title = job.title;
   rows.summaryViewModel->text = job.description;
-  rows.customFieldsViewModel = builder->createDetailCustomFieldsViewModel(job.customFields);
   rows.ownerViewModel->text = job.owner ? Formattable::fullName(*job.owner) : "";
-  fillRecruiters(*rows.recruitersViewModel, job.recruiters);
   rows.workPlaceViewModel->text = job.workplaceAddress ? job.workplaceAddress->full() : "";
   showAddressInMaps(*rows.workPlaceViewModel);
 
@@ -109,9 +100,6 @@ void JobDetailHomePageViewModel::update(const Job& job) {
   }
   rows.evaluationViewModel->text =
       job.interviewEvaluationTemplate ? job.interviewEvaluationTemplate->name : "";
-  auto folders = builder->createDetailFoldersViewModel(job.folders);
-  rows.foldersViewModel.insert(rows.foldersViewModel.end(), folders.begin(), folders.end());
-  updateState();
 }
 
 void JobDetailHomePageViewModel::fillSkills(const Job& job) {
@@ -213,14 +201,11 @@ std::vector<JobDetailHomePageViewModel::Route> JobDetailHomePageViewModel::route
   // One other contact opens its record, more open their list.
   const State others = otherContacts_.size() > 1 ? State::isShowingOtherContacts
                                                  : State::isShowingOtherContactDetail;
-  return {{Target::of(Kind::summary), State::isShowingDetailSummary},
-          {Target::of(Kind::compliance), State::isShowingComplianceDetail},
-          {Target::of(Kind::otherDetails), State::isShowingDetailOther},
+  return {{Target::of(Kind::compliance), State::isShowingComplianceDetail},
           {Target::of(Kind::company), State::isShowingCompanyDetail},
           {Target::textOf(Text::candidateMatches), State::isShowingCandidateMatches},
           {Target::textOf(Text::contact), State::isShowingContactDetail},
-          {Target::textOf(Text::otherContacts), others},
-          {Target::textOf(Text::folder), State::isShowingDetailFolder}};
+          {Target::textOf(Text::otherContacts), others}};
 }
 
 // MARK: Secondary screens
@@ -235,13 +220,13 @@ RecordDetailHomePageViewModel::SharedCards JobDetailHomePageViewModel::sharedCar
 }
 
 std::shared_ptr<CompanyDetailViewModel> JobDetailHomePageViewModel::createDetailCompanyViewModel() {
-  return linkedCompanyScreen(job_ ? job_->projectedCompany : std::nullopt);
+  return linkedCompanyScreen(record_ ? record_->projectedCompany : std::nullopt);
 }
 
 std::shared_ptr<ContactDetailViewModel> JobDetailHomePageViewModel::createDetailContactViewModel(
     bool isPrimary) {
-  if (!job_) return nullptr;
-  if (isPrimary) return linkedContactScreen(job_->projectedContact);
+  if (!record_) return nullptr;
+  if (isPrimary) return linkedContactScreen(record_->projectedContact);
   if (otherContacts_.empty()) return nullptr;
   return linkedContactScreen(otherContacts_.front());
 }
@@ -250,15 +235,15 @@ std::shared_ptr<ContactDetailViewModel> JobDetailHomePageViewModel::createDetail
 // compliance screens; none while the job lacks what they show.
 std::shared_ptr<DetailCandidateMatchesViewModel>
 JobDetailHomePageViewModel::createDetailCandidateMatchesViewModel() {
-  if (!job_ || !job_->skillTags) return nullptr;
+  if (!record_ || !record_->skillTags) return nullptr;
   return viewModelBuilder()->createDetailCandidateMatchesViewModel(
-      subtitle(), job_->matchingCandidateCount, *job_->skillTags, job_->id, searchItem_,
+      subtitle(), record_->matchingCandidateCount, *record_->skillTags, record_->id, searchItem_,
       floatingActionItems.get(), sharedAs<PresentingViewModel>());
 }
 
 std::shared_ptr<DetailOtherContactsViewModel>
 JobDetailHomePageViewModel::createDetailOtherContactsViewModel() {
-  if (!job_) return nullptr;
+  if (!record_) return nullptr;
   return viewModelBuilder()->createDetailOtherContactsViewModel(
       subtitle(), otherContacts_, searchItem_, floatingActionItems.get(),
       sharedAs<PresentingViewModel>());
@@ -266,8 +251,8 @@ JobDetailHomePageViewModel::createDetailOtherContactsViewModel() {
 
 std::shared_ptr<DetailComplianceViewModel>
 JobDetailHomePageViewModel::createDetailComplianceViewModel() {
-  if (!job_ || !job_->compliance) return nullptr;
-  return viewModelBuilder()->createDetailComplianceViewModel(subtitle(), *job_->compliance,
+  if (!record_ || !record_->compliance) return nullptr;
+  return viewModelBuilder()->createDetailComplianceViewModel(subtitle(), *record_->compliance,
                                                              searchItem_, floatingActionItems.get(),
                                                              sharedAs<PresentingViewModel>());
 }

@@ -45,10 +45,10 @@ enum class JobDetailHomeDisplayState {
 // Its rows open the description, the other details, a folder, the
 // company's and the contacts' record screens, and the candidate matches,
 // the other contacts and the compliance requirements.
-class JobDetailHomePageViewModel : public RecordDetailHomePage<JobDetailHomeDisplayState> {
+class JobDetailHomePageViewModel
+    : public RecordDetailHome<JobDetailHomeDisplayState, Job, JobDetailHomeConfiguration,
+                              ViewModelColorType::job> {
  public:
-  using Configuration = JobDetailHomeConfiguration;
-
   // The number of section types.
   static constexpr std::size_t sectionCount = 12;
 
@@ -65,20 +65,13 @@ class JobDetailHomePageViewModel : public RecordDetailHomePage<JobDetailHomeDisp
   // The job's title: the subtitle of every secondary screen.
   Published<std::string> title{this, ""};
 
-  const Configuration& configuration() const { return configuration_; }
-  const std::optional<Job>& job() const { return job_; }
+  const std::optional<Job>& job() const { return record_; }
   // The job's other contacts, from the last job with a primary contact.
   const std::vector<ProjectedContact>& otherContacts() const { return otherContacts_; }
   // The signed-in user's work type that the last job named, if any.
   const std::optional<WorkType>& workType() const { return workType_; }
   const std::string& defaultCurrencyCode() const { return defaultCurrencyCode_; }
   std::string subtitle() const override { return title.get(); }
-
-  std::optional<ViewModelColorType> viewModelColorType() const override;
-
-  // The rows filled from the job (a new set of rows when they were filled
-  // before); then a new list state.
-  void update(const Job& job);
 
   // The record screens of the job's company and of a contact (the primary
   // one, or the first other contact); none before a job with one has
@@ -91,6 +84,8 @@ class JobDetailHomePageViewModel : public RecordDetailHomePage<JobDetailHomeDisp
   std::shared_ptr<DetailComplianceViewModel> createDetailComplianceViewModel();
 
  private:
+  Configuration emptyConfiguration() override;
+  void fill(const Job& job, Configuration& rows) override;
   std::vector<Section> sections() const override;
   SharedCards sharedCards() const override;
   void requestDetail(bool isRefresh) override;
@@ -100,8 +95,6 @@ class JobDetailHomePageViewModel : public RecordDetailHomePage<JobDetailHomeDisp
   void fillContacts(const Job& job);
   void fillSalary(const Job& job);
 
-  Configuration configuration_;
-  std::optional<Job> job_;
   std::vector<ProjectedContact> otherContacts_;
   std::optional<WorkType> workType_;
   std::string defaultCurrencyCode_;

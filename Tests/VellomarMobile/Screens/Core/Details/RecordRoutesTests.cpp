@@ -1,0 +1,317 @@
+// Every Details row that opens something, tapped in a phone-sized window:
+// each record screen is made by the composition root, its record answered
+// with a value behind every such row, and a tap on the row's cell must
+// push the screen that row opens (one case a row).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/UI/Testing/UITesting.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
+#include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/HomePage/CandidateDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactTabs/HomePage/ContactDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobTabs/HomePage/JobDetailHomePageViewController.h"
+
+namespace recordroutes {
+
+// The four records, each with a value behind every row that opens a screen.
+struct Records {
+  Candidate candidate;
+  Company company;
+  Contact contact;
+  Job job;
+
+  Records() {
+    const std::vector<CustomField> fields{{.id = 7, .name = "Visa", .value = {"Tier 2"}}};
+    const std::vector<Folder> folders{{.id = 1, .name = "Shortlist"}};
+
+    candidate.id = 2001;
+    candidate.firstName = "Jordan";
+    candidate.lastName = "Avery";
+    candidate.summary = "<p>Ten years in logistics</p>";
+    candidate.email = "jordan@example.com";
+    candidate.otherEmails = std::vector<std::string>{"j.avery@example.org"};
+    candidate.contact = ProjectedContact{.id = 3001, .firstName = "Jordan", .lastName = "Avery"};
+    candidate.skillCategories = std::vector<SkillCategory>{{.id = 1, .name = "Logistics"}};
+    candidate.suitability.preferences = {CandidatePreference{}};
+    candidate.careerUpdate.seekingStatus = "Open to offers";
+    candidate.customFields = fields;
+    candidate.folders = folders;
+
+    company.id = 4001;
+    company.name = "Atlas Digital";
+    company.summary = "<p>Product studio</p>";
+    company.phone = "+44 20 7946 0400";
+    company.fax = "+44 20 7946 0401";
+    company.address = Address{.id = "a1", .street = "1 Main St", .city = "London"};
+    company.locations = std::vector<Address>{*company.address, {.id = "a2", .city = "Leeds"}};
+    company.primaryContact = ProjectedContact{.id = 3001, .firstName = "Hannah"};
+    company.parentCompany = ProjectedCompany{.id = 4000, .name = "Atlas Group"};
+    company.subsidiaries = std::vector<ProjectedCompany>{{.id = 4004, .name = "Atlas North"}};
+    company.termsAttachment = CompanyAttachment{.id = 10101, .fileName = "terms.pdf"};
+    company.customFields = fields;
+    company.folders = folders;
+
+    contact.id = 3001;
+    contact.firstName = "Hannah";
+    contact.lastName = "Clarke";
+    contact.summary = "<p>Decision maker</p>";
+    contact.email = "hannah@atlas.example";
+    contact.otherEmails = std::vector<std::string>{"h.clarke@home.example"};
+    contact.company = ProjectedCompany{.id = 4001, .name = "Atlas Digital"};
+    contact.candidate = ProjectedCandidate{.id = 2005, .firstName = "Hannah", .lastName = "Clarke"};
+    contact.customFields = fields;
+    contact.folders = folders;
+
+    job.id = 1;
+    job.title = "Product Manager";
+    job.description = "<p>The role</p>";
+    job.matchingCandidateCount = 30;
+    job.skillTags = JobSkillTags{.tags = {"Design"}, .matchAll = true};
+    job.projectedCompany = ProjectedCompany{.id = 4001, .name = "Atlas Digital"};
+    job.projectedContact = ProjectedContact{.id = 3001, .firstName = "Hannah"};
+    job.projectedOtherContacts = std::vector<ProjectedContact>{{.id = 3004, .firstName = "Owen"},
+                                                               {.id = 3005, .firstName = "Leah"}};
+    job.compliance = JobQualifier{
+        .attachmentQualifiers = std::vector<JobAttachmentQualifier>{},
+        .customFieldQualifiers = std::vector<JobCustomFieldQualifier>{{.id = 1, .name = "Visa"}}};
+    job.customFields = fields;
+    job.folders = folders;
+  }
+};
+
+// The facade answering each record's details at once.
+class RecordsAPIController : public ScriptedAPIController {
+ public:
+  using ScriptedAPIController::ScriptedAPIController;
+
+  Records records;
+
+  AnyPublisher<Candidate, NetworkError> candidateDetailHomePublisher(std::int64_t, bool) override {
+    return Just(records.candidate).setFailureType<NetworkError>();
+  }
+  AnyPublisher<Company, NetworkError> companyDetailHomePublisher(std::int64_t, bool) override {
+    return Just(records.company).setFailureType<NetworkError>();
+  }
+  AnyPublisher<Contact, NetworkError> contactDetailHomePublisher(std::int64_t, bool) override {
+    return Just(records.contact).setFailureType<NetworkError>();
+  }
+  AnyPublisher<Job, NetworkError> jobDetailHomePublisher(std::int64_t, bool) override {
+    return Just(records.job).setFailureType<NetworkError>();
+  }
+};
+
+enum class Kind { candidate, company, contact, job };
+
+// A Details row that opens a screen: its section's title key, the row's
+// title (a key, or a folder's name; empty: the section's first row), the
+// screen the tap pushes and, where the case needs it, a change to the
+// record first.
+struct Route {
+  Kind kind;
+  const char* section;
+  std::string row;
+  std::string_view screen;
+  std::function<void(Records&)> adjust = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& out, const Route& route) {
+  return out << route.section << " / " << (route.row.empty() ? "first row" : route.row) << " -> "
+             << route.screen;
+}
+
+// The row's title on its card; none for the cards without one.
+std::string titleOf(const DetailCellViewModelContainer& row) {
+  return std::visit(
+      [](const auto& card) -> std::string {
+        if constexpr (requires { card->title.get(); }) {
+          return card->title.get();
+        } else {
+          return "";
+        }
+      },
+      row.cellType);
+}
+
+class RecordRoutesTest : public ::testing::TestWithParam<Route> {
+ protected:
+  RecordRoutesTest() {
+    CurrentUser me;
+    me.user.currencyCode = "GBP";
+    api->currentUser = me;
+    test.root->setAPIController(api);
+    if (GetParam().adjust) GetParam().adjust(api->records);
+  }
+
+  // Pushes the record's screen, taps the row and returns the screen then
+  // on top.
+  UIViewController* tapRoute() {
+    const Route& route = GetParam();
+    switch (route.kind) {
+      case Kind::candidate:
+        return tap<CandidateDetailViewController>(test.root->createCandidateDetailViewModel(
+            SearchCandidate::make(2001, std::nullopt, {.firstName = "Jordan"})));
+      case Kind::company:
+        return tap<CompanyDetailViewController>(
+            test.root->createCompanyDetailViewModel(SearchCompany::make(4001, std::nullopt)));
+      case Kind::contact:
+        return tap<ContactDetailViewController>(test.root->createContactDetailViewModel(
+            SearchContact::make(3001, std::nullopt, {.firstName = "Hannah"})));
+      case Kind::job:
+        return tap<JobDetailViewController>(
+            test.root->createJobDetailViewModel(SearchJob::make(1, std::nullopt, {})));
+    }
+    return nullptr;
+  }
+
+  template <class Screen, class Model>
+  UIViewController* tap(const std::shared_ptr<Model>& model) {
+    auto screen = makeViewController<Screen>(model);
+    phone.navigation->pushViewController(screen, false);
+    phone.settle();
+    const auto& table = screen->homeController()->pageTableView();
+    const auto index = indexOf(*model->homeViewModel);
+    if (!index) return nullptr;
+    table->scrollToRow(*index, UITableView::ScrollPosition::middle, false);
+    phone.settle();
+    const auto cell = table->cellForRow(*index);
+    if (!cell) {
+      ADD_FAILURE() << "the row has no cell on screen";
+      return nullptr;
+    }
+    UITesting::tap(*cell);
+    phone.settle();
+    return phone.navigation->topViewController();
+  }
+
+  // Where the route's row stands in the tab's list.
+  std::optional<IndexPath> indexOf(const RecordDetailHomePageViewModel& home) const {
+    const Route& route = GetParam();
+    const std::string section = Translatable::localized(route.section);
+    const std::string row = route.row.empty() ? "" : Translatable::localized(route.row);
+    const auto state = home.searchState.get();
+    const auto* found = std::get_if<DetailHomeSearchState::found>(&state.value);
+    if (!found) {
+      ADD_FAILURE() << "the tab shows no rows";
+      return std::nullopt;
+    }
+    const auto& sections = found->result.sections;
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+      if (sections[s].title != section) continue;
+      const auto& records = sections[s].records;
+      for (std::size_t r = 0; r < records.size(); ++r) {
+        if (row.empty() || titleOf(*records[r].shared()) == row) {
+          return IndexPath{static_cast<int>(s), static_cast<int>(r)};
+        }
+      }
+    }
+    ADD_FAILURE() << "no such row on the tab";
+    return std::nullopt;
+  }
+
+  ScreensTestRoot test;
+  std::shared_ptr<RecordsAPIController> api =
+      std::make_shared<RecordsAPIController>(test.root->unowned());
+  RecordScreenWindow phone;
+};
+
+TEST_P(RecordRoutesTest, TheRowPushesItsScreen) {
+  auto* top = tapRoute();
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->typeName(), GetParam().screen);
+  EXPECT_EQ(phone.depth(), 3u);
+}
+
+constexpr const char* other = "detailview-section-other-information-title";
+constexpr const char* folders = "detailview-section-folders-title";
+
+INSTANTIATE_TEST_SUITE_P(
+    Candidate, RecordRoutesTest,
+    ::testing::Values(Route{Kind::candidate, "candidatedetailview-section-summary-title", "",
+                            "DetailSummaryViewController"},
+                      Route{Kind::candidate, "candidatedetailview-section-personal-detail-title",
+                            "candidatedetailview-detail-contact-record-title",
+                            "ContactDetailViewController"},
+                      Route{Kind::candidate, "candidatedetailview-section-personal-detail-title",
+                            "detailview-detail-email-title", "DetailEmailViewController"},
+                      Route{Kind::candidate, other, "detailview-detail-skills-title",
+                            "DetailSkillsViewController"},
+                      Route{Kind::candidate, other, "candidatedetailview-detail-suitability-title",
+                            "DetailSuitabilityViewController"},
+                      Route{Kind::candidate, other, "detailview-detail-other-details-title",
+                            "DetailCustomFieldsViewController"},
+                      Route{Kind::candidate, folders, "Shortlist", "DetailFolderViewController"},
+                      Route{Kind::candidate,
+                            "candidatedetailview-section-session-career-update-title", "",
+                            "DetailCareerUpdateViewController"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Company, RecordRoutesTest,
+    ::testing::Values(
+        Route{Kind::company, "companydetailview-section-summary-title", "",
+              "DetailSummaryViewController"},
+        Route{Kind::company, "companydetailview-section-addresses-title",
+              "detailview-detail-phone-title", "DetailPhoneViewController"},
+        Route{Kind::company, "companydetailview-section-addresses-title",
+              "companydetailview-detail-other-locations-title", "DetailLocationsViewController"},
+        Route{Kind::company, "companydetailview-section-primary-contact-title",
+              "companydetailview-detail-name-title", "ContactDetailViewController"},
+        Route{Kind::company, "companydetailview-section-corporate-title",
+              "companydetailview-detail-parent-company-title", "CompanyDetailViewController"},
+        Route{Kind::company, "companydetailview-section-corporate-title",
+              "companydetailview-detail-subsidiaries-title", "DetailSubsidiariesViewController"},
+        Route{Kind::company, other, "companydetailview-detail-company-terms-title",
+              "DetailCompanyTermsViewController"},
+        Route{Kind::company, other, "detailview-detail-other-details-title",
+              "DetailCustomFieldsViewController"},
+        Route{Kind::company, folders, "Shortlist", "DetailFolderViewController"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Contact, RecordRoutesTest,
+    ::testing::Values(Route{Kind::contact, "contactdetailview-section-summary-title", "",
+                            "DetailSummaryViewController"},
+                      Route{Kind::contact, "contactdetailview-section-details-title",
+                            "detailview-detail-email-title", "DetailEmailViewController"},
+                      Route{Kind::contact, other, "contactdetailview-detail-candidate-record-title",
+                            "CandidateDetailViewController"},
+                      Route{Kind::contact, other, "detailview-detail-company-title",
+                            "CompanyDetailViewController"},
+                      Route{Kind::contact, other, "detailview-detail-other-details-title",
+                            "DetailCustomFieldsViewController"},
+                      Route{Kind::contact, folders, "Shortlist", "DetailFolderViewController"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Job, RecordRoutesTest,
+    ::testing::Values(
+        Route{Kind::job, "jobdetailview-section-description-title", "",
+              "DetailSummaryViewController"},
+        Route{Kind::job, "jobdetailview-section-details-title",
+              "detailview-detail-other-details-title", "DetailCustomFieldsViewController"},
+        Route{Kind::job, "jobdetailview-section-skills-title",
+              "jobdetailview-detail-candidate-matches-title",
+              "DetailCandidateMatchesViewController"},
+        Route{Kind::job, "jobdetailview-section-company-contacts-title",
+              "detailview-detail-company-title", "CompanyDetailViewController"},
+        Route{Kind::job, "jobdetailview-section-company-contacts-title",
+              "jobdetailview-detail-primary-contact-title", "ContactDetailViewController"},
+        Route{Kind::job, "jobdetailview-section-company-contacts-title",
+              "jobdetailview-detail-other-contacts-title", "DetailOtherContactsViewController"},
+        Route{Kind::job, "jobdetailview-section-company-contacts-title",
+              "jobdetailview-detail-other-contacts-title", "ContactDetailViewController",
+              [](Records& records) { records.job.projectedOtherContacts->resize(1); }},
+        Route{Kind::job, "jobdetailview-section-compliance-title", "",
+              "DetailComplianceViewController"},
+        Route{Kind::job, folders, "Shortlist", "DetailFolderViewController"}));
+
+}  // namespace recordroutes

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "VellomarMobile/Screens/Details/ChildScreens.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCustomFields/DetailCustomFieldsViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailEmail/DetailEmailViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailFolder/DetailFolderViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
+
+// The screens of a Details tab (`Screens`, see RecordDetailHomePageViewController):
+// its own, then those every tab opens from the cards they share, for the
+// states the tab has: the summary, the e-mail list, the other details and
+// a folder.
+template <class Screens, class State>
+Screens recordDetailScreens(std::initializer_list<typename Screens::Entry> own) {
+  using Tab = RecordDetailHomePageViewModel;
+  Screens screens(own);
+  screens.add(State::isShowingDetailSummary, Screens::template over<DetailSummaryViewController>(
+                                                 &Tab::createDetailSummaryViewModel));
+  if constexpr (requires { State::isShowingDetailEmail; }) {
+    screens.add(State::isShowingDetailEmail, Screens::template over<DetailEmailViewController>(
+                                                 &Tab::createDetailEmailViewModel));
+  }
+  screens.add(State::isShowingDetailOther, Screens::template over<DetailCustomFieldsViewController>(
+                                               &Tab::createDetailOtherViewModel));
+  screens.add(State::isShowingDetailFolder, Screens::template over<DetailFolderViewController>(
+                                                &Tab::createDetailFolderViewModel));
+  return screens;
+}
