@@ -172,6 +172,14 @@ function(vellomar_tests target)
   vellomar_without_fuzz_coverage(${target})
   vellomar_precompile(${target} ${ARG_PCH})
   _vellomar_register_tests(${target} "" "" "${ARG_LABEL}" ${ARG_PROPERTIES})
+  # The programs labelled "tsan" make the ThreadSanitizer pass (scripts/test.sh
+  # --tsan), which builds only them: the target tsan-tests.
+  if("tsan" IN_LIST ARG_LABEL)
+    if(NOT TARGET tsan-tests)
+      add_custom_target(tsan-tests)
+    endif()
+    add_dependencies(tsan-tests ${target})
+  endif()
 endfunction()
 
 # vellomar_tests_again(<target> PREFIX <name prefix> FILTER <gtest filter> LABEL <label>
@@ -183,8 +191,14 @@ function(vellomar_tests_again target)
   _vellomar_register_tests(${target} "${ARG_PREFIX}" "${ARG_FILTER}" "${ARG_LABEL}" ${ARG_PROPERTIES})
 endfunction()
 
+# How long a GoogleTest program may take before CTest ends it as hung: all
+# but the screens' tests take under 20 s in the test build on a busy machine.
+# A program that needs longer says so with PROPERTIES TIMEOUT <s>, which
+# comes after this default and so wins (the screens' tests: 600 s).
+set(VELLOMAR_TEST_TIMEOUT 240 CACHE STRING "Seconds a GoogleTest program may run before it counts as hung")
+
 function(_vellomar_register_tests target prefix filter label)
-  set(properties ${ARGN})
+  set(properties TIMEOUT ${VELLOMAR_TEST_TIMEOUT} ${ARGN})
   if(NOT VELLOMAR_TEST_PER_CASE)
     set(args)
     if(filter)

@@ -13,8 +13,24 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+# The stand-in's packages: installed afresh (npm ci, which needs the
+# network) only when node_modules does not match the lock file: it was not
+# installed from this very lock file (whose hash is kept in node_modules once
+# npm ci succeeded), or a package the lock file names is missing. So a
+# second run of the README's commands needs no network.
 if [ -f Tools/service/package-lock.json ]; then
-  (cd Tools/service && npm ci --no-audit --no-fund --loglevel=error)
+  (
+    cd Tools/service
+    stamp=node_modules/.installed-from-lock
+    lock=$(sha256sum package-lock.json | cut -d' ' -f1)
+    if [ "$(cat "$stamp" 2>/dev/null)" != "$lock" ] || ! node -e '
+        const fs = require("fs");
+        const names = Object.keys(require("./package-lock.json").packages || {});
+        process.exit(names.every((name) => !name || fs.existsSync(name)) ? 0 : 1);'; then
+      npm ci --no-audit --no-fund --loglevel=error
+      echo "$lock" >"$stamp"
+    fi
+  )
 fi
 
 build=build

@@ -95,6 +95,7 @@ run() {
   local fixture
   for fixture in $(fixtures "$target"); do cp "$fixture" "$seeds/"; done
   local status=0
+  touch "$build/fuzz/$target.started"
   # shellcheck disable=SC2046
   "$build/Tests/Fuzz/$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts/" $(options "$target") \
@@ -102,9 +103,34 @@ run() {
   if ((status == 0)); then
     echo "$target: no finding in ${seconds} s"
   else
-    echo "$target: FAILED, see $build/fuzz/$target.log and $artifacts/"
+    report "$target" "$artifacts" "$status"
   fi
   return "$status"
+}
+
+# report <target> <artifacts folder> <status>: what CI's output must show of
+# a finding, in one block (the targets run side by side): the failing
+# input (its bytes, and the command that runs it again) and the sanitizer's
+# or libFuzzer's report with its stack, from the target's log.
+report() {
+  local target=$1 artifacts=$2 status=$3 log="$build/fuzz/$1.log" input
+  {
+    echo "=== $target: FAILED (exit $status); full log: $log"
+    # The inputs this run found (the folder keeps those of earlier runs).
+    for input in $(find "$artifacts" -type f -newer "$build/fuzz/$target.started"); do
+      echo "--- input $input ($(stat -c %s "$input") bytes), run again with:"
+      echo "    $build/Tests/Fuzz/$target $(options "$target") $input"
+      echo "--- its first 512 bytes, base64:"
+      head -c 512 "$input" | base64
+    done
+    echo "--- the report:"
+    # From the first line of a sanitizer's or libFuzzer's report on.
+    awk '/^==[0-9]+==|runtime error:|^ERROR: libFuzzer|deadly signal|^SUMMARY:/ { on = 1 }
+         on { print; if (++n >= 200) exit }' "$log"
+    [ -s "$log" ] && ! grep -qE '^==[0-9]+==|runtime error:|^ERROR: libFuzzer|deadly signal' "$log" &&
+      tail -n 40 "$log"
+    echo "=== $target: end of the finding"
+  } | (flock 9; cat) 9>"$build/fuzz/.report-lock"
 }
 
 failed=0

@@ -19,11 +19,35 @@ printf 'vellomar-tests' | gnome-keyring-daemon --unlock --components=secrets --d
 # its time waiting (on the app's animations, which run at real time, on the
 # stand-in and on the driver's polls), so two tests a processor keep it busy.
 jobs=$(($(nproc) * 2))
-ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+# A test registered without a time-out of its own (TIMEOUT) gets this one,
+# so a test that hangs fails instead of holding CI up until its own limit.
+timeout=300
+
+# Under CI (CI=true) a test that CTest counts as skipped (its
+# SKIP_RETURN_CODE, say a window flow without Xvfb) fails the run: a skipped
+# check is a check CI did not make. The GoogleTest programs fail their own
+# skipped cases under CI (Tests/Support/TestMain.cpp).
+run_ctest() {
+  local log="$scratch/ctest.log" status=0
+  ctest --test-dir "$build" --output-on-failure --timeout "$timeout" -j "$jobs" "$@" |
+    tee "$log" || status=$?
+  if [ "${CI:-}" = true ] && grep -q '(Skipped)$' "$log"; then
+    echo "CI: these tests were skipped, which counts as a failure here:" >&2
+    grep '(Skipped)$' "$log" >&2
+    status=1
+  fi
+  return "$status"
+}
+
+status=0
+run_ctest "$@" || status=$?
 # Calendar and date code must not depend on the machine's time zone: run
-# the Foundation tests again in two more zones, one on each side of UTC.
-if ctest --test-dir "$build" -N -L timezone | grep -q 'Total Tests: [1-9]'; then
+# the Foundation tests again in two more zones, one on each side of UTC
+# (unless VELLOMAR_ZONE_PASSES=no: a build of only some test programs).
+if [ "${VELLOMAR_ZONE_PASSES:-yes}" != no ] &&
+  ctest --test-dir "$build" -N -L timezone | grep -q 'Total Tests: [1-9]'; then
   for zone in America/New_York Australia/Sydney; do
-    TZ=$zone ctest --test-dir "$build" --output-on-failure -j "$jobs" -L timezone
+    TZ=$zone run_ctest -L timezone || status=$?
   done
 fi
+exit "$status"

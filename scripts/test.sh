@@ -4,7 +4,10 @@
 # By default (or with --sanitize) the tests are built once with
 # AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize/, and
 # every test runs there. --plain runs them on the plain build in build/ (the
-# app's), --tsan on a ThreadSanitizer build in build-tsan/.
+# app's). --tsan builds and runs only the runtime's tests (Platform's
+# Dispatch, Reactive, Async and Net: CTest label "tsan", build target
+# tsan-tests) with ThreadSanitizer, in build-tsan/: the code whose threads
+# the rest of the app only uses, and a build small enough for every CI run.
 # Tests run inside a private D-Bus session with a throwaway, unlocked
 # keyring, so they never touch a real user's secrets.
 set -euo pipefail
@@ -12,11 +15,19 @@ cd "$(dirname "$0")/.."
 
 mode=(--sanitize)
 build=build-sanitize
+only=()
 case "${1:-}" in
   --sanitize) shift ;;
   --plain) mode=(); build=build; shift ;;
-  --tsan) mode=(--tsan); build=build-tsan; shift ;;
+  --tsan)
+    mode=(--tsan --target tsan-tests)
+    build=build-tsan
+    only=(-L tsan)
+    # The passes in other time zones run the Foundation tests, which this
+    # build does not make.
+    export VELLOMAR_ZONE_PASSES=no
+    shift ;;
 esac
 
 bash scripts/build.sh "${mode[@]}"
-dbus-run-session -- bash scripts/in-test-session.sh "$build" "$@"
+dbus-run-session -- bash scripts/in-test-session.sh "$build" "${only[@]}" "$@"

@@ -33,6 +33,9 @@ struct RunLoop::State {
   std::atomic<bool> stopRequested{false};
   std::atomic<int> wakeUps{0};
   std::shared_ptr<RunLoopSource> source;
+  // The virtual clock, when a test set one.
+  std::atomic<bool> virtualClock{false};
+  std::atomic<std::int64_t> virtualNow{0};
 
   // Tells the source (if any) that something was posted. Call without the
   // mutex: the source's signal may take locks of its own.
@@ -96,10 +99,43 @@ void RunLoop::wakeUp() {
   state_->signalSource();
 }
 
+DispatchTime RunLoop::now() const {
+  if (state_->virtualClock) return DispatchTime::fromNanoseconds(state_->virtualNow);
+  return DispatchTime::now();
+}
+
+void RunLoop::useVirtualClock(DispatchTime start) {
+  state_->virtualNow = start.uptimeNanoseconds;
+  state_->virtualClock = true;
+}
+
+bool RunLoop::usesVirtualClock() const {
+  return state_->virtualClock;
+}
+
+int RunLoop::advance(SchedulerStride by) {
+  if (!state_->virtualClock) dispatchFatal("advance() needs the run loop's virtual clock");
+  const DispatchTime target = now() + by;
+  int turns = runUntilIdle();
+  for (;;) {
+    DispatchTime next;
+    {
+      std::lock_guard lock(state_->mutex);
+      if (state_->timed.empty()) break;
+      next = state_->timed.begin()->first;
+    }
+    if (next > target) break;
+    if (next > now()) state_->virtualNow = next.uptimeNanoseconds;
+    turns += runUntilIdle();
+  }
+  state_->virtualNow = target.uptimeNanoseconds;
+  return turns + runUntilIdle();
+}
+
 bool RunLoop::runOneTurn() {
   if (!DispatchQueue::isMainThread())
     dispatchFatal("the main run loop was driven off the main thread");
-  auto now = DispatchTime::now();
+  auto now = this->now();
   std::vector<State::TimedEntry> due;
   std::deque<std::function<void()>> blocks;
   {
@@ -180,7 +216,8 @@ bool RunLoop::runUntil(const std::function<bool()>& done, SchedulerStride timeou
       // short while passed (the condition may change on another thread).
       std::unique_lock lock(state_->mutex);
       auto wake = std::min(end, now + SchedulerStride::milliseconds(2));
-      if (!state_->timed.empty()) wake = std::min(wake, state_->timed.begin()->first);
+      if (!state_->timed.empty() && !state_->virtualClock)
+        wake = std::min(wake, state_->timed.begin()->first);
       if (state_->blocks.empty()) state_->condition.wait_until(lock, wake.steadyTimePoint());
     }
   }
@@ -202,14 +239,16 @@ void RunLoop::run(DispatchTime until) {
       DispatchTime wake = until;
       {
         std::lock_guard lock(state_->mutex);
-        if (!state_->timed.empty()) wake = std::min(wake, state_->timed.begin()->first);
+        if (!state_->timed.empty() && !state_->virtualClock)
+          wake = std::min(wake, state_->timed.begin()->first);
         if (!state_->blocks.empty() || state_->stopRequested) continue;
       }
       source->wait(wake);
     } else if (!didSomething) {
       std::unique_lock lock(state_->mutex);
       auto wake = until;
-      if (!state_->timed.empty()) wake = std::min(wake, state_->timed.begin()->first);
+      if (!state_->timed.empty() && !state_->virtualClock)
+        wake = std::min(wake, state_->timed.begin()->first);
       int wakeUps = state_->wakeUps;
       if (state_->blocks.empty() && !state_->stopRequested) {
         state_->condition.wait_until(lock, wake.steadyTimePoint(), [&] {
@@ -247,6 +286,7 @@ void RunLoop::reset() {
     blocks.swap(state_->blocks);
     timed.swap(state_->timed);
     state_->stopRequested = false;
+    state_->virtualClock = false;
   }
   for (auto& [date, entry] : timed) {
     if (entry.timer) entry.timer->invalidate();
@@ -279,7 +319,7 @@ bool RunLoop::hasOneShotDueBefore(DispatchTime date) const {
 Timer::Timer(TimeInterval interval, bool repeats, Block block)
     : interval_(interval), repeats_(repeats), state_(std::make_shared<State>()) {
   state_->block = std::move(block);
-  state_->fireDate = DispatchTime::now() + SchedulerStride(interval);
+  state_->fireDate = RunLoop::main().now() + SchedulerStride(interval);
 }
 
 std::shared_ptr<Timer> Timer::make(TimeInterval interval, bool repeats, Block block) {

@@ -54,7 +54,25 @@ class RunLoop {
   // (none: it only sleeps). Set from the main thread.
   void setSource(std::shared_ptr<RunLoopSource> source);
 
-  // Drops every waiting block and timer (tests call it between tests).
+  // The time the run loop fires timers and deadlines by: the monotonic clock
+  // (DispatchTime::now()), or the virtual one a test set.
+  DispatchTime now() const;
+  // A virtual clock for tests, reading `start` until advance() moves it:
+  // timers and deadlines then come due by it alone, whatever real time
+  // passes. Set it before making the timers it is to drive (a timer's first
+  // fire date is read off this clock). `runUntil` and `run(until)` still
+  // wait by real time. reset() brings the monotonic clock back.
+  void useVirtualClock(DispatchTime start = DispatchTime::now());
+  bool usesVirtualClock() const;
+  // Moves the virtual clock forward by `by`, stopping at each timer and
+  // deadline due on the way to run what is due then (and the blocks that
+  // posts), in the order of their dates, as the real clock's turns would
+  // without ever missing a fire. Returns the number of turns that did
+  // something. Only with the virtual clock, from the main thread.
+  int advance(SchedulerStride by);
+
+  // Drops every waiting block and timer and brings the monotonic clock back
+  // (tests call it between tests).
   void reset();
   // Number of main-queue blocks waiting, and of scheduled timers.
   std::size_t pendingBlockCount() const;

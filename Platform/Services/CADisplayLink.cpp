@@ -32,7 +32,7 @@ void CADisplayLink::addToRunLoop(RunLoop& runLoop) {
   timer_ = Timer::make(interval_, true, [weakSelf](Timer&) {
     auto self = weakSelf.lock();
     if (!self || !self->valid_) return;
-    self->timestamp_ = DispatchTime::now();
+    self->timestamp_ = RunLoop::main().now();
     Action action = self->action_;
     action(*self);
   });

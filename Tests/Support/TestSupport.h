@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "Platform/Dispatch/DispatchTime.h"
@@ -26,6 +28,14 @@ inline int drainMainLoop() {
 // Turns the main run loop (timers included) for `seconds` of real time.
 inline void runMainLoopFor(double seconds) {
   RunLoop::main().run(DispatchTime::now() + SchedulerStride(seconds));
+}
+
+// Marks the running test's skip as the point of the test: a case that only
+// applies to some runs, such as the pass under a named time zone. Under CI
+// every other skip fails its program (Tests/Support/TestMain.cpp). Call it
+// right before GTEST_SKIP().
+inline void skipByDesign() {
+  testing::Test::RecordProperty("skip", "by design");
 }
 
 }  // namespace testsupport

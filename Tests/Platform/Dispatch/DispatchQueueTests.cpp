@@ -181,14 +181,45 @@ TEST(DispatchQueueTest, AsyncAfterRunsAfterTheDeadline) {
   EXPECT_GE(ranAt - start.uptimeNanoseconds, 50'000'000);
 }
 
-TEST(DispatchQueueTest, MainAsyncAfterRunsOnTheMainLoopAfterTheDeadline) {
+TEST(DispatchQueueTest, MainAsyncAfterRunsOnTheMainLoopAtTheDeadline) {
+  const auto start = DispatchTime::fromNanoseconds(1'000'000'000);
+  RunLoop::main().useVirtualClock(start);
   bool ran = false;
-  auto start = DispatchTime::now();
   DispatchQueue::main().asyncAfter(start + 0.03, [&] { ran = true; });
   RunLoop::main().runUntilIdle();
   EXPECT_FALSE(ran);
-  ASSERT_TRUE(runMainLoopUntil([&] { return ran; }));
-  EXPECT_GE((DispatchTime::now() - start).magnitude, 30'000'000);
+  RunLoop::main().advance(SchedulerStride::nanoseconds(29'999'999));
+  EXPECT_FALSE(ran);
+  RunLoop::main().advance(SchedulerStride::nanoseconds(1));
+  EXPECT_TRUE(ran);
+}
+
+TEST(RunLoopTest, AVirtualClockMovesOnlyWhenAdvancedAndStopsAtEveryFire) {
+  const auto start = DispatchTime::fromNanoseconds(5'000'000'000);
+  RunLoop::main().useVirtualClock(start);
+  EXPECT_TRUE(RunLoop::main().usesVirtualClock());
+  std::vector<std::int64_t> fires;  // milliseconds after the start, by event
+  auto at = [&] { return (RunLoop::main().now() - start).magnitude / 1'000'000; };
+  auto every = Timer::scheduledTimer(0.01, true, [&](Timer&) { fires.push_back(at()); });
+  DispatchQueue::main().asyncAfter(start + 0.025, [&] {
+    fires.push_back(1000 + at());
+    // Posted by what came due: runs within the same advance, at that time.
+    DispatchQueue::main().async([&] { fires.push_back(2000 + at()); });
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // real time moves no timer
+  RunLoop::main().runUntilIdle();
+  EXPECT_TRUE(fires.empty());
+  EXPECT_EQ(RunLoop::main().now(), start);
+
+  // One advance over three fires and the deadline: each at its own date.
+  EXPECT_GT(RunLoop::main().advance(0.035), 0);
+  EXPECT_EQ(fires, (std::vector<std::int64_t>{10, 20, 1025, 2025, 30}));
+  EXPECT_EQ(RunLoop::main().now(), start + 0.035);
+  every->invalidate();
+
+  RunLoop::main().reset();  // the monotonic clock again
+  EXPECT_FALSE(RunLoop::main().usesVirtualClock());
+  EXPECT_GE(RunLoop::main().now(), DispatchTime::now() - SchedulerStride::seconds(1));
 }
 
 TEST(DispatchQueueTest, CancelledWorkItemIsSkipped) {

@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/Calendar.h"
+#include "Platform/Foundation/DateClock.h"
 #include "Platform/Foundation/DateComponents.h"
 #include "Tests/Platform/Foundation/FoundationTestSupport.h"
+#include "Tests/Support/TestSupport.h"
 
 namespace {
 
 using Component = Calendar::Component;
+
+TEST(DateTest, NowStandsAtAFixedInstantUntilTheSystemClockComesBack) {
+  const Date fixed = Date::fromTimeIntervalSince1970(1778846400);  // 2026-05-15T12:00Z
+  DateClock::setFixedNow(fixed);
+  EXPECT_EQ(Date::now(), fixed);
+  EXPECT_DOUBLE_EQ(Date::fromTimeIntervalSinceNow(60).timeIntervalSince(fixed), 60);
+  DateClock::setFixedNow(std::nullopt);
+  EXPECT_GT(Date::now(), fixed);
+}
 
 TEST(DateTest, CountsSecondsFromTheReferenceDate) {
   EXPECT_EQ(Date::fromTimeIntervalSince1970(978307200).timeIntervalSinceReferenceDate, 0);
@@ -220,9 +231,13 @@ TEST(TimeZoneTest, KnowsOffsetsAndTransitions) {
 }
 
 TEST(TimeZoneTest, TheDeviceZoneFollowsTZ) {
-  // CI runs this program under several TZ values.
+  // CI runs this program under several TZ values, and once without TZ,
+  // where this case has nothing to check.
   const char* tz = std::getenv("TZ");
-  if (tz == nullptr || *tz == '\0' || *tz == ':') GTEST_SKIP() << "TZ not set";
+  if (tz == nullptr || *tz == '\0' || *tz == ':') {
+    testsupport::skipByDesign();
+    GTEST_SKIP() << "TZ not set";
+  }
   auto named = TimeZone::fromIdentifier(tz);
   if (!named) GTEST_SKIP() << "TZ is not a zone name";
   Date now = Date::now();

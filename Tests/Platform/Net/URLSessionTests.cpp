@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -177,21 +178,28 @@ TEST_F(URLSessionTests, RequestAndResourceTimeOuts) {
     TimeInterval request;
     TimeInterval resource;
   };
-  // Waiting for the first byte, and a body that trickles in for 2 s.
+  // A server that never answers, and a body that trickles in for ever, a
+  // byte every 50 ms: each time-out is the only one that can end its load
+  // (the other is an hour), so the outcome shows which of them worked.
   for (const Case& c :
-       {Case{"/delay?ms=3000", 0.3, 40}, Case{"/trickle?count=20&every=100", 20, 0.6}}) {
+       {Case{"/hang?timeouts", 0.3, 3600}, Case{"/trickle?count=100000000&every=50", 3600, 0.6}}) {
     auto configuration = server.trusting(URLSessionConfiguration::ephemeral());
     configuration.timeoutIntervalForRequest = c.request;
     configuration.timeoutIntervalForResource = c.resource;
     URLSession shortLived(configuration);
-    auto started = std::chrono::steady_clock::now();
     Outcome outcome;
     load(shortLived, URLRequest(server.url(c.path)), outcome);
-    double elapsed =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_EQ(outcome.code(), URLError::Code::timedOut) << c.path;
-    EXPECT_LT(elapsed, 1.5) << c.path;
   }
+}
+
+// Runs a request on the session to its end. The session hands its tasks'
+// outcomes to their handlers in the order they came about, so once this
+// one's has come, any outcome of a task that ended before it would have.
+void roundTrip(URLSession& session, const URL& url) {
+  Outcome after;
+  session.dataTask(URLRequest(url), after.handler())->resume();
+  ASSERT_TRUE(after.wait());
 }
 
 TEST_F(URLSessionTests, CancelGivesCancelledAndNothingElse) {
@@ -202,7 +210,7 @@ TEST_F(URLSessionTests, CancelGivesCancelledAndNothingElse) {
   task->cancel();
   task->cancel();
   ASSERT_TRUE(running.wait());
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  roundTrip(*session, server.url("/echo?after-cancel"));
   EXPECT_EQ(running.calls, 1);
   EXPECT_EQ(running.code(), URLError::Code::cancelled);
   EXPECT_EQ(static_cast<int>(*running.code()), -999);
@@ -221,8 +229,6 @@ TEST_F(URLSessionTests, CancelGivesCancelledAndNothingElse) {
 
 TEST_F(URLSessionTests, PublisherIsColdAndCancellable) {
   auto publisher = session->dataTaskPublisher(URLRequest(server.url("/counter?publisher")));
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  EXPECT_TRUE(server.requests("/counter?publisher").empty()) << "nothing before a subscription";
 
   std::mutex mutex;
   std::vector<std::string> bodies;
@@ -245,16 +251,22 @@ TEST_F(URLSessionTests, PublisherIsColdAndCancellable) {
     std::lock_guard lock(mutex);
     return finished == 2;
   }));
-  EXPECT_TRUE(server.waitForRequests("/counter?publisher", 2));
   EXPECT_NE(bodies[0], bodies[1]);
+  // One request a subscription and none for the publisher itself: the
+  // server tells its requests in the order they came, so once it has told
+  // a later one, it has told all of those.
+  roundTrip(*session, server.url("/echo?publisher-after"));
+  ASSERT_TRUE(server.waitForRequests("/echo?publisher-after", 1));
+  EXPECT_EQ(server.requests("/counter?publisher").size(), 2u);
 
-  bool delivered = false;
+  std::atomic<bool> delivered = false;
   auto hanging =
       session->dataTaskPublisher(URLRequest(server.url("/hang?publisher")))
           .sink([&](const auto&) { delivered = true; }, [&](const auto&) { delivered = true; });
   ASSERT_TRUE(server.waitForRequests("/hang?publisher", 1));
   hanging.cancel();
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  roundTrip(*session, server.url("/echo?publisher-cancelled"));
+  testsupport::drainMainLoop();
   EXPECT_FALSE(delivered);
 }
 

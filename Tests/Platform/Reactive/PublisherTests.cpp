@@ -240,20 +240,32 @@ TEST(SubjectTest, AWeakNameFindsTheSubscriptionOnlyWhileItIsKept) {
 
 TEST(SubjectTest, CancelFromAnotherThreadWhileSending) {
   PassthroughSubject<int, Never> subject;
+  std::atomic<int> delivered{0};
   std::atomic<int> afterCancel{0};
   std::atomic<bool> cancelled{false};
+  std::atomic<int> sentAfterCancel{0};
+  std::atomic<bool> stop{false};
   auto c = subject.sink([&](int) {
+    ++delivered;
     if (cancelled) ++afterCancel;
   });
+  // The sender goes on until told to stop, so the cancel always lands while
+  // values are being sent, and many more are sent after it.
   std::thread sender([&] {
-    for (int i = 0; i < 20000; ++i) subject.send(i);
+    for (int i = 0; !stop; ++i) {
+      subject.send(i);
+      if (cancelled) ++sentAfterCancel;
+    }
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (delivered < 100) std::this_thread::yield();
   c.cancel();
   cancelled = true;
+  while (sentAfterCancel < 1000) std::this_thread::yield();
+  stop = true;
   sender.join();
   // At most the one delivery that was under way when cancel() returned.
   EXPECT_LE(afterCancel.load(), 1);
+  EXPECT_EQ(subject.subscriberCount(), 0u);
 }
 
 // ---- Future ---------------------------------------------------------------------------------

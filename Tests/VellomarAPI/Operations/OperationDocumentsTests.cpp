@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Tests/Support/SourceRoot.h"
 #include "VellomarAPI/Sources/Operations/AllOperations.h"
 #include "VellomarAPI/Sources/Operations/Mutations/AddUserTaskMutation.graphql.h"
 #include "VellomarAPI/Sources/Operations/Mutations/DeleteUserTaskMutation.graphql.h"
@@ -110,6 +115,31 @@ TEST(OperationDocumentsTests, EveryDocumentHasItsSizeAndFirstLine) {
     EXPECT_EQ(document.find('\t'), std::string_view::npos);
     EXPECT_EQ(document.find(" \n"), std::string_view::npos) << "no trailing blank";
     EXPECT_EQ(document.find("\n\n"), std::string_view::npos) << "no blank line";
+  }
+}
+
+// The stand-in's tests send copies of the app's documents, one file an
+// operation (Tests/Tools/service/operations/<name>.graphql): each copy is
+// the app's own text, character for character, and each operation of the
+// app has one.
+TEST(OperationDocumentsTests, TheStandInsCopiesAreTheAppsOwnTexts) {
+  namespace fs = std::filesystem;
+  const fs::path folder = testsupport::sourceRoot() / "Tests/Tools/service/operations";
+  std::set<std::string> copied;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() != ".graphql") continue;
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(entry.path().string());
+    copied.insert(name);
+    std::ostringstream text;
+    text << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+    auto operation = registered(name);
+    ASSERT_TRUE(operation.has_value()) << "no operation of the app is named " << name;
+    EXPECT_EQ(text.str(), operation->document);
+  }
+  for (const auto& operation : allOperations()) {
+    EXPECT_TRUE(copied.contains(std::string(operation.operationName)))
+        << operation.operationName << " has no copy in " << folder;
   }
 }
 

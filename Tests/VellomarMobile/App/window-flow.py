@@ -20,7 +20,8 @@ them; `#` starts a comment; `${NAME}` stands for the environment
 variable's value, which the output does not show; the driver sets FLOW_TODAY,
 FLOW_TOMORROW (day numbers), FLOW_TODAY_PICK, FLOW_TOMORROW_PICK (which of
 the numbers alike in a month's grid is the day: first or last) and
-FLOW_MONTH (this month's name in capitals)). The steps:
+FLOW_MONTH (this month's name in capitals), read off the clock as each step
+runs). A flow that starts an app ends with `close`. The steps:
 
   sample NAME [prefix=P] [scale=N]   starts `PROGRAM --sample NAME` (the
                                      sample tells its events as "P: ...")
@@ -47,8 +48,13 @@ FLOW_MONTH (this month's name in capitals)). The steps:
                                      with pdf, else zeros); a flow with such
                                      a step runs on a fresh profile, as `app`
   wait SELECTOR                      until a view matches, the screen at rest
-  gone SELECTOR                      until no view matches, the screen at rest
-  absent SELECTOR                    no view matches now
+  gone SELECTOR                      until no view matches, the screen at rest,
+                                     once one has matched (in a description
+                                     read before, or waited for first)
+  absent SELECTOR                    no view matches now, where one matched
+                                     in a description read before
+  gone never SELECTOR                the same where no view need ever have
+  absent never SELECTOR              matched: what must not show at all
   tap SELECTOR [PLACE]               clicks the view's middle once it rests,
                                      and fails unless the app's touch went to
                                      the view (or one inside or around it);
@@ -121,9 +127,10 @@ had to break.
 
 A screenshot of the display is kept at the end of every flow (`end.png`)
 and when a step fails (`failed.png`). Exits 77 (skipped) when a tool is
-missing.
+missing, or fails naming it under CI (CI=true).
 """
 
+import collections
 import ctypes
 import ctypes.util
 import difflib
@@ -146,6 +153,9 @@ import zlib
 # machine short of memory, where a start or a request can take half a minute.
 WAIT_SECONDS = float(os.environ.get("VELLOMAR_FLOW_WAIT", "60"))
 POLL = 0.04
+# How many of the last descriptions read `gone` and `absent` look back over
+# for their view (a step reads a few dozen).
+HISTORY = 400
 # Where the pointer rests after each input, by turns (window pixels in the
 # status area's top row): a description lagging behind by fewer inputs than
 # there are marks never tells the mark just set.
@@ -290,9 +300,35 @@ def write_png(path, width, height, rgb):
                    chunk(b"IDAT", zlib.compress(raw, 1)) + chunk(b"IEND", b""))
 
 
+def set_days():
+    """Days for flows on the app's own calendar, read off the clock as each
+    step runs (a flow that runs over midnight reads the new day): today's
+    and tomorrow's number, the month's name as the calendar card titles it,
+    and which of the numbers alike in a month's grid (which shows some days
+    of the months around) is the day: a number above 20, or one of the next
+    month, is its last occurrence, any other its first."""
+    now = time.time()
+    today = time.localtime(now)
+    # Noon tomorrow: a day is a day also where the clocks change.
+    tomorrow = time.localtime(time.mktime((today.tm_year, today.tm_mon, today.tm_mday + 1,
+                                           12, 0, 0, 0, 0, -1)))
+    os.environ["FLOW_TODAY"] = str(today.tm_mday)
+    os.environ["FLOW_TODAY_PICK"] = "last" if today.tm_mday > 20 else "first"
+    os.environ["FLOW_TOMORROW"] = str(tomorrow.tm_mday)
+    os.environ["FLOW_TOMORROW_PICK"] = (
+        "last" if tomorrow.tm_mday > 20 or tomorrow.tm_mday < today.tm_mday else "first")
+    os.environ["FLOW_MONTH"] = time.strftime("%B", today).upper()
+
+
 def skip_unless(tools):
+    """Skips the flow (77) when a tool is missing; under CI (CI=true) fails
+    it instead, as a flow CI did not run is a check it did not make."""
     for tool in tools:
         if not shutil.which(tool):
+            if os.environ.get("CI") == "true":
+                print(f"FAILED: {tool} is not installed (scripts/install-deps.sh installs it), "
+                      "and CI runs every flow")
+                sys.exit(1)
             print(f"skipped: {tool} is not installed (scripts/install-deps.sh installs it)")
             sys.exit(77)
 
@@ -608,8 +644,11 @@ class Flow:
         # after the app took the input.
         self.mark = None
         self.marks_set = 0
-        # The last description read: its text and what it says.
+        # The last description read: its text and what it says; and the
+        # descriptions of this run of the app read before, newest last, in
+        # which `gone` and `absent` look for their view having been there.
         self.last_screen = None
+        self.history = collections.deque(maxlen=HISTORY)
         self.service = None
         self.app_command = None
         self.failure = None
@@ -676,6 +715,7 @@ class Flow:
             self.runs += 1
             os.replace(self.log_path, f"{self.log_path[:-4]}-{self.runs}.log")
         self.log_mark = self.layout_checked = 0
+        self.history.clear()
         log = open(self.log_path, "w")
         self.process = subprocess.Popen(
             arguments + ["--scale", str(self.scale), "--inspect", self.inspect],
@@ -794,7 +834,29 @@ class Flow:
         except ValueError as error:
             raise Failure(f"the screen's description is not JSON: {error}")
         self.last_screen = (text, screen)
+        self.history.append(screen)
         return screen
+
+    def seen(self, selector):
+        """Whether a view matched the selector in a description of this run
+        of the app read so far."""
+        return any(selector.find(screen) for screen in reversed(self.history))
+
+    def wait_seen(self, selector, verb):
+        """Until a view has matched the selector in some description, at
+        rest or not (it may show only for a moment)."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while not self.seen(selector):
+            if self.process and self.process.poll() is not None:
+                raise Failure(f"the app ended ({self.process.returncode}) before {selector} showed")
+            if time.monotonic() > deadline:
+                screen = self.screen()
+                raise Failure(
+                    f"{selector} was never on the screen, so its going tells nothing (write "
+                    f"`{verb} never ...` where it must not show at all)\n" +
+                    (screen.summary(selector) if screen else "  the app described no screen"))
+            self.screen()
+            time.sleep(POLL)
 
     def fresh(self, screen):
         """Whether the screen was drawn after the app took the last input."""
@@ -1064,6 +1126,7 @@ class Flow:
     # Steps
 
     def step(self, words):
+        set_days()
         words = [re.sub(r"\$\{([A-Z_]+)\}", lambda m: os.environ.get(m.group(1), ""), w) for w in words]
         verb, rest = words[0], words[1:]
         if verb == "sample":
@@ -1080,12 +1143,19 @@ class Flow:
         elif verb == "wait":
             self.resting(Selector(rest))
         elif verb in ("gone", "absent"):
-            selector = Selector(rest)
+            never = rest[:1] == ["never"]
+            selector = Selector(rest[1:] if never else rest)
             if verb == "absent":
                 screen = self.wait_for("the screen at rest", lambda s: s)
                 if selector.find(screen):
                     raise Failure(f"{selector} is on the screen\n{screen.summary(selector)}")
+                if not never and not self.seen(selector):
+                    raise Failure(f"{selector} was never on the screen, so its absence tells "
+                                  "nothing (write `absent never ...` where it must not show "
+                                  f"at all)\n{screen.summary(selector)}")
             else:
+                if not never:
+                    self.wait_seen(selector, verb)
                 self.wait_for(f"{selector} to go", lambda s: not selector.find(s), selector)
         elif verb == "tap":
             where, rest = placing(rest)
@@ -1348,6 +1418,12 @@ def main():
         print(f"FAILED: cannot read the flow: {failure}")
         return 1
     verbs = {words[0] for _, words in steps}
+    # Only `close` checks that the app ends cleanly (and, in a sanitizer
+    # build, without a leak), so every flow ends with it.
+    if verbs & {"app", "sample"} and steps[-1][1][0] != "close":
+        print(f"FAILED: {steps[-1][0]}: the flow ends without `close`, which checks that the "
+              "app ends cleanly")
+        return 1
     tools = ["Xvfb", "xdotool", "setxkbmap"]
     if "ocr" in verbs:
         tools += ["tesseract", "convert"]
@@ -1370,19 +1446,6 @@ def main():
     suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "desktop-lsan.supp")
     previous = os.environ.get("LSAN_OPTIONS")
     os.environ["LSAN_OPTIONS"] = f"suppressions={suppressions}" + (f":{previous}" if previous else "")
-    # Days for flows on the app's own calendar: today's and tomorrow's number,
-    # the month's name as the calendar card titles it, and which of the
-    # numbers alike in a month's grid (which shows some days of the months
-    # around) is tomorrow: a number above 20, or one of the next month, is
-    # its last occurrence, any other its first.
-    today = time.localtime()
-    tomorrow = time.localtime(time.time() + 86400)
-    os.environ["FLOW_TODAY"] = str(today.tm_mday)
-    os.environ["FLOW_TODAY_PICK"] = "last" if today.tm_mday > 20 else "first"
-    os.environ["FLOW_TOMORROW"] = str(tomorrow.tm_mday)
-    os.environ["FLOW_TOMORROW_PICK"] = (
-        "last" if tomorrow.tm_mday > 20 or tomorrow.tm_mday < today.tm_mday else "first")
-    os.environ["FLOW_MONTH"] = time.strftime("%B", today).upper()
     if "plant" in arguments:
         try:
             plant(out, arguments["plant"])

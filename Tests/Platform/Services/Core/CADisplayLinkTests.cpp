@@ -11,18 +11,23 @@ class CADisplayLinkTest : public testing::Test {
   void TearDown() override { RunLoop::main().reset(); }
 };
 
-TEST_F(CADisplayLinkTest, TicksAboutSixtyTimesASecondOnTheMainRunLoopOnceAdded) {
+TEST_F(CADisplayLinkTest, TicksSixtyTimesASecondOnTheMainRunLoopOnceAdded) {
+  const auto start = DispatchTime::fromNanoseconds(1'000'000'000);
+  RunLoop::main().useVirtualClock(start);
   int ticks = 0;
   auto link = CADisplayLink::make([&](CADisplayLink&) { ++ticks; });
-  RunLoop::main().run(DispatchTime::now() + SchedulerStride::milliseconds(50));
+  RunLoop::main().advance(SchedulerStride::milliseconds(50));
   EXPECT_EQ(ticks, 0);
 
   link->addToRunLoop(RunLoop::main());
-  auto start = DispatchTime::now();
-  RunLoop::main().run(start + SchedulerStride::milliseconds(500));
-  EXPECT_GE(ticks, 20);
-  EXPECT_LE(ticks, 32);
-  EXPECT_GE(link->timestamp(), start);
+  EXPECT_DOUBLE_EQ(link->duration(), 1.0 / 60);
+  const SchedulerStride frame(link->duration());
+  RunLoop::main().advance(frame * 30 - SchedulerStride::nanoseconds(1));
+  EXPECT_EQ(ticks, 29);
+  RunLoop::main().advance(SchedulerStride::nanoseconds(1));
+  EXPECT_EQ(ticks, 30);
+  // The time of the frame that ticked last.
+  EXPECT_EQ(link->timestamp(), start + SchedulerStride::milliseconds(50) + frame * 30);
 }
 
 TEST_F(CADisplayLinkTest, StopsForGoodWhenInvalidatedEvenFromItsOwnAction) {
@@ -30,13 +35,14 @@ TEST_F(CADisplayLinkTest, StopsForGoodWhenInvalidatedEvenFromItsOwnAction) {
   auto link = CADisplayLink::make([&](CADisplayLink& self) {
     if (++ticks == 3) self.invalidate();
   });
+  RunLoop::main().useVirtualClock();
   link->addToRunLoop(RunLoop::main());
-  RunLoop::main().run(DispatchTime::now() + SchedulerStride::milliseconds(200));
+  RunLoop::main().advance(SchedulerStride::milliseconds(200));
   EXPECT_EQ(ticks, 3);
   EXPECT_FALSE(link->isValid());
 
   link->addToRunLoop(RunLoop::main());
-  RunLoop::main().run(DispatchTime::now() + SchedulerStride::milliseconds(100));
+  RunLoop::main().advance(SchedulerStride::milliseconds(100));
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(RunLoop::main().scheduledTimerCount(), 0u);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -159,12 +160,18 @@ TEST_F(SpeechRecognitionControllerTest, AsksForPermissionOnlyUntilItIsGranted) {
   EXPECT_EQ(answers, std::vector<Status>{Status::authorized});  // at once, without asking
   EXPECT_EQ(permissionRequests, 2);
 
-  // A controller released before the answer hears nothing more.
-  auto released = makeController(engine, nullptr);
+  // A controller released before the answer hears nothing more: the dialog
+  // answers (here, once the controller is gone) and the main queue then
+  // runs what the answer posted.
+  std::function<void(Status)> dialog;
+  auto released = std::make_shared<SpeechRecognitionController>(
+      nullptr, engine, [&](std::function<void(Status)> reply) { dialog = std::move(reply); });
   bool called = false;
   released->authorizeIfNeeded([&](Status) { called = true; });
+  ASSERT_TRUE(dialog);
   released.reset();
-  RunLoop::main().run(DispatchTime::now() + SchedulerStride::milliseconds(100));
+  dialog(Status::authorized);
+  RunLoop::main().runUntilIdle();
   EXPECT_FALSE(called);
 }
 
@@ -198,7 +205,7 @@ TEST_F(SpeechRecognitionControllerTest, AMicrophoneThatCannotStartThrowsAndLeave
   authorize(*controller);
   EXPECT_THROW(controller->startTranscribing(), AudioEngineError);
   EXPECT_FALSE(controller->isTranscribing.get());
-  RunLoop::main().run(DispatchTime::now() + SchedulerStride::milliseconds(50));
+  RunLoop::main().runUntilIdle();
   EXPECT_EQ(RunLoop::main().scheduledTimerCount(), 0u);  // no level sampling
 
   // The next start works: the tap was removed.
