@@ -52,7 +52,9 @@ function(_vellomar_service_fixture)
     set_tests_properties(ServiceStandIn.Start PROPERTIES FAIL_REGULAR_EXPRESSION "Node.js was not found")
     add_test(NAME ServiceStandIn.Stop COMMAND "${CMAKE_COMMAND}" -E true)
   endif()
-  set_tests_properties(ServiceStandIn.Start PROPERTIES FIXTURES_SETUP service LABELS service TIMEOUT 60)
+  # The tests rely on the sample data, whatever data set the shell asks for.
+  set_tests_properties(ServiceStandIn.Start PROPERTIES FIXTURES_SETUP service LABELS service TIMEOUT 60
+    ENVIRONMENT_MODIFICATION "VELLOMAR_STAND_IN_CRM_SEED=unset:")
   set_tests_properties(ServiceStandIn.Stop PROPERTIES FIXTURES_CLEANUP service LABELS service TIMEOUT 30)
 endfunction()
 

@@ -11,6 +11,10 @@ packages=(
   libgtest-dev libgmock-dev
   libicu-dev nlohmann-json3-dev libcurl4-openssl-dev
   libpango1.0-dev libcairo2-dev libjpeg-dev libpng-dev libpoppler-glib-dev fonts-inter libgumbo-dev
+  # Fontconfig's fallbacks behind Inter for names in other scripts: Chinese,
+  # Japanese and Korean (WenQuanYi Micro Hei, 5 MB) and Arabic and Hebrew
+  # (DejaVu Sans).
+  fonts-wqy-microhei fonts-dejavu-core
   libsecret-1-dev gnome-keyring dbus dbus-x11 libsecret-tools
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us libasound2-dev espeak-ng sox
   xdg-utils

@@ -135,12 +135,34 @@ XdgURLOpener::XdgURLOpener(std::string openProgram, HandlerQuery hasHandler)
     : openProgram_(std::move(openProgram)),
       handlers_(std::make_shared<Handlers>(std::move(hasHandler))) {}
 
+std::string XdgURLOpener::desktopScheme(const std::string& scheme) {
+  return scheme == "message" ? "mailto" : scheme;
+}
+
+std::string XdgURLOpener::desktopForm(const URL& url) {
+  const std::string text = url.absoluteString();
+  const std::optional<std::string> scheme = schemeOf(url);
+  if (!scheme) return text;
+  // The mail app's URL opens the mail client, with nothing to write yet.
+  if (*scheme == "message") return "mailto:";
+  // "tel://+4477..." is the phone's spelling; desktop handlers read the
+  // number straight after the colon (RFC 3966, and RFC 5724 for sms).
+  const std::string authority = *scheme + "://";
+  if ((*scheme == "tel" || *scheme == "sms") && text.size() >= authority.size() &&
+      text.compare(scheme->size(), 3, "://") == 0) {
+    return *scheme + ":" + text.substr(authority.size());
+  }
+  return text;
+}
+
 void XdgURLOpener::queryHandlers() {
-  handlers_->refreshUnknown(allowedSchemes());
+  std::set<std::string> schemes;
+  for (const std::string& scheme : allowedSchemes()) schemes.insert(desktopScheme(scheme));
+  handlers_->refreshUnknown(schemes);
 }
 
 bool XdgURLOpener::canOpenURL(const URL& url) {
-  return isAllowed(url) && handlers_->hasHandler(*schemeOf(url));
+  return isAllowed(url) && handlers_->hasHandler(desktopScheme(*schemeOf(url)));
 }
 
 void XdgURLOpener::open(const URL& url, Completion completion) {
@@ -148,7 +170,7 @@ void XdgURLOpener::open(const URL& url, Completion completion) {
     answerOnMain(std::move(completion), false);
     return;
   }
-  pid_t pid = spawn({openProgram_, url.absoluteString()});
+  pid_t pid = spawn({openProgram_, desktopForm(url)});
   if (pid < 0) {
     answerOnMain(std::move(completion), false);
     return;

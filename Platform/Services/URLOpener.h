@@ -13,7 +13,10 @@
 // Opens URLs with the desktop's handlers: `xdg-open <url>` started directly
 // (no shell, the URL one argument). Whether a handler is registered for a
 // scheme it learns from the desktop's own records of applications
-// (`desktopHasHandler`).
+// (`desktopHasHandler`). It stands in for the phone: the phone's mail app
+// (`message:`) is the desktop's mail client, the handler of `mailto:`; the
+// phone's call and text URLs (`tel://`, `sms://`) go over in the form the
+// desktop's handlers read (`tel:`, `sms:`).
 //
 // A query reads files, so canOpenURL never runs one: it answers from the
 // handlers known so far. `queryHandlers()` asks about every allowed scheme in
@@ -39,6 +42,11 @@ class XdgURLOpener final : public URLOpener {
   // default`, a shell script of some forty processes a query, cost the app's
   // start about ten processor-seconds for its schemes.)
   static bool desktopHasHandler(const std::string& scheme);
+
+  // The scheme whose handler opens the scheme's URLs on the desktop.
+  static std::string desktopScheme(const std::string& scheme);
+  // The text handed to the desktop's handler for the URL.
+  static std::string desktopForm(const URL& url);
 
   // Asks about every allowed scheme not asked about yet, in the background.
   void queryHandlers();

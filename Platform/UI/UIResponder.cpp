@@ -5,7 +5,10 @@
 #include "Platform/UI/UIWindow.h"
 
 UITouch::UITouch(UIWindow* window, CGPoint locationInWindow)
-    : window_(window), location_(locationInWindow), previousLocation_(locationInWindow) {}
+    : window_(window),
+      beganLocation_(locationInWindow),
+      location_(locationInWindow),
+      previousLocation_(locationInWindow) {}
 
 UIView* UITouch::view() const {
   const auto object = view_.lock();

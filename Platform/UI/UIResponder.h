@@ -55,14 +55,18 @@ class UITouch {
  private:
   friend class UIWindow;
   friend class UIGestureRecognizer;
+  friend class UIScrollView;
   UIWindow* window_;
   std::weak_ptr<NSObject> view_;
+  CGPoint beganLocation_;
   CGPoint location_;
   CGPoint previousLocation_;
   std::vector<std::weak_ptr<UIGestureRecognizer>> recognizers_;
   // A recogniser took the touch over: its view got touchesCancelled and
   // sees no more of it.
   bool cancelledInView_ = false;
+  // Whether the scroll views around its view have had their say on it.
+  bool scrollDecided_ = false;
   // Phases kept from the view while a recogniser that delays them decides.
   std::vector<Phase> heldPhases_;
 };

@@ -5,6 +5,7 @@
 
 #include "Platform/UI/Layout/LayoutEngine.h"
 #include "Platform/UI/UIRefreshControl.h"
+#include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UIWindow.h"
 
 namespace {
@@ -26,9 +27,81 @@ CGFloat dragOffset(CGFloat wanted, CGFloat minimum, CGFloat maximum, bool bounce
   return wanted;
 }
 
-// How long a drag's momentum and an animated scroll take.
-constexpr TimeInterval kDecelerationDuration = 0.4;
+// How long an animated scroll takes.
 constexpr TimeInterval kScrollAnimationDuration = 0.3;
+
+// The finger's velocity at release comes from its moves over this long
+// before it; a finger that rested longer than this before lifting has none.
+constexpr double kVelocityWindow = 0.1;
+
+// How fast a page or an end pulls the content back (per second): a critically
+// damped spring, settling in about half a second.
+constexpr CGFloat kSpringStiffness = 12;
+// Paging closes in on its page at the fast deceleration rate.
+constexpr CGFloat kPagingRate = 10;
+// Closer than this (points) and slower than kRestVelocity (points per
+// second), the content is at rest.
+constexpr CGFloat kRestDistance = 0.5;
+constexpr CGFloat kRestVelocity = 5;
+
+// Per second, how fast a motion at `rate` (kept per millisecond) closes in.
+CGFloat closingRate(CGFloat decelerationRate) {
+  const CGFloat kept = std::clamp(decelerationRate, 0.5, 0.9999);
+  return -std::log(kept) * 1000;
+}
+
+// The content along one axis `dt` seconds on: closing in on its target (and,
+// when bouncing, springing back from an end it ran past) or held at the end.
+// Answers whether it still moves.
+bool stepAxis(ScrollMomentumAxis& axis, CGFloat& offset, CGFloat minimum, CGFloat maximum,
+              bool bounces, double dt) {
+  using Phase = ScrollMomentumAxis::Phase;
+  if (axis.phase == Phase::approach) {
+    const CGFloat kept = std::exp(-axis.rate * dt);
+    const CGFloat next = axis.target + (offset - axis.target) * kept;
+    axis.velocity = axis.rate * (axis.target - next);
+    const bool past =
+        (next < minimum && axis.velocity < 0) || (next > maximum && axis.velocity > 0);
+    offset = next;
+    if (past) {
+      const CGFloat end = next < minimum ? minimum : maximum;
+      if (!bounces) {
+        offset = end;
+        axis.phase = Phase::rest;
+        return false;
+      }
+      axis.phase = Phase::spring;
+      axis.target = end;
+    } else if (std::abs(axis.target - offset) < kRestDistance) {
+      offset = axis.target;
+      axis.phase = Phase::rest;
+      return false;
+    }
+    return true;
+  }
+  if (axis.phase == Phase::spring) {
+    const CGFloat w = kSpringStiffness;
+    const CGFloat c1 = offset - axis.target;
+    const CGFloat c2 = axis.velocity + w * c1;
+    const CGFloat decay = std::exp(-w * dt);
+    offset = axis.target + (c1 + c2 * dt) * decay;
+    axis.velocity = (c2 - w * (c1 + c2 * dt)) * decay;
+    if (std::abs(offset - axis.target) < kRestDistance && std::abs(axis.velocity) < kRestVelocity) {
+      offset = axis.target;
+      axis.phase = Phase::rest;
+      return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+// Where an axis's motion ends: its target, held within the content.
+CGFloat restingOffset(const ScrollMomentumAxis& axis, CGFloat offset, CGFloat minimum,
+                      CGFloat maximum) {
+  if (axis.phase == ScrollMomentumAxis::Phase::rest) return offset;
+  return std::clamp(axis.target, minimum, std::max(minimum, maximum));
+}
 
 // The page to rest on: the nearest one, or the next one in the direction of
 // a flick, never more than one page from where the drag began.
@@ -63,6 +136,8 @@ void UIScrollView::setContentSize(CGSize size) {
 }
 
 void UIScrollView::setContentOffset(CGPoint offset, bool animated) {
+  // Put somewhere by the code, the content stops moving on its own.
+  stopMomentum();
   if (!animated) {
     setBounds({offset, bounds().size});
     return;
@@ -242,27 +317,120 @@ void UIScrollView::dragBy(CGVector translation) {
 void UIScrollView::endDragging(CGPoint velocity) {
   if (!dragging_) return;
   dragging_ = false;
-  CGPoint target = contentOffset();
+  bool horizontal = scrollsHorizontally(), vertical = scrollsVertically();
+  if (dragLockedHorizontal_ && horizontal && vertical) {
+    horizontal = *dragLockedHorizontal_;
+    vertical = !*dragLockedHorizontal_;
+  }
+  if (!horizontal) velocity.x = 0;
+  if (!vertical) velocity.y = 0;
+  const CGPoint offset = contentOffset();
+  CGPoint target = offset;
   if (pagingEnabled_) {
     target.x = pagedOffset(target.x, dragStartOffset_.x, velocity.x, bounds().size.width);
     target.y = pagedOffset(target.y, dragStartOffset_.y, velocity.y, bounds().size.height);
+  } else {
+    // Where the flick would carry the content with nothing in its way.
+    const CGFloat rate = closingRate(decelerationRate_);
+    target = {offset.x + velocity.x / rate, offset.y + velocity.y / rate};
   }
+  const CGPoint projected = target;
   target = clampedOffset(target);
+  const CGPoint proposed = target;
   const auto d = delegate_.lock();
   if (d) d->scrollViewWillEndDragging(*this, velocity, target);
-  const bool decelerates = target != contentOffset();
+  const bool decelerates = target != offset || clampedOffset(offset) != offset;
   if (d) d->scrollViewDidEndDragging(*this, decelerates);
   if (!decelerates) return;
   decelerating_ = true;
   if (d) d->scrollViewWillBeginDecelerating(*this);
-  UIView::animate(
-      kDecelerationDuration, [&] { setContentOffset(target); },
-      [this, alive = lifetime()](bool) {
-        if (!alive()) return;
-        decelerating_ = false;
-        if (refreshControl_) refreshControl_->pulled(minimumContentOffset().y - contentOffset().y);
-        if (const auto later = delegate_.lock()) later->scrollViewDidEndDecelerating(*this);
-      });
+  // A target the delegate left as it was lets the flick run on past an end
+  // and bounce there; one it moved is where the content stops.
+  startMomentum(velocity, target == proposed && !pagingEnabled_ ? projected : target,
+                pagingEnabled_);
+}
+
+void UIScrollView::startMomentum(CGPoint velocity, CGPoint target, bool paged) {
+  ++momentumGeneration_;
+  const CGPoint offset = contentOffset();
+  const CGPoint minimum = minimumContentOffset(), maximum = maximumContentOffset();
+  const CGFloat rate = paged ? kPagingRate : closingRate(decelerationRate_);
+  auto start = [&](ScrollMomentumAxis& axis, CGFloat at, CGFloat v, CGFloat to, CGFloat low,
+                   CGFloat high) {
+    axis = {};
+    if (at < low || at > high) {
+      // Released past an end: back to it, as a spring.
+      axis = {.phase = ScrollMomentumAxis::Phase::spring,
+              .target = at < low ? low : high,
+              .velocity = v,
+              .rate = rate};
+    } else if (to != at) {
+      axis = {
+          .phase = ScrollMomentumAxis::Phase::approach, .target = to, .velocity = v, .rate = rate};
+    }
+  };
+  start(momentumX_, offset.x, velocity.x, target.x, minimum.x, std::max(minimum.x, maximum.x));
+  start(momentumY_, offset.y, velocity.y, target.y, minimum.y, std::max(minimum.y, maximum.y));
+  const auto& clock = UIView::animationScheduler();
+  if (!clock || weak_from_this().expired()) return finishMomentum();
+  lastMomentumStep_ = clock->now();
+  scheduleMomentumStep();
+}
+
+void UIScrollView::scheduleMomentumStep() {
+  const auto& clock = UIView::animationScheduler();
+  if (!clock) return finishMomentum();
+  const std::weak_ptr<NSObject> weak = weak_from_this();
+  const std::uint64_t generation = momentumGeneration_;
+  clock->schedule(clock->now() + SchedulerStride(1.0 / UIScreen::main().maximumFramesPerSecond()),
+                  [weak, generation] {
+                    const auto alive = weak.lock();
+                    if (!alive) return;
+                    auto* self = static_cast<UIScrollView*>(static_cast<UIResponder*>(alive.get()));
+                    if (self->momentumGeneration_ == generation && self->decelerating_) {
+                      self->stepMomentum();
+                    }
+                  });
+}
+
+void UIScrollView::stepMomentum() {
+  const auto& clock = UIView::animationScheduler();
+  if (!clock) return finishMomentum();
+  const DispatchTime now = clock->now();
+  const double dt = double(now.uptimeNanoseconds - lastMomentumStep_.uptimeNanoseconds) / 1e9;
+  lastMomentumStep_ = now;
+  const CGPoint minimum = minimumContentOffset(), maximum = maximumContentOffset();
+  CGPoint offset = contentOffset();
+  const bool movesX =
+      stepAxis(momentumX_, offset.x, minimum.x, std::max(minimum.x, maximum.x), bounces_, dt);
+  const bool movesY =
+      stepAxis(momentumY_, offset.y, minimum.y, std::max(minimum.y, maximum.y), bounces_, dt);
+  const std::uint64_t generation = momentumGeneration_;
+  setBounds({offset, bounds().size});
+  // The delegate told of the scroll may have stopped or restarted the motion.
+  if (generation != momentumGeneration_ || !decelerating_) return;
+  if (movesX || movesY) return scheduleMomentumStep();
+  finishMomentum();
+}
+
+void UIScrollView::finishMomentum() {
+  const CGPoint minimum = minimumContentOffset(), maximum = maximumContentOffset();
+  const CGPoint offset = contentOffset();
+  const CGPoint rest{restingOffset(momentumX_, offset.x, minimum.x, maximum.x),
+                     restingOffset(momentumY_, offset.y, minimum.y, maximum.y)};
+  momentumX_ = momentumY_ = {};
+  ++momentumGeneration_;
+  setBounds({rest, bounds().size});
+  decelerating_ = false;
+  if (refreshControl_) refreshControl_->pulled(minimumContentOffset().y - contentOffset().y);
+  if (const auto d = delegate_.lock()) d->scrollViewDidEndDecelerating(*this);
+}
+
+void UIScrollView::stopMomentum() {
+  if (!decelerating_) return;
+  ++momentumGeneration_;
+  momentumX_ = momentumY_ = {};
+  decelerating_ = false;
 }
 
 void UIScrollView::scrollRectToVisible(const CGRect& rect, bool animated) {
@@ -299,29 +467,117 @@ LayoutItem* UIScrollView::edgeItemSeenFrom(const UIView& descendant) {
   return this;
 }
 
+bool UIScrollView::touchesShouldCancel(UIView&) {
+  return true;
+}
+
+UIScrollView* UIScrollView::scrollViewTakingOver(const std::shared_ptr<UITouch>& touch) {
+  if (touch->scrollDecided_ || touch->cancelledInView_) return nullptr;
+  UIView* view = touch->view();
+  if (!view) return nullptr;
+  const bool began = touch->phase == UITouch::Phase::began;
+  const bool moved =
+      touch->phase == UITouch::Phase::moved || touch->phase == UITouch::Phase::stationary;
+  if (!began && !moved) {
+    touch->scrollDecided_ = true;
+    return nullptr;
+  }
+  const CGPoint t = touch->location_ - touch->beganLocation_;
+  if (moved && std::hypot(t.x, t.y) <= touchSlop) return nullptr;
+  for (UIView* v = view; v; v = v->superview()) {
+    auto* scrollView = dynamic_cast<UIScrollView*>(v);
+    if (!scrollView || !scrollView->scrollEnabled_ || scrollView->isHidden()) continue;
+    if (began) {
+      // Content still moving stops under the finger, which now holds it.
+      if (!scrollView->decelerating_) continue;
+    } else {
+      const bool horizontal = std::abs(t.x) > std::abs(t.y);
+      if (!(horizontal ? scrollView->scrollsHorizontally() : scrollView->scrollsVertically())) {
+        continue;
+      }
+    }
+    if (v != view &&
+        !(scrollView->canCancelContentTouches_ && scrollView->touchesShouldCancel(*view))) {
+      break;
+    }
+    touch->scrollDecided_ = true;
+    scrollView->takeOver(touch);
+    return scrollView;
+  }
+  if (moved) touch->scrollDecided_ = true;
+  return nullptr;
+}
+
+void UIScrollView::takeOver(const std::shared_ptr<UITouch>& touch) {
+  const auto keepAlive = weak_from_this().lock();
+  UIView* from = touch->view();
+  if (from && from != this && touch->phase != UITouch::Phase::began) {
+    const auto keepFrom = from->weak_from_this().lock();
+    from->touchesCancelled({touch}, UIEvent({touch}, touch->timestamp));
+  }
+  touch->setView(this);
+  trackedTouch_ = touch;
+  touchSamples_.clear();
+  dragAnchor_ = touch->beganLocation_;
+  if (touch->phase == UITouch::Phase::began) {
+    stopMomentum();
+    sampleTouch(*touch);
+    beginDragging();
+  }
+}
+
+void UIScrollView::sampleTouch(const UITouch& touch) {
+  touchSamples_.emplace_back(touch.timestamp, touch.location(nullptr));
+  const double since = touch.timestamp - kVelocityWindow;
+  // Keep one sample older than the window, to measure the window from.
+  while (touchSamples_.size() > 2 && touchSamples_[1].first < since) {
+    touchSamples_.erase(touchSamples_.begin());
+  }
+}
+
+CGVector UIScrollView::releaseVelocity(double releaseTime) const {
+  if (touchSamples_.size() < 2) return {};
+  const auto& [lastTime, last] = touchSamples_.back();
+  if (releaseTime - lastTime > kVelocityWindow) return {};  // it rested before lifting
+  const auto& [firstTime, first] = touchSamples_.front();
+  const double dt = lastTime - firstTime;
+  if (dt <= 0) return {};
+  return {(last.x - first.x) / dt, (last.y - first.y) / dt};
+}
+
 void UIScrollView::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
   if (!scrollEnabled_) UIView::touchesBegan(touches, event);
 }
 
 void UIScrollView::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
   if (!scrollEnabled_ || touches.empty()) return UIView::touchesMoved(touches, event);
+  // A touch from the content that is no drag (yet) moves nothing.
+  if (touches.front() != trackedTouch_.lock()) return;
   const UITouch& touch = *touches.front();
+  sampleTouch(touch);
   if (!dragging_) beginDragging();
-  // The first location of the drag, from the touch's window position history.
   const CGPoint now = touch.location(nullptr);
-  const CGPoint before = touch.previousLocation(nullptr);
-  dragAnchor_ = dragAnchor_.value_or(before);
-  dragBy({now.x - dragAnchor_->x, now.y - dragAnchor_->y});
+  const CGPoint anchor = dragAnchor_.value_or(now);
+  dragBy({now.x - anchor.x, now.y - anchor.y});
 }
 
 void UIScrollView::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
-  if (!dragging_) return UIView::touchesEnded(touches, event);
+  if (touches.empty() || touches.front() != trackedTouch_.lock()) {
+    return UIView::touchesEnded(touches, event);
+  }
+  const UITouch& touch = *touches.front();
+  const CGVector finger = releaseVelocity(touch.timestamp);
+  trackedTouch_.reset();
   dragAnchor_.reset();
-  endDragging({0, 0});
+  // The content moves against the finger.
+  endDragging({-finger.dx, -finger.dy});
 }
 
 void UIScrollView::touchesCancelled(const UITouchSet& touches, const UIEvent& event) {
-  if (!dragging_) return UIView::touchesCancelled(touches, event);
+  if (touches.empty() || touches.front() != trackedTouch_.lock()) {
+    return UIView::touchesCancelled(touches, event);
+  }
+  trackedTouch_.reset();
   dragAnchor_.reset();
   endDragging({0, 0});
 }

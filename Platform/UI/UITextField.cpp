@@ -392,7 +392,29 @@ void UITextField::draw(CGContext& context, const CGRect& rect) const {
   }
   const NSAttributedString shown = shownText();
   const CGRect area = textRect(rect);
-  if (editing_) drawSelection(context, area);
+  if (const std::optional<CGFloat> scroll = textScroll(area)) {
+    // Being edited, a text wider than its place scrolls to the caret: the
+    // whole line, moved left and cut at the edges, not shortened with "…".
+    context.saveGState();
+    context.clip(area);
+    drawSelection(context, area, area.minX() - *scroll);
+    TextLayout::Style style;
+    style.font = font_;
+    style.color = textColor_;
+    const TextLayout layout(shown, style);
+    const CGFloat height = layout.size().height;
+    layout.draw(context,
+                {area.minX() - *scroll, area.midY() - height / 2, layout.size().width, height});
+    context.restoreGState();
+    return;
+  }
+  if (editing_) {
+    const CGFloat full = shownWidthUpTo(text_.length());
+    CGFloat start = area.minX();
+    if (textAlignment_ == NSTextAlignment::center) start += (area.width() - full) / 2;
+    if (textAlignment_ == NSTextAlignment::right) start += area.width() - full;
+    drawSelection(context, area, start);
+  }
   if (shown.length() == 0) return;
   TextLayout::Style style;
   style.font = font_;
@@ -404,28 +426,41 @@ void UITextField::draw(CGContext& context, const CGRect& rect) const {
   layout.draw(context, {area.minX(), area.midY() - height / 2, area.width(), height});
 }
 
-void UITextField::drawSelection(CGContext& context, const CGRect& area) const {
+CGFloat UITextField::shownWidthUpTo(std::int64_t location) const {
   // The text as drawn (bullets for a secure field: one per character).
   const NSAttributedString text =
       secure_ ? styled(bullets(text_.string())) : static_cast<const NSAttributedString&>(text_);
-  const auto widthUpTo = [&](std::int64_t location) {
-    location = std::min(location, text_.length());
-    if (secure_) {
-      const std::u16string before = text_.utf16().substr(0, static_cast<std::size_t>(location));
-      location = static_cast<std::int64_t>(characterCount(utf8FromUTF16(before)));
-    }
-    return text.attributedSubstring({0, location}).size().width;
-  };
-  const CGFloat full = text.size().width;
-  CGFloat start = area.minX();
-  if (textAlignment_ == NSTextAlignment::center) start += (area.width() - full) / 2;
-  if (textAlignment_ == NSTextAlignment::right) start += area.width() - full;
+  location = std::min(location, text_.length());
+  if (secure_) {
+    const std::u16string before = text_.utf16().substr(0, static_cast<std::size_t>(location));
+    location = static_cast<std::int64_t>(characterCount(utf8FromUTF16(before)));
+  }
+  return text.attributedSubstring({0, location}).size().width;
+}
+
+std::optional<CGFloat> UITextField::textScroll(const CGRect& area) const {
+  constexpr CGFloat caretRoom = 2;
+  const CGFloat full = editing_ ? shownWidthUpTo(text_.length()) : 0;
+  const CGFloat most = full + caretRoom - area.width();
+  if (!editing_ || most <= 0) {
+    textScroll_ = 0;
+    return std::nullopt;
+  }
+  const CGFloat caret = shownWidthUpTo(selection_.upperBound());
+  if (caret - textScroll_ < 0) textScroll_ = caret;
+  if (caret - textScroll_ > area.width() - caretRoom)
+    textScroll_ = caret - area.width() + caretRoom;
+  textScroll_ = std::clamp(textScroll_, CGFloat(0), most);
+  return textScroll_;
+}
+
+void UITextField::drawSelection(CGContext& context, const CGRect& area, CGFloat start) const {
   const CGFloat lineHeight = font_.lineHeight();
   const CGFloat top = area.midY() - lineHeight / 2;
-  const CGFloat from = start + widthUpTo(selection_.location);
+  const CGFloat from = start + shownWidthUpTo(selection_.location);
   context.saveGState();
   if (selection_.length > 0) {
-    const CGFloat to = start + widthUpTo(selection_.upperBound());
+    const CGFloat to = start + shownWidthUpTo(selection_.upperBound());
     context.setFillColor(tintColor().withAlphaComponent(0.25));
     context.fill({from, top, to - from, lineHeight});
   } else {

@@ -165,7 +165,14 @@ class UITextField : public UIControl, public UITextInput {
   // Returns whether the edit went through.
   bool replaceByUser(NSRange range, const std::string& text);
   // The caret, or the selection's highlight, in the text's area.
-  void drawSelection(CGContext& context, const CGRect& area) const;
+  // `start`: where the text's first character is drawn.
+  void drawSelection(CGContext& context, const CGRect& area, CGFloat start) const;
+  // The width of the text as drawn up to a UTF-16 offset.
+  CGFloat shownWidthUpTo(std::int64_t location) const;
+  // While editing a text wider than its rectangle: how far the text is
+  // scrolled to the left so the caret shows (it moves only as far as the
+  // caret needs); none while the text fits or is not being edited.
+  std::optional<CGFloat> textScroll(const CGRect& area) const;
   // Tells of an edit by the user (subclasses pass it on).
   virtual void textDidChangeByUser();
 
@@ -204,5 +211,8 @@ class UITextField : public UIControl, public UITextInput {
   std::shared_ptr<UIView> inputAccessoryView_;
   std::weak_ptr<UITextFieldDelegate> delegate_;
   bool editing_ = false;
+  // Kept between drawings: the caret moves inside what shows without
+  // scrolling the text.
+  mutable CGFloat textScroll_ = 0;
   NSRange selection_;
 };

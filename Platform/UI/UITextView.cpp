@@ -176,7 +176,7 @@ void UITextView::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
 
 // MARK: Size and drawing
 
-CGSize UITextView::textSize(CGFloat width) const {
+TextLayout::Style UITextView::textStyle(CGFloat width) const {
   TextLayout::Style style;
   style.font = font_;
   style.color = textColor_;
@@ -184,6 +184,11 @@ CGSize UITextView::textSize(CGFloat width) const {
   style.lineBreakMode = container_.lineBreakMode();
   style.numberOfLines = container_.maximumNumberOfLines();
   style.width = width > 0 ? width : 0;
+  return style;
+}
+
+CGSize UITextView::textSize(CGFloat width) const {
+  const TextLayout::Style style = textStyle(width);
   // An empty text still takes one line.
   const NSAttributedString shown =
       text_.length() > 0 ? NSAttributedString(text_)
@@ -234,20 +239,45 @@ void UITextView::layoutSubviews() {
 }
 
 void UITextView::draw(CGContext& context, const CGRect&) const {
-  if (text_.length() == 0) return;
   const UIEdgeInsets& inset = textContainerInset_;
   const CGFloat padding = container_.lineFragmentPadding();
   const CGFloat width = bounds().width() - inset.left - inset.right - 2 * padding;
-  TextLayout::Style style;
-  style.font = font_;
-  style.color = textColor_;
-  style.alignment = textAlignment_;
-  style.lineBreakMode = container_.lineBreakMode();
-  style.numberOfLines = container_.maximumNumberOfLines();
-  style.width = width;
-  const TextLayout layout(text_, style);
-  // In content coordinates: the text scrolls with the bounds origin.
-  layout.draw(context, {inset.left + padding, inset.top, width, layout.size().height});
+  const CGPoint origin{inset.left + padding, inset.top};
+  std::optional<TextLayout> layout;
+  if (text_.length() > 0) {
+    layout.emplace(text_, textStyle(width));
+    // In content coordinates: the text scrolls with the bounds origin.
+    layout->draw(context, {origin.x, origin.y, width, layout->size().height});
+  }
+  if (!editing_ || !editable_) return;
+  // The caret (steady, as the text field's) or the selection's ends.
+  const auto caretAt = [&](std::int64_t offset) {
+    const std::optional<CGRect> rect = layout ? layout->caretRect(offset, width) : std::nullopt;
+    CGFloat x = rect ? rect->minX() : 0;
+    if (!layout && textAlignment_ == NSTextAlignment::center) x = width / 2;
+    if (!layout && textAlignment_ == NSTextAlignment::right) x = width;
+    return CGRect{origin.x + x, origin.y + (rect ? rect->minY() : 0), 0,
+                  rect ? rect->height() : font_.lineHeight()};
+  };
+  context.saveGState();
+  const CGRect from = caretAt(selection_.location);
+  if (selection_.length > 0) {
+    const CGRect to = caretAt(selection_.upperBound());
+    context.setFillColor(tintColor().withAlphaComponent(0.25));
+    if (to.minY() == from.minY()) {
+      context.fill({from.minX(), from.minY(), to.minX() - from.minX(), from.height()});
+    } else {
+      // To the line's end, the lines between, and the last line's start.
+      context.fill({from.minX(), from.minY(), origin.x + width - from.minX(), from.height()});
+      context.fill({origin.x, from.maxY(), width, to.minY() - from.maxY()});
+      context.fill({origin.x, to.minY(), to.minX() - origin.x, to.height()});
+    }
+  } else {
+    context.setFillColor(tintColor());
+    const CGFloat x = std::clamp(from.minX(), origin.x, std::max(origin.x, origin.x + width - 2));
+    context.fill({x - 1, from.minY(), 2, from.height()});
+  }
+  context.restoreGState();
 }
 
 std::optional<std::string> UITextView::accessibilityLabel() const {

@@ -7,6 +7,7 @@
 #include "Platform/Foundation/NSRange.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/NSAttributedString.h"
+#include "Platform/UI/Text/TextLayout.h"
 #include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UITextInput.h"
 
@@ -130,6 +131,8 @@ class UITextView : public UIScrollView, public UITextInput {
  private:
   void replaceByUser(NSRange range, const std::string& text);
   CGSize textSize(CGFloat width) const;
+  // The view's text style at a width (0 or less: unbounded).
+  TextLayout::Style textStyle(CGFloat width) const;
   void textChanged();
 
   NSMutableAttributedString text_;

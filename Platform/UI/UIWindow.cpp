@@ -7,6 +7,7 @@
 #include "Platform/UI/UIGestureRecognizer.h"
 #include "Platform/UI/UIScene.h"
 #include "Platform/UI/UIScreen.h"
+#include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UIViewController.h"
 
 namespace {
@@ -258,9 +259,13 @@ void UIWindow::sendEvent(const UIEvent& event) {
     }
   }
 
-  // Then the views, unless a recogniser took the touch or holds the phase.
+  // Then the views, unless a recogniser took the touch or holds the phase. A
+  // scroll view around the touch's view may take it over first (a drag, or
+  // a finger catching moving content); the touch then goes to it.
   for (const auto& touch : event.allTouches()) {
     if (!touch->view() || touch->cancelledInView_) continue;
+    if (touch->heldPhases_.empty()) UIScrollView::scrollViewTakingOver(touch);
+    if (!touch->view()) continue;
     if (holdsPhase(*touch, touch->phase)) {
       touch->heldPhases_.push_back(touch->phase);
       if (std::find(heldTouches().begin(), heldTouches().end(), touch) == heldTouches().end()) {

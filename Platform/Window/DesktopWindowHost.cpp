@@ -166,6 +166,7 @@ void DesktopWindowHost::attach() {
   UIScreen::main().setScale(scale_);
   UIView::setAnimationScheduler(AnyScheduler::main());
   CADisplayLink::setDisplayRefreshRate(refreshRate_);
+  UIScreen::main().setMaximumFramesPerSecond(static_cast<int>(std::lround(refreshRate_)));
   UIKeyboard::setHardwareKeyboardAttached(true);
   UIPasteboard::setGeneral(std::make_shared<DesktopPasteboard>());
   SDL_StartTextInput();
@@ -181,6 +182,7 @@ void DesktopWindowHost::detach() {
   UIPasteboard::setGeneral(nullptr);
   UIKeyboard::setHardwareKeyboardAttached(false);
   CADisplayLink::setDisplayRefreshRate(0);
+  UIScreen::main().setMaximumFramesPerSecond(0);
   UIView::setAnimationScheduler(std::nullopt);
 }
 

@@ -11,6 +11,7 @@ import { parseArgs } from 'node:util';
 const SCRIPT = fileURLToPath(import.meta.url);
 const HERE = path.dirname(SCRIPT);
 const START_TIMEOUT_MS = 30000;
+const CRM_SEED_VARIABLE = 'VELLOMAR_STAND_IN_CRM_SEED';
 const STOP_TIMEOUT_MS = 10000;
 
 const USAGE = `Usage: node stand-in.js <command> [options]
@@ -27,6 +28,11 @@ Options:
   --data-dir <folder>       folder for the certificate, state file and log (default Tools/service/.data)
   --today <YYYY-MM-DD>      the day the sample data is arranged around (default: the current day)
   --token-lifetime <secs>   lifetime of access tokens in seconds (default 3600)
+  --crm-seed <number>       serve a data set at a recruitment CRM's size made from this seed (a whole
+                            number): the sample data and 50,000 candidates, 4,000 companies, 10,000
+                            contacts, 3,000 jobs with hundreds of matches each, and 200 tasks today for
+                            the sample user; the same seed makes the same data (default: the sample data
+                            alone). start also takes it from the environment variable ${CRM_SEED_VARIABLE}
 `;
 
 function fail(message) {
@@ -45,6 +51,7 @@ function options() {
         'data-dir': { type: 'string', default: path.join(HERE, '.data') },
         today: { type: 'string' },
         'token-lifetime': { type: 'string', default: '3600' },
+        'crm-seed': { type: 'string' },
         help: { type: 'boolean', short: 'h' },
       },
     });
@@ -53,18 +60,26 @@ function options() {
   }
   const { values, positionals } = parsed;
   if (values.help || positionals.length !== 1) fail(USAGE);
-  const number = (name, min, max) => {
-    const value = Number(values[name]);
-    if (!Number.isInteger(value) || value < min || value > max) fail(`--${name} needs a whole number from ${min} to ${max}`);
+  const number = (name, min, max, text = values[name], label = `--${name}`) => {
+    const value = Number(text);
+    if (!/^\d+$/.test(String(text).trim()) || !Number.isInteger(value) || value < min || value > max) {
+      fail(`${label} needs a whole number from ${min} to ${max}`);
+    }
     return value;
   };
+  // Only start reads the environment: the runs of the tests and window flows
+  // keep to the sample data whatever the shell they came from holds.
+  const command = positionals[0];
+  const fromEnvironment = values['crm-seed'] === undefined && command === 'start' && Boolean(process.env[CRM_SEED_VARIABLE]);
+  const crmSeed = fromEnvironment ? process.env[CRM_SEED_VARIABLE] : values['crm-seed'];
   return {
-    command: positionals[0],
+    command,
     host: values.host,
     port: number('port', 0, 65535),
     dataDir: path.resolve(values['data-dir']),
     today: values.today,
     tokenLifetime: number('token-lifetime', 1, 365 * 24 * 3600),
+    crmSeed: crmSeed === undefined ? null : number('crm-seed', 0, 2 ** 32 - 1, crmSeed, fromEnvironment ? CRM_SEED_VARIABLE : undefined),
   };
 }
 
@@ -184,6 +199,7 @@ async function start(opts) {
   const args = [SCRIPT, 'run', '--host', opts.host, '--port', String(opts.port), '--data-dir', opts.dataDir];
   args.push('--token-lifetime', String(opts.tokenLifetime));
   if (opts.today) args.push('--today', opts.today);
+  if (opts.crmSeed !== null) args.push('--crm-seed', String(opts.crmSeed));
   const child = spawn(process.execPath, args, { detached: true, stdio: ['ignore', log, log] });
   fs.closeSync(log);
   let exited = false;
@@ -200,6 +216,7 @@ async function start(opts) {
       console.log(`API host: ${state.url.replace('https://', '')}`);
       console.log(`CA file:  ${state.caFile}`);
       console.log(`Log:      ${logFile(opts.dataDir)}`);
+      if (opts.crmSeed !== null) console.log(`Data:     the CRM-sized data set of seed ${opts.crmSeed}`);
       return;
     }
   }

@@ -560,6 +560,45 @@ std::optional<std::int64_t> TextLayout::characterIndex(CGPoint point, CGFloat wi
   return utf16Offset(piece.layout.get(), index);
 }
 
+std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) const {
+  if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
+  const Impl::Piece& piece = impl_->pieces.front();
+  PangoLayout* layout = piece.layout.get();
+  CGFloat factor = 0;
+  if (impl_->alignment == NSTextAlignment::center) factor = 0.5;
+  if (impl_->alignment == NSTextAlignment::right) factor = 1;
+  CGFloat x = 0;
+  if (piece.pangoAligns) {
+    x = (width - pango_layout_get_width(layout) / double(PANGO_SCALE)) * factor;
+  } else {
+    x = (width - piece.width) * factor;
+  }
+  // The byte index of the UTF-16 offset in the text laid out.
+  const std::string text = pango_layout_get_text(layout);
+  const std::u16string units = utf16FromUTF8(text);
+  const auto laidOut = static_cast<std::int64_t>(units.size());
+  if (offset > laidOut) {
+    // After a final line break, which the layout leaves out.
+    const CGFloat lineHeight = impl_->size.height / std::max(1, impl_->lines);
+    return CGRect{0, piece.y + impl_->size.height, 0, lineHeight};
+  }
+  const std::size_t before =
+      utf8FromUTF16(units.substr(0, static_cast<std::size_t>(std::max<std::int64_t>(0, offset))))
+          .size();
+  PangoRectangle strong;
+  pango_layout_get_cursor_pos(layout, static_cast<int>(before), &strong, nullptr);
+  return CGRect{x + strong.x / double(PANGO_SCALE), piece.y + strong.y / double(PANGO_SCALE), 0,
+                strong.height / double(PANGO_SCALE)};
+}
+
+int TextLayout::unknownGlyphCount() const {
+  int count = 0;
+  for (const Impl::Piece& piece : impl_->pieces) {
+    count += pango_layout_get_unknown_glyphs_count(piece.layout.get());
+  }
+  return count;
+}
+
 CGSize TextLayout::size() const {
   return impl_->size;
 }

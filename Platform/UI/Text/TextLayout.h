@@ -50,6 +50,8 @@ class TextLayout {
   int lineCount() const;
   // True when lines or characters of the text are left out.
   bool isTruncated() const;
+  // How many characters shown no font had a glyph for (drawn as boxes).
+  int unknownGlyphCount() const;
   // Distance of the first and last line's baseline from the top.
   CGFloat firstBaseline() const;
   CGFloat lastBaseline() const;
@@ -61,6 +63,10 @@ class TextLayout {
   // lines are drawn into a rectangle at the origin `width` wide; none off
   // the characters, and for text left out by truncation.
   std::optional<std::int64_t> characterIndex(CGPoint point, CGFloat width) const;
+  // Where a caret before the character at `offset` (UTF-16) stands: a
+  // zero-width rectangle one line high, in the coordinates above; past the last line break, at the
+  // start of the line below. None where the lines are truncated.
+  std::optional<CGRect> caretRect(std::int64_t offset, CGFloat width) const;
 
  private:
   struct Impl;

@@ -197,10 +197,14 @@ TEST(AnimationTest, ADragReleasedWithMomentumDeceleratesOnTheClock) {
   scroll->beginDragging();
   scroll->dragBy({-60, 0});
   scroll->endDragging({0, 0});
-  EXPECT_EQ(scroll->contentOffset(), (CGPoint{100, 0}));  // where it comes to rest
+  EXPECT_EQ(scroll->contentOffset(), (CGPoint{60, 0}));  // moves on from where it was let go
   EXPECT_TRUE(scroll->isDecelerating());
   EXPECT_THAT(events->log, ElementsAre("will decelerate"));
+  scheduler.advance(0.1);
+  EXPECT_GT(scroll->contentOffset().x, 60);
+  EXPECT_LT(scroll->contentOffset().x, 100);
   scheduler.run();
+  EXPECT_EQ(scroll->contentOffset(), (CGPoint{100, 0}));  // on its page
   EXPECT_FALSE(scroll->isDecelerating());
   EXPECT_THAT(events->log, ElementsAre("will decelerate", "did end decelerating"));
 }

@@ -1,9 +1,15 @@
 // Scroll views: content from constraints, offsets and their callbacks,
-// dragging with bounce and paging, zoom limits, inset adjustment.
+// dragging with bounce and paging, momentum on the animation clock, drags
+// taken over from controls and nested scroll views, zoom limits, inset
+// adjustment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIScrollView.h"
+#include "Platform/UI/UITapGestureRecognizer.h"
 #include "Platform/UI/UITextView.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Platform/UI/Printing.h"
@@ -14,6 +20,11 @@ struct RecordingScrollDelegate : UIScrollViewDelegate {
   std::vector<CGPoint> offsets;
   std::vector<std::string> events;
   std::shared_ptr<UIView> zoomView;
+  // Where a drag's motion is told to rest instead, if anywhere.
+  std::optional<CGPoint> retarget;
+  void scrollViewWillEndDragging(UIScrollView&, CGPoint, CGPoint& target) override {
+    if (retarget) target = *retarget;
+  }
   void scrollViewDidScroll(UIScrollView& s) override { offsets.push_back(s.contentOffset()); }
   void scrollViewWillBeginDragging(UIScrollView&) override {
     events.push_back("willBeginDragging");
@@ -200,6 +211,169 @@ TEST(ScrollViewTest, DirectionalLockKeepsADragToTheDirectionItStartsIn) {
   f.scrollView->beginDragging();
   f.scrollView->dragBy({5, -50});
   EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{180, 210}));
+}
+
+// A flick released at 2000 points a second, on a virtual clock: the content
+// runs on after the finger lifts, slowing down, and comes to rest where the
+// normal deceleration rate carries it; then nothing more is scheduled.
+TEST(ScrollViewTest, AFlickDeceleratesOnTheAnimationClockAndThenIdles) {
+  TestScheduler clock;
+  UITesting::ScopedAnimationScheduler scoped(clock);
+  ScrollFixture f({200, 5000});
+  UITesting::drag(*f.window, {100, 250}, {100, 150}, 4, 0.05);
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{0, 100}));
+  EXPECT_TRUE(f.scrollView->isDecelerating());
+  EXPECT_EQ(f.delegate->events,
+            (std::vector<std::string>{"willBeginDragging", "didEndDragging+decelerate"}));
+
+  std::vector<CGFloat> steps;
+  for (int i = 0; i < 10; ++i) {
+    clock.advance(0.1);
+    steps.push_back(f.scrollView->contentOffset().y);
+  }
+  EXPECT_GT(steps.front(), 250);  // about 2000 points a second at first
+  EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+  EXPECT_GT(steps[1] - steps[0], steps[9] - steps[8]);  // slowing down
+
+  clock.advance(10);
+  EXPECT_FALSE(f.scrollView->isDecelerating());
+  EXPECT_NEAR(f.scrollView->contentOffset().y, 100 + 2000 / 2.002, 1);
+  EXPECT_EQ(f.delegate->events.back(), "didEndDecelerating");
+  EXPECT_EQ(std::count(f.delegate->events.begin(), f.delegate->events.end(), "didEndDecelerating"),
+            1);
+  EXPECT_EQ(clock.scheduledCount(), 0u);  // at rest nothing ticks
+}
+
+// Flicked towards an end, the content runs past it and springs back
+// (without bouncing it stops there); a target the delegate sets is where it
+// rests; paging still rests on a page.
+TEST(ScrollViewTest, MomentumBouncesAtTheEndsAndHonoursTheDelegatesTarget) {
+  struct Case {
+    const char* name;
+    bool bounces;
+    std::optional<CGPoint> retarget;
+    bool paging;
+    CGFloat furthest;  // at least (or exactly, without bouncing)
+    CGFloat rest;
+  };
+  const Case cases[] = {
+      {"bounces", true, std::nullopt, false, 320, 300},
+      {"stops at the end", false, std::nullopt, false, 300, 300},
+      {"delegate's target", true, CGPoint{0, 170}, false, 170, 170},
+      {"paging", true, std::nullopt, true, 300, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestScheduler clock;
+    UITesting::ScopedAnimationScheduler scoped(clock);
+    ScrollFixture f({200, 600});  // the end is at 300
+    f.scrollView->setBounces(c.bounces);
+    f.scrollView->setPagingEnabled(c.paging);
+    f.delegate->retarget = c.retarget;
+    UITesting::drag(*f.window, {100, 250}, {100, 150}, 4, 0.05);
+    CGFloat furthest = 0;
+    for (int i = 0; i < 300; ++i) {
+      clock.advance(1.0 / 60);
+      furthest = std::max(furthest, f.scrollView->contentOffset().y);
+    }
+    if (c.bounces && !c.retarget && !c.paging) {
+      EXPECT_GE(furthest, c.furthest);
+    } else {
+      EXPECT_NEAR(furthest, c.furthest, 0.5);
+    }
+    EXPECT_EQ(f.scrollView->contentOffset().y, c.rest);
+    EXPECT_FALSE(f.scrollView->isDecelerating());
+    EXPECT_EQ(clock.scheduledCount(), 0u);
+  }
+}
+
+// A finger that goes down on moving content catches it: the content stops
+// where it is, and the touch is no tap on what lies under it.
+TEST(ScrollViewTest, AFingerCatchesMovingContent) {
+  TestScheduler clock;
+  UITesting::ScopedAnimationScheduler scoped(clock);
+  ScrollFixture f({200, 5000});
+  auto button = std::make_shared<UIButton>(CGRect{0, 0, 200, 5000});
+  int taps = 0;
+  button->addAction(UIAction::make([&](UIAction&) { ++taps; }), UIControl::Event::touchUpInside());
+  f.content->addSubview(button);
+  UITesting::drag(*f.window, {100, 250}, {100, 150}, 4, 0.05);
+  clock.advance(0.2);
+  const CGFloat caught = f.scrollView->contentOffset().y;
+  ASSERT_GT(caught, 150);
+  f.delegate->events.clear();
+  UITesting::tap(*f.window, {100, 150});
+  EXPECT_FALSE(f.scrollView->isDecelerating());
+  clock.advance(2);
+  EXPECT_EQ(f.scrollView->contentOffset().y, caught);
+  EXPECT_EQ(taps, 0);
+  EXPECT_EQ(f.delegate->events, (std::vector<std::string>{"willBeginDragging", "didEndDragging"}));
+  EXPECT_EQ(clock.scheduledCount(), 0u);
+}
+
+// A drag that starts on a control scrolls once it has moved more than the
+// slop: the control's touch is cancelled (its highlight ends, it sends
+// touchCancel and no touchUpInside). A tap, or a move within the slop,
+// still works the control.
+TEST(ScrollViewTest, ADragFromAControlScrollsAndCancelsTheControlsTouch) {
+  ScrollFixture f({200, 1000});
+  auto button = std::make_shared<UIButton>(CGRect{0, 100, 200, 200});
+  std::vector<std::string> sent;
+  button->addAction(UIAction::make([&](UIAction&) { sent.push_back("up"); }),
+                    UIControl::Event::touchUpInside());
+  button->addAction(UIAction::make([&](UIAction&) { sent.push_back("cancel"); }),
+                    UIControl::Event::touchCancel());
+  f.content->addSubview(button);
+
+  EXPECT_EQ(UITesting::drag(*f.window, {100, 250}, {100, 150}), button);
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{0, 100}));  // followed the finger
+  EXPECT_EQ(sent, (std::vector<std::string>{"cancel"}));
+  EXPECT_FALSE(button->isHighlighted());
+
+  f.scrollView->setContentOffset({0, 0});
+  sent.clear();
+  UITesting::tap(*button);
+  UITesting::drag(*f.window, {100, 200}, {100, 192});  // within the slop
+  EXPECT_EQ(sent, (std::vector<std::string>{"up", "up"}));
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{0, 0}));
+
+  // A scroll view told not to cancel its content's touches leaves them be.
+  f.scrollView->setCanCancelContentTouches(false);
+  sent.clear();
+  UITesting::drag(*f.window, {100, 250}, {100, 150});
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{0, 0}));
+  EXPECT_EQ(sent, (std::vector<std::string>{"up"}));
+
+  // A tap recogniser above that lets touches through (a screen's tap that
+  // ends editing) leaves the drag to the scroll view.
+  f.scrollView->setCanCancelContentTouches(true);
+  auto tap = std::make_shared<UITapGestureRecognizer>();
+  tap->setCancelsTouchesInView(false);
+  f.window->addGestureRecognizer(tap);
+  sent.clear();
+  UITesting::drag(*f.window, {100, 250}, {100, 150}, 8);
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{0, 100}));
+  EXPECT_EQ(sent, (std::vector<std::string>{"cancel"}));
+}
+
+// A horizontal carousel inside a vertical list: sideways drags move the
+// carousel, up and down ones the list, wherever they start.
+TEST(ScrollViewTest, NestedScrollViewsTakeTheDragsAlongTheirOwnAxis) {
+  ScrollFixture f({200, 1000});
+  auto carousel = std::make_shared<UIScrollView>(CGRect{0, 100, 200, 100});
+  carousel->setContentSize({800, 100});
+  auto card = std::make_shared<UIButton>(CGRect{0, 0, 800, 100});
+  carousel->addSubview(card);
+  f.content->addSubview(carousel);
+  f.window->layoutIfNeeded();
+
+  UITesting::drag(*f.window, {150, 150}, {50, 155});
+  EXPECT_EQ(carousel->contentOffset(), (CGPoint{100, 0}));
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{0, 0}));
+
+  UITesting::drag(*f.window, {100, 190}, {95, 110});
+  EXPECT_EQ(carousel->contentOffset(), (CGPoint{100, 0}));
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{0, 80}));
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // Text input: edits and the ranges the delegate sees, editing events, the
-// keyboard's notifications, secure entry, the search bar, self-sizing text
-// views and the date picker.
+// keyboard's notifications, secure entry, the search bar, the caret and a
+// long text scrolled to it, self-sizing text views and the date picker.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Platform/Foundation/TimeZone.h"
 #include "Platform/UI/NSLayoutAnchor.h"
+#include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIDatePicker.h"
+#include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIKeyboard.h"
 #include "Platform/UI/UISearchBar.h"
 #include "Platform/UI/UITextField.h"
@@ -237,6 +239,75 @@ TEST_F(TextInputTest, SearchFieldLeavesRoomAroundItsMagnifyingGlass) {
   EXPECT_GE(glass.midX() - glyph / 2, 6);                  // off the field's edge
   EXPECT_GE(text.minX() - (glass.midX() + glyph / 2), 6);  // and off the text
   EXPECT_GT(text.width(), 300);
+}
+
+// What a view draws, a point a pixel: dark text and the blue caret counted
+// in a rectangle.
+struct Drawn {
+  std::shared_ptr<UIImage> image;
+  explicit Drawn(UIView& view) : image(ViewRenderer::image(view, 1)) {}
+  int count(const CGRect& r, bool (*kind)(const UIImage::RGBA&)) const {
+    int n = 0;
+    for (int y = int(r.minY()); y < int(r.maxY()); ++y) {
+      for (int x = int(r.minX()); x < int(r.maxX()); ++x) n += kind(image->pixel(x, y)) ? 1 : 0;
+    }
+    return n;
+  }
+  static bool ink(const UIImage::RGBA& p) {
+    return p.a > 128 && p.r < 110 && p.g < 110 && p.b < 110;
+  }
+  static bool caret(const UIImage::RGBA& p) { return p.a > 128 && p.b > 180 && p.r < 120; }
+};
+
+// Being edited, a text longer than its field shows its end with the caret
+// after it, not its start cut with "…"; the caret moved back to the start
+// brings the start back. Not being edited, it shows its start.
+TEST_F(TextInputTest, ALongTextScrollsToKeepTheCaretInView) {
+  field->setBackgroundColor(UIColor::white());
+  field->setFrame({0, 100, 150, 34});
+  field->setText("A" + std::string(80, ' ') + "Z");
+  const CGRect left{0, 0, 30, 34}, right{110, 0, 40, 34};
+  const Drawn idle(*field);
+  EXPECT_GT(idle.count(left, Drawn::ink), 0);
+  EXPECT_EQ(idle.count(right, Drawn::caret), 0);
+
+  ASSERT_TRUE(field->becomeFirstResponder());
+  const Drawn atEnd(*field);
+  EXPECT_EQ(atEnd.count(left, Drawn::ink), 0);
+  EXPECT_GT(atEnd.count(right, Drawn::ink), 0);  // the "Z"
+  EXPECT_GT(atEnd.count(right, Drawn::caret), 0);
+
+  field->setSelectedRange({0, 0});
+  const Drawn atStart(*field);
+  EXPECT_GT(atStart.count(left, Drawn::ink), 0);
+  EXPECT_GT(atStart.count(left, Drawn::caret), 0);
+  EXPECT_EQ(atStart.count(right, Drawn::ink), 0);
+}
+
+// The multi-line text view draws its caret where the selection is while
+// it is being edited, and none otherwise.
+TEST_F(TextInputTest, TextViewDrawsItsCaretWhileEditing) {
+  auto view = std::make_shared<UITextView>(CGRect{0, 200, 200, 100});
+  view->setBackgroundColor(UIColor::white());
+  view->setText("One\nTwo");
+  window->addSubview(view);
+  const CGFloat line = view->font().lineHeight();
+  const CGFloat top = view->textContainerInset().top;
+  // The lines, less a few points where they meet.
+  const CGRect first{0, top, 200, line - 3}, second{0, top + line + 3, 200, line - 3};
+  EXPECT_EQ(Drawn(*view).count({0, 0, 200, 100}, Drawn::caret), 0);
+
+  ASSERT_TRUE(view->becomeFirstResponder());
+  const Drawn atEnd(*view);
+  EXPECT_EQ(atEnd.count(first, Drawn::caret), 0);
+  EXPECT_GT(atEnd.count(second, Drawn::caret), 0);
+  view->setSelectedRange({0, 0});
+  const Drawn atStart(*view);
+  EXPECT_GT(atStart.count({0, top, 12, line}, Drawn::caret), 0);
+  EXPECT_EQ(atStart.count(second, Drawn::caret), 0);
+
+  view->resignFirstResponder();
+  EXPECT_EQ(Drawn(*view).count({0, 0, 200, 100}, Drawn::caret), 0);
 }
 
 TEST_F(TextInputTest, TextViewWithoutScrollingGrowsWithItsLines) {

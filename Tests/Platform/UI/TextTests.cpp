@@ -379,6 +379,57 @@ TEST(LabelTest, LabelWideSettingsRestyleAttributedTextButLeavePlainTextBare) {
   EXPECT_EQ(plain->accessibilityLabel(), "Plain");
 }
 
+// Names in Chinese, Japanese, Korean, Arabic and Hebrew find glyphs behind
+// Inter in the fonts fontconfig falls back on (none is drawn as a box), and
+// right-to-left names read from the right: their first letter stands
+// right of their last.
+TEST(TextLayoutTest, NamesInOtherScriptsFindGlyphsAndRightToLeftReadsFromTheRight) {
+  struct Case {
+    const char* name;
+    bool rightToLeft;
+  };
+  const Case cases[] = {
+      {"Grace Liu", false},  {"王秀英", false}, {"山田 花子", false},  {"김민준", false},
+      {"محمد الأحمد", true}, {"דוד כהן", true}, {"Dr דוד כהן", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextLayout::Style style;
+    style.font = UIFont::systemFont(17);
+    const NSAttributedString text(c.name);
+    const TextLayout layout(text, style);
+    EXPECT_EQ(layout.unknownGlyphCount(), 0);
+    EXPECT_GT(layout.size().width, 0);
+    const auto first = layout.caretRect(0, layout.size().width);
+    const auto last = layout.caretRect(text.length(), layout.size().width);
+    ASSERT_TRUE(first && last);
+    if (c.rightToLeft) {
+      EXPECT_GT(first->minX(), last->minX());
+    } else {
+      EXPECT_LT(first->minX(), last->minX());
+    }
+  }
+}
+
+// A caret's place in laid-out lines: before a character, on the line it
+// is on, and past a final line break at the start of the line below.
+TEST(TextLayoutTest, ACaretStandsBeforeItsCharacterOnItsLine) {
+  TextLayout::Style style;
+  style.font = UIFont::systemFont(15);
+  style.numberOfLines = 0;
+  style.width = 200;
+  const TextLayout layout(NSAttributedString("One\nTwo\n"), style);
+  const CGFloat line = style.font.lineHeight();
+  const auto at = [&](std::int64_t offset) { return *layout.caretRect(offset, 200); };
+  EXPECT_EQ(at(0).origin, (CGPoint{0, 0}));
+  EXPECT_NEAR(at(3).minX(), NSAttributedString("One", {{Key::font, style.font}}).size().width, 0.5);
+  EXPECT_EQ(at(3).minY(), 0);
+  EXPECT_EQ(at(4).origin.x, 0);
+  EXPECT_NEAR(at(4).minY(), line, 1);
+  EXPECT_NEAR(at(8).minY(), 2 * line, 1);
+  EXPECT_NEAR(at(8).height(), line, 1);
+}
+
 TEST(TextLayoutTest, AnotherLineLimitLaysOutAsAFreshLayoutWould) {
   // From a layout of the whole text, each limit gives what a layout made
   // with it gives: the same lines, size, baselines, truncation and pixels,

@@ -127,8 +127,10 @@ TEST_F(DesktopInputTest, ADragScrollsAndALeftEdgeDragPopsThePushedScreen) {
   window->layoutIfNeeded();
   DesktopInput input(1);
 
+  // Lifted while moving 40 points each 20 ms, the content runs on by the
+  // normal deceleration (with no animation clock, at once).
   drag(input, {200, 600}, {200, 400});
-  EXPECT_EQ(scroll->contentOffset().y, 200);
+  EXPECT_NEAR(scroll->contentOffset().y, 200 + 2000 / 2.002, 1);
   ASSERT_EQ(navigation->viewControllers().size(), 2u);
 
   drag(input, {3, 400}, {300, 400});

@@ -427,6 +427,29 @@ test('documents and avatars download with the authorization their URL version as
   assert.equal((await request('GET', currentUser.user.avatarUrl, { headers: { Authorization: `Bearer ${access}` } })).status, 200);
 });
 
+test('the help page on valid document types lists what the app lets a person upload', async () => {
+  // The app's own list and limit, as its add-document form checks a picked file.
+  const appSource = (file) => fs.readFileSync(path.resolve(HERE, '../../../VellomarMobile', file), 'utf8');
+  const list = /listSupportedFileTypes\(\) \{[^}]*\{([^}]*)\}/.exec(appSource('Controllers/AppConfiguration.cpp'))[1];
+  const accepted = [...list.matchAll(/"([^"]+)"/g)].map((match) => match[1]);
+  const limit = /limitFileSize = ([^;]+);/.exec(appSource('Configuration/Sizes.h'))[1];
+  const bytes = limit.split('*').reduce((product, factor) => product * Number.parseInt(factor, 10), 1);
+  assert.equal(accepted.length, 43);
+
+  const page = await request('GET', '/help/document-types');
+  assert.equal(page.status, 200);
+  assert.equal(page.headers['content-type'], 'text/html; charset=utf-8');
+  assert.match(page.text, /id="uploading-documents"/, 'the section the app\'s link names');
+  const listed = [...page.text.matchAll(/<td><code>\.([a-z0-9]+)<\/code><\/td>/g)].map((match) => match[1]);
+  assert.deepEqual([...listed].sort(), [...accepted].sort());
+  assert.ok(page.text.includes(`${bytes.toLocaleString('en-GB')} bytes`), `the limit of ${bytes} bytes`);
+  assert.match(page.text, /<strong>25 MB<\/strong>/);
+
+  assert.equal((await request('HEAD', '/help/document-types')).status, 200);
+  assert.equal((await request('GET', '/help/other')).status, 404);
+  assert.equal((await request('POST', '/help/document-types')).status, 405);
+});
+
 test('the fault header injects each kind of fault', async () => {
   const token = await signIn();
   const withFault = (fault) => graphql(token, 'UserTask', { id: 9001 }, { 'X-Stand-In-Fault': fault });
@@ -587,6 +610,54 @@ test('start and stop manage a stand-in of their own data folder', async () => {
     assert.equal(fs.existsSync(path.join(dataDir, 'stand-in.json')), false);
     await assert.rejects(run(process.execPath, [script, 'status', '--data-dir', dataDir]), { code: 3 });
   } finally {
+    fs.rmSync(dataDir, { recursive: true, force: true });
+  }
+});
+
+test('start serves the CRM-sized data set of the seed in its environment, through every endpoint', async () => {
+  const script = path.join(SERVICE_DIR, 'stand-in.js');
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'stand-in-crm-'));
+  try {
+    const env = { ...process.env, VELLOMAR_STAND_IN_CRM_SEED: '7' };
+    const { stdout } = await run(process.execPath, [script, 'start', '--port', '0', '--data-dir', dataDir], { env });
+    assert.match(stdout, /CRM-sized data set of seed 7/);
+    const { url, caFile } = JSON.parse(fs.readFileSync(path.join(dataDir, 'stand-in.json'), 'utf8'));
+    const ca = fs.readFileSync(caFile);
+    const at = (method, route, options = {}) => request(method, route.startsWith('https://') ? route : `${url}${route}`, { ca, ...options });
+    assert.deepEqual((await at('GET', '/__stand-in/health')).json().dataSet, { name: 'crm', seed: 7 });
+
+    const signedIn = await at('POST', '/connect/token', {
+      headers: { ...BASIC, 'Content-Type': 'application/x-www-form-urlencoded' },
+      body: form({ username: USER, password: PASSWORD, grant_type: 'password', scope: 'read write offline_access' }),
+    });
+    const token = signedIn.json();
+    const ask = async (operationName, variables) => {
+      const response = await at('POST', '/graphql', {
+        headers: { Authorization: sessionToken(token), 'Content-Type': 'application/json' },
+        body: JSON.stringify({ operationName, query: documents[operationName], variables }),
+      });
+      assert.equal(response.status, 200, response.text);
+      const answer = response.json();
+      assert.equal(answer.errors, undefined, JSON.stringify(answer.errors));
+      return Object.values(answer.data)[0];
+    };
+    const hits = await ask('QuickSearchCandidates', { searchText: 'engineer', offset: 3000, limit: 50 });
+    assert.ok(hits.total > 3050, `${hits.total} hits`);
+    assert.equal(hits.items.length, 50);
+
+    const withAvatar = hits.items.find((hit) => hit.avatarUrl);
+    assert.equal((await at('GET', withAvatar.avatarUrl)).status, 200, 'a made record\'s avatar');
+    const { projectedAttachments: [cv] } = await ask('CandidateDocuments', { id: hits.items[0].entityId, offset: 0, limit: 10 });
+    const download = await at('GET', cv.fileUrl, { headers: { Authorization: `Bearer2 ${token.access_token}` } });
+    assert.equal(download.status, 200, `${cv.fileUrl}: ${download.text}`);
+    assert.equal(download.headers['content-type'], cv.fileType);
+    assert.equal((await at('GET', cv.fileUrl.replace('_CV.', '_Other.'), { headers: { Authorization: `Bearer2 ${token.access_token}` } })).status, 404);
+
+    assert.equal((await at('POST', '/__stand-in/reset')).status, 200);
+    assert.deepEqual((await at('GET', '/__stand-in/health')).json().dataSet, { name: 'crm', seed: 7 }, 'a reset makes the same data set again');
+    await run(process.execPath, [script, 'stop', '--data-dir', dataDir]);
+  } finally {
+    await run(process.execPath, [script, 'stop', '--data-dir', dataDir]).catch(() => {});
     fs.rmSync(dataDir, { recursive: true, force: true });
   }
 });

@@ -29,13 +29,18 @@ export function parseLocalDay(text) {
   return day;
 }
 
+/** A local clock time a number of days from today, as ISO-8601 UTC text. */
+export function localTime(today, days, hours = 0, minutes = 0) {
+  const day = addDays(today, days);
+  day.setHours(hours, minutes, 0, 0);
+  return day.toISOString();
+}
+
 /** "@<days>d[HH:MM]" relative to today as ISO-8601 UTC text, or null for other text. */
 export function resolveRelativeDate(text, today) {
   const match = RELATIVE_DATE.exec(text);
   if (!match) return null;
-  const day = addDays(today, Number(match[1]));
-  if (match[2] !== undefined) day.setHours(Number(match[2]), Number(match[3]), 0, 0);
-  return day.toISOString();
+  return match[2] === undefined ? addDays(today, Number(match[1])).toISOString() : localTime(today, Number(match[1]), Number(match[2]), Number(match[3]));
 }
 
 /** Milliseconds of an ISO-8601 instant, or NaN when the text is no date-time. */
@@ -49,17 +54,29 @@ export function checkTimeZone(timeZone) {
   new Intl.DateTimeFormat('en-US', { timeZone });
 }
 
+const formatters = new Map();
+
+/** The formatter of a time zone's calendar fields, made once for each zone. */
+function formatterOf(timeZone) {
+  let formatter = formatters.get(timeZone);
+  if (!formatter) {
+    formatter = new Intl.DateTimeFormat('en-US', {
+      timeZone,
+      hourCycle: 'h23',
+      year: 'numeric',
+      month: '2-digit',
+      day: '2-digit',
+      hour: '2-digit',
+      minute: '2-digit',
+      second: '2-digit',
+    });
+    formatters.set(timeZone, formatter);
+  }
+  return formatter;
+}
+
 function zoneParts(ms, timeZone) {
-  const parts = new Intl.DateTimeFormat('en-US', {
-    timeZone,
-    hourCycle: 'h23',
-    year: 'numeric',
-    month: '2-digit',
-    day: '2-digit',
-    hour: '2-digit',
-    minute: '2-digit',
-    second: '2-digit',
-  }).formatToParts(new Date(ms));
+  const parts = formatterOf(timeZone).formatToParts(new Date(ms));
   const value = (type) => Number(parts.find((part) => part.type === type).value);
   return {
     year: value('year'),

@@ -4,15 +4,108 @@
 
 import zlib from 'node:zlib';
 
-const CONTENT_TYPES = {
-  pdf: 'application/pdf',
-  txt: 'text/plain; charset=utf-8',
-  rtf: 'application/rtf',
-  png: 'image/png',
-};
+/**
+ * The file types the service accepts for upload, grouped as its help page
+ * lists them: each extension (lower case, as it must be written) with the
+ * media type that a document of that type carries as its "fileType", and
+ * what a person calls such a file.
+ */
+export const DOCUMENT_TYPES = [
+  {
+    group: 'PDF and fixed-layout documents',
+    types: {
+      pdf: ['application/pdf', 'PDF document'],
+      xps: ['application/vnd.ms-xpsdocument', 'XPS document'],
+    },
+  },
+  {
+    group: 'Text and word-processing documents',
+    types: {
+      doc: ['application/msword', 'Word 97–2003 document'],
+      docx: ['application/vnd.openxmlformats-officedocument.wordprocessingml.document', 'Word document'],
+      rtf: ['application/rtf', 'Rich Text document'],
+      txt: ['text/plain', 'Plain text'],
+      xml: ['application/xml', 'XML document'],
+      odt: ['application/vnd.oasis.opendocument.text', 'OpenDocument text'],
+      ott: ['application/vnd.oasis.opendocument.text-template', 'OpenDocument text template'],
+      odf: ['application/vnd.oasis.opendocument.formula', 'OpenDocument formula'],
+      sxw: ['application/vnd.sun.xml.writer', 'OpenOffice.org 1 text'],
+      stw: ['application/vnd.sun.xml.writer.template', 'OpenOffice.org 1 text template'],
+      sxg: ['application/vnd.sun.xml.writer.global', 'OpenOffice.org 1 master document'],
+      stm: ['text/html', 'Web page with server-side includes'],
+      wpd: ['application/vnd.wordperfect', 'WordPerfect document'],
+      wpf: ['application/vnd.wordperfect', 'WordPerfect form'],
+      wri: ['application/x-mswrite', 'Windows Write document'],
+      ws: ['application/x-wordstar', 'WordStar document'],
+      sam: ['application/vnd.lotus-wordpro', 'Ami Pro document'],
+    },
+  },
+  {
+    group: 'Spreadsheets',
+    types: {
+      xls: ['application/vnd.ms-excel', 'Excel 97–2003 workbook'],
+      xlsx: ['application/vnd.openxmlformats-officedocument.spreadsheetml.sheet', 'Excel workbook'],
+      csv: ['text/csv', 'Comma-separated values'],
+      ods: ['application/vnd.oasis.opendocument.spreadsheet', 'OpenDocument spreadsheet'],
+      ots: ['application/vnd.oasis.opendocument.spreadsheet-template', 'OpenDocument spreadsheet template'],
+      sxc: ['application/vnd.sun.xml.calc', 'OpenOffice.org 1 spreadsheet'],
+      stc: ['application/vnd.sun.xml.calc.template', 'OpenOffice.org 1 spreadsheet template'],
+      wks: ['application/vnd.ms-works', 'Works or Lotus 1-2-3 spreadsheet'],
+    },
+  },
+  {
+    group: 'Presentations and drawings',
+    types: {
+      ppt: ['application/vnd.ms-powerpoint', 'PowerPoint 97–2003 presentation'],
+      pptx: ['application/vnd.openxmlformats-officedocument.presentationml.presentation', 'PowerPoint presentation'],
+      odp: ['application/vnd.oasis.opendocument.presentation', 'OpenDocument presentation'],
+      otp: ['application/vnd.oasis.opendocument.presentation-template', 'OpenDocument presentation template'],
+      sxi: ['application/vnd.sun.xml.impress', 'OpenOffice.org 1 presentation'],
+      sti: ['application/vnd.sun.xml.impress.template', 'OpenOffice.org 1 presentation template'],
+      odg: ['application/vnd.oasis.opendocument.graphics', 'OpenDocument drawing'],
+      otg: ['application/vnd.oasis.opendocument.graphics-template', 'OpenDocument drawing template'],
+      sxd: ['application/vnd.sun.xml.draw', 'OpenOffice.org 1 drawing'],
+    },
+  },
+  {
+    group: 'Images',
+    types: {
+      jpg: ['image/jpeg', 'JPEG image'],
+      png: ['image/png', 'PNG image'],
+      gif: ['image/gif', 'GIF image'],
+    },
+  },
+  {
+    group: 'E-mail messages',
+    types: {
+      eml: ['message/rfc822', 'E-mail message'],
+      msg: ['application/vnd.ms-outlook', 'Outlook message'],
+      mbx: ['application/mbox', 'Mailbox'],
+    },
+  },
+  { group: 'Archives', types: { zip: ['application/zip', 'ZIP archive'] } },
+];
 
-export function contentType(fileType) {
-  return CONTENT_TYPES[fileType] ?? 'application/octet-stream';
+/** The largest file the service accepts for upload: 25 MB of 1,048,576 bytes. */
+export const UPLOAD_LIMIT_BYTES = 25 * 1024 * 1024;
+
+const MEDIA_TYPES = Object.fromEntries(DOCUMENT_TYPES.flatMap(({ types }) => Object.entries(types).map(([name, [type]]) => [name, type])));
+
+/** The extension of a file name after its last dot, in lower case; "" when it has none. */
+export function extension(fileName) {
+  const dot = fileName.lastIndexOf('.');
+  return dot < 0 ? '' : fileName.slice(dot + 1).toLowerCase();
+}
+
+/** The media type of a document by its file name, "application/octet-stream" for an unknown extension. */
+export function mediaType(fileName) {
+  return MEDIA_TYPES[extension(fileName)] ?? 'application/octet-stream';
+}
+
+/** The Content-Type of a download: the media type, with the character set of a text. */
+export function contentType(fileName) {
+  const type = mediaType(fileName);
+  return type.startsWith('text/') ? `${type}; charset=utf-8` : type;
 }
 
 /** A one-page PDF showing the given lines of text. */
@@ -91,13 +184,16 @@ export function avatarImage(seed, size = 64) {
 /** The body of an attachment in its own format, or as a PDF rendering. */
 export function documentBody(attachment, asPdf) {
   const lines = [attachment.fileName, `Category: ${attachment.category}`, `Document ${attachment.id}, a sample from the stand-in service.`];
-  if (asPdf || attachment.fileType === 'pdf') return { type: contentType('pdf'), body: pdfDocument(lines) };
-  switch (attachment.fileType) {
+  if (asPdf) return { type: 'application/pdf', body: pdfDocument(lines) };
+  const type = contentType(attachment.fileName);
+  switch (extension(attachment.fileName)) {
+    case 'pdf':
+      return { type, body: pdfDocument(lines) };
     case 'png':
-      return { type: contentType('png'), body: avatarImage(attachment.fileName, 256) };
+      return { type, body: avatarImage(attachment.fileName, 256) };
     case 'rtf':
-      return { type: contentType('rtf'), body: Buffer.from(`{\\rtf1\\ansi ${lines.join('\\par ')}}`) };
+      return { type, body: Buffer.from(`{\\rtf1\\ansi ${lines.join('\\par ')}}`) };
     default:
-      return { type: contentType(attachment.fileType), body: Buffer.from(`${lines.join('\n')}\n`) };
+      return { type, body: Buffer.from(`${lines.join('\n')}\n`) };
   }
 }

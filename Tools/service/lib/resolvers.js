@@ -3,7 +3,7 @@
 
 import { GraphQLError } from 'graphql';
 import { checkTimeZone, dayIn, formatDay, instant, midnightIn, nextDay } from './dates.js';
-import { page } from './views.js';
+import { page, pageOfLists } from './views.js';
 
 function badInput(message) {
   return new GraphQLError(message, { extensions: { code: 'BAD_USER_INPUT' } });
@@ -13,15 +13,8 @@ function notFound(kind, id) {
   return new GraphQLError(`${kind} ${id} was not found`, { extensions: { code: 'NOT_FOUND' } });
 }
 
-/** True when every word of the query is part of one of the texts (case-insensitive). */
-function matches(query, ...texts) {
-  const haystack = texts.filter(Boolean).join(' ').toLowerCase();
-  return query
-    .toLowerCase()
-    .split(/\s+/)
-    .filter(Boolean)
-    .every((word) => haystack.includes(word));
-}
+/** The lower-case words of a search text. */
+const wordsOf = (text) => text.toLowerCase().split(/\s+/).filter(Boolean);
 
 const values = (map) => [...map.values()];
 
@@ -44,61 +37,108 @@ function currentUser(_, __, { store, views, user }) {
   };
 }
 
-/** Candidates whose skills, skill tags, role or title take up the keywords, leaving out one job's candidates. */
+/** Each row's text for a search, in lower case, kept until the next reset. */
+function searchTexts(store, name, table, textsOf) {
+  return store.cached(`${name} texts`, () => table.rows().map((row) => textsOf(row, store).filter(Boolean).join(' ').toLowerCase()));
+}
+
+/**
+ * The rows of a table whose text takes up every word of a search (each word
+ * part of one of the texts, case-insensitive), in table order. The rows found
+ * are recalled for the searches made last, so that paging through them scans once.
+ */
+function rowsMatching(store, name, table, textsOf, searchText) {
+  const words = wordsOf(searchText);
+  if (words.length === 0) return table.rows();
+  return store.recall(`${name}: ${words.join(' ')}`, () => {
+    const texts = searchTexts(store, name, table, textsOf);
+    return table.rows().filter((_, index) => words.every((word) => texts[index].includes(word)));
+  });
+}
+
+// What the quick searches look in, by record kind.
+const SEARCHES = {
+  CANDIDATE: ['candidates', (c) => [c.firstName, c.lastName, c.email, c.employerName, c.jobTitle, c.role]],
+  CONTACT: ['contacts', (c, store) => [c.firstName, c.lastName, c.email, c.role, store.companies.row(c.companyId)?.name]],
+  COMPANY: ['companies', (c) => [c.name, c.legalName, c.address?.city]],
+  JOB: ['jobs', (j, store) => [j.title, store.companies.row(j.companyId)?.name]],
+  OPPORTUNITY: ['opportunities', (o) => [o.name]],
+};
+
+/** The lower-case terms that a candidate's keywords are looked for in: role, title, skill tags and skills. */
+function keywordTerms(candidate) {
+  return [
+    candidate.role,
+    candidate.jobTitle,
+    ...(candidate.careerUpdate?.skillTags ?? []),
+    ...(candidate.skillCategories ?? []).flatMap((category) =>
+      (category.subcategories ?? []).flatMap((sub) => (sub.skills ?? []).map((skill) => skill.name)),
+    ),
+  ].map((term) => term.toLowerCase());
+}
+
+/**
+ * The candidates' keyword terms: each different lower-case term with the
+ * positions (in the candidates' rows) of the candidates that have it. Far
+ * fewer terms than candidates exist, so a keyword is looked for in the terms.
+ */
+function keywordIndex(store) {
+  return store.cached('keyword terms', () => {
+    const index = new Map();
+    store.candidates.rows().forEach((candidate, position) => {
+      for (const term of new Set(keywordTerms(candidate))) {
+        if (!index.has(term)) index.set(term, []);
+        index.get(term).push(position);
+      }
+    });
+    return index;
+  });
+}
+
+/** The positions, in order, that at least `least` of the lists hold (each list in order, without repeats). */
+function positionsIn(lists, least, size) {
+  if (lists.length === 1 && least === 1) return lists[0];
+  const counts = new Uint32Array(size);
+  for (const list of lists) for (const position of list) counts[position] += 1;
+  const found = [];
+  for (let position = 0; position < size; position++) if (counts[position] >= least) found.push(position);
+  return found;
+}
+
+/** Positions of the candidates with a term that takes up the keyword. */
+function candidatesWithKeyword(store, keyword) {
+  const wanted = keyword.toLowerCase();
+  return store.recall(`keyword: ${wanted}`, () => {
+    const lists = [...keywordIndex(store)].filter(([term]) => term.includes(wanted)).map(([, positions]) => positions);
+    return lists.length ? positionsIn(lists, 1, store.candidates.size) : [];
+  });
+}
+
+/** Candidates whose skills, skill tags, role or title take up the keywords, leaving out one job's candidates: their rows, in table order. */
 function candidatesForKeywords(store, { keywords, matchAll, excludingJobId }) {
   if (keywords.length === 0) return [];
-  const onJob = new Set(
-    [...values(store.applications), ...values(store.placements)]
-      .filter((record) => record.jobId === excludingJobId)
-      .map((record) => record.candidateId),
-  );
-  return values(store.candidates).filter((candidate) => {
-    if (onJob.has(candidate.id)) return false;
-    const terms = [
-      candidate.role,
-      candidate.jobTitle,
-      ...(candidate.careerUpdate.skillTags ?? []),
-      ...(candidate.skillCategories ?? []).flatMap((category) =>
-        (category.subcategories ?? []).flatMap((sub) => (sub.skills ?? []).map((skill) => skill.name)),
-      ),
-    ].map((term) => term.toLowerCase());
-    const has = (keyword) => terms.some((term) => term.includes(keyword.toLowerCase()));
-    return matchAll ? keywords.every(has) : keywords.some(has);
+  return store.recall(`keywords: ${JSON.stringify([keywords, matchAll, excludingJobId])}`, () => {
+    const onJob = new Set(
+      ['applications', 'placements'].flatMap((kind) => (store.rowsBy(kind, 'jobId').get(excludingJobId) ?? []).map((record) => record.candidateId)),
+    );
+    const lists = [...new Set(keywords.map((keyword) => keyword.toLowerCase()))].map((keyword) => candidatesWithKeyword(store, keyword));
+    const positions = positionsIn(lists, matchAll ? lists.length : 1, store.candidates.size);
+    const rows = store.candidates.rows();
+    return positions.map((position) => rows[position]).filter((candidate) => !onJob.has(candidate.id));
   });
 }
 
 function quickSearch(kinds) {
   return (_, { searchText, offset, limit }, { store, views }) => {
-    const hits = [];
-    if (kinds.includes('CANDIDATE')) {
-      for (const c of values(store.candidates)) {
-        if (matches(searchText, c.firstName, c.lastName, c.email, c.employerName, c.jobTitle, c.role)) {
-          hits.push(views.searchRecord('CANDIDATE', c));
-        }
-      }
-    }
-    if (kinds.includes('CONTACT')) {
-      for (const c of values(store.contacts)) {
-        const company = store.companies.get(c.companyId);
-        if (matches(searchText, c.firstName, c.lastName, c.email, c.role, company?.name)) hits.push(views.searchRecord('CONTACT', c));
-      }
-    }
-    if (kinds.includes('COMPANY')) {
-      for (const c of values(store.companies)) {
-        if (matches(searchText, c.name, c.legalName, c.address?.city)) hits.push(views.searchRecord('COMPANY', c));
-      }
-    }
-    if (kinds.includes('JOB')) {
-      for (const j of values(store.jobs)) {
-        if (matches(searchText, j.title, store.companies.get(j.companyId)?.name)) hits.push(views.searchRecord('JOB', j));
-      }
-    }
-    if (kinds.includes('OPPORTUNITY')) {
-      for (const o of values(store.opportunities)) {
-        if (matches(searchText, o.name)) hits.push(views.searchRecord('OPPORTUNITY', o));
-      }
-    }
-    return page(hits, { offset, limit });
+    const found = kinds.map((kind) => {
+      const [name, textsOf] = SEARCHES[kind];
+      return rowsMatching(store, kind, store[name], textsOf, searchText);
+    });
+    const result = pageOfLists(found, { offset, limit });
+    return {
+      ...result,
+      items: result.items.map(([index, row]) => views.searchRecord(kinds[index], store[SEARCHES[kinds[index]][0]].get(row.id))),
+    };
   };
 }
 
@@ -112,7 +152,11 @@ function userTasksByDateRange(_, args, { store, views, user }) {
   const { start, end } = rangeOf(args);
   const overdue = instant(args.overdue);
   const showOverdue = args.includeOverdue && start <= overdue && overdue < end;
-  const startOf = (task) => (task.startAt ? instant(task.startAt) : Number.NaN);
+  const starts = new Map();
+  const startOf = (task) => {
+    if (!starts.has(task)) starts.set(task, task.startAt ? instant(task.startAt) : Number.NaN);
+    return starts.get(task);
+  };
   const selected = values(store.tasks).filter((task) => {
     if (!task.assigneeIds.includes(user.id)) return false;
     if (task.isCompleted && !args.includeCompleted) return false;
@@ -189,13 +233,39 @@ function detail(collection, kind, build) {
   };
 }
 
-function lookup(collection, fields, build) {
+// What the look-ups by name look in, by collection.
+const LOOKUPS = {
+  candidates: ['firstName', 'lastName'],
+  contacts: ['firstName', 'lastName'],
+  companies: ['name'],
+  jobs: ['title'],
+};
+
+const lookupTexts = (collection) => (row) => LOOKUPS[collection].map((field) => row[field]);
+
+function lookup(collection, build) {
   return (_, args, { store, views }) => {
-    const text = args.name ?? args.title;
-    const found = values(store[collection]).filter((record) => matches(text, ...fields.map((field) => record[field])));
+    const found = rowsMatching(store, `${collection} by name`, store[collection], lookupTexts(collection), args.name ?? args.title);
     const result = page(found, args);
-    return { ...result, items: result.items.map((record) => build(views, record)) };
+    return { ...result, items: result.items.map((row) => build(views, store[collection].get(row.id))) };
   };
+}
+
+/**
+ * The steps that make the indexes the queries use, to run one by one while
+ * the stand-in is idle after a start or a reset, so that no request waits
+ * for them on a large data set.
+ */
+export function indexSteps(store) {
+  return [
+    ...Object.entries(SEARCHES).map(([kind, [name, textsOf]]) => () => searchTexts(store, kind, store[name], textsOf)),
+    ...Object.keys(LOOKUPS).map((collection) => () => searchTexts(store, `${collection} by name`, store[collection], lookupTexts(collection))),
+    () => keywordIndex(store),
+    () => store.rowsBy('applications', 'jobId'),
+    () => store.rowsBy('applications', 'candidateId'),
+    () => store.rowsBy('placements', 'jobId'),
+    () => store.rowsBy('companies', 'parentId'),
+  ];
 }
 
 const Query = {
@@ -210,12 +280,12 @@ const Query = {
   },
   candidatesByKeyword(_, args, { store, views }) {
     const result = page(candidatesForKeywords(store, args), args);
-    return { ...result, items: result.items.map((candidate) => views.candidate(candidate)) };
+    return { ...result, items: result.items.map((row) => views.candidate(store.candidates.get(row.id))) };
   },
-  candidatesByName: lookup('candidates', ['firstName', 'lastName'], (views, record) => views.candidate(record)),
-  contactsByName: lookup('contacts', ['firstName', 'lastName'], (views, record) => views.contact(record)),
-  companiesByName: lookup('companies', ['name'], (views, record) => views.company(record)),
-  jobsByTitle: lookup('jobs', ['title'], (views, record) => views.job(record)),
+  candidatesByName: lookup('candidates', (views, record) => views.candidate(record)),
+  contactsByName: lookup('contacts', (views, record) => views.contact(record)),
+  companiesByName: lookup('companies', (views, record) => views.company(record)),
+  jobsByTitle: lookup('jobs', (views, record) => views.job(record)),
   quickSearchAll: quickSearch(['CANDIDATE', 'CONTACT', 'COMPANY', 'JOB', 'OPPORTUNITY']),
   quickSearchCandidates: quickSearch(['CANDIDATE']),
   quickSearchCompanies: quickSearch(['COMPANY']),

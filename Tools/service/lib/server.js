@@ -1,20 +1,19 @@
 // The stand-in's HTTPS server: the token endpoint, the e-mailed sign-in link,
-// GraphQL, document and avatar downloads, injected faults and the admin
-// endpoints under /__stand-in/.
+// GraphQL, document and avatar downloads, help pages, injected faults and the
+// admin endpoints under /__stand-in/.
 
 import fs from 'node:fs';
 import https from 'node:https';
 import path from 'node:path';
-import { execute, parse, validate } from 'graphql';
 import { checkSignInLinkRequest, OAuthError, Sessions, splitAuthorization } from './auth.js';
+import { createStore } from './data-sets.js';
 import { formatDay, localDay, startOfDay } from './dates.js';
+import { Executor } from './executor.js';
 import { FAULT_HEADER, FaultError, FaultRules, parseFault } from './faults.js';
-import { avatarImage, contentType, documentBody } from './files.js';
-import { attachResolvers } from './resolvers.js';
-import { createSchema } from './schema.js';
-import { movedImageTarget, SampleStore } from './store.js';
+import { avatarImage, documentBody } from './files.js';
+import { helpPage } from './help.js';
+import { movedImageTarget } from './store.js';
 import { ensureCertificates } from './tls.js';
-import { RecordViews } from './views.js';
 
 const MAX_BODY_BYTES = 1024 * 1024;
 const JOURNAL_SIZE = 500;
@@ -88,20 +87,20 @@ function maskedForm(body) {
  * @param {number} [options.port] port, 0 for any free one
  * @param {Date} [options.today] the day relative sample dates count from
  * @param {number} [options.tokenLifetime] access token lifetime in seconds
+ * @param {number|null} [options.crmSeed] serve the CRM-sized data set made from this seed instead of the sample data
  * @param {() => void} [options.onShutdown] called after the admin shutdown request closed the server
  */
 export async function startStandIn(options) {
-  const { dataDir, host = '127.0.0.1', port = 8443, today = new Date(), tokenLifetime = 3600, onShutdown = () => {} } = options;
+  const { dataDir, host = '127.0.0.1', port = 8443, today = new Date(), tokenLifetime = 3600, crmSeed = null, onShutdown = () => {} } = options;
   if (!LOOPBACK_HOSTS.has(host)) {
     throw new Error(`The stand-in listens on loopback addresses only (${[...LOOPBACK_HOSTS].join(', ')}), not on "${host}"`);
   }
   const { caFile, certFile, keyFile } = ensureCertificates(dataDir);
-  const schema = attachResolvers(createSchema());
   const sessions = new Sessions({ tokenLifetime, file: path.join(dataDir, 'sessions.json') });
   const faults = new FaultRules();
   const journal = [];
   let store;
-  let views;
+  let executor;
   let base;
 
   const server = https.createServer({ key: fs.readFileSync(keyFile), cert: fs.readFileSync(certFile) });
@@ -109,6 +108,11 @@ export async function startStandIn(options) {
   function record(entry) {
     journal.push(entry);
     if (journal.length > JOURNAL_SIZE) journal.shift();
+  }
+
+  function makeIndexes() {
+    const started = performance.now();
+    executor.makeIndexes().then(() => console.log(`Indexes of the data made in ${Math.round(performance.now() - started)} ms`));
   }
 
   function closeServer() {
@@ -130,7 +134,7 @@ export async function startStandIn(options) {
     };
     switch (`${req.method} ${route}`) {
       case 'GET /health':
-        return sendJson(res, 200, { status: 'ok', url: base, caFile, today: formatDay(localDay(store.today)) });
+        return sendJson(res, 200, { status: 'ok', url: base, caFile, today: formatDay(localDay(store.today)), dataSet: store.dataSet });
       case 'GET /faults':
         return sendJson(res, 200, faults.list());
       case 'POST /faults': {
@@ -147,6 +151,7 @@ export async function startStandIn(options) {
         return sendJson(res, 200, []);
       case 'POST /reset':
         store.reset();
+        makeIndexes();
         faults.clear();
         journal.length = 0;
         return sendJson(res, 200, { status: 'reset' });
@@ -225,23 +230,11 @@ export async function startStandIn(options) {
     const request = parseJsonBody(body);
     if (typeof request?.query !== 'string') throw new HttpError(400, 'The body needs the operation text in "query"');
     const requestError = (errors) => sendJson(res, 400, { errors });
-    let document;
-    try {
-      document = parse(request.query);
-    } catch (error) {
-      return requestError([error.toJSON()]);
-    }
-    const invalid = validate(schema, document);
-    if (invalid.length) return requestError(invalid.map((error) => error.toJSON()));
+    const { document, errors: refused } = executor.prepare(request.query);
+    if (refused) return requestError(refused.map((error) => error.toJSON()));
     const injected = { message: 'Injected fault', extensions: { code: 'INJECTED_FAULT' } };
     if (fault?.errors === 'without-data') return sendJson(res, 200, { errors: [injected] });
-    const result = await execute({
-      schema,
-      document,
-      variableValues: request.variables ?? undefined,
-      operationName: request.operationName ?? undefined,
-      contextValue: { store, views, user },
-    });
+    const result = await executor.execute(document, { variables: request.variables, operationName: request.operationName, user });
     if (!('data' in result)) return requestError(result.errors.map((error) => error.toJSON()));
     const answer = { data: result.data };
     const errors = [...(result.errors ?? []).map((error) => error.toJSON()), ...(fault?.errors === 'with-data' ? [injected] : [])];
@@ -266,7 +259,7 @@ export async function startStandIn(options) {
     } catch {
       throw new HttpError(400, 'The path is not valid percent-encoded text');
     }
-    const attachment = store.documents.get(filePath);
+    const attachment = store.document(filePath);
     if (attachment) {
       if (attachment.version === 'v1') requireFileAccess(req, 'Bearer2');
       if (attachment.version === 'v2') requireFileAccess(req, 'Bearer');
@@ -275,13 +268,22 @@ export async function startStandIn(options) {
       const fileName = asPdf ? attachment.fileName.replace(/(\.[^.]*)?$/, '.pdf') : attachment.fileName;
       return sendBytes(res, 200, type, body, { 'Content-Disposition': `attachment; filename*=UTF-8''${encodeURIComponent(fileName)}` });
     }
-    if (store.images.has(filePath)) {
+    if (store.hasImage(filePath)) {
       const target = movedImageTarget(filePath);
       if (target) return sendJson(res, 302, { location: base + target }, { Location: base + target });
       if (filePath.startsWith('/v2/')) requireFileAccess(req, 'Bearer');
-      return sendBytes(res, 200, contentType('png'), avatarImage(filePath));
+      return sendBytes(res, 200, 'image/png', avatarImage(filePath));
     }
     throw new HttpError(404, `Nothing is served at ${url.pathname}`);
+  }
+
+  // ---------------------------------------------------------- help pages
+
+  function help(req, res, url) {
+    requireMethod(req, 'GET', 'HEAD');
+    const page = helpPage(url.pathname);
+    if (!page) throw new HttpError(404, `No help page at ${url.pathname}`);
+    return sendBytes(res, 200, 'text/html; charset=utf-8', page, { 'Cache-Control': 'public, max-age=3600' });
   }
 
   // ---------------------------------------------------------- faults and routing
@@ -348,7 +350,7 @@ export async function startStandIn(options) {
       case '/graphql':
         return graphql(req, res, body, fault);
       default:
-        return download(req, res, url);
+        return url.pathname.startsWith('/help/') ? help(req, res, url) : download(req, res, url);
     }
   }
 
@@ -372,8 +374,9 @@ export async function startStandIn(options) {
   });
   const address = server.address();
   base = `https://${address.family === 'IPv6' ? `[${address.address}]` : address.address}:${address.port}`;
-  store = new SampleStore({ today: startOfDay(today), base });
-  views = new RecordViews(store);
+  store = createStore({ today: startOfDay(today), base, crmSeed });
+  executor = new Executor(store);
+  makeIndexes();
 
   return { url: base, port: address.port, caFile, store, close: closeServer };
 }

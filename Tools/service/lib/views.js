@@ -10,12 +10,29 @@ function fullName(person) {
   return [person.firstName, person.lastName].filter(Boolean).join(' ');
 }
 
-/** One page of a list: the items from offset, at most limit of them. */
-export function page(items, { offset, limit }) {
+function checkPage({ offset, limit }) {
   if (offset < 0 || limit < 0) {
     throw new GraphQLError('offset and limit must not be negative', { extensions: { code: 'BAD_USER_INPUT' } });
   }
+}
+
+/** One page of a list: the items from offset, at most limit of them, and how many the list holds. */
+export function page(items, { offset, limit }) {
+  checkPage({ offset, limit });
   return { items: items.slice(offset, offset + limit), offset, limit, total: items.length };
+}
+
+/** One page of several lists read one after the other, without joining them: each item as [index of its list, item]. */
+export function pageOfLists(lists, { offset, limit }) {
+  checkPage({ offset, limit });
+  const items = [];
+  let start = 0;
+  lists.forEach((list, index) => {
+    const from = Math.max(offset - start, 0);
+    for (let at = from; at < list.length && items.length < limit; at++) items.push([index, list[at]]);
+    start += list.length;
+  });
+  return { items, offset, limit, total: start };
 }
 
 function activityOf(store, id) {
@@ -72,8 +89,8 @@ export class RecordViews {
     const { store } = this;
     const ownsJob = (job) => job.ownerId === userId || (job.recruiterIds ?? []).includes(userId);
     const placementsIn = ({ start, end }) =>
-      [...store.placements.values()].filter((placement) => {
-        const job = store.jobs.get(placement.jobId);
+      store.placements.rows().filter((placement) => {
+        const job = store.jobs.row(placement.jobId);
         const placedAt = instant(placement.placedAt);
         return job && ownsJob(job) && placedAt >= instant(start) && placedAt < instant(end);
       });
@@ -87,10 +104,10 @@ export class RecordViews {
             instant(interview.startAt) < instant(end),
         ).length,
       }),
-      openJobs: { quantity: [...store.jobs.values()].filter((job) => ownsJob(job) && job.jobStatus?.isActive).length },
+      openJobs: { quantity: store.jobs.rows().filter((job) => ownsJob(job) && job.jobStatus?.isActive).length },
       placementsByDateRange: (range) => ({ quantity: placementsIn(range).length }),
       pendingRequisitions: {
-        quantity: [...store.jobs.values()].filter((job) => job.jobStatus?.name === 'Pending approval').length,
+        quantity: store.jobs.rows().filter((job) => job.jobStatus?.name === 'Pending approval').length,
       },
     };
   }
@@ -260,9 +277,9 @@ export class RecordViews {
       owner: this.recruiter(company.ownerId),
       recruiters: this.recruiters(company.recruiterIds),
       folders: this.folders(company.folderIds),
-      projectedSubsidiaryCompanies: [...store.companies.values()]
-        .filter((other) => other.parentId === company.id)
-        .map((other) => this.company(other)),
+      projectedSubsidiaryCompanies: (store.rowsBy('companies', 'parentId').get(company.id) ?? []).map((other) =>
+        this.company(store.companies.get(other.id)),
+      ),
       projectedParentCompany: this.company(store.companies.get(company.parentId)),
       projectedPrimaryContact: this.contact(store.contacts.get(company.primaryContactId)),
       projectedTermsAttachment: terms ? this.attachment(terms) : null,
@@ -314,8 +331,8 @@ export class RecordViews {
       currencyCode: '',
     };
     const status = (value) => ({ status: value?.name ?? '', isStatusActive: value?.isActive ?? false });
-    const applications = (matches) => {
-      const all = [...store.applications.values()].filter(matches);
+    const applications = (field) => {
+      const all = store.rowsBy('applications', field).get(record.id) ?? [];
       const lastWeek = store.today.getTime() - 7 * 24 * 3600 * 1000;
       return {
         applicationCount: all.length,
@@ -338,7 +355,7 @@ export class RecordViews {
           ...status(record.candidateStatus),
           avatarUrl: record.avatarUrl,
           resumeUrl: this.resumeUrl(record),
-          ...applications((application) => application.candidateId === record.id),
+          ...applications('candidateId'),
         };
       case 'CONTACT': {
         const contact = this.contact(record);
@@ -388,7 +405,7 @@ export class RecordViews {
           ...place(record.workplaceAddress ?? company?.address),
           ...status(record.jobStatus),
           avatarUrl: company?.avatarUrl ?? '',
-          ...applications((application) => application.jobId === record.id),
+          ...applications('jobId'),
           estimatedFee: record.fee?.estimatedTotal ?? 0,
           currencyCode: record.fee?.currencyCode ?? record.salary?.currencyCode ?? '',
         };

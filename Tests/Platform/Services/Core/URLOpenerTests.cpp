@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
@@ -215,9 +216,12 @@ TEST_F(XdgURLOpenerTest, AnswersFromTheDesktopsHandlersLearntInTheBackground) {
   EXPECT_TRUE(urls.canOpenURL(url("TEL://0400123456")));
   EXPECT_FALSE(urls.canOpenURL(url("sms://0400123456")));
   EXPECT_FALSE(urls.canOpenURL(url("file:///etc/passwd")));
+  // The mail app's scheme is the mail client's: no desktop handles message:.
+  std::set<std::string> desktopSchemes = URLOpener::allowedSchemes();
+  desktopSchemes.erase("message");
   ASSERT_TRUE(eventually([&] {
     const auto queries = desktop.read(&GatedHandlers::queries);
-    return std::set<std::string>(queries.begin(), queries.end()) == URLOpener::allowedSchemes() &&
+    return std::set<std::string>(queries.begin(), queries.end()) == desktopSchemes &&
            desktop.read(&GatedHandlers::ended) == queries.size();
   }));
 
@@ -235,6 +239,45 @@ TEST_F(XdgURLOpenerTest, AnswersFromTheDesktopsHandlersLearntInTheBackground) {
   // A question before any query asks about its scheme there and then.
   XdgURLOpener failing("false", noHandlers);
   EXPECT_FALSE(failing.canOpenURL(url("tel://0400123456")));
+}
+
+// The phone's URLs as a desktop reads them: the mail app is there when a
+// mail client handles mailto:, and calls and texts go over as tel: and sms:.
+TEST_F(XdgURLOpenerTest, SpeaksToTheDesktopInItsOwnForms) {
+  std::mutex mutex;
+  std::vector<std::string> asked;
+  auto handlers = [&](std::set<std::string> installed) {
+    return [&, installed](const std::string& scheme) {
+      std::lock_guard lock(mutex);
+      asked.push_back(scheme);
+      return installed.count(scheme) > 0;
+    };
+  };
+  EXPECT_TRUE(XdgURLOpener("false", handlers({"mailto"})).canOpenURL(url("message://")));
+  EXPECT_FALSE(XdgURLOpener("false", handlers({"message"})).canOpenURL(url("message://")));
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "message"), 0);
+
+  fs::path opener = script("open", "printf '%s\\n' \"$1\" >> '" + (folder / "args").string() + "'");
+  XdgURLOpener urls(opener.string(), noHandlers);
+  const std::pair<const char*, const char*> cases[] = {
+      {"tel://+447700900301", "tel:+447700900301"},
+      {"TEL://0400123456", "tel:0400123456"},
+      {"tel:0400123456", "tel:0400123456"},
+      {"sms://0400123456?body=Hi", "sms:0400123456?body=Hi"},
+      {"message://", "mailto:"},
+      {"mailto:ann@example.com?subject=&body=", "mailto:ann@example.com?subject=&body="},
+      {"https://example.com/a", "https://example.com/a"},
+  };
+  std::string expected;
+  int answers = 0;
+  for (const auto& [given, handed] : cases) {
+    // One at a time, so the file keeps their order.
+    const int before = answers;
+    urls.open(url(given), [&](bool) { ++answers; });
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return answers > before; })) << given;
+    expected += std::string(handed) + "\n";
+  }
+  EXPECT_EQ(recorded("args"), expected);
 }
 
 // The desktop's own records: an application in the user's folder, made the
