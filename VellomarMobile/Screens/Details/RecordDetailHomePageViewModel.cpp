@@ -67,6 +67,19 @@ void RecordDetailHomePageViewModel::fillRecruiters(
   card.recruiters = viewModelBuilder()->createMultiAvatarViewModel(configurations);
 }
 
+void RecordDetailHomePageViewModel::appendFolders(
+    std::vector<std::shared_ptr<DetailTextCellViewModel>>& cards,
+    const std::optional<std::vector<Folder>>& folders) {
+  auto added = viewModelBuilder()->createDetailFoldersViewModel(folders);
+  cards.insert(cards.end(), added.begin(), added.end());
+}
+
+std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>>
+RecordDetailHomePageViewModel::customFieldsCards(
+    const std::optional<std::vector<CustomField>>& fields) {
+  return viewModelBuilder()->createDetailCustomFieldsViewModel(fields);
+}
+
 std::shared_ptr<CompanyDetailViewModel> RecordDetailHomePageViewModel::linkedCompanyScreen(
     const std::optional<ProjectedCompany>& company) {
   if (!company) return nullptr;

@@ -17,6 +17,8 @@
 #include "VellomarMobile/Models/Contacts/ProjectedContact.h"
 #include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Models/Shared/CustomField.h"
+#include "VellomarMobile/Models/Shared/Folder.h"
 #include "VellomarMobile/Models/Shared/Recruiter.h"
 
 class SearchesItemViewModel;
@@ -179,6 +181,18 @@ class RecordDetailHomePageViewModel
   // without a list.
   void fillRecruiters(DetailRecruitersCellViewModel& card,
                       const std::optional<std::vector<Recruiter>>& recruiters);
+  // The cards every record fills the one way: a card a folder added to
+  // the folder cards, the other details card and the recruiters' avatars.
+  template <class Record, class Cards>
+  void fillSharedCards(const Record& record, Cards& rows) {
+    appendFolders(rows.foldersViewModel, record.folders);
+    rows.customFieldsViewModel = customFieldsCards(record.customFields);
+    fillRecruiters(*rows.recruitersViewModel, record.recruiters);
+  }
+  void appendFolders(std::vector<std::shared_ptr<DetailTextCellViewModel>>& cards,
+                     const std::optional<std::vector<Folder>>& folders);
+  std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> customFieldsCards(
+      const std::optional<std::vector<CustomField>>& fields);
   // The record screens of a company or contact the record links to,
   // presented by this tab; none without one.
   std::shared_ptr<CompanyDetailViewModel> linkedCompanyScreen(
@@ -284,6 +298,7 @@ class RecordDetailHome : public RecordDetailHomePage<State> {
     if (record_) configuration_ = emptyConfiguration();
     record_ = record;
     fill(record, configuration_);
+    this->fillSharedCards(record, configuration_);
     this->updateState();
   }
 

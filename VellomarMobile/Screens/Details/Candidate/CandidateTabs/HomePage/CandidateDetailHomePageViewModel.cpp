@@ -89,16 +89,12 @@ void CandidateDetailHomePageViewModel::fill(const Candidate& candidate, Configur
     rows.idealPositionViewModel->text = candidate.idealEmployment->role;
     if (user) fillIdealEmployment(*candidate.idealEmployment);
   }
-  auto folders = builder->createDetailFoldersViewModel(candidate.folders);
-  rows.foldersViewModel.insert(rows.foldersViewModel.end(), folders.begin(), folders.end());
   if (candidate.skillCategories && !candidate.skillCategories->empty()) {
     rows.skillsViewModel->text = viewTitle;
     skillCategories = *candidate.skillCategories;
   }
   if (!candidate.suitability.preferences.empty()) rows.suitabilityViewModel->text = viewTitle;
-  fillRecruiters(*rows.recruitersViewModel, candidate.recruiters);
   rows.sourceViewModel->text = candidate.source;
-  rows.customFieldsViewModel = builder->createDetailCustomFieldsViewModel(candidate.customFields);
   rows.noticeViewModel->text = candidate.availability ? candidate.availability->displayValue() : "";
   if (candidate.availableDate) {
     rows.availabilityViewModel->text = candidateMediumDate(*candidate.availableDate);

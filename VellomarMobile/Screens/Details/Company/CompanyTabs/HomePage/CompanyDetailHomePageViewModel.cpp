@@ -39,7 +39,6 @@ CompanyDetailHomeConfiguration CompanyDetailHomePageViewModel::emptyConfiguratio
 }
 
 void CompanyDetailHomePageViewModel::fill(const Company& company, Configuration& rows) {
-  const auto builder = viewModelBuilder();
   const auto activeTapped = activeTextHandler();
   name = company.name;
   rows.summaryViewModel->text = company.summary;
@@ -75,14 +74,10 @@ void CompanyDetailHomePageViewModel::fill(const Company& company, Configuration&
   rows.websiteViewModel->text = company.website;
   rows.websiteViewModel->activeTextTapped = activeTapped;
   rows.socialViewModel->updateSocialValue(company.social);
-  rows.customFieldsViewModel = builder->createDetailCustomFieldsViewModel(company.customFields);
-  auto folders = builder->createDetailFoldersViewModel(company.folders);
-  rows.foldersViewModel.insert(rows.foldersViewModel.end(), folders.begin(), folders.end());
   rows.ownerViewModel->text = company.owner ? Formattable::fullName(*company.owner) : "";
   if (company.termsAttachment) {
     rows.companyTermsViewModel->text = Translatable::localized("detailcellview-view-title");
   }
-  fillRecruiters(*rows.recruitersViewModel, company.recruiters);
 }
 
 // MARK: Sections

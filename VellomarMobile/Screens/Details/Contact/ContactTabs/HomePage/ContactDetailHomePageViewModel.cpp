@@ -58,16 +58,12 @@ void ContactDetailHomePageViewModel::fill(const Contact& contact, Configuration&
   rows.socialViewModel->updateSocialValue(contact.social);
   rows.companyViewModel->text = contact.company ? contact.company->name : "";
   rows.positionViewModel->text = contact.role;
-  auto folders = builder->createDetailFoldersViewModel(contact.folders);
-  rows.foldersViewModel.insert(rows.foldersViewModel.end(), folders.begin(), folders.end());
   rows.candidateViewModel = builder->createDetailCandidateRecordViewModel(contact.candidate);
   rows.hiringManagerPortalViewModel =
       builder->createDetailHiringManagerPortalViewModel(contact.isInvitedToHiringManager);
   rows.reportsToViewModel->text =
       contact.reportsTo ? Formattable::fullName(*contact.reportsTo) : "";
-  rows.customFieldsViewModel = builder->createDetailCustomFieldsViewModel(contact.customFields);
   rows.ownerViewModel->text = contact.owner ? Formattable::fullName(*contact.owner) : "";
-  fillRecruiters(*rows.recruitersViewModel, contact.recruiters);
 }
 
 // MARK: Sections

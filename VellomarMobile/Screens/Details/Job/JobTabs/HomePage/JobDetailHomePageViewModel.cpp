@@ -61,9 +61,7 @@ void JobDetailHomePageViewModel::fill(const Job& job, Configuration& rows) {
   const auto builder = viewModelBuilder();
   title = job.title;
   rows.summaryViewModel->text = job.description;
-  rows.customFieldsViewModel = builder->createDetailCustomFieldsViewModel(job.customFields);
   rows.ownerViewModel->text = job.owner ? Formattable::fullName(*job.owner) : "";
-  fillRecruiters(*rows.recruitersViewModel, job.recruiters);
   rows.workPlaceViewModel->text = job.workplaceAddress ? job.workplaceAddress->full() : "";
   showAddressInMaps(*rows.workPlaceViewModel);
 
@@ -102,8 +100,6 @@ void JobDetailHomePageViewModel::fill(const Job& job, Configuration& rows) {
   }
   rows.evaluationViewModel->text =
       job.interviewEvaluationTemplate ? job.interviewEvaluationTemplate->name : "";
-  auto folders = builder->createDetailFoldersViewModel(job.folders);
-  rows.foldersViewModel.insert(rows.foldersViewModel.end(), folders.begin(), folders.end());
 }
 
 void JobDetailHomePageViewModel::fillSkills(const Job& job) {
