@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailOpener.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailOpener.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 

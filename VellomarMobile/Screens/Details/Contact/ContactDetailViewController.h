@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailOpener.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 

@@ -13,6 +13,7 @@
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Controls/UIKit/SelectionButtons.h"
+#include "VellomarMobile/Screens/Details/Documents/AddDocumentOpener.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewModel.h"
 
 // The add-document form's title bar: Cancel, the title over the subtitle

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "VellomarMobile/Screens/Details/Job/JobDetailOpener.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 

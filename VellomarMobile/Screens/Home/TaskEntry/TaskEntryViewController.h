@@ -16,6 +16,7 @@
 #include "VellomarMobile/Controls/UIKit/SoundVisualizer.h"
 #include "VellomarMobile/Screens/Home/Pickers/TaskPickerViewControllers.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/RecordSelectedView.h"
+#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryOpener.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
 
 // Hears of a task the editor saved: the task detail screen, which opened

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompliance/DetailComplianceOpener.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompliance/DetailComplianceTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompliance/DetailComplianceViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"

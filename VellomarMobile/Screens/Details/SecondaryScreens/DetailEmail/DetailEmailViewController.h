@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailEmail/DetailEmailOpener.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailEmail/DetailEmailTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
 

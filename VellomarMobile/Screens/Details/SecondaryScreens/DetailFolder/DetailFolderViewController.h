@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Platform/UI/UIView.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailFolder/DetailFolderOpener.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailFolder/DetailFolderTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
 

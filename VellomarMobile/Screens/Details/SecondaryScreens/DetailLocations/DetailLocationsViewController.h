@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsOpener.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/LocationCells.h"

@@ -6,6 +6,7 @@
 #include "Platform/UI/UIStackView.h"
 #include "Platform/WebKit/WKWebView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryOpener.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryTitleBarView.h"
 
 // The summary screen of a record: the summary's HTML in a web view under

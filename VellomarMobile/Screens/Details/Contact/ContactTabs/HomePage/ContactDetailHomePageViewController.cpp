@@ -1,7 +1,7 @@
 #include "VellomarMobile/Screens/Details/Contact/ContactTabs/HomePage/ContactDetailHomePageViewController.h"
 
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailOpener.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailOpener.h"
 #include "VellomarMobile/Screens/Details/RecordDetailSharedScreens.h"
 
 ContactDetailHomePageViewController::Screens ContactDetailHomePageViewController::childScreens()
