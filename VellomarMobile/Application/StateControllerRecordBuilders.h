@@ -6,7 +6,7 @@
 #include "VellomarMobile/Application/StateController.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
-#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 // What the record screens' builders share; included by those builders only.
 

@@ -1,7 +1,7 @@
 #include "VellomarMobile/Application/StateController.h"
 #include "VellomarMobile/Controls/UIKit/SelectorItemCell.h"
 #include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
-#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 std::shared_ptr<SelectorItemViewModel> StateController::createSelectorItemViewModel(
     const SelectableItem& item, SelectorItemType selectorItemType) {

@@ -5,8 +5,9 @@
 class UIViewController;
 
 // How one screen opens another without reading the other's whole
-// controller. A screen that others open has a small opener header next to
-// its controller, which specialises `ScreenOpener` for it:
+// controller. A screen that others open has a small opener header under
+// Screens/Shared/Openers, which every screen folder may read and which reads
+// no screen, and which specialises `ScreenOpener` for it:
 //
 //   class CompanyDetailViewController;
 //   class CompanyDetailViewModel;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailOpener.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/CandidateDetailOpener.h"
 
 class CandidateDetailHomePageViewController;
 class CandidateDetailNotesPageViewController;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailOpener.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
 
 class CompanyDetailHomePageViewController;
 class CompanyDetailNotesPageViewController;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailOpener.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/ContactDetailOpener.h"
 
 class ContactDetailHomePageViewController;
 class ContactDetailNotesPageViewController;

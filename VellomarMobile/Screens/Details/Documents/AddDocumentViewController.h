@@ -13,8 +13,8 @@
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Controls/UIKit/SelectionButtons.h"
-#include "VellomarMobile/Screens/Details/Documents/AddDocumentOpener.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewModel.h"
+#include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
 
 // The add-document form's title bar: Cancel, the title over the subtitle
 // (the record's name), and Upload. No operation of the service takes a

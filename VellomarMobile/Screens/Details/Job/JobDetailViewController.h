@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "VellomarMobile/Screens/Details/Job/JobDetailOpener.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/JobDetailOpener.h"
 
 class JobDetailHomePageViewController;
 class JobDetailNotesPageViewController;

@@ -6,11 +6,11 @@
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailOpener.h"
 #include "VellomarMobile/Screens/Details/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailOpener.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailOpener.h"
-#include "VellomarMobile/Screens/Details/Job/JobDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/CandidateDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/ContactDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/JobDetailOpener.h"
 
 // MARK: Title bar
 

@@ -16,8 +16,8 @@
 #include "VellomarMobile/Controls/UIKit/SoundVisualizer.h"
 #include "VellomarMobile/Screens/Home/Pickers/TaskPickerViewControllers.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/RecordSelectedView.h"
-#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryOpener.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
+#include "VellomarMobile/Screens/Shared/Openers/TaskEntryOpener.h"
 
 // Hears of a task the editor saved: the task detail screen, which opened
 // the editor, shows it.

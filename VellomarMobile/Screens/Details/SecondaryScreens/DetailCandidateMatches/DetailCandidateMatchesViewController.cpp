@@ -11,7 +11,7 @@
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/CandidateDetailOpener.h"
 
 void DetailCandidateMatchesViewController::viewDidLoad() {
   DetailSecondaryOpeningViewController::viewDidLoad();

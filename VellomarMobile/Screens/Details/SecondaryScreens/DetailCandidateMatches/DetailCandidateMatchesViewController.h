@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCandidateMatches/DetailCandidateMatchesOpener.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCandidateMatches/DetailCandidateMatchesTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCandidateMatches/DetailCandidateMatchesViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailCandidateMatchesOpener.h"
 
 // The candidate matches screen of a job: under "<count> matching
 // candidates" (the job's count), one card per candidate loaded so far,

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCustomFields/DetailCustomFieldsOpener.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCustomFields/DetailCustomFieldsTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailCustomFieldsOpener.h"
 
 class DetailCustomFieldViewModel;
 

@@ -12,7 +12,7 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/LocationCells.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"
 
 void DetailLocationsViewController::viewDidLoad() {
   DetailSecondaryOpeningViewController::viewDidLoad();

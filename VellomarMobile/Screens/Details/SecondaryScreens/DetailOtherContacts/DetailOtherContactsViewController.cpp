@@ -8,7 +8,7 @@
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/ContactDetailOpener.h"
 
 void DetailOtherContactsViewController::viewDidLoad() {
   DetailSecondaryOpeningViewController::viewDidLoad();

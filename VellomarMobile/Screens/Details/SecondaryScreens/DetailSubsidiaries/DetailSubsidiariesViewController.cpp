@@ -10,7 +10,7 @@
 #include "VellomarMobile/Controls/SwiftUI/ViewExtensions.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
 
 void DetailSubsidiariesViewController::viewDidLoad() {
   DetailSecondaryOpeningViewController::viewDidLoad();

@@ -6,9 +6,9 @@
 
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSubsidiaries/DetailSubsidiariesOpener.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSubsidiaries/DetailSubsidiariesTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSubsidiaries/DetailSubsidiariesViewModel.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailSubsidiariesOpener.h"
 
 // The subsidiaries screen of a company: one row per subsidiary (its name
 // and "View") on one card under "Corporate"; a tapped row pushes that

@@ -8,7 +8,7 @@
 #include "VellomarMobile/Controls/SwiftUI/SectionTitleView.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
 
 void DetailSuitabilityViewController::viewDidLoad() {
   DetailSecondaryViewController::viewDidLoad();

@@ -1,12 +1,12 @@
 #include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewController.h"
 
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailOpener.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailOpener.h"
 #include "VellomarMobile/Screens/Details/RecordDetailSharedScreens.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompanyTerms/DetailCompanyTermsOpener.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsOpener.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneOpener.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSubsidiaries/DetailSubsidiariesOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/ContactDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailCompanyTermsOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailLocationsOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailSubsidiariesOpener.h"
 
 CompanyDetailHomePageViewController::Screens CompanyDetailHomePageViewController::childScreens()
     const {

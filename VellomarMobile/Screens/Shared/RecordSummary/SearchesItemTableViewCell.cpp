@@ -1,4 +1,4 @@
-#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemTableViewCell.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemTableViewCell.h"
 
 #include <utility>
 

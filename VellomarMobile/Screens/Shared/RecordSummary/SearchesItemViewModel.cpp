@@ -1,9 +1,9 @@
-#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 #include <utility>
 
 #include "VellomarMobile/Foundation/Formattable.h"
-#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemTableViewCell.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemTableViewCell.h"
 
 using VellomarAPI::SearchRecordType;
 
