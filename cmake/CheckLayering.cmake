@@ -1,20 +1,21 @@
 # The layering check, run by CTest as a script:
-#   cmake -DSOURCE_DIR=<root> -DLAYERS=<a,b,...> -DSHELL_REGEX=<regex> -P CheckLayering.cmake
+#   cmake -DSOURCE_DIR=<root> -DLAYERS=<a,b,...> -P CheckLayering.cmake
 # LAYERS are the source folders lowest first (the top CMakeLists.txt's
-# VELLOMAR_LAYERS, joined by commas). A library's source or header may include
-# headers of its own layer and of the layers below it, never of a layer above
-# it. The files of VellomarMobile/Application that match SHELL_REGEX form the
-# application shell, a layer of their own just under VellomarMobile/App. The
-# tests under Tests/<layer> are held to their layer's place as well, but for
-# the screen tests, which build the composition root.
-# Fails with one line per include that points upwards.
+# VELLOMAR_LAYERS, joined by commas); a file belongs to the deepest layer
+# folder that holds it, so VellomarMobile/Application/Shell is a layer of its
+# own above VellomarMobile/Application. A library's source or header may
+# include headers of its own layer and of the layers below it, never of a
+# layer above it. The tests under Tests/<layer> are held to their layer's
+# place as well, but for the application's and the screens' tests, which
+# build the composition root and so stand at the shell's place.
+# The folders directly under VellomarMobile/Screens include one another in
+# one direction only: no two of them, directly or through others, include
+# each other.
+# Fails with one line per include that points upwards and one per cycle.
 
+cmake_policy(SET CMP0057 NEW)
 string(REPLACE "," ";" layers "${LAYERS}")
-list(FIND layers "VellomarMobile/App" app_rank)
-if(app_rank LESS 0)
-  list(LENGTH layers app_rank)
-endif()
-list(INSERT layers ${app_rank} "VellomarMobile/Application (shell)")
+list(FIND layers "VellomarMobile/Application/Shell" shell_rank)
 
 # The rank of the layer a path (from the project root) belongs to, or -1.
 function(layering_rank path out)
@@ -24,23 +25,18 @@ function(layering_rank path out)
     set(path_in_layer "${CMAKE_MATCH_1}")
   endif()
   set(index 0)
+  set(matched 0)
   foreach(layer IN LISTS layers)
     string(LENGTH "${layer}/" length)
     string(SUBSTRING "${path_in_layer}" 0 ${length} prefix)
-    if(prefix STREQUAL "${layer}/")
+    if(prefix STREQUAL "${layer}/" AND length GREATER matched)
       set(rank ${index})
+      set(matched ${length})
     endif()
     math(EXPR index "${index} + 1")
   endforeach()
-  if(path MATCHES "^Tests/VellomarMobile/Screens/")
-    # Screen tests drive their screens through the real composition root.
-    list(FIND layers "VellomarMobile/Application (shell)" rank)
-  endif()
-  if(path_in_layer MATCHES "^VellomarMobile/Application/")
-    # The application's tests cover both libraries; its shell files sit on top.
-    if(path MATCHES "^Tests/" OR "/${path_in_layer}" MATCHES "${SHELL_REGEX}")
-      list(FIND layers "VellomarMobile/Application (shell)" rank)
-    endif()
+  if(path MATCHES "^Tests/VellomarMobile/(Screens|Application)/")
+    set(rank ${shell_rank})
   endif()
   set(${out} ${rank} PARENT_SCOPE)
 endfunction()
@@ -73,8 +69,50 @@ foreach(file IN LISTS files)
   endforeach()
 endforeach()
 
+# The include cycles between the folders under VellomarMobile/Screens: each
+# folder's set of folders it reaches through includes must leave out itself.
+set(screen_folders)
+foreach(file IN LISTS files)
+  if(NOT file MATCHES "^VellomarMobile/Screens/([^/]+)/")
+    continue()
+  endif()
+  set(folder "${CMAKE_MATCH_1}")
+  list(APPEND screen_folders "${folder}")
+  file(STRINGS "${SOURCE_DIR}/${file}" includes
+       REGEX "^[ \t]*#[ \t]*include[ \t]*\"VellomarMobile/Screens/[^/\"]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE ".*\"VellomarMobile/Screens/([^/\"]+)/.*" "\\1" target "${line}")
+    if(NOT target STREQUAL folder)
+      list(APPEND "reads_${folder}" "${target}")
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES screen_folders)
+foreach(folder IN LISTS screen_folders)
+  if(reads_${folder})
+    list(REMOVE_DUPLICATES reads_${folder})
+  endif()
+endforeach()
+foreach(folder IN LISTS screen_folders)
+  set(reached ${reads_${folder}})
+  set(queue ${reached})
+  while(queue)
+    list(POP_FRONT queue next)
+    foreach(further IN LISTS reads_${next})
+      if(NOT further IN_LIST reached)
+        list(APPEND reached "${further}")
+        list(APPEND queue "${further}")
+      endif()
+    endforeach()
+  endwhile()
+  if(folder IN_LIST reached)
+    message("VellomarMobile/Screens/${folder}: includes reach back to it through ${reads_${folder}}")
+    math(EXPR violations "${violations} + 1")
+  endif()
+endforeach()
+
 list(LENGTH files checked)
 if(violations GREATER 0)
-  message(FATAL_ERROR "${violations} include(s) point to a layer above the including file")
+  message(FATAL_ERROR "${violations} include(s) point to a layer above the including file or close a cycle")
 endif()
 message(STATUS "${checked} files include headers of their own layer or below only")

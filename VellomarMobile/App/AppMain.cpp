@@ -12,8 +12,8 @@
 #include "Platform/WebKit/WKWebView.h"
 #include "Platform/Window/DesktopWindowHost.h"
 #include "VellomarMobile/App/AppOptions.h"
-#include "VellomarMobile/Application/AppDelegate.h"
-#include "VellomarMobile/Application/SceneDelegate.h"
+#include "VellomarMobile/Application/Shell/AppDelegate.h"
+#include "VellomarMobile/Application/Shell/SceneDelegate.h"
 #include "VellomarMobile/Configuration/WebViewText.h"
 #include "VellomarMobile/Networking/APISettings.h"
 

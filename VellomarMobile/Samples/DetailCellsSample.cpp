@@ -10,7 +10,7 @@
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UITableView.h"
-#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/Fonts.h"

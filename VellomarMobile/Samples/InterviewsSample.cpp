@@ -18,7 +18,7 @@
 #include "Platform/UI/UISearchBar.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"

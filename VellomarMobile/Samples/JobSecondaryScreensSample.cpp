@@ -5,7 +5,7 @@
 
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIStackView.h"
-#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"

@@ -9,7 +9,7 @@
 #include "Platform/UI/UIImageView.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIViewControllerTransitioning.h"
-#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Platform/DeclarativeUI/UIHostingController.h"
-#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"
 #include "VellomarMobile/Screens/Selector/SelectorViewPreviews.h"
 

@@ -4,9 +4,9 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Foundation/URLOpener.h"
-#include "VellomarMobile/Application/RootViewController.h"
-#include "VellomarMobile/Application/RootViewModel.h"
-#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Application/Shell/RootViewController.h"
+#include "VellomarMobile/Application/Shell/RootViewModel.h"
+#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"

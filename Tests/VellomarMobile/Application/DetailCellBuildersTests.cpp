@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
-#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModelContainer.h"
 #include "VellomarMobile/Foundation/Translatable.h"

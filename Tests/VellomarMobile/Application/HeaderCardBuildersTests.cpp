@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Platform/Dispatch/RunLoop.h"
-#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarViewModel.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Platform/Reactive/Scheduler.h"
-#include "VellomarMobile/Application/RootState.h"
-#include "VellomarMobile/Application/RootViewModel.h"
-#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Application/Shell/RootState.h"
+#include "VellomarMobile/Application/Shell/RootViewModel.h"
+#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/API/DocumentController.h"
 #include "VellomarMobile/Controllers/API/ImageController.h"

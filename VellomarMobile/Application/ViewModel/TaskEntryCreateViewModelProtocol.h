@@ -2,6 +2,7 @@
 
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 
 // How a record screen creates a task about its record: the task editor in
 // create mode, with the record as the task's primary record (and the signed-

@@ -9,7 +9,7 @@
 
 #include "Platform/UI/UINavigationController.h"
 #include "Platform/UI/UIViewController.h"
-#include "VellomarMobile/Controls/UIKit/BindableViewController.h"
+#include "VellomarMobile/Controls/UIKit/ScreenOpener.h"
 
 // How a screen opens its child screens, the one way every record tab and
 // secondary screen does it: a display state names the screen to push and
@@ -20,7 +20,7 @@
 template <class Controller, class Model>
 std::shared_ptr<UIViewController> screenOver(const std::shared_ptr<Model>& model) {
   if (!model) return nullptr;
-  return makeViewController<Controller>(model);
+  return openScreen<Controller>(model);
 }
 
 // Pushes the child screen, animated, on the host's navigation controller;

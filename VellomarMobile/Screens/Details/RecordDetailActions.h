@@ -7,7 +7,7 @@
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Models/Shared/FloatingActionType.h"
-#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 // What a record screen and its secondary screens do with the record's
 // floating actions and the add-document menu: create task and the menu's

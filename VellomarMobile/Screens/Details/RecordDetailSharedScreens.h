@@ -4,10 +4,10 @@
 
 #include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCustomFields/DetailCustomFieldsViewController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailEmail/DetailEmailViewController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailFolder/DetailFolderViewController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailCustomFieldsOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailEmailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailFolderOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailSummaryOpener.h"
 
 // The screens of a Details tab (`Screens`, see RecordDetailHomePageViewController):
 // its own, then those every tab opens from the cards they share, for the

@@ -11,12 +11,12 @@
 #include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardView.h"
 #include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhoto/DetailPhotoViewController.h"
-#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/TaskEntryOpener.h"
 
 // A record screen (see RecordDetailViewModel): the record's header card
 // over its tabs, the record title bar in the navigation bar, the Call bar

@@ -6,7 +6,7 @@
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"
-#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 RecordDetailViewModel::RecordDetailViewModel(
     PageDependencies dependencies, std::shared_ptr<SearchesItemViewModel> searchItem,

@@ -8,7 +8,7 @@
 
 #include "Platform/Reactive/Reactive.h"
 #include "Platform/Services/MonitoringAgent.h"
-#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/AnalyticsController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"

@@ -7,7 +7,7 @@
 
 #include "Platform/Services/MonitoringAgent.h"
 #include "ServiceTest.h"
-#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/AnalyticsController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"

@@ -17,3 +17,8 @@ const std::shared_ptr<CandidateDetailResumePageViewController>&
 CandidateDetailViewController::applicationsController() {
   return tab(applicationsController_, viewModel->applicationsViewModel);
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<CandidateDetailViewController>::open(
+    const std::shared_ptr<CandidateDetailViewModel>& viewModel) {
+  return makeViewController<CandidateDetailViewController>(viewModel);
+}

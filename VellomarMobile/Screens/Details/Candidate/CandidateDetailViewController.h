@@ -5,6 +5,7 @@
 
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/CandidateDetailOpener.h"
 
 class CandidateDetailHomePageViewController;
 class CandidateDetailNotesPageViewController;

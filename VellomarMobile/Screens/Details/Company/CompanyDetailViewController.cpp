@@ -12,3 +12,8 @@ std::vector<std::string> CompanyDetailViewController::tabTitleKeys() const {
 CompanyDetailViewController::Controllers CompanyDetailViewController::controllers() {
   return {homeController(), notesController(), documentsController()};
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<CompanyDetailViewController>::open(
+    const std::shared_ptr<CompanyDetailViewModel>& viewModel) {
+  return makeViewController<CompanyDetailViewController>(viewModel);
+}

@@ -5,6 +5,7 @@
 
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
 
 class CompanyDetailHomePageViewController;
 class CompanyDetailNotesPageViewController;

@@ -12,3 +12,8 @@ std::vector<std::string> ContactDetailViewController::tabTitleKeys() const {
 ContactDetailViewController::Controllers ContactDetailViewController::controllers() {
   return {homeController(), notesController(), documentsController()};
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<ContactDetailViewController>::open(
+    const std::shared_ptr<ContactDetailViewModel>& viewModel) {
+  return makeViewController<ContactDetailViewController>(viewModel);
+}

@@ -5,6 +5,7 @@
 
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/ContactDetailOpener.h"
 
 class ContactDetailHomePageViewController;
 class ContactDetailNotesPageViewController;

@@ -370,3 +370,8 @@ void AddDocumentViewController::reloadPreview() {
 void AddDocumentViewController::showAddDocumentViewController(const URL& fileURL) {
   viewModel->updateNewFileURL(fileURL);
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<AddDocumentViewController>::open(
+    const std::shared_ptr<AddDocumentViewModel>& viewModel) {
+  return makeViewController<AddDocumentViewController>(viewModel);
+}

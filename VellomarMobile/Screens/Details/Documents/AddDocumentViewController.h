@@ -14,6 +14,7 @@
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Controls/UIKit/SelectionButtons.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewModel.h"
+#include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
 
 // The add-document form's title bar: Cancel, the title over the subtitle
 // (the record's name), and Upload. No operation of the service takes a

@@ -9,7 +9,7 @@
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Screens/Details/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
 
 const std::shared_ptr<DetailPageTableView>& DetailDocumentsPageViewController::pageTableView() {
   if (!pageTableView_) {

@@ -11,3 +11,8 @@ std::vector<std::string> JobDetailViewController::tabTitleKeys() const {
 JobDetailViewController::Controllers JobDetailViewController::controllers() {
   return {homeController(), notesController(), documentsController()};
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<JobDetailViewController>::open(
+    const std::shared_ptr<JobDetailViewModel>& viewModel) {
+  return makeViewController<JobDetailViewController>(viewModel);
+}

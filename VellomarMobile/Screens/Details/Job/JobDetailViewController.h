@@ -5,6 +5,7 @@
 
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/JobDetailOpener.h"
 
 class JobDetailHomePageViewController;
 class JobDetailNotesPageViewController;

@@ -7,8 +7,8 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Configuration/ViewStyling.h"
 #include "VellomarMobile/Controls/SwiftUI/SectionTitleView.h"
-#include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
-#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/TaskEntryOpener.h"
 
 namespace DetailSecondaryScreens {
 

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "VellomarMobile/Controls/UIKit/ImageActionSheet/MenuImageActionSheet.h"
-#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 DetailSecondaryViewModel::DetailSecondaryViewModel(
     PageDependencies dependencies, std::string subtitle,

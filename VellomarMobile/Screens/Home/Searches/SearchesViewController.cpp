@@ -6,11 +6,11 @@
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 #include "VellomarMobile/Screens/Details/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/CandidateDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/ContactDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/JobDetailOpener.h"
 
 // MARK: Title bar
 

@@ -609,3 +609,8 @@ void TaskEntryViewController::updateSelectedTaskRecordItems(
 void TaskEntryViewController::didRemoveRecord(std::int64_t recordId, TaskRecordType recordType) {
   viewModel->didRemoveRecord(recordId, recordType);
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<TaskEntryViewController>::open(
+    const std::shared_ptr<TaskEntryViewModel>& viewModel) {
+  return makeViewController<TaskEntryViewController>(viewModel);
+}

@@ -17,6 +17,7 @@
 #include "VellomarMobile/Screens/Home/Pickers/TaskPickerViewControllers.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/RecordSelectedView.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
+#include "VellomarMobile/Screens/Shared/Openers/TaskEntryOpener.h"
 
 // Hears of a task the editor saved: the task detail screen, which opened
 // the editor, shows it.

@@ -9,7 +9,7 @@
 #include "Platform/Reactive/Reactive.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/Application/StateController.h"
+#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Models/Interviews/InterviewItem.h"

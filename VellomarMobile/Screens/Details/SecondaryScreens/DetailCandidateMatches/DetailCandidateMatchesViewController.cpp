@@ -11,7 +11,7 @@
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/CandidateDetailOpener.h"
 
 void DetailCandidateMatchesViewController::viewDidLoad() {
   DetailSecondaryOpeningViewController::viewDidLoad();
@@ -96,4 +96,9 @@ AnyView DetailCandidateMatchesView::Content::body() const {
       .background(DeclarativeColors::backgroundSecondary())
       .clipped()
       .ignoresSafeArea(SafeAreaRegions::all(), EdgeSet::bottom());
+}
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailCandidateMatchesViewController>::open(
+    const std::shared_ptr<DetailCandidateMatchesViewModel>& viewModel) {
+  return makeViewController<DetailCandidateMatchesViewController>(viewModel);
 }

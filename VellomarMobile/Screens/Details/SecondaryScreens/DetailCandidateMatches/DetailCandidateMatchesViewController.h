@@ -10,6 +10,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCandidateMatches/DetailCandidateMatchesTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCandidateMatches/DetailCandidateMatchesViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailCandidateMatchesOpener.h"
 
 // The candidate matches screen of a job: under "<count> matching
 // candidates" (the job's count), one card per candidate loaded so far,

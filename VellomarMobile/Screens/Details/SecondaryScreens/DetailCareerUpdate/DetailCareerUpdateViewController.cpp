@@ -112,3 +112,8 @@ AnyView DetailCareerEducationSection::body() const {
   return VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
                 {SectionTitleView(localized("careerupdateview-section-education-title")), cards});
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailCareerUpdateViewController>::open(
+    const std::shared_ptr<DetailCareerUpdateViewModel>& viewModel) {
+  return makeViewController<DetailCareerUpdateViewController>(viewModel);
+}

@@ -9,6 +9,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailCareerUpdateOpener.h"
 
 // The candidate's career update screen: one card with the invitation, the
 // profile status and when it changed, the profile video (only with a

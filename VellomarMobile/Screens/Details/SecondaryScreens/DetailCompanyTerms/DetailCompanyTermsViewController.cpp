@@ -87,3 +87,8 @@ void DetailCompanyTermsViewController::didFailProvisionalNavigation(WKWebView&, 
                                                                     const WKError&) {
   progressView()->stopAnimating();
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailCompanyTermsViewController>::open(
+    const std::shared_ptr<DetailCompanyTermsViewModel>& viewModel) {
+  return makeViewController<DetailCompanyTermsViewController>(viewModel);
+}

@@ -8,6 +8,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompanyTerms/DetailCompanyTermsTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompanyTerms/DetailCompanyTermsViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailCompanyTermsOpener.h"
 
 // The company terms screen: the terms document in a web view under the
 // title bar, with a spinner 16 points below the title bar while it loads.

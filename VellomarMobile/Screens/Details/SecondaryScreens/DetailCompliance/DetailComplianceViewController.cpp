@@ -64,3 +64,8 @@ AnyView DetailComplianceView::Content::body() const {
   }
   return DetailSecondaryScreens::page(std::move(sections));
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailComplianceViewController>::open(
+    const std::shared_ptr<DetailComplianceViewModel>& viewModel) {
+  return makeViewController<DetailComplianceViewController>(viewModel);
+}

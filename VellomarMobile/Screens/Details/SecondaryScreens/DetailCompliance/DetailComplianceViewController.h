@@ -7,6 +7,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompliance/DetailComplianceTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompliance/DetailComplianceViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailComplianceOpener.h"
 
 // The compliance screen of a job: the required document types, then the
 // required custom fields with their values ("a, b"), each section on one

@@ -43,3 +43,8 @@ AnyView DetailCustomFieldsView::Content::body() const {
   AnyView card = cardView(rows.font(DeclarativeFonts::settingsOptionTitle()));
   return DetailSecondaryScreens::cardPage(sectionTitle, card);
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailCustomFieldsViewController>::open(
+    const std::shared_ptr<DetailCustomFieldsViewModel>& viewModel) {
+  return makeViewController<DetailCustomFieldsViewController>(viewModel);
+}

@@ -75,3 +75,8 @@ AnyView DetailEmailView::Content::body() const {
           .font(DeclarativeFonts::settingsOptionTitle()));
   return DetailSecondaryScreens::cardPage(sectionTitle, card);
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailEmailViewController>::open(
+    const std::shared_ptr<DetailEmailViewModel>& viewModel) {
+  return makeViewController<DetailEmailViewController>(viewModel);
+}

@@ -8,6 +8,7 @@
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailEmail/DetailEmailTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailEmailOpener.h"
 
 // The e-mail screen of a record: the main address and the other addresses
 // on one card under the section title; a tapped address starts the e-mail

@@ -17,3 +17,8 @@ void DetailFolderViewController::viewDidLoad() {
       emptyView_->heightAnchor().constraintEqualToConstant(Sizes::emptyViewHeight),
   });
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailFolderViewController>::open(
+    const std::shared_ptr<DetailFolderViewModel>& viewModel) {
+  return makeViewController<DetailFolderViewController>(viewModel);
+}

@@ -5,6 +5,7 @@
 #include "Platform/UI/UIView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailFolder/DetailFolderTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailFolderOpener.h"
 
 // The folder screen of a record: not available yet, it shows the
 // coming-soon panel below the title bar, with the record's Call bar and

@@ -12,7 +12,7 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/LocationCells.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"
 
 void DetailLocationsViewController::viewDidLoad() {
   DetailSecondaryOpeningViewController::viewDidLoad();
@@ -83,4 +83,9 @@ AnyView SectionContentView::body() const {
   return cardView(VStack({.spacing = 0}, std::move(rows))
                       .foregroundColor(DeclarativeColors::textPrimary())
                       .font(DeclarativeFonts::settingsOptionTitle()));
+}
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailLocationsViewController>::open(
+    const std::shared_ptr<DetailLocationsViewModel>& viewModel) {
+  return makeViewController<DetailLocationsViewController>(viewModel);
 }

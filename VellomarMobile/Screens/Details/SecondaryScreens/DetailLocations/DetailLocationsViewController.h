@@ -10,6 +10,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/LocationCells.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailLocationsOpener.h"
 
 // The locations screen of a company: one section per office, titled with
 // its name ("Location" when it has none), its card holding the address row

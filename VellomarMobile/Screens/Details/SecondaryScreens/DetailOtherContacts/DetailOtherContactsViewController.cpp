@@ -8,7 +8,7 @@
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/ContactDetailOpener.h"
 
 void DetailOtherContactsViewController::viewDidLoad() {
   DetailSecondaryOpeningViewController::viewDidLoad();
@@ -48,4 +48,9 @@ AnyView DetailOtherContactsView::Content::body() const {
   return DetailSecondaryScreens::page(
       {SectionTitleView(Translatable::localized("other-contacts-detailview-section-title")),
        cards});
+}
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailOtherContactsViewController>::open(
+    const std::shared_ptr<DetailOtherContactsViewModel>& viewModel) {
+  return makeViewController<DetailOtherContactsViewController>(viewModel);
 }

@@ -8,6 +8,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailOtherContacts/DetailOtherContactsTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailOtherContacts/DetailOtherContactsViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailOtherContactsOpener.h"
 
 // The other contacts screen of a job: under "Contacts", one card per
 // contact (avatar, name, work, place); a tapped card pushes the contact's

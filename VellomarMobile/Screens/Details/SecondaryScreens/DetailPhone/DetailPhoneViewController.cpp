@@ -49,3 +49,8 @@ AnyView DetailPhoneView::Content::body() const {
           .font(DeclarativeFonts::settingsOptionTitle()));
   return DetailSecondaryScreens::cardPage(sectionTitle, card);
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailPhoneViewController>::open(
+    const std::shared_ptr<DetailPhoneViewModel>& viewModel) {
+  return makeViewController<DetailPhoneViewController>(viewModel);
+}

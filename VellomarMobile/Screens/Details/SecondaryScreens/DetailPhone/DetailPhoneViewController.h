@@ -8,6 +8,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"
 
 // The phone numbers screen of a company or of one office: the Phone and Fax
 // rows on one card under the section title; a tap on the phone number calls

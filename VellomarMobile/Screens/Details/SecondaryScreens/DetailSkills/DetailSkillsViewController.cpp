@@ -187,3 +187,8 @@ AnyView NoSkillsListedView::body() const {
                               .foregroundColor(DeclarativeColors::textSecondary())})
                       .padding(Sizes::spacingM + Sizes::spacingXXXS));
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailSkillsViewController>::open(
+    const std::shared_ptr<DetailSkillsViewModel>& viewModel) {
+  return makeViewController<DetailSkillsViewController>(viewModel);
+}

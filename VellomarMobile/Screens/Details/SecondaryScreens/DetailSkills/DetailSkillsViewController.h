@@ -8,6 +8,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewModel.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailSkillsOpener.h"
 
 // The candidate's skills screen: each category's name in capitals over its
 // subcategories as cards; a card with skills opens and closes on a tap of

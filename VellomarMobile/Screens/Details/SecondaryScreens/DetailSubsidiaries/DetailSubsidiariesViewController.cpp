@@ -10,7 +10,7 @@
 #include "VellomarMobile/Controls/SwiftUI/ViewExtensions.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
 
 void DetailSubsidiariesViewController::viewDidLoad() {
   DetailSecondaryOpeningViewController::viewDidLoad();
@@ -58,4 +58,9 @@ AnyView DetailSubsidiariesView::Content::body() const {
                               .font(DeclarativeFonts::settingsOptionTitle()));
   return DetailSecondaryScreens::cardPage(
       Translatable::localized("detailview-section-corporate-title"), card);
+}
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailSubsidiariesViewController>::open(
+    const std::shared_ptr<DetailSubsidiariesViewModel>& viewModel) {
+  return makeViewController<DetailSubsidiariesViewController>(viewModel);
 }

@@ -8,6 +8,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSubsidiaries/DetailSubsidiariesTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSubsidiaries/DetailSubsidiariesViewModel.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailSubsidiariesOpener.h"
 
 // The subsidiaries screen of a company: one row per subsidiary (its name
 // and "View") on one card under "Corporate"; a tapped row pushes that

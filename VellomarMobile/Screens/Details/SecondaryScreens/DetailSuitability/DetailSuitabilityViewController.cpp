@@ -8,7 +8,7 @@
 #include "VellomarMobile/Controls/SwiftUI/SectionTitleView.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
 
 void DetailSuitabilityViewController::viewDidLoad() {
   DetailSecondaryViewController::viewDidLoad();
@@ -93,4 +93,9 @@ AnyView SectionSuitabilityContentView::body() const {
       localized("detailcellview-comments-title"), preference.comments,
       localized("detailview-detail-suitability-comments-placeholder"), false, true));
   return DetailSecondaryScreens::card(std::move(rows));
+}
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailSuitabilityViewController>::open(
+    const std::shared_ptr<DetailSuitabilityViewModel>& viewModel) {
+  return makeViewController<DetailSuitabilityViewController>(viewModel);
 }

@@ -9,6 +9,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailSuitabilityOpener.h"
 
 // The candidate's suitability screen: the preferences, then the
 // exclusions, each section only when it has entries; one card per entry

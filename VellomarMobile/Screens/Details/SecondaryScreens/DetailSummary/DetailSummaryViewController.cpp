@@ -71,3 +71,8 @@ void DetailSummaryViewController::fitContentSize(CGFloat contentHeight) {
     contentHeightConstraint_->setConstant(contentHeight);
   }
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailSummaryViewController>::open(
+    const std::shared_ptr<DetailSummaryViewModel>& viewModel) {
+  return makeViewController<DetailSummaryViewController>(viewModel);
+}

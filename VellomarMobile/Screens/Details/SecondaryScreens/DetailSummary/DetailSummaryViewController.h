@@ -7,6 +7,7 @@
 #include "Platform/WebKit/WKWebView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryTitleBarView.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailSummaryOpener.h"
 
 // The summary screen of a record: the summary's HTML in a web view under
 // the title bar, with a mobile viewport, the system font and no body

@@ -14,7 +14,7 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Search/SearchRecordList.h"
 #include "VellomarMobile/Models/Search/SearchType.h"
-#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 class CandidateDetailViewModel;
 class CompanyDetailViewModel;

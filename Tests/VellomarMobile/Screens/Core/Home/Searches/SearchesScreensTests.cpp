@@ -12,8 +12,8 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageEmptyView.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageViewController.h"
-#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemTableViewCell.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemTableViewCell.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/HomePage/CandidateDetailHomePageViewController.h"
 
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailSharedScreens.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/ContactDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailCareerUpdateOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailSkillsOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailSuitabilityOpener.h"
 
 CandidateDetailHomePageViewController::Screens CandidateDetailHomePageViewController::childScreens()
     const {

@@ -1,12 +1,12 @@
 #include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewController.h"
 
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailSharedScreens.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompanyTerms/DetailCompanyTermsViewController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsViewController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneViewController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSubsidiaries/DetailSubsidiariesViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/ContactDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailCompanyTermsOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailLocationsOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailSubsidiariesOpener.h"
 
 CompanyDetailHomePageViewController::Screens CompanyDetailHomePageViewController::childScreens()
     const {

@@ -1,8 +1,8 @@
 #include "VellomarMobile/Screens/Details/Contact/ContactTabs/HomePage/ContactDetailHomePageViewController.h"
 
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailSharedScreens.h"
+#include "VellomarMobile/Screens/Shared/Openers/CandidateDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
 
 ContactDetailHomePageViewController::Screens ContactDetailHomePageViewController::childScreens()
     const {

@@ -1,11 +1,11 @@
 #include "VellomarMobile/Screens/Details/Job/JobTabs/HomePage/JobDetailHomePageViewController.h"
 
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailSharedScreens.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCandidateMatches/DetailCandidateMatchesViewController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompliance/DetailComplianceViewController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailOtherContacts/DetailOtherContactsViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/ContactDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailCandidateMatchesOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailComplianceOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailOtherContactsOpener.h"
 
 JobDetailHomePageViewController::Screens JobDetailHomePageViewController::childScreens() const {
   using State = DisplayState;

@@ -13,7 +13,7 @@
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
-#include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesItemViewModel.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 JobDetailHomePageViewModel::JobDetailHomePageViewModel(
     PageDependencies pageDependencies, HomeDependencies dependencies,
