@@ -43,8 +43,9 @@ std::optional<std::size_t> utf8Length(std::string_view text) {
 }
 
 Date anyInstant(FuzzedDataProvider& input) {
-  // About ±300,000 years around 1970.
-  return Date::fromTimeIntervalSince1970(input.ConsumeFloatingPointInRange<double>(-1e13, 1e13));
+  // About ±15,800 years around 1970: well inside the ±34,800 years out to which
+  // the service's date-time text keeps its milliseconds.
+  return Date::fromTimeIntervalSince1970(input.ConsumeFloatingPointInRange<double>(-5e11, 5e11));
 }
 
 // A date the form sends reads back as the instant it holds.
