@@ -42,17 +42,8 @@ std::string RecordDetailHomePageViewModel::personName(const std::string& given,
   return Formattable::fullName(Person{given, family});
 }
 
-void RecordDetailHomePageViewModel::appendFoldersAndRecruiters(
-    std::vector<Section>& sections,
-    const std::vector<std::shared_ptr<DetailTextCellViewModel>>& folders,
-    const std::shared_ptr<DetailItemCellViewModel>& owner,
-    const std::shared_ptr<DetailRecruitersCellViewModel>& recruiters) {
-  using Container = DetailCellViewModelContainer;
-  Section folderRows{"detailview-section-folders-title", {}};
-  appendRows(folderRows.rows, folders, &Container::textCell);
-  sections.push_back(std::move(folderRows));
-  sections.push_back({"detailview-section-recruiters-title",
-                      {Container::itemCell(owner), Container::recruitersCell(recruiters)}});
+std::string RecordDetailHomePageViewModel::ownerName(const std::optional<Owner>& owner) {
+  return owner ? Formattable::fullName(*owner) : "";
 }
 
 void RecordDetailHomePageViewModel::fillRecruiters(
@@ -133,11 +124,17 @@ void RecordDetailHomePageViewModel::updateState() {
 
 // MARK: Taps
 
-std::function<void(DetailActiveItemType, const std::string&)>
-RecordDetailHomePageViewModel::activeTextHandler() {
+void RecordDetailHomePageViewModel::bindTextTap(DetailActiveItemCellViewModel& card) {
   std::weak_ptr<RecordDetailHomePageViewModel> weak = sharedAs<RecordDetailHomePageViewModel>();
-  return [weak](DetailActiveItemType type, const std::string& value) {
+  card.activeTextTapped = [weak](DetailActiveItemType type, const std::string& value) {
     if (auto self = weak.lock()) self->handleActionTapItem(type, value);
+  };
+}
+
+void RecordDetailHomePageViewModel::bindTextTap(DetailWrappingCellViewModel& card) {
+  if (card.type.get() != DetailWrappingItemType::address) return;
+  card.activeTextTapped = [](DetailWrappingItemType, const std::string& value) {
+    String::openAddress(value);
   };
 }
 

@@ -19,6 +19,7 @@
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Models/Shared/CustomField.h"
 #include "VellomarMobile/Models/Shared/Folder.h"
+#include "VellomarMobile/Models/Shared/Owner.h"
 #include "VellomarMobile/Models/Shared/Recruiter.h"
 
 class SearchesItemViewModel;
@@ -162,33 +163,11 @@ class RecordDetailHomePageViewModel
         });
   }
 
-  // Appends one row per card.
-  template <class Card>
-  static void appendRows(
-      std::vector<ListItemRef<DetailCellViewModelContainer>>& rows,
-      const std::vector<std::shared_ptr<Card>>& cards,
-      std::shared_ptr<DetailCellViewModelContainer> (*wrap)(std::shared_ptr<Card>)) {
-    for (const auto& card : cards) rows.emplace_back(wrap(card));
-  }
-  // The closing sections of a tab: one row a folder, then the owner and
-  // the recruiters.
-  static void appendFoldersAndRecruiters(
-      std::vector<Section>& sections,
-      const std::vector<std::shared_ptr<DetailTextCellViewModel>>& folders,
-      const std::shared_ptr<DetailItemCellViewModel>& owner,
-      const std::shared_ptr<DetailRecruitersCellViewModel>& recruiters);
   // The recruiters' avatars on their card; the card keeps its value
   // without a list.
   void fillRecruiters(DetailRecruitersCellViewModel& card,
                       const std::optional<std::vector<Recruiter>>& recruiters);
-  // The cards every record fills the one way: a card a folder added to
-  // the folder cards, the other details card and the recruiters' avatars.
-  template <class Record, class Cards>
-  void fillSharedCards(const Record& record, Cards& rows) {
-    appendFolders(rows.foldersViewModel, record.folders);
-    rows.customFieldsViewModel = customFieldsCards(record.customFields);
-    fillRecruiters(*rows.recruitersViewModel, record.recruiters);
-  }
+  // The cards of a list of folders added to the folder cards.
   void appendFolders(std::vector<std::shared_ptr<DetailTextCellViewModel>>& cards,
                      const std::optional<std::vector<Folder>>& folders);
   std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> customFieldsCards(
@@ -201,11 +180,15 @@ class RecordDetailHomePageViewModel
       const std::optional<ProjectedContact>& contact);
   // A person's full name from the given and family name.
   static std::string personName(const std::string& given, const std::string& family);
+  // The owner's full name; empty without an owner.
+  static std::string ownerName(const std::optional<Owner>& owner);
 
   // A new list state from the sections; the leading titles follow it.
   void updateState();
-  // A card's tap on its active text, bound weakly to this tab.
-  std::function<void(DetailActiveItemType, const std::string&)> activeTextHandler();
+  // Binds a card's tap on its text: a number, e-mail address or web site
+  // goes to this tab (held weakly), an address opens the maps app.
+  void bindTextTap(DetailActiveItemCellViewModel& card);
+  static void bindTextTap(DetailWrappingCellViewModel& card);
 
   HomeDependencies dependencies_;
   std::shared_ptr<SearchesItemViewModel> searchItem_;
@@ -268,46 +251,4 @@ class RecordDetailHomePage : public RecordDetailHomePageViewModel {
     }
     return false;
   }
-};
-
-// A Details tab over one kind of record (`Record`, see
-// RecordDetailHomePage): its cards (`Config`, made empty by the builder)
-// filled from the record last loaded, in the record's colour.
-template <class State, class Record, class Config, ViewModelColorType Color>
-class RecordDetailHome : public RecordDetailHomePage<State> {
- public:
-  using Configuration = Config;
-
-  RecordDetailHome(RecordDetailHomePageViewModel::PageDependencies pageDependencies,
-                   RecordDetailHomePageViewModel::HomeDependencies dependencies,
-                   std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
-                   std::int64_t pageIndex, std::size_t sectionCount)
-      : RecordDetailHomePage<State>(std::move(pageDependencies), std::move(dependencies),
-                                    std::move(searchItem), pageIndex, sectionCount),
-        configuration_(std::move(configuration)) {}
-
-  const Configuration& configuration() const { return configuration_; }
-  std::optional<ViewModelColorType> viewModelColorType() const override { return Color; }
-
-  // The cards filled from the record (a new set of cards when they were
-  // filled before); then a new list state.
-  void update(const Record& record) {
-    // A record loaded again (a refresh) fills a new set of cards, so a
-    // refresh that fails keeps the cards shown and what the secondary
-    // screens read from them, and a list card is never listed twice.
-    if (record_) configuration_ = emptyConfiguration();
-    record_ = record;
-    fill(record, configuration_);
-    this->fillSharedCards(record, configuration_);
-    this->updateState();
-  }
-
- protected:
-  // The builder's empty cards.
-  virtual Configuration emptyConfiguration() = 0;
-  // Fills the cards from the record.
-  virtual void fill(const Record& record, Configuration& rows) = 0;
-
-  Configuration configuration_;
-  std::optional<Record> record_;
 };

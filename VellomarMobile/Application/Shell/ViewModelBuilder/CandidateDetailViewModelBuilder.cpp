@@ -54,68 +54,7 @@ StateController::createCandidateDetailDocumentsPageViewModel(
 }
 
 CandidateDetailHomeConfiguration StateController::createCandidateDetailHomeConfiguration() {
-  using Text = DetailTextItemType;
-  using Active = DetailActiveItemType;
-  using Wrapping = DetailWrappingItemType;
-  return CandidateDetailHomeConfiguration{
-      .summaryViewModel = createDetailDescriptionCellViewModel(
-          "candidatedetailview-detail-summary-placeholder", DetailDescriptionItemType::summary),
-      .candidateContactViewModel = {},
-      .mobileViewModel = createDetailActiveItemCellViewModel(
-          "detailview-detail-mobile-title", "detailview-detail-mobile-placeholder", Active::call),
-      .phoneViewModel = createDetailActiveItemCellViewModel(
-          "detailview-detail-phone-title", "detailview-detail-phone-placeholder", Active::call),
-      .emailViewModel = createDetailActiveItemCellViewModel(
-          "detailview-detail-email-title", "detailview-detail-email-placeholder", Active::email),
-      .birthdayViewModel = createDetailItemCellViewModel("detailview-detail-birthday-title",
-                                                         "detailview-detail-birthday-placeholder"),
-      .addressViewModel = createDetailWrappingCellViewModel("detailview-detail-address-title",
-                                                            "detailview-detail-address-placeholder",
-                                                            Wrapping::address),
-      .workTypeViewModel = createDetailItemCellViewModel("detailview-detail-work-type-title",
-                                                         "detailview-detail-work-type-placeholder"),
-      .salaryViewModel =
-          createDetailItemCellViewModel("candidatedetailview-detail-salary-title",
-                                        "candidatedetailview-detail-salary-placeholder"),
-      .noticeViewModel =
-          createDetailItemCellViewModel("candidatedetailview-detail-notice-title",
-                                        "candidatedetailview-detail-notice-placeholder"),
-      .availabilityViewModel =
-          createDetailItemCellViewModel("candidatedetailview-detail-availability-title",
-                                        "candidatedetailview-detail-availability-placeholder"),
-      .idealPositionViewModel = createDetailWrappingCellViewModel(
-          "candidatedetailview-detail-position-ideal-title",
-          "candidatedetailview-detail-position-ideal-placeholder", Wrapping::none),
-      .idealWorkTypeViewModel = createDetailItemCellViewModel(
-          "detailview-detail-work-type-title", "detailview-detail-work-type-placeholder"),
-      .desiredSalaryIdealViewModel = createDetailItemCellViewModel(
-          "candidatedetailview-detail-desired-salary-ideal-title",
-          "candidatedetailview-detail-desired-salary-ideal-placeholder"),
-      .idealEmploymentViewModel = {},
-      .ratingViewModel = createDetailWrappingCellViewModel(
-          "candidatedetailview-detail-rating-title",
-          "candidatedetailview-detail-rating-placeholder", Wrapping::none),
-      .socialViewModel = createDetailSocialMediaCellViewModel(
-          "detailview-detail-social-media-title", "detailview-detail-social-media-placeholder"),
-      .skillsViewModel = createDetailTextCellViewModel(
-          "detailview-detail-skills-title", "detailview-detail-skills-placeholder", Text::skills),
-      .suitabilityViewModel = createDetailTextCellViewModel(
-          "candidatedetailview-detail-suitability-title",
-          "candidatedetailview-detail-suitability-placeholder", Text::suitability),
-      .sourceViewModel = createDetailItemCellViewModel("detailview-detail-source-title",
-                                                       "detailview-detail-source-placeholder"),
-      .customFieldsViewModel = {},
-      .foldersViewModel = {},
-      .careerUpdateViewModel = {},
-      .emergencyNameViewModel =
-          createDetailItemCellViewModel("candidatedetailview-detail-name-emergency-title",
-                                        "candidatedetailview-detail-name-emergency-placeholder"),
-      .emergencyPhoneViewModel =
-          createDetailItemCellViewModel("candidatedetailview-detail-phone-emergency-title",
-                                        "candidatedetailview-detail-phone-emergency-placeholder"),
-      .recruitersViewModel = createDetailRecruitersCellViewModel(
-          "detailview-detail-recruiters-title", "detailview-detail-recruiters-placeholder"),
-  };
+  return CandidateDetailHomePageViewModel::emptyCards(*this);
 }
 
 std::vector<std::shared_ptr<DetailItemCellViewModel>>

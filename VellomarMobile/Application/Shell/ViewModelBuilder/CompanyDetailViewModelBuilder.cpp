@@ -44,50 +44,5 @@ StateController::createCompanyDetailDocumentsPageViewModel(
 }
 
 CompanyDetailHomeConfiguration StateController::createCompanyDetailHomeConfiguration() {
-  using Text = DetailTextItemType;
-  using Active = DetailActiveItemType;
-  using Wrapping = DetailWrappingItemType;
-  return CompanyDetailHomeConfiguration{
-      .summaryViewModel = createDetailDescriptionCellViewModel(
-          "companydetailview-detail-summary-placeholder", DetailDescriptionItemType::summary),
-      .primaryAddressViewModel = createDetailWrappingCellViewModel(
-          "companydetailview-detail-primary-address-title",
-          "companydetailview-detail-primary-address-placeholder", Wrapping::address),
-      .phoneViewModel = createDetailActiveItemCellViewModel(
-          "detailview-detail-phone-title", "detailview-detail-phone-placeholder", Active::call),
-      .otherLocationsViewModel = createDetailTextCellViewModel(
-          "companydetailview-detail-other-locations-title",
-          "companydetailview-detail-other-locations-placeholder", Text::locations),
-      .nameViewModel =
-          createDetailTextCellViewModel("companydetailview-detail-name-title",
-                                        "companydetailview-detail-name-placeholder", Text::contact),
-      .emailViewModel = createDetailActiveItemCellViewModel(
-          "detailview-detail-email-title", "detailview-detail-email-placeholder", Active::email),
-      .primaryPhoneViewModel = createDetailActiveItemCellViewModel(
-          "companydetailview-detail-phone-title", "companydetailview-detail-phone-placeholder",
-          Active::call),
-      .parentCompanyViewModel = createDetailWrappingCellViewModel(
-          "companydetailview-detail-parent-company-title",
-          "companydetailview-detail-parent-company-placeholder", Wrapping::company),
-      .subsidiariesViewModel = createDetailTextCellViewModel(
-          "companydetailview-detail-subsidiaries-title",
-          "companydetailview-detail-subsidiaries-placeholder", Text::subsidiaries),
-      .legalNameViewModel = createDetailWrappingCellViewModel(
-          "companydetailview-detail-legal-name-title",
-          "companydetailview-detail-legal-name-placeholder", Wrapping::none),
-      .websiteViewModel = createDetailActiveItemCellViewModel(
-          "companydetailview-detail-website-title", "companydetailview-detail-website-placeholder",
-          Active::link),
-      .socialViewModel = createDetailSocialMediaCellViewModel(
-          "detailview-detail-social-media-title", "detailview-detail-social-media-placeholder"),
-      .companyTermsViewModel = createDetailTextCellViewModel(
-          "companydetailview-detail-company-terms-title",
-          "companydetailview-detail-company-terms-placeholder", Text::companyterms),
-      .customFieldsViewModel = {},
-      .foldersViewModel = {},
-      .ownerViewModel = createDetailItemCellViewModel("detailview-detail-owner-title",
-                                                      "detailview-detail-owner-placeholder"),
-      .recruitersViewModel = createDetailRecruitersCellViewModel(
-          "detailview-detail-recruiters-title", "detailview-detail-recruiters-placeholder"),
-  };
+  return CompanyDetailHomePageViewModel::emptyCards(*this);
 }

@@ -44,39 +44,7 @@ StateController::createContactDetailDocumentsPageViewModel(
 }
 
 ContactDetailHomeConfiguration StateController::createContactDetailHomeConfiguration() {
-  using Active = DetailActiveItemType;
-  using Wrapping = DetailWrappingItemType;
-  return ContactDetailHomeConfiguration{
-      .summaryViewModel = createDetailDescriptionCellViewModel(
-          "contactdetailview-detail-summary-placeholder", DetailDescriptionItemType::summary),
-      .mobileViewModel = createDetailActiveItemCellViewModel(
-          "detailview-detail-mobile-title", "detailview-detail-mobile-placeholder", Active::call),
-      .phoneViewModel = createDetailActiveItemCellViewModel(
-          "detailview-detail-phone-title", "detailview-detail-phone-placeholder", Active::call),
-      .emailViewModel = createDetailActiveItemCellViewModel(
-          "detailview-detail-email-title", "detailview-detail-email-placeholder", Active::email),
-      .addressViewModel = createDetailWrappingCellViewModel("detailview-detail-address-title",
-                                                            "detailview-detail-address-placeholder",
-                                                            Wrapping::address),
-      .candidateViewModel = {},
-      .companyViewModel = createDetailWrappingCellViewModel("detailview-detail-company-title",
-                                                            "detailview-detail-company-placeholder",
-                                                            Wrapping::company),
-      .positionViewModel = createDetailWrappingCellViewModel(
-          "contactdetailview-detail-position-title",
-          "contactdetailview-detail-position-placeholder", Wrapping::none),
-      .hiringManagerPortalViewModel = {},
-      .reportsToViewModel = createDetailItemCellViewModel(
-          "contactdetailview-detail-reports-title", "contactdetailview-detail-reports-placeholder"),
-      .socialViewModel = createDetailSocialMediaCellViewModel(
-          "detailview-detail-social-media-title", "detailview-detail-social-media-placeholder"),
-      .customFieldsViewModel = {},
-      .foldersViewModel = {},
-      .ownerViewModel = createDetailItemCellViewModel("detailview-detail-owner-title",
-                                                      "detailview-detail-owner-placeholder"),
-      .recruitersViewModel = createDetailRecruitersCellViewModel(
-          "detailview-detail-recruiters-title", "detailview-detail-recruiters-placeholder"),
-  };
+  return ContactDetailHomePageViewModel::emptyCards(*this);
 }
 
 std::vector<std::shared_ptr<DetailTextCellViewModel>>

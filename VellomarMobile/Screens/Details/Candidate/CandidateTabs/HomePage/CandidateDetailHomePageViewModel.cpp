@@ -8,7 +8,6 @@
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewModel.h"
@@ -16,31 +15,15 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
-namespace {
-
-using Container = DetailCellViewModelContainer;
-
-std::string candidateMediumDate(const Date& date) {
-  return Formatting::mediumDateTimeDateOnlyFormatter()->string(date);
-}
-
-}  // namespace
-
-CandidateDetailHomePageViewModel::CandidateDetailHomePageViewModel(
-    PageDependencies pageDependencies, HomeDependencies dependencies,
-    std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
-    std::int64_t pageIndex)
-    : RecordDetailHome(std::move(pageDependencies), std::move(dependencies), std::move(searchItem),
-                       std::move(configuration), pageIndex, sectionCount) {
+void CandidateDetailHomePageViewModel::didInit() {
   firstName = searchItem_->givenName;
   lastName = searchItem_->familyName;
+  RecordDetailHome::didInit();
 }
 
 std::string CandidateDetailHomePageViewModel::fullName() const {
   return personName(firstName.get(), lastName.get());
 }
-
-// MARK: Loading
 
 void CandidateDetailHomePageViewModel::requestDetail(bool isRefresh) {
   loadDetail<CandidateDetailViewModel>(
@@ -48,7 +31,7 @@ void CandidateDetailHomePageViewModel::requestDetail(bool isRefresh) {
                  id, isRefresh));
 }
 
-// MARK: Filling the cards
+// MARK: Cards
 
 std::string CandidateDetailHomePageViewModel::currencyCode() const {
   const auto user = dependencies_.get<HasAPIController>().apiController()->currentUser.get();
@@ -59,136 +42,176 @@ CandidateDetailHomeConfiguration CandidateDetailHomePageViewModel::emptyConfigur
   return viewModelBuilder()->createCandidateDetailHomeConfiguration();
 }
 
-void CandidateDetailHomePageViewModel::fill(const Candidate& candidate, Configuration& rows) {
-  const auto builder = viewModelBuilder();
-  const auto user = dependencies_.get<HasAPIController>().apiController()->currentUser.get();
-  const auto activeTapped = activeTextHandler();
-  const std::string viewTitle = Translatable::localized("detailcellview-view-title");
-
+void CandidateDetailHomePageViewModel::take(const Candidate& candidate) {
   firstName = candidate.firstName;
   lastName = candidate.lastName;
-  rows.summaryViewModel->text = candidate.summary;
-  rows.candidateContactViewModel =
-      builder->createCandidateDetailContactRecordViewModel(candidate.contact);
-  rows.ratingViewModel->text = candidate.rating;
-  rows.mobileViewModel->text = candidate.mobile;
-  rows.mobileViewModel->activeTextTapped = activeTapped;
-  rows.phoneViewModel->text = candidate.phone;
-  rows.phoneViewModel->activeTextTapped = activeTapped;
-  rows.emailViewModel->text = candidate.email;
-  rows.emailViewModel->other = candidate.otherEmails.value_or(std::vector<std::string>{});
-  rows.emailViewModel->activeTextTapped = activeTapped;
-  rows.addressViewModel->text = candidate.address ? candidate.address->full() : "";
-  rows.addressViewModel->activeTextTapped = [](DetailWrappingItemType, const std::string& value) {
-    String::openAddress(value);
-  };
-  rows.socialViewModel->updateSocialValue(candidate.social);
-  if (candidate.dateOfBirth)
-    rows.birthdayViewModel->text = candidateMediumDate(*candidate.dateOfBirth);
-  if (candidate.idealEmployment) {
-    rows.idealPositionViewModel->text = candidate.idealEmployment->role;
-    if (user) fillIdealEmployment(*candidate.idealEmployment);
-  }
   if (candidate.skillCategories && !candidate.skillCategories->empty()) {
-    rows.skillsViewModel->text = viewTitle;
     skillCategories = *candidate.skillCategories;
   }
-  if (!candidate.suitability.preferences.empty()) rows.suitabilityViewModel->text = viewTitle;
-  rows.sourceViewModel->text = candidate.source;
-  rows.noticeViewModel->text = candidate.availability ? candidate.availability->displayValue() : "";
-  if (candidate.availableDate) {
-    rows.availabilityViewModel->text = candidateMediumDate(*candidate.availableDate);
-  }
-  rows.workTypeViewModel->text = candidate.workType;
-  // Without the signed-in user's currency a salary shows in its own.
-  rows.salaryViewModel->text = candidate.salary ? candidate.salary->value(currencyCode()) : "";
-  rows.careerUpdateViewModel =
-      builder->createCandidateDetailCareerUpdateViewModel(candidate.careerUpdate);
-  rows.emergencyNameViewModel->text = candidate.emergencyContact.name;
-  rows.emergencyPhoneViewModel->text = candidate.emergencyContact.phone;
 }
 
-void CandidateDetailHomePageViewModel::fillIdealEmployment(const IdealEmployment& ideal) {
+std::vector<std::shared_ptr<DetailItemCellViewModel>>
+CandidateDetailHomePageViewModel::idealEmploymentCards(const IdealEmployment& ideal) {
   const auto builder = viewModelBuilder();
   const std::string currency = currencyCode();
+  std::vector<std::shared_ptr<DetailItemCellViewModel>> cards;
   auto add = [&](const EmploymentType& type) {
     auto pair = builder->createCandidateDetailListIdealViewModel(type, currency);
-    configuration_.idealEmploymentViewModel.insert(configuration_.idealEmploymentViewModel.end(),
-                                                   pair.begin(), pair.end());
+    cards.insert(cards.end(), pair.begin(), pair.end());
   };
   if (ideal.employmentType) add(*ideal.employmentType);
   if (ideal.otherEmploymentTypes) {
     for (const auto& type : *ideal.otherEmploymentTypes) add(type);
   }
+  return cards;
 }
 
-// MARK: Sections and list state
+namespace {
 
-std::vector<CandidateDetailHomePageViewModel::Section> CandidateDetailHomePageViewModel::sections()
-    const {
-  const Configuration& rows = configuration_;
-  std::vector<Section> all;
-  all.push_back({"candidatedetailview-section-summary-title",
-                 {Container::descriptionCell(rows.summaryViewModel)}});
-
-  Section personal{"candidatedetailview-section-personal-detail-title", {}};
-  appendRows(personal.rows, rows.candidateContactViewModel, &Container::textCell);
-  personal.rows.emplace_back(Container::activeItemCell(rows.mobileViewModel));
-  personal.rows.emplace_back(Container::activeItemCell(rows.phoneViewModel));
-  personal.rows.emplace_back(Container::activeItemCell(rows.emailViewModel));
-  personal.rows.emplace_back(Container::itemCell(rows.birthdayViewModel));
-  personal.rows.emplace_back(Container::wrappingCell(rows.addressViewModel));
-  all.push_back(std::move(personal));
-
-  all.push_back(
-      {"candidatedetailview-section-current-employment-title",
-       {Container::itemCell(rows.workTypeViewModel), Container::itemCell(rows.salaryViewModel),
-        Container::itemCell(rows.noticeViewModel),
-        Container::itemCell(rows.availabilityViewModel)}});
-
-  Section ideal{"candidatedetailview-section-ideal-employment-title",
-                {Container::wrappingCell(rows.idealPositionViewModel)}};
-  if (rows.idealEmploymentViewModel.empty()) {
-    ideal.rows.emplace_back(Container::itemCell(rows.idealWorkTypeViewModel));
-    ideal.rows.emplace_back(Container::itemCell(rows.desiredSalaryIdealViewModel));
-  } else {
-    appendRows(ideal.rows, rows.idealEmploymentViewModel, &Container::itemCell);
-  }
-  all.push_back(std::move(ideal));
-
-  Section other{
-      "detailview-section-other-information-title",
-      {Container::wrappingCell(rows.ratingViewModel),
-       Container::socialMediaCell(rows.socialViewModel), Container::textCell(rows.skillsViewModel),
-       Container::textCell(rows.suitabilityViewModel), Container::itemCell(rows.sourceViewModel)}};
-  appendRows(other.rows, rows.customFieldsViewModel, &Container::customFieldsCell);
-  all.push_back(std::move(other));
-
-  Section folders{"detailview-section-folders-title", {}};
-  appendRows(folders.rows, rows.foldersViewModel, &Container::textCell);
-  all.push_back(std::move(folders));
-  Section career{"candidatedetailview-section-session-career-update-title", {}};
-  appendRows(career.rows, rows.careerUpdateViewModel, &Container::textCell);
-  all.push_back(std::move(career));
-
-  all.push_back({"candidatedetailview-section-emergency-contact-details-title",
-                 {Container::itemCell(rows.emergencyNameViewModel),
-                  Container::itemCell(rows.emergencyPhoneViewModel)}});
-  all.push_back({"detailview-section-recruiters-title",
-                 {Container::recruitersCell(rows.recruitersViewModel)}});
-  return all;
+std::string candidateMediumDate(const std::optional<Date>& date) {
+  return date ? Formatting::mediumDateTimeDateOnlyFormatter()->string(*date) : "";
 }
 
-// MARK: Taps
+// "View" on a card whose screen has something to show.
+void viewWhen(bool shows, DetailTextCellViewModel& card) {
+  if (shows) card.text = Translatable::localized("detailcellview-view-title");
+}
 
-std::vector<CandidateDetailHomePageViewModel::Route> CandidateDetailHomePageViewModel::routes()
-    const {
+}  // namespace
+
+const CandidateDetailHomePageViewModel::Cards& CandidateDetailHomePageViewModel::cards() {
+  enum Section : std::size_t {
+    summary,
+    personal,
+    current,
+    ideal,
+    information,
+    folders,
+    career,
+    emergency,
+    recruiters
+  };
+  using Config = Configuration;
   using State = DisplayState;
-  using Target = DetailHomeRowTarget;
-  return {{Target::textOf(DetailTextItemType::skills), State::isShowingDetailSkills},
-          {Target::textOf(DetailTextItemType::career), State::isShowingDetailCareerUpdate},
-          {Target::textOf(DetailTextItemType::contact), State::isShowingDetailContact},
-          {Target::textOf(DetailTextItemType::suitability), State::isShowingDetailSuitability}};
+  using Tab = CandidateDetailHomePageViewModel;
+  using Text = DetailTextItemType;
+  static const Cards table{
+      {"candidatedetailview-section-summary-title",
+       "candidatedetailview-section-personal-detail-title",
+       "candidatedetailview-section-current-employment-title",
+       "candidatedetailview-section-ideal-employment-title",
+       "detailview-section-other-information-title", "detailview-section-folders-title",
+       "candidatedetailview-section-session-career-update-title",
+       "candidatedetailview-section-emergency-contact-details-title",
+       "detailview-section-recruiters-title"},
+      {card(&Config::summaryViewModel, summary,
+            descriptionCard("candidatedetailview-detail-summary-placeholder",
+                            DetailDescriptionItemType::summary),
+            &Candidate::summary),
+       list(&Config::candidateContactViewModel, personal,
+            [](Tab& tab, const Candidate& candidate) {
+              return tab.viewModelBuilder()->createCandidateDetailContactRecordViewModel(
+                  candidate.contact);
+            })
+           .opens(DetailHomeRowTarget::textOf(Text::contact), State::isShowingDetailContact),
+       mobileCard(&Config::mobileViewModel, personal), phoneCard(&Config::phoneViewModel, personal),
+       emailCard(&Config::emailViewModel, personal),
+       card(&Config::birthdayViewModel, personal,
+            itemCard("detailview-detail-birthday-title", "detailview-detail-birthday-placeholder"),
+            [](const Candidate& candidate) { return candidateMediumDate(candidate.dateOfBirth); }),
+       addressCard(&Config::addressViewModel, personal),
+       card(
+           &Config::workTypeViewModel, current,
+           itemCard("detailview-detail-work-type-title", "detailview-detail-work-type-placeholder"),
+           &Candidate::workType),
+       // Without the signed-in user's currency a salary shows in its own.
+       card(&Config::salaryViewModel, current,
+            itemCard("candidatedetailview-detail-salary-title",
+                     "candidatedetailview-detail-salary-placeholder"),
+            [](Tab& tab, const Candidate& candidate, DetailItemCellViewModel& salary) {
+              salary.text = candidate.salary ? candidate.salary->value(tab.currencyCode()) : "";
+            }),
+       card(&Config::noticeViewModel, current,
+            itemCard("candidatedetailview-detail-notice-title",
+                     "candidatedetailview-detail-notice-placeholder"),
+            [](const Candidate& candidate) {
+              return candidate.availability ? candidate.availability->displayValue() : "";
+            }),
+       card(
+           &Config::availabilityViewModel, current,
+           itemCard("candidatedetailview-detail-availability-title",
+                    "candidatedetailview-detail-availability-placeholder"),
+           [](const Candidate& candidate) { return candidateMediumDate(candidate.availableDate); }),
+       card(&Config::idealPositionViewModel, ideal,
+            wrappingCard("candidatedetailview-detail-position-ideal-title",
+                         "candidatedetailview-detail-position-ideal-placeholder",
+                         DetailWrappingItemType::none),
+            [](const Candidate& candidate, DetailWrappingCellViewModel& position) {
+              if (candidate.idealEmployment) position.text = candidate.idealEmployment->role;
+            }),
+       // The two cards of a candidate without ideal employment types.
+       card(
+           &Config::idealWorkTypeViewModel, ideal,
+           itemCard("detailview-detail-work-type-title", "detailview-detail-work-type-placeholder"),
+           [](const Candidate&, DetailItemCellViewModel&) {})
+           .shownWhen([](const Config& rows) { return rows.idealEmploymentViewModel.empty(); }),
+       card(&Config::desiredSalaryIdealViewModel, ideal,
+            itemCard("candidatedetailview-detail-desired-salary-ideal-title",
+                     "candidatedetailview-detail-desired-salary-ideal-placeholder"),
+            [](const Candidate&, DetailItemCellViewModel&) {})
+           .shownWhen([](const Config& rows) { return rows.idealEmploymentViewModel.empty(); }),
+       // Two cards an ideal employment type, named once the user is known.
+       list(&Config::idealEmploymentViewModel, ideal,
+            [](Tab& tab, const Candidate& candidate) {
+              const bool signedIn = tab.dependencies_.get<HasAPIController>()
+                                        .apiController()
+                                        ->currentUser.get()
+                                        .has_value();
+              return candidate.idealEmployment && signedIn
+                         ? tab.idealEmploymentCards(*candidate.idealEmployment)
+                         : std::vector<std::shared_ptr<DetailItemCellViewModel>>{};
+            }),
+       card(&Config::ratingViewModel, information,
+            wrappingCard("candidatedetailview-detail-rating-title",
+                         "candidatedetailview-detail-rating-placeholder",
+                         DetailWrappingItemType::none),
+            &Candidate::rating),
+       socialMediaCard(&Config::socialViewModel, information),
+       card(&Config::skillsViewModel, information,
+            textCard("detailview-detail-skills-title", "detailview-detail-skills-placeholder",
+                     Text::skills),
+            [](const Candidate& candidate, DetailTextCellViewModel& skills) {
+              viewWhen(candidate.skillCategories && !candidate.skillCategories->empty(), skills);
+            })
+           .opens(State::isShowingDetailSkills),
+       card(&Config::suitabilityViewModel, information,
+            textCard("candidatedetailview-detail-suitability-title",
+                     "candidatedetailview-detail-suitability-placeholder", Text::suitability),
+            [](const Candidate& candidate, DetailTextCellViewModel& suitability) {
+              viewWhen(!candidate.suitability.preferences.empty(), suitability);
+            })
+           .opens(State::isShowingDetailSuitability),
+       card(&Config::sourceViewModel, information,
+            itemCard("detailview-detail-source-title", "detailview-detail-source-placeholder"),
+            &Candidate::source),
+       customFieldsCard(&Config::customFieldsViewModel, information),
+       folderCards(&Config::foldersViewModel, folders),
+       list(&Config::careerUpdateViewModel, career,
+            [](Tab& tab, const Candidate& candidate) {
+              return tab.viewModelBuilder()->createCandidateDetailCareerUpdateViewModel(
+                  candidate.careerUpdate);
+            })
+           .opens(DetailHomeRowTarget::textOf(Text::career), State::isShowingDetailCareerUpdate),
+       card(&Config::emergencyNameViewModel, emergency,
+            itemCard("candidatedetailview-detail-name-emergency-title",
+                     "candidatedetailview-detail-name-emergency-placeholder"),
+            [](const Candidate& candidate) { return candidate.emergencyContact.name; }),
+       card(&Config::emergencyPhoneViewModel, emergency,
+            itemCard("candidatedetailview-detail-phone-emergency-title",
+                     "candidatedetailview-detail-phone-emergency-placeholder"),
+            [](const Candidate& candidate) { return candidate.emergencyContact.phone; }),
+       recruitersCard(&Config::recruitersViewModel, recruiters)}};
+  return table;
 }
 
 // MARK: Secondary screens

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,7 +7,7 @@
 
 #include "VellomarMobile/Models/Candidates/Candidate.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/HomePage/CandidateDetailHomeConfiguration.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
 class SearchesItemViewModel;
 class DetailSkillsViewModel;
@@ -36,22 +35,14 @@ enum class CandidateDetailHomeDisplayState {
 // current employment, ideal employment, other information, folders, career
 // update, emergency contact, recruiters).
 class CandidateDetailHomePageViewModel
-    : public RecordDetailHome<CandidateDetailHomeDisplayState, Candidate,
-                              CandidateDetailHomeConfiguration, ViewModelColorType::candidate> {
+    : public RecordDetailHome<CandidateDetailHomePageViewModel, CandidateDetailHomeDisplayState,
+                              Candidate, CandidateDetailHomeConfiguration,
+                              ViewModelColorType::candidate> {
  public:
-  // The number of section types.
-  static constexpr std::size_t sectionCount = 9;
+  using RecordDetailHome::RecordDetailHome;
 
-  template <class Root>
-  CandidateDetailHomePageViewModel(const std::shared_ptr<Root>& dependencies,
-                                   std::shared_ptr<SearchesItemViewModel> searchItem,
-                                   Configuration configuration, std::int64_t pageIndex)
-      : CandidateDetailHomePageViewModel(PageDependencies(dependencies),
-                                         HomeDependencies(dependencies), std::move(searchItem),
-                                         std::move(configuration), pageIndex) {}
-  CandidateDetailHomePageViewModel(PageDependencies pageDependencies, HomeDependencies dependencies,
-                                   std::shared_ptr<SearchesItemViewModel> searchItem,
-                                   Configuration configuration, std::int64_t pageIndex);
+  // The cards in screen order, with their sections.
+  static const Cards& cards();
 
   Published<std::string> firstName{this, ""};
   Published<std::string> lastName{this, ""};
@@ -73,13 +64,16 @@ class CandidateDetailHomePageViewModel
   std::shared_ptr<DetailSuitabilityViewModel> createDetailSuitabilityViewModel();
   std::shared_ptr<ContactDetailViewModel> createDetailContactViewModel();
 
+  void didInit() override;
+
  private:
+  void take(const Candidate& candidate) override;
   Configuration emptyConfiguration() override;
-  void fill(const Candidate& candidate, Configuration& rows) override;
-  std::vector<Section> sections() const override;
   SharedCards sharedCards() const override;
   void requestDetail(bool isRefresh) override;
-  std::vector<Route> routes() const override;
-  void fillIdealEmployment(const IdealEmployment& ideal);
+
+  // The work-type and salary cards of each of the ideal employment types.
+  std::vector<std::shared_ptr<DetailItemCellViewModel>> idealEmploymentCards(
+      const IdealEmployment& ideal);
   std::string currencyCode() const;
 };

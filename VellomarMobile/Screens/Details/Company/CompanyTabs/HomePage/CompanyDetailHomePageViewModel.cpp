@@ -8,7 +8,6 @@
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompanyTerms/DetailCompanyTermsViewModel.h"
@@ -17,13 +16,9 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSubsidiaries/DetailSubsidiariesViewModel.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
-CompanyDetailHomePageViewModel::CompanyDetailHomePageViewModel(
-    PageDependencies pageDependencies, HomeDependencies dependencies,
-    std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
-    std::int64_t pageIndex)
-    : RecordDetailHome(std::move(pageDependencies), std::move(dependencies), std::move(searchItem),
-                       std::move(configuration), pageIndex, sectionCount) {
+void CompanyDetailHomePageViewModel::didInit() {
   name = searchItem_->selectorName();
+  RecordDetailHome::didInit();
 }
 
 void CompanyDetailHomePageViewModel::requestDetail(bool isRefresh) {
@@ -32,98 +27,134 @@ void CompanyDetailHomePageViewModel::requestDetail(bool isRefresh) {
                  id, isRefresh));
 }
 
-// MARK: Filling the cards
+// MARK: Cards
 
 CompanyDetailHomeConfiguration CompanyDetailHomePageViewModel::emptyConfiguration() {
   return viewModelBuilder()->createCompanyDetailHomeConfiguration();
 }
 
-void CompanyDetailHomePageViewModel::fill(const Company& company, Configuration& rows) {
-  const auto activeTapped = activeTextHandler();
+void CompanyDetailHomePageViewModel::take(const Company& company) {
   name = company.name;
-  rows.summaryViewModel->text = company.summary;
-  rows.primaryAddressViewModel->text = company.address ? company.address->full() : "";
-  rows.primaryAddressViewModel->activeTextTapped =
-      [](DetailWrappingItemType, const std::string& value) { String::openAddress(value); };
-  rows.phoneViewModel->text = company.phone;
-  rows.phoneViewModel->other =
-      company.fax.empty() ? std::vector<std::string>{} : std::vector<std::string>{company.fax};
-  rows.phoneViewModel->activeTextTapped = activeTapped;
-  if (company.locations && company.address) {
-    locations_.clear();
-    std::ranges::copy_if(*company.locations, std::back_inserter(locations_),
-                         [&](const Address& address) { return address.id != company.address->id; });
-    if (!locations_.empty()) {
-      rows.otherLocationsViewModel->text = Translatable::localized(
-          "detail-view-office-detail-format", static_cast<std::int64_t>(locations_.size()));
-    }
-  }
-  const auto& contact = company.primaryContact;
-  rows.nameViewModel->text = contact ? Formattable::fullName(*contact) : "";
-  rows.emailViewModel->text = contact ? contact->email : "";
-  rows.emailViewModel->activeTextTapped = activeTapped;
-  rows.primaryPhoneViewModel->text = contact ? contact->phone : "";
-  rows.primaryPhoneViewModel->activeTextTapped = activeTapped;
-  rows.parentCompanyViewModel->text = company.parentCompany ? company.parentCompany->name : "";
-  if (company.subsidiaries && !company.subsidiaries->empty()) {
-    rows.subsidiariesViewModel->text =
-        Translatable::localized("detail-view-company-detail-format",
-                                static_cast<std::int64_t>(company.subsidiaries->size()));
-  }
-  rows.legalNameViewModel->text = company.legalName;
-  rows.websiteViewModel->text = company.website;
-  rows.websiteViewModel->activeTextTapped = activeTapped;
-  rows.socialViewModel->updateSocialValue(company.social);
-  rows.ownerViewModel->text = company.owner ? Formattable::fullName(*company.owner) : "";
-  if (company.termsAttachment) {
-    rows.companyTermsViewModel->text = Translatable::localized("detailcellview-view-title");
-  }
 }
 
-// MARK: Sections
-
-std::vector<RecordDetailHomePageViewModel::Section> CompanyDetailHomePageViewModel::sections()
-    const {
-  using Container = DetailCellViewModelContainer;
-  const Configuration& rows = configuration_;
-  std::vector<Section> all;
-  all.push_back({"companydetailview-section-summary-title",
-                 {Container::descriptionCell(rows.summaryViewModel)}});
-  all.push_back({"companydetailview-section-addresses-title",
-                 {Container::wrappingCell(rows.primaryAddressViewModel),
-                  Container::activeItemCell(rows.phoneViewModel),
-                  Container::textCell(rows.otherLocationsViewModel)}});
-  all.push_back(
-      {"companydetailview-section-primary-contact-title",
-       {Container::textCell(rows.nameViewModel), Container::activeItemCell(rows.emailViewModel),
-        Container::activeItemCell(rows.primaryPhoneViewModel)}});
-  all.push_back({"companydetailview-section-corporate-title",
-                 {Container::wrappingCell(rows.parentCompanyViewModel),
-                  Container::textCell(rows.subsidiariesViewModel)}});
-  Section information{"detailview-section-other-information-title",
-                      {Container::wrappingCell(rows.legalNameViewModel),
-                       Container::activeItemCell(rows.websiteViewModel),
-                       Container::socialMediaCell(rows.socialViewModel),
-                       Container::textCell(rows.companyTermsViewModel)}};
-  appendRows(information.rows, rows.customFieldsViewModel, &Container::customFieldsCell);
-  all.push_back(std::move(information));
-  appendFoldersAndRecruiters(all, rows.foldersViewModel, rows.ownerViewModel,
-                             rows.recruitersViewModel);
-  return all;
-}
-
-// MARK: Taps
-
-std::vector<CompanyDetailHomePageViewModel::Route> CompanyDetailHomePageViewModel::routes() const {
-  using Kind = DetailHomeRowTarget::Kind;
+const CompanyDetailHomePageViewModel::Cards& CompanyDetailHomePageViewModel::cards() {
+  enum Section : std::size_t {
+    summary,
+    addresses,
+    primaryContact,
+    corporate,
+    information,
+    folders,
+    recruiters
+  };
+  using Config = Configuration;
   using State = DisplayState;
-  using Target = DetailHomeRowTarget;
-  return {{Target::listOf(DetailActiveItemType::call), State::isShowingDetailPhone},
-          {Target::of(Kind::company), State::isShowingDetailCompany},
-          {Target::textOf(DetailTextItemType::locations), State::isShowingDetailLocations},
-          {Target::textOf(DetailTextItemType::contact), State::isShowingDetailContact},
-          {Target::textOf(DetailTextItemType::subsidiaries), State::isShowingDetailSubsidiaries},
-          {Target::textOf(DetailTextItemType::companyterms), State::isShowingDetailCompanyTerms}};
+  using Tab = CompanyDetailHomePageViewModel;
+  static const Cards table{
+      {"companydetailview-section-summary-title", "companydetailview-section-addresses-title",
+       "companydetailview-section-primary-contact-title",
+       "companydetailview-section-corporate-title", "detailview-section-other-information-title",
+       "detailview-section-folders-title", "detailview-section-recruiters-title"},
+      {card(&Config::summaryViewModel, summary,
+            descriptionCard("companydetailview-detail-summary-placeholder",
+                            DetailDescriptionItemType::summary),
+            &Company::summary),
+       card(&Config::primaryAddressViewModel, addresses,
+            wrappingCard("companydetailview-detail-primary-address-title",
+                         "companydetailview-detail-primary-address-placeholder",
+                         DetailWrappingItemType::address),
+            [](const Company& company) { return company.address ? company.address->full() : ""; }),
+       card(&Config::phoneViewModel, addresses,
+            activeItemCard("detailview-detail-phone-title", "detailview-detail-phone-placeholder",
+                           DetailActiveItemType::call),
+            [](const Company& company, DetailActiveItemCellViewModel& phone) {
+              phone.text = company.phone;
+              phone.other = company.fax.empty() ? std::vector<std::string>{}
+                                                : std::vector<std::string>{company.fax};
+            })
+           .opens(State::isShowingDetailPhone),
+       card(&Config::otherLocationsViewModel, addresses,
+            textCard("companydetailview-detail-other-locations-title",
+                     "companydetailview-detail-other-locations-placeholder",
+                     DetailTextItemType::locations),
+            [](Tab& tab, const Company& company, DetailTextCellViewModel& locations) {
+              if (!company.locations || !company.address) return;
+              tab.locations_.clear();
+              std::ranges::copy_if(
+                  *company.locations, std::back_inserter(tab.locations_),
+                  [&](const Address& address) { return address.id != company.address->id; });
+              if (tab.locations_.empty()) return;
+              locations.text =
+                  Translatable::localized("detail-view-office-detail-format",
+                                          static_cast<std::int64_t>(tab.locations_.size()));
+            })
+           .opens(State::isShowingDetailLocations),
+       card(&Config::nameViewModel, primaryContact,
+            textCard("companydetailview-detail-name-title",
+                     "companydetailview-detail-name-placeholder", DetailTextItemType::contact),
+            [](const Company& company) {
+              return company.primaryContact ? Formattable::fullName(*company.primaryContact) : "";
+            })
+           .opens(State::isShowingDetailContact),
+       // The primary contact's e-mail address alone: no further addresses.
+       card(&Config::emailViewModel, primaryContact,
+            activeItemCard("detailview-detail-email-title", "detailview-detail-email-placeholder",
+                           DetailActiveItemType::email),
+            [](const Company& company) {
+              return company.primaryContact ? company.primaryContact->email : "";
+            }),
+       card(
+           &Config::primaryPhoneViewModel, primaryContact,
+           activeItemCard("companydetailview-detail-phone-title",
+                          "companydetailview-detail-phone-placeholder", DetailActiveItemType::call),
+           [](const Company& company) {
+             return company.primaryContact ? company.primaryContact->phone : "";
+           }),
+       card(&Config::parentCompanyViewModel, corporate,
+            wrappingCard("companydetailview-detail-parent-company-title",
+                         "companydetailview-detail-parent-company-placeholder",
+                         DetailWrappingItemType::company),
+            [](const Company& company) {
+              return company.parentCompany ? company.parentCompany->name : "";
+            })
+           .opens(State::isShowingDetailCompany),
+       card(&Config::subsidiariesViewModel, corporate,
+            textCard("companydetailview-detail-subsidiaries-title",
+                     "companydetailview-detail-subsidiaries-placeholder",
+                     DetailTextItemType::subsidiaries),
+            [](const Company& company, DetailTextCellViewModel& subsidiaries) {
+              if (!company.subsidiaries || company.subsidiaries->empty()) return;
+              subsidiaries.text =
+                  Translatable::localized("detail-view-company-detail-format",
+                                          static_cast<std::int64_t>(company.subsidiaries->size()));
+            })
+           .opens(State::isShowingDetailSubsidiaries),
+       card(&Config::legalNameViewModel, information,
+            wrappingCard("companydetailview-detail-legal-name-title",
+                         "companydetailview-detail-legal-name-placeholder",
+                         DetailWrappingItemType::none),
+            &Company::legalName),
+       card(&Config::websiteViewModel, information,
+            activeItemCard("companydetailview-detail-website-title",
+                           "companydetailview-detail-website-placeholder",
+                           DetailActiveItemType::link),
+            &Company::website),
+       socialMediaCard(&Config::socialViewModel, information),
+       card(&Config::companyTermsViewModel, information,
+            textCard("companydetailview-detail-company-terms-title",
+                     "companydetailview-detail-company-terms-placeholder",
+                     DetailTextItemType::companyterms),
+            [](const Company& company, DetailTextCellViewModel& terms) {
+              if (company.termsAttachment) {
+                terms.text = Translatable::localized("detailcellview-view-title");
+              }
+            })
+           .opens(State::isShowingDetailCompanyTerms),
+       customFieldsCard(&Config::customFieldsViewModel, information),
+       folderCards(&Config::foldersViewModel, folders),
+       ownerCard(&Config::ownerViewModel, recruiters),
+       recruitersCard(&Config::recruitersViewModel, recruiters)}};
+  return table;
 }
 
 // MARK: Secondary screens

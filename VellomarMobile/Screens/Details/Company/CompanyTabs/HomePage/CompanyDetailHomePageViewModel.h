@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,7 +7,7 @@
 
 #include "VellomarMobile/Models/Companies/Company.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomeConfiguration.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
 class SearchesItemViewModel;
 class ContactDetailViewModel;
@@ -41,22 +40,14 @@ enum class CompanyDetailHomeDisplayState {
 // details, a folder, the primary contact's and the parent company's record
 // screens, the other locations, the subsidiaries and the terms.
 class CompanyDetailHomePageViewModel
-    : public RecordDetailHome<CompanyDetailHomeDisplayState, Company,
-                              CompanyDetailHomeConfiguration, ViewModelColorType::company> {
+    : public RecordDetailHome<CompanyDetailHomePageViewModel, CompanyDetailHomeDisplayState,
+                              Company, CompanyDetailHomeConfiguration,
+                              ViewModelColorType::company> {
  public:
-  // The number of section types.
-  static constexpr std::size_t sectionCount = 7;
+  using RecordDetailHome::RecordDetailHome;
 
-  template <class Root>
-  CompanyDetailHomePageViewModel(const std::shared_ptr<Root>& dependencies,
-                                 std::shared_ptr<SearchesItemViewModel> searchItem,
-                                 Configuration configuration, std::int64_t pageIndex)
-      : CompanyDetailHomePageViewModel(PageDependencies(dependencies),
-                                       HomeDependencies(dependencies), std::move(searchItem),
-                                       std::move(configuration), pageIndex) {}
-  CompanyDetailHomePageViewModel(PageDependencies pageDependencies, HomeDependencies dependencies,
-                                 std::shared_ptr<SearchesItemViewModel> searchItem,
-                                 Configuration configuration, std::int64_t pageIndex);
+  // The cards in screen order, with their sections.
+  static const Cards& cards();
 
   // The company's name: the subtitle of every secondary screen.
   Published<std::string> name{this, ""};
@@ -79,13 +70,13 @@ class CompanyDetailHomePageViewModel
   std::shared_ptr<DetailSubsidiariesViewModel> createDetailSubsidiariesViewModel();
   std::shared_ptr<DetailCompanyTermsViewModel> createDetailCompanyTermsViewModel();
 
+  void didInit() override;
+
  private:
+  void take(const Company& company) override;
   Configuration emptyConfiguration() override;
-  void fill(const Company& company, Configuration& rows) override;
-  std::vector<Section> sections() const override;
   SharedCards sharedCards() const override;
   void requestDetail(bool isRefresh) override;
-  std::vector<Route> routes() const override;
 
   std::vector<Address> locations_;
 };

@@ -6,20 +6,15 @@
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Foundation/Formattable.h"
-#include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
-ContactDetailHomePageViewModel::ContactDetailHomePageViewModel(
-    PageDependencies pageDependencies, HomeDependencies dependencies,
-    std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
-    std::int64_t pageIndex)
-    : RecordDetailHome(std::move(pageDependencies), std::move(dependencies), std::move(searchItem),
-                       std::move(configuration), pageIndex, sectionCount) {
+void ContactDetailHomePageViewModel::didInit() {
   firstName = searchItem_->givenName;
   lastName = searchItem_->familyName;
+  RecordDetailHome::didInit();
 }
 
 std::string ContactDetailHomePageViewModel::subtitle() const {
@@ -32,76 +27,66 @@ void ContactDetailHomePageViewModel::requestDetail(bool isRefresh) {
                  id, isRefresh));
 }
 
-// MARK: Filling the cards
+// MARK: Cards
 
 ContactDetailHomeConfiguration ContactDetailHomePageViewModel::emptyConfiguration() {
   return viewModelBuilder()->createContactDetailHomeConfiguration();
 }
 
-void ContactDetailHomePageViewModel::fill(const Contact& contact, Configuration& rows) {
-  const auto builder = viewModelBuilder();
-  const auto activeTapped = activeTextHandler();
+void ContactDetailHomePageViewModel::take(const Contact& contact) {
   firstName = contact.firstName;
   lastName = contact.lastName;
-  rows.summaryViewModel->text = contact.summary;
-  rows.mobileViewModel->text = contact.mobile;
-  rows.mobileViewModel->activeTextTapped = activeTapped;
-  rows.phoneViewModel->text = contact.phone;
-  rows.phoneViewModel->activeTextTapped = activeTapped;
-  rows.emailViewModel->text = contact.email;
-  rows.emailViewModel->other = contact.otherEmails.value_or(std::vector<std::string>{});
-  rows.emailViewModel->activeTextTapped = activeTapped;
-  rows.addressViewModel->text = contact.address ? contact.address->full() : "";
-  rows.addressViewModel->activeTextTapped = [](DetailWrappingItemType, const std::string& value) {
-    String::openAddress(value);
-  };
-  rows.socialViewModel->updateSocialValue(contact.social);
-  rows.companyViewModel->text = contact.company ? contact.company->name : "";
-  rows.positionViewModel->text = contact.role;
-  rows.candidateViewModel = builder->createDetailCandidateRecordViewModel(contact.candidate);
-  rows.hiringManagerPortalViewModel =
-      builder->createDetailHiringManagerPortalViewModel(contact.isInvitedToHiringManager);
-  rows.reportsToViewModel->text =
-      contact.reportsTo ? Formattable::fullName(*contact.reportsTo) : "";
-  rows.ownerViewModel->text = contact.owner ? Formattable::fullName(*contact.owner) : "";
 }
 
-// MARK: Sections
-
-std::vector<RecordDetailHomePageViewModel::Section> ContactDetailHomePageViewModel::sections()
-    const {
-  using Container = DetailCellViewModelContainer;
-  const Configuration& rows = configuration_;
-  std::vector<Section> all;
-  all.push_back({"contactdetailview-section-summary-title",
-                 {Container::descriptionCell(rows.summaryViewModel)}});
-  all.push_back({"contactdetailview-section-details-title",
-                 {Container::activeItemCell(rows.mobileViewModel),
-                  Container::activeItemCell(rows.phoneViewModel),
-                  Container::activeItemCell(rows.emailViewModel),
-                  Container::wrappingCell(rows.addressViewModel)}});
-  Section information{"detailview-section-other-information-title", {}};
-  appendRows(information.rows, rows.candidateViewModel, &Container::textCell);
-  information.rows.emplace_back(Container::wrappingCell(rows.companyViewModel));
-  information.rows.emplace_back(Container::wrappingCell(rows.positionViewModel));
-  appendRows(information.rows, rows.hiringManagerPortalViewModel, &Container::itemCell);
-  information.rows.emplace_back(Container::itemCell(rows.reportsToViewModel));
-  information.rows.emplace_back(Container::socialMediaCell(rows.socialViewModel));
-  appendRows(information.rows, rows.customFieldsViewModel, &Container::customFieldsCell);
-  all.push_back(std::move(information));
-  appendFoldersAndRecruiters(all, rows.foldersViewModel, rows.ownerViewModel,
-                             rows.recruitersViewModel);
-  return all;
-}
-
-// MARK: Taps
-
-std::vector<ContactDetailHomePageViewModel::Route> ContactDetailHomePageViewModel::routes() const {
-  using Kind = DetailHomeRowTarget::Kind;
+const ContactDetailHomePageViewModel::Cards& ContactDetailHomePageViewModel::cards() {
+  enum Section : std::size_t { summary, details, information, folders, recruiters };
+  using Config = Configuration;
   using State = DisplayState;
-  using Target = DetailHomeRowTarget;
-  return {{Target::of(Kind::company), State::isShowingDetailCompany},
-          {Target::textOf(DetailTextItemType::candidate), State::isShowingDetailCandidate}};
+  using Tab = ContactDetailHomePageViewModel;
+  static const Cards table{
+      {"contactdetailview-section-summary-title", "contactdetailview-section-details-title",
+       "detailview-section-other-information-title", "detailview-section-folders-title",
+       "detailview-section-recruiters-title"},
+      {card(&Config::summaryViewModel, summary,
+            descriptionCard("contactdetailview-detail-summary-placeholder",
+                            DetailDescriptionItemType::summary),
+            &Contact::summary),
+       mobileCard(&Config::mobileViewModel, details), phoneCard(&Config::phoneViewModel, details),
+       emailCard(&Config::emailViewModel, details), addressCard(&Config::addressViewModel, details),
+       list(&Config::candidateViewModel, information,
+            [](Tab& tab, const Contact& contact) {
+              return tab.viewModelBuilder()->createDetailCandidateRecordViewModel(
+                  contact.candidate);
+            })
+           .opens(DetailHomeRowTarget::textOf(DetailTextItemType::candidate),
+                  State::isShowingDetailCandidate),
+       card(&Config::companyViewModel, information,
+            wrappingCard("detailview-detail-company-title", "detailview-detail-company-placeholder",
+                         DetailWrappingItemType::company),
+            [](const Contact& contact) { return contact.company ? contact.company->name : ""; })
+           .opens(State::isShowingDetailCompany),
+       card(&Config::positionViewModel, information,
+            wrappingCard("contactdetailview-detail-position-title",
+                         "contactdetailview-detail-position-placeholder",
+                         DetailWrappingItemType::none),
+            &Contact::role),
+       list(&Config::hiringManagerPortalViewModel, information,
+            [](Tab& tab, const Contact& contact) {
+              return tab.viewModelBuilder()->createDetailHiringManagerPortalViewModel(
+                  contact.isInvitedToHiringManager);
+            }),
+       card(&Config::reportsToViewModel, information,
+            itemCard("contactdetailview-detail-reports-title",
+                     "contactdetailview-detail-reports-placeholder"),
+            [](const Contact& contact) {
+              return contact.reportsTo ? Formattable::fullName(*contact.reportsTo) : "";
+            }),
+       socialMediaCard(&Config::socialViewModel, information),
+       customFieldsCard(&Config::customFieldsViewModel, information),
+       folderCards(&Config::foldersViewModel, folders),
+       ownerCard(&Config::ownerViewModel, recruiters),
+       recruitersCard(&Config::recruitersViewModel, recruiters)}};
+  return table;
 }
 
 // MARK: Secondary screens

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,7 +7,7 @@
 
 #include "VellomarMobile/Models/Contacts/Contact.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactTabs/HomePage/ContactDetailHomeConfiguration.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
 class SearchesItemViewModel;
 class CandidateDetailViewModel;
@@ -32,22 +31,14 @@ enum class ContactDetailHomeDisplayState {
 // e-mail list, the other details, a folder, and the record screens of the
 // linked candidate and of the contact's company.
 class ContactDetailHomePageViewModel
-    : public RecordDetailHome<ContactDetailHomeDisplayState, Contact,
-                              ContactDetailHomeConfiguration, ViewModelColorType::contact> {
+    : public RecordDetailHome<ContactDetailHomePageViewModel, ContactDetailHomeDisplayState,
+                              Contact, ContactDetailHomeConfiguration,
+                              ViewModelColorType::contact> {
  public:
-  // The number of section types.
-  static constexpr std::size_t sectionCount = 5;
+  using RecordDetailHome::RecordDetailHome;
 
-  template <class Root>
-  ContactDetailHomePageViewModel(const std::shared_ptr<Root>& dependencies,
-                                 std::shared_ptr<SearchesItemViewModel> searchItem,
-                                 Configuration configuration, std::int64_t pageIndex)
-      : ContactDetailHomePageViewModel(PageDependencies(dependencies),
-                                       HomeDependencies(dependencies), std::move(searchItem),
-                                       std::move(configuration), pageIndex) {}
-  ContactDetailHomePageViewModel(PageDependencies pageDependencies, HomeDependencies dependencies,
-                                 std::shared_ptr<SearchesItemViewModel> searchItem,
-                                 Configuration configuration, std::int64_t pageIndex);
+  // The cards in screen order, with their sections.
+  static const Cards& cards();
 
   Published<std::string> firstName{this, ""};
   Published<std::string> lastName{this, ""};
@@ -61,11 +52,11 @@ class ContactDetailHomePageViewModel
   std::shared_ptr<CandidateDetailViewModel> createDetailCandidateViewModel();
   std::shared_ptr<CompanyDetailViewModel> createDetailCompanyViewModel();
 
+  void didInit() override;
+
  private:
+  void take(const Contact& contact) override;
   Configuration emptyConfiguration() override;
-  void fill(const Contact& contact, Configuration& rows) override;
-  std::vector<Section> sections() const override;
   SharedCards sharedCards() const override;
   void requestDetail(bool isRefresh) override;
-  std::vector<Route> routes() const override;
 };

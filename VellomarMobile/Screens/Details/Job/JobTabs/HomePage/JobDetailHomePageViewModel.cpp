@@ -9,18 +9,12 @@
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
-JobDetailHomePageViewModel::JobDetailHomePageViewModel(
-    PageDependencies pageDependencies, HomeDependencies dependencies,
-    std::shared_ptr<SearchesItemViewModel> searchItem, Configuration configuration,
-    std::int64_t pageIndex)
-    : RecordDetailHome(std::move(pageDependencies), std::move(dependencies), std::move(searchItem),
-                       std::move(configuration), pageIndex, sectionCount) {
+void JobDetailHomePageViewModel::didInit() {
   title = searchItem_->jobTitle;
   // Before sign-in there is no user: no default currency and no work
   // types or workflows to name.
@@ -29,6 +23,7 @@ JobDetailHomePageViewModel::JobDetailHomePageViewModel(
     workflows_ = user->workflows;
     workTypes_ = user->workTypes;
   }
+  RecordDetailHome::didInit();
 }
 
 void JobDetailHomePageViewModel::requestDetail(bool isRefresh) {
@@ -37,7 +32,20 @@ void JobDetailHomePageViewModel::requestDetail(bool isRefresh) {
       dependencies_.get<HasAPIController>().apiController()->jobDetailHomePublisher(id, isRefresh));
 }
 
-// MARK: Filling the rows
+// MARK: Rows
+
+JobDetailHomeConfiguration JobDetailHomePageViewModel::emptyConfiguration() {
+  return viewModelBuilder()->createJobDetailHomeConfiguration();
+}
+
+void JobDetailHomePageViewModel::take(const Job& job) {
+  title = job.title;
+  workType_ = std::nullopt;
+  if (job.workType) {
+    const auto match = std::ranges::find(workTypes_, job.workType->name, &WorkType::name);
+    if (match != workTypes_.end()) workType_ = *match;
+  }
+}
 
 namespace {
 
@@ -45,167 +53,216 @@ std::string decimal(std::int64_t value) {
   return std::to_string(value);
 }
 
-void showAddressInMaps(DetailWrappingCellViewModel& row) {
-  row.activeTextTapped = [](DetailWrappingItemType, const std::string& value) {
-    String::openAddress(value);
-  };
+// The text of a part of the job the job may lack: empty without it.
+template <class Part, class Text>
+std::string ofPart(const std::optional<Part>& part, Text text) {
+  return part ? std::string(std::invoke(text, *part)) : "";
 }
 
 }  // namespace
 
-JobDetailHomeConfiguration JobDetailHomePageViewModel::emptyConfiguration() {
-  return viewModelBuilder()->createJobDetailHomeConfiguration();
-}
-
-void JobDetailHomePageViewModel::fill(const Job& job, Configuration& rows) {
-  const auto builder = viewModelBuilder();
-  title = job.title;
-  rows.summaryViewModel->text = job.description;
-  rows.ownerViewModel->text = job.owner ? Formattable::fullName(*job.owner) : "";
-  rows.workPlaceViewModel->text = job.workplaceAddress ? job.workplaceAddress->full() : "";
-  showAddressInMaps(*rows.workPlaceViewModel);
-
-  workType_ = std::nullopt;
-  if (job.workType) {
-    const auto match = std::ranges::find(workTypes_, job.workType->name, &WorkType::name);
-    if (match != workTypes_.end()) workType_ = *match;
-  }
-  rows.workTypeViewModel->text = workType_ ? workType_->name : "";
-  rows.jobTypeViewModel->text = displayValue(job.jobTypeEnum);
-  const auto workflow = std::ranges::find(workflows_, job.workflowId, &Workflow::id);
-  if (workflow != workflows_.end()) rows.workflowViewModel->text = workflow->name;
-  rows.numberJobsViewModel->text = decimal(job.numberOfJobs);
-  rows.sourceViewModel->text = job.source;
-  rows.stageViewModel->text = job.stage ? job.stage->name : "";
-  rows.jobIDViewModel->text = decimal(job.id);
-
-  fillSkills(job);
-  fillContacts(job);
-  fillSalary(job);
-  rows.feesViewModel = builder->createDetailFeesViewModel(workType_, job.salary, job.fee,
-                                                          job.numberOfJobs, defaultCurrencyCode_);
-  rows.candidateDatesViewModel = builder->createDetailCandidateDatesViewModel(
-      workType_, job.duration, job.salary, job.start, job.endDate, job.workShift);
-
-  rows.categoryViewModel->text = job.category ? job.category->name : "";
-  rows.subcategoryViewModel->text =
-      job.category && job.category->subcategory ? job.category->subcategory->name : "";
-  rows.locationViewModel->text = job.location ? job.location->name : "";
-  if (job.compliance && job.compliance->attachmentQualifiers &&
-      job.compliance->customFieldQualifiers &&
-      (!job.compliance->attachmentQualifiers->empty() ||
-       !job.compliance->customFieldQualifiers->empty())) {
-    rows.complianceViewModel->text =
-        Translatable::localized("jobdetailview-detail-compliance-details-title");
-  }
-  rows.evaluationViewModel->text =
-      job.interviewEvaluationTemplate ? job.interviewEvaluationTemplate->name : "";
-}
-
-void JobDetailHomePageViewModel::fillSkills(const Job& job) {
-  if (!job.skillTags) return;
-  Configuration& rows = configuration_;
-  rows.skillsViewModel->text = job.skillTags->matchType();
-  rows.skillsListViewModel->text = job.skillTags->list();
-  if (job.matchingCandidateCount > 0 && !job.skillTags->tags.empty()) {
-    rows.candidateMatchesViewModel->text = decimal(job.matchingCandidateCount);
-  }
-}
-
-void JobDetailHomePageViewModel::fillContacts(const Job& job) {
-  Configuration& rows = configuration_;
-  rows.companyViewModel->text = job.projectedCompany ? job.projectedCompany->name : "";
-  const auto& companyAddress = job.projectedCompany ? job.projectedCompany->address : std::nullopt;
-  rows.addressViewModel->text = companyAddress ? companyAddress->full() : "";
-  showAddressInMaps(*rows.addressViewModel);
-  // The other contacts belong with a primary one: without it neither row
-  // is filled.
-  if (!job.projectedContact) return;
-  rows.primaryContactViewModel->text = Formattable::fullName(*job.projectedContact);
-  otherContacts_ = job.projectedOtherContacts.value_or(std::vector<ProjectedContact>{});
-  if (otherContacts_.empty()) return;
-  rows.otherContactsViewModel->text = Formattable::fullName(otherContacts_.front());
-  if (otherContacts_.size() > 1) {
-    rows.otherContactsViewModel->textMore =
-        "+" + decimal(static_cast<std::int64_t>(otherContacts_.size()) - 1) + " more";
-  }
-}
-
-void JobDetailHomePageViewModel::fillSalary(const Job& job) {
-  if (!job.salary) return;
-  Configuration& rows = configuration_;
-  const JobSalary& salary = *job.salary;
-  rows.rateTypeViewModel->text = displayValue(
-      salary.ratePerEnum, workType_ ? std::optional(workType_->placementType) : std::nullopt);
-  rows.payRateViewModel->text = salary.payRate(salary.currencyCode, defaultCurrencyCode_);
-  rows.currencyViewModel->text =
-      Formatting::currencyFullName(salary.currencyCode, defaultCurrencyCode_).value_or("");
-}
-
-// MARK: Sections
-
-std::vector<RecordDetailHomePageViewModel::Section> JobDetailHomePageViewModel::sections() const {
-  using Container = DetailCellViewModelContainer;
-  const Configuration& rows = configuration_;
-  std::vector<Section> all;
-  Section details{
-      "jobdetailview-section-details-title",
-      {Container::wrappingCell(rows.workPlaceViewModel),
-       Container::itemCell(rows.workTypeViewModel), Container::itemCell(rows.jobTypeViewModel),
-       Container::itemCell(rows.workflowViewModel), Container::itemCell(rows.numberJobsViewModel),
-       Container::itemCell(rows.sourceViewModel), Container::itemCell(rows.stageViewModel),
-       Container::itemCell(rows.jobIDViewModel)}};
-  appendRows(details.rows, rows.customFieldsViewModel, &Container::customFieldsCell);
-  all.push_back(std::move(details));
-  all.push_back({"jobdetailview-section-skills-title",
-                 {Container::itemCell(rows.skillsViewModel),
-                  Container::wrappingCell(rows.skillsListViewModel),
-                  Container::textCell(rows.candidateMatchesViewModel)}});
-  all.push_back({"jobdetailview-section-company-contacts-title",
-                 {Container::wrappingCell(rows.companyViewModel),
-                  Container::wrappingCell(rows.addressViewModel),
-                  Container::textCell(rows.primaryContactViewModel),
-                  Container::textCell(rows.otherContactsViewModel)}});
-  all.push_back(
-      {"jobdetailview-section-salary-title",
-       {Container::itemCell(rows.rateTypeViewModel), Container::itemCell(rows.payRateViewModel),
-        Container::itemCell(rows.currencyViewModel)}});
-  Section fees{"jobdetailview-section-fees-title", {}};
-  appendRows(fees.rows, rows.feesViewModel, &Container::itemCell);
-  all.push_back(std::move(fees));
-  Section dates{"jobdetailview-section-candidate-dates-title", {}};
-  appendRows(dates.rows, rows.candidateDatesViewModel, &Container::itemCell);
-  all.push_back(std::move(dates));
-  all.push_back({"jobdetailview-section-description-title",
-                 {Container::descriptionCell(rows.summaryViewModel)}});
-  all.push_back(
-      {"jobdetailview-section-categorisation-title",
-       {Container::itemCell(rows.categoryViewModel), Container::itemCell(rows.subcategoryViewModel),
-        Container::itemCell(rows.locationViewModel)}});
-  all.push_back({"jobdetailview-section-compliance-title",
-                 {Container::descriptionCell(rows.complianceViewModel)}});
-  all.push_back({"jobdetailview-section-interview-title",
-                 {Container::descriptionCell(rows.evaluationViewModel)}});
-  appendFoldersAndRecruiters(all, rows.foldersViewModel, rows.ownerViewModel,
-                             rows.recruitersViewModel);
-  return all;
-}
-
-// MARK: Taps
-
-std::vector<JobDetailHomePageViewModel::Route> JobDetailHomePageViewModel::routes() const {
-  using Kind = DetailHomeRowTarget::Kind;
+const JobDetailHomePageViewModel::Cards& JobDetailHomePageViewModel::cards() {
+  enum Section : std::size_t {
+    details,
+    skills,
+    companyContacts,
+    salary,
+    fees,
+    candidateDates,
+    description,
+    categorisation,
+    compliance,
+    interview,
+    folders,
+    recruiters
+  };
+  using Config = Configuration;
   using State = DisplayState;
-  using Target = DetailHomeRowTarget;
+  using Tab = JobDetailHomePageViewModel;
   using Text = DetailTextItemType;
-  // One other contact opens its record, more open their list.
-  const State others = otherContacts_.size() > 1 ? State::isShowingOtherContacts
-                                                 : State::isShowingOtherContactDetail;
-  return {{Target::of(Kind::compliance), State::isShowingComplianceDetail},
-          {Target::of(Kind::company), State::isShowingCompanyDetail},
-          {Target::textOf(Text::candidateMatches), State::isShowingCandidateMatches},
-          {Target::textOf(Text::contact), State::isShowingContactDetail},
-          {Target::textOf(Text::otherContacts), others}};
+  using Wrapping = DetailWrappingItemType;
+  using Description = DetailDescriptionItemType;
+  static const Cards table{
+      {"jobdetailview-section-details-title", "jobdetailview-section-skills-title",
+       "jobdetailview-section-company-contacts-title", "jobdetailview-section-salary-title",
+       "jobdetailview-section-fees-title", "jobdetailview-section-candidate-dates-title",
+       "jobdetailview-section-description-title", "jobdetailview-section-categorisation-title",
+       "jobdetailview-section-compliance-title", "jobdetailview-section-interview-title",
+       "detailview-section-folders-title", "detailview-section-recruiters-title"},
+      {card(&Config::workPlaceViewModel, details,
+            wrappingCard("jobdetailview-detail-workplace-title",
+                         "jobdetailview-detail-workplace-placeholder", Wrapping::address),
+            [](const Job& job) { return ofPart(job.workplaceAddress, &Address::full); }),
+       card(
+           &Config::workTypeViewModel, details,
+           itemCard("detailview-detail-work-type-title", "detailview-detail-work-type-placeholder"),
+           [](Tab& tab, const Job&, DetailItemCellViewModel& workType) {
+             workType.text = ofPart(tab.workType_, &WorkType::name);
+           }),
+       card(&Config::jobTypeViewModel, details,
+            itemCard("jobdetailview-detail-job-type-title",
+                     "jobdetailview-detail-job-type-placeholder"),
+            [](const Job& job) { return displayValue(job.jobTypeEnum); }),
+       card(&Config::workflowViewModel, details,
+            itemCard("jobdetailview-detail-workflow-title",
+                     "jobdetailview-detail-workflow-placeholder"),
+            [](Tab& tab, const Job& job, DetailItemCellViewModel& workflow) {
+              const auto named = std::ranges::find(tab.workflows_, job.workflowId, &Workflow::id);
+              if (named != tab.workflows_.end()) workflow.text = named->name;
+            }),
+       card(&Config::numberJobsViewModel, details,
+            itemCard("jobdetailview-detail-number-jobs-title",
+                     "jobdetailview-detail-number-jobs-placeholder"),
+            [](const Job& job) { return decimal(job.numberOfJobs); }),
+       card(
+           &Config::sourceViewModel, details,
+           itemCard("jobdetailview-detail-source-title", "jobdetailview-detail-source-placeholder"),
+           &Job::source),
+       card(&Config::stageViewModel, details,
+            itemCard("jobdetailview-detail-stage-title", "jobdetailview-detail-stage-placeholder"),
+            [](const Job& job) { return ofPart(job.stage, &JobStage::name); }),
+       card(
+           &Config::jobIDViewModel, details,
+           itemCard("jobdetailview-detail-job-id-title", "jobdetailview-detail-job-id-placeholder"),
+           [](const Job& job) { return decimal(job.id); }),
+       customFieldsCard(&Config::customFieldsViewModel, details),
+       card(&Config::skillsViewModel, skills,
+            itemCard("detailview-detail-skills-title", "detailview-detail-skills-placeholder"),
+            [](const Job& job, DetailItemCellViewModel& match) {
+              if (job.skillTags) match.text = job.skillTags->matchType();
+            }),
+       card(&Config::skillsListViewModel, skills,
+            wrappingCard("jobdetailview-detail-skills-list-title",
+                         "jobdetailview-detail-skills-list-placeholder", Wrapping::none),
+            [](const Job& job, DetailWrappingCellViewModel& tags) {
+              if (job.skillTags) tags.text = job.skillTags->list();
+            }),
+       card(&Config::candidateMatchesViewModel, skills,
+            textCard("jobdetailview-detail-candidate-matches-title",
+                     "jobdetailview-detail-candidate-matches-placeholder", Text::candidateMatches),
+            [](const Job& job, DetailTextCellViewModel& matches) {
+              if (job.skillTags && job.matchingCandidateCount > 0 && !job.skillTags->tags.empty()) {
+                matches.text = decimal(job.matchingCandidateCount);
+              }
+            })
+           .opens(State::isShowingCandidateMatches),
+       card(&Config::companyViewModel, companyContacts,
+            wrappingCard("detailview-detail-company-title", "detailview-detail-company-placeholder",
+                         Wrapping::company),
+            [](const Job& job) { return ofPart(job.projectedCompany, &ProjectedCompany::name); })
+           .opens(State::isShowingCompanyDetail),
+       card(&Config::addressViewModel, companyContacts,
+            wrappingCard("detailview-detail-address-title", "detailview-detail-address-placeholder",
+                         Wrapping::address),
+            [](const Job& job) {
+              const auto& address =
+                  job.projectedCompany ? job.projectedCompany->address : std::nullopt;
+              return ofPart(address, &Address::full);
+            }),
+       // The other contacts belong with a primary one: without it neither
+       // row is filled.
+       card(&Config::primaryContactViewModel, companyContacts,
+            textCard("jobdetailview-detail-primary-contact-title",
+                     "jobdetailview-detail-primary-contact-placeholder", Text::contact),
+            [](Tab& tab, const Job& job, DetailTextCellViewModel& primary) {
+              if (!job.projectedContact) return;
+              primary.text = Formattable::fullName(*job.projectedContact);
+              tab.otherContacts_ =
+                  job.projectedOtherContacts.value_or(std::vector<ProjectedContact>{});
+            })
+           .opens(State::isShowingContactDetail),
+       card(&Config::otherContactsViewModel, companyContacts,
+            textCard("jobdetailview-detail-other-contacts-title",
+                     "jobdetailview-detail-other-contacts-placeholder", Text::otherContacts),
+            [](Tab& tab, const Job& job, DetailTextCellViewModel& others) {
+              if (!job.projectedContact || tab.otherContacts_.empty()) return;
+              others.text = Formattable::fullName(tab.otherContacts_.front());
+              if (tab.otherContacts_.size() > 1) {
+                others.textMore =
+                    "+" + decimal(static_cast<std::int64_t>(tab.otherContacts_.size()) - 1) +
+                    " more";
+              }
+            })
+           // One other contact opens its record, more open their list.
+           .opens([](const Tab& tab) {
+             return tab.otherContacts_.size() > 1 ? State::isShowingOtherContacts
+                                                  : State::isShowingOtherContactDetail;
+           }),
+       card(&Config::rateTypeViewModel, salary,
+            itemCard("jobdetailview-detail-rate-type-title",
+                     "jobdetailview-detail-rate-type-placeholder"),
+            [](Tab& tab, const Job& job, DetailItemCellViewModel& rateType) {
+              if (!job.salary) return;
+              rateType.text = displayValue(
+                  job.salary->ratePerEnum,
+                  tab.workType_ ? std::optional(tab.workType_->placementType) : std::nullopt);
+            }),
+       card(&Config::payRateViewModel, salary,
+            itemCard("jobdetailview-detail-pay-rate-title",
+                     "jobdetailview-detail-pay-rate-placeholder"),
+            [](Tab& tab, const Job& job, DetailItemCellViewModel& payRate) {
+              if (!job.salary) return;
+              payRate.text =
+                  job.salary->payRate(job.salary->currencyCode, tab.defaultCurrencyCode_);
+            }),
+       card(&Config::currencyViewModel, salary,
+            itemCard("jobdetailview-detail-currency-title",
+                     "jobdetailview-detail-currency-placeholder"),
+            [](Tab& tab, const Job& job, DetailItemCellViewModel& currency) {
+              if (!job.salary) return;
+              currency.text =
+                  Formatting::currencyFullName(job.salary->currencyCode, tab.defaultCurrencyCode_)
+                      .value_or("");
+            }),
+       list(&Config::feesViewModel, fees,
+            [](Tab& tab, const Job& job) {
+              return tab.viewModelBuilder()->createDetailFeesViewModel(
+                  tab.workType_, job.salary, job.fee, job.numberOfJobs, tab.defaultCurrencyCode_);
+            }),
+       list(&Config::candidateDatesViewModel, candidateDates,
+            [](Tab& tab, const Job& job) {
+              return tab.viewModelBuilder()->createDetailCandidateDatesViewModel(
+                  tab.workType_, job.duration, job.salary, job.start, job.endDate, job.workShift);
+            }),
+       card(&Config::summaryViewModel, description,
+            descriptionCard("jobdetailview-detail-summary-placeholder", Description::summary),
+            &Job::description),
+       card(&Config::categoryViewModel, categorisation,
+            itemCard("jobdetailview-detail-category-title",
+                     "jobdetailview-detail-category-placeholder"),
+            [](const Job& job) { return ofPart(job.category, &JobCategory::name); }),
+       card(&Config::subcategoryViewModel, categorisation,
+            itemCard("jobdetailview-detail-subcategory-title",
+                     "jobdetailview-detail-subcategory-placeholder"),
+            [](const Job& job) {
+              return job.category ? ofPart(job.category->subcategory, &JobSubcategory::name) : "";
+            }),
+       card(&Config::locationViewModel, categorisation,
+            itemCard("jobdetailview-detail-location-title",
+                     "jobdetailview-detail-location-placeholder"),
+            [](const Job& job) { return ofPart(job.location, &JobLocation::name); }),
+       card(&Config::complianceViewModel, compliance,
+            descriptionCard("jobdetailview-detail-compliance-details-placeholder",
+                            Description::compliance),
+            [](const Job& job, DetailDescriptionCellViewModel& requirements) {
+              const auto& rules = job.compliance;
+              if (rules && rules->attachmentQualifiers && rules->customFieldQualifiers &&
+                  (!rules->attachmentQualifiers->empty() ||
+                   !rules->customFieldQualifiers->empty())) {
+                requirements.text =
+                    Translatable::localized("jobdetailview-detail-compliance-details-title");
+              }
+            })
+           .opens(State::isShowingComplianceDetail),
+       card(&Config::evaluationViewModel, interview,
+            descriptionCard("jobdetailview-detail-evaluation-placeholder", Description::none),
+            [](const Job& job) {
+              return ofPart(job.interviewEvaluationTemplate, &JobInterviewEvaluationTemplate::name);
+            }),
+       folderCards(&Config::foldersViewModel, folders),
+       ownerCard(&Config::ownerViewModel, recruiters),
+       recruitersCard(&Config::recruitersViewModel, recruiters)}};
+  return table;
 }
 
 // MARK: Secondary screens

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +9,7 @@
 #include "VellomarMobile/Models/User/WorkType.h"
 #include "VellomarMobile/Models/User/Workflow.h"
 #include "VellomarMobile/Screens/Details/Job/JobTabs/HomePage/JobDetailHomeConfiguration.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
 class SearchesItemViewModel;
 class CompanyDetailViewModel;
@@ -46,21 +45,13 @@ enum class JobDetailHomeDisplayState {
 // company's and the contacts' record screens, and the candidate matches,
 // the other contacts and the compliance requirements.
 class JobDetailHomePageViewModel
-    : public RecordDetailHome<JobDetailHomeDisplayState, Job, JobDetailHomeConfiguration,
-                              ViewModelColorType::job> {
+    : public RecordDetailHome<JobDetailHomePageViewModel, JobDetailHomeDisplayState, Job,
+                              JobDetailHomeConfiguration, ViewModelColorType::job> {
  public:
-  // The number of section types.
-  static constexpr std::size_t sectionCount = 12;
+  using RecordDetailHome::RecordDetailHome;
 
-  template <class Root>
-  JobDetailHomePageViewModel(const std::shared_ptr<Root>& dependencies,
-                             std::shared_ptr<SearchesItemViewModel> searchItem,
-                             Configuration configuration, std::int64_t pageIndex)
-      : JobDetailHomePageViewModel(PageDependencies(dependencies), HomeDependencies(dependencies),
-                                   std::move(searchItem), std::move(configuration), pageIndex) {}
-  JobDetailHomePageViewModel(PageDependencies pageDependencies, HomeDependencies dependencies,
-                             std::shared_ptr<SearchesItemViewModel> searchItem,
-                             Configuration configuration, std::int64_t pageIndex);
+  // The rows in screen order, with their sections.
+  static const Cards& cards();
 
   // The job's title: the subtitle of every secondary screen.
   Published<std::string> title{this, ""};
@@ -83,17 +74,13 @@ class JobDetailHomePageViewModel
   std::shared_ptr<DetailOtherContactsViewModel> createDetailOtherContactsViewModel();
   std::shared_ptr<DetailComplianceViewModel> createDetailComplianceViewModel();
 
+  void didInit() override;
+
  private:
+  void take(const Job& job) override;
   Configuration emptyConfiguration() override;
-  void fill(const Job& job, Configuration& rows) override;
-  std::vector<Section> sections() const override;
   SharedCards sharedCards() const override;
   void requestDetail(bool isRefresh) override;
-  std::vector<Route> routes() const override;
-
-  void fillSkills(const Job& job);
-  void fillContacts(const Job& job);
-  void fillSalary(const Job& job);
 
   std::vector<ProjectedContact> otherContacts_;
   std::optional<WorkType> workType_;
