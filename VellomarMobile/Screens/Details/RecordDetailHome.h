@@ -12,7 +12,6 @@
 
 #include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
-#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 // A Details tab described as one table of cards: each card named once, with
 // the configuration member that holds it, the builder call that makes it
@@ -309,5 +308,36 @@ class RecordDetailHome : public RecordDetailHomePage<State> {
       }
     }
     return all;
+  }
+};
+
+// A Details tab over a person's record (a candidate or a contact, see
+// RecordDetailHome): the person's given and family name, from the record
+// summary until the record has loaded and from the record then, name every
+// secondary screen the tab opens.
+template <class Tab, class State, class Record, class Config, ViewModelColorType Color>
+class RecordDetailPersonHome : public RecordDetailHome<Tab, State, Record, Config, Color> {
+  using Home = RecordDetailHome<Tab, State, Record, Config, Color>;
+
+ public:
+  using Home::Home;
+
+  Published<std::string> firstName{this, ""};
+  Published<std::string> lastName{this, ""};
+
+  // The given and family name as a person's full name.
+  std::string fullName() const { return Home::personName(firstName.get(), lastName.get()); }
+  std::string subtitle() const override { return fullName(); }
+
+  void didInit() override {
+    firstName = this->summaryGivenName();
+    lastName = this->summaryFamilyName();
+    Home::didInit();
+  }
+
+ protected:
+  void take(const Record& record) override {
+    firstName = record.firstName;
+    lastName = record.lastName;
   }
 };

@@ -8,6 +8,7 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 RecordDetailHomePageViewModel::RecordDetailHomePageViewModel(
     PageDependencies pageDependencies, HomeDependencies dependencies,
@@ -40,6 +41,14 @@ std::string RecordDetailHomePageViewModel::personName(const std::string& given,
     std::string familyName() const { return family; }
   };
   return Formattable::fullName(Person{given, family});
+}
+
+std::string RecordDetailHomePageViewModel::summaryGivenName() const {
+  return searchItem_->givenName;
+}
+
+std::string RecordDetailHomePageViewModel::summaryFamilyName() const {
+  return searchItem_->familyName;
 }
 
 std::string RecordDetailHomePageViewModel::ownerName(const std::optional<Owner>& owner) {

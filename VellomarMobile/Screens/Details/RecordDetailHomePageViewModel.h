@@ -180,6 +180,9 @@ class RecordDetailHomePageViewModel
       const std::optional<ProjectedContact>& contact);
   // A person's full name from the given and family name.
   static std::string personName(const std::string& given, const std::string& family);
+  // The given and family name of the record summary.
+  std::string summaryGivenName() const;
+  std::string summaryFamilyName() const;
   // The owner's full name; empty without an owner.
   static std::string ownerName(const std::optional<Owner>& owner);
 

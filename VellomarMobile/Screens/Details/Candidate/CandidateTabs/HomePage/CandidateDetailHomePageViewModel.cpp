@@ -15,16 +15,6 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
-void CandidateDetailHomePageViewModel::didInit() {
-  firstName = searchItem_->givenName;
-  lastName = searchItem_->familyName;
-  RecordDetailHome::didInit();
-}
-
-std::string CandidateDetailHomePageViewModel::fullName() const {
-  return personName(firstName.get(), lastName.get());
-}
-
 void CandidateDetailHomePageViewModel::requestDetail(bool isRefresh) {
   loadDetail<CandidateDetailViewModel>(
       *this, dependencies_.get<HasAPIController>().apiController()->candidateDetailHomePublisher(
@@ -43,8 +33,7 @@ CandidateDetailHomeConfiguration CandidateDetailHomePageViewModel::emptyConfigur
 }
 
 void CandidateDetailHomePageViewModel::take(const Candidate& candidate) {
-  firstName = candidate.firstName;
-  lastName = candidate.lastName;
+  RecordDetailPersonHome::take(candidate);
   if (candidate.skillCategories && !candidate.skillCategories->empty()) {
     skillCategories = *candidate.skillCategories;
   }

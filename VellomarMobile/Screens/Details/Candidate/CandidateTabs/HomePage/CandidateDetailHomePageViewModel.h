@@ -35,25 +35,18 @@ enum class CandidateDetailHomeDisplayState {
 // current employment, ideal employment, other information, folders, career
 // update, emergency contact, recruiters).
 class CandidateDetailHomePageViewModel
-    : public RecordDetailHome<CandidateDetailHomePageViewModel, CandidateDetailHomeDisplayState,
-                              Candidate, CandidateDetailHomeConfiguration,
-                              ViewModelColorType::candidate> {
+    : public RecordDetailPersonHome<
+          CandidateDetailHomePageViewModel, CandidateDetailHomeDisplayState, Candidate,
+          CandidateDetailHomeConfiguration, ViewModelColorType::candidate> {
  public:
-  using RecordDetailHome::RecordDetailHome;
+  using RecordDetailPersonHome::RecordDetailPersonHome;
 
   // The cards in screen order, with their sections.
   static const Cards& cards();
 
-  Published<std::string> firstName{this, ""};
-  Published<std::string> lastName{this, ""};
   std::vector<SkillCategory> skillCategories;
 
   const std::optional<Candidate>& candidate() const { return record_; }
-  // The given and family name as a person's full name: the subtitle of
-  // every secondary screen the tab opens.
-  std::string fullName() const;
-  std::string subtitle() const override { return fullName(); }
-
   // The candidate's secondary screens, each with the candidate's name,
   // summary and floating actions and this tab as presenting view model.
   // The skills screen shows the skill categories the tab holds; the career
@@ -63,8 +56,6 @@ class CandidateDetailHomePageViewModel
   std::shared_ptr<DetailCareerUpdateViewModel> createDetailCareerUpdateViewModel();
   std::shared_ptr<DetailSuitabilityViewModel> createDetailSuitabilityViewModel();
   std::shared_ptr<ContactDetailViewModel> createDetailContactViewModel();
-
-  void didInit() override;
 
  private:
   void take(const Candidate& candidate) override;

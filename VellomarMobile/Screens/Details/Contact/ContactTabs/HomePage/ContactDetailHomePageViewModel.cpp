@@ -11,16 +11,6 @@
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
-void ContactDetailHomePageViewModel::didInit() {
-  firstName = searchItem_->givenName;
-  lastName = searchItem_->familyName;
-  RecordDetailHome::didInit();
-}
-
-std::string ContactDetailHomePageViewModel::subtitle() const {
-  return personName(firstName.get(), lastName.get());
-}
-
 void ContactDetailHomePageViewModel::requestDetail(bool isRefresh) {
   loadDetail<ContactDetailViewModel>(
       *this, dependencies_.get<HasAPIController>().apiController()->contactDetailHomePublisher(
@@ -31,11 +21,6 @@ void ContactDetailHomePageViewModel::requestDetail(bool isRefresh) {
 
 ContactDetailHomeConfiguration ContactDetailHomePageViewModel::emptyConfiguration() {
   return viewModelBuilder()->createContactDetailHomeConfiguration();
-}
-
-void ContactDetailHomePageViewModel::take(const Contact& contact) {
-  firstName = contact.firstName;
-  lastName = contact.lastName;
 }
 
 const ContactDetailHomePageViewModel::Cards& ContactDetailHomePageViewModel::cards() {

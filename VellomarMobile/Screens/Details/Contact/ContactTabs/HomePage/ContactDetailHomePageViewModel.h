@@ -31,31 +31,22 @@ enum class ContactDetailHomeDisplayState {
 // e-mail list, the other details, a folder, and the record screens of the
 // linked candidate and of the contact's company.
 class ContactDetailHomePageViewModel
-    : public RecordDetailHome<ContactDetailHomePageViewModel, ContactDetailHomeDisplayState,
-                              Contact, ContactDetailHomeConfiguration,
-                              ViewModelColorType::contact> {
+    : public RecordDetailPersonHome<ContactDetailHomePageViewModel, ContactDetailHomeDisplayState,
+                                    Contact, ContactDetailHomeConfiguration,
+                                    ViewModelColorType::contact> {
  public:
-  using RecordDetailHome::RecordDetailHome;
+  using RecordDetailPersonHome::RecordDetailPersonHome;
 
   // The cards in screen order, with their sections.
   static const Cards& cards();
 
-  Published<std::string> firstName{this, ""};
-  Published<std::string> lastName{this, ""};
-
   const std::optional<Contact>& contact() const { return record_; }
-  // The contact's full name: the subtitle of every secondary screen.
-  std::string subtitle() const override;
-
   // The record screens of the linked candidate and of the contact's
   // company; none before a contact with one has loaded.
   std::shared_ptr<CandidateDetailViewModel> createDetailCandidateViewModel();
   std::shared_ptr<CompanyDetailViewModel> createDetailCompanyViewModel();
 
-  void didInit() override;
-
  private:
-  void take(const Contact& contact) override;
   Configuration emptyConfiguration() override;
   SharedCards sharedCards() const override;
   void requestDetail(bool isRefresh) override;
