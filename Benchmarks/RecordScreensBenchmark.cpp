@@ -221,8 +221,8 @@ class RecordsAPIController : public ScriptedAPIController {
     list.offset = offset;
     list.limit = limit;
     list.total = searchTotal;
-    searchRowsServed = std::max(searchRowsServed,
-                                static_cast<std::size_t>(std::min(offset + limit, searchTotal)));
+    searchRowsServed =
+        std::max(searchRowsServed, static_cast<std::size_t>(std::min(offset + limit, searchTotal)));
     for (int i = offset; i < std::min(offset + limit, searchTotal); ++i) {
       SearchRecord record;
       record.entityType = GraphQLEnum<VellomarAPI::SearchRecordType>("CANDIDATE");
@@ -293,6 +293,12 @@ struct RecordWindow {
     return best;
   }
 };
+
+// The heap in use: what the allocator has handed out and not had back.
+double heapMegabytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 void setBudget(benchmark::State& state, double budget) {
   state.counters["budget_ms"] = budget;
@@ -377,11 +383,18 @@ BENCHMARK(BM_MatchesScrollByOneScreen)
 void BM_MatchesFrameAtScreen(benchmark::State& state) {
   RecordWindow records;
   auto model = showMatches(records);
-  // Every page asked for and shown before the timing.
+  // Every page asked for and shown before the timing; what the rows loaded
+  // take with no more of them in view (their data and view models) is
+  // printed per row.
+  const double before = heapMegabytes();
+  const std::size_t first = model->candidateMatches.get().size();
   while (model->canLoadMorePages()) {
     model->loadMoreIfNeeded(model->candidateMatches.get().size() - 5);
     records.settle();
   }
+  state.counters["loaded_row_kb"] =
+      (heapMegabytes() - before) * 1024.0 /
+      static_cast<double>(std::max<std::size_t>(model->candidateMatches.get().size() - first, 1));
   if (model->candidateMatches.get().size() < static_cast<std::size_t>(kMatches)) {
     return state.SkipWithError("the matches did not load");
   }
@@ -511,12 +524,6 @@ BENCHMARK(BM_SearchResultsScroll)
     ->Args({3, 0})
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
-
-// The heap in use: what the allocator has handed out and not had back.
-double heapMegabytes() {
-  const struct mallinfo2 info = mallinfo2();
-  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
-}
 
 // Scrolls the list down one screen a frame until `shown()` rows have come
 // (a page at a time, as the rows near the end of those loaded appear), and
