@@ -19,10 +19,22 @@
 //                               results drawn (the debounce's wait is the
 //                               virtual clock's, not counted)
 //   BM_SearchResultsScroll      a term's results scrolled one screen a frame
+//   BM_MatchesHeapOverPages, BM_SearchResultsHeapOverPages
+//                               1,000 matches / search results paged in and
+//                               scrolled through one screen a frame, out of
+//                               a CRM's counts (a job's 1,200 matches, a
+//                               term's 50,000 hits); prints the heap in use
+//                               (MB) at the start, midway and at the end,
+//                               and the most rows one request asked for
+//                               against the page size (`largest_request`,
+//                               `page`): it fails when a request asks for
+//                               more than a page
 // Each prints its budget beside its figure (`budget_ms`): a first frame has
 // 100 ms, a frame 8 ms at 2x and 12 ms at 3x.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,11 +44,13 @@
 #include "Benchmarks/WindowFrames.h"
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Reactive/Reactive.h"
+#include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UITableView.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Models/Candidates/Candidate.h"
 #include "VellomarMobile/Models/Candidates/DocumentsData.h"
@@ -54,6 +68,9 @@ namespace {
 constexpr double kFirstFrameBudget = 100;
 constexpr int kMatches = 1200;
 constexpr int kSearchResults = 1000;
+// A term's hits in a recruitment CRM's candidates, for the heap's runs.
+constexpr int kCrmSearchResults = 50000;
+constexpr int kRowsPagedThrough = 1000;
 
 double frameBudget(const benchmark::State& state) {
   return state.range(0) >= 3 ? 12 : 8;
@@ -146,8 +163,17 @@ class RecordsAPIController : public ScriptedAPIController {
  public:
   using ScriptedAPIController::ScriptedAPIController;
 
+  // The search's hits in all; the most rows one request asked for, of
+  // matches and of searches.
+  int searchTotal = kSearchResults;
+  int largestMatchesRequest = 0;
+  int largestSearchRequest = 0;
+  // How far into the hits the searches' answers have come.
+  std::size_t searchRowsServed = 0;
+
   AnyPublisher<CandidatesByName, NetworkError> candidatesByKeywordPublisher(
       const std::vector<std::string>&, bool, std::int64_t, int offset, int limit) override {
+    largestMatchesRequest = std::max(largestMatchesRequest, limit);
     CandidatesByName page{.offset = offset, .limit = limit, .total = kMatches};
     for (int i = offset; i < std::min(offset + limit, kMatches); ++i)
       page.items.push_back(matchAt(i));
@@ -188,13 +214,16 @@ class RecordsAPIController : public ScriptedAPIController {
 
  private:
   // Candidates whose names start with the term, `limit` from `offset`.
-  static AnyPublisher<SearchRecordList, NetworkError> results(const std::string& text, int offset,
-                                                              int limit) {
+  AnyPublisher<SearchRecordList, NetworkError> results(const std::string& text, int offset,
+                                                       int limit) {
+    largestSearchRequest = std::max(largestSearchRequest, limit);
     SearchRecordList list;
     list.offset = offset;
     list.limit = limit;
-    list.total = kSearchResults;
-    for (int i = offset; i < std::min(offset + limit, kSearchResults); ++i) {
+    list.total = searchTotal;
+    searchRowsServed =
+        std::max(searchRowsServed, static_cast<std::size_t>(std::min(offset + limit, searchTotal)));
+    for (int i = offset; i < std::min(offset + limit, searchTotal); ++i) {
       SearchRecord record;
       record.entityType = GraphQLEnum<VellomarAPI::SearchRecordType>("CANDIDATE");
       record.entityId = 500000 + i;
@@ -265,6 +294,12 @@ struct RecordWindow {
   }
 };
 
+// The heap in use: what the allocator has handed out and not had back.
+double heapMegabytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 void setBudget(benchmark::State& state, double budget) {
   state.counters["budget_ms"] = budget;
 }
@@ -284,8 +319,13 @@ void scrollFrames(benchmark::State& state, RecordWindow& records, std::int64_t b
   const auto scroll = records.list();
   if (!scroll) return state.SkipWithError("no list on screen");
   for (std::int64_t i = 0; i < before; ++i) scrollOneScreen(records, *scroll);
+  const std::size_t masks = ViewRenderer::shadowMasksMade();
   hostWindowFrames(state, *records.window, [&] { scrollOneScreen(records, *scroll); });
   setBudget(state, frameBudget(state));
+  // Shadows blurred anew per frame: cards of one shape share one.
+  state.counters["shadows_blurred"] =
+      static_cast<double>(ViewRenderer::shadowMasksMade() - masks) /
+      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 std::shared_ptr<DetailCandidateMatchesViewModel> showMatches(RecordWindow& records) {
@@ -343,11 +383,18 @@ BENCHMARK(BM_MatchesScrollByOneScreen)
 void BM_MatchesFrameAtScreen(benchmark::State& state) {
   RecordWindow records;
   auto model = showMatches(records);
-  // Every page asked for and shown before the timing.
+  // Every page asked for and shown before the timing; what the rows loaded
+  // take with no more of them in view (their data and view models) is
+  // printed per row.
+  const double before = heapMegabytes();
+  const std::size_t first = model->candidateMatches.get().size();
   while (model->canLoadMorePages()) {
     model->loadMoreIfNeeded(model->candidateMatches.get().size() - 5);
     records.settle();
   }
+  state.counters["loaded_row_kb"] =
+      (heapMegabytes() - before) * 1024.0 /
+      static_cast<double>(std::max<std::size_t>(model->candidateMatches.get().size() - first, 1));
   if (model->candidateMatches.get().size() < static_cast<std::size_t>(kMatches)) {
     return state.SkipWithError("the matches did not load");
   }
@@ -477,6 +524,74 @@ BENCHMARK(BM_SearchResultsScroll)
     ->Args({3, 0})
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
+
+// Scrolls the list down one screen a frame until `shown()` rows have come
+// (a page at a time, as the rows near the end of those loaded appear), and
+// prints the heap as it was after the first screen,
+// midway and at the end, and the largest request against `page`.
+void heapOverPages(benchmark::State& state, RecordWindow& records,
+                   const std::function<std::size_t()>& shown, const int& largestRequest, int page) {
+  const auto scroll = records.list();
+  if (!scroll) return state.SkipWithError("no list on screen");
+  const double scale = static_cast<double>(state.range(0));
+  cairo_surface_t* target = makeWindowFrameSurface(scale);
+  WindowFrameChanges changes;
+  double start = 0, midway = 0, end = 0;
+  for (auto _ : state) {
+    drawWindowFrameIfNeeded(*records.window, target, scale, changes);
+    start = heapMegabytes();
+    bool halfway = false;
+    // Rows come a page at a time as they appear: at most a screen a frame.
+    for (int frame = 0; frame < 4 * kRowsPagedThrough; ++frame) {
+      if (shown() >= static_cast<std::size_t>(kRowsPagedThrough)) break;
+      scroll->setContentOffset({0, std::min(scroll->contentOffset().y + scroll->bounds().height(),
+                                            scroll->maximumContentOffset().y)});
+      records.settle();
+      drawWindowFrameIfNeeded(*records.window, target, scale, changes);
+      if (!halfway && shown() >= static_cast<std::size_t>(kRowsPagedThrough / 2)) {
+        halfway = true;
+        midway = heapMegabytes();
+      }
+    }
+    end = heapMegabytes();
+  }
+  cairo_surface_destroy(target);
+  state.counters["heap_start_mb"] = start;
+  state.counters["heap_mid_mb"] = midway;
+  state.counters["heap_end_mb"] = end;
+  state.counters["rows"] = static_cast<double>(shown());
+  state.counters["largest_request"] = largestRequest;
+  state.counters["shadow_masks_mb"] =
+      static_cast<double>(ViewRenderer::shadowMaskBytesKept()) / (1024.0 * 1024.0);
+  state.counters["page"] = page;
+  if (shown() < static_cast<std::size_t>(kRowsPagedThrough)) {
+    state.SkipWithError("the rows did not all come");
+  } else if (largestRequest > page) {
+    state.SkipWithError("a request asked for more than a page");
+  }
+}
+
+void BM_MatchesHeapOverPages(benchmark::State& state) {
+  RecordWindow records;
+  auto model = showMatches(records);
+  heapOverPages(
+      state, records, [&] { return model->candidateMatches.get().size(); },
+      records.api->largestMatchesRequest, DetailCandidateMatchesViewModel::recordsPerPage);
+}
+BENCHMARK(BM_MatchesHeapOverPages)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SearchResultsHeapOverPages(benchmark::State& state) {
+  SearchesScreen screen;
+  screen.records.api->searchTotal = kCrmSearchResults;
+  screen.type("Alex");
+  // The rows answered so far (the table counts every hit, those not yet
+  // loaded as placeholders).
+  heapOverPages(
+      state, screen.records, [&] { return screen.records.api->searchRowsServed; },
+      screen.records.api->largestSearchRequest,
+      static_cast<int>(DetailPageViewModel::recordsPerPage));
+}
+BENCHMARK(BM_SearchResultsHeapOverPages)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -109,7 +109,7 @@ class LazyContainerNode : public ViewNode {
       slots_[i] = std::move(it->second);
       if (slots_[i].node) {
         slots_[i].node =
-            updateChild(slots_[i].node, elements_[i].description, rowContext(), elements_[i].key);
+            updateChild(slots_[i].node, descriptionAt(i), rowContext(), elements_[i].key);
       }
     }
     syncChildren();
@@ -135,17 +135,26 @@ class LazyContainerNode : public ViewNode {
     if (slot.node) return *slot.node;
     EvalContext context = rowContext();
     context.transaction = graph_.passTransaction();
-    const Element& element = elements_[index];
-    slot.node = updateChild(nullptr, element.description, context, element.key);
+    slot.node = updateChild(nullptr, descriptionAt(index), context, elements_[index].key);
     slot.placed = CGRect::null();
     childrenChanged_ = true;
     return *slot.node;
   }
 
-  // Lets an element's node go; its measure stays.
+  // An element's description, made when it is first asked for while the
+  // element is built.
+  const std::shared_ptr<const ViewDescription>& descriptionAt(std::size_t index) {
+    Element& element = elements_[index];
+    if (!element.description && element.make) element.description = element.make();
+    return element.description;
+  }
+
+  // Lets an element's node go, and a description made for it; its measure
+  // stays.
   void release(std::size_t index) {
     if (!slots_[index].node) return;
     slots_[index].node.reset();
+    if (elements_[index].make) elements_[index].description.reset();
     childrenChanged_ = true;
   }
 
@@ -421,7 +430,9 @@ class LazyVStackNode final : public LazyRowsNode {
   const LazyVStackDescription& desc() const {
     return static_cast<const LazyVStackDescription&>(*description());
   }
-  std::vector<Element> containerElements() const override { return elementsOf(desc().children()); }
+  std::vector<Element> containerElements() const override {
+    return lazyElementsOf(desc().children());
+  }
   std::vector<Column> columnsFor(std::optional<CGFloat> width) override {
     return {Column{width.value_or(0), 0, {}}};
   }
@@ -461,7 +472,9 @@ class LazyVGridNode final : public LazyRowsNode {
   const LazyVGridDescription& desc() const {
     return static_cast<const LazyVGridDescription&>(*description());
   }
-  std::vector<Element> containerElements() const override { return elementsOf(desc().children()); }
+  std::vector<Element> containerElements() const override {
+    return lazyElementsOf(desc().children());
+  }
   std::vector<Column> columnsFor(std::optional<CGFloat> width) override {
     // Without a width the flexible columns keep their minimum.
     CGFloat minimum = 0;

@@ -255,6 +255,15 @@ class ForEachDescription final : public ViewDescription {
       view.description()->collectElements(view.description(), key + "/" + identity_(i).key(), out);
     }
   }
+  void collectLazyElements(const std::shared_ptr<const ViewDescription>& self,
+                           const std::string& key, std::vector<Element>& out) const override {
+    out.reserve(out.size() + count_);
+    const auto shared = std::static_pointer_cast<const ForEachDescription>(self);
+    for (std::size_t i = 0; i < count_; ++i) {
+      out.push_back({nullptr, key + "/" + identity_(i).key(),
+                     [shared, i] { return shared->content_(i).description(); }});
+    }
+  }
 
  private:
   std::size_t count_;

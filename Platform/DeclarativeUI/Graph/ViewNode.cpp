@@ -21,14 +21,29 @@ CGSize sanitized(CGSize size) {
 
 }  // namespace
 
-std::vector<Element> elementsOf(const std::vector<AnyView>& views) {
+namespace {
+
+using Collect = void (ViewDescription::*)(const std::shared_ptr<const ViewDescription>&,
+                                          const std::string&, std::vector<Element>&) const;
+
+std::vector<Element> collectedElements(const std::vector<AnyView>& views, Collect collect) {
   std::vector<Element> elements;
   elements.reserve(views.size());
   for (std::size_t i = 0; i < views.size(); ++i) {
     const auto& description = views[i].description();
-    description->collectElements(description, std::to_string(i), elements);
+    ((*description).*collect)(description, std::to_string(i), elements);
   }
   return elements;
+}
+
+}  // namespace
+
+std::vector<Element> elementsOf(const std::vector<AnyView>& views) {
+  return collectedElements(views, &ViewDescription::collectElements);
+}
+
+std::vector<Element> lazyElementsOf(const std::vector<AnyView>& views) {
+  return collectedElements(views, &ViewDescription::collectLazyElements);
 }
 
 // MARK: - PreferenceValues

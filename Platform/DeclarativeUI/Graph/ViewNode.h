@@ -32,9 +32,12 @@ class ViewNode;
 struct GestureCandidate;
 
 // One entry of a list of children: a description and its identity key.
+// A lazy container's entries may leave the description to be made when the
+// child is built (`make`), so that rows out of view cost only their key.
 struct Element {
   std::shared_ptr<const ViewDescription> description;
   std::string key;
+  std::function<std::shared_ptr<const ViewDescription>()> make = nullptr;
 };
 
 // What a node's evaluation inherits from its parent.
@@ -65,10 +68,19 @@ class ViewDescription {
                                const std::string& key, std::vector<Element>& out) const {
     out.push_back({self, key});
   }
+  // The same for a lazy container: `ForEach` adds one entry per element
+  // whose description is made only when asked for.
+  virtual void collectLazyElements(const std::shared_ptr<const ViewDescription>& self,
+                                   const std::string& key, std::vector<Element>& out) const {
+    collectElements(self, key, out);
+  }
 };
 
 // The children of a list of views, groups flattened, with identity keys.
 std::vector<Element> elementsOf(const std::vector<AnyView>& views);
+// The same for a lazy container: a `ForEach`'s elements are one child
+// each, their descriptions made when they are built.
+std::vector<Element> lazyElementsOf(const std::vector<AnyView>& views);
 // The description of EmptyView.
 std::shared_ptr<const ViewDescription> emptyDescription();
 

@@ -43,15 +43,19 @@ PangoUnderline underlineFor(int rawValue) {
 // points: a line ends at the last break opportunity where its characters,
 // trailing white space left out, fit the width. A line that breaks at one
 // plain space is then given that break as a line feed (the same byte, so
-// attributes and offsets stay), and each line is shaped once.
+// attributes and offsets stay); one that breaks after a visible character
+// that stays on the line (a hyphen: "Alexandra-|Josephine") gets a line
+// feed inserted there. Each line is then shaped once.
 struct PresetBreaks {
   std::vector<int> bytes;       // the spaces that end lines, as byte offsets
+  std::vector<int> inserted;    // where line feeds go in, as byte offsets
   std::vector<int> lineWidths;  // each line's width in Pango units
 };
 
 // The breaks of `natural` (one line per paragraph) at `width`; none when a
-// line would break elsewhere than at a single space (a hyphen, inside a
-// word, after several spaces) or the text runs right to left.
+// line would break elsewhere than at a single space or after a visible
+// character (inside a word, where Pango adds a hyphen, or after several
+// spaces) or the text runs right to left.
 std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
   const char* utf8 = pango_layout_get_text(natural);
   int attributeCount = 0;
@@ -103,11 +107,17 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
         if (lineWidth(start, stop) > width) break;
         fits = stop;
       }
-      if (fits < 0 || utf8[byteOf[static_cast<std::size_t>(fits - 1)]] != ' ' ||
-          (fits - 2 >= start && attrs[fits - 2].is_white)) {
+      if (fits < 0 || attrs[fits].break_inserts_hyphen || attrs[fits].break_removes_preceding) {
         return std::nullopt;
       }
-      found.bytes.push_back(byteOf[static_cast<std::size_t>(fits - 1)]);
+      if (!attrs[fits - 1].is_white) {
+        found.inserted.push_back(byteOf[static_cast<std::size_t>(fits)]);
+      } else if (utf8[byteOf[static_cast<std::size_t>(fits - 1)]] == ' ' &&
+                 !(fits - 2 >= start && attrs[fits - 2].is_white)) {
+        found.bytes.push_back(byteOf[static_cast<std::size_t>(fits - 1)]);
+      } else {
+        return std::nullopt;
+      }
       found.lineWidths.push_back(lineWidth(start, fits));
       start = fits;
     }
@@ -129,6 +139,29 @@ bool linesAsForetold(PangoLayout* layout, const PresetBreaks& breaks) {
     if (logical.width != breaks.lineWidths[index++]) return false;
   }
   return true;
+}
+
+// The line feeds put into a layout's text ahead of Pango that are not the
+// text's own, as ascending byte offsets into the layout's text; none for
+// most layouts. They travel with the layout object.
+constexpr const char* kInsertedBreaks = "vellomar-inserted-breaks";
+
+const std::vector<int>* insertedBreaks(PangoLayout* layout) {
+  return static_cast<const std::vector<int>*>(g_object_get_data(G_OBJECT(layout), kInsertedBreaks));
+}
+
+void setInsertedBreaks(PangoLayout* layout, std::vector<int> inserted) {
+  g_object_set_data_full(G_OBJECT(layout), kInsertedBreaks,
+                         new std::vector<int>(std::move(inserted)),
+                         [](gpointer data) { delete static_cast<std::vector<int>*>(data); });
+}
+
+// How many inserted line feeds lie before byte `byteIndex` of the layout's text.
+int insertedBefore(PangoLayout* layout, int byteIndex) {
+  const std::vector<int>* inserted = insertedBreaks(layout);
+  if (!inserted) return 0;
+  return static_cast<int>(std::lower_bound(inserted->begin(), inserted->end(), byteIndex) -
+                          inserted->begin());
 }
 
 UniqueGObject<PangoLayout> sharedLayout(PangoLayout* layout) {
@@ -164,14 +197,34 @@ UniqueGObject<PangoLayout> wrapped(PangoLayout* natural, int width, bool breaksA
     if (const auto breaks = presetBreaks(natural, width)) {
       // Lines that fit need no wrap width: laying them out again at one
       // would shape them again. They are aligned where they are drawn.
-      if (breaks->bytes.empty()) return sharedLayout(natural);
+      if (breaks->bytes.empty() && breaks->inserted.empty()) return sharedLayout(natural);
       const std::string utf8 = pango_layout_get_text(natural);
       std::string broken = utf8;
       for (const int byte : breaks->bytes) broken[static_cast<std::size_t>(byte)] = '\n';
       UniqueGObject<PangoLayout> copy(pango_layout_copy(natural));
+      PangoAttrList* given = pango_layout_get_attributes(copy.get());
+      const UniquePangoAttrList original(given ? pango_attr_list_ref(given) : nullptr);
+      std::vector<int> inserted;
+      if (!breaks->inserted.empty()) {
+        // From the last, so that the offsets before each stay; an inserted
+        // line feed takes the attributes of the character before it.
+        const UniquePangoAttrList shifted(given ? pango_attr_list_copy(given) : nullptr);
+        for (auto byte = breaks->inserted.rbegin(); byte != breaks->inserted.rend(); ++byte) {
+          broken.insert(static_cast<std::size_t>(*byte), 1, '\n');
+          if (shifted) pango_attr_list_update(shifted.get(), *byte, 0, 1);
+        }
+        for (std::size_t k = 0; k < breaks->inserted.size(); ++k) {
+          inserted.push_back(breaks->inserted[k] + static_cast<int>(k));
+        }
+        pango_layout_set_attributes(copy.get(), shifted.get());
+      }
       pango_layout_set_text(copy.get(), broken.c_str(), static_cast<int>(broken.size()));
       pango_layout_set_width(copy.get(), width);
-      if (linesAsForetold(copy.get(), *breaks)) return copy;
+      if (linesAsForetold(copy.get(), *breaks)) {
+        if (!inserted.empty()) setInsertedBreaks(copy.get(), std::move(inserted));
+        return copy;
+      }
+      pango_layout_set_attributes(copy.get(), original.get());
       pango_layout_set_text(copy.get(), utf8.c_str(), static_cast<int>(utf8.size()));
       return copy;
     }
@@ -294,11 +347,13 @@ PangoEllipsizeMode ellipsizeFor(NSLineBreakMode mode) {
   }
 }
 
-// The UTF-16 offset of a byte offset of the layout's UTF-8 text.
+// The UTF-16 offset into the text of a byte offset of the layout's UTF-8
+// text, the line feeds inserted ahead of Pango left out.
 std::int64_t utf16Offset(PangoLayout* layout, int byteIndex) {
   const char* text = pango_layout_get_text(layout);
   return static_cast<std::int64_t>(
-      utf16FromUTF8(std::string(text, static_cast<std::size_t>(byteIndex))).size());
+             utf16FromUTF8(std::string(text, static_cast<std::size_t>(byteIndex))).size()) -
+         insertedBefore(layout, byteIndex);
 }
 
 // Drops one line break at the end, which would otherwise add an empty line.
@@ -410,7 +465,7 @@ struct TextLayout::Impl {
           utf16FromUTF8(std::string(utf8 + counted, static_cast<std::size_t>(start - counted)))
               .size());
       counted = start;
-      lineStarts.push_back(units);
+      lineStarts.push_back(units - insertedBefore(full, start));
     }
     wrapped.reset();
     cutAtLine(limit);
@@ -557,6 +612,12 @@ std::optional<std::int64_t> TextLayout::characterIndex(CGPoint point, CGFloat wi
       piece.layout.get(), static_cast<int>(std::lround(x * PANGO_SCALE)),
       static_cast<int>(std::lround((point.y - piece.y) * PANGO_SCALE)), &index, &trailing);
   if (!inside) return std::nullopt;
+  // A line feed inserted after a hyphen stands for the hyphen's line end.
+  if (const std::vector<int>* inserted = insertedBreaks(piece.layout.get());
+      inserted && index > 0 && std::binary_search(inserted->begin(), inserted->end(), index)) {
+    const char* text = pango_layout_get_text(piece.layout.get());
+    index = static_cast<int>(g_utf8_prev_char(text + index) - text);
+  }
   return utf16Offset(piece.layout.get(), index);
 }
 
@@ -577,6 +638,15 @@ std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) 
   const std::string text = pango_layout_get_text(layout);
   const std::u16string units = utf16FromUTF8(text);
   const auto laidOut = static_cast<std::int64_t>(units.size());
+  // The offset in the layout's text: past each line feed inserted before it.
+  if (const std::vector<int>* inserted = insertedBreaks(layout)) {
+    for (const int byte : *inserted) {
+      const auto before = static_cast<std::int64_t>(
+          utf16FromUTF8(text.substr(0, static_cast<std::size_t>(byte))).size());
+      if (before > offset) break;
+      ++offset;
+    }
+  }
   if (offset > laidOut) {
     // After a final line break, which the layout leaves out.
     const CGFloat lineHeight = impl_->size.height / std::max(1, impl_->lines);

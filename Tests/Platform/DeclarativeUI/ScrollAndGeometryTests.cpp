@@ -35,6 +35,28 @@ TEST(Scrolling, LazyStackBuildsRowsWhenTheyComeIntoView) {
   EXPECT_FALSE(appeared.count(99));
 }
 
+TEST(Scrolling, LazyStackOverALongForEachDescribesOnlyTheRowsItBuilds) {
+  // Ten thousand rows: the body of a row is asked for when the row is
+  // built, so that a long list costs the rows near the view and not the
+  // rest, before and after a scroll deep into it.
+  std::set<int> described;
+  HostedScreen screen(ScrollView(LazyVStack({ForEach(0, 10000, [&](int i) {
+    described.insert(i);
+    return Text("Sample " + std::to_string(i)).frame(std::nullopt, 40);
+  })})));
+  EXPECT_LT(described.size(), 40u);
+  EXPECT_FALSE(described.count(100));
+  auto scroll = UITesting::findView<UIScrollView>(screen.window);
+  EXPECT_DOUBLE_EQ(scroll->contentSize().height, 10000 * 40 + 9999 * 8);
+  described.clear();
+  scroll->setContentOffset({0, 5000 * 48});
+  screen.settle();
+  EXPECT_TRUE(screen.text("Sample 5000"));
+  EXPECT_FALSE(screen.text("Sample 0"));
+  EXPECT_LT(described.size(), 80u);
+  EXPECT_TRUE(described.count(5000));
+}
+
 TEST(Scrolling, LazyStackKeepsRowsInViewInPlaceWhenRowsAboveTurnOutTallerThanEstimated) {
   // The first 20 rows are 40 points, the rest 100: rows never measured
   // count as 40 until they come into view.

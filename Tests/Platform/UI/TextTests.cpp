@@ -567,6 +567,71 @@ TEST(TextLayoutTest, WrappedTextBreaksAndDrawsAsPangoWrapsIt) {
   }
 }
 
+TEST(TextLayoutTest, LinesBrokenAfterAHyphenAheadOfPangoAreThoseOfPangosOwnWrap) {
+  // A line that breaks after a hyphen is broken ahead of Pango by a line
+  // feed put into the text; the layout must be the one Pango's own wrap
+  // gives (here: the same text with a letter spacing of 0, which Pango
+  // wraps itself): the same lines, size, truncation and pixels, also cut
+  // to two lines, and carets and hit characters at the same offsets of the
+  // text, though the laid-out text is longer by the line feeds.
+  NSMutableAttributedString twoFonts("Nakamura-Sørensen-Wojciechowski Montgomery-Smythe 42");
+  twoFonts.addAttribute(Key::font, UIFont::boldSystemFont(19), {9, 8});
+  const NSAttributedString texts[] = {
+      NSAttributedString("Alexandra-Josephine Montgomery-Smythe 17, Vanderbilt-Okafor"),
+      NSAttributedString("Saint-Jean-sur-Richelieu, Québec-Lévis-Montréal-Laval"),
+      twoFonts,
+  };
+  constexpr CGFloat kWidth = 260, kHeight = 160;
+  const auto drawn = [&](const TextLayout& layout) {
+    return UIGraphicsImageRenderer({kWidth, kHeight})
+        .image([&](UIGraphicsImageRendererContext& context) {
+          layout.draw(context.cgContext(), {0, 0, kWidth, kHeight});
+        })
+        ->bitmap()
+        ->pixels;
+  };
+  for (const NSAttributedString& text : texts) {
+    NSMutableAttributedString byPango(text);
+    byPango.addAttribute(Key::kern, CGFloat(0), {0, text.length()});
+    for (const int lines : {0, 2}) {
+      for (int width = 50; width <= 250; width += 13) {
+        SCOPED_TRACE(testing::Message()
+                     << text.string() << ", width " << width << ", lines " << lines);
+        TextLayout::Style style;
+        style.font = UIFont::systemFont(15);
+        style.lineBreakMode =
+            lines ? NSLineBreakMode::byTruncatingTail : NSLineBreakMode::byWordWrapping;
+        style.numberOfLines = lines;
+        style.width = width;
+        const TextLayout expected(byPango, style);
+        TextLayout::Style unbounded = style;
+        unbounded.width = 0;
+        unbounded.numberOfLines = 0;
+        const TextLayout fresh(text, style);
+        const TextLayout fromUnbounded =
+            TextLayout(text, unbounded).wrappedTo(width).withNumberOfLines(lines);
+        for (const TextLayout* made : {&fresh, &fromUnbounded}) {
+          EXPECT_EQ(made->lineCount(), expected.lineCount());
+          EXPECT_EQ(made->size(), expected.size());
+          EXPECT_EQ(made->isTruncated(), expected.isTruncated());
+          EXPECT_EQ(made->lastBaseline(), expected.lastBaseline());
+          EXPECT_EQ(drawn(*made), drawn(expected));
+          for (std::int64_t offset = 0; offset <= text.length(); ++offset) {
+            EXPECT_EQ(made->caretRect(offset, width), expected.caretRect(offset, width))
+                << "offset " << offset;
+          }
+          for (CGFloat y = 2; y < expected.size().height; y += 6) {
+            for (CGFloat x = 1; x < width; x += 7) {
+              EXPECT_EQ(made->characterIndex({x, y}, width), expected.characterIndex({x, y}, width))
+                  << "at " << x << ", " << y;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(TextLayoutTest, KeptLayoutsAreSharedByTextAndStyleAndBounded) {
   // One text in one style is laid out once for all who show it; another
   // colour, width, line limit or text is a layout of its own; a text wrapped

@@ -18,7 +18,9 @@
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Reactive/Subjects.h"
 #include "Platform/Services/URLOpener.h"
+#include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
+#include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
@@ -835,6 +837,37 @@ TEST_F(SecondaryScreensTest, ALocationShowsTheRowsItsValuesCallFor) {
     }
     hosting->removeFromSuperview();
   }
+}
+
+TEST_F(SecondaryScreensTest, ACompanysManyLocationsAreBuiltAsTheyComeIntoView) {
+  // Sixty offices: the sections near the part in view are built, the rest
+  // come as the list scrolls, down to the last one, followed by its room.
+  std::vector<Address> offices;
+  for (int i = 0; i < 60; ++i) {
+    offices.push_back({.id = "A-" + std::to_string(i),
+                       .name = "Office " + std::to_string(i + 1),
+                       .phone = "0113 496 " + std::to_string(1000 + i),
+                       .lines = {std::to_string(i + 1) + " Park Row"},
+                       .city = "Leeds"});
+  }
+  auto hosting = std::make_shared<HostingView>(DetailLocationsView::Content(
+      offices, [](const std::string&) {}, [](const Address&) {}));
+  hosting->setFrame({0, 0, 390, 700});
+  window->addSubview(hosting);
+  settle();
+  const auto built = [&] { return DeclarativeTesting::findNodes(*hosting, "SectionContentView"); };
+  EXPECT_TRUE(DeclarativeTesting::findText(*hosting, "OFFICE 1"));
+  EXPECT_LT(built().size(), 20u);
+  auto scroll = UITesting::findViews<UIScrollView>(hosting).front();
+  for (int i = 0; i < 100 && scroll->contentOffset().y < scroll->maximumContentOffset().y; ++i) {
+    scroll->setContentOffset({0, scroll->maximumContentOffset().y});
+    settle();
+  }
+  EXPECT_TRUE(DeclarativeTesting::findText(*hosting, "OFFICE 60"));
+  EXPECT_FALSE(DeclarativeTesting::findText(*hosting, "OFFICE 1"));
+  EXPECT_LT(built().size(), 20u);
+  EXPECT_TRUE(DeclarativeTesting::findText(*hosting, "60 Park Row, Leeds"));
+  hosting->removeFromSuperview();
 }
 
 TEST_F(SecondaryScreensTest, ALocationsWebAddressOpensOnlyOverHttpOrHttps) {

@@ -48,21 +48,25 @@ DetailLocationsView::Content::Content(std::vector<Address> locations,
       tapOpenPhoneList(std::move(tapOpenPhoneList)) {}
 
 AnyView DetailLocationsView::Content::body() const {
-  std::vector<AnyView> sections;
-  sections.reserve(locations.size());
   // Sections go by the whole office, not by its id; each is followed by
-  // the room for the Call bar and the plus button.
-  for (const auto& location : locations) {
-    const std::string title = location.name.empty()
-                                  ? Translatable::localized("detailcellview-location-empty-title")
-                                  : location.name;
-    sections.push_back(
-        AnyView(VStack({.spacing = 0}, {SectionTitleView(title),
-                                        SectionContentView(location, tapCall, tapOpenPhoneList)}))
-            .padding(EdgeSet::bottom(), Sizes::scrollInsetBottom)
-            .id(ViewID(std::hash<Address>{}(location))));
-  }
-  return DetailSecondaryScreens::page(std::move(sections), false);
+  // the room for the Call bar and the plus button. They are built as they
+  // come into view, as the rows of the other long lists.
+  const auto call = tapCall;
+  const auto open = tapOpenPhoneList;
+  AnyView sections = LazyVStack(
+      {.alignment = HorizontalAlignment::leading, .spacing = 0},
+      {ForEach(
+          locations, [](const Address& location) { return std::hash<Address>{}(location); },
+          [call, open](const Address& location) {
+            const std::string title =
+                location.name.empty()
+                    ? Translatable::localized("detailcellview-location-empty-title")
+                    : location.name;
+            return AnyView(VStack({.spacing = 0}, {SectionTitleView(title),
+                                                   SectionContentView(location, call, open)}))
+                .padding(EdgeSet::bottom(), Sizes::scrollInsetBottom);
+          })});
+  return DetailSecondaryScreens::page({sections}, false);
 }
 
 AnyView SectionContentView::body() const {
