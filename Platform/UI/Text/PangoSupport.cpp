@@ -2,37 +2,44 @@
 
 #include <algorithm>
 #include <cctype>
-#include <future>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace PangoSupport {
 
 namespace {
 
-// A font map at 72 dots per inch: the contexts Pango makes of its own (to
-// measure a font's metrics) then ask for fonts as the measuring contexts do
-// and find them loaded. Setting the resolution waits until fontconfig has
+// A font map's resolution: 72 dots per inch, so that the contexts Pango makes
+// of its own (to measure a font's metrics) ask for fonts as the measuring
+// contexts do and find them loaded. Setting it waits until fontconfig has
 // read its configuration (Pango lists the families again), which Pango
 // starts on a thread of its own when the first font map is made.
-PangoFontMap* newFontMap() {
-  PangoFontMap* map = pango_cairo_font_map_new();
+void setResolution(PangoFontMap* map) {
   pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(map), 72);
-  return map;
 }
 
-// One thread's font map, made ahead on another while that thread goes on.
+// One thread's font map, made at once (which starts fontconfig's reading)
+// and given its resolution on another thread while that thread goes on.
+// Whichever of the two takes that step first takes it: a busy machine may
+// start the other thread late, and the one that needs the map then goes on
+// itself rather than wait for that thread to start.
 struct PreparedFontMap {
   std::mutex mutex;
+  std::condition_variable ready;
   std::thread::id owner;
-  std::future<PangoFontMap*> map;
+  PangoFontMap* map = nullptr;
+  bool taken = false;
+  bool resolved = false;
 };
 
 PreparedFontMap& preparedFontMap() {
-  static PreparedFontMap prepared;
-  return prepared;
+  // Never destroyed: the other thread may still look at it as the process ends.
+  static auto* prepared = new PreparedFontMap;
+  return *prepared;
 }
 
 // The calling thread's default font map, the one prepared for it if there is
@@ -40,14 +47,19 @@ PreparedFontMap& preparedFontMap() {
 PangoFontMap* fontMap() {
   thread_local PangoFontMap* map = [] {
     PangoFontMap* made = nullptr;
+    bool resolved = false;
     {
       PreparedFontMap& prepared = preparedFontMap();
-      std::lock_guard lock(prepared.mutex);
-      if (prepared.map.valid() && prepared.owner == std::this_thread::get_id()) {
-        made = prepared.map.get();
+      std::unique_lock lock(prepared.mutex);
+      if (prepared.map && prepared.owner == std::this_thread::get_id()) {
+        std::swap(made, prepared.map);
+        if (prepared.taken) prepared.ready.wait(lock, [&] { return prepared.resolved; });
+        resolved = prepared.taken;
+        prepared.taken = true;
       }
     }
-    if (!made) made = newFontMap();
+    if (!made) made = pango_cairo_font_map_new();
+    if (!resolved) setResolution(made);
     // The thread's default keeps its own reference.
     pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(made));
     g_object_unref(made);
@@ -60,10 +72,28 @@ PangoFontMap* fontMap() {
 
 void prepareFontMap() {
   PreparedFontMap& prepared = preparedFontMap();
-  std::lock_guard lock(prepared.mutex);
-  if (prepared.map.valid()) return;
-  prepared.owner = std::this_thread::get_id();
-  prepared.map = std::async(std::launch::async, newFontMap);
+  PangoFontMap* map = nullptr;
+  {
+    std::lock_guard lock(prepared.mutex);
+    if (prepared.map || prepared.taken) return;
+    map = prepared.map = pango_cairo_font_map_new();
+    prepared.owner = std::this_thread::get_id();
+  }
+  try {
+    std::thread([&prepared, map] {
+      {
+        std::lock_guard lock(prepared.mutex);
+        if (prepared.taken) return;
+        prepared.taken = true;
+      }
+      setResolution(map);
+      std::lock_guard lock(prepared.mutex);
+      prepared.resolved = true;
+      prepared.ready.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    // Without the thread, the calling thread sets it when it needs the map.
+  }
 }
 
 PangoContext* measuringContext() {
