@@ -41,38 +41,34 @@ void Row::insert(const Row& other, double coefficient, Changes* changes) {
   constant_ += other.constant_ * coefficient;
   if (other.cells_.empty()) return;
 
-  // Merge the two sorted cell lists in place, from the back, into storage grown at the end.
-  // The write position always stays ahead of the unread cells of this row.
+  // Merge the two sorted cell lists into a buffer kept for the next merge, which then takes
+  // this row's old storage in exchange, dropping cells that cancel out.
+  static thread_local std::vector<Cell> merged;
+  merged.clear();
+  merged.reserve(cells_.size() + other.cells_.size());
   const auto& theirs = other.cells_;
-  std::ptrdiff_t mine = static_cast<std::ptrdiff_t>(cells_.size()) - 1;
-  std::ptrdiff_t next = static_cast<std::ptrdiff_t>(theirs.size()) - 1;
-  cells_.resize(cells_.size() + theirs.size());
-  std::ptrdiff_t write = static_cast<std::ptrdiff_t>(cells_.size()) - 1;
-  while (next >= 0) {
-    const Cell& incoming = theirs[static_cast<std::size_t>(next)];
-    if (mine >= 0 && cells_[mine].symbol.id > incoming.symbol.id) {
-      cells_[write--] = cells_[mine--];
-    } else if (mine >= 0 && cells_[mine].symbol == incoming.symbol) {
-      const double sum = cells_[mine--].coefficient + incoming.coefficient * coefficient;
-      if (changes && nearZero(sum)) changes->removed.push_back(incoming.symbol);
-      cells_[write--] = {incoming.symbol, sum};
-      --next;
+  auto mine = cells_.cbegin();
+  const auto end = cells_.cend();
+  for (std::uint32_t next = 0; next < theirs.size(); ++next) {
+    const Cell& incoming = theirs[next];
+    while (mine != end && mine->symbol.id < incoming.symbol.id) merged.push_back(*mine++);
+    if (mine != end && mine->symbol == incoming.symbol) {
+      const double sum = (mine++)->coefficient + incoming.coefficient * coefficient;
+      if (!nearZero(sum)) {
+        merged.push_back({incoming.symbol, sum});
+      } else if (changes) {
+        changes->removed.push_back(next);
+      }
     } else {
       const double product = incoming.coefficient * coefficient;
-      if (changes && !nearZero(product)) changes->added.push_back(incoming.symbol);
-      cells_[write--] = {incoming.symbol, product};
-      --next;
+      if (!nearZero(product)) {
+        merged.push_back({incoming.symbol, product});
+        if (changes) changes->added.push_back(next);
+      }
     }
   }
-  while (mine >= 0 && write > mine) cells_[write--] = cells_[mine--];
-
-  // Close the gap left by merged cells and drop cells that cancelled out.
-  const std::ptrdiff_t begin = mine >= 0 ? 0 : write + 1;
-  auto out = cells_.begin();
-  for (auto in = cells_.begin() + begin; in != cells_.end(); ++in) {
-    if (!nearZero(in->coefficient)) *out++ = *in;
-  }
-  cells_.erase(out, cells_.end());
+  merged.insert(merged.end(), mine, end);
+  cells_.swap(merged);
 }
 
 void Row::remove(Symbol symbol) {

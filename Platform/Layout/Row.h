@@ -56,10 +56,11 @@ class Row {
   };
 
   // The symbols an operation brought into a row and those it took out, for the solver's index
-  // of which rows hold a symbol. Cleared by the caller.
+  // of which rows hold a symbol: each given by its place among the cells of the row that was
+  // inserted, whose symbols are the only ones that can come or go. Cleared by the caller.
   struct Changes {
-    std::vector<Symbol> added;
-    std::vector<Symbol> removed;
+    std::vector<std::uint32_t> added;
+    std::vector<std::uint32_t> removed;
   };
 
   Row() = default;

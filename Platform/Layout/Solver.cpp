@@ -45,7 +45,7 @@ void Solver::addConstraint(const Constraint& constraint) {
     row.solveFor(subject);
     substitute(subject, row);
     insertRow(subject, std::move(row));
-  } else if (!addWithArtificialVariable(row)) {
+  } else if (!addByDualSimplex(row, tag.marker) && !addWithArtificialVariable(row)) {
     releaseVariables(constraint, false);
     throw UnsatisfiableConstraint(constraint);
   }
@@ -381,6 +381,30 @@ Symbol Solver::chooseSubject(const Row& row, const Tag& tag, Symbol newVariable)
   return {};
 }
 
+// A required inequality that the current solution breaks: its row has no subject but its own
+// slack, which would come out negative. Made the slack's row all the same, it is one infeasible
+// row of an optimal tableau, which the dual simplex makes feasible while the objective stays
+// optimal: fewer pivots than an artificial symbol minimised and the objective optimised again
+// after it. False, with everything put back, when the dual simplex finds no way; an
+// unrestricted variable among the row's parametric symbols can be that reason, so the caller
+// lets the artificial symbol decide.
+bool Solver::addByDualSimplex(const Row& row, Symbol marker) {
+  if (marker.kind != Symbol::Kind::Slack) return false;
+  journal_ = Journal{};
+  journal_->infeasibleCount = infeasibleRows_.size();
+  remember(marker);
+  Row slack = row;
+  slack.solveFor(marker);
+  insertRow(marker, std::move(slack));
+  infeasibleRows_.push_back(marker);
+  if (!tryDualOptimize()) {
+    rollBack();
+    return false;
+  }
+  journal_.reset();
+  return true;
+}
+
 // Adds `row` as the value of a new artificial symbol and minimises that symbol. The constraint
 // holds if it reaches 0; otherwise every row touched is put back as it was.
 bool Solver::addWithArtificialVariable(const Row& row) {
@@ -452,6 +476,10 @@ void Solver::removeConstraintEffects(const Constraint& constraint, const Tag& ta
 
 void Solver::substitute(Symbol symbol, const Row& row) {
   if (auto users = columns_.extract(symbol)) {
+    // Only the symbols of `row` can come into a row or leave it: their columns are looked up
+    // once for all the rows that take it.
+    incoming_.clear();
+    for (const Row::Cell& cell : row.cells()) incoming_.push_back(&columns_[cell.symbol]);
     for (const std::uint32_t slot : users.mapped()) {
       const Symbol basic = slots_[slot].basic;
       remember(basic);
@@ -460,8 +488,12 @@ void Solver::substitute(Symbol symbol, const Row& row) {
       changes_.added.clear();
       changes_.removed.clear();
       basicRow.substitute(symbol, row, &changes_);
-      indexChanges(slot);
+      for (const std::uint32_t cell : changes_.added) incoming_[cell]->push_back(slot);
+      for (const std::uint32_t cell : changes_.removed) removeSlot(*incoming_[cell], slot);
       if (!basic.isExternal() && basicRow.constant() < 0.0) infeasibleRows_.push_back(basic);
+    }
+    for (std::size_t cell = 0; cell < incoming_.size(); ++cell) {
+      if (incoming_[cell]->empty()) columns_.erase(row.cells()[cell].symbol);
     }
   }
   if (artificial_) {
@@ -687,19 +719,16 @@ void Solver::eraseRow(Symbol basic) {
   if (rows_.contains(basic)) extractRow(basic);
 }
 
-// Applies `changes_`, what an operation did to the row in `slot`, to the index.
-void Solver::indexChanges(std::uint32_t slot) {
-  for (const Symbol symbol : changes_.added) columns_[symbol].push_back(slot);
-  for (const Symbol symbol : changes_.removed) unindex(symbol, slot);
+void Solver::removeSlot(std::vector<std::uint32_t>& column, std::uint32_t slot) {
+  // From the back: the rows that came last (a list's newest cells) tend to go first.
+  *std::find(column.rbegin(), column.rend(), slot) = column.back();
+  column.pop_back();
 }
 
 void Solver::unindex(Symbol symbol, std::uint32_t slot) {
   const auto users = columns_.find(symbol);
-  std::vector<std::uint32_t>& list = users->second;
-  // From the back: the rows that came last (a list's newest cells) tend to go first.
-  *std::find(list.rbegin(), list.rend(), slot) = list.back();
-  list.pop_back();
-  if (list.empty()) columns_.erase(users);
+  removeSlot(users->second, slot);
+  if (users->second.empty()) columns_.erase(users);
 }
 
 const std::vector<std::uint32_t>& Solver::column(Symbol symbol) const {

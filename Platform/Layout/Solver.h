@@ -127,6 +127,7 @@ class Solver {
 
   Row createRow(const Constraint& constraint, Tag& tag, Symbol& newVariable);
   static Symbol chooseSubject(const Row& row, const Tag& tag, Symbol newVariable);
+  bool addByDualSimplex(const Row& row, Symbol marker);
   bool addWithArtificialVariable(const Row& row);
   void removeConstraintEffects(const Constraint& constraint, const Tag& tag);
 
@@ -152,7 +153,7 @@ class Solver {
   void insertRow(Symbol basic, Row row);
   Row extractRow(Symbol basic);
   void eraseRow(Symbol basic);
-  void indexChanges(std::uint32_t slot);
+  static void removeSlot(std::vector<std::uint32_t>& column, std::uint32_t slot);
   void unindex(Symbol symbol, std::uint32_t slot);
   // Notes that the value of `basic` may have changed, for updateVariables().
   void touch(Symbol basic);
@@ -178,6 +179,8 @@ class Solver {
   // moving it touches those rows alone instead of walking the whole tableau.
   std::unordered_map<Symbol, std::vector<std::uint32_t>, SymbolHash> columns_;
   Row::Changes changes_;
+  // While substitute() runs: the columns of the symbols of the row it puts in.
+  std::vector<std::vector<std::uint32_t>*> incoming_;
   // The variables whose values may have changed since updateVariables(), by symbol; all of
   // them when `allTouched_`.
   std::unordered_map<Symbol, Variable, SymbolHash> externals_;

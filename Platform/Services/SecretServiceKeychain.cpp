@@ -2,7 +2,7 @@
 
 #include <libsecret/secret.h>
 
-#include <future>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -34,10 +34,16 @@ OSStatus statusOf(const GError& error) {
 }
 
 // The connection prepare() opened, kept for the process's life so that libsecret's calls share
-// it; and its end, which a keychain's first call waits for.
+// it; and its end, which a keychain's first call waits for. Whichever thread takes it first
+// opens it: when a keychain's first call comes before the prepared thread has started (a busy
+// machine may start it late), that call opens it itself rather than wait for the thread.
 struct SecretServiceConnection {
   std::once_flag started;
-  std::shared_future<void> opened;
+  std::mutex mutex;
+  std::condition_variable opened;
+  bool prepared = false;
+  bool taken = false;
+  bool open = false;
   SecretService* service = nullptr;
 };
 
@@ -46,10 +52,33 @@ SecretServiceConnection& secretServiceConnection() {
   return *connection;
 }
 
+// Opens the connection when no other thread has taken it; true when this thread did.
+bool openConnectionUntaken(SecretServiceConnection& connection) {
+  {
+    std::lock_guard lock(connection.mutex);
+    if (connection.taken) return false;
+    connection.taken = true;
+  }
+  // A failure is left to the calls, which report it as they would have.
+  GError* failure = nullptr;
+  connection.service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &failure);
+  if (failure) g_error_free(failure);
+  std::lock_guard lock(connection.mutex);
+  connection.open = true;
+  connection.opened.notify_all();
+  return true;
+}
+
 void waitForPreparedConnection() {
   SecretServiceConnection& connection = secretServiceConnection();
   std::call_once(connection.started, [] {});
-  if (connection.opened.valid()) connection.opened.wait();
+  {
+    std::lock_guard lock(connection.mutex);
+    if (!connection.prepared || connection.open) return;
+  }
+  if (openConnectionUntaken(connection)) return;
+  std::unique_lock lock(connection.mutex);
+  connection.opened.wait(lock, [&] { return connection.open; });
 }
 
 }  // namespace
@@ -57,15 +86,11 @@ void waitForPreparedConnection() {
 void SecretServiceKeychain::prepare() {
   SecretServiceConnection& connection = secretServiceConnection();
   std::call_once(connection.started, [&connection] {
-    std::promise<void> opened;
-    connection.opened = opened.get_future().share();
-    std::thread([&connection, opened = std::move(opened)]() mutable {
-      // A failure is left to the calls, which report it as they would have.
-      GError* failure = nullptr;
-      connection.service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &failure);
-      if (failure) g_error_free(failure);
-      opened.set_value();
-    }).detach();
+    {
+      std::lock_guard lock(connection.mutex);
+      connection.prepared = true;
+    }
+    std::thread([&connection] { openConnectionUntaken(connection); }).detach();
   });
 }
 

@@ -94,8 +94,7 @@ int UIFont::Weight::numericWeight() const {
 }
 
 void UIFont::prepareFonts() {
-  // The font map starts fontconfig's initialisation in the background.
-  PangoSupport::measuringContext();
+  PangoSupport::prepareFontMap();
 }
 
 UIFont UIFont::systemFont(CGFloat size, Weight weight) {

@@ -5,8 +5,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -24,7 +28,9 @@ constexpr int kLevel = 1;
 constexpr int kMemoryLevel = 5;
 constexpr int kWindowBits = 15;
 // From this many bytes of rows on, the lower half of the image is packed on
-// a second thread while the calling thread packs the upper half.
+// a second thread while the calling thread packs the upper half, unless the
+// calling thread is done first and the second has not started (a busy
+// machine may start it late): then the calling thread packs both.
 constexpr std::size_t kSplitBytes = 256 * 1024;
 // The room a band's packed rows start with.
 constexpr std::size_t kFirstRoom = 64 * 1024;
@@ -178,19 +184,37 @@ std::optional<Data> encode(const UIImage::Bitmap& bitmap) {
     bands[i].first = i == 0;
     bands[i].last = i + 1 == bands.size();
   }
-  std::thread lower;
+  // Whichever thread takes the lower half first packs it. The second thread
+  // touches the image only once it has taken it, and this one then waits
+  // for it; otherwise it ends without touching anything but this.
+  struct LowerHalf {
+    std::atomic<bool> taken{false};
+    std::mutex mutex;
+    std::condition_variable packed;
+    bool done = false;
+  };
+  const auto lower = std::make_shared<LowerHalf>();
   if (split) {
     try {
-      lower = std::thread([&] { pack(bitmap, opaque, bands[1]); });
+      std::thread([lower, &bitmap, opaque, &band = bands[1]] {
+        if (lower->taken.exchange(true)) return;
+        pack(bitmap, opaque, band);
+        std::lock_guard lock(lower->mutex);
+        lower->done = true;
+        lower->packed.notify_one();
+      }).detach();
     } catch (const std::system_error&) {
       // Without a second thread, this one packs both halves.
     }
   }
   pack(bitmap, opaque, bands[0]);
-  if (lower.joinable()) {
-    lower.join();
-  } else if (split) {
-    pack(bitmap, opaque, bands[1]);
+  if (split) {
+    if (!lower->taken.exchange(true)) {
+      pack(bitmap, opaque, bands[1]);
+    } else {
+      std::unique_lock lock(lower->mutex);
+      lower->packed.wait(lock, [&] { return lower->done; });
+    }
   }
 
   std::string rows;

@@ -2,18 +2,103 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace PangoSupport {
 
+namespace {
+
+// A font map's resolution: 72 dots per inch, so that the contexts Pango makes
+// of its own (to measure a font's metrics) ask for fonts as the measuring
+// contexts do and find them loaded. Setting it waits until fontconfig has
+// read its configuration (Pango lists the families again), which Pango
+// starts on a thread of its own when the first font map is made.
+void setResolution(PangoFontMap* map) {
+  pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(map), 72);
+}
+
+// One thread's font map, made at once (which starts fontconfig's reading)
+// and given its resolution on another thread while that thread goes on.
+// Whichever of the two takes that step first takes it: a busy machine may
+// start the other thread late, and the one that needs the map then goes on
+// itself rather than wait for that thread to start.
+struct PreparedFontMap {
+  std::mutex mutex;
+  std::condition_variable ready;
+  std::thread::id owner;
+  PangoFontMap* map = nullptr;
+  bool taken = false;
+  bool resolved = false;
+};
+
+PreparedFontMap& preparedFontMap() {
+  // Never destroyed: the other thread may still look at it as the process ends.
+  static auto* prepared = new PreparedFontMap;
+  return *prepared;
+}
+
+// The calling thread's default font map, the one prepared for it if there is
+// one (waiting for it as need be).
+PangoFontMap* fontMap() {
+  thread_local PangoFontMap* map = [] {
+    PangoFontMap* made = nullptr;
+    bool resolved = false;
+    {
+      PreparedFontMap& prepared = preparedFontMap();
+      std::unique_lock lock(prepared.mutex);
+      if (prepared.map && prepared.owner == std::this_thread::get_id()) {
+        std::swap(made, prepared.map);
+        if (prepared.taken) prepared.ready.wait(lock, [&] { return prepared.resolved; });
+        resolved = prepared.taken;
+        prepared.taken = true;
+      }
+    }
+    if (!made) made = pango_cairo_font_map_new();
+    if (!resolved) setResolution(made);
+    // The thread's default keeps its own reference.
+    pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(made));
+    g_object_unref(made);
+    return pango_cairo_font_map_get_default();
+  }();
+  return map;
+}
+
+}  // namespace
+
+void prepareFontMap() {
+  PreparedFontMap& prepared = preparedFontMap();
+  PangoFontMap* map = nullptr;
+  {
+    std::lock_guard lock(prepared.mutex);
+    if (prepared.map || prepared.taken) return;
+    map = prepared.map = pango_cairo_font_map_new();
+    prepared.owner = std::this_thread::get_id();
+  }
+  try {
+    std::thread([&prepared, map] {
+      {
+        std::lock_guard lock(prepared.mutex);
+        if (prepared.taken) return;
+        prepared.taken = true;
+      }
+      setResolution(map);
+      std::lock_guard lock(prepared.mutex);
+      prepared.resolved = true;
+      prepared.ready.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    // Without the thread, the calling thread sets it when it needs the map.
+  }
+}
+
 PangoContext* measuringContext() {
   thread_local UniqueGObject<PangoContext> context([] {
-    PangoFontMap* map = pango_cairo_font_map_get_default();
-    // The contexts Pango makes of its own (to measure a font's metrics) then
-    // ask for fonts as these do and find them loaded.
-    pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(map), 72);
-    PangoContext* created = pango_font_map_create_context(map);
+    PangoContext* created = pango_font_map_create_context(fontMap());
     pango_cairo_context_set_resolution(created, 72);
     // Named, not implied: the fonts of an ellipsis Pango shapes on its own
     // are then asked for in the language of the text around it.
@@ -43,7 +128,7 @@ UniquePangoFontDescription fontDescription(const UIFont& font) {
 bool hasFamily(const std::string& family) {
   PangoFontFamily** listed = nullptr;
   int count = 0;
-  pango_font_map_list_families(pango_cairo_font_map_get_default(), &listed, &count);
+  pango_font_map_list_families(fontMap(), &listed, &count);
   const UniqueGMemory<PangoFontFamily*> families(listed);
   auto lower = [](std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });

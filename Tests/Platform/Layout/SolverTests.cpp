@@ -85,6 +85,12 @@ TEST_F(SolverTests, ConstraintsResolveAsExpected) {
                                         (x == 45) | strength::strong};
        },
        45, 55},
+      {"a bound the solution breaks, added last: the weaker preference gives way",
+       [](auto& x, auto& y) {
+         return std::vector<Constraint>{(x == 0) | strength::strong, (y == 0) | strength::weak,
+                                        x + y >= 20};
+       },
+       0, 20},
   };
   for (const ResolutionCase& testCase : cases) {
     SCOPED_TRACE(testCase.name);
