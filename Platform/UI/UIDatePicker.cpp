@@ -91,14 +91,25 @@ void UIDatePicker::setDate(Date date, bool) {
   setNeedsLayout();
 }
 
+namespace {
+
+// A limit beyond the pickable dates is taken at their end.
+std::optional<Date> pickableLimit(std::optional<Date> date) {
+  if (!date) return std::nullopt;
+  const DateInterval pickable = UIDatePicker::pickableDates();
+  return std::clamp(*date, pickable.start, pickable.end());
+}
+
+}  // namespace
+
 void UIDatePicker::setMinimumDate(std::optional<Date> date) {
-  minimumDate_ = date;
+  minimumDate_ = pickableLimit(date);
   date_ = clamped(date_);
   setNeedsDisplay();
 }
 
 void UIDatePicker::setMaximumDate(std::optional<Date> date) {
-  maximumDate_ = date;
+  maximumDate_ = pickableLimit(date);
   date_ = clamped(date_);
   setNeedsDisplay();
 }

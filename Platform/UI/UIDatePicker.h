@@ -24,7 +24,8 @@
 // Whatever the limits, the wheels offer only the dates from the year 1 (the
 // year wheel counts no era) to the last that a Date keeps to the
 // millisecond, as far as an ISO 8601 text with milliseconds carries them
-// (about the year 36,800; `pickableDates()`): they stop there.
+// (about the year 36,800; `pickableDates()`): they stop there, and a
+// minimum or maximum beyond them is taken at their end.
 class UIDatePicker : public UIControl {
   UI_TYPE_NAME(UIDatePicker)
 

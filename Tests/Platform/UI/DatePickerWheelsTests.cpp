@@ -180,6 +180,11 @@ TEST(DatePickerWheelsTest, TheWheelsEndWhereADateKeepsItsMilliseconds) {
   wheels.tapRow(Kind::day, -1);
   EXPECT_EQ(wheels.picker->date(), pickable.start);
   EXPECT_FALSE(writer.string(wheels.picker->date()).empty());
+  // Limits past them are taken at them.
+  wheels.picker->setMaximumDate(pickable.end() + 1e9);
+  wheels.picker->setMinimumDate(pickable.start - 1e9);
+  EXPECT_EQ(wheels.picker->maximumDate(), pickable.end());
+  EXPECT_EQ(wheels.picker->minimumDate(), pickable.start);
 }
 
 TEST(DatePickerWheelsTest, ThePeriodWheelFlipsTwelveHours) {
