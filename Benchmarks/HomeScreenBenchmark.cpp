@@ -14,13 +14,15 @@
 //   BM_HomeRedrawnFrame       the same screen drawn again whole
 //   BM_HomeLabelChangedFrame  one label's text changed, and the frame drawn
 //   BM_HomeSelectorSheet      the create-new selector sheet opened over the
-//                             screen and drawn
+//                             screen and drawn (first_ms: its first opening
+//                             in the process)
 //   BM_TaskEditorFirstFrame   the task editor pushed from the sheet's task
 //                             command and drawn
 // A frame has 8 ms to be smooth at 120 Hz.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -209,6 +211,18 @@ void BM_HomeSelectorSheet(benchmark::State& state) {
   const double scale = static_cast<double>(state.range(0));
   cairo_surface_t* target = makeWindowFrameSurface(scale);
   const auto selector = screen.test.root->selectorController();
+  // The first opening in the process, apart from the timed ones (counter
+  // first_ms): what the sheet makes on first use shows here alone.
+  const auto firstStart = std::chrono::steady_clock::now();
+  screen.model->menuActionButtonTapped();
+  HomeScreen::settle();
+  drawWindowFrame(*screen.window, target, scale);
+  state.counters["first_ms"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - firstStart)
+          .count();
+  selector->cancel();
+  HomeScreen::settle();
+  screen.window->layoutIfNeeded();
   for (auto _ : state) {
     screen.model->menuActionButtonTapped();
     HomeScreen::settle();

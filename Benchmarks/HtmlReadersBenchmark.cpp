@@ -4,13 +4,23 @@
 //   BM_SummaryOfScripts       a summary drawn by the app's renderer
 //   BM_SummaryOfParagraphs    the same over paragraphs with bold and italic
 //   BM_PlainTextOfScripts     a page drawn without a renderer
+// and over summaries whose paragraphs each open formatting elements of their
+// own attributes and never close them (250 to 2,000 paragraphs):
+//   BM_ParseOfUnclosedFormatting          the HTML parser on the summary as
+//                                         it stands (the square of its size)
+//   BM_GuardedParseOfUnclosedFormatting   the parser on it as the summary's
+//                                         conversion hands it over
+//   BM_SummaryOfUnclosedFormatting        the whole conversion
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "Platform/WebKit/WKWebView.h"
+#include "VellomarMobile/Configuration/HtmlParser.h"
 #include "VellomarMobile/Configuration/WebViewText.h"
+#include "VellomarMobile/Foundation/HtmlDocument.h"
 
 namespace {
 
@@ -48,6 +58,49 @@ void BM_PlainTextOfScripts(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PlainTextOfScripts)->RangeMultiplier(2)->Range(1000, 8000)->Complexity();
+
+std::string unclosedFormatting(std::int64_t count) {
+  std::string page;
+  for (std::int64_t i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    page += "<strong><em class=\"c" + n + "\"><font face=\"f" + n + "\"><p>" + n;
+  }
+  return page;
+}
+
+// The paragraph counts of the summaries, timed in milliseconds.
+void overUnclosedFormatting(benchmark::internal::Benchmark* benchmark) {
+  for (const int count : {250, 500, 1000, 2000}) benchmark->Arg(count);
+  benchmark->Unit(benchmark::kMillisecond)->Complexity();
+}
+
+// The parser on the summary as `prepared` hands it over.
+void parseOfUnclosedFormatting(benchmark::State& state,
+                               std::string (*prepared)(std::string_view html)) {
+  const std::string page = unclosedFormatting(state.range(0));
+  for (auto _ : state) {
+    const HtmlDocument document = HtmlDocument::parseBodyFragment(prepared(page));
+    benchmark::DoNotOptimize(document.body());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_ParseOfUnclosedFormatting(benchmark::State& state) {
+  parseOfUnclosedFormatting(state, [](std::string_view html) { return std::string(html); });
+}
+BENCHMARK(BM_ParseOfUnclosedFormatting)->Apply(overUnclosedFormatting);
+
+void BM_GuardedParseOfUnclosedFormatting(benchmark::State& state) {
+  parseOfUnclosedFormatting(state, &HtmlParser::withoutFormattingAttributes);
+}
+BENCHMARK(BM_GuardedParseOfUnclosedFormatting)->Apply(overUnclosedFormatting);
+
+void BM_SummaryOfUnclosedFormatting(benchmark::State& state) {
+  const std::string page = unclosedFormatting(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(HtmlParser().attributedString(page));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SummaryOfUnclosedFormatting)->Apply(overUnclosedFormatting);
 
 }  // namespace
 

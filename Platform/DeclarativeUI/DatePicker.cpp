@@ -9,6 +9,7 @@
 #include "Platform/DeclarativeUI/Stacks.h"
 #include "Platform/Foundation/DateComponents.h"
 #include "Platform/Foundation/DateFormatter.h"
+#include "Platform/UI/UIDatePicker.h"
 
 namespace {
 
@@ -57,6 +58,9 @@ DatePickerWheels::DatePickerWheels(Date date, DatePickerComponents components, C
       firstYear = calendar_.component(Component::year, range_->start);
       lastYear = calendar_.component(Component::year, range_->end());
     }
+    const DateInterval pickable = UIDatePicker::pickableDates();
+    firstYear = std::max(firstYear, calendar_.component(Component::year, pickable.start));
+    lastYear = std::min(lastYear, calendar_.component(Component::year, pickable.end()));
     std::vector<std::string> years;
     for (std::int64_t y = firstYear; y <= lastYear; ++y) years.push_back(std::to_string(y));
     addWheel(Component::year, std::move(years), static_cast<std::size_t>(*parts.year - firstYear),
@@ -70,6 +74,8 @@ DatePickerWheels::DatePickerWheels(Date date, DatePickerComponents components, C
       first = calendar_.startOfDay(range_->start);
       last = calendar_.startOfDay(range_->end());
     }
+    first = clamped(first);
+    last = clamped(last);
     auto formatter = std::make_shared<DateFormatter>();
     formatter->setCalendar(calendar_);
     formatter->setLocale(calendar_.locale());
@@ -99,6 +105,8 @@ DatePickerWheels::DatePickerWheels(Date date, DatePickerComponents components, C
 }
 
 Date DatePickerWheels::clamped(Date date) const {
+  const DateInterval pickable = UIDatePicker::pickableDates();
+  date = std::clamp(date, pickable.start, pickable.end());
   if (!range_) return date;
   return std::clamp(date, range_->start, range_->end());
 }

@@ -29,6 +29,7 @@ struct DatePickerComponents {
 // for a date; hour and minute (in steps of the minute interval) for a time;
 // the day (within the range, else a year either way) with hour and minute
 // for both. Days, hours and minutes are those of the calendar's time zone.
+// Whatever the range, the wheels keep to `UIDatePicker::pickableDates()`.
 class DatePickerWheels {
  public:
   struct Wheel {

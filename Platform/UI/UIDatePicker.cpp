@@ -5,6 +5,7 @@
 
 #include "Platform/Foundation/DateComponents.h"
 #include "Platform/Foundation/DateFormatter.h"
+#include "Platform/Foundation/ISO8601DateFormatter.h"
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/Text/TextLayout.h"
 #include "Platform/UI/UIBezierPath.h"
@@ -66,10 +67,22 @@ void UIDatePicker::setPreferredDatePickerStyle(Style style) {
   invalidateIntrinsicContentSize();
 }
 
+DateInterval UIDatePicker::pickableDates() {
+  // From the first day of the era (2 January of the year 1 in UTC: still
+  // that year in every zone) on, as the year wheel counts no era, to the
+  // furthest date written with milliseconds.
+  constexpr double secondsFrom1970ToTheEraStart = -62'135'510'400.0;
+  const double furthest =
+      ISO8601DateFormatter::maximumInterval({ISO8601DateFormatter::Options::withFractionalSeconds});
+  const Date earliest = Date::fromTimeIntervalSince1970(secondsFrom1970ToTheEraStart);
+  return {earliest, Date::fromTimeIntervalSince1970(furthest) - earliest};
+}
+
 Date UIDatePicker::clamped(Date date) const {
   if (minimumDate_ && date < *minimumDate_) date = *minimumDate_;
   if (maximumDate_ && date > *maximumDate_) date = *maximumDate_;
-  return date;
+  const DateInterval pickable = pickableDates();
+  return std::clamp(date, pickable.start, pickable.end());
 }
 
 void UIDatePicker::setDate(Date date, bool) {
@@ -78,14 +91,25 @@ void UIDatePicker::setDate(Date date, bool) {
   setNeedsLayout();
 }
 
+namespace {
+
+// A limit beyond the pickable dates is taken at their end.
+std::optional<Date> pickableLimit(std::optional<Date> date) {
+  if (!date) return std::nullopt;
+  const DateInterval pickable = UIDatePicker::pickableDates();
+  return std::clamp(*date, pickable.start, pickable.end());
+}
+
+}  // namespace
+
 void UIDatePicker::setMinimumDate(std::optional<Date> date) {
-  minimumDate_ = date;
+  minimumDate_ = pickableLimit(date);
   date_ = clamped(date_);
   setNeedsDisplay();
 }
 
 void UIDatePicker::setMaximumDate(std::optional<Date> date) {
-  maximumDate_ = date;
+  maximumDate_ = pickableLimit(date);
   date_ = clamped(date_);
   setNeedsDisplay();
 }
@@ -200,7 +224,7 @@ std::optional<Date> UIDatePicker::dateTurning(Wheel::Kind kind, int rows) const 
     case Kind::day: {
       const auto shown = calendar_.dateFrom(parts);
       if (!shown) return std::nullopt;
-      return calendar_.dateByAdding(Component::day, rows, *shown);
+      return withinPickable(calendar_.dateByAdding(Component::day, rows, *shown));
     }
     case Kind::month:
       parts.month = static_cast<int>(datePickerWrapped(*parts.month - 1, rows, 12) + 1);
@@ -235,7 +259,19 @@ std::optional<Date> UIDatePicker::dateTurning(Wheel::Kind kind, int rows) const 
       break;
     }
   }
-  return calendar_.dateFrom(parts);
+  return withinPickable(calendar_.dateFrom(parts));
+}
+
+std::optional<Date> UIDatePicker::withinPickable(std::optional<Date> turned) const {
+  if (!turned) return std::nullopt;
+  const DateInterval pickable = pickableDates();
+  if (*turned >= pickable.start && *turned <= pickable.end()) return turned;
+  // The year of a bound ends its wheel at the bound; rows past it are none.
+  const Date bound = *turned < pickable.start ? pickable.start : pickable.end();
+  using Component = Calendar::Component;
+  if (calendar_.component(Component::year, *turned) != calendar_.component(Component::year, bound))
+    return std::nullopt;
+  return bound;
 }
 
 std::optional<std::string> UIDatePicker::rowTitle(Wheel::Kind kind, int rows) const {

@@ -20,10 +20,19 @@
 // a band in the middle, rows above and below it fading. A vertical drag on
 // a wheel turns it by whole rows when the finger lifts; a tap on a row
 // above or below the band turns the wheel to that row.
+//
+// Whatever the limits, the wheels offer only the dates from the year 1 (the
+// year wheel counts no era) to the last that a Date keeps to the
+// millisecond, as far as an ISO 8601 text with milliseconds carries them
+// (about the year 36,800; `pickableDates()`): they stop there, and a
+// minimum or maximum beyond them is taken at their end.
 class UIDatePicker : public UIControl {
   UI_TYPE_NAME(UIDatePicker)
 
  public:
+  // The earliest and the latest date a picker offers.
+  static DateInterval pickableDates();
+
   enum class Mode { time, date, dateAndTime, countDownTimer };
   // `inlineStyle` is the platform's `.inline`.
   enum class Style { automatic, wheels, compact, inlineStyle };
@@ -85,6 +94,9 @@ class UIDatePicker : public UIControl {
   // The date the wheel shows `rows` rows below the selected one (above
   // when negative); none past the wheel's ends.
   std::optional<Date> dateTurning(Wheel::Kind kind, int rows) const;
+  // A turned date within the pickable dates, a bound in the bound's year,
+  // or none past it.
+  std::optional<Date> withinPickable(std::optional<Date> turned) const;
   std::optional<std::string> rowTitle(Wheel::Kind kind, int rows) const;
   void drawWheels(CGContext& context, const CGRect& rect) const;
 

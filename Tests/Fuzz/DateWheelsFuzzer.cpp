@@ -1,8 +1,8 @@
 // Turns the date picker's wheels by taps and drags, in each mode, with a
 // locale, a time zone, a minute step and limits taken from the input, as a
 // user turns the task editor's day and time wheels. Whatever the wheels
-// reach stays within the limits, shows a title on every wheel, and, written
-// in the service's form, reads back as the same instant.
+// reach stays within the limits, shows a title on every wheel, has a text
+// in the service's form and reads back from it as the same instant.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -31,7 +31,7 @@ namespace {
 // give or take the double's own grain, which far from 2001 is coarser.
 void checkWrittenDateReadsBack(Date date) {
   const std::string text = toIsoString(date);
-  if (text.empty()) return;
+  fuzzsupport::check(!text.empty(), "a date the wheels reached has no text to send");
   const std::optional<Date> again = toIsoDate(text);
   fuzzsupport::check(again.has_value(), "a date the wheels reached does not read back");
   const double grain = std::fabs(date.timeIntervalSinceReferenceDate) * 1e-15;

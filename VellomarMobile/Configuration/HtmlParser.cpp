@@ -1,5 +1,7 @@
 #include "VellomarMobile/Configuration/HtmlParser.h"
 
+#include <algorithm>
+#include <array>
 #include <mutex>
 #include <utility>
 
@@ -96,7 +98,169 @@ std::optional<std::string> valueOf(const Map& map, std::string_view key) {
   return it->second;
 }
 
+// Guarding the parser (withoutFormattingAttributes).
+
+bool isASCIILetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The white space that separates a tag's name and attributes.
+bool isTagSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
+
+bool startsWithFolded(std::string_view text, std::size_t at, std::string_view prefix) {
+  if (text.size() - at < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    const char c = text[at + i];
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower != prefix[i]) return false;
+  }
+  return true;
+}
+
+// The elements whose content the parser reads as text up to their end tag.
+bool hasRawText(std::string_view name) {
+  static constexpr std::array<std::string_view, 8> names = {
+      "script", "style", "textarea", "title", "xmp", "iframe", "noembed", "noframes"};
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Formatting elements whose attributes the conversion never reads; em and
+// strong only tell whether they have any.
+bool isFormattingElement(std::string_view name) {
+  static constexpr std::array<std::string_view, 13> names = {
+      "b", "big", "code", "em", "font", "i", "nobr", "s", "small", "strike", "strong", "tt", "u"};
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A tag from its "<" on: its lower-case name, whether it has attributes
+// (and which ones, as far as a font's matter), and where it ends (one past
+// its ">", or npos when the text ends inside it). The attributes are read
+// as a parser reads them, quoted values (which may hold ">") included.
+struct ScannedTag {
+  std::string name;
+  bool hasAttributes = false;
+  bool endsForeignContent = false;  // a font with color, face or size
+  std::size_t end = std::string_view::npos;
+};
+
+ScannedTag scanTag(std::string_view html, std::size_t at) {
+  ScannedTag tag;
+  std::size_t i = at + 1;
+  if (i < html.size() && html[i] == '/') ++i;
+  const std::size_t nameStart = i;
+  while (i < html.size() && !isTagSpace(html[i]) && html[i] != '/' && html[i] != '>') ++i;
+  tag.name = lowercased(html.substr(nameStart, i - nameStart));
+  while (i < html.size()) {
+    const char c = html[i];
+    if (c == '>') {
+      tag.end = i + 1;
+      return tag;
+    }
+    if (isTagSpace(c) || c == '/') {
+      ++i;
+      continue;
+    }
+    // An attribute: its name (a first "=" belongs to it), then its value.
+    tag.hasAttributes = true;
+    const std::size_t attributeStart = i++;
+    while (i < html.size() && !isTagSpace(html[i]) && html[i] != '/' && html[i] != '>' &&
+           html[i] != '=') {
+      ++i;
+    }
+    const std::string attribute = lowercased(html.substr(attributeStart, i - attributeStart));
+    if (attribute == "color" || attribute == "face" || attribute == "size") {
+      tag.endsForeignContent = true;
+    }
+    while (i < html.size() && isTagSpace(html[i])) ++i;
+    if (i >= html.size() || html[i] != '=') continue;
+    ++i;
+    while (i < html.size() && isTagSpace(html[i])) ++i;
+    if (i < html.size() && (html[i] == '"' || html[i] == '\'')) {
+      const std::size_t close = html.find(html[i], i + 1);
+      if (close == std::string_view::npos) return tag;
+      i = close + 1;
+    } else {
+      while (i < html.size() && !isTagSpace(html[i]) && html[i] != '>') ++i;
+    }
+  }
+  return tag;
+}
+
+// Where a construct that runs to `terminator` ends: one past it, or the
+// text's end.
+std::size_t endAfter(std::string_view html, std::size_t from, std::string_view terminator) {
+  const std::size_t found = html.find(terminator, from);
+  return found == std::string_view::npos ? html.size() : found + terminator.size();
+}
+
+// Where the comment that starts at `at` ("<!--") ends: after "-->" or
+// "--!>"; "<!-->" and "<!--->" end where they stand.
+std::size_t commentEnd(std::string_view html, std::size_t at) {
+  for (std::size_t dashes = html.find("--", at + 2); dashes != std::string_view::npos;
+       dashes = html.find("--", dashes + 1)) {
+    if (html.compare(dashes + 2, 1, ">") == 0) return dashes + 3;
+    if (html.compare(dashes + 2, 2, "!>") == 0) return dashes + 4;
+  }
+  return html.size();
+}
+
+// Where the raw text of an element named `name` ends: at its end tag.
+std::size_t rawTextEnd(std::string_view html, std::size_t from, std::string_view name) {
+  for (std::size_t at = html.find("</", from); at != std::string_view::npos;
+       at = html.find("</", at + 2)) {
+    const std::size_t after = at + 2 + name.size();
+    if (startsWithFolded(html, at + 2, name) && (after == html.size() || isTagSpace(html[after]) ||
+                                                 html[after] == '/' || html[after] == '>')) {
+      return at;
+    }
+  }
+  return html.size();
+}
+
 }  // namespace
+
+std::string HtmlParser::withoutFormattingAttributes(std::string_view html) {
+  std::string result;
+  result.reserve(html.size());
+  std::size_t from = 0;  // the text from here on is not written yet
+  std::size_t at = html.find('<');
+  while (at != std::string_view::npos && at + 1 < html.size()) {
+    std::size_t next = at + 1;
+    const char after = html[at + 1];
+    if (html.compare(at, 4, "<!--") == 0) {
+      next = commentEnd(html, at);
+    } else if (html.compare(at, 9, "<![CDATA[") == 0) {
+      next = endAfter(html, at, "]]>");
+    } else if (after == '!' || after == '?') {
+      next = endAfter(html, at, ">");
+    } else if (isASCIILetter(after) ||
+               (after == '/' && at + 2 < html.size() && isASCIILetter(html[at + 2]))) {
+      const ScannedTag tag = scanTag(html, at);
+      if (tag.end == std::string_view::npos) break;  // the parser drops a tag cut short
+      next = tag.end;
+      if (after != '/') {
+        if (tag.hasAttributes && isFormattingElement(tag.name)) {
+          result.append(html.substr(from, at - from));
+          result += '<';
+          result += tag.name;
+          if (tag.name == "em" || tag.name == "strong") result += " x";
+          if (tag.name == "font" && tag.endsForeignContent) result += " color";
+          result += '>';
+          from = next;
+        } else if (tag.name == "plaintext") {
+          break;
+        } else if (hasRawText(tag.name)) {
+          next = rawTextEnd(html, next, tag.name);
+        }
+      }
+    }
+    at = next >= html.size() ? std::string_view::npos : html.find('<', next);
+  }
+  result.append(html.substr(from));
+  return result;
+}
 
 HtmlParser::RunStyle HtmlParser::RunStyle::entering(const std::string& tag) const {
   RunStyle style = *this;
@@ -176,7 +340,7 @@ void HtmlParser::setDefaultFont(const UIFont& font) {
 NSAttributedString HtmlParser::attributedString(const std::optional<std::string>& html,
                                                 const std::optional<UIFont>& font) const {
   if (!html) return {};
-  const HtmlDocument document = HtmlDocument::parseBodyFragment(*html);
+  const HtmlDocument document = HtmlDocument::parseBodyFragment(withoutFormattingAttributes(*html));
   Visitor visitor({}, font.value_or(defaultFont()),
                   [this](const HtmlNode& node, const RunStyle& style, const UIFont& baseFont) {
                     return attributedString(node, style, baseFont);

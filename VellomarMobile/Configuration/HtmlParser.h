@@ -100,6 +100,19 @@ class HtmlParser {
   NSAttributedString attributedString(const std::optional<std::string>& html,
                                       const std::optional<UIFont>& font = std::nullopt) const;
 
+  // The fragment as the conversion hands it to the HTML parser: the start
+  // tags of the formatting elements (b, i, u, font and the like, em and
+  // strong) lose the attributes that make no difference here. An em or a
+  // strong with attributes keeps one, the same for all, so that it still
+  // gives no emphasis; a font keeps whether it would end an SVG or MathML
+  // island. Their attributes differing, a parser keeps every one of many
+  // unclosed formatting elements open and copies them all again at each
+  // new paragraph, which costs the square of their number; alike, it keeps
+  // at most three of a kind. Comments, the text of script, style, title and
+  // textarea elements and the like, and every other tag (links included)
+  // are left as they are. Linear in the fragment's length.
+  static std::string withoutFormattingAttributes(std::string_view html);
+
  private:
   NSAttributedString attributedString(const HtmlNode& textNode, const RunStyle& style,
                                       const UIFont& font) const;

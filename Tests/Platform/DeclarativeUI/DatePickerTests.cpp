@@ -5,6 +5,7 @@
 #include "HostedScreen.h"
 #include "Platform/Foundation/DateComponents.h"
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIDatePicker.h"
 
 namespace {
 
@@ -53,6 +54,23 @@ TEST(DatePickerWheels, RangeLimitsTheDaysAndClampsTheResult) {
       DatePickerWheels(at(2022, 7, 13), DatePickerComponents::hourAndMinute(), utcCalendar(), range)
           .date(),
       range.end());
+}
+
+TEST(DatePickerWheels, TheYearWheelEndsWhereADateKeepsItsMilliseconds) {
+  // Without a range the years go a hundred either way from the date, but
+  // never past what a date with milliseconds can be written as.
+  const DateInterval pickable = UIDatePicker::pickableDates();
+  const DatePickerWheels wheels(pickable.end() - 400 * 86400.0, DatePickerComponents::date(),
+                                utcCalendar());
+  const auto& years = wheels.wheels()[2];
+  const std::int64_t lastYear = utcCalendar().component(Calendar::Component::year, pickable.end());
+  EXPECT_EQ(years.titles.back(), std::to_string(lastYear));
+  EXPECT_EQ(years.titles.size(),
+            101u + static_cast<std::size_t>(lastYear) - std::stoul(years.titles[years.selected]));
+  EXPECT_LE(wheels.selecting(2, years.titles.size() - 1), pickable.end());
+  EXPECT_EQ(
+      DatePickerWheels(pickable.end() + 86400, DatePickerComponents::date(), utcCalendar()).date(),
+      pickable.end());
 }
 
 class Task : public ObservableObject {

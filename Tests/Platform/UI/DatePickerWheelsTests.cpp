@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Platform/Foundation/DateComponents.h"
+#include "Platform/Foundation/ISO8601DateFormatter.h"
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIDatePicker.h"
@@ -143,6 +144,47 @@ TEST(DatePickerWheelsTest, TurningPastTheLimitsStopsAtThem) {
   EXPECT_EQ(wheels.changes, 3);
   wheels.tapRow(Kind::period, 1);  // 21:15 is past the end: stays at the end
   EXPECT_EQ(wheels.picker->date(), on5April(10, 45));
+}
+
+TEST(DatePickerWheelsTest, TheWheelsEndWhereADateKeepsItsMilliseconds) {
+  // Past about the year 36,800 a date has no ISO 8601 text with
+  // milliseconds: the year and day wheels stop at the last one that has,
+  // and at the start of the era at the other end.
+  const ISO8601DateFormatter writer(ISO8601DateFormatter::Options::withInternetDateTime |
+                                    ISO8601DateFormatter::Options::withFractionalSeconds);
+  const DateInterval pickable = UIDatePicker::pickableDates();
+  ASSERT_FALSE(writer.string(pickable.end()).empty());
+  ASSERT_FALSE(writer.string(pickable.start).empty());
+  TimeWheels wheels;
+  wheels.picker->setDatePickerMode(UIDatePicker::Mode::date);
+  wheels.picker->setDate(pickable.end() - 400 * 86400.0);
+  const std::string lastYear = std::to_string(
+      wheels.picker->calendar().component(Calendar::Component::year, pickable.end()));
+  for (int turn = 0; turn < 3; ++turn) {
+    wheels.tapRow(Kind::year, 1);
+    EXPECT_LE(wheels.picker->date(), pickable.end());
+    EXPECT_FALSE(writer.string(wheels.picker->date()).empty());
+  }
+  // The wheel stops in the last year.
+  EXPECT_EQ(titles(*wheels.picker).back(), lastYear);
+
+  wheels.picker->setDatePickerMode(UIDatePicker::Mode::dateAndTime);
+  wheels.picker->setDate(pickable.end() + 86400 * 30.0);  // set from code: kept within too
+  EXPECT_EQ(wheels.picker->date(), pickable.end());
+  wheels.tapRow(Kind::day, 2);
+  EXPECT_LE(wheels.picker->date(), pickable.end());
+  EXPECT_GT(wheels.picker->date(), pickable.end() - 5 * 60);
+  // The first day of the era, where the year wheel ends too.
+  wheels.picker->setDate(pickable.start - 1);
+  EXPECT_EQ(wheels.picker->date(), pickable.start);
+  wheels.tapRow(Kind::day, -1);
+  EXPECT_EQ(wheels.picker->date(), pickable.start);
+  EXPECT_FALSE(writer.string(wheels.picker->date()).empty());
+  // Limits past them are taken at them.
+  wheels.picker->setMaximumDate(pickable.end() + 1e9);
+  wheels.picker->setMinimumDate(pickable.start - 1e9);
+  EXPECT_EQ(wheels.picker->maximumDate(), pickable.end());
+  EXPECT_EQ(wheels.picker->minimumDate(), pickable.start);
 }
 
 TEST(DatePickerWheelsTest, ThePeriodWheelFlipsTwelveHours) {

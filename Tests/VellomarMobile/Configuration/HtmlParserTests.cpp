@@ -235,4 +235,62 @@ TEST(HtmlParser, DeepNestingCostsTheSameAtEveryLevel) {
   }
 }
 
+TEST(HtmlParser, FormattingElementsReachTheParserWithoutTheirAttributes) {
+  const struct {
+    const char* html;
+    const char* parsed;
+  } cases[] = {
+      {"<b class=\"a\">x</b><i id=1>y</i><U Lang=en>z</U>", "<b>x</b><i>y</i><u>z</U>"},
+      // With attributes em and strong still give no emphasis.
+      {"<em class=\"note\">x</em><STRONG style='color: red'>y</STRONG><em>z</em>",
+       "<em x>x</em><strong x>y</STRONG><em>z</em>"},
+      {"<font color=red>x</font><font class=a>y</font>", "<font color>x</font><font>y</font>"},
+      // A quoted value may hold the tag's end; a tag closed by "/" too.
+      {"<b title=\"a > b\" data-x='c>d'>x<s/>", "<b>x<s/>"},
+      {"<b class=x/>y", "<b>y"},
+      // Links, styled spans and divs, end tags and other elements stay.
+      {"<a href=\"https://example.com/?a=1\">l</a><span style=\"color: #FF0000\">s</span>",
+       "<a href=\"https://example.com/?a=1\">l</a><span style=\"color: #FF0000\">s</span>"},
+      {"<p class=x>t</b class=y>", "<p class=x>t</b class=y>"},
+      // Comments and the text of raw-text elements are not markup.
+      {"<!-- <b class=x> --><!--><b class=y>", "<!-- <b class=x> --><!--><b>"},
+      {"<textarea><b class=x>t</textarea ><b class=y>", "<textarea><b class=x>t</textarea ><b>"},
+      {"<title><em class=x></title><script>'<b class=x>'</script>",
+       "<title><em class=x></title><script>'<b class=x>'</script>"},
+      {"<plaintext><b class=x>", "<plaintext><b class=x>"},
+      // A tag that the text cuts short is left for the parser to drop.
+      {"a <b class=\"x", "a <b class=\"x"},
+      {"1 < 2 <3 <b", "1 < 2 <3 <b"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HtmlParser::withoutFormattingAttributes(c.html), c.parsed) << c.html;
+  }
+  // What a raw-text element holds is its text.
+  EXPECT_EQ(HtmlParser().attributedString("<textarea><b class=x>t</textarea>").string(),
+            "<b class=x>t");
+}
+
+TEST(HtmlParser, ManyUnclosedFormattingElementsWithDistinctAttributes) {
+  // 6,000 paragraphs, each opening a strong and an em of its own class that
+  // are never closed: a parser keeping every one of them open copies them
+  // all into every following paragraph (tens of millions of elements, over
+  // five minutes under the sanitizers). Every run stays bold and not italic.
+  constexpr int count = 6000;
+  std::string html;
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    html += "<strong><em class=\"c" + n + "\"><font face=\"f" + n + "\"><p>" + n;
+    text += n;
+  }
+  const std::vector<TextRun> runs = runsOf(html);
+  std::string joined;
+  for (const TextRun& run : runs) {
+    joined += run.text;
+    EXPECT_TRUE(run.font().isBold()) << run.text;
+    EXPECT_FALSE(run.font().isItalic()) << run.text;
+  }
+  EXPECT_EQ(joined, text);
+}
+
 }  // namespace

@@ -56,6 +56,22 @@ void ImageController::rememberRedirect(const std::string& from, const URL& to) {
   redirects_.insert_or_assign(from, to);
 }
 
+// One request in flight and the loads waiting for it. The outcome keeps the
+// answer for a load that starts waiting just as it comes.
+struct ImageController::PendingLoad {
+  PendingLoad()
+      : outcome([this](Future<std::shared_ptr<UIImage>, NetworkError>::Promise kept) {
+          promise = std::move(kept);
+        }) {}
+
+  Future<std::shared_ptr<UIImage>, NetworkError>::Promise promise;
+  Future<std::shared_ptr<UIImage>, NetworkError> outcome;
+  std::mutex mutex;
+  AnyCancellable request;  // guarded by mutex; empty once answered
+  int waiting = 0;         // guarded by mutex
+  bool answered = false;   // guarded by mutex
+};
+
 AnyPublisher<std::shared_ptr<UIImage>, NetworkError> ImageController::loadImagePublisher(
     const URL& url) {
   const URL target = resolvedURL(url);
@@ -67,24 +83,96 @@ AnyPublisher<std::shared_ptr<UIImage>, NetworkError> ImageController::loadImageP
   if (!api) {
     return Fail<std::shared_ptr<UIImage>, NetworkError>(noSessionNetworkError());
   }
-  auto request = std::make_shared<ImageRequest>(target, *api);
+  // Each subscription waits for the address's request in flight, or starts
+  // it; without the controller it loads on its own, uncached.
   std::weak_ptr<ImageController> weakSelf = weak_from_this();
-  return request->execute(session_, queue_)
-      .handleEvents(
-          {.receiveOutput =
-               [weakSelf, key](const std::shared_ptr<UIImage>& image) {
-                 if (auto self = weakSelf.lock()) self->cache_->setImage(key, image);
-               },
-           .receiveCompletion =
-               [weakSelf, key, target](const Subscribers::Completion<NetworkError>& completion) {
-                 if (!completion.isFailure()) return;
-                 const auto* redirect = completion.error().as<NetworkError::Redirect>();
-                 auto self = weakSelf.lock();
-                 if (!redirect || !self) return;
-                 if (auto to = URL::fromString(redirect->location, target)) {
-                   self->rememberRedirect(key, *to);
-                 }
-               }});
+  return Deferred([weakSelf, key, target, api = *api, session = session_, queue = queue_] {
+    if (auto self = weakSelf.lock()) return self->joinLoad(key, target, api);
+    return std::make_shared<ImageRequest>(target, api)->execute(session, queue);
+  });
+}
+
+AnyPublisher<std::shared_ptr<UIImage>, NetworkError> ImageController::joinLoad(
+    const std::string& key, const URL& target, const DataAPI& api) {
+  std::shared_ptr<PendingLoad> load;
+  bool starts = false;
+  {
+    std::lock_guard lock(mutex_);
+    // The cache and the loads in flight change together: an address is
+    // either cached, or in flight, or neither.
+    if (std::shared_ptr<UIImage> cached = cache_->image(key)) {
+      return Just(cached).setFailureType<NetworkError>();
+    }
+    auto& slot = pendingLoads_[key];
+    starts = !slot;
+    if (starts) slot = std::make_shared<PendingLoad>();
+    load = slot;
+    std::lock_guard loadLock(load->mutex);
+    ++load->waiting;
+  }
+  std::weak_ptr<ImageController> weakSelf = weak_from_this();
+  if (starts) {
+    // The request's handlers hold the load until it is answered, also when
+    // the controller is gone by then.
+    AnyCancellable request =
+        std::make_shared<ImageRequest>(target, api)
+            ->execute(session_, queue_)
+            .sink(
+                [weakSelf, load, key, target](const Subscribers::Completion<NetworkError>& end) {
+                  if (!end.isFailure()) return;
+                  if (auto self = weakSelf.lock()) {
+                    self->finishLoad(load, key, target, ImageOutcome::failure(end.error()));
+                  } else {
+                    load->promise(ImageOutcome::failure(end.error()));
+                  }
+                },
+                [weakSelf, load, key, target](const std::shared_ptr<UIImage>& image) {
+                  if (auto self = weakSelf.lock()) {
+                    self->finishLoad(load, key, target, ImageOutcome::success(image));
+                  } else {
+                    load->promise(ImageOutcome::success(image));
+                  }
+                });
+    std::lock_guard loadLock(load->mutex);
+    if (!load->answered) load->request = std::move(request);
+  }
+  return load->outcome.handleEvents({.receiveCancel = [weakSelf, load, key] {
+    if (auto self = weakSelf.lock()) self->leaveLoad(load, key);
+  }});
+}
+
+void ImageController::finishLoad(const std::shared_ptr<PendingLoad>& load, const std::string& key,
+                                 const URL& target, const ImageOutcome& outcome) {
+  AnyCancellable request;
+  {
+    std::lock_guard lock(mutex_);
+    // A body that is no image removes what the cache held for the address.
+    if (outcome.isSuccess()) cache_->setImage(key, outcome.value());
+    const auto found = pendingLoads_.find(key);
+    if (found != pendingLoads_.end() && found->second == load) pendingLoads_.erase(found);
+    std::lock_guard loadLock(load->mutex);
+    load->answered = true;
+    request = std::move(load->request);
+  }
+  if (outcome.isFailure()) {
+    if (const auto* redirect = outcome.error().as<NetworkError::Redirect>()) {
+      if (auto to = URL::fromString(redirect->location, target)) rememberRedirect(key, *to);
+    }
+  }
+  load->promise(outcome);
+}
+
+void ImageController::leaveLoad(const std::shared_ptr<PendingLoad>& load, const std::string& key) {
+  AnyCancellable request;
+  {
+    std::lock_guard lock(mutex_);
+    std::lock_guard loadLock(load->mutex);
+    if (--load->waiting > 0 || load->answered) return;
+    const auto found = pendingLoads_.find(key);
+    if (found != pendingLoads_.end() && found->second == load) pendingLoads_.erase(found);
+    request = std::move(load->request);
+  }
+  request.cancel();
 }
 
 Task<std::shared_ptr<UIImage>> ImageController::loadImageAsync(const URL& url) {

@@ -25,6 +25,11 @@
 // as long as it lives, and from then on reads the cache and loads for the
 // address at the target, without asking the old address again.
 //
+// One request per address is in flight at a time: every load of an address
+// that is not cached waits for the request already under way and gets its
+// answer. A load that is cancelled stops waiting; the request is cancelled
+// only when every load waiting for it is.
+//
 // Without a registered session an image that is not cached is not
 // requested: the load fails as NetworkError::other carrying NoSessionError.
 // The session may be registered from any thread; a load reads it once, when
@@ -56,8 +61,9 @@ class ImageController : public ObservableObject,
   URL resolvedURL(const URL& url) const;
   // The cached image at once, without a request; otherwise the loaded
   // image (null for a body that is no image), written to the cache on the
-  // controller's queue before it is delivered there. A failed load leaves
-  // the cache as it was.
+  // controller's queue before it is delivered there (to a load that starts
+  // waiting once the image has come, at once on its own thread). A failed
+  // load leaves the cache as it was.
   virtual AnyPublisher<std::shared_ptr<UIImage>, NetworkError> loadImagePublisher(const URL& url);
   // Always requests the image, without the access token, and never reads
   // or writes the cache; throws NetworkError.
@@ -67,7 +73,21 @@ class ImageController : public ObservableObject,
   const AnySchedulerOf<DispatchQueue>& queue() const { return queue_; }
 
  private:
+  struct PendingLoad;
+  using ImageOutcome = Result<std::shared_ptr<UIImage>, NetworkError>;
+
   void rememberRedirect(const std::string& from, const URL& to);
+  // The cached image, or the answer of the request in flight for the
+  // address (started when there is none), waited for by one more load.
+  AnyPublisher<std::shared_ptr<UIImage>, NetworkError> joinLoad(const std::string& key,
+                                                                const URL& target,
+                                                                const DataAPI& api);
+  // Stores the answer, ends the request's place in flight and hands the
+  // answer to every load waiting for it.
+  void finishLoad(const std::shared_ptr<PendingLoad>& load, const std::string& key,
+                  const URL& target, const ImageOutcome& outcome);
+  // A waiting load was cancelled; the last one cancels the request.
+  void leaveLoad(const std::shared_ptr<PendingLoad>& load, const std::string& key);
 
   ControllerDependencies dependencies_;
   std::shared_ptr<URLSession> session_;
@@ -77,4 +97,7 @@ class ImageController : public ObservableObject,
   std::optional<DataAPI> dataAPI_;
   // Redirect targets by the absolute address that answered with them.
   std::map<std::string, URL> redirects_;
+  // The requests in flight, by the absolute address they load; read and
+  // changed together with the cache, under `mutex_`.
+  std::map<std::string, std::shared_ptr<PendingLoad>> pendingLoads_;
 };

@@ -69,6 +69,9 @@ void SearchBar::updateUIView(UIView& view, Context&) const {
       searchPlaceholder_,
       {{NSAttributedString::Key::foregroundColor, searchPlaceholderColor_.uiColor()}}));
   field->setBackgroundColor(searchBackgroundColor_.uiColor());
+  // The caret takes the field's tint: drawn in the text's colour, it shows
+  // on whatever the bar stands on, as the text does.
+  field->setTintColor(searchTextColor_.uiColor());
   if (field->leftView()) field->leftView()->setTintColor(searchTintColor_.uiColor());
   if (field->rightView()) field->rightView()->setTintColor(searchTintColor_.uiColor());
   field->setTextColor(searchTextColor_.uiColor());

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
@@ -122,6 +125,101 @@ TEST_F(LoadingTest, ImagesAreCachedByThePublisherOnly) {
   URL otherAvatar = standIn().url("/public/avatars/contacts/3004.png");
   ASSERT_TRUE(outcomeOf(images->loadImageAsync(otherAvatar)).isSuccess());
   EXPECT_EQ(images->getImageFromCache(otherAvatar), nullptr);
+}
+
+// Loads of one address started together, as the avatars of one person on
+// several rows start: each keeps what it was handed.
+class Waiters {
+ public:
+  using Outcome = Result<std::shared_ptr<UIImage>, NetworkError>;
+
+  void wait(const AnyPublisher<std::shared_ptr<UIImage>, NetworkError>& load) {
+    std::size_t index = 0;
+    {
+      std::lock_guard lock(state_->mutex);
+      index = state_->outcomes.size();
+      state_->outcomes.emplace_back();
+    }
+    auto state = state_;
+    auto keep = [state, index](Outcome outcome) {
+      std::lock_guard lock(state->mutex);
+      state->outcomes[index] = std::move(outcome);
+    };
+    subscriptions_.push_back(load.sink(
+        [keep](const Subscribers::Completion<NetworkError>& completion) {
+          if (completion.isFailure()) keep(Outcome::failure(completion.error()));
+        },
+        [keep](const std::shared_ptr<UIImage>& image) { keep(Outcome::success(image)); }));
+  }
+  void cancel(std::size_t index) { subscriptions_[index].cancel(); }
+  // Until every waiter but the cancelled ones has its outcome.
+  bool answered(const std::vector<std::size_t>& cancelled = {}) {
+    return testsupport::runMainLoopUntil(
+        [&] {
+          std::lock_guard lock(state_->mutex);
+          for (std::size_t i = 0; i < state_->outcomes.size(); ++i) {
+            if (std::find(cancelled.begin(), cancelled.end(), i) != cancelled.end()) continue;
+            if (!state_->outcomes[i]) return false;
+          }
+          return true;
+        },
+        SchedulerStride::seconds(30));
+  }
+  std::optional<Outcome> outcome(std::size_t index) const {
+    std::lock_guard lock(state_->mutex);
+    return state_->outcomes[index];
+  }
+
+ private:
+  // Written on the image queue, read on the main thread.
+  struct State {
+    std::mutex mutex;
+    std::vector<std::optional<Outcome>> outcomes;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+  std::vector<AnyCancellable> subscriptions_;
+};
+
+TEST_F(LoadingTest, LoadsOfOneAddressInFlightShareOneRequest) {
+  auto images = root_->imageController();
+  images->registerDataAPI(session_);
+  URL avatar = standIn().url("/v2/avatars/users/101.png");
+  // The answer is held back, so that every load starts while it is awaited.
+  standIn().addFault("delay=400", avatar.path());
+  Waiters waiters;
+  for (int i = 0; i < 4; ++i) waiters.wait(images->loadImagePublisher(avatar));
+  waiters.cancel(1);  // one row goes away: the others still get the image
+  ASSERT_TRUE(waiters.answered({1}));
+  EXPECT_EQ(standIn().requests(avatar.path()).size(), 1u);
+  ASSERT_TRUE(waiters.outcome(0)->isSuccess());
+  ASSERT_NE(waiters.outcome(0)->value(), nullptr);
+  for (std::size_t i : {2u, 3u})
+    EXPECT_EQ(waiters.outcome(i)->value(), waiters.outcome(0)->value());
+  EXPECT_FALSE(waiters.outcome(1).has_value());
+  EXPECT_EQ(images->getImageFromCache(avatar), waiters.outcome(0)->value());
+
+  // A failure reaches every waiter, and the next load asks again.
+  URL other = standIn().url("/v2/avatars/users/102.png");
+  standIn().addFault("delay=400; status=500", other.path());
+  Waiters failing;
+  for (int i = 0; i < 3; ++i) failing.wait(images->loadImagePublisher(other));
+  ASSERT_TRUE(failing.answered());
+  EXPECT_EQ(standIn().requests(other.path()).size(), 1u);
+  for (std::size_t i : {0u, 1u, 2u}) EXPECT_TRUE(failing.outcome(i)->isFailure());
+  EXPECT_TRUE(outcomeOf(images->loadImagePublisher(other)).isSuccess());
+  EXPECT_EQ(standIn().requests(other.path()).size(), 2u);
+
+  // When every waiter is cancelled the request goes with them: a later load
+  // starts afresh rather than waiting for it.
+  URL third = standIn().url("/public/avatars/contacts/3001.png");
+  standIn().addFault("delay=400", third.path());
+  Waiters leaving;
+  for (int i = 0; i < 2; ++i) leaving.wait(images->loadImagePublisher(third));
+  leaving.cancel(0);
+  leaving.cancel(1);
+  auto again = outcomeOf(images->loadImagePublisher(third));
+  ASSERT_TRUE(again.isSuccess());
+  EXPECT_NE(again.value(), nullptr);
 }
 
 TEST_F(LoadingTest, AFailedImageLoadLeavesTheCacheAlone) {

@@ -91,11 +91,13 @@ TEST_F(SearchBarTest, FocusIsReportedButNeverObeyed) {
 TEST_F(SearchBarTest, ColoursReachOnlyTheirOwnParts) {
   const Color placeholder = DeclarativeColors::alertError();
   const Color tint = DeclarativeColors::alertSuccess();
+  const Color text = DeclarativeColors::textPrimary();
   host([&](SearchBar bar) {
     return bar.searchPlaceholder("Search jobs")
         .searchPlaceholder("Search candidates")
         .searchPlaceholderColor(placeholder)
         .searchTintColor(tint)
+        .searchTextColor(text)
         .searchPrompt("Candidates")
         .searchBarStyle(UISearchBar::Style::prominent);
   });
@@ -104,7 +106,10 @@ TEST_F(SearchBarTest, ColoursReachOnlyTheirOwnParts) {
   EXPECT_EQ(*NSAttributedString::get<UIColor>(shown.attributes(0),
                                               NSAttributedString::Key::foregroundColor),
             placeholder.uiColor());
-  EXPECT_EQ(field->textColor(), DeclarativeColors::searchBarTextColor().uiColor());
+  EXPECT_EQ(field->textColor(), text.uiColor());
+  // The caret (the field's tint) is drawn in the text's colour, not the
+  // icons' tint nor the platform's blue.
+  EXPECT_EQ(field->tintColor(), text.uiColor());
   EXPECT_EQ(field->leftView()->tintColor(), tint.uiColor());
   EXPECT_NE(bar->tintColor(), tint.uiColor());
   EXPECT_EQ(bar->prompt(), "Candidates");

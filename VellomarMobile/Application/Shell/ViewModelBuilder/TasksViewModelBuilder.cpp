@@ -18,6 +18,11 @@ std::shared_ptr<TasksViewModel> StateController::createTasksViewModel(
   tasks->handleFooterViewActionButtonTapped = nextDay;
   interviews->handleEmptyViewActionButtonTapped = nextDay;
   interviews->handleFooterViewActionButtonTapped = nextDay;
+  // Today's list kept open over midnight moves on to the new today.
+  tasks->followToday = [weak = std::weak_ptr<CalendarViewModel>(calendar)] {
+    const auto calendarModel = weak.lock();
+    return calendarModel && calendarModel->followToday();
+  };
   return makeViewModel<TasksViewModel>(shared_from_this(), std::move(tasks), std::move(interviews),
                                        std::move(calendar), presentingViewModel);
 }

@@ -80,6 +80,7 @@ void CalendarViewModel::didInit() {
   // show the day.
   follow(selectedDate, *this, [](CalendarViewModel& self, const std::optional<Date>& date) {
     if (!date) return;
+    self.todayWhenPicked_ = self.dateController()->today();
     self.updateCalendarTitle(*date);
     self.updateDatePublishers(*date);
     self.updateDays(*date);
@@ -146,6 +147,17 @@ void CalendarViewModel::reset() {
 
 void CalendarViewModel::hideCalendar() {
   if (dateSelected) dateSelected();
+}
+
+bool CalendarViewModel::followToday() {
+  const Date today = dateController()->today();
+  const auto date = selectedDate.get();
+  if (!date || !todayWhenPicked_ || *todayWhenPicked_ == today) return false;
+  const bool showsToday = dayStart(*date, calendar()) == *todayWhenPicked_;
+  todayWhenPicked_ = today;
+  if (!showsToday) return false;
+  selectedDate = today;
+  return true;
 }
 
 // MARK: Grid, year view, headings

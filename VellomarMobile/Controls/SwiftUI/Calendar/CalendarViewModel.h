@@ -100,6 +100,10 @@ class CalendarViewModel : public PageViewModel {
   virtual void reset();
   // Calls `dateSelected` and nothing else.
   virtual void hideCalendar();
+  // Once the date service's day has moved on (past midnight) while the
+  // selected day is the one that was today when it was picked, selects the
+  // new today, without `dateSelected`; true when it did. Any other day stays.
+  virtual bool followToday();
   // Asks for the marks of the visible grid now (event mode).
   virtual void getUpdateUserCalendarEvents();
   // Drops the request for marks in flight; the marks stay.
@@ -133,6 +137,8 @@ class CalendarViewModel : public PageViewModel {
   CalendarDependencies dependencies_;
   const CalendarViewMode calendarViewMode_;
   std::vector<CalendarDay> calendarEvents_;
+  // Today as it was when the selected day was last picked.
+  std::optional<Date> todayWhenPicked_;
   // One pair per `updateDatePublishers`: the month and year just displayed.
   PassthroughSubject<std::pair<std::int64_t, std::int64_t>, Never> displayedMonthAndYear_;
 };

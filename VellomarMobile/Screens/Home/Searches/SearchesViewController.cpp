@@ -31,6 +31,9 @@ void SearchesTitleBarView::didInit() {
   searchBar_->setText(viewModel ? viewModel->searchText().value_or("") : "");
   const auto& field = searchBar_->searchTextField();
   field->setTextColor(Colors::searchBarTextColor());
+  // The caret takes the field's tint: in the text's colour it shows on the
+  // blue bar, where the default tint would hide it.
+  field->setTintColor(Colors::searchBarTextColor());
   if (const auto& left = field->leftView()) left->setTintColor(tint);
   if (const auto& right = field->rightView()) right->setTintColor(tint);
   searchBar_->setDelegate(std::static_pointer_cast<SearchesTitleBarView>(shared_from_this()));

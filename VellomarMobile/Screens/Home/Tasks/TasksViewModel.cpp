@@ -70,6 +70,8 @@ std::shared_ptr<AvatarViewModel> TasksViewModel::avatarViewModel() const {
 
 void TasksViewModel::viewAppeared() {
   loadProfileAvatar();
+  // Back on the tab after midnight, today's lists show the new today.
+  if (calendarViewModel) calendarViewModel->followToday();
 }
 
 void TasksViewModel::loadProfileAvatar() {

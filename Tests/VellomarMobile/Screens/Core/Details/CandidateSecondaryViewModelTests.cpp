@@ -138,10 +138,14 @@ TEST_F(CandidateSecondaryViewModelTest, OnlyPlayerAddressesOverHttpsOrOtherWebLi
   };
   for (const auto& c : std::vector<Case>{{"https://www.youtube.com/embed/a?rel=0", true},
                                          {"https://player.vimeo.com/video/1", true},
+                                         {"HTTPS://www.youtube.com/embed/a?rel=0", true},
+                                         {"Https://player.vimeo.com/video/1", true},
                                          {"http://www.youtube.com/embed/a?rel=0", false},
                                          {"https://vimeo.com/1", false},
                                          {"https://notyoutube.com/embed/a", true},
                                          {"http://example.com/intro.mp4", true},
+                                         {"HTTP://example.com/intro.mp4", true},
+                                         {"HTTP://www.youtube.com/embed/a?rel=0", false},
                                          {"ftp://example.com/intro.mp4", false},
                                          {"file:///etc/passwd", false}}) {
     EXPECT_EQ(DetailVideoViewModel::isOpenable(*URL::fromString(c.url)), c.openable) << c.url;

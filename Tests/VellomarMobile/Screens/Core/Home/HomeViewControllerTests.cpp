@@ -14,10 +14,12 @@
 #include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
 #include "VellomarMobile/Application/AppNotifications.h"
+#include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Interviews/InterviewItem.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Screens/Home/HomeViewController.h"
@@ -370,6 +372,60 @@ TEST(TasksViewModel, ChoosingADayClosesTheCalendarAndLoadsTheDayOnce) {
   HomeTestRoot::drain();
   EXPECT_EQ(test.tasks->requests.size(), 3u);
   EXPECT_FALSE(tasks->isShowingCalendarOverlay.get());
+}
+
+// Today's list kept open over midnight: its row would read "Due 1 day ago"
+// under today's name. A refresh after midnight loads the new today instead,
+// with the new cut-off; a day picked by hand stays as it is.
+TEST(TasksViewModel, TodaysListMovesOnToTheNewTodayAfterMidnight) {
+  HomeTestRoot test;
+  const auto dates = test.root->dateController();
+  const Calendar& calendar = dates->calendar;
+  // 23:50 of a day, its clock virtual.
+  const Date evening = *dateFromValues(calendar, 2024, 3, 15, 23, 50);
+  dates->offsetTo(evening);
+  auto tasks = test.root->createTasksViewModel();
+  HomeTestRoot::drain();
+  ASSERT_EQ(test.tasks->requests.size(), 1u);
+  const Date oldToday = test.today();
+  test.tasks->answer(homeTestPage({homeTestTask(1, false, evening - 600)}, 1, 0));
+  HomeTestRoot::drain();
+  ASSERT_EQ(tasks->tasksViewModel->searchState.get().count(), 1);
+
+  dates->offsetTo(evening + 20 * 60);  // 00:10 of the next day
+  const Date newToday = test.today();
+  ASSERT_NE(newToday, oldToday);
+  tasks->tasksViewModel->searchRefresh();
+  HomeTestRoot::drain();
+  ASSERT_EQ(test.tasks->requests.size(), 2u);
+  EXPECT_EQ(test.tasks->requests[1].start, newToday);
+  EXPECT_EQ(test.tasks->requests[1].overdue, newToday);
+  EXPECT_EQ(tasks->calendarViewModel->selectedDate.get(), newToday);
+  EXPECT_EQ(tasks->calendarViewModel->calendarTitle.get(),
+            Translatable::localized("calendarview-today"));
+  EXPECT_FALSE(tasks->isShowingCalendarOverlay.get());
+  // Yesterday's task is now overdue, and reads so under the new today.
+  test.tasks->answer(homeTestPage({homeTestTask(1, false, evening - 600)}, 1, 0));
+  HomeTestRoot::drain();
+  const auto& state = tasks->tasksViewModel->searchState.get();
+  ASSERT_EQ(state.numberOfRecordsInSection(0), 1);
+  const auto row = *state.recordInSection(0, 0);
+  EXPECT_TRUE(row->isOverdue.get());
+  EXPECT_EQ(row->formattedOverdueDays.get(), "Due 1 day ago");
+
+  // Another day picked by hand is kept over the next midnight.
+  tasks->calendarViewModel->nextDay();
+  HomeTestRoot::drain();
+  test.tasks->answer(homeTestPage({homeTestTask(2)}, 1, 0));
+  HomeTestRoot::drain();
+  const std::size_t picked = test.tasks->requests.size();
+  dates->offsetTo(evening + 86400 + 20 * 60);
+  tasks->viewAppeared();
+  tasks->tasksViewModel->searchRefresh();
+  HomeTestRoot::drain();
+  EXPECT_EQ(tasks->calendarViewModel->selectedDate.get(), nextDay(newToday, calendar));
+  EXPECT_EQ(test.tasks->requests.size(), picked + 1);
+  EXPECT_EQ(test.tasks->requests.back().start, nextDay(newToday, calendar));
 }
 
 }  // namespace

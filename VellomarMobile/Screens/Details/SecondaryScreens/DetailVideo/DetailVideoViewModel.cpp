@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Platform/Foundation/String.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
@@ -46,7 +47,8 @@ std::optional<URL> DetailVideoViewModel::convertVideoLinkToEmbedLink(std::string
 }
 
 bool DetailVideoViewModel::isOpenable(const URL& url) {
-  const auto scheme = url.scheme().value_or("");
+  // Schemes are case-insensitive: "HTTPS://..." is a web link too.
+  const auto scheme = lowercased(url.scheme().value_or(""));
   const auto host = url.host().value_or("");
   if (endsWithDomain(host, kVimeoDomain) || endsWithDomain(host, "youtube.com") ||
       endsWithDomain(host, "youtu.be")) {

@@ -157,6 +157,7 @@ void TasksListPageViewModel::search(Date startAt, Date endAt, Date overdueAt, bo
 }
 
 void TasksListPageViewModel::searchReset() {
+  if (followToday && followToday()) return;
   const auto filter = searchState.get().filter();
   if (!filter) {
     loggingController()->info("searchReset: Search state filter should not be nil.");
@@ -180,6 +181,7 @@ void TasksListPageViewModel::searchNext() {
 }
 
 void TasksListPageViewModel::searchRefresh() {
+  if (followToday && followToday()) return;
   // Without a result there is nothing to refresh, and the day's load in
   // flight, if any, goes on.
   const auto& state = searchState.get();

@@ -87,6 +87,11 @@ class TasksListPageViewModel : public DetailPageViewModel,
   // Set by whoever made the page; the footer's button calls the second.
   std::function<void()> handleEmptyViewActionButtonTapped;
   std::function<void()> handleFooterViewActionButtonTapped;
+  // Set by the creator: moves the shown day on to the new today once
+  // midnight has passed on today's list; true when it did (the new day then
+  // loads). A refresh or reset asks it first, so that a list kept open over
+  // midnight is not reloaded as the old day under today's name.
+  std::function<bool()> followToday;
 
   // The filter in force; setting it stores it in the settings when it
   // differs from the stored one.

@@ -8,6 +8,7 @@
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/Searches/SearchesTestRoot.h"
+#include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageEmptyView.h"
@@ -99,6 +100,12 @@ TEST_F(SearchesScreensTest, TheSearchBarHandsEveryEditToTheTab) {
   auto bar = makeView<SearchesTitleBarView>(std::static_pointer_cast<DetailTitleBarViewModel>(tab));
   bar->textDidChange(*bar->searchBar(), "Gr");
   EXPECT_EQ(tab->searchInput.get(), "Gr");
+  // On the blue bar the caret (the field's tint) is drawn as the text is;
+  // the magnifier keeps the bar's own tint token.
+  const auto& field = bar->searchBar()->searchTextField();
+  EXPECT_EQ(field->tintColor(), Colors::searchBarTextColor());
+  EXPECT_NE(field->tintColor(), Colors::brandPrimary());
+  EXPECT_EQ(field->leftView()->tintColor(), Colors::searchBarTintColor());
   auto screen = makeViewController<SearchesViewController>(tab);
   EXPECT_EQ(screen->controllers().size(), 5u);
   EXPECT_EQ(screen->carouselBarTitles().size(), 5u);
