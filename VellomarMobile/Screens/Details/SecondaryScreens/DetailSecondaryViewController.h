@@ -1,17 +1,22 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "Platform/DeclarativeUI/AnyView.h"
+#include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "Platform/Foundation/URL.h"
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
+#include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
@@ -40,6 +45,28 @@ void showAddDocument(UIViewController& screen, DetailSecondaryViewModel& viewMod
 
 }  // namespace DetailSecondaryScreens
 
+// The page of a secondary screen over its view model (kept as its state);
+// the screen's own page gives body().
+template <class ViewModel>
+class DetailSecondaryPage : public View {
+ public:
+  explicit DetailSecondaryPage(std::shared_ptr<ViewModel> viewModel)
+      : viewModel_(this, std::move(viewModel)) {}
+
+ protected:
+  // A row's tap: calls the view model's `action` with the row's value
+  // while the view model lives.
+  template <class Value, class Action>
+  std::function<void(Value)> tap(Action action) const {
+    std::weak_ptr<ViewModel> weak = viewModel_.get();
+    return [weak, action](Value value) {
+      if (auto model = weak.lock()) std::invoke(action, *model, value);
+    };
+  }
+
+  StateObject<ViewModel> viewModel_;
+};
+
 // The controller every secondary screen of a record shares: its title bar
 // (`TitleBar`, made over the view model), the record's Call bar and the
 // plus button with the record's floating actions, the status bar in light
@@ -49,9 +76,10 @@ void showAddDocument(UIViewController& screen, DetailSecondaryViewModel& viewMod
 // request is followed, a repeated one too. The screen never pops itself:
 // its back button tells the presenting view model.
 //
-// Subclasses add the content in viewDidLoad(). Made with
+// Subclasses add the content in viewDidLoad(), or name the page that is
+// the content as `Page`. Made with
 // makeViewController<Screen>(viewModel). Main thread only.
-template <std::derived_from<DetailSecondaryViewModel> ViewModel, class TitleBar>
+template <std::derived_from<DetailSecondaryViewModel> ViewModel, class TitleBar, class Page = void>
 class DetailSecondaryViewController : public BindableViewController<ViewModel> {
  public:
   using Base = BindableViewController<ViewModel>;
@@ -83,6 +111,12 @@ class DetailSecondaryViewController : public BindableViewController<ViewModel> {
     return menuButton_;
   }
 
+  // With a `Page`, the page over the view model fills the screen.
+  void viewDidLoad() override {
+    Base::viewDidLoad();
+    if constexpr (!std::is_void_v<Page>) embedPage<Page>();
+  }
+
   void bind() override {
     Base::bind();
     follow(
@@ -97,6 +131,12 @@ class DetailSecondaryViewController : public BindableViewController<ViewModel> {
           }
         },
         AnyScheduler::main());
+  }
+
+  // Puts the screen's page over the view model under the bars, edge to edge.
+  template <class Content>
+  void embedPage() {
+    constrainToEdges(embed(Content(this->viewModel), *this), *this->view());
   }
 
   void showCreateTaskViewController() {

@@ -52,26 +52,3 @@ DetailSummaryViewModel::DetailSummaryViewModel(
                                std::move(floatingActionItems), presentingViewModel),
       title(std::move(title)),
       summaryHTML(std::move(summaryHTML)) {}
-
-DetailEmailViewModel::DetailEmailViewModel(
-    PageDependencies dependencies, std::string subtitle, std::string sectionTitle,
-    std::string mainEmail, std::vector<std::string> otherEmails,
-    std::shared_ptr<SearchesItemViewModel> searchItem,
-    std::vector<FloatingActionType> floatingActionItems,
-    const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-    : DetailSecondaryViewModel(std::move(dependencies), std::move(subtitle), std::move(searchItem),
-                               std::move(floatingActionItems), presentingViewModel),
-      sectionTitle(std::move(sectionTitle)),
-      mainEmail(std::move(mainEmail)),
-      otherEmails(std::move(otherEmails)) {}
-
-DetailCustomFieldsViewModel::DetailCustomFieldsViewModel(
-    PageDependencies dependencies, std::string subtitle, std::string sectionTitle,
-    std::vector<std::shared_ptr<DetailCustomFieldViewModel>> fields,
-    std::shared_ptr<SearchesItemViewModel> searchItem,
-    std::vector<FloatingActionType> floatingActionItems,
-    const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-    : DetailSecondaryViewModel(std::move(dependencies), std::move(subtitle), std::move(searchItem),
-                               std::move(floatingActionItems), presentingViewModel),
-      sectionTitle(std::move(sectionTitle)),
-      fields(std::move(fields)) {}

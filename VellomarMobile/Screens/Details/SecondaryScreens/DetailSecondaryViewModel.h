@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
@@ -83,6 +86,32 @@ class DetailSecondaryOpeningViewModel : public DetailSecondaryViewModel {
   }
 };
 
+// A secondary screen over the record's data it is given after the
+// subtitle, fixed at creation and read as `data<I>()`; the screen names
+// each piece with a reference member of its own. `Base` is the shell or
+// its opening form.
+template <class Base, class... Data>
+class DetailSecondaryDataViewModel : public Base {
+ public:
+  DetailSecondaryDataViewModel(DetailSecondaryViewModel::PageDependencies dependencies,
+                               std::string subtitle, Data... data,
+                               std::shared_ptr<SearchesItemViewModel> searchItem,
+                               std::vector<FloatingActionType> floatingActionItems,
+                               const std::shared_ptr<PresentingViewModel>& presentingViewModel)
+      : Base(std::move(dependencies), std::move(subtitle), std::move(searchItem),
+             std::move(floatingActionItems), presentingViewModel),
+        data_(std::move(data)...) {}
+
+ protected:
+  template <std::size_t I>
+  const auto& data() const {
+    return std::get<I>(data_);
+  }
+
+ private:
+  const std::tuple<Data...> data_;
+};
+
 // The summary screen: the record's summary as HTML.
 class DetailSummaryViewModel : public DetailSecondaryViewModel {
  public:
@@ -99,33 +128,27 @@ class DetailSummaryViewModel : public DetailSecondaryViewModel {
 
 // The e-mail screen: the main address and the others, each starting the
 // e-mail flow when tapped.
-class DetailEmailViewModel : public DetailSecondaryViewModel {
+class DetailEmailViewModel
+    : public DetailSecondaryDataViewModel<DetailSecondaryViewModel, std::string, std::string,
+                                          std::vector<std::string>> {
  public:
-  DetailEmailViewModel(PageDependencies dependencies, std::string subtitle,
-                       std::string sectionTitle, std::string mainEmail,
-                       std::vector<std::string> otherEmails,
-                       std::shared_ptr<SearchesItemViewModel> searchItem,
-                       std::vector<FloatingActionType> floatingActionItems,
-                       const std::shared_ptr<PresentingViewModel>& presentingViewModel);
+  using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
 
-  const std::string sectionTitle;
-  const std::string mainEmail;
-  const std::vector<std::string> otherEmails;
+  const std::string& sectionTitle = data<0>();
+  const std::string& mainEmail = data<1>();
+  const std::vector<std::string>& otherEmails = data<2>();
 };
 
 // The custom fields screen: one row per field, every row but the last
 // ruled off from the next.
-class DetailCustomFieldsViewModel : public DetailSecondaryViewModel {
+class DetailCustomFieldsViewModel : public DetailSecondaryDataViewModel<
+                                        DetailSecondaryViewModel, std::string,
+                                        std::vector<std::shared_ptr<DetailCustomFieldViewModel>>> {
  public:
-  DetailCustomFieldsViewModel(PageDependencies dependencies, std::string subtitle,
-                              std::string sectionTitle,
-                              std::vector<std::shared_ptr<DetailCustomFieldViewModel>> fields,
-                              std::shared_ptr<SearchesItemViewModel> searchItem,
-                              std::vector<FloatingActionType> floatingActionItems,
-                              const std::shared_ptr<PresentingViewModel>& presentingViewModel);
+  using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
 
-  const std::string sectionTitle;
-  const std::vector<std::shared_ptr<DetailCustomFieldViewModel>> fields;
+  const std::string& sectionTitle = data<0>();
+  const std::vector<std::shared_ptr<DetailCustomFieldViewModel>>& fields = data<1>();
 
   // Whether the row at the index shows the rule below it.
   bool showsSeparator(std::size_t index) const { return index + 1 < fields.size(); }

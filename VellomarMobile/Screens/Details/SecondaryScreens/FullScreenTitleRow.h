@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Platform/UI/UIButton.h"
@@ -23,4 +24,32 @@ struct FullScreenTitleRow {
   // `close` runs on a tap of the cross; the button carries `identifier`.
   static FullScreenTitleRow make(const std::string& title, const std::string& identifier,
                                  std::function<void()> close);
+};
+
+// The title row of a full-screen view, made on first use from the view
+// model's title; its cross calls the screen's dismissView() while the
+// screen lives. `Screen` derives from this and names the cross with
+// `closeButtonIdentifier`.
+template <class Screen>
+class FullScreenTitled {
+ public:
+  const std::shared_ptr<UIStackView>& mainTitleBarView() { return titleRow().row; }
+  const std::shared_ptr<UIButton>& leadingButton() { return titleRow().closeButton; }
+  const std::shared_ptr<UILabel>& mainTitleLabel() { return titleRow().titleLabel; }
+
+ protected:
+  const FullScreenTitleRow& titleRow() {
+    if (!titleRow_) {
+      auto& screen = static_cast<Screen&>(*this);
+      std::weak_ptr<Screen> weak = std::static_pointer_cast<Screen>(screen.shared_from_this());
+      titleRow_ =
+          FullScreenTitleRow::make(screen.viewModel->title, Screen::closeButtonIdentifier, [weak] {
+            if (auto self = weak.lock()) self->dismissView();
+          });
+    }
+    return *titleRow_;
+  }
+
+ private:
+  std::optional<FullScreenTitleRow> titleRow_;
 };

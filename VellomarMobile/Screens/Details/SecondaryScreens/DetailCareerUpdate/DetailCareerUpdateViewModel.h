@@ -1,10 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "VellomarMobile/Models/Candidates/CareerUpdate.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 
@@ -12,17 +7,10 @@
 // the screen opened (invitation, profile status, profile video, keywords,
 // courses), read only. The profile video opens from the screen itself and
 // changes no state here.
-class DetailCareerUpdateViewModel : public DetailSecondaryViewModel {
+class DetailCareerUpdateViewModel
+    : public DetailSecondaryDataViewModel<DetailSecondaryViewModel, CareerUpdate> {
  public:
-  DetailCareerUpdateViewModel(PageDependencies dependencies, std::string subtitle,
-                              CareerUpdate careerUpdate,
-                              std::shared_ptr<SearchesItemViewModel> searchItem,
-                              std::vector<FloatingActionType> floatingActionItems,
-                              const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-      : DetailSecondaryViewModel(std::move(dependencies), std::move(subtitle),
-                                 std::move(searchItem), std::move(floatingActionItems),
-                                 presentingViewModel),
-        careerUpdate(std::move(careerUpdate)) {}
+  using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
 
-  const CareerUpdate careerUpdate;
+  const CareerUpdate& careerUpdate = data<0>();
 };

@@ -4,9 +4,6 @@
 
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controllers/API/DocumentController.h"
-#include "VellomarMobile/Controls/UIKit/Fluent.h"
-#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
-#include "VellomarMobile/Networking/DocumentRequest.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryWebView.h"
 
 const std::shared_ptr<UIActivityIndicatorView>& DetailCompanyTermsViewController::progressView() {
@@ -23,26 +20,17 @@ const std::shared_ptr<WKWebView>& DetailCompanyTermsViewController::webView() {
     webView_ = DetailSecondaryScreens::makeWebView(
         std::static_pointer_cast<WKNavigationDelegate>(
             std::static_pointer_cast<DetailCompanyTermsViewController>(shared_from_this())),
-        "detail-company-terms-web-view", documentConfiguration());
+        "detail-company-terms-web-view",
+        DetailSecondaryScreens::documentConfiguration(*viewModel->documentController()));
   }
   return webView_;
-}
-
-WKWebViewConfiguration DetailCompanyTermsViewController::documentConfiguration() const {
-  // The document comes from the service: loaded on the documents' session,
-  // which trusts what the service's own requests trust.
-  WKWebViewConfiguration configuration;
-  configuration.session = viewModel->documentController()->session();
-  return configuration;
 }
 
 const std::shared_ptr<UIStackView>& DetailCompanyTermsViewController::containerView() {
   if (!containerView_) {
     // The top margin puts the running spinner 16 points below the title
     // bar, above the document.
-    containerView_ = fluent(std::make_shared<UIStackView>(
-                                std::vector<std::shared_ptr<UIView>>{progressView(), webView()}))
-                         .withAxis(NSLayoutConstraint::Axis::vertical);
+    containerView_ = DetailSecondaryScreens::makeWebContainer({progressView(), webView()});
     containerView_->setLayoutMargins({Sizes::spacingM, 0, 0, 0});
     containerView_->setLayoutMarginsRelativeArrangement(true);
   }
@@ -51,41 +39,13 @@ const std::shared_ptr<UIStackView>& DetailCompanyTermsViewController::containerV
 
 void DetailCompanyTermsViewController::viewDidLoad() {
   DetailSecondaryViewController::viewDidLoad();
-  const auto& root = view();
-  const auto& container = containerView();
-  addConstrainedSubviews(*root, {container});
-  NSLayoutConstraint::activate({
-      container->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
-      container->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-      container->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-      container->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-  });
-  loadDocument();
-}
-
-void DetailCompanyTermsViewController::loadDocument() {
-  const auto& request = viewModel->documentRequest();
-  if (!request) return;
-  progressView()->startAnimating();
-  webView()->load(request->request());
+  DetailSecondaryScreens::placeWebContainer(*view(), containerView());
+  loadDocument(viewModel->documentRequest());
 }
 
 void DetailCompanyTermsViewController::decidePolicyFor(WKWebView&, const WKNavigationAction& action,
                                                        DecisionHandler decisionHandler) {
   DetailSecondaryScreens::decideLinkPolicy(action, decisionHandler);
-}
-
-void DetailCompanyTermsViewController::didFinish(WKWebView&, const WKNavigation&) {
-  progressView()->stopAnimating();
-}
-
-void DetailCompanyTermsViewController::didFail(WKWebView&, const WKNavigation&, const WKError&) {
-  progressView()->stopAnimating();
-}
-
-void DetailCompanyTermsViewController::didFailProvisionalNavigation(WKWebView&, const WKNavigation&,
-                                                                    const WKError&) {
-  progressView()->stopAnimating();
 }
 
 std::shared_ptr<UIViewController> ScreenOpener<DetailCompanyTermsViewController>::open(

@@ -8,6 +8,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompanyTerms/DetailCompanyTermsTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompanyTerms/DetailCompanyTermsViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryWebView.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailCompanyTermsOpener.h"
 
 // The company terms screen: the terms document in a web view under the
@@ -23,7 +24,7 @@
 class DetailCompanyTermsViewController
     : public DetailSecondaryViewController<DetailCompanyTermsViewModel,
                                            DetailCompanyTermsTitleBarView>,
-      public WKNavigationDelegate {
+      public DetailSecondaryDocumentLoading {
   UI_TYPE_NAME(DetailCompanyTermsViewController)
 
  public:
@@ -32,21 +33,14 @@ class DetailCompanyTermsViewController
   void viewDidLoad() override;
 
   const std::shared_ptr<UIStackView>& containerView();
-  const std::shared_ptr<UIActivityIndicatorView>& progressView();
-  const std::shared_ptr<WKWebView>& webView();
+  const std::shared_ptr<UIActivityIndicatorView>& progressView() override;
+  const std::shared_ptr<WKWebView>& webView() override;
 
   // WKNavigationDelegate
   void decidePolicyFor(WKWebView& webView, const WKNavigationAction& action,
                        DecisionHandler decisionHandler) override;
-  void didFinish(WKWebView& webView, const WKNavigation& navigation) override;
-  void didFail(WKWebView& webView, const WKNavigation& navigation, const WKError& error) override;
-  void didFailProvisionalNavigation(WKWebView& webView, const WKNavigation& navigation,
-                                    const WKError& error) override;
 
  private:
-  void loadDocument();
-  WKWebViewConfiguration documentConfiguration() const;
-
   std::shared_ptr<UIStackView> containerView_;
   std::shared_ptr<UIActivityIndicatorView> progressView_;
   std::shared_ptr<WKWebView> webView_;

@@ -12,14 +12,6 @@
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
-void DetailComplianceViewController::viewDidLoad() {
-  DetailSecondaryViewController::viewDidLoad();
-  constrainToEdges(embed(DetailComplianceView(viewModel), *this), *view());
-}
-
-DetailComplianceView::DetailComplianceView(std::shared_ptr<DetailComplianceViewModel> viewModel)
-    : viewModel_(this, std::move(viewModel)) {}
-
 AnyView DetailComplianceView::body() const {
   const JobQualifier& compliance = viewModel_.get()->compliance;
   return Content(compliance.attachmentQualifiers.value_or(std::vector<JobAttachmentQualifier>{}),

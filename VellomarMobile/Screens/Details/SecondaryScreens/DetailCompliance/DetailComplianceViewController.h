@@ -9,29 +9,10 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailComplianceOpener.h"
 
-// The compliance screen of a job: the required document types, then the
-// required custom fields with their values ("a, b"), each section on one
-// card and only when it has rows; a mandatory requirement's name ends in
-// "*". The rows take no taps. Without requirements only the background
-// shows.
-//
-// Made with makeViewController<DetailComplianceViewController>(viewModel)
-// and pushed by the job's Details tab.
-class DetailComplianceViewController
-    : public DetailSecondaryViewController<DetailComplianceViewModel,
-                                           DetailComplianceTitleBarView> {
-  UI_TYPE_NAME(DetailComplianceViewController)
-
- public:
-  using DetailSecondaryViewController::DetailSecondaryViewController;
-
-  void viewDidLoad() override;
-};
-
 // The page of the compliance screen over its view model.
-class DetailComplianceView : public View {
+class DetailComplianceView : public DetailSecondaryPage<DetailComplianceViewModel> {
  public:
-  explicit DetailComplianceView(std::shared_ptr<DetailComplianceViewModel> viewModel);
+  using DetailSecondaryPage::DetailSecondaryPage;
   AnyView body() const override;
 
   struct Content : View {
@@ -43,7 +24,21 @@ class DetailComplianceView : public View {
     std::vector<JobAttachmentQualifier> attachments;
     std::vector<JobCustomFieldQualifier> customFields;
   };
+};
 
- private:
-  StateObject<DetailComplianceViewModel> viewModel_;
+// The compliance screen of a job: the required document types, then the
+// required custom fields with their values ("a, b"), each section on one
+// card and only when it has rows; a mandatory requirement's name ends in
+// "*". The rows take no taps. Without requirements only the background
+// shows.
+//
+// Made with makeViewController<DetailComplianceViewController>(viewModel)
+// and pushed by the job's Details tab.
+class DetailComplianceViewController
+    : public DetailSecondaryViewController<DetailComplianceViewModel, DetailComplianceTitleBarView,
+                                           DetailComplianceView> {
+  UI_TYPE_NAME(DetailComplianceViewController)
+
+ public:
+  using DetailSecondaryViewController::DetailSecondaryViewController;
 };

@@ -10,15 +10,6 @@
 #include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailItemCellView.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 
-void DetailCustomFieldsViewController::viewDidLoad() {
-  DetailSecondaryViewController::viewDidLoad();
-  constrainToEdges(embed(DetailCustomFieldsView(viewModel), *this), *view());
-}
-
-DetailCustomFieldsView::DetailCustomFieldsView(
-    std::shared_ptr<DetailCustomFieldsViewModel> viewModel)
-    : viewModel_(this, std::move(viewModel)) {}
-
 AnyView DetailCustomFieldsView::body() const {
   const auto& model = viewModel_.get();
   return Content(model->sectionTitle, model->fields);

@@ -11,29 +11,11 @@
 
 class DetailCustomFieldViewModel;
 
-// The custom fields screen of a record ("Other Information"): one row per
-// field, in the given order, on one card under the section title, every row
-// but the last ruled off from the next. A value holding a link shows in the
-// link colour and opens it when tapped (web addresses only).
-//
-// Made with makeViewController<DetailCustomFieldsViewController>(viewModel)
-// and pushed by the record's Details tab.
-class DetailCustomFieldsViewController
-    : public DetailSecondaryViewController<DetailCustomFieldsViewModel,
-                                           DetailCustomFieldsTitleBarView> {
-  UI_TYPE_NAME(DetailCustomFieldsViewController)
-
- public:
-  using DetailSecondaryViewController::DetailSecondaryViewController;
-
-  void viewDidLoad() override;
-};
-
 // The page of the custom fields screen over its view model (kept as its
 // state).
-class DetailCustomFieldsView : public View {
+class DetailCustomFieldsView : public DetailSecondaryPage<DetailCustomFieldsViewModel> {
  public:
-  explicit DetailCustomFieldsView(std::shared_ptr<DetailCustomFieldsViewModel> viewModel);
+  using DetailSecondaryPage::DetailSecondaryPage;
   AnyView body() const override;
 
   // The page from the section title and the fields, read as it is drawn.
@@ -45,7 +27,20 @@ class DetailCustomFieldsView : public View {
     std::string sectionTitle;
     std::vector<std::shared_ptr<DetailCustomFieldViewModel>> customFields;
   };
+};
 
- private:
-  StateObject<DetailCustomFieldsViewModel> viewModel_;
+// The custom fields screen of a record ("Other Information"): one row per
+// field, in the given order, on one card under the section title, every row
+// but the last ruled off from the next. A value holding a link shows in the
+// link colour and opens it when tapped (web addresses only).
+//
+// Made with makeViewController<DetailCustomFieldsViewController>(viewModel)
+// and pushed by the record's Details tab.
+class DetailCustomFieldsViewController
+    : public DetailSecondaryViewController<DetailCustomFieldsViewModel,
+                                           DetailCustomFieldsTitleBarView, DetailCustomFieldsView> {
+  UI_TYPE_NAME(DetailCustomFieldsViewController)
+
+ public:
+  using DetailSecondaryViewController::DetailSecondaryViewController;
 };

@@ -10,21 +10,10 @@
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
-void DetailEmailViewController::viewDidLoad() {
-  DetailSecondaryViewController::viewDidLoad();
-  constrainToEdges(embed(DetailEmailView(viewModel), *this), *view());
-}
-
-DetailEmailView::DetailEmailView(std::shared_ptr<DetailEmailViewModel> viewModel)
-    : viewModel_(this, std::move(viewModel)) {}
-
 AnyView DetailEmailView::body() const {
   const auto& model = viewModel_.get();
-  std::weak_ptr<DetailEmailViewModel> weak = model;
   return Content(model->sectionTitle, model->mainEmail, model->otherEmails,
-                 [weak](const std::string& email) {
-                   if (auto model = weak.lock()) model->tapItemEmail(email);
-                 });
+                 tap<const std::string&>(&DetailEmailViewModel::tapItemEmail));
 }
 
 DetailEmailView::Content::Content(std::string sectionTitle, std::string mainEmail,

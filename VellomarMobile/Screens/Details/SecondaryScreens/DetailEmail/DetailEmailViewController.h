@@ -10,26 +10,10 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailEmailOpener.h"
 
-// The e-mail screen of a record: the main address and the other addresses
-// on one card under the section title; a tapped address starts the e-mail
-// flow (the preferred mail app, or the question which one).
-//
-// Made with makeViewController<DetailEmailViewController>(viewModel) and
-// pushed by the record's Details tab.
-class DetailEmailViewController
-    : public DetailSecondaryViewController<DetailEmailViewModel, DetailEmailTitleBarView> {
-  UI_TYPE_NAME(DetailEmailViewController)
-
- public:
-  using DetailSecondaryViewController::DetailSecondaryViewController;
-
-  void viewDidLoad() override;
-};
-
 // The page of the e-mail screen over its view model (kept as its state).
-class DetailEmailView : public View {
+class DetailEmailView : public DetailSecondaryPage<DetailEmailViewModel> {
  public:
-  explicit DetailEmailView(std::shared_ptr<DetailEmailViewModel> viewModel);
+  using DetailSecondaryPage::DetailSecondaryPage;
   AnyView body() const override;
 
   // The page from its texts: the main row takes taps on its address only,
@@ -48,7 +32,19 @@ class DetailEmailView : public View {
    private:
     AnyView otherEmailsView() const;
   };
+};
 
- private:
-  StateObject<DetailEmailViewModel> viewModel_;
+// The e-mail screen of a record: the main address and the other addresses
+// on one card under the section title; a tapped address starts the e-mail
+// flow (the preferred mail app, or the question which one).
+//
+// Made with makeViewController<DetailEmailViewController>(viewModel) and
+// pushed by the record's Details tab.
+class DetailEmailViewController
+    : public DetailSecondaryViewController<DetailEmailViewModel, DetailEmailTitleBarView,
+                                           DetailEmailView> {
+  UI_TYPE_NAME(DetailEmailViewController)
+
+ public:
+  using DetailSecondaryViewController::DetailSecondaryViewController;
 };

@@ -9,21 +9,10 @@
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
-void DetailPhoneViewController::viewDidLoad() {
-  DetailSecondaryViewController::viewDidLoad();
-  constrainToEdges(embed(DetailPhoneView(viewModel), *this), *view());
-}
-
-DetailPhoneView::DetailPhoneView(std::shared_ptr<DetailPhoneViewModel> viewModel)
-    : viewModel_(this, std::move(viewModel)) {}
-
 AnyView DetailPhoneView::body() const {
   const auto& model = viewModel_.get();
-  std::weak_ptr<DetailPhoneViewModel> weak = model;
   return Content(model->sectionTitle, model->phoneNumber, model->faxNumber,
-                 [weak](const std::string& number) {
-                   if (auto model = weak.lock()) model->tapItemCall(number);
-                 });
+                 tap<const std::string&>(&DetailPhoneViewModel::tapItemCall));
 }
 
 DetailPhoneView::Content::Content(std::string sectionTitle, std::string phoneNumber,

@@ -10,26 +10,10 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"
 
-// The phone numbers screen of a company or of one office: the Phone and Fax
-// rows on one card under the section title; a tap on the phone number calls
-// it, the fax number takes no action.
-//
-// Made with makeViewController<DetailPhoneViewController>(viewModel) and
-// pushed by the company's Details tab or its locations screen.
-class DetailPhoneViewController
-    : public DetailSecondaryViewController<DetailPhoneViewModel, DetailPhoneTitleBarView> {
-  UI_TYPE_NAME(DetailPhoneViewController)
-
- public:
-  using DetailSecondaryViewController::DetailSecondaryViewController;
-
-  void viewDidLoad() override;
-};
-
 // The page of the phone numbers screen over its view model.
-class DetailPhoneView : public View {
+class DetailPhoneView : public DetailSecondaryPage<DetailPhoneViewModel> {
  public:
-  explicit DetailPhoneView(std::shared_ptr<DetailPhoneViewModel> viewModel);
+  using DetailSecondaryPage::DetailSecondaryPage;
   AnyView body() const override;
 
   // The page from its texts; a tap on a non-empty phone number calls
@@ -44,7 +28,19 @@ class DetailPhoneView : public View {
     std::string faxNumber;
     std::function<void(const std::string&)> tapCall;
   };
+};
 
- private:
-  StateObject<DetailPhoneViewModel> viewModel_;
+// The phone numbers screen of a company or of one office: the Phone and Fax
+// rows on one card under the section title; a tap on the phone number calls
+// it, the fax number takes no action.
+//
+// Made with makeViewController<DetailPhoneViewController>(viewModel) and
+// pushed by the company's Details tab or its locations screen.
+class DetailPhoneViewController
+    : public DetailSecondaryViewController<DetailPhoneViewModel, DetailPhoneTitleBarView,
+                                           DetailPhoneView> {
+  UI_TYPE_NAME(DetailPhoneViewController)
+
+ public:
+  using DetailSecondaryViewController::DetailSecondaryViewController;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 
@@ -10,21 +8,13 @@
 // number (tapped, it is called with the user's preferred app) and the fax
 // number (shown only) under the section title. Everything is fixed at
 // creation; the screen opens nothing of its own.
-class DetailPhoneViewModel : public DetailSecondaryViewModel {
+class DetailPhoneViewModel
+    : public DetailSecondaryDataViewModel<DetailSecondaryViewModel, std::string, std::string,
+                                          std::string> {
  public:
-  DetailPhoneViewModel(PageDependencies dependencies, std::string subtitle,
-                       std::string sectionTitle, std::string phoneNumber, std::string faxNumber,
-                       std::shared_ptr<SearchesItemViewModel> searchItem,
-                       std::vector<FloatingActionType> floatingActionItems,
-                       const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-      : DetailSecondaryViewModel(std::move(dependencies), std::move(subtitle),
-                                 std::move(searchItem), std::move(floatingActionItems),
-                                 presentingViewModel),
-        sectionTitle(std::move(sectionTitle)),
-        phoneNumber(std::move(phoneNumber)),
-        faxNumber(std::move(faxNumber)) {}
+  using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
 
-  const std::string sectionTitle;
-  const std::string phoneNumber;
-  const std::string faxNumber;
+  const std::string& sectionTitle = data<0>();
+  const std::string& phoneNumber = data<1>();
+  const std::string& faxNumber = data<2>();
 };

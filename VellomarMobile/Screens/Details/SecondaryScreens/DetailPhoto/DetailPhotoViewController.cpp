@@ -66,17 +66,6 @@ const std::shared_ptr<UIStackView>& DetailPhotoViewController::containerView() {
   return containerView_;
 }
 
-const FullScreenTitleRow& DetailPhotoViewController::titleRow() {
-  if (!titleRow_) {
-    std::weak_ptr<DetailPhotoViewController> weak =
-        std::static_pointer_cast<DetailPhotoViewController>(shared_from_this());
-    titleRow_ = FullScreenTitleRow::make(viewModel->title, "detail-photo-close", [weak] {
-      if (auto self = weak.lock()) self->dismissView();
-    });
-  }
-  return *titleRow_;
-}
-
 const std::shared_ptr<UIImageView>& DetailPhotoViewController::photoImageView() {
   if (!photoImageView_) {
     photoImageView_ = fluent(std::make_shared<UIImageView>(viewModel->image))

@@ -40,10 +40,13 @@ struct DetailPhotoDrag {
 //
 // Made with makeViewController<DetailPhotoViewController>(viewModel).
 class DetailPhotoViewController : public BindableViewController<DetailPhotoViewModel>,
-                                  public UIScrollViewDelegate {
+                                  public UIScrollViewDelegate,
+                                  public FullScreenTitled<DetailPhotoViewController> {
   UI_TYPE_NAME(DetailPhotoViewController)
 
  public:
+  static constexpr const char* closeButtonIdentifier = "detail-photo-close";
+
   explicit DetailPhotoViewController(std::shared_ptr<DetailPhotoViewModel> viewModel);
 
   std::optional<UIColor> navigationBarColor() const override { return UIColor::clear(); }
@@ -52,9 +55,6 @@ class DetailPhotoViewController : public BindableViewController<DetailPhotoViewM
   const std::shared_ptr<UIView>& backgroundView();
   const std::shared_ptr<UIScrollView>& scrollView();
   const std::shared_ptr<UIStackView>& containerView();
-  const std::shared_ptr<UIStackView>& mainTitleBarView() { return titleRow().row; }
-  const std::shared_ptr<UIButton>& leadingButton() { return titleRow().closeButton; }
-  const std::shared_ptr<UILabel>& mainTitleLabel() { return titleRow().titleLabel; }
   const std::shared_ptr<UIImageView>& photoImageView();
   // The floating copy of the photo that follows a drag and that the
   // closing zoom takes back; in the view tree only while the photo floats.
@@ -76,15 +76,12 @@ class DetailPhotoViewController : public BindableViewController<DetailPhotoViewM
   void scrollViewDidZoom(UIScrollView& scrollView) override;
 
  private:
-  const FullScreenTitleRow& titleRow();
-
   void initPanImageView();
   // Puts the floating photo on top, centred, over a hidden scroll view.
   void liftPhoto();
   void springBack();
 
   std::shared_ptr<UIView> backgroundView_;
-  std::optional<FullScreenTitleRow> titleRow_;
   std::shared_ptr<UIScrollView> scrollView_;
   std::shared_ptr<UIStackView> containerView_;
   std::shared_ptr<UIImageView> photoImageView_;

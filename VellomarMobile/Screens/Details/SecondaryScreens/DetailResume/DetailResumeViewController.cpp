@@ -104,16 +104,11 @@ const std::shared_ptr<UILabel>& DetailResumeViewController::failureLabel() {
 
 const std::shared_ptr<WKWebView>& DetailResumeViewController::webView() {
   if (!webView_) {
-    // The document session: the service's files trust what its API calls do.
-    WKWebViewConfiguration configuration;
-    configuration.session = viewModel->documentController()->session();
-    webView_ = std::make_shared<WKWebView>(CGRect{}, std::move(configuration));
-    const auto& scroll = webView_->scrollView();
-    scroll->setContentInset({Sizes::spacingM, 0, Sizes::scrollInsetBottom, 0});
-    scroll->setShowsVerticalScrollIndicator(false);
-    webView_->setAccessibilityIdentifier("detail-resume-web-view");
-    webView_->setNavigationDelegate(std::static_pointer_cast<WKNavigationDelegate>(
-        std::static_pointer_cast<DetailResumeViewController>(shared_from_this())));
+    webView_ = DetailSecondaryScreens::makeWebView(
+        std::static_pointer_cast<WKNavigationDelegate>(
+            std::static_pointer_cast<DetailResumeViewController>(shared_from_this())),
+        "detail-resume-web-view",
+        DetailSecondaryScreens::documentConfiguration(*viewModel->documentController()));
   }
   return webView_;
 }
@@ -129,30 +124,10 @@ void DetailResumeViewController::viewDidLoad() {
     bar->addArrangedSubview(view);
   }
   mainContentView()->addArrangedSubview(containerView());
-  loadDocument();
+  loadDocument(viewModel->resumeRequest());
 }
 
-void DetailResumeViewController::loadDocument() {
-  const auto& request = viewModel->resumeRequest();
-  if (!request) return;
-  progressView()->startAnimating();
-  webView()->load(request->request());
-}
-
-void DetailResumeViewController::showFailure() {
+void DetailResumeViewController::loadDidFail() {
   progressView()->stopAnimating();
   failureLabel()->setHidden(false);
-}
-
-void DetailResumeViewController::didFinish(WKWebView&, const WKNavigation&) {
-  progressView()->stopAnimating();
-}
-
-void DetailResumeViewController::didFail(WKWebView&, const WKNavigation&, const WKError&) {
-  showFailure();
-}
-
-void DetailResumeViewController::didFailProvisionalNavigation(WKWebView&, const WKNavigation&,
-                                                              const WKError&) {
-  showFailure();
 }

@@ -9,6 +9,7 @@
 #include "Platform/WebKit/WKWebView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageSelectorViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailResume/DetailResumeViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryWebView.h"
 
 // A candidate's resume in a bottom sheet: Cancel, "Resume" over the
 // candidate's name, and below them the resume loaded as PDF into a web
@@ -21,7 +22,7 @@
 // Made with makeViewController<DetailResumeViewController>(viewModel) and
 // presented over the full screen without animation by the searches tab.
 class DetailResumeViewController : public DetailPageSelectorViewController<DetailResumeViewModel>,
-                                   public WKNavigationDelegate {
+                                   public DetailSecondaryDocumentLoading {
   UI_TYPE_NAME(DetailResumeViewController)
 
  public:
@@ -34,22 +35,16 @@ class DetailResumeViewController : public DetailPageSelectorViewController<Detai
   const std::shared_ptr<UILabel>& subtitleLabel();
   const std::shared_ptr<UIView>& trailingView();
   const std::shared_ptr<UIStackView>& containerView();
-  const std::shared_ptr<UIActivityIndicatorView>& progressView();
+  const std::shared_ptr<UIActivityIndicatorView>& progressView() override;
   // Shown in place of the document when the load fails.
   const std::shared_ptr<UILabel>& failureLabel();
-  const std::shared_ptr<WKWebView>& webView();
+  const std::shared_ptr<WKWebView>& webView() override;
 
   void viewDidLoad() override;
 
-  // WKNavigationDelegate
-  void didFinish(WKWebView& webView, const WKNavigation& navigation) override;
-  void didFail(WKWebView& webView, const WKNavigation& navigation, const WKError& error) override;
-  void didFailProvisionalNavigation(WKWebView& webView, const WKNavigation& navigation,
-                                    const WKError& error) override;
-
  private:
-  void loadDocument();
-  void showFailure();
+  // Says that the resume could not be loaded.
+  void loadDidFail() override;
 
   std::shared_ptr<UIButton> leadingButton_;
   std::shared_ptr<UIStackView> titleView_;

@@ -14,7 +14,7 @@
 
 void DetailSubsidiariesViewController::viewDidLoad() {
   DetailSecondaryOpeningViewController::viewDidLoad();
-  constrainToEdges(embed(DetailSubsidiariesView(viewModel), *this), *view());
+  embedPage<DetailSubsidiariesView>();
 }
 
 std::shared_ptr<UIViewController> DetailSubsidiariesViewController::detailViewController(
@@ -23,16 +23,10 @@ std::shared_ptr<UIViewController> DetailSubsidiariesViewController::detailViewCo
       viewModel->createDetailSubsidiaryViewModel(company));
 }
 
-DetailSubsidiariesView::DetailSubsidiariesView(
-    std::shared_ptr<DetailSubsidiariesViewModel> viewModel)
-    : viewModel_(this, std::move(viewModel)) {}
-
 AnyView DetailSubsidiariesView::body() const {
   const auto& model = viewModel_.get();
-  std::weak_ptr<DetailSubsidiariesViewModel> weak = model;
-  return Content(model->subsidiaries, [weak](const ProjectedCompany& company) {
-    if (auto model = weak.lock()) model->tapOpenSubsidiaryDetail(company);
-  });
+  return Content(model->subsidiaries, tap<const ProjectedCompany&>(
+                                          &DetailSubsidiariesViewModel::tapOpenSubsidiaryDetail));
 }
 
 DetailSubsidiariesView::Content::Content(

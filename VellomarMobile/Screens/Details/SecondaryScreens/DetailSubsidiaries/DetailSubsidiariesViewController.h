@@ -29,9 +29,9 @@ class DetailSubsidiariesViewController
 };
 
 // The page of the subsidiaries screen over its view model.
-class DetailSubsidiariesView : public View {
+class DetailSubsidiariesView : public DetailSecondaryPage<DetailSubsidiariesViewModel> {
  public:
-  explicit DetailSubsidiariesView(std::shared_ptr<DetailSubsidiariesViewModel> viewModel);
+  using DetailSecondaryPage::DetailSecondaryPage;
   AnyView body() const override;
 
   // The page from the list: rows by position, each calling
@@ -44,7 +44,4 @@ class DetailSubsidiariesView : public View {
     std::vector<ProjectedCompany> subsidiaries;
     std::function<void(const ProjectedCompany&)> tapOpenSubsidiaryDetail;
   };
-
- private:
-  StateObject<DetailSubsidiariesViewModel> viewModel_;
 };

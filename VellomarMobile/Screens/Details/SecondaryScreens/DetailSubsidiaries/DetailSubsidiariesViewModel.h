@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "VellomarMobile/Models/Companies/ProjectedCompany.h"
@@ -12,19 +11,13 @@ class CompanyDetailViewModel;
 // The subsidiaries screen of a company: its subsidiary companies in the
 // order given; a tapped one opens its own company screen (`detailState`),
 // which loads the full company by id and may list subsidiaries in turn.
-class DetailSubsidiariesViewModel : public DetailSecondaryOpeningViewModel<ProjectedCompany> {
+class DetailSubsidiariesViewModel
+    : public DetailSecondaryDataViewModel<DetailSecondaryOpeningViewModel<ProjectedCompany>,
+                                          std::vector<ProjectedCompany>> {
  public:
-  DetailSubsidiariesViewModel(PageDependencies dependencies, std::string subtitle,
-                              std::vector<ProjectedCompany> subsidiaries,
-                              std::shared_ptr<SearchesItemViewModel> searchItem,
-                              std::vector<FloatingActionType> floatingActionItems,
-                              const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-      : DetailSecondaryOpeningViewModel(std::move(dependencies), std::move(subtitle),
-                                        std::move(searchItem), std::move(floatingActionItems),
-                                        presentingViewModel),
-        subsidiaries(std::move(subsidiaries)) {}
+  using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
 
-  const std::vector<ProjectedCompany> subsidiaries;
+  const std::vector<ProjectedCompany>& subsidiaries = data<0>();
 
   void tapOpenSubsidiaryDetail(const ProjectedCompany& company) { detailState = company; }
   // A new company screen for the subsidiary, with this screen as its

@@ -12,7 +12,7 @@
 
 void DetailSuitabilityViewController::viewDidLoad() {
   DetailSecondaryViewController::viewDidLoad();
-  constrainToEdges(embed(DetailSuitabilityView(viewModel), *this), *view());
+  embedPage<DetailSuitabilityView>();
 }
 
 void DetailSuitabilityViewController::bind() {
@@ -32,15 +32,10 @@ void DetailSuitabilityViewController::showDetailCompanyViewController(std::int64
                              viewModel->createDetailCompanyViewModel(companyId)));
 }
 
-DetailSuitabilityView::DetailSuitabilityView(std::shared_ptr<DetailSuitabilityViewModel> viewModel)
-    : viewModel_(this, std::move(viewModel)) {}
-
 AnyView DetailSuitabilityView::body() const {
   const auto& model = viewModel_.get();
-  std::weak_ptr<DetailSuitabilityViewModel> weak = model;
-  return Content(model->preferences, model->exclusions, [weak](std::int64_t companyId) {
-    if (auto model = weak.lock()) model->tapOpenCompanyDetail(companyId);
-  });
+  return Content(model->preferences, model->exclusions,
+                 tap<std::int64_t>(&DetailSuitabilityViewModel::tapOpenCompanyDetail));
 }
 
 DetailSuitabilityView::Content::Content(std::vector<CandidatePreference> preferences,

@@ -35,9 +35,9 @@ class DetailSuitabilityViewController
 };
 
 // The page over the view model (kept as its state).
-class DetailSuitabilityView : public View {
+class DetailSuitabilityView : public DetailSecondaryPage<DetailSuitabilityViewModel> {
  public:
-  explicit DetailSuitabilityView(std::shared_ptr<DetailSuitabilityViewModel> viewModel);
+  using DetailSecondaryPage::DetailSecondaryPage;
   AnyView body() const override;
 
   struct Content : View {
@@ -50,9 +50,6 @@ class DetailSuitabilityView : public View {
     std::vector<CandidatePreference> exclusions;
     std::function<void(std::int64_t)> tapOpenCompanyDetail;
   };
-
- private:
-  StateObject<DetailSuitabilityViewModel> viewModel_;
 };
 
 // The card of one entry: the company (when there is one), created, and

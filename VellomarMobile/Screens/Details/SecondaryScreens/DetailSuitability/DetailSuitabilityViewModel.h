@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "VellomarMobile/Models/Candidates/Suitability.h"
@@ -17,17 +16,16 @@ class CompanyDetailViewModel;
 // the first entry naming that company, with a key of the company's name,
 // logo, place and status and empty person fields, and loads the rest
 // itself. Any child screen's dismissal clears both requests.
-class DetailSuitabilityViewModel : public DetailSecondaryViewModel {
+class DetailSuitabilityViewModel
+    : public DetailSecondaryDataViewModel<DetailSecondaryViewModel, Suitability> {
  public:
-  DetailSuitabilityViewModel(PageDependencies dependencies, std::string subtitle,
-                             Suitability suitability,
-                             std::shared_ptr<SearchesItemViewModel> searchItem,
-                             std::vector<FloatingActionType> floatingActionItems,
-                             const std::shared_ptr<PresentingViewModel>& presentingViewModel);
+  using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
 
-  const Suitability suitability;
-  const std::vector<CandidatePreference> preferences;
-  const std::vector<CandidatePreference> exclusions;
+  const Suitability& suitability = data<0>();
+  const std::vector<CandidatePreference> preferences =
+      entries(VellomarAPI::SuitabilityEnum::preference);
+  const std::vector<CandidatePreference> exclusions =
+      entries(VellomarAPI::SuitabilityEnum::exclusion);
 
   // The company whose screen is asked for; every assignment is published.
   Published<std::optional<std::int64_t>> detailCompanyId{this, std::nullopt};
@@ -40,4 +38,8 @@ class DetailSuitabilityViewModel : public DetailSecondaryViewModel {
   std::optional<ViewModelColorType> viewModelColorType() const override {
     return ViewModelColorType::company;
   }
+
+ private:
+  // The entries of the kind, in the order the service sent them.
+  std::vector<CandidatePreference> entries(VellomarAPI::SuitabilityEnum kind) const;
 };

@@ -5,7 +5,6 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Configuration/WebViewText.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
-#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryWebView.h"
 
 const std::shared_ptr<WKWebView>& DetailSummaryViewController::webView() {
@@ -21,24 +20,14 @@ const std::shared_ptr<WKWebView>& DetailSummaryViewController::webView() {
 
 const std::shared_ptr<UIStackView>& DetailSummaryViewController::containerView() {
   if (!containerView_) {
-    containerView_ =
-        fluent(std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{webView()}))
-            .withAxis(NSLayoutConstraint::Axis::vertical);
+    containerView_ = DetailSecondaryScreens::makeWebContainer({webView()});
   }
   return containerView_;
 }
 
 void DetailSummaryViewController::viewDidLoad() {
   DetailSecondaryViewController::viewDidLoad();
-  const auto& root = view();
-  const auto& container = containerView();
-  addConstrainedSubviews(*root, {container});
-  NSLayoutConstraint::activate({
-      container->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide()->topAnchor()),
-      container->leadingAnchor().constraintEqualTo(root->leadingAnchor(), Sizes::spacingM),
-      container->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -Sizes::spacingM),
-      container->bottomAnchor().constraintEqualTo(root->bottomAnchor()),
-  });
+  DetailSecondaryScreens::placeWebContainer(*view(), containerView(), Sizes::spacingM);
 }
 
 void DetailSummaryViewController::decidePolicyFor(WKWebView&, const WKNavigationAction& action,

@@ -24,17 +24,6 @@ const std::shared_ptr<UIView>& DetailVideoViewController::containerView() {
   return containerView_;
 }
 
-const FullScreenTitleRow& DetailVideoViewController::titleRow() {
-  if (!titleRow_) {
-    std::weak_ptr<DetailVideoViewController> weak =
-        std::static_pointer_cast<DetailVideoViewController>(shared_from_this());
-    titleRow_ = FullScreenTitleRow::make(viewModel->title, "detail-video-close", [weak] {
-      if (auto self = weak.lock()) self->dismissView();
-    });
-  }
-  return *titleRow_;
-}
-
 const std::shared_ptr<WKWebView>& DetailVideoViewController::webView() {
   if (!webView_) {
     webView_ = std::make_shared<WKWebView>();

@@ -23,10 +23,13 @@
 //
 // Made with makeViewController<DetailVideoViewController>(viewModel).
 class DetailVideoViewController : public BindableViewController<DetailVideoViewModel>,
-                                  public WKNavigationDelegate {
+                                  public WKNavigationDelegate,
+                                  public FullScreenTitled<DetailVideoViewController> {
   UI_TYPE_NAME(DetailVideoViewController)
 
  public:
+  static constexpr const char* closeButtonIdentifier = "detail-video-close";
+
   explicit DetailVideoViewController(std::shared_ptr<DetailVideoViewModel> viewModel)
       : BindableViewController(std::move(viewModel)) {}
 
@@ -35,9 +38,6 @@ class DetailVideoViewController : public BindableViewController<DetailVideoViewM
 
   const std::shared_ptr<UIView>& backgroundView();
   const std::shared_ptr<UIView>& containerView();
-  const std::shared_ptr<UIStackView>& mainTitleBarView() { return titleRow().row; }
-  const std::shared_ptr<UIButton>& leadingButton() { return titleRow().closeButton; }
-  const std::shared_ptr<UILabel>& mainTitleLabel() { return titleRow().titleLabel; }
   const std::shared_ptr<WKWebView>& webView();
   // The line in the frame that says where the video plays.
   const std::shared_ptr<UILabel>& playbackLabel();
@@ -53,10 +53,7 @@ class DetailVideoViewController : public BindableViewController<DetailVideoViewM
                        DecisionHandler decisionHandler) override;
 
  private:
-  const FullScreenTitleRow& titleRow();
-
   std::shared_ptr<UIView> backgroundView_;
-  std::optional<FullScreenTitleRow> titleRow_;
   std::shared_ptr<UIView> containerView_;
   std::shared_ptr<WKWebView> webView_;
   std::shared_ptr<UILabel> playbackLabel_;
