@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "Platform/UI/IndexPath.h"
-#include "Platform/UI/UITableView.h"
 #include "Platform/UI/UITableViewCell.h"
+
+class UITableView;
 
 // The reuse identifier of a cell class: its unqualified type name.
 template <class Cell>
