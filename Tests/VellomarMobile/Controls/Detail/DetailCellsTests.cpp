@@ -105,6 +105,10 @@ TEST_F(DetailCellsTest, CellViewModelsAndTheirListItemsAreNeverTheSameRow) {
     const auto configuration = c.first->configuration();
     EXPECT_EQ(configuration.cellIdentifier, c.cell);
     EXPECT_EQ(configuration.cellType.typeName, c.cell);
+    // The class it names makes the cell its binding binds the card to.
+    auto cell = configuration.cellType.make(UITableViewCell::CellStyle::defaultStyle, c.cell);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NO_THROW(configuration.configuration(*cell, nullptr));
     EXPECT_FALSE(c.first->isPlaceholder());
     EXPECT_FALSE(*c.first == *c.first);
     if (!c.second) continue;
