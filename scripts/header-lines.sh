@@ -20,23 +20,12 @@ root=$PWD
 build=${1:?build folder}
 folder=${2:?source folder}
 count=${3:-15}
-commands="$build/compile_commands.json"
-[ -f "$commands" ] || { echo "no $commands: configure the folder first" >&2; exit 2; }
-if grep -q '\.unity/batch_' "$commands"; then
-  echo "$build compiles unity batches: configure one with -DVELLOMAR_UNITY=OFF" >&2
-  exit 2
-fi
-
 jobs=${VELLOMAR_SCAN_JOBS:-3}
 list=$(mktemp)
 trap 'rm -f "$list"' EXIT
-jq -r --arg f "$root/${folder%/}/" '.[] | select(.file | startswith($f) and endswith(".cpp")) |
-       [.directory, .file, (.command
-         | sub("^.*?ccache "; "")
-         | sub(" -o [^ ]+"; "")
-         | sub(" -c [^ ]+"; "")
-         | sub(" -Xclang -include-pch -Xclang [^ ]+"; ""))] | @tsv' "$commands" >"$list"
-[ -s "$list" ] || { echo "no sources under $folder in $commands" >&2; exit 2; }
+. scripts/compile-commands.sh
+compile_command_list "$build" "$root/${folder%/}/" "$list"
+[ -s "$list" ] || { echo "no sources under $folder in $build" >&2; exit 2; }
 
 # One line per source: its line count and its path.
 xargs -P "$jobs" -d '\n' -I{} bash -c '
