@@ -13,23 +13,11 @@ cd "$(dirname "$0")/.."
 build=${1:?build folder}
 header=${2:?header}
 verbose=${3:-}
-commands="$build/compile_commands.json"
-[ -f "$commands" ] || { echo "no $commands: configure the folder first" >&2; exit 2; }
-if grep -q '\.unity/batch_' "$commands"; then
-  echo "$build compiles unity batches: configure one with -DVELLOMAR_UNITY=OFF" >&2
-  exit 2
-fi
-
 jobs=${VELLOMAR_SCAN_JOBS:-3}
 list=$(mktemp)
 trap 'rm -f "$list"' EXIT
-# One line per source: its folder, then its command with the object and the
-# compiler cache left out and the preprocessor's header list asked for.
-jq -r '.[] | select(.file | endswith(".cpp")) |
-       [.directory, .file, (.command
-         | sub("^.*?ccache "; "")
-         | sub(" -o [^ ]+"; "")
-         | sub(" -c [^ ]+"; ""))] | @tsv' "$commands" >"$list"
+. scripts/compile-commands.sh
+compile_command_list "$build" "" "$list"
 
 total=$(wc -l <"$list")
 readers=$(

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Platform/UI/UITableViewCellClass.h"
 #include "Platform/UI/UIView.h"
 
 class UIImageView;
@@ -20,7 +21,7 @@ class UITableViewCell : public UIView {
   UI_TYPE_NAME(UITableViewCell)
 
  public:
-  enum class CellStyle { defaultStyle, value1, value2, subtitle };
+  using CellStyle = UITableViewCellStyle;
   enum class SelectionStyle { none, blue, gray, defaultStyle };
   enum class AccessoryType {
     none,
@@ -30,19 +31,8 @@ class UITableViewCell : public UIView {
     detailButton
   };
 
-  // A cell class as a value: its type name and how a table makes one. The
-  // class needs the constructor (CellStyle, reuse identifier).
-  struct Class {
-    std::string_view typeName;
-    std::function<std::shared_ptr<UITableViewCell>(CellStyle, const std::string&)> make;
-
-    template <class T>
-    static Class of() {
-      return {T::kTypeName, [](CellStyle style, const std::string& identifier) {
-                return std::make_shared<T>(style, identifier);
-              }};
-    }
-  };
+  // A cell class as a value: its type name and how a table makes one.
+  using Class = UITableViewCellClass;
 
   explicit UITableViewCell(CellStyle style = CellStyle::defaultStyle,
                            std::optional<std::string> reuseIdentifier = std::nullopt);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/UI/CGContext.h"
 #include "Platform/UI/Text/TextLayout.h"
 #include "Platform/UI/UIWindow.h"
 

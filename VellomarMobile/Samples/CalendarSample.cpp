@@ -16,9 +16,9 @@
 #include "Platform/Foundation/Locale.h"
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/UIWindow.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Application/Shell/RootViewController.h"
 #include "VellomarMobile/Application/Shell/RootViewModel.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Controllers/DateController.h"
@@ -145,7 +145,7 @@ class CalendarSampleRootController : public RootViewController {
   UI_TYPE_NAME(CalendarSampleRootController)
 
  public:
-  CalendarSampleRootController(const std::shared_ptr<StateController>& root,
+  CalendarSampleRootController(const PreviewRoot& root,
                                std::shared_ptr<CalendarSampleController> screen)
       : RootViewController(root->createRootViewModel(), root),
         root_(root),
@@ -158,7 +158,7 @@ class CalendarSampleRootController : public RootViewController {
   std::shared_ptr<UIViewController> makeScreen(const RootState&) override { return screen_; }
 
  private:
-  std::shared_ptr<StateController> root_;
+  PreviewRoot root_;
   std::shared_ptr<CalendarSampleController> screen_;
 };
 
@@ -200,7 +200,7 @@ class CalendarSampleReporter : public RootViewControllerDelegate {
 // The sample's root: the design-time composition root on its fixed clock,
 // the card's calendar and the screen, with the reports wired.
 std::shared_ptr<UIViewController> makeCalendarSampleRoot() {
-  auto root = StateController::preview();
+  auto root = makePreviewRoot();
   auto dates = root->dateController();
   dates->calendar.setLocale(Locale("en_GB"));  // Monday first, whatever the machine's
   dates->offsetTo(*dateFromValues(dates->calendar, 2022, 4, 5, 10, 0));

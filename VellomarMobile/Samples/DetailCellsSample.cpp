@@ -10,7 +10,7 @@
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UITableView.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
@@ -60,7 +60,7 @@ struct CardsSection {
 // pages make them: through the composition root's builders.
 class DetailCardsSampleModel {
  public:
-  DetailCardsSampleModel(std::shared_ptr<StateController> root, Report report)
+  DetailCardsSampleModel(PreviewRoot root, Report report)
       : root_(std::move(root)), report_(std::move(report)) {
     sections_ = {{"Filled", filled()}, {"Empty", empty()}, {"Long texts", longTexts()}};
   }
@@ -232,7 +232,7 @@ class DetailCardsSampleModel {
     return card;
   }
 
-  std::shared_ptr<StateController> root_;
+  PreviewRoot root_;
   Report report_;
   std::vector<CardsSection> sections_;
   std::shared_ptr<DetailTextCellViewModel> matches_;
@@ -247,7 +247,7 @@ class DetailCardsSampleController : public ViewController {
  public:
   explicit DetailCardsSampleController(Report report)
       : report_(report),
-        root_(StateController::preview()),
+        root_(makePreviewRoot()),
         model_(root_, report),
         texts_([this] { return view().get(); }, report) {}
 
@@ -322,7 +322,7 @@ class DetailCardsSampleController : public ViewController {
   }
 
   Report report_;
-  std::shared_ptr<StateController> root_;
+  PreviewRoot root_;
   DetailCardsSampleModel model_;
   std::shared_ptr<UITableView> table_;
   std::shared_ptr<CardsDataSource> dataSource_;
@@ -338,7 +338,7 @@ AnyView detailRowsCard(std::vector<AnyView> rows) {
 
 class DetailRowsSampleView : public View {
  public:
-  DetailRowsSampleView(std::shared_ptr<StateController> root, Report report)
+  DetailRowsSampleView(PreviewRoot root, Report report)
       : root_(std::move(root)), report_(std::move(report)) {}
 
   AnyView body() const override {
@@ -399,7 +399,7 @@ class DetailRowsSampleView : public View {
   }
 
  private:
-  std::shared_ptr<StateController> root_;
+  PreviewRoot root_;
   Report report_;
 };
 
@@ -407,13 +407,13 @@ class DetailRowsSampleController : public UIHostingController {
   UI_TYPE_NAME(DetailRowsSampleController)
 
  public:
-  DetailRowsSampleController(const std::shared_ptr<StateController>& root, const Report& report)
+  DetailRowsSampleController(const PreviewRoot& root, const Report& report)
       : UIHostingController(DetailRowsSampleView(root, report)),
         root_(root),
         texts_([this] { return view().get(); }, report) {}
 
  private:
-  std::shared_ptr<StateController> root_;
+  PreviewRoot root_;
   SampleDelegates::SettledTextsReporter texts_;
 };
 
@@ -429,7 +429,7 @@ std::string registerCardsClasses() {
 
 std::string registerRowsClasses() {
   return SampleDelegates::registerSample("detail-rows", [](const Report& report) {
-    return std::make_shared<DetailRowsSampleController>(StateController::preview(), report);
+    return std::make_shared<DetailRowsSampleController>(makePreviewRoot(), report);
   });
 }
 

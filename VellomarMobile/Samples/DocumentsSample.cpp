@@ -11,9 +11,9 @@
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/Files/SamplePDF.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Application/Shell/RootViewController.h"
 #include "VellomarMobile/Application/Shell/RootViewModel.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
@@ -148,9 +148,9 @@ class DocumentsSampleController : public ViewController {
   UI_TYPE_NAME(DocumentsSampleController)
 
  public:
-  DocumentsSampleController(std::shared_ptr<StateController> root, Report report)
+  DocumentsSampleController(PreviewRoot root, Report report)
       : root_(std::move(root)), report_(std::move(report)) {
-    std::weak_ptr<StateController> weakRoot = root_;
+    std::weak_ptr<AnyStateController> weakRoot = root_;
     page_ = makeViewModel<DetailDocumentsPageViewModel>(
         root_, DocumentsRecord{1001, "Jordan Avery", VellomarAPI::SearchRecordType::candidate},
         [weakRoot](std::int64_t id, int offset, int limit, bool refresh) {
@@ -242,7 +242,7 @@ class DocumentsSampleController : public ViewController {
     present(std::make_shared<Viewer>(row.documentName, URLRequest(*url), report_), true);
   }
 
-  std::shared_ptr<StateController> root_;
+  PreviewRoot root_;
   Report report_;
   std::shared_ptr<DetailDocumentsPageViewModel> page_;
   std::shared_ptr<DetailDocumentsPageViewController> pageController_;
@@ -308,8 +308,7 @@ class DocumentsSampleRoot : public RootViewController {
   UI_TYPE_NAME(DocumentsSampleRoot)
 
  public:
-  DocumentsSampleRoot(const std::shared_ptr<StateController>& root,
-                      std::shared_ptr<UIViewController> screen)
+  DocumentsSampleRoot(const PreviewRoot& root, std::shared_ptr<UIViewController> screen)
       : RootViewController(root->createRootViewModel(), root),
         root_(root),
         screen_(std::move(screen)) {}
@@ -320,7 +319,7 @@ class DocumentsSampleRoot : public RootViewController {
   std::shared_ptr<UIViewController> makeScreen(const RootState&) override { return screen_; }
 
  private:
-  std::shared_ptr<StateController> root_;
+  PreviewRoot root_;
   std::shared_ptr<UIViewController> screen_;
 };
 
@@ -329,7 +328,7 @@ class DocumentsSampleRoot : public RootViewController {
 namespace DocumentsSample {
 
 std::shared_ptr<UIViewController> makeRootViewController(Report report) {
-  auto root = StateController::preview();
+  auto root = makePreviewRoot();
   auto api = std::make_shared<DocumentsSampleAPI>(root->unowned());
   api->attachments = documentsSampleAttachments(root->dateController()->calendar);
   CurrentUser me;

@@ -18,7 +18,7 @@
 #include "Platform/UI/UISearchBar.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
@@ -288,7 +288,7 @@ class InterviewsSampleController : public ViewController,
   UI_TYPE_NAME(InterviewsSampleController)
 
  public:
-  InterviewsSampleController(std::shared_ptr<StateController> root, Report report)
+  InterviewsSampleController(PreviewRoot root, Report report)
       : root_(std::move(root)), report_(std::move(report)) {
     setTitle("Interviews");
     page_ = root_->createInterviewsListPageViewModel(2, root_->dateController()->today());
@@ -464,7 +464,7 @@ class InterviewsSampleController : public ViewController,
     present(sheet);
   }
 
-  std::shared_ptr<StateController> root_;
+  PreviewRoot root_;
   Report report_;
   std::shared_ptr<InterviewsListPageViewModel> page_;
   std::shared_ptr<InterviewsListPageViewController> pageController_;
@@ -494,7 +494,7 @@ class InterviewsSampleNavigation : public NavigationController {
 
  public:
   using NavigationController::NavigationController;
-  std::shared_ptr<StateController> root;
+  PreviewRoot root;
   std::shared_ptr<InterviewsSamplePoller> poller;
   std::shared_ptr<InterviewsSampleNavigationDelegate> navigationDelegate;
 };
@@ -504,7 +504,7 @@ class InterviewsSampleNavigation : public NavigationController {
 namespace InterviewsSample {
 
 std::shared_ptr<UIViewController> makeRootViewController(Report report) {
-  auto root = StateController::preview();
+  auto root = makePreviewRoot();
   auto api = std::make_shared<InterviewsSampleAPI>(root->unowned());
   CurrentUser me;
   me.user.id = 1;

@@ -5,7 +5,7 @@
 
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIStackView.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
@@ -55,13 +55,13 @@ class JobSampleAPIController : public PreviewAPIController {
 // reports that it closed.
 class JobSampleViewModel : public PageViewModel {
  public:
-  JobSampleViewModel(std::shared_ptr<StateController> root, Report report)
+  JobSampleViewModel(PreviewRoot root, Report report)
       : PageViewModel(root, nullptr), root(std::move(root)), report(std::move(report)) {
     floatingActionItems = {FloatingActionType{FloatingActionType::createTask{}},
                            FloatingActionType{FloatingActionType::addDocument{}}};
   }
 
-  const std::shared_ptr<StateController> root;
+  const PreviewRoot root;
   const Report report;
   std::weak_ptr<UINavigationController> navigation;
 
@@ -172,7 +172,7 @@ class JobSampleController : public BindableViewController<JobSampleViewModel> {
 };
 
 std::shared_ptr<UIViewController> makeJobSample(const Report& report) {
-  auto root = StateController::preview();
+  auto root = makePreviewRoot();
   root->setAPIController(std::make_shared<JobSampleAPIController>(root->unowned(), report));
   auto model = makeViewModel<JobSampleViewModel>(root, report);
   auto navigation =

@@ -10,7 +10,7 @@
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UINavigationController.h"
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Controls/Detail/DetailCommandBar/DetailCommandBarView.h"
@@ -107,8 +107,8 @@ using SampleDataSource = DetailPageDataSource<SampleRowItem, std::string, int>;
 class SampleListPageViewModel : public DetailPageViewModel,
                                 public DetailPageDataSourceDelegate<SampleRowItem> {
  public:
-  SampleListPageViewModel(const std::shared_ptr<StateController>& root, std::int64_t pageIndex,
-                          std::string name, std::int64_t total, Report report)
+  SampleListPageViewModel(const PreviewRoot& root, std::int64_t pageIndex, std::string name,
+                          std::int64_t total, Report report)
       : DetailPageViewModel(root, pageIndex),
         root_(root),
         name_(std::move(name)),
@@ -198,7 +198,7 @@ class SampleListPageViewModel : public DetailPageViewModel,
     report_("loaded " + std::to_string(pageIndex) + " " + std::to_string(state.get().count()));
   }
 
-  std::shared_ptr<StateController> root_;
+  PreviewRoot root_;
   std::string name_;
   std::int64_t total_;
   Report report_;
@@ -263,7 +263,7 @@ class SamplePresenter : public PresentingViewModel {};
 
 class SamplePagesViewModel : public DetailPagesViewModel {
  public:
-  SamplePagesViewModel(const std::shared_ptr<StateController>& root,
+  SamplePagesViewModel(const PreviewRoot& root,
                        std::vector<std::shared_ptr<DetailPageViewModel>> pages,
                        const std::shared_ptr<PresentingViewModel>& presenter)
       : DetailPagesViewModel(root, std::move(pages), presenter),
@@ -426,7 +426,7 @@ class SampleNavigationController : public NavigationController {
  public:
   using NavigationController::NavigationController;
   std::shared_ptr<SampleNavigationDelegate> navigationDelegate;
-  std::shared_ptr<StateController> root;
+  PreviewRoot root;
   std::shared_ptr<SamplePresenter> presenter;
 };
 
@@ -435,7 +435,7 @@ class SampleNavigationController : public NavigationController {
 namespace PagedScreenSample {
 
 std::shared_ptr<UIViewController> makeRootViewController(Report report) {
-  auto root = StateController::preview();
+  auto root = makePreviewRoot();
   auto presenter = makeViewModel<SamplePresenter>();
   std::vector<std::shared_ptr<DetailPageViewModel>> pages;
   const std::pair<const char*, std::int64_t> lists[] = {

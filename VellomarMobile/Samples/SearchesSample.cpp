@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
@@ -24,7 +24,7 @@ class SearchesSampleNavigation : public NavigationController {
 
  public:
   using NavigationController::NavigationController;
-  std::shared_ptr<StateController> root;
+  PreviewRoot root;
   std::unique_ptr<SampleDelegates::SettledTextsReporter> texts;
 };
 
@@ -78,7 +78,7 @@ class SearchesEmptyStatesSampleController : public ViewController {
 namespace SearchesSample {
 
 std::shared_ptr<UIViewController> makeRootViewController(Report report) {
-  auto root = StateController::preview();
+  auto root = makePreviewRoot();
   // Opened lately, most recent first: the first two sample records of
   // each kind.
   const auto& recents = root->recentRecordsController();

@@ -9,7 +9,7 @@
 #include "Platform/UI/UIImageView.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIViewControllerTransitioning.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
@@ -63,7 +63,7 @@ class SecondarySampleViewModel : public PageViewModel {
  public:
   enum class Screen { summary, email, customFields, folder, skills, careerUpdate, suitability };
 
-  SecondarySampleViewModel(std::shared_ptr<StateController> root, Report report)
+  SecondarySampleViewModel(PreviewRoot root, Report report)
       : PageViewModel(root, nullptr), root(std::move(root)), report(std::move(report)) {
     floatingActionItems = {
         FloatingActionType{FloatingActionType::sendEmail{"Jordan Avery", "jordan@example.com"}},
@@ -71,7 +71,7 @@ class SecondarySampleViewModel : public PageViewModel {
         FloatingActionType{FloatingActionType::addDocument{}}};
   }
 
-  const std::shared_ptr<StateController> root;
+  const PreviewRoot root;
   const Report report;
   Published<std::optional<Screen>> displayState{this, std::nullopt};
 
@@ -329,7 +329,7 @@ const std::vector<std::string> kNames{
     "detail-skills",        "detail-career-update", "detail-suitability"};
 
 std::shared_ptr<UIViewController> makeSecondarySample(std::size_t which, const Report& report) {
-  auto root = StateController::preview();
+  auto root = makePreviewRoot();
   // The Mail app is the mail app, so a tapped address goes straight to it.
   root->settingsController()->setValue(std::optional(ContactOption::apple),
                                        SettingsKey::emailPreferences);

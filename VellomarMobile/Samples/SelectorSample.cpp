@@ -18,9 +18,9 @@
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIWindow.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Application/Shell/RootViewController.h"
 #include "VellomarMobile/Application/Shell/RootViewModel.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"
@@ -192,7 +192,7 @@ class SelectorSampleRootController : public RootViewController {
   UI_TYPE_NAME(SelectorSampleRootController)
 
  public:
-  SelectorSampleRootController(const std::shared_ptr<StateController>& root,
+  SelectorSampleRootController(const PreviewRoot& root,
                                std::shared_ptr<SelectorSampleController> screen)
       : RootViewController(root->createRootViewModel(), root), screen_(std::move(screen)) {}
 
@@ -269,7 +269,7 @@ class SelectorSampleSceneDelegate : public UIResponder, public UIWindowSceneDele
     if (!windowScene) return;
     // Every call and mail app counts as installed; nothing is handed over.
     setSharedURLOpener(std::make_shared<RecordingURLOpener>());
-    root_ = StateController::preview();
+    root_ = makePreviewRoot();
     auto selectors = root_->selectorController();
     screen_ = std::make_shared<SelectorSampleController>(selectors);
     auto controller = std::make_shared<SelectorSampleRootController>(root_, screen_);
@@ -294,7 +294,7 @@ class SelectorSampleSceneDelegate : public UIResponder, public UIWindowSceneDele
   void sceneDidDisconnect(UIScene&) override { selectorSamplePrint("closed"); }
 
  private:
-  std::shared_ptr<StateController> root_;
+  PreviewRoot root_;
   std::shared_ptr<SelectorSampleController> screen_;
   std::shared_ptr<SelectorSampleReporter> reporter_;
   CancellableSet subscriptions_;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Platform/DeclarativeUI/UIHostingController.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"
 #include "VellomarMobile/Screens/Selector/SelectorViewPreviews.h"
 
@@ -18,14 +18,14 @@ class SelectorSheetSampleController : public UIHostingController {
   UI_TYPE_NAME(SelectorSheetSampleController)
 
  public:
-  SelectorSheetSampleController(std::shared_ptr<StateController> root, AnyView sheet,
+  SelectorSheetSampleController(PreviewRoot root, AnyView sheet,
                                 const SampleDelegates::Report& report)
       : UIHostingController(std::move(sheet)),
         root_(std::move(root)),
         texts_([this] { return view().get(); }, report) {}
 
  private:
-  std::shared_ptr<StateController> root_;
+  PreviewRoot root_;
   SampleDelegates::SettledTextsReporter texts_;
 };
 
@@ -51,7 +51,7 @@ std::string registerClasses(const std::string& name) {
   return SampleDelegates::registerSample(name, [index](const SampleDelegates::Report& report) {
     // The sample user signed in with a placeholder session, as the design
     // tool's gallery has it; the calendar starts on the date service's today.
-    auto root = StateController::signedInPreview();
+    auto root = makeSignedInPreviewRoot();
     auto calendar = root->createCalendarViewModel(CalendarViewMode::selector);
     AnyView sheet = SelectorView_Previews::previews(calendar).at(index);
     return std::make_shared<SelectorSheetSampleController>(std::move(root), std::move(sheet),

@@ -17,9 +17,9 @@
 #include "VellomarAPI/Sources/Schema/InputObjects/UserTaskInput.h"
 #include "VellomarAPI/Sources/Schema/InputObjects/UserTaskUpdate.h"
 #include "VellomarMobile/Application/AppNotifications.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Application/Shell/RootViewController.h"
 #include "VellomarMobile/Application/Shell/RootViewModel.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
@@ -134,8 +134,7 @@ class TaskEntrySampleController : public UIViewController {
     std::weak_ptr<TaskEntrySampleController> owner_;
   };
 
-  TaskEntrySampleController(std::shared_ptr<StateController> root,
-                            std::shared_ptr<TaskEntrySampleAPIController> api)
+  TaskEntrySampleController(PreviewRoot root, std::shared_ptr<TaskEntrySampleAPIController> api)
       : root_(std::move(root)), api_(std::move(api)) {
     setTitle("Tasks");
   }
@@ -273,7 +272,7 @@ class TaskEntrySampleController : public UIViewController {
     return button;
   }
 
-  std::shared_ptr<StateController> root_;
+  PreviewRoot root_;
   std::shared_ptr<TaskEntrySampleAPIController> api_;
   std::shared_ptr<Presenter> presenter_;
   std::vector<std::shared_ptr<TasksItemViewModel>> rows_;
@@ -288,8 +287,7 @@ class TaskEntrySampleRootController : public RootViewController {
   UI_TYPE_NAME(TaskEntrySampleRootController)
 
  public:
-  TaskEntrySampleRootController(const std::shared_ptr<StateController>& root,
-                                std::shared_ptr<UIViewController> screen)
+  TaskEntrySampleRootController(const PreviewRoot& root, std::shared_ptr<UIViewController> screen)
       : RootViewController(root->createRootViewModel(), root), screen_(std::move(screen)) {}
 
  protected:
@@ -361,7 +359,7 @@ class TaskEntrySampleSceneDelegate : public UIResponder, public UIWindowSceneDel
   void willConnectTo(UIScene& scene, UISceneSession&, const UISceneConnectionOptions&) override {
     auto* windowScene = dynamic_cast<UIWindowScene*>(&scene);
     if (!windowScene) return;
-    root_ = StateController::signedInPreview();
+    root_ = makeSignedInPreviewRoot();
     auto api = std::make_shared<TaskEntrySampleAPIController>(root_->unowned());
     api->registerCurrentUser(root_->apiController()->currentUser.get());
     root_->setAPIController(api);
@@ -381,7 +379,7 @@ class TaskEntrySampleSceneDelegate : public UIResponder, public UIWindowSceneDel
   void sceneDidDisconnect(UIScene&) override { taskEntrySamplePrint("closed"); }
 
  private:
-  std::shared_ptr<StateController> root_;
+  PreviewRoot root_;
   std::shared_ptr<TaskEntrySampleReporter> reporter_;
 };
 

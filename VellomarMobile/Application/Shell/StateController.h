@@ -7,40 +7,10 @@
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Net/URLSession.h"
 #include "Platform/Reactive/Published.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
-#include "VellomarMobile/Controllers/API/APIDependencyProtocols.h"
-#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+#include "VellomarMobile/Application/Shell/AnyStateController.h"
 
 struct CurrentUser;
 class DataAPI;
-
-// The type-erased scheduler over dispatch queues that view models and
-// controllers are given: the main queue or a serial queue.
-using QueueScheduler = AnySchedulerOf<DispatchQueue>;
-
-// Every accessor of the composition root together.
-class StateControllerProtocol : public HasAlertController,
-                                public HasAnalyticsController,
-                                public HasAPIController,
-                                public HasApolloController,
-                                public HasBiometricsController,
-                                public HasConfigurationController,
-                                public HasDateController,
-                                public HasDocumentController,
-                                public HasImageController,
-                                public HasKeyboardController,
-                                public HasKeyChainController,
-                                public HasLoggingController,
-                                public HasRecentRecordsController,
-                                public HasRotationController,
-                                public HasSelectorController,
-                                public HasSettingsController,
-                                public HasSpeechRecognitionController,
-                                public HasToastController,
-                                public HasActionSheetController,
-                                public HasViewModelBuilder,
-                                public HasViewModelQueue,
-                                public HasDebounceQueue {};
 
 // The one composition root of the app. It holds every app-wide controller,
 // the view-model and debounce schedulers and the view-model builder, each
@@ -57,8 +27,7 @@ class StateControllerProtocol : public HasAlertController,
 // Make roots with `initial()`, `preview()` or std::make_shared. Used on the
 // main thread; the first read of a property is not guarded against a second
 // thread.
-class StateController : public StateControllerProtocol,
-                        public ViewModelBuilder,
+class StateController : public AnyStateController,
                         public ObservableObject,
                         public std::enable_shared_from_this<StateController> {
  public:
@@ -127,7 +96,7 @@ class StateController : public StateControllerProtocol,
   Root withAPIController() { return shared_from_this(); }
   Root withRecentRecordsController() { return shared_from_this(); }
 
-  bool isPreview() const { return isPreview_; }
+  bool isPreview() const override { return isPreview_; }
   void setIsPreview(bool preview) { isPreview_ = preview; }
 
   // Each property: the cached value, made by its builder on the first read.
@@ -157,30 +126,30 @@ class StateController : public StateControllerProtocol,
   QueueScheduler viewModelQueue() override;
   QueueScheduler debounceQueue() override;
 
-  virtual void setAlertController(std::shared_ptr<AlertController> controller);
-  virtual void setAnalyticsController(std::shared_ptr<AnalyticsController> controller);
-  virtual void setAPIController(std::shared_ptr<APIController> controller);
-  virtual void setApolloController(std::shared_ptr<ApolloController> controller);
-  virtual void setBiometricsController(std::shared_ptr<BiometricsController> controller);
-  virtual void setConfigurationController(std::shared_ptr<ConfigurationController> controller);
-  virtual void setDateController(std::shared_ptr<DateController> controller);
-  virtual void setDocumentController(std::shared_ptr<DocumentController> controller);
-  virtual void setImageController(std::shared_ptr<ImageController> controller);
-  virtual void setKeyboardController(std::shared_ptr<KeyboardController> controller);
-  virtual void setKeyChainController(std::shared_ptr<KeyChainController> controller);
-  virtual void setLoggingController(std::shared_ptr<LoggingController> controller);
-  virtual void setRecentRecordsController(
-      std::shared_ptr<SearchRecentRecordsController> controller);
-  virtual void setRotationController(std::shared_ptr<RotationController> controller);
-  virtual void setSelectorController(std::shared_ptr<SelectorController> controller);
-  virtual void setActionSheetController(std::shared_ptr<ActionSheetController> controller);
-  virtual void setSettingsController(std::shared_ptr<SettingsController> controller);
-  virtual void setSpeechRecognitionController(
-      std::shared_ptr<SpeechRecognitionController> controller);
-  virtual void setToastController(std::shared_ptr<ToastController> controller);
-  virtual void setViewModelBuilder(std::shared_ptr<ViewModelBuilder> builder);
-  virtual void setViewModelQueue(QueueScheduler queue);
-  virtual void setDebounceQueue(QueueScheduler queue);
+  void setAlertController(std::shared_ptr<AlertController> controller) override;
+  void setAnalyticsController(std::shared_ptr<AnalyticsController> controller) override;
+  void setAPIController(std::shared_ptr<APIController> controller) override;
+  void setApolloController(std::shared_ptr<ApolloController> controller) override;
+  void setBiometricsController(std::shared_ptr<BiometricsController> controller) override;
+  void setConfigurationController(std::shared_ptr<ConfigurationController> controller) override;
+  void setDateController(std::shared_ptr<DateController> controller) override;
+  void setDocumentController(std::shared_ptr<DocumentController> controller) override;
+  void setImageController(std::shared_ptr<ImageController> controller) override;
+  void setKeyboardController(std::shared_ptr<KeyboardController> controller) override;
+  void setKeyChainController(std::shared_ptr<KeyChainController> controller) override;
+  void setLoggingController(std::shared_ptr<LoggingController> controller) override;
+  void setRecentRecordsController(
+      std::shared_ptr<SearchRecentRecordsController> controller) override;
+  void setRotationController(std::shared_ptr<RotationController> controller) override;
+  void setSelectorController(std::shared_ptr<SelectorController> controller) override;
+  void setActionSheetController(std::shared_ptr<ActionSheetController> controller) override;
+  void setSettingsController(std::shared_ptr<SettingsController> controller) override;
+  void setSpeechRecognitionController(
+      std::shared_ptr<SpeechRecognitionController> controller) override;
+  void setToastController(std::shared_ptr<ToastController> controller) override;
+  void setViewModelBuilder(std::shared_ptr<ViewModelBuilder> builder) override;
+  void setViewModelQueue(QueueScheduler queue) override;
+  void setDebounceQueue(QueueScheduler queue) override;
 
   // The view-model builder.
   std::shared_ptr<RootViewModel> createRootViewModel() override;

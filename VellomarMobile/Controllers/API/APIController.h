@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Platform/Async/Task.h"
+#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/Date.h"
-#include "Platform/Net/URLSession.h"
 #include "Platform/Reactive/Reactive.h"
 #include "VellomarMobile/Controllers/API/APIDependencyProtocols.h"
 #include "VellomarMobile/Controllers/API/AuthenticatedUser.h"
@@ -24,6 +24,8 @@
 #include "VellomarMobile/Networking/DataAPI.h"
 #include "VellomarMobile/Networking/NetworkError.h"
 #include "VellomarMobile/Networking/RefreshableCachePolicy.h"
+
+class URLSession;
 
 class AnyGraphQLOperation;
 class ApolloClient;

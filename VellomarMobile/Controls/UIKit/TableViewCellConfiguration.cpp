@@ -1,5 +1,7 @@
 #include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"
 
+#include "Platform/UI/UITableView.h"
+
 std::optional<std::vector<IndexPath>> indexPaths(UITableView& table, int section) {
   const int rows = table.numberOfRows(section);
   if (rows == 0) return std::nullopt;

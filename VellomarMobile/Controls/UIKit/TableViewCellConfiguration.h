@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "Platform/UI/IndexPath.h"
-#include "Platform/UI/UITableView.h"
-#include "Platform/UI/UITableViewCell.h"
+#include "Platform/UI/UITableViewCellClass.h"
+
+class UITableView;
+class UITableViewCell;
 
 // The reuse identifier of a cell class: its unqualified type name.
 template <class Cell>
@@ -23,7 +25,7 @@ struct TableViewCellConfiguration {
   using HeightChanged = std::function<void()>;
   using Configure = std::function<void(UITableViewCell&, HeightChanged)>;
 
-  UITableViewCell::Class cellType;
+  UITableViewCellClass cellType;
   std::string cellIdentifier;
   Configure configuration;
 
@@ -31,7 +33,7 @@ struct TableViewCellConfiguration {
   template <std::derived_from<UITableViewCell> Cell>
   static TableViewCellConfiguration binding(std::function<void(Cell&, HeightChanged)> binding,
                                             std::optional<std::string> identifier = std::nullopt) {
-    return {UITableViewCell::Class::of<Cell>(), identifier.value_or(::cellIdentifier<Cell>()),
+    return {UITableViewCellClass::of<Cell>(), identifier.value_or(::cellIdentifier<Cell>()),
             [binding = std::move(binding)](UITableViewCell& cell, HeightChanged heightChanged) {
               // The list dequeues by this configuration's own identifier, so
               // the cell is always of class Cell.
@@ -42,7 +44,7 @@ struct TableViewCellConfiguration {
   // A row that names its cell class only; the list binds the cell itself.
   template <std::derived_from<UITableViewCell> Cell>
   static TableViewCellConfiguration of(std::optional<std::string> identifier = std::nullopt) {
-    return {UITableViewCell::Class::of<Cell>(), identifier.value_or(::cellIdentifier<Cell>()),
+    return {UITableViewCellClass::of<Cell>(), identifier.value_or(::cellIdentifier<Cell>()),
             [](UITableViewCell&, HeightChanged) {}};
   }
 };

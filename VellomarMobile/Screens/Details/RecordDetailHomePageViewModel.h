@@ -11,7 +11,7 @@
 #include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModelContainer.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Companies/ProjectedCompany.h"
 #include "VellomarMobile/Models/Contacts/ProjectedContact.h"

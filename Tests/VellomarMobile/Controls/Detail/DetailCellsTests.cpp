@@ -11,7 +11,15 @@
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Services/URLOpener.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailActiveItemCell.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModelContainer.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCustomFieldsCell.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailDescriptionCell.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailItemCell.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailRecruitersCell.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailSocialMediaCell.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailTextCell.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailWrappingCell.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarView.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
@@ -97,6 +105,10 @@ TEST_F(DetailCellsTest, CellViewModelsAndTheirListItemsAreNeverTheSameRow) {
     const auto configuration = c.first->configuration();
     EXPECT_EQ(configuration.cellIdentifier, c.cell);
     EXPECT_EQ(configuration.cellType.typeName, c.cell);
+    // The class it names makes the cell its binding binds the card to.
+    auto cell = configuration.cellType.make(UITableViewCell::CellStyle::defaultStyle, c.cell);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NO_THROW(configuration.configuration(*cell, nullptr));
     EXPECT_FALSE(c.first->isPlaceholder());
     EXPECT_FALSE(*c.first == *c.first);
     if (!c.second) continue;
@@ -117,7 +129,7 @@ TEST_F(DetailCellsTest, TextCardShowsThePlaceholderThePillOrTheValueWithItsMoreL
       DetailTextItemType::candidateMatches);
   auto cell = std::make_shared<DetailTextCell>();
   EXPECT_EQ(cell->titleView()->text(), "DUMMY");
-  empty->configureCell(*cell, nullptr);
+  cell->bind(empty, nullptr);
   layOut(*cell);
   EXPECT_FALSE(cell->placeholderView()->isHidden());
   EXPECT_EQ(cell->placeholderView()->text(),
@@ -132,7 +144,7 @@ TEST_F(DetailCellsTest, TextCardShowsThePlaceholderThePillOrTheValueWithItsMoreL
   // The same cell re-bound to five matches: a pill next to the chevron.
   auto matches =
       DetailTextCellViewModel::fromKeys(root, "a", "b", DetailTextItemType::candidateMatches, "5");
-  matches->configureCell(*cell, nullptr);
+  cell->bind(matches, nullptr);
   layOut(*cell);
   EXPECT_FALSE(cell->textBackgroundView()->isHidden());
   EXPECT_EQ(cell->textBackgroundView()->title(UIControl::State::normal()), "5");
@@ -149,13 +161,13 @@ TEST_F(DetailCellsTest, TextCardShowsThePlaceholderThePillOrTheValueWithItsMoreL
   // more line; without it the value has its three lines back.
   auto contact = DetailTextCellViewModel::fromKeys(root, "a", "b", DetailTextItemType::contact,
                                                    "Ann Lee", "+2 more");
-  contact->configureCell(*cell, nullptr);
+  cell->bind(contact, nullptr);
   EXPECT_EQ(cell->textView()->numberOfLines(), 1);
   EXPECT_FALSE(cell->textMoreView()->isHidden());
   EXPECT_EQ(cell->textMoreView()->text(), "+2 more");
   EXPECT_TRUE(cell->textBackgroundView()->isHidden());
   contact->textMore = "";
-  contact->configureCell(*cell, nullptr);
+  cell->bind(contact, nullptr);
   EXPECT_EQ(cell->textView()->numberOfLines(), 3);
   EXPECT_TRUE(cell->textMoreView()->isHidden());
 
@@ -164,7 +176,7 @@ TEST_F(DetailCellsTest, TextCardShowsThePlaceholderThePillOrTheValueWithItsMoreL
   EXPECT_TRUE(allActive(cell->fieldsMaxTitleConstraints()));
   contact->text = Translatable::localized("detailcellview-view-title");
   EXPECT_TRUE(contact->isViewArrowField());
-  contact->configureCell(*cell, nullptr);
+  cell->bind(contact, nullptr);
   EXPECT_EQ(cell->titleView()->numberOfLines(), 3);
   EXPECT_TRUE(noneActive(cell->fieldsMaxTitleConstraints()));
   EXPECT_EQ(contact->configuration().cellIdentifier, "DetailTextCell");
@@ -179,7 +191,7 @@ TEST_F(DetailCellsTest, ActiveCardTellsItsOtherValuesAndHandsATapToItsOwnerOnce)
     taps.emplace_back(type, text);
   };
   auto cell = std::make_shared<DetailActiveItemCell>();
-  email->configureCell(*cell, nullptr);
+  cell->bind(email, nullptr);
   cell->mainActionTextView()->sendActions(UIControl::Event::touchUpInside());
   EXPECT_TRUE(taps.empty());  // no value, no tap
   EXPECT_TRUE(cell->otherTextView()->isHidden());
@@ -187,7 +199,7 @@ TEST_F(DetailCellsTest, ActiveCardTellsItsOtherValuesAndHandsATapToItsOwnerOnce)
 
   email->text = "ann@example.com";
   email->other = {"a@example.com", "b@example.com", "c@example.com"};
-  email->configureCell(*cell, nullptr);
+  cell->bind(email, nullptr);
   layOut(*cell);
   EXPECT_TRUE(cell->placeholderView()->isHidden());
   EXPECT_FALSE(cell->otherTextView()->isHidden());
@@ -208,12 +220,12 @@ TEST_F(DetailCellsTest, ActiveCardTellsItsOtherValuesAndHandsATapToItsOwnerOnce)
   auto phone =
       DetailActiveItemCellViewModel::fromKeys(root, "a", "b", DetailActiveItemType::call, "0123");
   phone->other = {"0999"};
-  phone->configureCell(*cell, nullptr);
+  cell->bind(phone, nullptr);
   EXPECT_EQ(cell->otherTextView()->text(),
             Translatable::localized("detailview-detail-phone-other-fax-title"));
   auto link = DetailActiveItemCellViewModel::fromKeys(root, "a", "b", DetailActiveItemType::link,
                                                       "https://x.org");
-  link->configureCell(*cell, nullptr);
+  cell->bind(link, nullptr);
   EXPECT_TRUE(cell->otherTextView()->isHidden());
   EXPECT_TRUE(cell->disclosureView()->isHidden());
   EXPECT_TRUE(allActive(cell->fieldsEmptyConstraints()));
@@ -228,7 +240,7 @@ TEST_F(DetailCellsTest, WrappingCardMovesAValueTooLongForThreeLinesBelowItsTitle
     taps.push_back(text);
   };
   auto cell = std::make_shared<DetailWrappingCell>();
-  address->configureCell(*cell, nullptr);
+  cell->bind(address, nullptr);
   layOut(*cell);
   EXPECT_FALSE(cell->placeholderView()->isHidden());
   EXPECT_TRUE(cell->actionTextView()->isHidden());
@@ -236,7 +248,7 @@ TEST_F(DetailCellsTest, WrappingCardMovesAValueTooLongForThreeLinesBelowItsTitle
   EXPECT_TRUE(cell->disclosureView()->isHidden());
 
   address->text = "12 Park Row, Leeds";
-  address->configureCell(*cell, nullptr);
+  cell->bind(address, nullptr);
   layOut(*cell);
   EXPECT_FALSE(cell->contentTextView()->isHidden());
   EXPECT_TRUE(cell->actionLongTextView()->isHidden());
@@ -247,7 +259,7 @@ TEST_F(DetailCellsTest, WrappingCardMovesAValueTooLongForThreeLinesBelowItsTitle
   std::string longAddress;
   for (int i = 0; i < 12; ++i) longAddress += "Flat " + std::to_string(i) + ", Long Street, ";
   address->text = longAddress;
-  address->configureCell(*cell, nullptr);
+  cell->bind(address, nullptr);
   layOut(*cell);
   EXPECT_TRUE(cell->contentTextView()->isHidden());
   EXPECT_FALSE(cell->actionLongTextView()->isHidden());
@@ -259,7 +271,7 @@ TEST_F(DetailCellsTest, WrappingCardMovesAValueTooLongForThreeLinesBelowItsTitle
   cell->prepareForReuse();
   auto company = DetailWrappingCellViewModel::fromKeys(
       root, "a", "b", DetailWrappingItemType::company, "Bay Clinic");
-  company->configureCell(*cell, nullptr);
+  cell->bind(company, nullptr);
   layOut(*cell);
   EXPECT_FALSE(cell->contentTextView()->isHidden());
   EXPECT_FALSE(cell->disclosureView()->isHidden());
@@ -271,12 +283,12 @@ TEST_F(DetailCellsTest, DescriptionCardDrawsItsHtmlInThreeLinesAndAChevronByKind
   auto summary = DetailDescriptionCellViewModel::fromKeys(
       root, "candidatedetailview-detail-summary-placeholder", DetailDescriptionItemType::summary);
   auto cell = std::make_shared<DetailDescriptionCell>();
-  summary->configureCell(*cell, nullptr);
+  cell->bind(summary, nullptr);
   EXPECT_FALSE(cell->placeholderView()->isHidden());
   EXPECT_TRUE(cell->disclosureView()->isHidden());
 
   summary->text = "<p>A <b>strong</b> nurse</p>";
-  summary->configureCell(*cell, nullptr);
+  cell->bind(summary, nullptr);
   ASSERT_TRUE(cell->textView()->attributedText().has_value());
   EXPECT_EQ(cell->textView()->attributedText()->string(), "A strong nurse");
   EXPECT_TRUE(cell->placeholderView()->isHidden());
@@ -285,7 +297,7 @@ TEST_F(DetailCellsTest, DescriptionCardDrawsItsHtmlInThreeLinesAndAChevronByKind
   EXPECT_EQ(cell->textView()->lineBreakMode(), NSLineBreakMode::byTruncatingTail);
 
   summary->type = DetailDescriptionItemType::none;
-  summary->configureCell(*cell, nullptr);
+  cell->bind(summary, nullptr);
   EXPECT_TRUE(cell->disclosureView()->isHidden());
 }
 
@@ -298,7 +310,7 @@ TEST_F(DetailCellsTest, SocialCardShowsItsIconsInOrderAfterTheTitleAndOpensWebLi
 
   social->updateSocialValue(Social{"", "https://linkedin.com/in/ann", "https://x.com/ann"});
   social->title = "Social media profiles of this record, a long title";
-  social->configureCell(*cell, nullptr);
+  cell->bind(social, nullptr);
   layOut(*cell);
   EXPECT_EQ(cell->placeholderView()->alpha(), 0);
   EXPECT_FALSE(cell->linkedInView()->isHidden());
@@ -323,7 +335,7 @@ TEST_F(DetailCellsTest, SocialCardShowsItsIconsInOrderAfterTheTitleAndOpensWebLi
 
   social->updateSocialValue(std::nullopt);
   EXPECT_EQ(social->twitterUrl.get(), "");
-  social->configureCell(*cell, nullptr);
+  cell->bind(social, nullptr);
   EXPECT_EQ(cell->placeholderView()->alpha(), 1);
   EXPECT_TRUE(cell->twitterView()->isHidden());
 }
@@ -332,7 +344,7 @@ TEST_F(DetailCellsTest, RecruitersCardShowsThreeAvatarsAndCountsTheRest) {
   auto card = DetailRecruitersCellViewModel::fromKeys(root, "detailview-detail-recruiters-title",
                                                       "detailview-detail-recruiters-placeholder");
   auto cell = std::make_shared<DetailRecruitersCell>();
-  card->configureCell(*cell, nullptr);
+  cell->bind(card, nullptr);
   EXPECT_EQ(cell->placeholderView()->alpha(), 1);
   EXPECT_EQ(cell->avatarsView()->alpha(), 0);
 
@@ -341,7 +353,7 @@ TEST_F(DetailCellsTest, RecruitersCardShowsThreeAvatarsAndCountsTheRest) {
     five.push_back(AvatarConfiguration{.initials = initials});
   }
   card->recruiters = root->createMultiAvatarViewModel(five);
-  card->configureCell(*cell, nullptr);
+  cell->bind(card, nullptr);
   RunLoop::main().runUntilIdle();
   EXPECT_EQ(cell->placeholderView()->alpha(), 0);
   EXPECT_EQ(cell->avatarsView()->alpha(), 1);
@@ -357,7 +369,7 @@ TEST_F(DetailCellsTest, CustomFieldsCardCountsItsFieldsAndAFieldOpensItsWebLinkO
   auto card = DetailCustomFieldsCellViewModel::fromKeys(
       root, "detailview-detail-other-details-title", "detailview-detail-other-details-placeholder");
   auto cell = std::make_shared<DetailCustomFieldsCell>();
-  card->configureCell(*cell, nullptr);
+  cell->bind(card, nullptr);
   layOut(*cell);
   EXPECT_FALSE(cell->placeholderView()->isHidden());
   EXPECT_TRUE(cell->fieldsView()->isHidden());
@@ -392,7 +404,7 @@ TEST_F(DetailCellsTest, CustomFieldsCardCountsItsFieldsAndAFieldOpensItsWebLinkO
     fields.push_back(field);
   }
   card->fields = fields;
-  card->configureCell(*cell, nullptr);
+  cell->bind(card, nullptr);
   layOut(*cell);
   EXPECT_TRUE(cell->placeholderView()->isHidden());
   EXPECT_EQ(cell->fieldsView()->text(),

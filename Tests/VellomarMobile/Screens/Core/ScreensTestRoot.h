@@ -8,7 +8,7 @@
 
 #include "Platform/Reactive/Reactive.h"
 #include "Platform/Services/MonitoringAgent.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/AnalyticsController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
@@ -52,7 +52,7 @@ class ScriptedAPIController : public APIController {
 // the scripted facade, an in-memory monitoring agent, and optionally a
 // virtual clock as the view-model queue.
 struct ScreensTestRoot {
-  std::shared_ptr<StateController> root = StateController::preview();
+  PreviewRoot root = makePreviewRoot();
   std::shared_ptr<ScriptedAPIController> api =
       std::make_shared<ScriptedAPIController>(root->unowned());
   std::shared_ptr<InMemoryMonitoringAgent> agent = std::make_shared<InMemoryMonitoringAgent>();

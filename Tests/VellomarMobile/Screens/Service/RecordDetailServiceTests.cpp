@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ServiceTest.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
@@ -30,7 +30,7 @@ class RecordDetailServiceTest : public ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (IsSkipped()) return;
-    root = StateController::preview();
+    root = makePreviewRoot();
     root->toastController()
         ->toastMessage.publisher()
         .sink([this](const std::optional<ToastMessage>& toast) {
@@ -62,7 +62,7 @@ class RecordDetailServiceTest : public ServiceTest {
     testsupport::drainMainLoop();
   }
 
-  std::shared_ptr<StateController> root;
+  PreviewRoot root;
   std::vector<std::string> toasts;
   CancellableSet subscriptions;
 };

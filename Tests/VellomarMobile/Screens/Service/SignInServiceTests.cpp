@@ -7,7 +7,7 @@
 
 #include "Platform/Services/MonitoringAgent.h"
 #include "ServiceTest.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/AnalyticsController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
@@ -23,7 +23,7 @@ class SignInServiceTest : public ServiceTest {
   void SetUp() override {
     ServiceTest::SetUp();
     if (IsSkipped()) return;
-    root = StateController::preview();
+    root = makePreviewRoot();
     root->setAnalyticsController(
         std::make_shared<AnalyticsController>([] { return false; }, agent));
     root->toastController()
@@ -51,7 +51,7 @@ class SignInServiceTest : public ServiceTest {
                                               SchedulerStride::seconds(30)));
   }
 
-  std::shared_ptr<StateController> root;
+  PreviewRoot root;
   std::shared_ptr<InMemoryMonitoringAgent> agent = std::make_shared<InMemoryMonitoringAgent>();
   std::shared_ptr<UserLoginViewModel> model;
   std::vector<std::string> toasts;

@@ -131,3 +131,7 @@ std::string DetailActiveItemCellViewModel::updateTextOther() const {
   }
   return "";
 }
+
+TableViewCellConfiguration DetailActiveItemCellViewModel::configuration() const {
+  return detailCellConfiguration<DetailActiveItemCell>(*this);
+}

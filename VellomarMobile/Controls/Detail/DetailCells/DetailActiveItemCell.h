@@ -9,13 +9,8 @@
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIStackView.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailActiveItemCellViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCell.h"
-
-// What an active card's value is: a phone number, an e-mail address or a
-// web address. It picks the text of the "other" line only.
-enum class DetailActiveItemType { call, email, link };
-
-class DetailActiveItemCellViewModel;
 
 // A card with one value the user acts on (a number to call, an address to
 // mail or open) beside its title: the value, right-aligned in the action
@@ -56,37 +51,4 @@ class DetailActiveItemCell : public DetailCell<DetailActiveItemCellViewModel> {
   std::shared_ptr<UIView> disclosureView_;
   Constraints fieldsEmptyConstraints_;
   Constraints fieldsValueConstraints_;
-};
-
-// The active card's state; `other` holds the further values of the kind
-// (only their number reaches the card).
-class DetailActiveItemCellViewModel
-    : public DetailCellViewModel,
-      public DetailCellBinding<DetailActiveItemCellViewModel, DetailActiveItemCell> {
- public:
-  using ActiveTextTapped = std::function<void(DetailActiveItemType, const std::string&)>;
-
-  DetailActiveItemCellViewModel(ItemDependencies dependencies, std::string title,
-                                std::string placeholder, std::string text,
-                                DetailActiveItemType type);
-  static std::shared_ptr<DetailActiveItemCellViewModel> fromKeys(ItemDependencies dependencies,
-                                                                 std::string_view titleKey,
-                                                                 std::string_view placeholderKey,
-                                                                 DetailActiveItemType type,
-                                                                 std::string text = "");
-
-  Published<std::string> title;
-  Published<std::string> placeholder;
-  Published<DetailActiveItemType> type;
-  Published<std::string> text;
-  Published<std::vector<std::string>> other{this, {}};
-  // Told the kind and the value when the value is tapped; set by the owner.
-  ActiveTextTapped activeTextTapped;
-
-  // Hands the current kind and value to `activeTextTapped`; nothing for an
-  // empty value or without a callback.
-  void didTapActiveText() const;
-  // The "other" line: the fax title for a number, "+N more" for e-mail
-  // addresses, nothing for a link.
-  std::string updateTextOther() const;
 };

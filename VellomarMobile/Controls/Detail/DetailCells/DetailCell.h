@@ -4,38 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIView.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModel.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCell.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"
-
-// The cards of a record's Details tab: each kind is a table cell built in
-// code (a DetailCell) over a card view model (a DetailCellViewModel) that
-// the record's home page fills. A cell reads its view model when the table
-// binds it and keeps no subscription: the home page wraps its card view
-// models in new list items on every list state
-// (DetailCellViewModelContainer), so every card row is bound again and
-// shows what its view model holds then.
-//
-// A card's labels show String::preLayout until the first bind.
-
-// The base of every card view model. No two card view models are ever the
-// same row: a list state that shows them again replaces every card row, and
-// equality says so explicitly (it is false, even for a view model and
-// itself). Their hash stays the object's identity, so a card view model in
-// a hashed set still finds itself; the list difference never relies on it.
-class DetailCellViewModel : public DetailPageItemViewModel {
- public:
-  explicit DetailCellViewModel(ItemDependencies dependencies)
-      : DetailPageItemViewModel(std::move(dependencies)) {}
-
-  // A new random UUID (upper-case, 8-4-4-4-12) on every read.
-  std::string id() const;
-
-  friend bool operator==(const DetailCellViewModel&, const DetailCellViewModel&) { return false; }
-};
 
 // The base of every card cell: a TableViewCell over its view model, whose
 // class (not an instance) the list page registers by its type name.
@@ -49,18 +24,17 @@ class DetailCell : public TableViewCell<ViewModel> {
       : TableViewCell<ViewModel>(style, std::move(reuseIdentifier)) {}
 };
 
-// The binding of a card view model (Self) to its cell: the cell shows the
-// view model itself.
-template <class Self, std::derived_from<UITableViewCell> Cell>
-class DetailCellBinding : public TableViewCellBinding<Self, Cell> {
- public:
-  using HeightChanged = TableViewCellConfiguration::HeightChanged;
-
-  void configureCell(Cell& cell, HeightChanged callback) override {
-    cell.bind(std::static_pointer_cast<Self>(static_cast<Self*>(this)->shared_from_this()),
-              std::move(callback));
-  }
-};
+// The configuration of a card view model's row: its cell class (Cell)
+// under the class name, bound to the card itself.
+template <std::derived_from<UITableViewCell> Cell, class ViewModel>
+TableViewCellConfiguration detailCellConfiguration(const ViewModel& card) {
+  auto self = std::const_pointer_cast<ViewModel>(
+      std::static_pointer_cast<const ViewModel>(card.shared_from_this()));
+  return TableViewCellConfiguration::binding<Cell>(
+      [self](Cell& cell, TableViewCellConfiguration::HeightChanged heightChanged) {
+        cell.bind(self, std::move(heightChanged));
+      });
+}
 
 // MARK: Parts the cards share
 

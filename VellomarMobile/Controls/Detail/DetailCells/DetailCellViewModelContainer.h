@@ -5,14 +5,14 @@
 #include <variant>
 
 #include "Platform/Foundation/UUID.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailActiveItemCell.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailCustomFieldsCell.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailDescriptionCell.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailItemCell.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailRecruitersCell.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailSocialMediaCell.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailTextCell.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailWrappingCell.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailActiveItemCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCustomFieldsCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailDescriptionCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailItemCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailRecruitersCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailSocialMediaCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailTextCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailWrappingCellViewModel.h"
 
 // One card of a record's Details tab as a row of the list page: the card's
 // view model with its kind, naming the card's cell class and binding it.

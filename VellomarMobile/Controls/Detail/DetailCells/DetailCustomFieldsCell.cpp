@@ -96,3 +96,7 @@ std::shared_ptr<DetailCustomFieldsCellViewModel> DetailCustomFieldsCellViewModel
                                                            Translatable::localized(titleKey),
                                                            Translatable::localized(placeholderKey));
 }
+
+TableViewCellConfiguration DetailCustomFieldsCellViewModel::configuration() const {
+  return detailCellConfiguration<DetailCustomFieldsCell>(*this);
+}

@@ -74,3 +74,7 @@ std::shared_ptr<DetailDescriptionCellViewModel> DetailDescriptionCellViewModel::
   return std::make_shared<DetailDescriptionCellViewModel>(
       std::move(dependencies), Translatable::localized(placeholderKey), std::move(text), type);
 }
+
+TableViewCellConfiguration DetailDescriptionCellViewModel::configuration() const {
+  return detailCellConfiguration<DetailDescriptionCell>(*this);
+}

@@ -6,13 +6,7 @@
 
 #include "Platform/UI/UILabel.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCell.h"
-
-// What a description card shows: a record's summary or a job's compliance
-// details (each opens in full when the row is selected, so a chevron shows),
-// or a text that opens nothing.
-enum class DetailDescriptionItemType { none, summary, compliance };
-
-class DetailDescriptionCellViewModel;
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailDescriptionCellViewModel.h"
 
 // A long rich text without a title: the HTML fragment drawn as styled text
 // in at most three lines, ending in an ellipsis when cut; a one-line
@@ -36,23 +30,4 @@ class DetailDescriptionCell : public DetailCell<DetailDescriptionCellViewModel> 
   std::shared_ptr<UILabel> textView_;
   std::shared_ptr<UILabel> placeholderView_;
   std::shared_ptr<UIView> disclosureView_;
-};
-
-class DetailDescriptionCellViewModel
-    : public DetailCellViewModel,
-      public DetailCellBinding<DetailDescriptionCellViewModel, DetailDescriptionCell> {
- public:
-  DetailDescriptionCellViewModel(ItemDependencies dependencies, std::string placeholder,
-                                 std::string text, DetailDescriptionItemType type);
-  static std::shared_ptr<DetailDescriptionCellViewModel> fromKeys(ItemDependencies dependencies,
-                                                                  std::string_view placeholderKey,
-                                                                  DetailDescriptionItemType type,
-                                                                  std::string text = "");
-
-  Published<std::string> placeholder;
-  // An HTML fragment; empty: no description.
-  Published<std::string> text;
-  Published<DetailDescriptionItemType> type;
-
-  bool isNotDetailCell() const { return type.get() == DetailDescriptionItemType::none; }
 };

@@ -56,3 +56,7 @@ std::shared_ptr<DetailItemCellViewModel> DetailItemCellViewModel::fromKeys(
       std::move(dependencies), Translatable::localized(titleKey),
       Translatable::localized(placeholderKey), std::move(text));
 }
+
+TableViewCellConfiguration DetailItemCellViewModel::configuration() const {
+  return detailCellConfiguration<DetailItemCell>(*this);
+}

@@ -6,8 +6,7 @@
 
 #include "Platform/UI/UILabel.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCell.h"
-
-class DetailItemCellViewModel;
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailItemCellViewModel.h"
 
 // The plainest card: a one-line title (at most 45 % of the card) and a
 // read-only value at the trailing edge, wrapped over as many lines as it
@@ -31,19 +30,4 @@ class DetailItemCell : public DetailCell<DetailItemCellViewModel> {
   std::shared_ptr<UILabel> titleView_;
   std::shared_ptr<UILabel> placeholderView_;
   std::shared_ptr<UILabel> textView_;
-};
-
-class DetailItemCellViewModel : public DetailCellViewModel,
-                                public DetailCellBinding<DetailItemCellViewModel, DetailItemCell> {
- public:
-  DetailItemCellViewModel(ItemDependencies dependencies, std::string title, std::string placeholder,
-                          std::string text = "");
-  static std::shared_ptr<DetailItemCellViewModel> fromKeys(ItemDependencies dependencies,
-                                                           std::string_view titleKey,
-                                                           std::string_view placeholderKey,
-                                                           std::string text = "");
-
-  Published<std::string> title;
-  Published<std::string> placeholder;
-  Published<std::string> text;
 };

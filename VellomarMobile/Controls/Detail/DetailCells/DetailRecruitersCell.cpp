@@ -80,3 +80,7 @@ std::shared_ptr<DetailRecruitersCellViewModel> DetailRecruitersCellViewModel::fr
                                                          Translatable::localized(titleKey),
                                                          Translatable::localized(placeholderKey));
 }
+
+TableViewCellConfiguration DetailRecruitersCellViewModel::configuration() const {
+  return detailCellConfiguration<DetailRecruitersCell>(*this);
+}

@@ -134,3 +134,7 @@ void DetailSocialMediaCellViewModel::tapOpenTwitter() const {
 void DetailSocialMediaCellViewModel::tapOpenLinkedIn() const {
   String::openLink(linkedInUrl.get());
 }
+
+TableViewCellConfiguration DetailSocialMediaCellViewModel::configuration() const {
+  return detailCellConfiguration<DetailSocialMediaCell>(*this);
+}

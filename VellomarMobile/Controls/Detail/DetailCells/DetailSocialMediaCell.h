@@ -9,9 +9,7 @@
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIStackView.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCell.h"
-#include "VellomarMobile/Models/Shared/Social.h"
-
-class DetailSocialMediaCellViewModel;
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailSocialMediaCellViewModel.h"
 
 // A record's social networks: the title, and at the trailing edge one round
 // 32-point icon for each network the record links to, always in the order
@@ -47,28 +45,4 @@ class DetailSocialMediaCell : public DetailCell<DetailSocialMediaCellViewModel> 
   std::shared_ptr<UIButton> facebookView_;
   std::shared_ptr<UIButton> twitterView_;
   std::shared_ptr<UIStackView> mediaView_;
-};
-
-class DetailSocialMediaCellViewModel
-    : public DetailCellViewModel,
-      public DetailCellBinding<DetailSocialMediaCellViewModel, DetailSocialMediaCell> {
- public:
-  DetailSocialMediaCellViewModel(ItemDependencies dependencies, std::string title,
-                                 std::string placeholder);
-  static std::shared_ptr<DetailSocialMediaCellViewModel> fromKeys(ItemDependencies dependencies,
-                                                                  std::string_view titleKey,
-                                                                  std::string_view placeholderKey);
-
-  Published<std::string> title;
-  Published<std::string> placeholder;
-  Published<std::string> facebookUrl{this, ""};
-  Published<std::string> twitterUrl{this, ""};
-  Published<std::string> linkedInUrl{this, ""};
-
-  // The record's links; none clears all three.
-  void updateSocialValue(const std::optional<Social>& social);
-  // Each opens its link as held now, when it is a web address.
-  void tapOpenFacebook() const;
-  void tapOpenTwitter() const;
-  void tapOpenLinkedIn() const;
 };

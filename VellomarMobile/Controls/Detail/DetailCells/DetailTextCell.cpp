@@ -138,3 +138,7 @@ std::shared_ptr<DetailTextCellViewModel> DetailTextCellViewModel::fromKeys(
 bool DetailTextCellViewModel::isViewArrowField() const {
   return text.get() == Translatable::localized("detailcellview-view-title");
 }
+
+TableViewCellConfiguration DetailTextCellViewModel::configuration() const {
+  return detailCellConfiguration<DetailTextCell>(*this);
+}

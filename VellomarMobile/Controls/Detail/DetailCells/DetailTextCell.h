@@ -9,26 +9,7 @@
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIStackView.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCell.h"
-
-// What a text card stands for, and so what a tap on it opens on the home
-// page. Only `candidateMatches` changes the card's look (its value is a
-// pill).
-enum class DetailTextItemType {
-  skills,
-  locations,
-  career,
-  folder,
-  candidate,
-  contact,
-  job,
-  otherContacts,
-  suitability,
-  subsidiaries,
-  companyterms,
-  candidateMatches,
-};
-
-class DetailTextCellViewModel;
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailTextCellViewModel.h"
 
 // The most common card: a one-line title at the leading edge and a short
 // value at the trailing edge (up to three lines, or one above a "more"
@@ -75,27 +56,4 @@ class DetailTextCell : public DetailCell<DetailTextCellViewModel> {
   Constraints fieldsEmptyConstraints_;
   Constraints fieldsValueConstraints_;
   Constraints fieldsMaxTitleConstraints_;
-};
-
-// The text card's state. Title and placeholder come localised; an empty
-// `text` is no value; `textMore` is the optional second line.
-class DetailTextCellViewModel : public DetailCellViewModel,
-                                public DetailCellBinding<DetailTextCellViewModel, DetailTextCell> {
- public:
-  DetailTextCellViewModel(ItemDependencies dependencies, std::string title, std::string placeholder,
-                          std::string text, std::string textMore, DetailTextItemType type);
-  // The same from two translation keys.
-  static std::shared_ptr<DetailTextCellViewModel> fromKeys(
-      ItemDependencies dependencies, std::string_view titleKey, std::string_view placeholderKey,
-      DetailTextItemType type, std::string text = "", std::string textMore = "");
-
-  Published<std::string> title;
-  Published<std::string> placeholder;
-  Published<DetailTextItemType> type;
-  Published<std::string> text;
-  Published<std::string> textMore;
-
-  // The value is the localised "View" link to a secondary screen.
-  bool isViewArrowField() const;
-  bool isCandidateMatches() const { return type.get() == DetailTextItemType::candidateMatches; }
 };

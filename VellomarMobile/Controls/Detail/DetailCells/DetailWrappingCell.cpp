@@ -131,3 +131,7 @@ void DetailWrappingCellViewModel::didTapActiveText() const {
   if (value.empty() || !isActiveText() || !activeTextTapped) return;
   activeTextTapped(type.get(), value);
 }
+
+TableViewCellConfiguration DetailWrappingCellViewModel::configuration() const {
+  return detailCellConfiguration<DetailWrappingCell>(*this);
+}

@@ -9,12 +9,7 @@
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIStackView.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCell.h"
-
-// What a wrapping card shows: an address (in the action colour, tappable),
-// a linked company (with a chevron) or a plain text.
-enum class DetailWrappingItemType { none, address, company };
-
-class DetailWrappingCellViewModel;
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailWrappingCellViewModel.h"
 
 // A card for a value that can be long: beside the title, right-aligned, in
 // at most three lines; a value too long for three lines of that column
@@ -63,34 +58,4 @@ class DetailWrappingCell : public DetailCell<DetailWrappingCellViewModel> {
   std::shared_ptr<UIView> disclosureView_;
   std::shared_ptr<UIStackView> containerView_;
   CGFloat ruledWidth_ = -1;
-};
-
-class DetailWrappingCellViewModel
-    : public DetailCellViewModel,
-      public DetailCellBinding<DetailWrappingCellViewModel, DetailWrappingCell> {
- public:
-  using ActiveTextTapped = std::function<void(DetailWrappingItemType, const std::string&)>;
-
-  DetailWrappingCellViewModel(ItemDependencies dependencies, std::string title,
-                              std::string placeholder, std::string text,
-                              DetailWrappingItemType type);
-  static std::shared_ptr<DetailWrappingCellViewModel> fromKeys(ItemDependencies dependencies,
-                                                               std::string_view titleKey,
-                                                               std::string_view placeholderKey,
-                                                               DetailWrappingItemType type,
-                                                               std::string text = "");
-
-  Published<std::string> title;
-  Published<std::string> placeholder;
-  Published<DetailWrappingItemType> type;
-  Published<std::string> text;
-  // Told the kind and the value when an address is tapped.
-  ActiveTextTapped activeTextTapped;
-
-  // Not a card that leads to another record (no chevron).
-  bool isNotDetailCell() const { return type.get() != DetailWrappingItemType::company; }
-  // The value takes taps (an address).
-  bool isActiveText() const { return type.get() == DetailWrappingItemType::address; }
-
-  void didTapActiveText() const;
 };

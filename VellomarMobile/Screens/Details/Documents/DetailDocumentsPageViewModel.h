@@ -12,7 +12,7 @@
 #include "VellomarMobile/Application/ViewModel/AddDocumentActionSheetViewModel.h"
 #include "VellomarMobile/Application/ViewModel/DocumentsViewModel.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DocumentViewModelBuilder.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Candidates/DocumentsData.h"
 #include "VellomarMobile/Screens/Details/Documents/DocumentsItemViewModel.h"

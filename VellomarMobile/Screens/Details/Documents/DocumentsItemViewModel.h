@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Foundation/Date.h"
+#include "Platform/UI/UIColor.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"
 #include "VellomarMobile/Models/Shared/DocumentAttachment.h"

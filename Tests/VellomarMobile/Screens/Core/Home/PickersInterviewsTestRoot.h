@@ -9,7 +9,7 @@
 #include "Platform/Reactive/Reactive.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIWindow.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Models/Interviews/InterviewItem.h"
@@ -74,7 +74,7 @@ void sendAnswer(const PassthroughSubject<Value, NetworkError>& subject, Value va
 // A design-time composition root with the scripted facade, a virtual clock
 // as the debounce queue, and the toasts recorded.
 struct PickersInterviewsTestRoot {
-  std::shared_ptr<StateController> root = StateController::preview();
+  PreviewRoot root = makePreviewRoot();
   std::shared_ptr<PickersInterviewsAPIController> api =
       std::make_shared<PickersInterviewsAPIController>(root->unowned());
   TestScheduler debounce;

@@ -13,7 +13,7 @@
 #include "VellomarAPI/Sources/Schema/InputObjects/UserTaskInput.h"
 #include "VellomarAPI/Sources/Schema/InputObjects/UserTaskUpdate.h"
 #include "VellomarMobile/Application/AppNotifications.h"
-#include "VellomarMobile/Application/Shell/StateController.h"
+#include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/DateController.h"
@@ -86,7 +86,7 @@ class TaskTestPresenter : public PresentingViewModel {
 // A design-time composition root with the scripted facade, a signed-in
 // user, the test clock and a speech recogniser whose permission is refused.
 struct TaskScreensTestRoot {
-  std::shared_ptr<StateController> root = StateController::preview();
+  PreviewRoot root = makePreviewRoot();
   std::shared_ptr<TaskTestAPIController> api =
       std::make_shared<TaskTestAPIController>(root->unowned());
   std::shared_ptr<TaskTestDateController> dates = std::make_shared<TaskTestDateController>();

@@ -10,7 +10,7 @@
 
 #include "Platform/Foundation/NotificationCenter.h"
 #include "VellomarMobile/Application/SearchState.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Search/SearchRecordList.h"
 #include "VellomarMobile/Models/Search/SearchType.h"

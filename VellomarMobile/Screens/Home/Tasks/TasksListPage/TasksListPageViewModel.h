@@ -12,7 +12,7 @@
 #include "VellomarAPI/Sources/Schema/Enums/UserTaskSort.h"
 #include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Application/ViewModelBuilder/TasksViewModelBuilder.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Tasks/TaskFilter.h"
 #include "VellomarMobile/Models/Tasks/TasksByDateRange.h"
