@@ -2,10 +2,10 @@
 
 #include <libsecret/secret.h>
 
-#include <condition_variable>
+#include <memory>
 #include <mutex>
-#include <thread>
 
+#include "Platform/Dispatch/DispatchOnce.h"
 #include "Platform/Foundation/UniqueHandle.h"
 
 namespace {
@@ -33,17 +33,13 @@ OSStatus statusOf(const GError& error) {
   return errSecNotAvailable;
 }
 
-// The connection prepare() opened, kept for the process's life so that libsecret's calls share
-// it; and its end, which a keychain's first call waits for. Whichever thread takes it first
-// opens it: when a keychain's first call comes before the prepared thread has started (a busy
-// machine may start it late), that call opens it itself rather than wait for the thread.
+// The connection prepare() opens, kept for the process's life so that libsecret's calls share
+// it. Whichever thread takes the opening first opens it: prepare()'s own thread, or a keychain's
+// first call when that comes before the thread has started (a busy machine may start it late);
+// any other call waits for it.
 struct SecretServiceConnection {
   std::once_flag started;
-  std::mutex mutex;
-  std::condition_variable opened;
-  bool prepared = false;
-  bool taken = false;
-  bool open = false;
+  std::shared_ptr<DispatchOnce> opening;
   SecretService* service = nullptr;
 };
 
@@ -52,33 +48,11 @@ SecretServiceConnection& secretServiceConnection() {
   return *connection;
 }
 
-// Opens the connection when no other thread has taken it; true when this thread did.
-bool openConnectionUntaken(SecretServiceConnection& connection) {
-  {
-    std::lock_guard lock(connection.mutex);
-    if (connection.taken) return false;
-    connection.taken = true;
-  }
-  // A failure is left to the calls, which report it as they would have.
-  GError* failure = nullptr;
-  connection.service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &failure);
-  if (failure) g_error_free(failure);
-  std::lock_guard lock(connection.mutex);
-  connection.open = true;
-  connection.opened.notify_all();
-  return true;
-}
-
 void waitForPreparedConnection() {
   SecretServiceConnection& connection = secretServiceConnection();
+  // Also waits for a prepare() under way on another thread.
   std::call_once(connection.started, [] {});
-  {
-    std::lock_guard lock(connection.mutex);
-    if (!connection.prepared || connection.open) return;
-  }
-  if (openConnectionUntaken(connection)) return;
-  std::unique_lock lock(connection.mutex);
-  connection.opened.wait(lock, [&] { return connection.open; });
+  if (connection.opening) connection.opening->perform();
 }
 
 }  // namespace
@@ -86,11 +60,13 @@ void waitForPreparedConnection() {
 void SecretServiceKeychain::prepare() {
   SecretServiceConnection& connection = secretServiceConnection();
   std::call_once(connection.started, [&connection] {
-    {
-      std::lock_guard lock(connection.mutex);
-      connection.prepared = true;
-    }
-    std::thread([&connection] { openConnectionUntaken(connection); }).detach();
+    connection.opening = std::make_shared<DispatchOnce>([&connection] {
+      // A failure is left to the calls, which report it as they would have.
+      GError* failure = nullptr;
+      connection.service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &failure);
+      if (failure) g_error_free(failure);
+    });
+    DispatchOnce::takeOnNewThread(connection.opening);
   });
 }
 

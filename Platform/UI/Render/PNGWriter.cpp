@@ -5,16 +5,13 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
+
+#include "Platform/Dispatch/DispatchOnce.h"
 
 namespace {
 
@@ -184,38 +181,18 @@ std::optional<Data> encode(const UIImage::Bitmap& bitmap) {
     bands[i].first = i == 0;
     bands[i].last = i + 1 == bands.size();
   }
-  // Whichever thread takes the lower half first packs it. The second thread
-  // touches the image only once it has taken it, and this one then waits
-  // for it; otherwise it ends without touching anything but this.
-  struct LowerHalf {
-    std::atomic<bool> taken{false};
-    std::mutex mutex;
-    std::condition_variable packed;
-    bool done = false;
-  };
-  const auto lower = std::make_shared<LowerHalf>();
+  // Whichever thread takes the lower half first packs it: a thread of its
+  // own, offered it now, or this one once its upper half is packed. The band
+  // and the image are touched only by the thread that takes it, and this
+  // one waits for that.
+  std::shared_ptr<DispatchOnce> lower;
   if (split) {
-    try {
-      std::thread([lower, &bitmap, opaque, &band = bands[1]] {
-        if (lower->taken.exchange(true)) return;
-        pack(bitmap, opaque, band);
-        std::lock_guard lock(lower->mutex);
-        lower->done = true;
-        lower->packed.notify_one();
-      }).detach();
-    } catch (const std::system_error&) {
-      // Without a second thread, this one packs both halves.
-    }
+    lower = std::make_shared<DispatchOnce>(
+        [&bitmap, opaque, &band = bands[1]] { pack(bitmap, opaque, band); });
+    DispatchOnce::takeOnNewThread(lower);
   }
   pack(bitmap, opaque, bands[0]);
-  if (split) {
-    if (!lower->taken.exchange(true)) {
-      pack(bitmap, opaque, bands[1]);
-    } else {
-      std::unique_lock lock(lower->mutex);
-      lower->packed.wait(lock, [&] { return lower->done; });
-    }
-  }
+  if (lower) lower->perform();
 
   std::string rows;
   uLong adler = bands[0].adler;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <system_error>
 #include <thread>
+#include <utility>
+
+#include "Platform/Dispatch/DispatchOnce.h"
 
 namespace PangoSupport {
 
@@ -23,17 +24,14 @@ void setResolution(PangoFontMap* map) {
 }
 
 // One thread's font map, made at once (which starts fontconfig's reading)
-// and given its resolution on another thread while that thread goes on.
-// Whichever of the two takes that step first takes it: a busy machine may
-// start the other thread late, and the one that needs the map then goes on
-// itself rather than wait for that thread to start.
+// and given its resolution by whichever thread takes that step first: a
+// thread of its own, offered it at once, or the one the map is for, at its
+// first text (a busy machine may start the other late).
 struct PreparedFontMap {
   std::mutex mutex;
-  std::condition_variable ready;
   std::thread::id owner;
   PangoFontMap* map = nullptr;
-  bool taken = false;
-  bool resolved = false;
+  std::shared_ptr<DispatchOnce> resolution;
 };
 
 PreparedFontMap& preparedFontMap() {
@@ -43,23 +41,25 @@ PreparedFontMap& preparedFontMap() {
 }
 
 // The calling thread's default font map, the one prepared for it if there is
-// one (waiting for it as need be).
+// one (waiting for its resolution as need be).
 PangoFontMap* fontMap() {
   thread_local PangoFontMap* map = [] {
     PangoFontMap* made = nullptr;
-    bool resolved = false;
+    std::shared_ptr<DispatchOnce> resolution;
     {
       PreparedFontMap& prepared = preparedFontMap();
-      std::unique_lock lock(prepared.mutex);
+      std::lock_guard lock(prepared.mutex);
       if (prepared.map && prepared.owner == std::this_thread::get_id()) {
         std::swap(made, prepared.map);
-        if (prepared.taken) prepared.ready.wait(lock, [&] { return prepared.resolved; });
-        resolved = prepared.taken;
-        prepared.taken = true;
+        resolution = prepared.resolution;
       }
     }
-    if (!made) made = pango_cairo_font_map_new();
-    if (!resolved) setResolution(made);
+    if (resolution) {
+      resolution->perform();
+    } else {
+      made = pango_cairo_font_map_new();
+      setResolution(made);
+    }
     // The thread's default keeps its own reference.
     pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(made));
     g_object_unref(made);
@@ -72,28 +72,16 @@ PangoFontMap* fontMap() {
 
 void prepareFontMap() {
   PreparedFontMap& prepared = preparedFontMap();
-  PangoFontMap* map = nullptr;
+  std::shared_ptr<DispatchOnce> resolution;
   {
     std::lock_guard lock(prepared.mutex);
-    if (prepared.map || prepared.taken) return;
-    map = prepared.map = pango_cairo_font_map_new();
+    if (prepared.resolution) return;
+    PangoFontMap* map = prepared.map = pango_cairo_font_map_new();
     prepared.owner = std::this_thread::get_id();
+    resolution = prepared.resolution =
+        std::make_shared<DispatchOnce>([map] { setResolution(map); });
   }
-  try {
-    std::thread([&prepared, map] {
-      {
-        std::lock_guard lock(prepared.mutex);
-        if (prepared.taken) return;
-        prepared.taken = true;
-      }
-      setResolution(map);
-      std::lock_guard lock(prepared.mutex);
-      prepared.resolved = true;
-      prepared.ready.notify_all();
-    }).detach();
-  } catch (const std::system_error&) {
-    // Without the thread, the calling thread sets it when it needs the map.
-  }
+  DispatchOnce::takeOnNewThread(std::move(resolution));
 }
 
 PangoContext* measuringContext() {
