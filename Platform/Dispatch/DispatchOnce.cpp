@@ -1,7 +1,6 @@
 #include "Platform/Dispatch/DispatchOnce.h"
 
 #include <system_error>
-#include <thread>
 #include <utility>
 
 DispatchOnce::DispatchOnce(std::function<void()> work) : work_(std::move(work)) {}
@@ -43,12 +42,11 @@ bool DispatchOnce::isDone() const {
   return done_;
 }
 
-bool DispatchOnce::takeOnNewThread(std::shared_ptr<DispatchOnce> once) {
-  if (!once) return false;
+void DispatchOnce::takeAsync(std::shared_ptr<DispatchOnce> once, const DispatchQueue& queue) {
+  if (!once) return;
   try {
-    std::thread([once = std::move(once)] { once->take(); }).detach();
-    return true;
+    queue.async([once = std::move(once)] { once->take(); });
   } catch (const std::system_error&) {
-    return false;
+    // No thread for it: the work waits for a thread that needs it.
   }
 }

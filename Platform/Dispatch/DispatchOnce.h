@@ -7,10 +7,12 @@
 #include <memory>
 #include <mutex>
 
+#include "Platform/Dispatch/DispatchQueue.h"
+
 // A piece of work that runs once, on whichever thread takes it first. Work
-// offered ahead to a thread of its own (takeOnNewThread) is never waited for
-// before it has begun: a busy machine may start that thread late, and the
-// thread that needs the work then performs it itself. Once a thread has taken
+// offered ahead to a queue (takeAsync) is never waited for before it has
+// begun: a busy machine may start the queue's thread late, and the thread
+// that needs the work then performs it itself. Once a thread has taken
 // it, any other that performs it waits for its end. Whatever the work throws
 // is kept and thrown again to every thread that performs or waits for it, so
 // each sees what it would have seen running the work itself.
@@ -34,11 +36,12 @@ class DispatchOnce {
   // True once the work has run to its end.
   bool isDone() const;
 
-  // Starts a thread of its own that takes the work unless another thread has
-  // taken it by then; the thread keeps `once` alive. False when no thread
-  // could be started: the work is then left to whichever thread takes or
-  // performs it.
-  static bool takeOnNewThread(std::shared_ptr<DispatchOnce> once);
+  // Offers the work to `queue`: a block there takes it unless another thread
+  // has taken it by then, and keeps `once` alive until it has run. A global
+  // queue runs it on an idle worker of the shared pool where there is one,
+  // which starts sooner than a new thread. When no thread could be started
+  // for it, the work is left to whichever thread takes or performs it.
+  static void takeAsync(std::shared_ptr<DispatchOnce> once, const DispatchQueue& queue);
 
  private:
   std::function<void()> work_;

@@ -34,9 +34,9 @@ OSStatus statusOf(const GError& error) {
 }
 
 // The connection prepare() opens, kept for the process's life so that libsecret's calls share
-// it. Whichever thread takes the opening first opens it: prepare()'s own thread, or a keychain's
-// first call when that comes before the thread has started (a busy machine may start it late);
-// any other call waits for it.
+// it. Whichever thread takes the opening first opens it: the global queue's worker that prepare()
+// offers it to, or a keychain's first call when that comes before the worker has started (a busy
+// machine may start it late); any other call waits for it.
 struct SecretServiceConnection {
   std::once_flag started;
   std::shared_ptr<DispatchOnce> opening;
@@ -66,7 +66,7 @@ void SecretServiceKeychain::prepare() {
       connection.service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &failure);
       if (failure) g_error_free(failure);
     });
-    DispatchOnce::takeOnNewThread(connection.opening);
+    DispatchOnce::takeAsync(connection.opening, DispatchQueue::global(DispatchQoS::userInitiated));
   });
 }
 

@@ -13,8 +13,8 @@ class SecretServiceKeychain final : public Keychain {
   // The schema name under which every item is stored.
   static constexpr const char* schemaName = "com.vellomar.VellomarMobile.GenericPassword";
 
-  // Connects to the Secret Service and opens its session on a thread of its
-  // own, so that a start spends the connection's time (a session bus started
+  // Connects to the Secret Service and opens its session on a worker of the
+  // global queue, so that a start spends the connection's time (a session bus started
   // on demand, the session's key exchange) while the main thread does other
   // work. A keychain's first call waits for it; if it failed, each call
   // connects as it would without it. Later calls do nothing.

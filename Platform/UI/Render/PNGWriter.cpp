@@ -24,10 +24,11 @@ namespace {
 constexpr int kLevel = 1;
 constexpr int kMemoryLevel = 5;
 constexpr int kWindowBits = 15;
-// From this many bytes of rows on, the lower half of the image is packed on
-// a second thread while the calling thread packs the upper half, unless the
-// calling thread is done first and the second has not started (a busy
-// machine may start it late): then the calling thread packs both.
+// From this many bytes of rows on, the lower half of the image is packed by
+// a worker of the global queue while the calling thread packs the upper
+// half, unless the calling thread is done first and the worker has not
+// started (a busy machine may start it late): then the calling thread packs
+// both.
 constexpr std::size_t kSplitBytes = 256 * 1024;
 // The room a band's packed rows start with.
 constexpr std::size_t kFirstRoom = 64 * 1024;
@@ -181,15 +182,16 @@ std::optional<Data> encode(const UIImage::Bitmap& bitmap) {
     bands[i].first = i == 0;
     bands[i].last = i + 1 == bands.size();
   }
-  // Whichever thread takes the lower half first packs it: a thread of its
-  // own, offered it now, or this one once its upper half is packed. The band
+  // Whichever thread takes the lower half first packs it: the global queue's
+  // worker, offered it now (an idle one starts at once, a new thread may
+  // start late), or this one once its upper half is packed. The band
   // and the image are touched only by the thread that takes it, and this
   // one waits for that.
   std::shared_ptr<DispatchOnce> lower;
   if (split) {
     lower = std::make_shared<DispatchOnce>(
         [&bitmap, opaque, &band = bands[1]] { pack(bitmap, opaque, band); });
-    DispatchOnce::takeOnNewThread(lower);
+    DispatchOnce::takeAsync(lower, DispatchQueue::global(DispatchQoS::userInitiated));
   }
   pack(bitmap, opaque, bands[0]);
   if (lower) lower->perform();

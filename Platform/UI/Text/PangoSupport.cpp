@@ -25,8 +25,8 @@ void setResolution(PangoFontMap* map) {
 
 // One thread's font map, made at once (which starts fontconfig's reading)
 // and given its resolution by whichever thread takes that step first: a
-// thread of its own, offered it at once, or the one the map is for, at its
-// first text (a busy machine may start the other late).
+// worker of the global queue, offered it at once, or the one the map is
+// for, at its first text (a busy machine may start the worker late).
 struct PreparedFontMap {
   std::mutex mutex;
   std::thread::id owner;
@@ -81,7 +81,7 @@ void prepareFontMap() {
     resolution = prepared.resolution =
         std::make_shared<DispatchOnce>([map] { setResolution(map); });
   }
-  DispatchOnce::takeOnNewThread(std::move(resolution));
+  DispatchOnce::takeAsync(std::move(resolution), DispatchQueue::global(DispatchQoS::userInitiated));
 }
 
 PangoContext* measuringContext() {

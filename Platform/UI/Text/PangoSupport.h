@@ -10,9 +10,10 @@
 // on the scale text is later drawn at.
 namespace PangoSupport {
 
-// Starts making the calling thread's font map on a thread of its own, which
-// then waits for fontconfig's start while the calling thread goes on; its
-// first text waits for what is left.
+// Starts making the calling thread's font map on a worker of the global
+// queue, which then waits for fontconfig's start while the calling thread
+// goes on; its first text waits for what is left, or takes the step itself
+// when the worker has not started.
 void prepareFontMap();
 // The calling thread's context for measuring.
 PangoContext* measuringContext();

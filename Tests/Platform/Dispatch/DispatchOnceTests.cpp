@@ -79,7 +79,7 @@ TEST(DispatchOnceTest, APerformerWaitsForTheEndOfTheRunAnotherThreadTook) {
     gate.enterAndWait();
     finished = true;
   });
-  ASSERT_TRUE(DispatchOnce::takeOnNewThread(once));
+  DispatchOnce::takeAsync(once, DispatchQueue::global());
   gate.waitUntilBegun();
   EXPECT_FALSE(once->isDone());
   std::thread releaser([&] { gate.release(); });
@@ -120,12 +120,12 @@ TEST(DispatchOnceTest, ReleasesWhatTheWorkHoldsOnceItHasRun) {
   EXPECT_TRUE(watched.expired());
 }
 
-TEST(DispatchOnceTest, AThreadOfItsOwnKeepsTheWorkAliveAndRunsIt) {
+TEST(DispatchOnceTest, AQueueKeepsTheWorkAliveAndRunsItOnItsThread) {
   std::promise<std::thread::id> ran;
   auto future = ran.get_future();
   auto once = std::make_shared<DispatchOnce>([&] { ran.set_value(std::this_thread::get_id()); });
   const std::weak_ptr<DispatchOnce> watched = once;
-  ASSERT_TRUE(DispatchOnce::takeOnNewThread(std::move(once)));
+  DispatchOnce::takeAsync(std::move(once), DispatchQueue::global());
   EXPECT_NE(future.get(), std::this_thread::get_id());
   while (!watched.expired()) std::this_thread::yield();
 }
@@ -136,8 +136,8 @@ TEST(DispatchOnceTest, WhatTheWorkThrowsReachesTheTakerAndEveryWaiter) {
     ++runs;
     throw std::runtime_error("no connection");
   });
-  // The helper's run does not end the process: the failure is kept.
-  ASSERT_TRUE(DispatchOnce::takeOnNewThread(once));
+  // The queue's run does not end the process: the failure is kept.
+  DispatchOnce::takeAsync(once, DispatchQueue::global());
   const auto expectFailure = [](const std::function<void()>& call) {
     try {
       call();
