@@ -130,7 +130,13 @@ TEST(DispatchQueueTest, ConcurrentQueueBarrierWaitsForReadersAndRunsAlone) {
       int seen = maxReaders;
       while (now > seen && !maxReaders.compare_exchange_weak(seen, now)) {
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      // Each reader stays until a second one has joined it (or a bound far
+      // beyond any wait a busy machine makes), so that side by side is shown
+      // by the readers themselves, not by how fast the pool starts threads.
+      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (maxReaders < 2 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
       --readers;
     });
   }
@@ -141,7 +147,7 @@ TEST(DispatchQueueTest, ConcurrentQueueBarrierWaitsForReadersAndRunsAlone) {
   int read = queue.sync([&] { return value; });
   EXPECT_EQ(read, 1);  // the read queued after the barrier sees its write
   EXPECT_FALSE(barrierOverlapped);
-  EXPECT_TRUE(group.wait(SchedulerStride::seconds(5)));
+  EXPECT_TRUE(group.wait(SchedulerStride::seconds(10)));
   EXPECT_GT(maxReaders.load(), 1);  // readers ran side by side
 }
 
