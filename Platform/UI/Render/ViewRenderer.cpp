@@ -226,6 +226,8 @@ void drawComposite(const UIView& view, CGContext& context) {
 // The device-pixel box a shadowed composite is drawn into offscreen.
 struct ShadowDeviceBox {
   int left = 0, top = 0, width = 0, height = 0;
+  // The box holds all the view casts, the clip aside.
+  bool whole = false;
 };
 
 // Shadowed views up to this many device pixels (with their blur) are drawn
@@ -259,7 +261,8 @@ ShadowDeviceBox shadowDeviceBox(const UIView& view, cairo_t* cr, double margin, 
             static_cast<int>(std::ceil(std::max(maxX, maxX + dx) + margin)) -
                 static_cast<int>(std::floor(std::min(minX, minX + dx) - margin)),
             static_cast<int>(std::ceil(std::max(maxY, maxY + dy) + margin)) -
-                static_cast<int>(std::floor(std::min(minY, minY + dy) - margin))};
+                static_cast<int>(std::floor(std::min(minY, minY + dy) - margin)),
+            true};
   }
   double cx0, cy0, cx1, cy1;
   cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
@@ -277,7 +280,7 @@ ShadowDeviceBox shadowDeviceBox(const UIView& view, cairo_t* cr, double margin, 
       static_cast<int>(std::ceil(std::min(std::max(maxX, maxX + dx) + margin, clipMaxX)));
   const int bottom =
       static_cast<int>(std::ceil(std::min(std::max(maxY, maxY + dy) + margin, clipMaxY)));
-  return {left, top, right - left, bottom - top};
+  return {left, top, right - left, bottom - top, false};
 }
 
 // The shadow's shape as alpha per pixel of the box (0 to 255): the shadow
@@ -541,6 +544,53 @@ void paintShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& mask, doub
   cairo_restore(cr);
 }
 
+// Paints a card's shadow from the mask of the same card `cut` device rows
+// shorter, placed at whole pixels (x, y): the mask's rows above `split` as
+// they are, those from it on `cut` rows lower, and row `split` (which
+// neither edge's blur reaches) repeated in between. Rows that no edge
+// reaches are alike, so a card of any height shares the blur of a few.
+void paintStretchedShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& mask, int x, int y,
+                          int split, int cut) {
+  const double alpha = std::clamp(layer.shadowColor()->alphaComponent(), 0.0, 1.0) *
+                       std::clamp(static_cast<double>(layer.shadowOpacity()), 0.0, 1.0);
+  if (alpha <= 0) return;
+  const auto strongest = [](const std::vector<unsigned char>& most, unsigned weakest) {
+    const auto at = [&](unsigned char m) { return m >= weakest; };
+    const auto first = std::find_if(most.begin(), most.end(), at);
+    const auto last = std::find_if(most.rbegin(), most.rend(), at);
+    return std::pair<int, int>{static_cast<int>(first - most.begin()),
+                               static_cast<int>(most.rend() - last)};
+  };
+  const unsigned weakest = static_cast<unsigned>(std::ceil(64 / (std::ceil(alpha * 255) + 1)));
+  const auto [top, bottom] = strongest(mask.rowMost, weakest);
+  const auto [left, right] = strongest(mask.columnMost, weakest);
+  if (bottom <= top || right <= left || split <= top || split >= bottom) return;
+  const int from = x + left - 1, across = right - left + 3;
+  cairo_save(cr);
+  CGContext::setSourceColor(cr, *layer.shadowColor(), layer.shadowOpacity());
+  const auto rows = [&](int first, int last, const auto& paint) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, from, first, across, last - first);
+    cairo_clip(cr);
+    paint();
+    cairo_restore(cr);
+  };
+  cairo_surface_t* surface = mask.surface.get();
+  rows(y + top - 1, y + split, [&] { cairo_mask_surface(cr, surface, x, y); });
+  rows(y + split + cut, y + bottom + cut + 2, [&] { cairo_mask_surface(cr, surface, x, y + cut); });
+  UniqueCairoSurface row(cairo_surface_create_for_rectangle(
+      surface, 0, split, cairo_image_surface_get_width(surface), 1));
+  UniqueCairoPattern repeated(cairo_pattern_create_for_surface(row.get()));
+  cairo_pattern_set_extend(repeated.get(), CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_filter(repeated.get(), CAIRO_FILTER_NEAREST);
+  cairo_matrix_t place;
+  cairo_matrix_init_translate(&place, -x, -(y + split));
+  cairo_pattern_set_matrix(repeated.get(), &place);
+  rows(y + split, y + split + cut, [&] { cairo_mask(cr, repeated.get()); });
+  cairo_restore(cr);
+}
+
 // Leaves out of the clip (device space) the whole pixels that an opaque
 // view of `bounds` with rounded corners of `radius` covers: its shadow
 // there is painted over, so it need not be painted at all. Those pixels
@@ -619,8 +669,28 @@ void drawWithShadow(const UIView& view, CGContext& context) {
   const CGRect bounds = view.presentationBounds();
   const std::optional<UIColor> background = view.presentationBackgroundColor();
   if (background && background->alphaComponent() >= 1 && drawnExtent(view) == bounds) {
-    const UIBezierPath outline = layer.outline(bounds);
-    const auto shape = [&] { return shadowShape(layer, &outline, nullptr, ctm, box); };
+    // A tall card (upright, its whole shadow in the box, offset by whole
+    // pixels) takes the blur of a shorter one, shorter by whole blocks of
+    // the reduced blur so that its bottom edge falls on the blocks as this
+    // one's does, and stretches it: rows past the corners that neither
+    // edge's blur reaches (two margins and three blocks away) are alike.
+    const int scale = shadowReduction(sigma);
+    // The rounded corners' rows, and those their blur reaches.
+    const int reach = static_cast<int>(std::ceil(std::max(0.0, layer.cornerRadius()) * ctm.yy)) +
+                      2 * static_cast<int>(margin) + 3 * scale;
+    const double cardRows = ctm.yy * bounds.size.height;
+    int cut = 0;
+    if (!layer.shadowPath() && box.whole && ctm.xy == 0 && ctm.yx == 0 && ctm.yy > 0 &&
+        dx == std::round(dx) && dy == std::round(dy)) {
+      cut = static_cast<int>(std::floor((cardRows - 2 * reach - 2) / scale)) * scale;
+      if (cut < scale) cut = 0;
+    }
+    CGRect cast = bounds;
+    cast.size.height -= cut / ctm.yy;
+    ShadowDeviceBox castBox = box;
+    castBox.height -= cut;
+    const UIBezierPath outline = layer.outline(cast);
+    const auto shape = [&] { return shadowShape(layer, &outline, nullptr, ctm, castBox); };
     // Without a shadow path the shape is the rounded outline: the numbers
     // that place it in the box find its mask, and it is drawn only for a
     // new one.
@@ -629,13 +699,21 @@ void drawWithShadow(const UIView& view, CGContext& context) {
             ? ShadowMaskCache::shared().mask(shape(), width, height, sigma)
             : ShadowMaskCache::shared().mask(
                   {ctm.xx, ctm.xy, ctm.yx, ctm.yy, ctm.x0 - box.left, ctm.y0 - box.top,
-                   bounds.origin.x, bounds.origin.y, bounds.size.width, bounds.size.height,
+                   cast.origin.x, cast.origin.y, cast.size.width, cast.size.height,
                    layer.cornerRadius(), static_cast<double>(layer.maskedCorners().rawValue)},
-                  width, height, sigma, shape);
+                  width, castBox.height, sigma, shape);
     cairo_save(cr);
     cairo_identity_matrix(cr);
     clipOutOpaqueInterior(cr, ctm, bounds, layer.cornerRadius(), box, dx, dy);
-    paintShadow(cr, layer, mask, box.left + dx, box.top + dy);
+    if (cut > 0) {
+      // The first row no edge reaches: the card's top edge and the reach below.
+      const int split =
+          static_cast<int>(std::ceil(ctm.y0 + ctm.yy * bounds.origin.y - box.top)) + reach;
+      paintStretchedShadow(cr, layer, mask, box.left + static_cast<int>(dx),
+                           box.top + static_cast<int>(dy), split, cut);
+    } else {
+      paintShadow(cr, layer, mask, box.left + dx, box.top + dy);
+    }
     cairo_restore(cr);
     drawComposite(view, context);
     return;
