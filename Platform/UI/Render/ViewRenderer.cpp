@@ -548,47 +548,33 @@ void paintShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& mask, doub
 // shorter, placed at whole pixels (x, y): the mask's rows above `split` as
 // they are, those from it on `cut` rows lower, and row `split` (which
 // neither edge's blur reaches) repeated in between. Rows that no edge
-// reaches are alike, so a card of any height shares the blur of a few.
+// reaches are alike, so a card of any height shares the blur of a few. The
+// rows are copied into a mask of the card's height, kept by the thread for
+// the next card, and painted as a mask of its own is.
 void paintStretchedShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& mask, int x, int y,
                           int split, int cut) {
-  const double alpha = std::clamp(layer.shadowColor()->alphaComponent(), 0.0, 1.0) *
-                       std::clamp(static_cast<double>(layer.shadowOpacity()), 0.0, 1.0);
-  if (alpha <= 0) return;
-  const auto strongest = [](const std::vector<unsigned char>& most, unsigned weakest) {
-    const auto at = [&](unsigned char m) { return m >= weakest; };
-    const auto first = std::find_if(most.begin(), most.end(), at);
-    const auto last = std::find_if(most.rbegin(), most.rend(), at);
-    return std::pair<int, int>{static_cast<int>(first - most.begin()),
-                               static_cast<int>(most.rend() - last)};
-  };
-  const unsigned weakest = static_cast<unsigned>(std::ceil(64 / (std::ceil(alpha * 255) + 1)));
-  const auto [top, bottom] = strongest(mask.rowMost, weakest);
-  const auto [left, right] = strongest(mask.columnMost, weakest);
-  if (bottom <= top || right <= left || split <= top || split >= bottom) return;
-  const int from = x + left - 1, across = right - left + 3;
-  cairo_save(cr);
-  CGContext::setSourceColor(cr, *layer.shadowColor(), layer.shadowOpacity());
-  const auto rows = [&](int first, int last, const auto& paint) {
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, from, first, across, last - first);
-    cairo_clip(cr);
-    paint();
-    cairo_restore(cr);
-  };
-  cairo_surface_t* surface = mask.surface.get();
-  rows(y + top - 1, y + split, [&] { cairo_mask_surface(cr, surface, x, y); });
-  rows(y + split + cut, y + bottom + cut + 2, [&] { cairo_mask_surface(cr, surface, x, y + cut); });
-  UniqueCairoSurface row(cairo_surface_create_for_rectangle(
-      surface, 0, split, cairo_image_surface_get_width(surface), 1));
-  UniqueCairoPattern repeated(cairo_pattern_create_for_surface(row.get()));
-  cairo_pattern_set_extend(repeated.get(), CAIRO_EXTEND_REPEAT);
-  cairo_pattern_set_filter(repeated.get(), CAIRO_FILTER_NEAREST);
-  cairo_matrix_t place;
-  cairo_matrix_init_translate(&place, -x, -(y + split));
-  cairo_pattern_set_matrix(repeated.get(), &place);
-  rows(y + split, y + split + cut, [&] { cairo_mask(cr, repeated.get()); });
-  cairo_restore(cr);
+  cairo_surface_t* shorter = mask.surface.get();
+  const int width = cairo_image_surface_get_width(shorter);
+  const int height = cairo_image_surface_get_height(shorter) + cut;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+  thread_local std::vector<unsigned char> rows;
+  rows.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+  const int shorterStride = cairo_image_surface_get_stride(shorter);
+  const unsigned char* from = cairo_image_surface_get_data(shorter);
+  ShadowMask stretched;
+  stretched.columnMost = mask.columnMost;
+  stretched.rowMost.resize(static_cast<std::size_t>(height));
+  for (int row = 0; row < height; ++row) {
+    const int source = row < split ? row : row < split + cut ? split : row - cut;
+    std::memcpy(rows.data() + static_cast<std::ptrdiff_t>(row) * stride,
+                from + static_cast<std::ptrdiff_t>(source) * shorterStride,
+                static_cast<std::size_t>(width));
+    stretched.rowMost[static_cast<std::size_t>(row)] =
+        mask.rowMost[static_cast<std::size_t>(source)];
+  }
+  stretched.surface.reset(
+      cairo_image_surface_create_for_data(rows.data(), CAIRO_FORMAT_A8, width, height, stride));
+  paintShadow(cr, layer, stretched, x, y);
 }
 
 // Leaves out of the clip (device space) the whole pixels that an opaque
