@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -549,32 +550,52 @@ void paintShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& mask, doub
 // they are, those from it on `cut` rows lower, and row `split` (which
 // neither edge's blur reaches) repeated in between. Rows that no edge
 // reaches are alike, so a card of any height shares the blur of a few. The
-// rows are copied into a mask of the card's height, kept by the thread for
-// the next card, and painted as a mask of its own is.
+// rows are copied into a mask of the card's height, painted as a mask of
+// its own is; the thread keeps the masks copied lately within 4 MB (a
+// screen of cards at 3x), so that a card drawn again copies none.
 void paintStretchedShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& mask, int x, int y,
                           int split, int cut) {
+  struct Stretched {
+    // Held, so that no other mask comes to lie at its address.
+    UniqueCairoSurface from;
+    int split = 0, cut = 0;
+    std::unique_ptr<std::vector<unsigned char>> rows;
+    ShadowMask mask;
+
+    std::size_t bytes() const { return rows->size() + mask.rowMost.size(); }
+  };
+  thread_local RecentlyUsed<Stretched> kept(32, std::size_t{4} << 20);
   cairo_surface_t* shorter = mask.surface.get();
+  if (const Stretched* found = kept.find([&](const Stretched& entry) {
+        return entry.from.get() == shorter && entry.split == split && entry.cut == cut;
+      })) {
+    paintShadow(cr, layer, found->mask, x, y);
+    return;
+  }
+  Stretched made;
   const int width = cairo_image_surface_get_width(shorter);
   const int height = cairo_image_surface_get_height(shorter) + cut;
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
-  thread_local std::vector<unsigned char> rows;
-  rows.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+  made.rows = std::make_unique<std::vector<unsigned char>>(static_cast<std::size_t>(stride) *
+                                                           static_cast<std::size_t>(height));
   const int shorterStride = cairo_image_surface_get_stride(shorter);
   const unsigned char* from = cairo_image_surface_get_data(shorter);
-  ShadowMask stretched;
-  stretched.columnMost = mask.columnMost;
-  stretched.rowMost.resize(static_cast<std::size_t>(height));
+  made.mask.columnMost = mask.columnMost;
+  made.mask.rowMost.resize(static_cast<std::size_t>(height));
   for (int row = 0; row < height; ++row) {
     const int source = row < split ? row : row < split + cut ? split : row - cut;
-    std::memcpy(rows.data() + static_cast<std::ptrdiff_t>(row) * stride,
+    std::memcpy(made.rows->data() + static_cast<std::ptrdiff_t>(row) * stride,
                 from + static_cast<std::ptrdiff_t>(source) * shorterStride,
                 static_cast<std::size_t>(width));
-    stretched.rowMost[static_cast<std::size_t>(row)] =
+    made.mask.rowMost[static_cast<std::size_t>(row)] =
         mask.rowMost[static_cast<std::size_t>(source)];
   }
-  stretched.surface.reset(
-      cairo_image_surface_create_for_data(rows.data(), CAIRO_FORMAT_A8, width, height, stride));
-  paintShadow(cr, layer, stretched, x, y);
+  made.mask.surface.reset(cairo_image_surface_create_for_data(made.rows->data(), CAIRO_FORMAT_A8,
+                                                              width, height, stride));
+  made.from.reset(cairo_surface_reference(shorter));
+  made.split = split;
+  made.cut = cut;
+  paintShadow(cr, layer, kept.add(std::move(made)).mask, x, y);
 }
 
 // Leaves out of the clip (device space) the whole pixels that an opaque
