@@ -25,7 +25,9 @@
 //                               a CRM's counts (a job's 1,200 matches, a
 //                               term's 50,000 hits); prints the heap in use
 //                               (MB) at the start, midway and at the end,
-//                               and the most rows one request asked for
+//                               and the images kept drawn at device size
+//                               (`device_images_mb`), and the most rows one
+//                               request asked for
 //                               against the page size (`largest_request`,
 //                               `page`): it fails when a request asks for
 //                               more than a page
@@ -46,6 +48,7 @@
 #include "Platform/Reactive/Reactive.h"
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UITableView.h"
 #include "Platform/UI/UIWindow.h"
@@ -563,6 +566,8 @@ void heapOverPages(benchmark::State& state, RecordWindow& records,
   state.counters["largest_request"] = largestRequest;
   state.counters["shadow_masks_mb"] =
       static_cast<double>(ViewRenderer::shadowMaskBytesKept()) / (1024.0 * 1024.0);
+  state.counters["device_images_mb"] =
+      static_cast<double>(UIImage::deviceDrawingBytesKept()) / (1024.0 * 1024.0);
   state.counters["page"] = page;
   if (shown() < static_cast<std::size_t>(kRowsPagedThrough)) {
     state.SkipWithError("the rows did not all come");

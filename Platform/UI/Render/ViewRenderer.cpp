@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -226,6 +227,8 @@ void drawComposite(const UIView& view, CGContext& context) {
 // The device-pixel box a shadowed composite is drawn into offscreen.
 struct ShadowDeviceBox {
   int left = 0, top = 0, width = 0, height = 0;
+  // The box holds all the view casts, the clip aside.
+  bool whole = false;
 };
 
 // Shadowed views up to this many device pixels (with their blur) are drawn
@@ -259,7 +262,8 @@ ShadowDeviceBox shadowDeviceBox(const UIView& view, cairo_t* cr, double margin, 
             static_cast<int>(std::ceil(std::max(maxX, maxX + dx) + margin)) -
                 static_cast<int>(std::floor(std::min(minX, minX + dx) - margin)),
             static_cast<int>(std::ceil(std::max(maxY, maxY + dy) + margin)) -
-                static_cast<int>(std::floor(std::min(minY, minY + dy) - margin))};
+                static_cast<int>(std::floor(std::min(minY, minY + dy) - margin)),
+            true};
   }
   double cx0, cy0, cx1, cy1;
   cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
@@ -277,7 +281,7 @@ ShadowDeviceBox shadowDeviceBox(const UIView& view, cairo_t* cr, double margin, 
       static_cast<int>(std::ceil(std::min(std::max(maxX, maxX + dx) + margin, clipMaxX)));
   const int bottom =
       static_cast<int>(std::ceil(std::min(std::max(maxY, maxY + dy) + margin, clipMaxY)));
-  return {left, top, right - left, bottom - top};
+  return {left, top, right - left, bottom - top, false};
 }
 
 // The shadow's shape as alpha per pixel of the box (0 to 255): the shadow
@@ -541,6 +545,59 @@ void paintShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& mask, doub
   cairo_restore(cr);
 }
 
+// Paints a card's shadow from the mask of the same card `cut` device rows
+// shorter, placed at whole pixels (x, y): the mask's rows above `split` as
+// they are, those from it on `cut` rows lower, and row `split` (which
+// neither edge's blur reaches) repeated in between. Rows that no edge
+// reaches are alike, so a card of any height shares the blur of a few. The
+// rows are copied into a mask of the card's height, painted as a mask of
+// its own is; the thread keeps the masks copied lately within 4 MB (a
+// screen of cards at 3x), so that a card drawn again copies none.
+void paintStretchedShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& mask, int x, int y,
+                          int split, int cut) {
+  struct Stretched {
+    // Held, so that no other mask comes to lie at its address.
+    UniqueCairoSurface from;
+    int split = 0, cut = 0;
+    std::unique_ptr<std::vector<unsigned char>> rows;
+    ShadowMask mask;
+
+    std::size_t bytes() const { return rows->size() + mask.rowMost.size(); }
+  };
+  thread_local RecentlyUsed<Stretched> kept(32, std::size_t{4} << 20);
+  cairo_surface_t* shorter = mask.surface.get();
+  if (const Stretched* found = kept.find([&](const Stretched& entry) {
+        return entry.from.get() == shorter && entry.split == split && entry.cut == cut;
+      })) {
+    paintShadow(cr, layer, found->mask, x, y);
+    return;
+  }
+  Stretched made;
+  const int width = cairo_image_surface_get_width(shorter);
+  const int height = cairo_image_surface_get_height(shorter) + cut;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+  made.rows = std::make_unique<std::vector<unsigned char>>(static_cast<std::size_t>(stride) *
+                                                           static_cast<std::size_t>(height));
+  const int shorterStride = cairo_image_surface_get_stride(shorter);
+  const unsigned char* from = cairo_image_surface_get_data(shorter);
+  made.mask.columnMost = mask.columnMost;
+  made.mask.rowMost.resize(static_cast<std::size_t>(height));
+  for (int row = 0; row < height; ++row) {
+    const int source = row < split ? row : row < split + cut ? split : row - cut;
+    std::memcpy(made.rows->data() + static_cast<std::ptrdiff_t>(row) * stride,
+                from + static_cast<std::ptrdiff_t>(source) * shorterStride,
+                static_cast<std::size_t>(width));
+    made.mask.rowMost[static_cast<std::size_t>(row)] =
+        mask.rowMost[static_cast<std::size_t>(source)];
+  }
+  made.mask.surface.reset(cairo_image_surface_create_for_data(made.rows->data(), CAIRO_FORMAT_A8,
+                                                              width, height, stride));
+  made.from.reset(cairo_surface_reference(shorter));
+  made.split = split;
+  made.cut = cut;
+  paintShadow(cr, layer, kept.add(std::move(made)).mask, x, y);
+}
+
 // Leaves out of the clip (device space) the whole pixels that an opaque
 // view of `bounds` with rounded corners of `radius` covers: its shadow
 // there is painted over, so it need not be painted at all. Those pixels
@@ -619,8 +676,28 @@ void drawWithShadow(const UIView& view, CGContext& context) {
   const CGRect bounds = view.presentationBounds();
   const std::optional<UIColor> background = view.presentationBackgroundColor();
   if (background && background->alphaComponent() >= 1 && drawnExtent(view) == bounds) {
-    const UIBezierPath outline = layer.outline(bounds);
-    const auto shape = [&] { return shadowShape(layer, &outline, nullptr, ctm, box); };
+    // A tall card (upright, its whole shadow in the box, offset by whole
+    // pixels) takes the blur of a shorter one, shorter by whole blocks of
+    // the reduced blur so that its bottom edge falls on the blocks as this
+    // one's does, and stretches it: rows past the corners that neither
+    // edge's blur reaches (two margins and three blocks away) are alike.
+    const int scale = shadowReduction(sigma);
+    // The rounded corners' rows, and those their blur reaches.
+    const int reach = static_cast<int>(std::ceil(std::max(0.0, layer.cornerRadius()) * ctm.yy)) +
+                      2 * static_cast<int>(margin) + 3 * scale;
+    const double cardRows = ctm.yy * bounds.size.height;
+    int cut = 0;
+    if (!layer.shadowPath() && box.whole && ctm.xy == 0 && ctm.yx == 0 && ctm.yy > 0 &&
+        dx == std::round(dx) && dy == std::round(dy)) {
+      cut = static_cast<int>(std::floor((cardRows - 2 * reach - 2) / scale)) * scale;
+      if (cut < scale) cut = 0;
+    }
+    CGRect cast = bounds;
+    cast.size.height -= cut / ctm.yy;
+    ShadowDeviceBox castBox = box;
+    castBox.height -= cut;
+    const UIBezierPath outline = layer.outline(cast);
+    const auto shape = [&] { return shadowShape(layer, &outline, nullptr, ctm, castBox); };
     // Without a shadow path the shape is the rounded outline: the numbers
     // that place it in the box find its mask, and it is drawn only for a
     // new one.
@@ -629,13 +706,21 @@ void drawWithShadow(const UIView& view, CGContext& context) {
             ? ShadowMaskCache::shared().mask(shape(), width, height, sigma)
             : ShadowMaskCache::shared().mask(
                   {ctm.xx, ctm.xy, ctm.yx, ctm.yy, ctm.x0 - box.left, ctm.y0 - box.top,
-                   bounds.origin.x, bounds.origin.y, bounds.size.width, bounds.size.height,
+                   cast.origin.x, cast.origin.y, cast.size.width, cast.size.height,
                    layer.cornerRadius(), static_cast<double>(layer.maskedCorners().rawValue)},
-                  width, height, sigma, shape);
+                  width, castBox.height, sigma, shape);
     cairo_save(cr);
     cairo_identity_matrix(cr);
     clipOutOpaqueInterior(cr, ctm, bounds, layer.cornerRadius(), box, dx, dy);
-    paintShadow(cr, layer, mask, box.left + dx, box.top + dy);
+    if (cut > 0) {
+      // The first row no edge reaches: the card's top edge and the reach below.
+      const int split =
+          static_cast<int>(std::ceil(ctm.y0 + ctm.yy * bounds.origin.y - box.top)) + reach;
+      paintStretchedShadow(cr, layer, mask, box.left + static_cast<int>(dx),
+                           box.top + static_cast<int>(dy), split, cut);
+    } else {
+      paintShadow(cr, layer, mask, box.left + dx, box.top + dy);
+    }
     cairo_restore(cr);
     drawComposite(view, context);
     return;

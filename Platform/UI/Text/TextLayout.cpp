@@ -591,6 +591,45 @@ TextLayout TextLayout::wrappedTo(CGFloat width) const {
   return TextLayout(std::move(impl));
 }
 
+std::optional<TextLayout> TextLayout::reusedFor(const Style& style) const {
+  const Impl& impl = *impl_;
+  Style same = impl.style;
+  same.width = style.width;
+  same.numberOfLines = style.numberOfLines;
+  if (!(same == style) || impl.truncated || impl.pieces.size() != 1 ||
+      impl.pieces.front().shownLines != 0) {
+    return std::nullopt;
+  }
+  const int limit = std::max(style.numberOfLines, 0);
+  if (limit > 0 && impl.lines > limit) return std::nullopt;
+  PangoLayout* layout = impl.pieces.front().layout.get();
+  const bool sameWidth =
+      style.width == impl.style.width || (style.width <= 0 && impl.style.width <= 0);
+  if (!sameWidth) {
+    // Lines that fit a width break there as they do at any wider one (each
+    // holds as much as fits); unbounded, they might not break at all.
+    if (style.width <= 0 || (impl.style.width > 0 && style.width > impl.style.width)) {
+      return std::nullopt;
+    }
+    if (logicalExtents(layout).width > style.width * PANGO_SCALE) return std::nullopt;
+    // Centred, right-aligned, justified or right-to-left lines lie where
+    // the layout's own width puts them.
+    if (impl.paragraph.alignment == NSTextAlignment::center ||
+        impl.paragraph.alignment == NSTextAlignment::right ||
+        impl.paragraph.alignment == NSTextAlignment::justified) {
+      return std::nullopt;
+    }
+    for (const GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+      if (static_cast<const PangoLayoutLine*>(line->data)->resolved_dir != PANGO_DIRECTION_LTR) {
+        return std::nullopt;
+      }
+    }
+  }
+  auto reused = std::make_unique<Impl>(impl.text, style);
+  reused->layOut(sharedLayout(layout));
+  return TextLayout(std::move(reused));
+}
+
 TextLayout::~TextLayout() = default;
 TextLayout::TextLayout(TextLayout&&) noexcept = default;
 TextLayout& TextLayout::operator=(TextLayout&&) noexcept = default;

@@ -42,6 +42,13 @@ class TextLayout {
   // laid out without a width, they give where the text breaks without
   // shaping it again for every break Pango would try.
   TextLayout wrappedTo(CGFloat width) const;
+  // The same text in `style` (which differs from this layout's in its
+  // width or line limit alone) from this layout's lines, where they would
+  // come out the same: all of them shown and within the limit, and at
+  // another width only left-aligned lines, left to right, no wider than it,
+  // of a layout not wrapped at a narrower width. None otherwise. A text is
+  // measured at the width offered and drawn at the width it came to.
+  std::optional<TextLayout> reusedFor(const Style& style) const;
   TextLayout(TextLayout&&) noexcept;
   TextLayout& operator=(TextLayout&&) noexcept;
 

@@ -209,6 +209,8 @@ TEST(RenderTest, TheShadowsKeptForDrawingAgainStayWithinTheirBudget) {
   constexpr std::size_t budget = std::size_t{16} << 20;
   for (int height = 1000; height < 1090; height += 8) {  // about 2 MB each
     card->setFrame({5, 5, 990, static_cast<CGFloat>(height)});
+    // A shape of its own (a card's outline would share a blur with others).
+    card->layer().setShadowPath(UIBezierPath::rect({0, 0, 990, static_cast<CGFloat>(height)}));
     ViewRenderer::image(*root, 1);
     EXPECT_LE(ViewRenderer::shadowMaskBytesKept(), budget) << height;
   }
@@ -225,6 +227,24 @@ std::shared_ptr<UIView> shadowedCard(CGRect frame, CGFloat radius) {
   card->layer().setShadowRadius(radius);
   card->layer().setShadowOffset({0, 0});
   return card;
+}
+
+// Cards of a list differ in height with their lines: a tall card's shadow
+// is a shorter card's blur stretched, so cards of any height share the
+// blurs of a few (one for each way their bottom edge falls on the blocks
+// of the reduced blur).
+TEST(RenderTest, TallCardsOfAnyHeightShareTheBlursOfAFew) {
+  auto root = canvas({400, 300});
+  auto card = shadowedCard({8, 10, 374, 157}, 4);
+  card->layer().setCornerRadius(8);
+  card->layer().setShadowOffset({0, 2});
+  root->addSubview(card);
+  const std::size_t before = ViewRenderer::shadowMasksMade();
+  for (CGFloat height = 157; height < 260; height += 3.5) {
+    card->setFrame({8, 10, 374, height});
+    ViewRenderer::image(*root, 2);
+  }
+  EXPECT_LE(ViewRenderer::shadowMasksMade(), before + 4);
 }
 
 TEST(RenderTest, AShadowIsBlurredAtAReducedSizeWithTheFallOffOfTheWholeBlur) {
@@ -271,20 +291,25 @@ TEST(RenderTest, AShadowSlidingByFractionsOfAPixelKeepsItsBlur) {
 // around it; a card holding an empty view beyond its edge is drawn
 // offscreen and casts the shadow of all it drew. Both look the same.
 TEST(RenderTest, AnOpaqueCardLooksAsWhenItsShadowIsPaintedWhole) {
+  // Tall cards (the last three) take the blur of a shorter one, stretched.
   struct Case {
     CGRect frame;
     CGFloat cornerRadius;
     CGSize offset;
     CGFloat scale;
+    // Pixels of blur: three are made at full size wherever the box lies.
+    CGFloat blur = 3;
   };
   for (const Case& c : std::vector<Case>{{{20, 20, 60, 40}, 8, {0, 4}, 1},
                                          {{20.5, 15.25, 50, 30}, 0, {3, -2}, 2},
                                          {{10, 30, 70, 20}, 10, {-4, 6}, 3},
-                                         {{30, 30, 8, 8}, 4, {0, 2}, 2}}) {
+                                         {{30, 30, 8, 8}, 4, {0, 2}, 2},
+                                         {{15, 12, 70, 77}, 8, {0, 2}, 2},
+                                         {{15, 5.5, 70, 89.5}, 8, {0, 2}, 2, 8},
+                                         {{12, 6, 76, 87}, 6, {0, 1}, 3, 12}}) {
     const auto draw = [&](bool offscreen) {
       auto root = canvas();
-      // Three pixels of blur, made at full size wherever the box lies.
-      auto card = shadowedCard(c.frame, 3 / c.scale);
+      auto card = shadowedCard(c.frame, c.blur / c.scale);
       card->layer().setShadowOpacity(0.7f);
       card->layer().setShadowOffset(c.offset);
       card->layer().setCornerRadius(c.cornerRadius);

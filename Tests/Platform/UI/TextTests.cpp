@@ -632,6 +632,114 @@ TEST(TextLayoutTest, LinesBrokenAfterAHyphenAheadOfPangoAreThoseOfPangosOwnWrap)
   }
 }
 
+TEST(TextLayoutTest, LinesServeAnotherWidthOrLimitOnlyWhereTheyComeOutTheSame) {
+  // A text measured at the width offered is drawn at the width it came to
+  // with the lines it came to: its lines serve where a fresh layout would
+  // have the same lines, size, baselines and pixels (a narrower width they
+  // all fit, a limit they keep within, unbounded lines that fit), and not
+  // where the lines would differ or lie elsewhere (a width they do not fit,
+  // a wider one than they wrapped at, fewer lines, centred or right to
+  // left lines, another look).
+  constexpr CGFloat kCanvas = 340, kHeight = 160;
+  const auto drawn = [&](const TextLayout& layout) {
+    return UIGraphicsImageRenderer({kCanvas, kHeight})
+        .image([&](UIGraphicsImageRendererContext& context) {
+          layout.draw(context.cgContext(), {0, 0, kCanvas, kHeight});
+        })
+        ->bitmap()
+        ->pixels;
+  };
+  const auto same = [&](const TextLayout& made, const TextLayout& fresh) {
+    EXPECT_EQ(made.size(), fresh.size());
+    EXPECT_EQ(made.lineCount(), fresh.lineCount());
+    EXPECT_EQ(made.isTruncated(), fresh.isTruncated());
+    EXPECT_EQ(made.firstBaseline(), fresh.firstBaseline());
+    EXPECT_EQ(made.lastBaseline(), fresh.lastBaseline());
+    EXPECT_EQ(drawn(made), drawn(fresh));
+  };
+  const char* texts[] = {
+      "Alexandra-Josephine Montgomery-Smythe 17",
+      "Head of Infrastructure and Cloud Operations, Consolidated Freight & Logistics plc",
+      "Two paragraphs\nthe second long enough to wrap at the narrower widths",
+  };
+  for (const char* utf8 : texts) {
+    const NSAttributedString text(utf8);
+    for (const CGFloat offered : {0.0, 180.5, 250.0}) {
+      TextLayout::Style style;
+      style.font = UIFont::systemFont(15);
+      style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+      style.numberOfLines = 0;
+      style.width = offered;
+      const TextLayout measured(text, style);
+      const CGFloat cameTo = std::ceil(measured.size().width);
+      struct Request {
+        CGFloat width;
+        int lines;
+      };
+      for (const Request request : {Request{cameTo, measured.lineCount()}, Request{cameTo, 0},
+                                    Request{offered, measured.lineCount() + 2}}) {
+        SCOPED_TRACE(testing::Message() << utf8 << ", offered " << offered << ", drawn at "
+                                        << request.width << " with " << request.lines);
+        TextLayout::Style drawing = style;
+        drawing.width = request.width;
+        drawing.numberOfLines = request.lines;
+        const auto reused = measured.reusedFor(drawing);
+        if (offered > 0 && request.width > offered) {
+          EXPECT_FALSE(reused);
+          continue;
+        }
+        ASSERT_TRUE(reused);
+        same(*reused, TextLayout(text, drawing));
+        // And cut to fewer lines from there, as a fresh layout is.
+        drawing.numberOfLines = 1;
+        same(reused->withNumberOfLines(1), TextLayout(text, drawing));
+      }
+      TextLayout::Style other = style;
+      other.width = std::ceil(measured.size().width) - 8;
+      EXPECT_FALSE(measured.reusedFor(other)) << "narrower than its lines";
+      other = style;
+      other.numberOfLines = measured.lineCount() - 1;
+      if (other.numberOfLines > 0) EXPECT_FALSE(measured.reusedFor(other)) << "fewer lines";
+      other = style;
+      other.color = UIColor::red();
+      EXPECT_FALSE(measured.reusedFor(other)) << "another colour";
+      if (offered > 0) {
+        other = style;
+        other.width = offered + 40;
+        EXPECT_FALSE(measured.reusedFor(other)) << "wider than it wrapped at";
+      }
+    }
+  }
+  // Centred and right-to-left lines lie by the layout's width.
+  TextLayout::Style centred;
+  centred.font = UIFont::systemFont(15);
+  centred.alignment = NSTextAlignment::center;
+  centred.lineBreakMode = NSLineBreakMode::byWordWrapping;
+  centred.numberOfLines = 0;
+  centred.width = 200;
+  const NSAttributedString words("Head of Infrastructure and Cloud Operations");
+  TextLayout::Style narrower = centred;
+  narrower.width = std::ceil(TextLayout(words, centred).size().width);
+  EXPECT_FALSE(TextLayout(words, centred).reusedFor(narrower));
+  TextLayout::Style leftToRight = centred;
+  leftToRight.alignment = NSTextAlignment::natural;
+  const NSAttributedString hebrew(
+      "\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd \u05d5\u05e2\u05d5\u05d3 "
+      "\u05de\u05d9\u05dc\u05d9\u05dd \u05e8\u05d1\u05d5\u05ea");
+  narrower = leftToRight;
+  narrower.width = std::ceil(TextLayout(hebrew, leftToRight).size().width);
+  EXPECT_FALSE(TextLayout(hebrew, leftToRight).reusedFor(narrower));
+  // The kept layouts answer such a request from the lines measured.
+  TextLayout::Style kept = leftToRight;
+  kept.width = 180.5;
+  const NSAttributedString name("Vanderbilt-Okafor Nakamura-S\u00f8rensen, Kingston upon Thames");
+  const auto measuredKept = TextLayoutCache::layout(name, kept);
+  TextLayout::Style drawnKept = kept;
+  drawnKept.width = std::ceil(measuredKept->size().width);
+  drawnKept.numberOfLines = measuredKept->lineCount();
+  same(*TextLayoutCache::layout(name, drawnKept), TextLayout(name, drawnKept));
+}
+
 TEST(TextLayoutTest, KeptLayoutsAreSharedByTextAndStyleAndBounded) {
   // One text in one style is laid out once for all who show it; another
   // colour, width, line limit or text is a layout of its own; a text wrapped
