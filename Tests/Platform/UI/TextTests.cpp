@@ -235,6 +235,28 @@ TEST(LabelTest, TruncationDependsOnWidthAndLines) {
   EXPECT_TRUE(l->isTextTruncated());
 }
 
+// A label that shrinks its text to its width shows all of it: wide initials
+// in an avatar's circle, at the sizes and weights avatars draw them, down to
+// widths a little above where the minimum scale (half) is needed.
+TEST(LabelTest, ShrinkingToTheWidthShowsTheWholeText) {
+  for (const std::string text : {"DW", "MW", "WM", "WW", "MM", "OW"}) {
+    for (const auto& [size, weight] :
+         {std::pair{24.0, 500}, std::pair{32.0, 500}, std::pair{12.8, 400}, std::pair{9.6, 400}}) {
+      auto l = label(text, 1);
+      l->setFont(UIFont::systemFont(
+          size, weight == 500 ? UIFont::Weight::medium() : UIFont::Weight::regular()));
+      l->setAdjustsFontSizeToFitWidth(true);
+      l->setMinimumScaleFactor(0.5);
+      const CGFloat natural = l->intrinsicContentSize().width;
+      for (const double share : {0.97, 0.95, 0.9, 0.8, 0.7, 0.6}) {
+        const CGFloat width = std::floor(natural * share * 10) / 10;
+        l->setFrame({0, 0, width, std::ceil(l->font().lineHeight())});
+        EXPECT_FALSE(l->isTextTruncated()) << text << " at " << size << " pt in " << width;
+      }
+    }
+  }
+}
+
 // Where a label's text is drawn at 1x, and the colour of its most opaque pixel.
 struct LabelInk {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
