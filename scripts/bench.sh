@@ -2,6 +2,9 @@
 # Builds the benchmarks (Benchmarks/) in a Release build of their own,
 # build-bench/, and runs each; not part of the test run.
 #   scripts/bench.sh [benchmark arguments...]   e.g. --benchmark_filter=Frame
+# Last, CrmMemory (scripts/crm-memory.sh): the app's memory in its window
+# against the stand-in's CRM-sized data set; a --benchmark_filter that does
+# not take in its name skips it, as it skips the programs' benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,3 +39,19 @@ for program in build-bench/Benchmarks/*Benchmark; do
     "${run[@]}" "$program" "$@"
   fi
 done
+
+# The app itself at a CRM's size, in its window on a display that the
+# window-flow driver starts for it.
+filter=
+for argument in "$@"; do
+  [[ $argument == --benchmark_filter=* ]] && filter=${argument#--benchmark_filter=}
+done
+if [[ -z "$filter" ]] || python3 -c '
+import re, sys
+pattern = sys.argv[1]
+negated = pattern.startswith("-")
+found = re.search(pattern[1:] if negated else pattern, "CrmMemory") is not None
+sys.exit(0 if found != negated else 1)' "$filter"; then
+  echo "== CrmMemory"
+  VELLOMAR_BENCH_CPUS=$cpus bash scripts/crm-memory.sh
+fi

@@ -227,14 +227,28 @@ NSAttributedString UILabel::textForDrawing(CGFloat width) const {
   if (!shrinksToFit(width)) return text;
   const CGFloat natural = cachedLayout(0, 1).size().width;
   if (natural <= width) return text;
-  const CGFloat factor = std::max(minimumScaleFactor_, width / natural);
-  NSMutableAttributedString scaled(text);
-  text.enumerateAttributes(
-      NSRange{0, text.length()}, [&](const auto& attributes, NSRange range, bool&) {
-        const UIFont* font = NSAttributedString::get<UIFont>(attributes, Key::font);
-        const UIFont& base = font ? *font : font_;
-        scaled.addAttribute(Key::font, base.withSize(base.pointSize() * factor), range);
-      });
+  const auto scaledBy = [&](CGFloat factor) {
+    NSMutableAttributedString scaled(text);
+    text.enumerateAttributes(
+        NSRange{0, text.length()}, [&](const auto& attributes, NSRange range, bool&) {
+          const UIFont* font = NSAttributedString::get<UIFont>(attributes, Key::font);
+          const UIFont& base = font ? *font : font_;
+          scaled.addAttribute(Key::font, base.withSize(base.pointSize() * factor), range);
+        });
+    return NSAttributedString(scaled);
+  };
+  CGFloat factor = std::max(minimumScaleFactor_, width / natural);
+  NSAttributedString scaled = scaledBy(factor);
+  // Glyph advances do not scale quite in proportion to the size (the font's
+  // hinting rounds them), so text scaled to the width can still be a little
+  // wider, and would be cut short: it shrinks on until it fits, down to the
+  // minimum scale.
+  for (int round = 0; round < 4 && factor > minimumScaleFactor_; ++round) {
+    const CGFloat scaledWidth = layoutFor(scaled, 0, 1).size().width;
+    if (scaledWidth <= width) break;
+    factor = std::max(minimumScaleFactor_, factor * width / scaledWidth * 0.98);
+    scaled = scaledBy(factor);
+  }
   return scaled;
 }
 

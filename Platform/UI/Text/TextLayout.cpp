@@ -286,6 +286,9 @@ UniqueGObject<PangoLayout> makeLayout(const NSAttributedString& text,
       add(pango_attr_rise_new(static_cast<int>(std::lround(*offset * PANGO_SCALE))));
     }
   });
+  // A word too long for its line is broken without a hyphen added, as UIKit
+  // breaks it: an e-mail address or a link split by one reads as another.
+  pango_attr_list_insert(list, pango_attr_insert_hyphens_new(FALSE));
   // An empty text still has the height of one line of the style's font.
   pango_layout_set_font_description(layout, PangoSupport::fontDescription(style.font).get());
   pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));

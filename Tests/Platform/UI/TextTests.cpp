@@ -235,6 +235,28 @@ TEST(LabelTest, TruncationDependsOnWidthAndLines) {
   EXPECT_TRUE(l->isTextTruncated());
 }
 
+// A label that shrinks its text to its width shows all of it: wide initials
+// in an avatar's circle, at the sizes and weights avatars draw them, down to
+// widths a little above where the minimum scale (half) is needed.
+TEST(LabelTest, ShrinkingToTheWidthShowsTheWholeText) {
+  for (const std::string text : {"DW", "MW", "WM", "WW", "MM", "OW"}) {
+    for (const auto& [size, weight] :
+         {std::pair{24.0, 500}, std::pair{32.0, 500}, std::pair{12.8, 400}, std::pair{9.6, 400}}) {
+      auto l = label(text, 1);
+      l->setFont(UIFont::systemFont(
+          size, weight == 500 ? UIFont::Weight::medium() : UIFont::Weight::regular()));
+      l->setAdjustsFontSizeToFitWidth(true);
+      l->setMinimumScaleFactor(0.5);
+      const CGFloat natural = l->intrinsicContentSize().width;
+      for (const double share : {0.97, 0.95, 0.9, 0.8, 0.7, 0.6}) {
+        const CGFloat width = std::floor(natural * share * 10) / 10;
+        l->setFrame({0, 0, width, std::ceil(l->font().lineHeight())});
+        EXPECT_FALSE(l->isTextTruncated()) << text << " at " << size << " pt in " << width;
+      }
+    }
+  }
+}
+
 // Where a label's text is drawn at 1x, and the colour of its most opaque pixel.
 struct LabelInk {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
@@ -495,13 +517,16 @@ TEST(TextLayoutTest, WrappedTextBreaksAndDrawsAsPangoWrapsIt) {
   // lines, size and pixels), and so must the text laid out unbounded first
   // and then wrapped from those lines. The texts: plain words, a full stop
   // kerned against the space after it, paragraphs, hyphens, a word wider
-  // than the line, two spaces, a trailing space and text right to left.
+  // than the line, an e-mail address wider than the line (broken without a
+  // hyphen, as UIKit breaks it), two spaces, a trailing space and text
+  // right to left.
   const std::string texts[] = {
       "Task 17: call the client back about the outstanding invoices and agree on a date",
       "We sent you an email with a link to sign in. Open it on this device to continue.",
       "First paragraph of two\nand a second paragraph that is long enough to wrap",
       "Co-ordinate the e-mail follow-ups with the hiring manager's well-known team",
       "Supercalifragilisticexpialidocious words",
+      "dev.ward@windmillfintech.example",
       "Two  spaces between  the words of this line ",
       "\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd \u05d5\u05e2\u05d5\u05d3 "
       "\u05de\u05d9\u05dc\u05d9\u05dd \u05e8\u05d1\u05d5\u05ea",
@@ -542,6 +567,9 @@ TEST(TextLayoutTest, WrappedTextBreaksAndDrawsAsPangoWrapsIt) {
           UniqueGObject<PangoLayout> pango(pango_layout_new(PangoSupport::measuringContext()));
           pango_layout_set_font_description(pango.get(), PangoSupport::fontDescription(font).get());
           pango_layout_set_text(pango.get(), utf8.c_str(), static_cast<int>(utf8.size()));
+          const UniquePangoAttrList noHyphens(pango_attr_list_new());
+          pango_attr_list_insert(noHyphens.get(), pango_attr_insert_hyphens_new(FALSE));
+          pango_layout_set_attributes(pango.get(), noHyphens.get());
           pango_layout_set_alignment(pango.get(), pangoAlignment);
           pango_layout_set_wrap(pango.get(), PANGO_WRAP_WORD_CHAR);
           pango_layout_set_width(pango.get(), width * PANGO_SCALE);

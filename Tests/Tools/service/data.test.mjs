@@ -267,3 +267,28 @@ test('the CRM-sized data set has a CRM\'s size, matches and day of tasks, and th
   }
   assert.equal(createStore({ today: TODAY, base: BASE }).candidates.size, 126, 'without a seed, the sample data alone');
 });
+
+test('a company\'s search hit names its primary contact, and a company without one nobody', async () => {
+  for (const store of [createStore({ today: TODAY, base: BASE }), createStore({ today: TODAY, base: BASE, crmSeed: 7 })]) {
+    const executor = new Executor(store);
+    const companies = [...store.companies.keys()].slice(0, 50).map((id) => store.companies.get(id));
+    const withContact = companies.find((company) => company.primaryContactId);
+    const without = companies.find((company) => !company.primaryContactId);
+    for (const company of [withContact, without].filter(Boolean)) {
+      const result = await executor.run(documents.QuickSearchCompanies, {
+        variables: { searchText: company.name, offset: 0, limit: 50 },
+        operationName: 'QuickSearchCompanies',
+        user: store.users.get(101),
+      });
+      assert.equal(result.errors, undefined, JSON.stringify(result.errors));
+      const hit = result.data.quickSearchCompanies.items.find((item) => item.entityId === company.id);
+      const contact = store.contacts.get(company.primaryContactId);
+      assert.deepEqual(
+        [hit.givenName, hit.familyName, hit.jobTitle],
+        contact ? [contact.firstName, contact.lastName, contact.role] : ['', '', ''],
+        `company ${company.id}`,
+      );
+      if (contact) assert.notEqual(hit.givenName, '', `company ${company.id}'s contact has a name`);
+    }
+  }
+});

@@ -4,7 +4,10 @@ window on an Xvfb display of its own, driven with real X input (xdotool)
 the way a person would, step by step from a table of steps.
 
     window-flow.py FLOW --app VELLOMAR --out FOLDER [--samples PROGRAM]
-                   [--plant KEY=TEXT --fails-naming REGEX]
+                   [--plant KEY=TEXT --fails-naming REGEX] [--crm-seed N]
+
+With `--crm-seed N` the stand-in serves the CRM-sized data set of that seed
+beside its sample data.
 
 The app runs with `--inspect`: after every frame it describes what it shows
 (each view on screen with its class, accessibility identifier and label,
@@ -80,6 +83,18 @@ runs). A flow that starts an app ends with `close`. The steps:
                                      until the stand-in's journal holds a
                                      request so answered with 200
   journal-clear                      empties the stand-in's journal
+  page-through OP ROWS page=N        turns the wheel over the window's middle
+                                     until the app has asked the stand-in for
+                                     ROWS rows of the operation OP (a request
+                                     whose offset and limit reach ROWS); fails
+                                     when the list stops paging or a request
+                                     of OP asks for more than N rows (it reads
+                                     and then empties the journal as it goes)
+  memory NAME                        once the screen is at rest, the app's
+                                     private memory (/proc/PID/smaps_rollup:
+                                     Private_Clean and Private_Dirty) and its
+                                     anonymous part, kept under NAME in
+                                     memory.json with what page-through saw
   setting NAME VALUE                 until the app's settings file holds it
   ocr REGEX...                       the display, read with tesseract, shows
                                      every text
@@ -562,8 +577,9 @@ class StandIn:
     SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                           "Tools", "service", "stand-in.js")
 
-    def __init__(self, folder):
+    def __init__(self, folder, crm_seed=None):
         self.folder = folder
+        self.crm_seed = crm_seed
         self.port = 0
         self.process = None
         self.service = None
@@ -574,7 +590,8 @@ class StandIn:
         os.makedirs(self.folder, mode=0o700, exist_ok=True)
         with open(os.path.join(self.folder, "stand-in.log"), "a") as log:
             self.process = subprocess.Popen(
-                [node, self.SCRIPT, "run", "--port", str(self.port), "--data-dir", self.folder],
+                [node, self.SCRIPT, "run", "--port", str(self.port), "--data-dir", self.folder]
+                + (["--crm-seed", self.crm_seed] if self.crm_seed else []),
                 stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
         self.service = None
         self.started = time.monotonic()
@@ -653,7 +670,10 @@ class Flow:
         self.app_command = None
         self.failure = None
         self.display = None
-        self.stand_in_process = StandIn(os.path.join(self.out, "stand-in"))
+        self.stand_in_process = StandIn(os.path.join(self.out, "stand-in"),
+                                        arguments.get("crm-seed"))
+        # What `memory` and `page-through` measured, written to memory.json.
+        self.measured = {"memory": {}, "pages": {}}
         self.started = time.monotonic()
 
     # Processes
@@ -1071,6 +1091,81 @@ class Flow:
                 return True
         return False
 
+    def page_through(self, operation, rows, page):
+        """Scrolls down until the app has asked for `rows` rows of the
+        operation, ten notches at a time, reading the journal between turns
+        (and emptying it, as it holds only the last 500 requests: the avatars
+        of a thousand rows are more)."""
+        seen = self.measured["pages"].setdefault(operation, {"requests": 0, "largest": 0,
+                                                             "reached": 0})
+        progress = time.monotonic()
+        while True:
+            journal = json.loads(self.stand_in("GET", "/__stand-in/requests"))
+            self.stand_in("DELETE", "/__stand-in/requests")
+            for request in journal:
+                if request.get("operationName") != operation:
+                    continue
+                variables = request.get("variables") or {}
+                limit, offset = variables.get("limit", 0), variables.get("offset", 0)
+                seen["requests"] += 1
+                seen["largest"] = max(seen["largest"], limit)
+                if limit > page:
+                    raise Failure(f"a request of {operation} asked for {limit} rows, more than "
+                                  f"a page of {page}: {json.dumps(variables)}")
+                if request.get("status") != 200:
+                    raise Failure(f"a request of {operation} was answered {request.get('status')}")
+                if offset + limit > seen["reached"]:
+                    seen["reached"] = offset + limit
+                    progress = time.monotonic()
+            if seen["reached"] >= rows:
+                return
+            if time.monotonic() > progress + WAIT_SECONDS:
+                screen = self.wait_for("the screen at rest", lambda s: s)
+                raise Failure(f"the list stopped paging: {operation} asked for {seen['reached']} "
+                              f"rows, not {rows}\n{screen.summary()}")
+            self.wheel(195 * self.scale, 500 * self.scale, 5, 10)
+            self.wait_for("the screen at rest", lambda s: s)
+
+    def sample_memory(self, name):
+        fields = {}
+        with open(f"/proc/{self.process.pid}/smaps_rollup", encoding="ascii") as rollup:
+            for line in rollup:
+                parts = line.split()
+                if len(parts) == 3 and parts[2] == "kB":
+                    fields[parts[0].rstrip(":")] = int(parts[1])
+        sample = {"private_kb": fields["Private_Clean"] + fields["Private_Dirty"],
+                  "anonymous_kb": fields["Anonymous"], "rss_kb": fields["Rss"]}
+        heap = self.heap_in_use()
+        if heap is not None:
+            sample["heap_kb"] = heap // 1024
+        self.measured["memory"][name] = sample
+        print(f"        memory {name}: private {sample['private_kb'] / 1024:.1f} MB, "
+              f"anonymous {sample['anonymous_kb'] / 1024:.1f} MB"
+              + (f", heap in use {heap / 2**20:.1f} MB" if heap is not None else ""), flush=True)
+        with open(os.path.join(self.out, "memory.json"), "w", encoding="utf-8") as file:
+            json.dump(self.measured, file, indent=1)
+
+    def heap_in_use(self):
+        """The bytes the app's allocator has handed out and not had back, as
+        glibc's malloc_stats() tells them on the app's standard error (the
+        app's output here), called for a moment through gdb; none without
+        gdb."""
+        if not shutil.which("gdb"):
+            return None
+        told = len(self.log_lines())
+        subprocess.run(["gdb", "-p", str(self.process.pid), "-batch", "-nx", "-ex",
+                        "call (void) malloc_stats()"], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=120)
+        lines = self.log_lines()[told:]
+        for index, line in enumerate(lines):
+            if line.startswith("Total (incl. mmap):"):
+                for following in lines[index + 1:index + 3]:
+                    found = re.match(r"in use bytes\s*=\s*(\d+)", following.strip())
+                    if found:
+                        return int(found.group(1))
+        raise Failure("malloc_stats() told no heap in use on the app's output:\n  "
+                      + "\n  ".join(lines[-12:]))
+
     def stored_setting(self, name):
         for folder, _, files in os.walk(os.environ.get("XDG_DATA_HOME", "/nonexistent")):
             if "VellomarMobile.json" in files:
@@ -1203,6 +1298,12 @@ class Flow:
                       lambda: self.journal_holds(rest))
         elif verb == "journal-clear":
             self.stand_in("DELETE", "/__stand-in/requests")
+        elif verb == "page-through":
+            options = dict(word.split("=", 1) for word in rest[2:])
+            self.page_through(rest[0], int(rest[1]), int(options["page"]))
+        elif verb == "memory":
+            self.wait_for("the screen at rest", lambda s: s)
+            self.sample_memory(rest[0])
         elif verb == "handler":
             install_handler(rest)
         elif verb == "handed":
@@ -1405,7 +1506,7 @@ def main():
     words = sys.argv[1:]
     while words:
         word = words.pop(0)
-        if word in ("--app", "--out", "--samples", "--plant", "--fails-naming"):
+        if word in ("--app", "--out", "--samples", "--plant", "--fails-naming", "--crm-seed"):
             arguments[word[2:]] = words.pop(0)
         else:
             arguments["flow"] = word

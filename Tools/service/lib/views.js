@@ -376,15 +376,25 @@ export class RecordViews {
           avatarUrl: record.avatarUrl,
         };
       }
-      case 'COMPANY':
+      case 'COMPANY': {
+        // The person of a company's hit is its primary contact, as the
+        // service's search index keeps it: the card names them.
+        const contact = store.contacts.get(record.primaryContactId);
         return {
           ...hit,
+          salutation: contact?.salutation ?? '',
+          givenName: contact?.firstName ?? '',
+          familyName: contact?.lastName ?? '',
+          jobTitle: contact?.role ?? '',
+          email: contact?.email ?? '',
+          mobile: contact?.mobile ?? '',
           companyName: record.name,
           phone: record.phone,
           ...place(record.address),
           ...status(record.companyStatus),
           avatarUrl: record.avatarUrl,
         };
+      }
       case 'OPPORTUNITY': {
         const company = store.companies.get(record.companyId);
         return { ...hit, companyName: company?.name ?? '', jobTitle: record.name, avatarUrl: company?.avatarUrl ?? '' };

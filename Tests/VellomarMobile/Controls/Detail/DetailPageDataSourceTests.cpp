@@ -104,10 +104,13 @@ TEST_F(DetailPageDataSourceTest, EveryCountedRecordIsARowAndUnloadedOnesAreSkele
 
   // Prefetching rows that are still loading asks for the next page once;
   // prefetching loaded rows asks nothing.
+  RunLoop::main().runUntilIdle();
   const int before = prefetches;
   source->prefetchRowsAt(*table, {{0, 8}, {0, 9}, {0, 10}, {0, 11}, {0, 12}});
+  RunLoop::main().runUntilIdle();
   EXPECT_EQ(prefetches, before + 1);
   source->prefetchRowsAt(*table, {{0, 0}, {0, 1}, {0, 2}});
+  RunLoop::main().runUntilIdle();
   EXPECT_EQ(prefetches, before + 1);
 
   // A tap on a loaded row reports its record; one on a skeleton nothing.
@@ -116,6 +119,39 @@ TEST_F(DetailPageDataSourceTest, EveryCountedRecordIsARowAndUnloadedOnesAreSkele
   ASSERT_EQ(selected.size(), 1u);
   EXPECT_EQ(selected[0]->text, "Row 1");
   EXPECT_TRUE(reports.empty());
+}
+
+// A page publishes its state before it stores it, and the table asks ahead
+// as it takes the state in: the page must be asked for its next page once
+// the state is stored, or a list whose unloaded rows all lie within the
+// first look ahead (15 of a page of 10) never loads them.
+TEST_F(DetailPageDataSourceTest, ThePageIsAskedForMoreOnceItHoldsTheStateShown) {
+  struct Page : ObservableObject {
+    Published<TextRowState> state{this, TextRowState()};
+  };
+  const auto page = std::make_shared<Page>();
+  std::vector<std::int64_t> asked;
+  const auto pagingSource = std::make_shared<TextRowDataSource>(
+      nullptr,
+      [&] {
+        const TextRowState held = page->state.get();
+        if (!held.finishedLoading()) asked.push_back(held.nextOffset());
+      },
+      [this](std::int64_t row) {
+        return std::make_shared<TextRowItem>(root, "loading " + std::to_string(row), true);
+      },
+      nullptr);
+  fluent(table).withDataSourcePrefetchingDelegate(pagingSource);
+  // Five rows of 40 points in view: the look ahead takes in the rest.
+  table->setFrame({0, 0, 390, 200});
+  const AnyCancellable shown = page->state.publisher().sink([&](const TextRowState& state) {
+    pagingSource->tableView(*table, state);
+    window->layoutIfNeeded();
+  });
+  page->state =
+      TextRowState().append({.records = rows(0, 10), .filter = "a", .limit = 10, .total = 15});
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(asked, std::vector<std::int64_t>{10});
 }
 
 TEST_F(DetailPageDataSourceTest, ANewPageReloadsOnlyTheVisibleRowsItFilled) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/UITableView.h"
 #include "VellomarMobile/Application/ListItem.h"
 #include "VellomarMobile/Application/SearchState.h"
@@ -182,7 +183,11 @@ class DetailPageDataSource : public UITableViewDataSource,
   void prefetchRowsAt(UITableView&, const std::vector<IndexPath>& indexPaths) override {
     const bool loading = std::any_of(indexPaths.begin(), indexPaths.end(),
                                      [this](const IndexPath& ip) { return isLoadingCellAt(ip); });
-    if (loading && prefetcher_) prefetcher_();
+    if (!loading || !prefetcher_) return;
+    // The table asks while it takes a new state, which its page publishes
+    // before storing it: asked at once, the page would still see the state
+    // before (no rows to page), and these rows are not asked about again.
+    DispatchQueue::main().async([prefetcher = prefetcher_] { prefetcher(); });
   }
 
   // A row the service counts whose record is not loaded yet.
