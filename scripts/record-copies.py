@@ -1,14 +1,21 @@
 #!/usr/bin/env python3
 """How much of the four record kinds' own code is a copy of another kind's.
 
-For each role (the kind's screen view model, screen controller, Details-tab
-view model, Details-tab controller, card configuration, Notes tab,
-Documents tab and the kind's builder source), takes each kind's files,
+A kind is its description (`<Kind>DetailKind.h`), its Details tab (the
+view model with its configuration and table of cards), its controllers
+(the screen's, the Details tab's with the screens its cards open, and the
+names of its Notes and Documents tabs), its builder lines and its names in
+the shared names headers. For each of those roles, takes each kind's code,
 replaces the kind's own name (in any letter case) by one placeholder and
-counts the code lines that also stand in another kind's files of the same
+counts the code lines that also stand in another kind's code of the same
 role. Code lines are those that are not blank, not comments, not lone
 punctuation and not #include or #pragma lines; white space is folded.
-Files of a kind's folder that no role names are listed under "other".
+
+Most roles are files of the kind's own. The builder's one-line functions
+and the shared names headers hold every kind in one file: there a line
+belongs to the kind last named at or above it (a kind's block of lines),
+and a line before any kind is named belongs to none. Files of a kind's
+folder that no role names are listed under "other".
 
     scripts/record-copies.py [--repo DIR] [--names NAMES] [--verbose]
 
@@ -23,21 +30,24 @@ from pathlib import Path
 
 KINDS = ["Candidate", "Company", "Contact", "Job"]
 DETAILS = "VellomarMobile/Screens/Details/{Kind}"
-HOME = DETAILS + "/{Kind}Tabs/HomePage"
+SHELL = "VellomarMobile/Application/Shell/ViewModelBuilder/"
 
 # Role -> glob patterns relative to the repository; {Kind} is the kind.
 ROLES = {
-    "screen view model": [DETAILS + "/{Kind}DetailViewModel.*"],
-    "screen controller": [DETAILS + "/{Kind}DetailViewController.*"],
-    "Details-tab view model": [HOME + "/{Kind}DetailHomePageViewModel.*"],
-    "Details-tab controller": [HOME + "/{Kind}DetailHomePageViewController.*"],
-    "configuration": [HOME + "/{Kind}DetailHomeConfiguration.*"],
-    "Notes tab": [DETAILS + "/{Kind}Tabs/NotesPage/*"],
-    "Documents tab": [DETAILS + "/{Kind}Tabs/DocumentsPage/*"],
-    "builder source": [
-        "VellomarMobile/Application/Shell/ViewModelBuilder/{Kind}DetailViewModelBuilder.cpp"
+    "description": [DETAILS + "/{Kind}DetailKind.h"],
+    "Details-tab view model": [DETAILS + "/{Kind}DetailHomePageViewModel.*"],
+    "controllers": [DETAILS + "/{Kind}DetailViewController.*"],
+    "builder source": [SHELL + "{Kind}DetailViewModelBuilder.cpp"],
+}
+# Role -> files that hold every kind, a block of lines each.
+SHARED = {
+    "builder source": [SHELL + "RecordDetailViewModelBuilder.cpp"],
+    "names": [
+        "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h",
+        "VellomarMobile/Screens/Shared/Openers/RecordDetailOpeners.h",
     ],
 }
+NAMED = re.compile("|".join(KINDS))
 SOURCE = {".h", ".hpp", ".cpp", ".cc"}
 PUNCTUATION = re.compile(r"^[\s{}()\[\];,.:<>&*=+\-!?|]*$")
 
@@ -80,6 +90,23 @@ def kind_files(repo, kind, patterns):
     return [f for f in files if f.is_file() and f.suffix in SOURCE]
 
 
+def shared_lines(repo, role):
+    """Each kind's code lines of the role's shared files, by blocks."""
+    lines = {k: [] for k in KINDS}
+    for pattern in SHARED.get(role, []):
+        path = repo / pattern
+        if not path.is_file():
+            continue
+        owner = None
+        for line in code_lines(path.read_text()):
+            named = NAMED.findall(line)
+            if named:
+                owner = named[-1]
+            if owner:
+                lines[owner].append(line)
+    return lines
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--repo", default=Path(__file__).resolve().parent.parent, type=Path)
@@ -88,7 +115,8 @@ def main():
     options = parser.parse_args()
     repo = options.repo
 
-    roles = {role: {k: kind_files(repo, k, p) for k in KINDS} for role, p in ROLES.items()}
+    all_roles = list(ROLES) + [r for r in SHARED if r not in ROLES]
+    roles = {role: {k: kind_files(repo, k, ROLES.get(role, [])) for k in KINDS} for role in all_roles}
     named = {f for files in roles.values() for fs in files.values() for f in fs}
     roles["other"] = {
         k: sorted(
@@ -102,8 +130,12 @@ def main():
     total_dup = total_all = 0
     width = max(len(r) for r in roles)
     for role, files in roles.items():
+        shared = shared_lines(repo, role)
         per_kind = {
-            k: [normalised(l, k, options.names) for f in fs for l in code_lines(f.read_text())]
+            k: [
+                normalised(l, k, options.names)
+                for l in [l for f in fs for l in code_lines(f.read_text())] + shared.get(k, [])
+            ]
             for k, fs in files.items()
         }
         sets = {k: set(lines) for k, lines in per_kind.items()}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
+#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
 
 template <VellomarAPI::SearchRecordType Kind>
 struct SearchRecordKey;
@@ -20,8 +21,6 @@ class CandidateDetailHomePageViewModel;
 class PresentingViewModel;
 class SearchesItemViewModel;
 class CandidateDetailViewModel;
-class CandidateDetailNotesPageViewModel;
-class CandidateDetailDocumentsPageViewModel;
 class CandidateDetailResumePageViewModel;
 
 // The candidate screen: its view model with the header card and the four

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
+#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
 
 template <VellomarAPI::SearchRecordType Kind>
 struct SearchRecordKey;
@@ -12,8 +13,6 @@ class PresentingViewModel;
 class SearchesItemViewModel;
 class CompanyDetailViewModel;
 class CompanyDetailHomePageViewModel;
-class CompanyDetailNotesPageViewModel;
-class CompanyDetailDocumentsPageViewModel;
 
 // The company screen: its view model with the header card and the three tabs
 // (details, notes, documents: pages 1 to 3), and the cards of its Details

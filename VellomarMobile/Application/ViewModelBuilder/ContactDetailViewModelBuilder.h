@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
+#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
 
 template <VellomarAPI::SearchRecordType Kind>
 struct SearchRecordKey;
@@ -16,8 +17,6 @@ class PresentingViewModel;
 class SearchesItemViewModel;
 class ContactDetailViewModel;
 class ContactDetailHomePageViewModel;
-class ContactDetailNotesPageViewModel;
-class ContactDetailDocumentsPageViewModel;
 
 // The contact screen: its view model with the header card and the three tabs
 // (details, notes, documents: pages 1 to 3), and the cards of its Details

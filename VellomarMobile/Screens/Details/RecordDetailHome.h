@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
 
 // A Details tab described as one table of cards: each card named once, with
@@ -81,10 +82,12 @@ struct RecordDetailCards {
   std::vector<Card> cards;
 };
 
-// A Details tab over one kind of record (see RecordDetailHomePage): the
-// cards of `Tab::cards()` (made empty by the builder) filled from the
-// record last loaded, in the record's colour.
-template <class Tab, class State, class Record, class Config, ViewModelColorType Color>
+// A Details tab over one kind of record (`Kind`, see RecordDetailKind.h
+// and RecordDetailHomePage): the cards of `Tab::cards()` (made empty by the
+// builder) filled from the record last loaded through the kind's
+// `detailPublisher`, in the kind's colour.
+template <class Tab, class Kind, class State = typename Kind::DisplayState,
+          class Record = typename Kind::Record, class Config = typename Kind::Configuration>
 class RecordDetailHome : public RecordDetailHomePage<State> {
  public:
   using Configuration = Config;
@@ -119,7 +122,7 @@ class RecordDetailHome : public RecordDetailHomePage<State> {
 
   const Configuration& configuration() const { return configuration_; }
   const std::optional<Record>& record() const { return record_; }
-  std::optional<ViewModelColorType> viewModelColorType() const override { return Color; }
+  std::optional<ViewModelColorType> viewModelColorType() const override { return Kind::color; }
 
   // The cards filled from the record (a new set of cards when they were
   // filled before); then a new list state.
@@ -281,10 +284,32 @@ class RecordDetailHome : public RecordDetailHomePage<State> {
   }
 
   // The builder's empty cards.
-  virtual Configuration emptyConfiguration() = 0;
+  Configuration emptyConfiguration() { return emptyCards(*this->viewModelBuilder()); }
   // What the tab keeps of a loaded record besides its cards (its name),
   // before the cards are filled.
   virtual void take(const Record& record) = 0;
+  // The record through the kind's facade call, on the API controller the
+  // tab holds.
+  void requestDetail(bool isRefresh) override {
+    APIController& api = *this->dependencies_.template get<HasAPIController>().apiController();
+    this->template loadDetail<typename Kind::Screen>(
+        static_cast<Tab&>(*this), (api.*Kind::detailPublisher)(this->id, isRefresh));
+  }
+  // The summary, the e-mail card (on a kind that names its section) and
+  // the custom fields, for the shared secondary screens.
+  RecordDetailHomePageViewModel::SharedCards sharedCards() const override {
+    RecordDetailHomePageViewModel::SharedCards shared{Kind::summaryTitleKey,
+                                                      configuration_.summaryViewModel, "", nullptr,
+                                                      configuration_.customFieldsViewModel};
+    if constexpr (requires { Kind::emailSectionTitleKey; }) {
+      shared.emailSectionTitleKey = Kind::emailSectionTitleKey;
+      shared.email = configuration_.emailViewModel;
+    }
+    if constexpr (requires { Kind::otherSectionTitleKey; }) {
+      shared.otherSectionTitleKey = Kind::otherSectionTitleKey;
+    }
+    return shared;
+  }
 
   Configuration configuration_;
   std::optional<Record> record_;
@@ -315,9 +340,10 @@ class RecordDetailHome : public RecordDetailHomePage<State> {
 // RecordDetailHome): the person's given and family name, from the record
 // summary until the record has loaded and from the record then, name every
 // secondary screen the tab opens.
-template <class Tab, class State, class Record, class Config, ViewModelColorType Color>
-class RecordDetailPersonHome : public RecordDetailHome<Tab, State, Record, Config, Color> {
-  using Home = RecordDetailHome<Tab, State, Record, Config, Color>;
+template <class Tab, class Kind>
+class RecordDetailPersonHome : public RecordDetailHome<Tab, Kind> {
+  using Home = RecordDetailHome<Tab, Kind>;
+  using Record = typename Kind::Record;
 
  public:
   using Home::Home;

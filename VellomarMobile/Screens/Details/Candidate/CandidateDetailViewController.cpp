@@ -1,13 +1,12 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 
-#include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/DocumentsPage/CandidateDetailDocumentsPageViewController.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/HomePage/CandidateDetailHomePageViewController.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/NotesPage/CandidateDetailNotesPageViewController.h"
+#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+#include "VellomarMobile/Screens/Details/RecordDetailSharedScreens.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailCareerUpdateOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailSkillsOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailSuitabilityOpener.h"
 
-std::vector<std::string> CandidateDetailViewController::tabTitleKeys() const {
-  return {"candidatedetailview-tab-details", "candidatedetailview-tab-notes",
-          "candidatedetailview-tab-documents", "candidatedetailview-tab-resume"};
-}
+template struct RecordDetailOpener<CandidateDetailViewController, CandidateDetailViewModel>;
 
 CandidateDetailViewController::Controllers CandidateDetailViewController::controllers() {
   return {homeController(), notesController(), documentsController(), applicationsController()};
@@ -18,7 +17,18 @@ CandidateDetailViewController::applicationsController() {
   return tab(applicationsController_, viewModel->applicationsViewModel);
 }
 
-std::shared_ptr<UIViewController> ScreenOpener<CandidateDetailViewController>::open(
-    const std::shared_ptr<CandidateDetailViewModel>& viewModel) {
-  return makeViewController<CandidateDetailViewController>(viewModel);
+CandidateDetailHomePageViewController::Screens CandidateDetailHomePageViewController::childScreens()
+    const {
+  using State = DisplayState;
+  using Model = CandidateDetailHomePageViewModel;
+  return recordDetailScreens<Screens, State>({
+      {State::isShowingDetailSkills,
+       Screens::over<DetailSkillsViewController>(&Model::createDetailSkillsViewModel)},
+      {State::isShowingDetailCareerUpdate,
+       Screens::over<DetailCareerUpdateViewController>(&Model::createDetailCareerUpdateViewModel)},
+      {State::isShowingDetailContact,
+       Screens::over<ContactDetailViewController>(&Model::createDetailContactViewModel)},
+      {State::isShowingDetailSuitability,
+       Screens::over<DetailSuitabilityViewController>(&Model::createDetailSuitabilityViewModel)},
+  });
 }

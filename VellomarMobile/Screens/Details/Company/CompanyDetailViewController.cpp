@@ -1,19 +1,30 @@
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
 
-#include "VellomarMobile/Screens/Details/Company/CompanyTabs/DocumentsPage/CompanyDetailDocumentsPageViewController.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewController.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyTabs/NotesPage/CompanyDetailNotesPageViewController.h"
+#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+#include "VellomarMobile/Screens/Details/RecordDetailSharedScreens.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailCompanyTermsOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailLocationsOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailSubsidiariesOpener.h"
 
-std::vector<std::string> CompanyDetailViewController::tabTitleKeys() const {
-  return {"companydetailview-tab-details", "companydetailview-tab-notes",
-          "companydetailview-tab-documents"};
-}
+template struct RecordDetailOpener<CompanyDetailViewController, CompanyDetailViewModel>;
 
-CompanyDetailViewController::Controllers CompanyDetailViewController::controllers() {
-  return {homeController(), notesController(), documentsController()};
-}
-
-std::shared_ptr<UIViewController> ScreenOpener<CompanyDetailViewController>::open(
-    const std::shared_ptr<CompanyDetailViewModel>& viewModel) {
-  return makeViewController<CompanyDetailViewController>(viewModel);
+CompanyDetailHomePageViewController::Screens CompanyDetailHomePageViewController::childScreens()
+    const {
+  using State = DisplayState;
+  using Model = CompanyDetailHomePageViewModel;
+  return recordDetailScreens<Screens, State>({
+      {State::isShowingDetailPhone,
+       Screens::over<DetailPhoneViewController>(&Model::createDetailPhoneViewModel)},
+      {State::isShowingDetailSubsidiaries,
+       Screens::over<DetailSubsidiariesViewController>(&Model::createDetailSubsidiariesViewModel)},
+      {State::isShowingDetailCompanyTerms,
+       Screens::over<DetailCompanyTermsViewController>(&Model::createDetailCompanyTermsViewModel)},
+      {State::isShowingDetailLocations,
+       Screens::over<DetailLocationsViewController>(&Model::createDetailLocationsViewModel)},
+      {State::isShowingDetailContact,
+       Screens::over<ContactDetailViewController>(&Model::createDetailContactViewModel)},
+      {State::isShowingDetailCompany,
+       Screens::over<CompanyDetailViewController>(&Model::createDetailCompanyViewModel)},
+  });
 }

@@ -1,15 +1,27 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
-#include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
 
-class CompanyDetailHomePageViewController;
-class CompanyDetailNotesPageViewController;
-class CompanyDetailDocumentsPageViewController;
+// The company's Details tab (see RecordDetailHomePageViewController): its cards
+// open the summary, e-mail, other details, folder, phone numbers, locations,
+// subsidiaries and terms screens and the primary contact's and the parent
+// company's record screens.
+class CompanyDetailHomePageViewController
+    : public RecordDetailHomePageViewController<CompanyDetailHomePageViewModel> {
+  UI_TYPE_NAME(CompanyDetailHomePageViewController)
+
+ public:
+  using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
+
+  Screens childScreens() const override;
+};
+
+using CompanyDetailNotesPageViewController =
+    RecordNotesTabController<CompanyDetailKind, "CompanyDetailNotesPageViewController">;
+using CompanyDetailDocumentsPageViewController =
+    RecordDocumentsTabController<CompanyDetailKind, "CompanyDetailDocumentsPageViewController">;
 
 // The company screen: the company's header card over the tabs Details, Notes
 // and Documents, with the record screen's bars and menu (see
@@ -18,14 +30,10 @@ class CompanyDetailDocumentsPageViewController;
 // Made with makeViewController<CompanyDetailViewController>(viewModel) and
 // pushed by the screen that opens the company. Main thread only.
 class CompanyDetailViewController
-    : public RecordDetailScreenViewController<
-          CompanyDetailViewModel, CompanyDetailHomePageViewController,
-          CompanyDetailNotesPageViewController, CompanyDetailDocumentsPageViewController> {
+    : public RecordDetailKindViewController<CompanyDetailKind, CompanyDetailNotesPageViewController,
+                                            CompanyDetailDocumentsPageViewController> {
   UI_TYPE_NAME(CompanyDetailViewController)
 
  public:
-  using RecordDetailScreenViewController::RecordDetailScreenViewController;
-
-  std::vector<std::string> tabTitleKeys() const override;
-  Controllers controllers() override;
+  using RecordDetailKindViewController::RecordDetailKindViewController;
 };

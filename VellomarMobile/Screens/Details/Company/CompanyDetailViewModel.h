@@ -1,26 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
-#include "VellomarMobile/Screens/Details/RecordDetailScreenViewModel.h"
-
-class CompanyDetailHomePageViewModel;
-class CompanyDetailNotesPageViewModel;
-class CompanyDetailDocumentsPageViewModel;
-
-// The company screen: three tabs (details, notes, documents) under the record
-// screen's header card, bars and floating actions (see
-// RecordDetailScreenViewModel).
-class CompanyDetailViewModel
-    : public RecordDetailScreenViewModel<CompanyDetailViewModel, CompanyDetailHomePageViewModel,
-                                         CompanyDetailNotesPageViewModel,
-                                         CompanyDetailDocumentsPageViewModel> {
- public:
-  static constexpr const char* titleKey = "companydetailview-nav-title";
-
-  using RecordDetailScreenViewModel::RecordDetailScreenViewModel;
-
-  // A new header card and summary for the loaded company.
-  void updateHeaderCardView(const SearchCompany& searchCompany);
-};
+// The company screen's view model is declared with the company's description;
+// this header stays for the screens that include it by its old name.
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"

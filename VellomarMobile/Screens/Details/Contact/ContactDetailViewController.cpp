@@ -1,19 +1,18 @@
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
 
-#include "VellomarMobile/Screens/Details/Contact/ContactTabs/DocumentsPage/ContactDetailDocumentsPageViewController.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactTabs/HomePage/ContactDetailHomePageViewController.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactTabs/NotesPage/ContactDetailNotesPageViewController.h"
+#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+#include "VellomarMobile/Screens/Details/RecordDetailSharedScreens.h"
 
-std::vector<std::string> ContactDetailViewController::tabTitleKeys() const {
-  return {"contactdetailview-tab-details", "contactdetailview-tab-notes",
-          "contactdetailview-tab-documents"};
-}
+template struct RecordDetailOpener<ContactDetailViewController, ContactDetailViewModel>;
 
-ContactDetailViewController::Controllers ContactDetailViewController::controllers() {
-  return {homeController(), notesController(), documentsController()};
-}
-
-std::shared_ptr<UIViewController> ScreenOpener<ContactDetailViewController>::open(
-    const std::shared_ptr<ContactDetailViewModel>& viewModel) {
-  return makeViewController<ContactDetailViewController>(viewModel);
+ContactDetailHomePageViewController::Screens ContactDetailHomePageViewController::childScreens()
+    const {
+  using State = DisplayState;
+  using Model = ContactDetailHomePageViewModel;
+  return recordDetailScreens<Screens, State>({
+      {State::isShowingDetailCandidate,
+       Screens::over<CandidateDetailViewController>(&Model::createDetailCandidateViewModel)},
+      {State::isShowingDetailCompany,
+       Screens::over<CompanyDetailViewController>(&Model::createDetailCompanyViewModel)},
+  });
 }

@@ -1,15 +1,26 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
-#include "VellomarMobile/Screens/Shared/Openers/ContactDetailOpener.h"
 
-class ContactDetailHomePageViewController;
-class ContactDetailNotesPageViewController;
-class ContactDetailDocumentsPageViewController;
+// The contact's Details tab (see RecordDetailHomePageViewController): its cards
+// open the summary, e-mail, other details and folder screens and the record
+// screens of the contact's company and of the candidate the contact also is.
+class ContactDetailHomePageViewController
+    : public RecordDetailHomePageViewController<ContactDetailHomePageViewModel> {
+  UI_TYPE_NAME(ContactDetailHomePageViewController)
+
+ public:
+  using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
+
+  Screens childScreens() const override;
+};
+
+using ContactDetailNotesPageViewController =
+    RecordNotesTabController<ContactDetailKind, "ContactDetailNotesPageViewController">;
+using ContactDetailDocumentsPageViewController =
+    RecordDocumentsTabController<ContactDetailKind, "ContactDetailDocumentsPageViewController">;
 
 // The contact screen: the contact's header card over the tabs Details, Notes
 // and Documents, with the record screen's bars and menu (see
@@ -18,14 +29,10 @@ class ContactDetailDocumentsPageViewController;
 // Made with makeViewController<ContactDetailViewController>(viewModel) and
 // pushed by the screen that opens the contact. Main thread only.
 class ContactDetailViewController
-    : public RecordDetailScreenViewController<
-          ContactDetailViewModel, ContactDetailHomePageViewController,
-          ContactDetailNotesPageViewController, ContactDetailDocumentsPageViewController> {
+    : public RecordDetailKindViewController<ContactDetailKind, ContactDetailNotesPageViewController,
+                                            ContactDetailDocumentsPageViewController> {
   UI_TYPE_NAME(ContactDetailViewController)
 
  public:
-  using RecordDetailScreenViewController::RecordDetailScreenViewController;
-
-  std::vector<std::string> tabTitleKeys() const override;
-  Controllers controllers() override;
+  using RecordDetailKindViewController::RecordDetailKindViewController;
 };

@@ -1,18 +1,28 @@
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 
-#include "VellomarMobile/Screens/Details/Job/JobTabs/DocumentsPage/JobDetailDocumentsPageViewController.h"
-#include "VellomarMobile/Screens/Details/Job/JobTabs/HomePage/JobDetailHomePageViewController.h"
-#include "VellomarMobile/Screens/Details/Job/JobTabs/NotesPage/JobDetailNotesPageViewController.h"
+#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+#include "VellomarMobile/Screens/Details/RecordDetailSharedScreens.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailCandidateMatchesOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailComplianceOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailOtherContactsOpener.h"
 
-std::vector<std::string> JobDetailViewController::tabTitleKeys() const {
-  return {"jobdetailview-tab-details", "jobdetailview-tab-notes", "jobdetailview-tab-documents"};
-}
+template struct RecordDetailOpener<JobDetailViewController, JobDetailViewModel>;
 
-JobDetailViewController::Controllers JobDetailViewController::controllers() {
-  return {homeController(), notesController(), documentsController()};
-}
-
-std::shared_ptr<UIViewController> ScreenOpener<JobDetailViewController>::open(
-    const std::shared_ptr<JobDetailViewModel>& viewModel) {
-  return makeViewController<JobDetailViewController>(viewModel);
+JobDetailHomePageViewController::Screens JobDetailHomePageViewController::childScreens() const {
+  using State = DisplayState;
+  using Model = JobDetailHomePageViewModel;
+  return recordDetailScreens<Screens, State>({
+      {State::isShowingCandidateMatches, Screens::over<DetailCandidateMatchesViewController>(
+                                             &Model::createDetailCandidateMatchesViewModel)},
+      {State::isShowingCompanyDetail,
+       Screens::over<CompanyDetailViewController>(&Model::createDetailCompanyViewModel)},
+      {State::isShowingContactDetail,
+       Screens::over<ContactDetailViewController>(&Model::createDetailContactViewModel, true)},
+      {State::isShowingOtherContactDetail,
+       Screens::over<ContactDetailViewController>(&Model::createDetailContactViewModel, false)},
+      {State::isShowingOtherContacts, Screens::over<DetailOtherContactsViewController>(
+                                          &Model::createDetailOtherContactsViewModel)},
+      {State::isShowingComplianceDetail,
+       Screens::over<DetailComplianceViewController>(&Model::createDetailComplianceViewModel)},
+  });
 }

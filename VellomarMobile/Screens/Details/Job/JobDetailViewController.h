@@ -1,31 +1,38 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
-#include "VellomarMobile/Screens/Shared/Openers/JobDetailOpener.h"
 
-class JobDetailHomePageViewController;
-class JobDetailNotesPageViewController;
-class JobDetailDocumentsPageViewController;
+// The job's Details tab (see RecordDetailHomePageViewController): its rows
+// open the description, the other details, a folder, and the company's and
+// the contacts' record screens; the candidate matches, the other contacts
+// and the compliance screens once they exist.
+class JobDetailHomePageViewController
+    : public RecordDetailHomePageViewController<JobDetailHomePageViewModel> {
+  UI_TYPE_NAME(JobDetailHomePageViewController)
 
-// The job screen: the job's header card over the tabs Details, Notes
-// and Documents, with the record screen's bars and menu (see
-// RecordDetailScreenViewController).
-//
-// Made with makeViewController<JobDetailViewController>(viewModel) and
-// pushed by the screen that opens the job. Main thread only.
+ public:
+  using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
+
+  Screens childScreens() const override;
+};
+
+using JobDetailNotesPageViewController =
+    RecordNotesTabController<JobDetailKind, "JobDetailNotesPageViewController">;
+using JobDetailDocumentsPageViewController =
+    RecordDocumentsTabController<JobDetailKind, "JobDetailDocumentsPageViewController">;
+
+// The job screen: the job's header card over the tabs Details, Notes and
+// Documents, with the record screen's bars and menu (see
+// RecordDetailScreenViewController). Made with
+// makeViewController<JobDetailViewController>(viewModel) and pushed by the
+// screen that opens the job. Main thread only.
 class JobDetailViewController
-    : public RecordDetailScreenViewController<JobDetailViewModel, JobDetailHomePageViewController,
-                                              JobDetailNotesPageViewController,
-                                              JobDetailDocumentsPageViewController> {
+    : public RecordDetailKindViewController<JobDetailKind, JobDetailNotesPageViewController,
+                                            JobDetailDocumentsPageViewController> {
   UI_TYPE_NAME(JobDetailViewController)
 
  public:
-  using RecordDetailScreenViewController::RecordDetailScreenViewController;
-
-  std::vector<std::string> tabTitleKeys() const override;
-  Controllers controllers() override;
+  using RecordDetailKindViewController::RecordDetailKindViewController;
 };

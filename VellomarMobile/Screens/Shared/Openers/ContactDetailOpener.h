@@ -1,15 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include "VellomarMobile/Controls/UIKit/ScreenOpener.h"
-
-class ContactDetailViewController;
-class ContactDetailViewModel;
-
-// Opens ContactDetailViewController over its view model (see ScreenOpener.h).
-template <>
-struct ScreenOpener<ContactDetailViewController> {
-  static std::shared_ptr<UIViewController> open(
-      const std::shared_ptr<ContactDetailViewModel>& viewModel);
-};
+// The record screens' openers are declared together; this header stays for
+// the screens that include it by the kind's name.
+#include "VellomarMobile/Screens/Shared/Openers/RecordDetailOpeners.h"

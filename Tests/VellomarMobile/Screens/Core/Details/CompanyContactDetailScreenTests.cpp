@@ -20,9 +20,7 @@
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactTabs/HomePage/ContactDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"
 #include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"
 

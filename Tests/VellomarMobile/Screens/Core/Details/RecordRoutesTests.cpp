@@ -15,13 +15,9 @@
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateTabs/HomePage/CandidateDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyTabs/HomePage/CompanyDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactTabs/HomePage/ContactDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Job/JobTabs/HomePage/JobDetailHomePageViewController.h"
 
 namespace recordroutes {
 

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+
+#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Screens/Details/RecordDetailKind.h"
+
+struct Candidate;
+struct CandidateDetailHomeConfiguration;
+class CandidateDetailViewModel;
+class CandidateDetailHomePageViewModel;
+class CandidateDetailHomePageViewController;
+
+// The secondary screens the candidate's Details tab opens.
+enum class CandidateDetailHomeDisplayState {
+  isShowingDetailSummary,
+  isShowingDetailEmail,
+  isShowingDetailOther,
+  isShowingDetailSkills,
+  isShowingDetailCareerUpdate,
+  isShowingDetailFolder,
+  isShowingDetailContact,
+  isShowingDetailSuitability,
+};
+
+// The candidate as a record kind (see RecordDetailKind.h): its screen has
+// the tabs Details, Notes, Documents and Resume; the Details tab's cards are
+// in CandidateDetailHomePageViewModel.cpp, the screens they open in
+// CandidateDetailViewController.cpp.
+struct CandidateDetailKind {
+  using Record = Candidate;
+  using Summary = SearchCandidate;
+  using Screen = CandidateDetailViewModel;
+  using Home = CandidateDetailHomePageViewModel;
+  using HomeController = CandidateDetailHomePageViewController;
+  using DisplayState = CandidateDetailHomeDisplayState;
+  using Configuration = CandidateDetailHomeConfiguration;
+
+  static constexpr ViewModelColorType color = ViewModelColorType::candidate;
+  static constexpr const char* titleKey = "candidatedetailview-nav-title";
+  static constexpr std::array tabTitleKeys{
+      "candidatedetailview-tab-details", "candidatedetailview-tab-notes",
+      "candidatedetailview-tab-documents", "candidatedetailview-tab-resume"};
+  static constexpr auto detailPublisher = &APIController::candidateDetailHomePublisher;
+  static constexpr auto documentsPublisher = &APIController::candidateDetailDocumentsPublisher;
+  static constexpr RecordHeaderCardCall<SearchCandidate> headerCard =
+      &DetailHeaderViewModelBuilder::createRecordDetailHeaderCardViewModel;
+  static constexpr const char* summaryTitleKey = "detailsummary-candidate-title";
+  static constexpr const char* emailSectionTitleKey =
+      "candidatedetailview-section-personal-detail-title";
+};
+
+using CandidateDetailNotesPageViewModel = RecordNotesTab<CandidateDetailKind>;
+using CandidateDetailDocumentsPageViewModel = RecordDocumentsTab<CandidateDetailKind>;
+
+// The candidate's Resume tab: not available yet either.
+class CandidateDetailResumePageViewModel : public CandidateDetailNotesPageViewModel {
+  using CandidateDetailNotesPageViewModel::CandidateDetailNotesPageViewModel;
+};
+
+// The candidate screen: four tabs (details, notes, documents, resume)
+// under the record screen's header card, bars and floating actions (see
+// RecordDetailScreenViewModel).
+class CandidateDetailViewModel
+    : public RecordDetailKindViewModel<CandidateDetailViewModel, CandidateDetailKind> {
+ public:
+  CandidateDetailViewModel(
+      PageDependencies dependencies, std::shared_ptr<SearchesItemViewModel> searchItem,
+      std::shared_ptr<RecordDetailHeaderCardViewModel> headerCardViewModel,
+      std::shared_ptr<CandidateDetailHomePageViewModel> homeViewModel,
+      std::shared_ptr<CandidateDetailNotesPageViewModel> notesViewModel,
+      std::shared_ptr<CandidateDetailDocumentsPageViewModel> documentsViewModel,
+      std::shared_ptr<CandidateDetailResumePageViewModel> applicationsViewModel,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel);
+
+  const std::shared_ptr<CandidateDetailResumePageViewModel> applicationsViewModel;
+};

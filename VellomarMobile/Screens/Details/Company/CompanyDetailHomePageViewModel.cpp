@@ -1,0 +1,190 @@
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Controllers/RecentRecordsController.h"
+#include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompanyTerms/DetailCompanyTermsViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneViewModel.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSubsidiaries/DetailSubsidiariesViewModel.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
+
+void CompanyDetailHomePageViewModel::didInit() {
+  name = searchItem_->selectorName();
+  RecordDetailHome::didInit();
+}
+
+// MARK: Cards
+
+void CompanyDetailHomePageViewModel::take(const Company& company) {
+  name = company.name;
+}
+
+const CompanyDetailHomePageViewModel::Cards& CompanyDetailHomePageViewModel::cards() {
+  enum Section : std::size_t {
+    summary,
+    addresses,
+    primaryContact,
+    corporate,
+    information,
+    folders,
+    recruiters
+  };
+  using Config = Configuration;
+  using State = DisplayState;
+  using Tab = CompanyDetailHomePageViewModel;
+  static const Cards table{
+      {"companydetailview-section-summary-title", "companydetailview-section-addresses-title",
+       "companydetailview-section-primary-contact-title",
+       "companydetailview-section-corporate-title", "detailview-section-other-information-title",
+       "detailview-section-folders-title", "detailview-section-recruiters-title"},
+      {card(&Config::summaryViewModel, summary,
+            descriptionCard("companydetailview-detail-summary-placeholder",
+                            DetailDescriptionItemType::summary),
+            &Company::summary),
+       card(&Config::primaryAddressViewModel, addresses,
+            wrappingCard("companydetailview-detail-primary-address-title",
+                         "companydetailview-detail-primary-address-placeholder",
+                         DetailWrappingItemType::address),
+            [](const Company& company) { return company.address ? company.address->full() : ""; }),
+       card(&Config::phoneViewModel, addresses,
+            activeItemCard("detailview-detail-phone-title", "detailview-detail-phone-placeholder",
+                           DetailActiveItemType::call),
+            [](const Company& company, DetailActiveItemCellViewModel& phone) {
+              phone.text = company.phone;
+              phone.other = company.fax.empty() ? std::vector<std::string>{}
+                                                : std::vector<std::string>{company.fax};
+            })
+           .opens(State::isShowingDetailPhone),
+       card(&Config::otherLocationsViewModel, addresses,
+            textCard("companydetailview-detail-other-locations-title",
+                     "companydetailview-detail-other-locations-placeholder",
+                     DetailTextItemType::locations),
+            [](Tab& tab, const Company& company, DetailTextCellViewModel& locations) {
+              if (!company.locations || !company.address) return;
+              tab.locations_.clear();
+              std::ranges::copy_if(
+                  *company.locations, std::back_inserter(tab.locations_),
+                  [&](const Address& address) { return address.id != company.address->id; });
+              if (tab.locations_.empty()) return;
+              locations.text =
+                  Translatable::localized("detail-view-office-detail-format",
+                                          static_cast<std::int64_t>(tab.locations_.size()));
+            })
+           .opens(State::isShowingDetailLocations),
+       card(&Config::nameViewModel, primaryContact,
+            textCard("companydetailview-detail-name-title",
+                     "companydetailview-detail-name-placeholder", DetailTextItemType::contact),
+            [](const Company& company) {
+              return company.primaryContact ? Formattable::fullName(*company.primaryContact) : "";
+            })
+           .opens(State::isShowingDetailContact),
+       // The primary contact's e-mail address alone: no further addresses.
+       card(&Config::emailViewModel, primaryContact,
+            activeItemCard("detailview-detail-email-title", "detailview-detail-email-placeholder",
+                           DetailActiveItemType::email),
+            [](const Company& company) {
+              return company.primaryContact ? company.primaryContact->email : "";
+            }),
+       card(
+           &Config::primaryPhoneViewModel, primaryContact,
+           activeItemCard("companydetailview-detail-phone-title",
+                          "companydetailview-detail-phone-placeholder", DetailActiveItemType::call),
+           [](const Company& company) {
+             return company.primaryContact ? company.primaryContact->phone : "";
+           }),
+       card(&Config::parentCompanyViewModel, corporate,
+            wrappingCard("companydetailview-detail-parent-company-title",
+                         "companydetailview-detail-parent-company-placeholder",
+                         DetailWrappingItemType::company),
+            [](const Company& company) {
+              return company.parentCompany ? company.parentCompany->name : "";
+            })
+           .opens(State::isShowingDetailCompany),
+       card(&Config::subsidiariesViewModel, corporate,
+            textCard("companydetailview-detail-subsidiaries-title",
+                     "companydetailview-detail-subsidiaries-placeholder",
+                     DetailTextItemType::subsidiaries),
+            [](const Company& company, DetailTextCellViewModel& subsidiaries) {
+              if (!company.subsidiaries || company.subsidiaries->empty()) return;
+              subsidiaries.text =
+                  Translatable::localized("detail-view-company-detail-format",
+                                          static_cast<std::int64_t>(company.subsidiaries->size()));
+            })
+           .opens(State::isShowingDetailSubsidiaries),
+       card(&Config::legalNameViewModel, information,
+            wrappingCard("companydetailview-detail-legal-name-title",
+                         "companydetailview-detail-legal-name-placeholder",
+                         DetailWrappingItemType::none),
+            &Company::legalName),
+       card(&Config::websiteViewModel, information,
+            activeItemCard("companydetailview-detail-website-title",
+                           "companydetailview-detail-website-placeholder",
+                           DetailActiveItemType::link),
+            &Company::website),
+       socialMediaCard(&Config::socialViewModel, information),
+       card(&Config::companyTermsViewModel, information,
+            textCard("companydetailview-detail-company-terms-title",
+                     "companydetailview-detail-company-terms-placeholder",
+                     DetailTextItemType::companyterms),
+            [](const Company& company, DetailTextCellViewModel& terms) {
+              if (company.termsAttachment) {
+                terms.text = Translatable::localized("detailcellview-view-title");
+              }
+            })
+           .opens(State::isShowingDetailCompanyTerms),
+       customFieldsCard(&Config::customFieldsViewModel, information),
+       folderCards(&Config::foldersViewModel, folders),
+       ownerCard(&Config::ownerViewModel, recruiters),
+       recruitersCard(&Config::recruitersViewModel, recruiters)}};
+  return table;
+}
+
+// MARK: Secondary screens
+
+std::shared_ptr<ContactDetailViewModel>
+CompanyDetailHomePageViewModel::createDetailContactViewModel() {
+  return linkedContactScreen(record_ ? record_->primaryContact : std::nullopt);
+}
+
+std::shared_ptr<CompanyDetailViewModel>
+CompanyDetailHomePageViewModel::createDetailCompanyViewModel() {
+  return linkedCompanyScreen(record_ ? record_->parentCompany : std::nullopt);
+}
+
+std::shared_ptr<DetailPhoneViewModel> CompanyDetailHomePageViewModel::createDetailPhoneViewModel() {
+  return viewModelBuilder()->createDetailPhoneViewModel(
+      subtitle(), Translatable::localized("companydetailview-section-addresses-title"),
+      record_ ? record_->phone : "", record_ ? record_->fax : "", searchItem_,
+      floatingActionItems.get(), sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<DetailLocationsViewModel>
+CompanyDetailHomePageViewModel::createDetailLocationsViewModel() {
+  return viewModelBuilder()->createDetailLocationsViewModel(subtitle(), locations_, searchItem_,
+                                                            floatingActionItems.get(),
+                                                            sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<DetailSubsidiariesViewModel>
+CompanyDetailHomePageViewModel::createDetailSubsidiariesViewModel() {
+  return viewModelBuilder()->createDetailSubsidiariesViewModel(
+      subtitle(),
+      record_ ? record_->subsidiaries.value_or(std::vector<ProjectedCompany>{})
+              : std::vector<ProjectedCompany>{},
+      searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<DetailCompanyTermsViewModel>
+CompanyDetailHomePageViewModel::createDetailCompanyTermsViewModel() {
+  return viewModelBuilder()->createDetailCompanyTermsViewModel(
+      subtitle(), record_ ? record_->termsAttachment : std::nullopt, searchItem_,
+      floatingActionItems.get(), sharedAs<PresentingViewModel>());
+}

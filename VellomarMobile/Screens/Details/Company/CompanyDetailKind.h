@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+
+#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Screens/Details/RecordDetailKind.h"
+
+struct Company;
+struct CompanyDetailHomeConfiguration;
+class CompanyDetailViewModel;
+class CompanyDetailHomePageViewModel;
+class CompanyDetailHomePageViewController;
+
+// The secondary screens the company's Details tab opens.
+enum class CompanyDetailHomeDisplayState {
+  isShowingDetailSummary,
+  isShowingDetailEmail,
+  isShowingDetailPhone,
+  isShowingDetailOther,
+  isShowingDetailFolder,
+  isShowingDetailSubsidiaries,
+  isShowingDetailCompanyTerms,
+  isShowingDetailLocations,
+  isShowingDetailContact,
+  isShowingDetailCompany,
+};
+
+// The company as a record kind (see RecordDetailKind.h): its screen has
+// the tabs Details, Notes and Documents; the Details tab's cards are in
+// CompanyDetailHomePageViewModel.cpp, the screens they open in
+// CompanyDetailViewController.cpp.
+struct CompanyDetailKind {
+  using Record = Company;
+  using Summary = SearchCompany;
+  using Screen = CompanyDetailViewModel;
+  using Home = CompanyDetailHomePageViewModel;
+  using HomeController = CompanyDetailHomePageViewController;
+  using DisplayState = CompanyDetailHomeDisplayState;
+  using Configuration = CompanyDetailHomeConfiguration;
+
+  static constexpr ViewModelColorType color = ViewModelColorType::company;
+  static constexpr const char* titleKey = "companydetailview-nav-title";
+  static constexpr std::array tabTitleKeys{"companydetailview-tab-details",
+                                           "companydetailview-tab-notes",
+                                           "companydetailview-tab-documents"};
+  static constexpr auto detailPublisher = &APIController::companyDetailHomePublisher;
+  static constexpr auto documentsPublisher = &APIController::companyDetailDocumentsPublisher;
+  static constexpr RecordHeaderCardCall<SearchCompany> headerCard =
+      &DetailHeaderViewModelBuilder::createCompanyDetailHeaderCardViewModel;
+  static constexpr const char* summaryTitleKey = "detailsummary-company-title";
+  static constexpr const char* emailSectionTitleKey = "contactdetailview-section-details-title";
+};
+
+// The company screen: three tabs (details, notes, documents) under the record
+// screen's header card, bars and floating actions (see
+// RecordDetailScreenViewModel).
+class CompanyDetailViewModel
+    : public RecordDetailKindViewModel<CompanyDetailViewModel, CompanyDetailKind> {
+ public:
+  using RecordDetailKindViewModel::RecordDetailKindViewModel;
+};
+
+using CompanyDetailNotesPageViewModel = RecordNotesTab<CompanyDetailKind>;
+using CompanyDetailDocumentsPageViewModel = RecordDocumentsTab<CompanyDetailKind>;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
+#include "VellomarMobile/Models/Contacts/Contact.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHome.h"
+
+class SearchesItemViewModel;
+class CandidateDetailViewModel;
+class CompanyDetailViewModel;
+
+using ContactDetailHomePageFilter = DetailHomePageFilter;
+
+// The cards of the contact's Details tab, made empty by the builder. The
+// four lists are replaced when a contact fills them; the other cards are
+// filled in place.
+struct ContactDetailHomeConfiguration {
+  std::shared_ptr<DetailDescriptionCellViewModel> summaryViewModel;
+  std::shared_ptr<DetailActiveItemCellViewModel> mobileViewModel;
+  std::shared_ptr<DetailActiveItemCellViewModel> phoneViewModel;
+  std::shared_ptr<DetailActiveItemCellViewModel> emailViewModel;
+  std::shared_ptr<DetailWrappingCellViewModel> addressViewModel;
+  std::vector<std::shared_ptr<DetailTextCellViewModel>> candidateViewModel;
+  std::shared_ptr<DetailWrappingCellViewModel> companyViewModel;
+  std::shared_ptr<DetailWrappingCellViewModel> positionViewModel;
+  std::vector<std::shared_ptr<DetailItemCellViewModel>> hiringManagerPortalViewModel;
+  std::shared_ptr<DetailItemCellViewModel> reportsToViewModel;
+  std::shared_ptr<DetailSocialMediaCellViewModel> socialViewModel;
+  std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> customFieldsViewModel;
+  std::vector<std::shared_ptr<DetailTextCellViewModel>> foldersViewModel;
+  std::shared_ptr<DetailItemCellViewModel> ownerViewModel;
+  std::shared_ptr<DetailRecruitersCellViewModel> recruitersViewModel;
+};
+
+// The Details tab of the contact screen (see RecordDetailHomePageViewModel):
+// the contact's cards in five titled sections (summary, details, other
+// information, folders, recruiters). Its cards open the summary, the
+// e-mail list, the other details, a folder, and the record screens of the
+// linked candidate and of the contact's company.
+class ContactDetailHomePageViewModel
+    : public RecordDetailPersonHome<ContactDetailHomePageViewModel, ContactDetailKind> {
+ public:
+  using RecordDetailPersonHome::RecordDetailPersonHome;
+
+  // The cards in screen order, with their sections.
+  static const Cards& cards();
+
+  const std::optional<Contact>& contact() const { return record_; }
+  // The record screens of the linked candidate and of the contact's
+  // company; none before a contact with one has loaded.
+  std::shared_ptr<CandidateDetailViewModel> createDetailCandidateViewModel();
+  std::shared_ptr<CompanyDetailViewModel> createDetailCompanyViewModel();
+};

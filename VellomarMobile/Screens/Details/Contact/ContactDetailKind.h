@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Screens/Details/RecordDetailKind.h"
+
+struct Contact;
+struct ContactDetailHomeConfiguration;
+class ContactDetailViewModel;
+class ContactDetailHomePageViewModel;
+class ContactDetailHomePageViewController;
+
+// The secondary screens the contact's Details tab opens.
+enum class ContactDetailHomeDisplayState {
+  isShowingDetailSummary,
+  isShowingDetailEmail,
+  isShowingDetailOther,
+  isShowingDetailFolder,
+  isShowingDetailCandidate,
+  isShowingDetailCompany,
+};
+
+// The contact as a record kind (see RecordDetailKind.h): its screen has
+// the tabs Details, Notes and Documents; the Details tab's cards are in
+// ContactDetailHomePageViewModel.cpp, the screens they open in
+// ContactDetailViewController.cpp.
+struct ContactDetailKind {
+  using Record = Contact;
+  using Summary = SearchContact;
+  using Screen = ContactDetailViewModel;
+  using Home = ContactDetailHomePageViewModel;
+  using HomeController = ContactDetailHomePageViewController;
+  using DisplayState = ContactDetailHomeDisplayState;
+  using Configuration = ContactDetailHomeConfiguration;
+
+  static constexpr ViewModelColorType color = ViewModelColorType::contact;
+  static constexpr const char* titleKey = "contactdetailview-nav-title";
+  static constexpr std::array tabTitleKeys{"contactdetailview-tab-details",
+                                           "contactdetailview-tab-notes",
+                                           "contactdetailview-tab-documents"};
+  static constexpr auto detailPublisher = &APIController::contactDetailHomePublisher;
+  static constexpr auto documentsPublisher = &APIController::contactDetailDocumentsPublisher;
+  static constexpr RecordHeaderCardCall<SearchContact> headerCard =
+      &DetailHeaderViewModelBuilder::createRecordDetailHeaderCardViewModel;
+  static constexpr const char* summaryTitleKey = "detailsummary-contact-title";
+  static constexpr const char* emailSectionTitleKey = "contactdetailview-section-details-title";
+  // One summary for the screen and its tabs until the Details tab loads.
+  static constexpr bool sharesSummary = true;
+};
+
+// The contact screen: three tabs (details, notes, documents) under the record
+// screen's header card, bars and floating actions (see
+// RecordDetailScreenViewModel).
+class ContactDetailViewModel
+    : public RecordDetailKindViewModel<ContactDetailViewModel, ContactDetailKind> {
+ public:
+  using RecordDetailKindViewModel::RecordDetailKindViewModel;
+};
+
+using ContactDetailNotesPageViewModel = RecordNotesTab<ContactDetailKind>;
+using ContactDetailDocumentsPageViewModel = RecordDocumentsTab<ContactDetailKind>;

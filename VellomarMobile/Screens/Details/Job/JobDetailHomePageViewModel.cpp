@@ -1,0 +1,295 @@
+#include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Controllers/RecentRecordsController.h"
+#include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Foundation/Formatting.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
+
+void JobDetailHomePageViewModel::didInit() {
+  title = searchItem_->jobTitle;
+  // Before sign-in there is no user: no default currency and no work
+  // types or workflows to name.
+  if (const auto user = dependencies_.get<HasAPIController>().apiController()->currentUser.get()) {
+    defaultCurrencyCode_ = user->user.currencyCode;
+    workflows_ = user->workflows;
+    workTypes_ = user->workTypes;
+  }
+  RecordDetailHome::didInit();
+}
+
+// MARK: Rows
+
+void JobDetailHomePageViewModel::take(const Job& job) {
+  title = job.title;
+  workType_ = std::nullopt;
+  if (job.workType) {
+    const auto match = std::ranges::find(workTypes_, job.workType->name, &WorkType::name);
+    if (match != workTypes_.end()) workType_ = *match;
+  }
+}
+
+namespace {
+
+std::string decimal(std::int64_t value) {
+  return std::to_string(value);
+}
+
+// The text of a part of the job the job may lack: empty without it.
+template <class Part, class Text>
+std::string ofPart(const std::optional<Part>& part, Text text) {
+  return part ? std::string(std::invoke(text, *part)) : "";
+}
+
+}  // namespace
+
+const JobDetailHomePageViewModel::Cards& JobDetailHomePageViewModel::cards() {
+  enum Section : std::size_t {
+    details,
+    skills,
+    companyContacts,
+    salary,
+    fees,
+    candidateDates,
+    description,
+    categorisation,
+    compliance,
+    interview,
+    folders,
+    recruiters
+  };
+  using Config = Configuration;
+  using State = DisplayState;
+  using Tab = JobDetailHomePageViewModel;
+  using Text = DetailTextItemType;
+  using Wrapping = DetailWrappingItemType;
+  using Description = DetailDescriptionItemType;
+  static const Cards table{
+      {"jobdetailview-section-details-title", "jobdetailview-section-skills-title",
+       "jobdetailview-section-company-contacts-title", "jobdetailview-section-salary-title",
+       "jobdetailview-section-fees-title", "jobdetailview-section-candidate-dates-title",
+       "jobdetailview-section-description-title", "jobdetailview-section-categorisation-title",
+       "jobdetailview-section-compliance-title", "jobdetailview-section-interview-title",
+       "detailview-section-folders-title", "detailview-section-recruiters-title"},
+      {card(&Config::workPlaceViewModel, details,
+            wrappingCard("jobdetailview-detail-workplace-title",
+                         "jobdetailview-detail-workplace-placeholder", Wrapping::address),
+            [](const Job& job) { return ofPart(job.workplaceAddress, &Address::full); }),
+       card(
+           &Config::workTypeViewModel, details,
+           itemCard("detailview-detail-work-type-title", "detailview-detail-work-type-placeholder"),
+           [](Tab& tab, const Job&, DetailItemCellViewModel& workType) {
+             workType.text = ofPart(tab.workType_, &WorkType::name);
+           }),
+       card(&Config::jobTypeViewModel, details,
+            itemCard("jobdetailview-detail-job-type-title",
+                     "jobdetailview-detail-job-type-placeholder"),
+            [](const Job& job) { return displayValue(job.jobTypeEnum); }),
+       card(&Config::workflowViewModel, details,
+            itemCard("jobdetailview-detail-workflow-title",
+                     "jobdetailview-detail-workflow-placeholder"),
+            [](Tab& tab, const Job& job, DetailItemCellViewModel& workflow) {
+              const auto named = std::ranges::find(tab.workflows_, job.workflowId, &Workflow::id);
+              if (named != tab.workflows_.end()) workflow.text = named->name;
+            }),
+       card(&Config::numberJobsViewModel, details,
+            itemCard("jobdetailview-detail-number-jobs-title",
+                     "jobdetailview-detail-number-jobs-placeholder"),
+            [](const Job& job) { return decimal(job.numberOfJobs); }),
+       card(
+           &Config::sourceViewModel, details,
+           itemCard("jobdetailview-detail-source-title", "jobdetailview-detail-source-placeholder"),
+           &Job::source),
+       card(&Config::stageViewModel, details,
+            itemCard("jobdetailview-detail-stage-title", "jobdetailview-detail-stage-placeholder"),
+            [](const Job& job) { return ofPart(job.stage, &JobStage::name); }),
+       card(
+           &Config::jobIDViewModel, details,
+           itemCard("jobdetailview-detail-job-id-title", "jobdetailview-detail-job-id-placeholder"),
+           [](const Job& job) { return decimal(job.id); }),
+       customFieldsCard(&Config::customFieldsViewModel, details),
+       card(&Config::skillsViewModel, skills,
+            itemCard("detailview-detail-skills-title", "detailview-detail-skills-placeholder"),
+            [](const Job& job, DetailItemCellViewModel& match) {
+              if (job.skillTags) match.text = job.skillTags->matchType();
+            }),
+       card(&Config::skillsListViewModel, skills,
+            wrappingCard("jobdetailview-detail-skills-list-title",
+                         "jobdetailview-detail-skills-list-placeholder", Wrapping::none),
+            [](const Job& job, DetailWrappingCellViewModel& tags) {
+              if (job.skillTags) tags.text = job.skillTags->list();
+            }),
+       card(&Config::candidateMatchesViewModel, skills,
+            textCard("jobdetailview-detail-candidate-matches-title",
+                     "jobdetailview-detail-candidate-matches-placeholder", Text::candidateMatches),
+            [](const Job& job, DetailTextCellViewModel& matches) {
+              if (job.skillTags && job.matchingCandidateCount > 0 && !job.skillTags->tags.empty()) {
+                matches.text = decimal(job.matchingCandidateCount);
+              }
+            })
+           .opens(State::isShowingCandidateMatches),
+       card(&Config::companyViewModel, companyContacts,
+            wrappingCard("detailview-detail-company-title", "detailview-detail-company-placeholder",
+                         Wrapping::company),
+            [](const Job& job) { return ofPart(job.projectedCompany, &ProjectedCompany::name); })
+           .opens(State::isShowingCompanyDetail),
+       card(&Config::addressViewModel, companyContacts,
+            wrappingCard("detailview-detail-address-title", "detailview-detail-address-placeholder",
+                         Wrapping::address),
+            [](const Job& job) {
+              const auto& address =
+                  job.projectedCompany ? job.projectedCompany->address : std::nullopt;
+              return ofPart(address, &Address::full);
+            }),
+       // The other contacts belong with a primary one: without it neither
+       // row is filled.
+       card(&Config::primaryContactViewModel, companyContacts,
+            textCard("jobdetailview-detail-primary-contact-title",
+                     "jobdetailview-detail-primary-contact-placeholder", Text::contact),
+            [](Tab& tab, const Job& job, DetailTextCellViewModel& primary) {
+              if (!job.projectedContact) return;
+              primary.text = Formattable::fullName(*job.projectedContact);
+              tab.otherContacts_ =
+                  job.projectedOtherContacts.value_or(std::vector<ProjectedContact>{});
+            })
+           .opens(State::isShowingContactDetail),
+       card(&Config::otherContactsViewModel, companyContacts,
+            textCard("jobdetailview-detail-other-contacts-title",
+                     "jobdetailview-detail-other-contacts-placeholder", Text::otherContacts),
+            [](Tab& tab, const Job& job, DetailTextCellViewModel& others) {
+              if (!job.projectedContact || tab.otherContacts_.empty()) return;
+              others.text = Formattable::fullName(tab.otherContacts_.front());
+              if (tab.otherContacts_.size() > 1) {
+                others.textMore =
+                    "+" + decimal(static_cast<std::int64_t>(tab.otherContacts_.size()) - 1) +
+                    " more";
+              }
+            })
+           // One other contact opens its record, more open their list.
+           .opens([](const Tab& tab) {
+             return tab.otherContacts_.size() > 1 ? State::isShowingOtherContacts
+                                                  : State::isShowingOtherContactDetail;
+           }),
+       card(&Config::rateTypeViewModel, salary,
+            itemCard("jobdetailview-detail-rate-type-title",
+                     "jobdetailview-detail-rate-type-placeholder"),
+            [](Tab& tab, const Job& job, DetailItemCellViewModel& rateType) {
+              if (!job.salary) return;
+              rateType.text = displayValue(
+                  job.salary->ratePerEnum,
+                  tab.workType_ ? std::optional(tab.workType_->placementType) : std::nullopt);
+            }),
+       card(&Config::payRateViewModel, salary,
+            itemCard("jobdetailview-detail-pay-rate-title",
+                     "jobdetailview-detail-pay-rate-placeholder"),
+            [](Tab& tab, const Job& job, DetailItemCellViewModel& payRate) {
+              if (!job.salary) return;
+              payRate.text =
+                  job.salary->payRate(job.salary->currencyCode, tab.defaultCurrencyCode_);
+            }),
+       card(&Config::currencyViewModel, salary,
+            itemCard("jobdetailview-detail-currency-title",
+                     "jobdetailview-detail-currency-placeholder"),
+            [](Tab& tab, const Job& job, DetailItemCellViewModel& currency) {
+              if (!job.salary) return;
+              currency.text =
+                  Formatting::currencyFullName(job.salary->currencyCode, tab.defaultCurrencyCode_)
+                      .value_or("");
+            }),
+       list(&Config::feesViewModel, fees,
+            [](Tab& tab, const Job& job) {
+              return tab.viewModelBuilder()->createDetailFeesViewModel(
+                  tab.workType_, job.salary, job.fee, job.numberOfJobs, tab.defaultCurrencyCode_);
+            }),
+       list(&Config::candidateDatesViewModel, candidateDates,
+            [](Tab& tab, const Job& job) {
+              return tab.viewModelBuilder()->createDetailCandidateDatesViewModel(
+                  tab.workType_, job.duration, job.salary, job.start, job.endDate, job.workShift);
+            }),
+       card(&Config::summaryViewModel, description,
+            descriptionCard("jobdetailview-detail-summary-placeholder", Description::summary),
+            &Job::description),
+       card(&Config::categoryViewModel, categorisation,
+            itemCard("jobdetailview-detail-category-title",
+                     "jobdetailview-detail-category-placeholder"),
+            [](const Job& job) { return ofPart(job.category, &JobCategory::name); }),
+       card(&Config::subcategoryViewModel, categorisation,
+            itemCard("jobdetailview-detail-subcategory-title",
+                     "jobdetailview-detail-subcategory-placeholder"),
+            [](const Job& job) {
+              return job.category ? ofPart(job.category->subcategory, &JobSubcategory::name) : "";
+            }),
+       card(&Config::locationViewModel, categorisation,
+            itemCard("jobdetailview-detail-location-title",
+                     "jobdetailview-detail-location-placeholder"),
+            [](const Job& job) { return ofPart(job.location, &JobLocation::name); }),
+       card(&Config::complianceViewModel, compliance,
+            descriptionCard("jobdetailview-detail-compliance-details-placeholder",
+                            Description::compliance),
+            [](const Job& job, DetailDescriptionCellViewModel& requirements) {
+              const auto& rules = job.compliance;
+              if (rules && rules->attachmentQualifiers && rules->customFieldQualifiers &&
+                  (!rules->attachmentQualifiers->empty() ||
+                   !rules->customFieldQualifiers->empty())) {
+                requirements.text =
+                    Translatable::localized("jobdetailview-detail-compliance-details-title");
+              }
+            })
+           .opens(State::isShowingComplianceDetail),
+       card(&Config::evaluationViewModel, interview,
+            descriptionCard("jobdetailview-detail-evaluation-placeholder", Description::none),
+            [](const Job& job) {
+              return ofPart(job.interviewEvaluationTemplate, &JobInterviewEvaluationTemplate::name);
+            }),
+       folderCards(&Config::foldersViewModel, folders),
+       ownerCard(&Config::ownerViewModel, recruiters),
+       recruitersCard(&Config::recruitersViewModel, recruiters)}};
+  return table;
+}
+
+// MARK: Secondary screens
+
+std::shared_ptr<CompanyDetailViewModel> JobDetailHomePageViewModel::createDetailCompanyViewModel() {
+  return linkedCompanyScreen(record_ ? record_->projectedCompany : std::nullopt);
+}
+
+std::shared_ptr<ContactDetailViewModel> JobDetailHomePageViewModel::createDetailContactViewModel(
+    bool isPrimary) {
+  if (!record_) return nullptr;
+  if (isPrimary) return linkedContactScreen(record_->projectedContact);
+  if (otherContacts_.empty()) return nullptr;
+  return linkedContactScreen(otherContacts_.front());
+}
+
+// The job's candidate matches (by its skill tags), other contacts and
+// compliance screens; none while the job lacks what they show.
+std::shared_ptr<DetailCandidateMatchesViewModel>
+JobDetailHomePageViewModel::createDetailCandidateMatchesViewModel() {
+  if (!record_ || !record_->skillTags) return nullptr;
+  return viewModelBuilder()->createDetailCandidateMatchesViewModel(
+      subtitle(), record_->matchingCandidateCount, *record_->skillTags, record_->id, searchItem_,
+      floatingActionItems.get(), sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<DetailOtherContactsViewModel>
+JobDetailHomePageViewModel::createDetailOtherContactsViewModel() {
+  if (!record_) return nullptr;
+  return viewModelBuilder()->createDetailOtherContactsViewModel(
+      subtitle(), otherContacts_, searchItem_, floatingActionItems.get(),
+      sharedAs<PresentingViewModel>());
+}
+
+std::shared_ptr<DetailComplianceViewModel>
+JobDetailHomePageViewModel::createDetailComplianceViewModel() {
+  if (!record_ || !record_->compliance) return nullptr;
+  return viewModelBuilder()->createDetailComplianceViewModel(subtitle(), *record_->compliance,
+                                                             searchItem_, floatingActionItems.get(),
+                                                             sharedAs<PresentingViewModel>());
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Screens/Details/RecordDetailKind.h"
+
+struct Job;
+struct JobDetailHomeConfiguration;
+class JobDetailViewModel;
+class JobDetailHomePageViewModel;
+class JobDetailHomePageViewController;
+
+// The secondary screens and linked records the job's Details tab opens.
+enum class JobDetailHomeDisplayState {
+  isShowingDetailSummary,
+  isShowingDetailOther,
+  isShowingCandidateMatches,
+  isShowingCompanyDetail,
+  isShowingContactDetail,
+  isShowingOtherContactDetail,
+  isShowingOtherContacts,
+  isShowingComplianceDetail,
+  isShowingDetailFolder,
+};
+
+// The job as a record kind (see RecordDetailKind.h): its screen has the
+// tabs Details, Notes and Documents; the Details tab's cards are in
+// JobDetailHomePageViewModel.cpp, the screens they open in
+// JobDetailViewController.cpp. The job has no e-mail card: its contact
+// person gives the Call number and the e-mail action.
+struct JobDetailKind {
+  using Record = Job;
+  using Summary = SearchJob;
+  using Screen = JobDetailViewModel;
+  using Home = JobDetailHomePageViewModel;
+  using HomeController = JobDetailHomePageViewController;
+  using DisplayState = JobDetailHomeDisplayState;
+  using Configuration = JobDetailHomeConfiguration;
+
+  static constexpr ViewModelColorType color = ViewModelColorType::job;
+  static constexpr const char* titleKey = "jobdetailview-nav-title";
+  static constexpr std::array tabTitleKeys{"jobdetailview-tab-details", "jobdetailview-tab-notes",
+                                           "jobdetailview-tab-documents"};
+  static constexpr auto detailPublisher = &APIController::jobDetailHomePublisher;
+  static constexpr auto documentsPublisher = &APIController::jobDetailDocumentsPublisher;
+  static constexpr RecordHeaderCardCall<SearchJob> headerCard =
+      &DetailHeaderViewModelBuilder::createJobDetailHeaderCardViewModel;
+  static constexpr const char* summaryTitleKey = "detailsummary-job-title";
+  static constexpr const char* otherSectionTitleKey = "otherdetailview-job-section-title";
+};
+
+// The job screen: three tabs (details, notes, documents) under the record
+// screen's header card, bars and floating actions (see
+// RecordDetailScreenViewModel).
+class JobDetailViewModel : public RecordDetailKindViewModel<JobDetailViewModel, JobDetailKind> {
+ public:
+  using RecordDetailKindViewModel::RecordDetailKindViewModel;
+};
+
+using JobDetailNotesPageViewModel = RecordNotesTab<JobDetailKind>;
+using JobDetailDocumentsPageViewModel = RecordDocumentsTab<JobDetailKind>;
