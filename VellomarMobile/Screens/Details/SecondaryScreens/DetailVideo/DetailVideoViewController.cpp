@@ -10,13 +10,6 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 
-const std::shared_ptr<UIView>& DetailVideoViewController::backgroundView() {
-  if (!backgroundView_) {
-    backgroundView_ = fluent(std::make_shared<UIView>()).withBackgroundColor(UIColor::black());
-  }
-  return backgroundView_;
-}
-
 const std::shared_ptr<UIView>& DetailVideoViewController::containerView() {
   if (!containerView_) {
     containerView_ = fluent(std::make_shared<UIView>()).withBackgroundColor(UIColor::black());
@@ -51,10 +44,9 @@ const std::shared_ptr<UILabel>& DetailVideoViewController::playbackLabel() {
 }
 
 void DetailVideoViewController::viewDidLoad() {
-  BindableViewController::viewDidLoad();
+  FullScreenViewController::viewDidLoad();
   const auto& root = view();
-  addConstrainedSubviews(*root, {backgroundView(), containerView()});
-  constrainToEdges(backgroundView(), *root, ViewPinning::allEdges());
+  addConstrainedSubviews(*root, {containerView()});
   constrainToEdges(containerView(), *root, ViewPinning::allSafe());
   const auto& container = containerView();
   const auto& bar = mainTitleBarView();
@@ -78,17 +70,6 @@ void DetailVideoViewController::viewDidLoad() {
   } else {
     playback->setText(Translatable::localized("detailvideo-cannot-play"));
   }
-}
-
-void DetailVideoViewController::viewWillAppear(bool animated) {
-  BindableViewController::viewWillAppear(animated);
-  if (auto* navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-}
-
-void DetailVideoViewController::viewWillDisappear(bool animated) {
-  BindableViewController::viewWillDisappear(animated);
-  if (auto* navigation = navigationController())
-    navigation->setNavigationBarHidden(false, animated);
 }
 
 void DetailVideoViewController::dismissView() {
