@@ -27,6 +27,11 @@ bool DetailPhotoDrag::closes(CGPoint start, CGPoint location) {
   return std::abs(location.y - start.y) > closingDistance;
 }
 
+// Made here, so that the full-screen base is instantiated once.
+DetailPhotoViewController::DetailPhotoViewController(
+    std::shared_ptr<DetailPhotoViewModel> viewModel)
+    : FullScreenViewController(std::move(viewModel)) {}
+
 const std::shared_ptr<UIScrollView>& DetailPhotoViewController::scrollView() {
   if (!scrollView_) {
     scrollView_ = std::make_shared<UIScrollView>();

@@ -46,7 +46,7 @@ class DetailPhotoViewController
  public:
   static constexpr const char* closeButtonIdentifier = "detail-photo-close";
 
-  using FullScreenViewController::FullScreenViewController;
+  explicit DetailPhotoViewController(std::shared_ptr<DetailPhotoViewModel> viewModel);
 
   const std::shared_ptr<UIScrollView>& scrollView();
   const std::shared_ptr<UIStackView>& containerView();

@@ -10,6 +10,11 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 
+// Made here, so that the full-screen base is instantiated once.
+DetailVideoViewController::DetailVideoViewController(
+    std::shared_ptr<DetailVideoViewModel> viewModel)
+    : FullScreenViewController(std::move(viewModel)) {}
+
 const std::shared_ptr<UIView>& DetailVideoViewController::containerView() {
   if (!containerView_) {
     containerView_ = fluent(std::make_shared<UIView>()).withBackgroundColor(UIColor::black());

@@ -29,7 +29,7 @@ class DetailVideoViewController
  public:
   static constexpr const char* closeButtonIdentifier = "detail-video-close";
 
-  using FullScreenViewController::FullScreenViewController;
+  explicit DetailVideoViewController(std::shared_ptr<DetailVideoViewModel> viewModel);
 
   const std::shared_ptr<UIView>& containerView();
   const std::shared_ptr<WKWebView>& webView();
