@@ -103,7 +103,7 @@ TEST_F(RecordDetailServiceTest, TheFullCandidateFillsNineSectionsAndAFailedRefre
   load(*home, true);
   EXPECT_EQ(toasts.size(), 1u);
   EXPECT_EQ(home->searchState.get(), state);
-  EXPECT_EQ(home->createDetailEmailViewModel()->otherEmails,
+  EXPECT_EQ(home->createDetailEmailViewModel()->data.otherEmails,
             std::vector<std::string>{"d.okafor@work.example"});
 }
 
@@ -137,7 +137,7 @@ TEST_F(RecordDetailServiceTest, TheCompanyAndItsPrimaryContactLoadFromTheStandIn
   standIn().addFault("status=500", "/graphql");
   load(*contact->homeViewModel, true);
   EXPECT_EQ(toasts.size(), 1u);
-  EXPECT_EQ(contact->homeViewModel->createDetailSummaryViewModel()->summaryHTML,
+  EXPECT_EQ(contact->homeViewModel->createDetailSummaryViewModel()->data.summaryHTML,
             contact->homeViewModel->contact()->summary);
 }
 

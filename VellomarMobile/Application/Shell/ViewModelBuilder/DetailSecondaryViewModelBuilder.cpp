@@ -29,18 +29,19 @@ std::shared_ptr<DetailSummaryViewModel> StateController::createDetailSummaryView
     const std::string& title, const std::string& subtitle, const std::string& summaryHTML,
     const SearchItem& searchItem, const FloatingActions& floatingActionItems,
     const Presenting& presentingViewModel) {
-  return makeViewModel<DetailSummaryViewModel>(shared_from_this(), title, subtitle, summaryHTML,
-                                               searchItem, floatingActionItems,
-                                               presentingViewModel);
+  return makeViewModel<DetailSummaryViewModel>(
+      shared_from_this(), subtitle, DetailSummary{.title = title, .summaryHTML = summaryHTML},
+      searchItem, floatingActionItems, presentingViewModel);
 }
 
 std::shared_ptr<DetailEmailViewModel> StateController::createDetailEmailViewModel(
     const std::string& subtitle, const std::string& sectionTitle, const std::string& mainEmail,
     const std::vector<std::string>& otherEmails, const SearchItem& searchItem,
     const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) {
-  return makeViewModel<DetailEmailViewModel>(shared_from_this(), subtitle, sectionTitle, mainEmail,
-                                             otherEmails, searchItem, floatingActionItems,
-                                             presentingViewModel);
+  return makeViewModel<DetailEmailViewModel>(
+      shared_from_this(), subtitle,
+      DetailEmail{.sectionTitle = sectionTitle, .mainEmail = mainEmail, .otherEmails = otherEmails},
+      searchItem, floatingActionItems, presentingViewModel);
 }
 
 std::shared_ptr<DetailCustomFieldsViewModel> StateController::createDetailCustomFieldsViewModel(
@@ -48,9 +49,10 @@ std::shared_ptr<DetailCustomFieldsViewModel> StateController::createDetailCustom
     const std::vector<std::shared_ptr<DetailCustomFieldViewModel>>& customFields,
     const SearchItem& searchItem, const FloatingActions& floatingActionItems,
     const Presenting& presentingViewModel) {
-  return makeViewModel<DetailCustomFieldsViewModel>(shared_from_this(), subtitle, sectionTitle,
-                                                    customFields, searchItem, floatingActionItems,
-                                                    presentingViewModel);
+  return makeViewModel<DetailCustomFieldsViewModel>(
+      shared_from_this(), subtitle,
+      DetailCustomFields{.sectionTitle = sectionTitle, .fields = customFields}, searchItem,
+      floatingActionItems, presentingViewModel);
 }
 
 std::shared_ptr<DetailFolderViewModel> StateController::createDetailFolderViewModel(
@@ -64,36 +66,37 @@ std::shared_ptr<DetailPhoneViewModel> StateController::createDetailPhoneViewMode
     const std::string& subtitle, const std::string& sectionTitle, const std::string& phoneNumber,
     const std::string& faxNumber, const SearchItem& searchItem,
     const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) {
-  return makeViewModel<DetailPhoneViewModel>(shared_from_this(), subtitle, sectionTitle,
-                                             phoneNumber, faxNumber, searchItem,
-                                             floatingActionItems, presentingViewModel);
+  return makeViewModel<DetailPhoneViewModel>(
+      shared_from_this(), subtitle,
+      DetailPhone{.sectionTitle = sectionTitle, .phoneNumber = phoneNumber, .faxNumber = faxNumber},
+      searchItem, floatingActionItems, presentingViewModel);
 }
 
 std::shared_ptr<DetailLocationsViewModel> StateController::createDetailLocationsViewModel(
     const std::string& subtitle, const std::vector<Address>& locations,
     const SearchItem& searchItem, const FloatingActions& floatingActionItems,
     const Presenting& presentingViewModel) {
-  return makeViewModel<DetailLocationsViewModel>(shared_from_this(), subtitle, locations,
-                                                 searchItem, floatingActionItems,
-                                                 presentingViewModel);
+  return makeViewModel<DetailLocationsViewModel>(
+      shared_from_this(), subtitle, DetailLocations{.locations = locations}, searchItem,
+      floatingActionItems, presentingViewModel);
 }
 
 std::shared_ptr<DetailSubsidiariesViewModel> StateController::createDetailSubsidiariesViewModel(
     const std::string& subtitle, const std::vector<ProjectedCompany>& subsidiaries,
     const SearchItem& searchItem, const FloatingActions& floatingActionItems,
     const Presenting& presentingViewModel) {
-  return makeViewModel<DetailSubsidiariesViewModel>(shared_from_this(), subtitle, subsidiaries,
-                                                    searchItem, floatingActionItems,
-                                                    presentingViewModel);
+  return makeViewModel<DetailSubsidiariesViewModel>(
+      shared_from_this(), subtitle, DetailSubsidiaries{.subsidiaries = subsidiaries}, searchItem,
+      floatingActionItems, presentingViewModel);
 }
 
 std::shared_ptr<DetailCompanyTermsViewModel> StateController::createDetailCompanyTermsViewModel(
     const std::string& subtitle, const std::optional<CompanyAttachment>& termsAttachment,
     const SearchItem& searchItem, const FloatingActions& floatingActionItems,
     const Presenting& presentingViewModel) {
-  return makeViewModel<DetailCompanyTermsViewModel>(shared_from_this(), subtitle, termsAttachment,
-                                                    searchItem, floatingActionItems,
-                                                    presentingViewModel);
+  return makeViewModel<DetailCompanyTermsViewModel>(
+      shared_from_this(), subtitle, DetailCompanyTerms{.termsAttachment = termsAttachment},
+      searchItem, floatingActionItems, presentingViewModel);
 }
 
 std::shared_ptr<DetailCandidateMatchesViewModel>
@@ -102,49 +105,54 @@ StateController::createDetailCandidateMatchesViewModel(
     std::int64_t jobId, const SearchItem& searchItem, const FloatingActions& floatingActionItems,
     const Presenting& presentingViewModel) {
   return makeViewModel<DetailCandidateMatchesViewModel>(
-      shared_from_this(), subtitle, matchingCandidateCount, skillTags, jobId, searchItem,
-      floatingActionItems, presentingViewModel);
+      shared_from_this(), subtitle,
+      DetailCandidateMatches{.matchingCandidateCount = matchingCandidateCount,
+                             .keywords = skillTags.tags,
+                             .matchAll = skillTags.matchAll,
+                             .jobId = jobId},
+      searchItem, floatingActionItems, presentingViewModel);
 }
 
 std::shared_ptr<DetailOtherContactsViewModel> StateController::createDetailOtherContactsViewModel(
     const std::string& subtitle, const std::vector<ProjectedContact>& otherContacts,
     const SearchItem& searchItem, const FloatingActions& floatingActionItems,
     const Presenting& presentingViewModel) {
-  return makeViewModel<DetailOtherContactsViewModel>(shared_from_this(), subtitle, otherContacts,
-                                                     searchItem, floatingActionItems,
-                                                     presentingViewModel);
+  return makeViewModel<DetailOtherContactsViewModel>(
+      shared_from_this(), subtitle, DetailOtherContacts{.otherContacts = otherContacts}, searchItem,
+      floatingActionItems, presentingViewModel);
 }
 
 std::shared_ptr<DetailComplianceViewModel> StateController::createDetailComplianceViewModel(
     const std::string& subtitle, const JobQualifier& compliance, const SearchItem& searchItem,
     const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) {
-  return makeViewModel<DetailComplianceViewModel>(shared_from_this(), subtitle, compliance,
-                                                  searchItem, floatingActionItems,
-                                                  presentingViewModel);
+  return makeViewModel<DetailComplianceViewModel>(
+      shared_from_this(), subtitle, DetailCompliance{.compliance = compliance}, searchItem,
+      floatingActionItems, presentingViewModel);
 }
 
 std::shared_ptr<DetailSkillsViewModel> StateController::createDetailSkillsViewModel(
     const std::string& subtitle, const std::vector<SkillCategory>& skillCategories,
     const SearchItem& searchItem, const FloatingActions& floatingActionItems,
     const Presenting& presentingViewModel) {
-  return makeViewModel<DetailSkillsViewModel>(shared_from_this(), subtitle, skillCategories,
+  return makeViewModel<DetailSkillsViewModel>(shared_from_this(), subtitle,
+                                              DetailSkills{.skillCategories = skillCategories},
                                               searchItem, floatingActionItems, presentingViewModel);
 }
 
 std::shared_ptr<DetailCareerUpdateViewModel> StateController::createDetailCareerUpdateViewModel(
     const std::string& subtitle, const CareerUpdate& careerUpdate, const SearchItem& searchItem,
     const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) {
-  return makeViewModel<DetailCareerUpdateViewModel>(shared_from_this(), subtitle, careerUpdate,
-                                                    searchItem, floatingActionItems,
-                                                    presentingViewModel);
+  return makeViewModel<DetailCareerUpdateViewModel>(
+      shared_from_this(), subtitle, DetailCareerUpdate{.careerUpdate = careerUpdate}, searchItem,
+      floatingActionItems, presentingViewModel);
 }
 
 std::shared_ptr<DetailSuitabilityViewModel> StateController::createDetailSuitabilityViewModel(
     const std::string& subtitle, const Suitability& suitability, const SearchItem& searchItem,
     const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) {
-  return makeViewModel<DetailSuitabilityViewModel>(shared_from_this(), subtitle, suitability,
-                                                   searchItem, floatingActionItems,
-                                                   presentingViewModel);
+  return makeViewModel<DetailSuitabilityViewModel>(
+      shared_from_this(), subtitle, DetailSuitability{.suitability = suitability}, searchItem,
+      floatingActionItems, presentingViewModel);
 }
 
 std::shared_ptr<DetailVideoViewModel> StateController::createDetailVideoViewModel(

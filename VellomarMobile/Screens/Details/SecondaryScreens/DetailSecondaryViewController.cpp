@@ -34,6 +34,10 @@ AnyView card(std::vector<AnyView> rows) {
                       .font(DeclarativeFonts::settingsOptionTitle()));
 }
 
+AnyView section(const std::string& title, const AnyView& content, HorizontalAlignment alignment) {
+  return VStack({.alignment = alignment, .spacing = 0}, {SectionTitleView(title), content});
+}
+
 void showCreateTask(UIViewController& screen, DetailSecondaryViewModel& viewModel) {
   if (!screen.navigationController()) return;
   pushChildScreen(screen,

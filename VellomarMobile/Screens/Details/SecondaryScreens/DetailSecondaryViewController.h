@@ -35,6 +35,10 @@ AnyView page(std::vector<AnyView> content, bool insetBottom = true);
 // A card of detail rows, one under the other, in the primary text colour
 // and the settings option font.
 AnyView card(std::vector<AnyView> rows);
+// A titled section of a page: the section title over the content, both
+// aligned as given.
+AnyView section(const std::string& title, const AnyView& content,
+                HorizontalAlignment alignment = HorizontalAlignment::leading);
 
 // Pushes the task editor for a new task about the screen's record, when
 // the screen is in a navigation stack.
@@ -65,6 +69,18 @@ class DetailSecondaryPage : public View {
   }
 
   StateObject<ViewModel> viewModel_;
+};
+
+// A secondary screen's page made from values alone: what it shows
+// (`data`) and what a tapped row calls with the row's value (`tap`). The
+// screen's own content derives from it and gives body().
+template <class Data, class Value>
+struct DetailSecondaryContent : View {
+  DetailSecondaryContent(Data data, std::function<void(Value)> tap)
+      : data(std::move(data)), tap(std::move(tap)) {}
+
+  Data data;
+  std::function<void(Value)> tap;
 };
 
 // The controller every secondary screen of a record shares: its title bar
@@ -157,11 +173,11 @@ class DetailSecondaryViewController : public BindableViewController<ViewModel> {
 // the screen of each new `detailState` value (`detailViewController`), a
 // value equal to the one before dropped, so two quick taps on one row push
 // one screen; none pops whichever child is still on top.
-template <class ViewModel, class TitleBar>
+template <class ViewModel, class TitleBar, class Page = void>
 class DetailSecondaryOpeningViewController
-    : public DetailSecondaryViewController<ViewModel, TitleBar> {
+    : public DetailSecondaryViewController<ViewModel, TitleBar, Page> {
  public:
-  using Base = DetailSecondaryViewController<ViewModel, TitleBar>;
+  using Base = DetailSecondaryViewController<ViewModel, TitleBar, Page>;
   using Detail = typename ViewModel::DetailType;
   using Base::Base;
 

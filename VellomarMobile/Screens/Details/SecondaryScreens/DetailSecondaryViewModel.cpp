@@ -42,13 +42,3 @@ void DetailSecondaryViewModel::floatingActionButtonTapped(const FloatingActionTy
 void DetailSecondaryViewModel::childViewModelDidDismiss(DismissMode /*mode*/) {
   displayState = std::nullopt;
 }
-
-DetailSummaryViewModel::DetailSummaryViewModel(
-    PageDependencies dependencies, std::string title, std::string subtitle, std::string summaryHTML,
-    std::shared_ptr<SearchesItemViewModel> searchItem,
-    std::vector<FloatingActionType> floatingActionItems,
-    const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-    : DetailSecondaryViewModel(std::move(dependencies), std::move(subtitle), std::move(searchItem),
-                               std::move(floatingActionItems), presentingViewModel),
-      title(std::move(title)),
-      summaryHTML(std::move(summaryHTML)) {}

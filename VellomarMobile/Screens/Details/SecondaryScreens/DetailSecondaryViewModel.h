@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -87,71 +87,95 @@ class DetailSecondaryOpeningViewModel : public DetailSecondaryViewModel {
 };
 
 // A secondary screen over the record's data it is given after the
-// subtitle, fixed at creation and read as `data<I>()`; the screen names
-// each piece with a reference member of its own. `Base` is the shell or
-// its opening form.
-template <class Base, class... Data>
+// subtitle: a plain struct of the screen's own (`Data`), held as it was
+// given and read as `data`. `Base` is the shell or its opening form.
+// `Needs` name what else of the composition root the screen asks for
+// (`needed()`); with them it is made from the root itself.
+template <class Base, class Data, class... Needs>
 class DetailSecondaryDataViewModel : public Base {
  public:
-  DetailSecondaryDataViewModel(DetailSecondaryViewModel::PageDependencies dependencies,
-                               std::string subtitle, Data... data,
-                               std::shared_ptr<SearchesItemViewModel> searchItem,
-                               std::vector<FloatingActionType> floatingActionItems,
-                               const std::shared_ptr<PresentingViewModel>& presentingViewModel)
+  using DataType = Data;
+
+  DetailSecondaryDataViewModel(
+      DetailSecondaryViewModel::PageDependencies dependencies, std::string subtitle, Data data,
+      std::shared_ptr<SearchesItemViewModel> searchItem,
+      std::vector<FloatingActionType> floatingActionItems,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) requires(sizeof...(Needs) ==
+                                                                                0)
       : Base(std::move(dependencies), std::move(subtitle), std::move(searchItem),
              std::move(floatingActionItems), presentingViewModel),
-        data_(std::move(data)...) {}
+        data(std::move(data)) {}
+  template <class Root>
+  DetailSecondaryDataViewModel(
+      const std::shared_ptr<Root>& dependencies, std::string subtitle, Data data,
+      std::shared_ptr<SearchesItemViewModel> searchItem,
+      std::vector<FloatingActionType> floatingActionItems,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel) requires(sizeof...(Needs) >
+                                                                                0)
+      : Base(DetailSecondaryViewModel::PageDependencies(dependencies), std::move(subtitle),
+             std::move(searchItem), std::move(floatingActionItems), presentingViewModel),
+        data(std::move(data)),
+        needed_(dependencies) {}
+
+  const Data data;
 
  protected:
-  template <std::size_t I>
-  const auto& data() const {
-    return std::get<I>(data_);
-  }
+  struct NoNeeds {};
+  using Needed = std::conditional_t<sizeof...(Needs) == 0, NoNeeds, Dependencies<Needs...>>;
+
+  // The root seen through `Needs`.
+  const Needed& needed() const { return needed_; }
 
  private:
-  const std::tuple<Data...> data_;
+  [[no_unique_address]] Needed needed_;
 };
 
-// The summary screen: the record's summary as HTML.
-class DetailSummaryViewModel : public DetailSecondaryViewModel {
+// What the summary screen shows: its title and the record's summary as
+// HTML.
+struct DetailSummary {
+  std::string title;
+  std::string summaryHTML;
+};
+
+// The summary screen: the title bar shows the summary's own title.
+class DetailSummaryViewModel
+    : public DetailSecondaryDataViewModel<DetailSecondaryViewModel, DetailSummary> {
  public:
-  DetailSummaryViewModel(PageDependencies dependencies, std::string title, std::string subtitle,
-                         std::string summaryHTML, std::shared_ptr<SearchesItemViewModel> searchItem,
-                         std::vector<FloatingActionType> floatingActionItems,
-                         const std::shared_ptr<PresentingViewModel>& presentingViewModel);
+  using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
 
-  std::optional<std::string> titleBar() const override { return title; }
-
-  const std::string title;
-  const std::string summaryHTML;
+  std::optional<std::string> titleBar() const override { return data.title; }
 };
 
-// The e-mail screen: the main address and the others, each starting the
-// e-mail flow when tapped.
+// What the e-mail screen shows: the main address and the others under the
+// section title.
+struct DetailEmail {
+  std::string sectionTitle;
+  std::string mainEmail;
+  std::vector<std::string> otherEmails;
+};
+
+// The e-mail screen: each address starts the e-mail flow when tapped.
 class DetailEmailViewModel
-    : public DetailSecondaryDataViewModel<DetailSecondaryViewModel, std::string, std::string,
-                                          std::vector<std::string>> {
+    : public DetailSecondaryDataViewModel<DetailSecondaryViewModel, DetailEmail> {
  public:
   using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
-
-  const std::string& sectionTitle = data<0>();
-  const std::string& mainEmail = data<1>();
-  const std::vector<std::string>& otherEmails = data<2>();
 };
 
-// The custom fields screen: one row per field, every row but the last
-// ruled off from the next.
-class DetailCustomFieldsViewModel : public DetailSecondaryDataViewModel<
-                                        DetailSecondaryViewModel, std::string,
-                                        std::vector<std::shared_ptr<DetailCustomFieldViewModel>>> {
+// What the custom fields screen shows: one row per field under the section
+// title.
+struct DetailCustomFields {
+  std::string sectionTitle;
+  std::vector<std::shared_ptr<DetailCustomFieldViewModel>> fields;
+};
+
+// The custom fields screen: every row but the last ruled off from the next.
+class DetailCustomFieldsViewModel
+    : public DetailSecondaryDataViewModel<DetailSecondaryViewModel, DetailCustomFields> {
  public:
   using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
-
-  const std::string& sectionTitle = data<0>();
-  const std::vector<std::shared_ptr<DetailCustomFieldViewModel>>& fields = data<1>();
 
   // Whether the row at the index shows the rule below it.
-  bool showsSeparator(std::size_t index) const { return index + 1 < fields.size(); }
+  bool showsSeparator(std::size_t index) const { return index + 1 < data.fields.size(); }
 };
 
 // The folder screen: not available yet, it shows the coming-soon panel.

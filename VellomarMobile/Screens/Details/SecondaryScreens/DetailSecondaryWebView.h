@@ -59,3 +59,35 @@ class DetailSecondaryDocumentLoading : public WKNavigationDelegate {
   void loadDocument(const std::shared_ptr<DocumentRequest>& request);
   virtual void loadDidFail() { progressView()->stopAnimating(); }
 };
+
+// The spinner and the web view of a screen that loads a document of the
+// service, each made on first use: the web view on the documents' session
+// (the view model's `documentController()`), reporting to the screen. Both
+// are named after `Screen::documentIdentifier` ("-progress", "-web-view").
+template <class Screen>
+class DetailSecondaryDocumentViews : public DetailSecondaryDocumentLoading {
+ public:
+  const std::shared_ptr<UIActivityIndicatorView>& progressView() override {
+    if (!progressView_) {
+      progressView_ =
+          std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium);
+      progressView_->setAccessibilityIdentifier(std::string(Screen::documentIdentifier) +
+                                                "-progress");
+    }
+    return progressView_;
+  }
+  const std::shared_ptr<WKWebView>& webView() override {
+    if (!webView_) {
+      auto& screen = static_cast<Screen&>(*this);
+      webView_ = DetailSecondaryScreens::makeWebView(
+          std::static_pointer_cast<Screen>(screen.shared_from_this()),
+          std::string(Screen::documentIdentifier) + "-web-view",
+          DetailSecondaryScreens::documentConfiguration(*screen.viewModel->documentController()));
+    }
+    return webView_;
+  }
+
+ private:
+  std::shared_ptr<UIActivityIndicatorView> progressView_;
+  std::shared_ptr<WKWebView> webView_;
+};

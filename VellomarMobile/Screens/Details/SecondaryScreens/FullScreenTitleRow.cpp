@@ -20,12 +20,12 @@ FullScreenTitleRow FullScreenTitleRow::make(const std::string& title, const std:
                   .withWidthConstraint(Sizes::closeButtonSize)
                   .withHeightConstraint(Sizes::closeButtonSize)
                   .get();
-  parts.closeStack =
+  std::shared_ptr<UIStackView> closeStack =
       fluent(std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{icon}))
           .withAxis(NSLayoutConstraint::Axis::vertical)
           .withAlignment(UIStackView::Alignment::leading);
   parts.closeButton =
-      fluent(actionTapOnView(parts.closeStack,
+      fluent(actionTapOnView(closeStack,
                              UIAction::make([close = std::move(close)](UIAction&) { close(); })))
           .withWidthConstraint(Sizes::titleBarButtonWidth);
   parts.closeButton->setAccessibilityIdentifier(identifier);
@@ -34,17 +34,16 @@ FullScreenTitleRow FullScreenTitleRow::make(const std::string& title, const std:
                          .withTextColor(Colors::backgroundPrimary())
                          .withFont(Fonts::titleBarTitle())
                          .withTextAlignment(NSTextAlignment::center);
-  parts.trailingView =
+  std::shared_ptr<UIView> trailingView =
       fluent(std::make_shared<UIView>()).withWidthConstraint(Sizes::titleBarButtonWidth);
   auto margin = [] {
     return fluent(std::make_shared<UIView>()).withWidthConstraint(Sizes::spacingXS).get();
   };
-  parts.row =
-      fluent(std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{
-                 margin(), parts.closeButton, parts.titleLabel, parts.trailingView, margin()}))
-          .withAxis(NSLayoutConstraint::Axis::horizontal)
-          .withAlignment(UIStackView::Alignment::center)
-          .withSpacing(Sizes::spacingXXS)
-          .withHeightConstraint(Sizes::titleBarHeight);
+  parts.row = fluent(std::make_shared<UIStackView>(std::vector<std::shared_ptr<UIView>>{
+                         margin(), parts.closeButton, parts.titleLabel, trailingView, margin()}))
+                  .withAxis(NSLayoutConstraint::Axis::horizontal)
+                  .withAlignment(UIStackView::Alignment::center)
+                  .withSpacing(Sizes::spacingXXS)
+                  .withHeightConstraint(Sizes::titleBarHeight);
   return parts;
 }

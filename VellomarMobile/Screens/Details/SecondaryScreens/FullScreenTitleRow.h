@@ -8,6 +8,8 @@
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIStackView.h"
+#include "VellomarMobile/Controls/UIKit/BindableViewController.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 
 // The bar of the record's full-screen views (the photo, the profile
 // video), light on black: 8 points in, a close cross as wide as a title
@@ -17,9 +19,7 @@
 struct FullScreenTitleRow {
   std::shared_ptr<UIStackView> row;
   std::shared_ptr<UIButton> closeButton;
-  std::shared_ptr<UIStackView> closeStack;
   std::shared_ptr<UILabel> titleLabel;
-  std::shared_ptr<UIView> trailingView;
 
   // `close` runs on a tap of the cross; the button carries `identifier`.
   static FullScreenTitleRow make(const std::string& title, const std::string& identifier,
@@ -52,4 +52,48 @@ class FullScreenTitled {
 
  private:
   std::optional<FullScreenTitleRow> titleRow_;
+};
+
+// A record's full-screen view (the photo, the profile video), presented
+// over the screen below it: a black backdrop (`backgroundView`) over the
+// whole view, first in it, under the title row, with a clear bar and view background so that the
+// screen below shows while the view comes and goes; the navigation bar hides while it shows.
+// `Screen` is the view itself (see FullScreenTitled).
+template <class ViewModel, class Screen>
+class FullScreenViewController : public BindableViewController<ViewModel>,
+                                 public FullScreenTitled<Screen> {
+ public:
+  using Base = BindableViewController<ViewModel>;
+  using Base::Base;
+
+  std::optional<UIColor> navigationBarColor() const override { return UIColor::clear(); }
+  UIColor viewBackgroundColor() const override { return UIColor::clear(); }
+
+  const std::shared_ptr<UIView>& backgroundView() {
+    if (!backgroundView_) {
+      backgroundView_ = std::make_shared<UIView>();
+      backgroundView_->setBackgroundColor(UIColor::black());
+    }
+    return backgroundView_;
+  }
+
+  void viewDidLoad() override {
+    Base::viewDidLoad();
+    const auto& root = this->view();
+    addConstrainedSubviews(*root, {backgroundView()});
+    constrainToEdges(backgroundView(), *root, ViewPinning::allEdges());
+  }
+  void viewWillAppear(bool animated) override {
+    Base::viewWillAppear(animated);
+    if (auto* navigation = this->navigationController())
+      navigation->setNavigationBarHidden(true, animated);
+  }
+  void viewWillDisappear(bool animated) override {
+    Base::viewWillDisappear(animated);
+    if (auto* navigation = this->navigationController())
+      navigation->setNavigationBarHidden(false, animated);
+  }
+
+ private:
+  std::shared_ptr<UIView> backgroundView_;
 };

@@ -185,7 +185,7 @@ TEST_F(CandidateDetailScreenTest, TheSummaryCardPushesTheSummaryScreenAndItsBack
   auto summary =
       std::dynamic_pointer_cast<DetailSummaryViewController>(navigation->viewControllers().back());
   ASSERT_TRUE(summary);
-  EXPECT_EQ(summary->viewModel->summaryHTML, "<p>Ten years in logistics</p>");
+  EXPECT_EQ(summary->viewModel->data.summaryHTML, "<p>Ten years in logistics</p>");
 
   summary->viewModel->titleBarLeadingButtonTapped();
   ASSERT_TRUE(runMainLoopUntil([&] { return depth() == 2; }));

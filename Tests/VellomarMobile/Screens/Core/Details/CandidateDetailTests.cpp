@@ -260,14 +260,14 @@ TEST_F(CandidateDetailTest, AFailedRefreshShowsOneToastAndKeepsTheRowsAndWhatThe
 
   // The screens opened afterwards show what the list shows.
   auto summary = home->createDetailSummaryViewModel();
-  EXPECT_EQ(summary->summaryHTML, "<p>Ten years in logistics</p>");
+  EXPECT_EQ(summary->data.summaryHTML, "<p>Ten years in logistics</p>");
   EXPECT_EQ(summary->subtitleBar(), "Jordan Avery");
   auto email = home->createDetailEmailViewModel();
-  EXPECT_EQ(email->mainEmail, "jordan@example.com");
-  EXPECT_THAT(email->otherEmails, ElementsAre("j.avery@example.org", "ja@example.net"));
+  EXPECT_EQ(email->data.mainEmail, "jordan@example.com");
+  EXPECT_THAT(email->data.otherEmails, ElementsAre("j.avery@example.org", "ja@example.net"));
   auto other = home->createDetailOtherViewModel();
-  ASSERT_EQ(other->fields.size(), 1u);
-  EXPECT_EQ(other->fields[0]->title.get(), "Visa");
+  ASSERT_EQ(other->data.fields.size(), 1u);
+  EXPECT_EQ(other->data.fields[0]->title.get(), "Visa");
 }
 
 TEST_F(CandidateDetailTest, ALoadOvertakenByARefreshNeverShows) {
@@ -385,8 +385,8 @@ TEST_F(CandidateDetailTest, TheCandidatesOwnScreensTakeTheLoadedCandidateAndRepo
   auto career = home->createDetailCareerUpdateViewModel();
   auto suitability = home->createDetailSuitabilityViewModel();
   ASSERT_TRUE(skills && career && suitability);
-  EXPECT_EQ(skills->skillCategories.size(), 1u);
-  EXPECT_EQ(career->careerUpdate.seekingStatus, "Open to offers");
+  EXPECT_EQ(skills->data.skillCategories.size(), 1u);
+  EXPECT_EQ(career->data.careerUpdate.seekingStatus, "Open to offers");
   EXPECT_EQ(suitability->exclusions.size(), 1u);
   for (DetailSecondaryViewModel* model :
        std::vector<DetailSecondaryViewModel*>{skills.get(), career.get(), suitability.get()}) {

@@ -362,9 +362,9 @@ TEST_F(CompanyContactDetailTest, AFailedRefreshKeepsTheCardsAndWhatTheScreensSho
   EXPECT_EQ(test.toasts.size(), 1u);
   EXPECT_FALSE(home->isBusy.get());
   EXPECT_EQ(home->searchState.get(), before);
-  EXPECT_EQ(home->createDetailSummaryViewModel()->summaryHTML, "<p>Decision maker</p>");
-  EXPECT_EQ(home->createDetailOtherViewModel()->fields.size(), 1u);
-  EXPECT_THAT(home->createDetailEmailViewModel()->otherEmails,
+  EXPECT_EQ(home->createDetailSummaryViewModel()->data.summaryHTML, "<p>Decision maker</p>");
+  EXPECT_EQ(home->createDetailOtherViewModel()->data.fields.size(), 1u);
+  EXPECT_THAT(home->createDetailEmailViewModel()->data.otherEmails,
               ElementsAre("h.clarke@home.example", "hc@atlas.example"));
 
   // A refresh that succeeds fills new cards: the folders are not doubled.

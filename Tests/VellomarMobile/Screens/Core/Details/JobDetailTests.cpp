@@ -389,9 +389,9 @@ TEST_F(JobDetailTest, TheTabsChildScreensReadTheJobShown) {
   load(*home, exampleJob());
 
   auto summary = home->createDetailSummaryViewModel();
-  EXPECT_EQ(summary->summaryHTML, "Here is the description of Job");
+  EXPECT_EQ(summary->data.summaryHTML, "Here is the description of Job");
   EXPECT_EQ(summary->subtitleBar(), "Product Manager");
-  EXPECT_EQ(home->createDetailOtherViewModel()->fields.size(), 1u);
+  EXPECT_EQ(home->createDetailOtherViewModel()->data.fields.size(), 1u);
   EXPECT_EQ(home->createDetailFolderViewModel()->subtitleBar(), "Product Manager");
   EXPECT_FALSE(home->createDetailEmailViewModel());
 
@@ -427,8 +427,9 @@ TEST_F(JobDetailTest, RefreshesKeepTheRowsUntilAJobArrivesAndOnlyTheLatestLoadCo
   EXPECT_EQ(test.toasts.size(), 1u);
   EXPECT_FALSE(home->isBusy.get());
   EXPECT_EQ(home->searchState.get(), shown);
-  EXPECT_EQ(home->createDetailSummaryViewModel()->summaryHTML, "Here is the description of Job");
-  EXPECT_EQ(home->createDetailOtherViewModel()->fields.size(), 1u);
+  EXPECT_EQ(home->createDetailSummaryViewModel()->data.summaryHTML,
+            "Here is the description of Job");
+  EXPECT_EQ(home->createDetailOtherViewModel()->data.fields.size(), 1u);
 
   // Two quick loads: the first is cancelled, only the second applies.
   home->search();

@@ -12,32 +12,10 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailCandidateMatchesOpener.h"
 
-// The candidate matches screen of a job: under "<count> matching
-// candidates" (the job's count), one card per candidate loaded so far,
-// built as they scroll in; the next page is asked for as the fifth card
-// from the end appears. A spinner shows while the first page is on its
-// way; a first page without rows shows "No candidate matches", a failed one
-// says so. A tapped card pushes the candidate's record screen.
-//
-// Made with makeViewController<DetailCandidateMatchesViewController>(
-// viewModel) and pushed by the job's Details tab; the first page is asked
-// for when the view loads.
-class DetailCandidateMatchesViewController
-    : public DetailSecondaryOpeningViewController<DetailCandidateMatchesViewModel,
-                                                  DetailCandidateMatchesTitleBarView> {
-  UI_TYPE_NAME(DetailCandidateMatchesViewController)
-
- public:
-  using DetailSecondaryOpeningViewController::DetailSecondaryOpeningViewController;
-
-  void viewDidLoad() override;
-  std::shared_ptr<UIViewController> detailViewController(const CandidateItem& candidate) override;
-};
-
 // The page of the candidate matches screen over its view model.
-class DetailCandidateMatchesView : public View {
+class DetailCandidateMatchesView : public DetailSecondaryPage<DetailCandidateMatchesViewModel> {
  public:
-  explicit DetailCandidateMatchesView(std::shared_ptr<DetailCandidateMatchesViewModel> viewModel);
+  using DetailSecondaryPage::DetailSecondaryPage;
   AnyView body() const override;
 
   // The page from the rows, by position: a tapped card calls
@@ -65,7 +43,27 @@ class DetailCandidateMatchesView : public View {
    private:
     AnyView emptyState() const;
   };
+};
 
- private:
-  StateObject<DetailCandidateMatchesViewModel> viewModel_;
+// The candidate matches screen of a job: under "<count> matching
+// candidates" (the job's count), one card per candidate loaded so far,
+// built as they scroll in; the next page is asked for as the fifth card
+// from the end appears. A spinner shows while the first page is on its
+// way; a first page without rows shows "No candidate matches", a failed one
+// says so. A tapped card pushes the candidate's record screen.
+//
+// Made with makeViewController<DetailCandidateMatchesViewController>(
+// viewModel) and pushed by the job's Details tab; the first page is asked
+// for when the view loads.
+class DetailCandidateMatchesViewController
+    : public DetailSecondaryOpeningViewController<DetailCandidateMatchesViewModel,
+                                                  DetailCandidateMatchesTitleBarView,
+                                                  DetailCandidateMatchesView> {
+  UI_TYPE_NAME(DetailCandidateMatchesViewController)
+
+ public:
+  using DetailSecondaryOpeningViewController::DetailSecondaryOpeningViewController;
+
+  void viewDidLoad() override;
+  std::shared_ptr<UIViewController> detailViewController(const CandidateItem& candidate) override;
 };

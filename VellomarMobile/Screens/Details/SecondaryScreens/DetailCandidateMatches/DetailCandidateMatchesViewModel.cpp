@@ -5,30 +5,13 @@
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
-#include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
-#include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
-
-DetailCandidateMatchesViewModel::DetailCandidateMatchesViewModel(
-    PageDependencies pageDependencies, MatchesDependencies dependencies, std::string subtitle,
-    std::int64_t matchingCandidateCount, const JobSkillTags& skillTags, std::int64_t jobId,
-    std::shared_ptr<SearchesItemViewModel> searchItem,
-    std::vector<FloatingActionType> floatingActionItems,
-    const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-    : DetailSecondaryOpeningViewModel(std::move(pageDependencies), std::move(subtitle),
-                                      std::move(searchItem), std::move(floatingActionItems),
-                                      presentingViewModel),
-      keywords(skillTags.tags),
-      matchAll(skillTags.matchAll),
-      jobId(jobId),
-      matchingCandidateCount(matchingCandidateCount),
-      dependencies_(std::move(dependencies)) {}
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPersonRows.h"
 
 void DetailCandidateMatchesViewModel::getCandidateMatches(std::int64_t offset) {
-  auto request =
-      dependencies_.get<HasAPIController>().apiController()->candidatesByKeywordPublisher(
-          keywords, matchAll, jobId, static_cast<int>(offset), recordsPerPage);
+  auto request = needed().get<HasAPIController>().apiController()->candidatesByKeywordPublisher(
+      data.keywords, data.matchAll, data.jobId, static_cast<int>(offset), recordsPerPage);
   trackRequest(
       *this, std::move(request),
       [](DetailCandidateMatchesViewModel& self, const CandidatesByName& page) {
@@ -48,16 +31,7 @@ void DetailCandidateMatchesViewModel::received(const CandidatesByName& page) {
   auto rows = candidateMatches.get();
   offset_ += received;
   canLoadMorePages_ = static_cast<std::int64_t>(rows.size()) + received < page.total;
-  const auto builder = viewModelBuilder();
-  rows.reserve(rows.size() + page.items.size());
-  for (const auto& candidate : page.items) {
-    auto avatar = builder->createAvatarViewModel(
-        AvatarConfiguration{.url = candidate.avatarUrl,
-                            .initials = Formattable::initials(candidate),
-                            .style = AvatarStyle::person});
-    rows.push_back(
-        makeViewModel<CandidateMatchViewModel>(candidate.id, candidate, std::move(avatar)));
-  }
+  DetailSecondaryScreens::appendPersonRows(*viewModelBuilder(), page.items, rows);
   candidateMatches = std::move(rows);
   loadState = LoadState::loaded;
 }

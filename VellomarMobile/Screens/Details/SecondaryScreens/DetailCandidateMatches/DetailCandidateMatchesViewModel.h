@@ -26,11 +26,20 @@ class CandidateMatchViewModel : public BaseViewModel {
   const std::shared_ptr<AvatarViewModel> avatarViewModel;
 };
 
-// The candidate matches screen of a job: the candidates whose skills match
-// the job's skill tags (all or any of them, leaving out the job's own
-// candidates), asked of the service 50 at a time and appended page by page
-// as the rows scroll in. A tapped row opens the candidate's record screen
-// (`detailState`).
+// What the candidate matches screen asks for: the candidates whose skills
+// match the job's skill tags (`keywords`, all of them or any), leaving out
+// the job's own (`jobId`), under the job's own count of them.
+struct DetailCandidateMatches {
+  // Shown in the section title; paging never changes it.
+  std::int64_t matchingCandidateCount = 0;
+  std::vector<std::string> keywords;
+  bool matchAll = false;
+  std::int64_t jobId = 0;
+};
+
+// The candidate matches screen of a job: the matches asked of the service
+// 50 at a time and appended page by page as the rows scroll in. A tapped
+// row opens the candidate's record screen (`detailState`).
 //
 // Rows are told apart by their position: two pages may hold one candidate,
 // and each is a row of its own. The next page is asked for when the fifth
@@ -38,9 +47,10 @@ class CandidateMatchViewModel : public BaseViewModel {
 // has no more. A failed page shows the network-error toast and changes
 // nothing, so the same offset is asked again the next time. Main thread
 // only.
-class DetailCandidateMatchesViewModel : public DetailSecondaryOpeningViewModel<CandidateItem> {
+class DetailCandidateMatchesViewModel
+    : public DetailSecondaryDataViewModel<DetailSecondaryOpeningViewModel<CandidateItem>,
+                                          DetailCandidateMatches, HasAPIController> {
  public:
-  using MatchesDependencies = Dependencies<HasAPIController>;
   static constexpr int recordsPerPage = 50;
   static constexpr std::size_t minimumItemsRemaining = 5;
 
@@ -48,30 +58,7 @@ class DetailCandidateMatchesViewModel : public DetailSecondaryOpeningViewModel<C
   // list once the service had none), or a first page that failed.
   enum class LoadState { loading, loaded, failed };
 
-  template <class Root>
-  DetailCandidateMatchesViewModel(const std::shared_ptr<Root>& dependencies, std::string subtitle,
-                                  std::int64_t matchingCandidateCount,
-                                  const JobSkillTags& skillTags, std::int64_t jobId,
-                                  std::shared_ptr<SearchesItemViewModel> searchItem,
-                                  std::vector<FloatingActionType> floatingActionItems,
-                                  const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-      : DetailCandidateMatchesViewModel(
-            PageDependencies(dependencies), MatchesDependencies(dependencies), std::move(subtitle),
-            matchingCandidateCount, skillTags, jobId, std::move(searchItem),
-            std::move(floatingActionItems), presentingViewModel) {}
-  DetailCandidateMatchesViewModel(PageDependencies pageDependencies,
-                                  MatchesDependencies dependencies, std::string subtitle,
-                                  std::int64_t matchingCandidateCount,
-                                  const JobSkillTags& skillTags, std::int64_t jobId,
-                                  std::shared_ptr<SearchesItemViewModel> searchItem,
-                                  std::vector<FloatingActionType> floatingActionItems,
-                                  const std::shared_ptr<PresentingViewModel>& presentingViewModel);
-
-  const std::vector<std::string> keywords;
-  const bool matchAll;
-  const std::int64_t jobId;
-  // The job's own count, shown in the section title; paging never changes it.
-  const std::int64_t matchingCandidateCount;
+  using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
 
   // Appended one page at a time, never removed.
   Published<std::vector<std::shared_ptr<CandidateMatchViewModel>>> candidateMatches{this, {}};
@@ -95,7 +82,6 @@ class DetailCandidateMatchesViewModel : public DetailSecondaryOpeningViewModel<C
  private:
   void received(const CandidatesByName& page);
 
-  MatchesDependencies dependencies_;
   std::int64_t offset_ = 0;
   bool canLoadMorePages_ = true;
 };

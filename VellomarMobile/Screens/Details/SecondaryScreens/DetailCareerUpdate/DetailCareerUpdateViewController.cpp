@@ -9,7 +9,6 @@
 #include "VellomarMobile/Configuration/ViewStyling.h"
 #include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailItemCellView.h"
 #include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailWrappingCellView.h"
-#include "VellomarMobile/Controls/SwiftUI/SectionTitleView.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailVideo/DetailVideoViewController.h"
@@ -44,27 +43,21 @@ DetailCareerUpdateView::DetailCareerUpdateView(
       tapOpenProfileVideo_(std::move(tapOpenProfileVideo)) {}
 
 AnyView DetailCareerUpdateView::body() const {
-  return Content(viewModel_.get()->careerUpdate, tapOpenProfileVideo_);
+  return Content(viewModel_.get()->data, tapOpenProfileVideo_);
 }
 
-DetailCareerUpdateView::Content::Content(
-    CareerUpdate careerUpdate, std::function<void(const std::string&)> tapOpenProfileVideo)
-    : careerUpdate(std::move(careerUpdate)), tapOpenProfileVideo(std::move(tapOpenProfileVideo)) {}
-
 AnyView DetailCareerUpdateView::Content::body() const {
-  std::vector<AnyView> sections{DetailCareerUpdateSection(careerUpdate, tapOpenProfileVideo)};
+  const CareerUpdate& careerUpdate = data.careerUpdate;
+  std::vector<AnyView> sections{DetailCareerUpdateSection(careerUpdate, tap)};
   if (careerUpdate.courses && !careerUpdate.courses->empty()) {
     sections.emplace_back(DetailCareerEducationSection(*careerUpdate.courses));
   }
   return DetailSecondaryScreens::page(std::move(sections));
 }
 
-DetailCareerUpdateSection::DetailCareerUpdateSection(
-    CareerUpdate careerUpdate, std::function<void(const std::string&)> tapOpenProfileVideo)
-    : careerUpdate(std::move(careerUpdate)), tapOpenProfileVideo(std::move(tapOpenProfileVideo)) {}
-
 AnyView DetailCareerUpdateSection::body() const {
   using Translatable::localized;
+  const CareerUpdate& careerUpdate = data;
   std::vector<AnyView> rows{
       DetailItemCellView(localized("careerupdateview-detail-invite-status-title"),
                          careerUpdate.lastInvited(),
@@ -76,20 +69,18 @@ AnyView DetailCareerUpdateSection::body() const {
                          careerUpdate.lastUpdated(),
                          localized("careerupdateview-detail-last-updated-placeholder"))};
   if (!careerUpdate.videoUrl.empty()) {
-    const auto tap = tapOpenProfileVideo;
     const auto link = careerUpdate.videoUrl;
     rows.push_back(
         AnyView(DetailTextCellView(localized("careerupdateview-detail-profile-video-title"),
                                    localized("detailcellview-view-title"), "", false,
-                                   [tap, link] { tap(link); }))
+                                   [tap = tap, link] { tap(link); }))
             .accessibilityIdentifier("detail-career-video"));
   }
   rows.emplace_back(DetailWrappingCellView(
       localized("careerupdateview-detail-keywords-title"), careerUpdate.keywords(),
       localized("careerupdateview-detail-keywords-placeholder"), false, true));
-  return VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
-                {SectionTitleView(localized("careerupdateview-section-career-update-title")),
-                 DetailSecondaryScreens::card(std::move(rows))});
+  return DetailSecondaryScreens::section(localized("careerupdateview-section-career-update-title"),
+                                         DetailSecondaryScreens::card(std::move(rows)));
 }
 
 AnyView DetailCareerEducationSection::body() const {
@@ -109,8 +100,8 @@ AnyView DetailCareerEducationSection::body() const {
                  localized("careerupdateview-detail-date-of-issue-title"), course.dateOfIssue(),
                  localized("careerupdateview-detail-date-of-issue-placeholder"), true)});
       })});
-  return VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
-                {SectionTitleView(localized("careerupdateview-section-education-title")), cards});
+  return DetailSecondaryScreens::section(localized("careerupdateview-section-education-title"),
+                                         cards);
 }
 
 std::shared_ptr<UIViewController> ScreenOpener<DetailCareerUpdateViewController>::open(

@@ -40,12 +40,11 @@ class DetailCareerUpdateView : public View {
                          std::function<void(const std::string&)> tapOpenProfileVideo);
   AnyView body() const override;
 
-  struct Content : View {
-    Content(CareerUpdate careerUpdate, std::function<void(const std::string&)> tapOpenProfileVideo);
+  // The page from the career update; the video row calls `tap` with the
+  // video's link.
+  struct Content : DetailSecondaryContent<DetailCareerUpdate, const std::string&> {
+    using DetailSecondaryContent::DetailSecondaryContent;
     AnyView body() const override;
-
-    CareerUpdate careerUpdate;
-    std::function<void(const std::string&)> tapOpenProfileVideo;
   };
 
  private:
@@ -54,13 +53,9 @@ class DetailCareerUpdateView : public View {
 };
 
 // The career update card under its section title.
-struct DetailCareerUpdateSection : View {
-  DetailCareerUpdateSection(CareerUpdate careerUpdate,
-                            std::function<void(const std::string&)> tapOpenProfileVideo);
+struct DetailCareerUpdateSection : DetailSecondaryContent<CareerUpdate, const std::string&> {
+  using DetailSecondaryContent::DetailSecondaryContent;
   AnyView body() const override;
-
-  CareerUpdate careerUpdate;
-  std::function<void(const std::string&)> tapOpenProfileVideo;
 };
 
 // The courses, one card each in the order given, under the section title.

@@ -3,28 +3,6 @@
 #include <utility>
 
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Controllers/API/DocumentController.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryWebView.h"
-
-const std::shared_ptr<UIActivityIndicatorView>& DetailCompanyTermsViewController::progressView() {
-  if (!progressView_) {
-    progressView_ =
-        std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium);
-    progressView_->setAccessibilityIdentifier("detail-company-terms-progress");
-  }
-  return progressView_;
-}
-
-const std::shared_ptr<WKWebView>& DetailCompanyTermsViewController::webView() {
-  if (!webView_) {
-    webView_ = DetailSecondaryScreens::makeWebView(
-        std::static_pointer_cast<WKNavigationDelegate>(
-            std::static_pointer_cast<DetailCompanyTermsViewController>(shared_from_this())),
-        "detail-company-terms-web-view",
-        DetailSecondaryScreens::documentConfiguration(*viewModel->documentController()));
-  }
-  return webView_;
-}
 
 const std::shared_ptr<UIStackView>& DetailCompanyTermsViewController::containerView() {
   if (!containerView_) {

@@ -24,17 +24,17 @@
 class DetailCompanyTermsViewController
     : public DetailSecondaryViewController<DetailCompanyTermsViewModel,
                                            DetailCompanyTermsTitleBarView>,
-      public DetailSecondaryDocumentLoading {
+      public DetailSecondaryDocumentViews<DetailCompanyTermsViewController> {
   UI_TYPE_NAME(DetailCompanyTermsViewController)
 
  public:
+  static constexpr const char* documentIdentifier = "detail-company-terms";
+
   using DetailSecondaryViewController::DetailSecondaryViewController;
 
   void viewDidLoad() override;
 
   const std::shared_ptr<UIStackView>& containerView();
-  const std::shared_ptr<UIActivityIndicatorView>& progressView() override;
-  const std::shared_ptr<WKWebView>& webView() override;
 
   // WKNavigationDelegate
   void decidePolicyFor(WKWebView& webView, const WKNavigationAction& action,
@@ -42,6 +42,4 @@ class DetailCompanyTermsViewController
 
  private:
   std::shared_ptr<UIStackView> containerView_;
-  std::shared_ptr<UIActivityIndicatorView> progressView_;
-  std::shared_ptr<WKWebView> webView_;
 };

@@ -3,17 +3,13 @@
 #include <string>
 #include <utility>
 
-#include "VellomarMobile/Configuration/DeclarativeColors.h"
-#include "VellomarMobile/Configuration/DeclarativeFonts.h"
-#include "VellomarMobile/Configuration/ViewStyling.h"
 #include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailItemCellView.h"
-#include "VellomarMobile/Controls/SwiftUI/SectionTitleView.h"
 #include "VellomarMobile/Controls/SwiftUI/ViewExtensions.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
 AnyView DetailComplianceView::body() const {
-  const JobQualifier& compliance = viewModel_.get()->compliance;
+  const JobQualifier& compliance = viewModel_.get()->data.compliance;
   return Content(compliance.attachmentQualifiers.value_or(std::vector<JobAttachmentQualifier>{}),
                  compliance.customFieldQualifiers.value_or(std::vector<JobCustomFieldQualifier>{}));
 }
@@ -27,17 +23,14 @@ AnyView complianceSection(const char* titleKey, const char* identifier,
                           const std::vector<Qualifier>& qualifiers, Value value) {
   const std::size_t count = qualifiers.size();
   const std::string prefix = identifier;
-  AnyView rows = VStack(
-      {.spacing = 0},
-      {EnumeratedForEach<Qualifier>(
-          qualifiers, [count, value, prefix](int index, const Qualifier& qualifier) {
-            return AnyView(DetailCustomFieldCellView(qualifier.mandatory(), value(qualifier), false,
-                                                     static_cast<std::size_t>(index) + 1 == count))
-                .accessibilityIdentifier(prefix + std::to_string(index));
-          })});
-  return VStack({.spacing = 0}, {SectionTitleView(Translatable::localized(titleKey)),
-                                 cardView(rows.foregroundColor(DeclarativeColors::textPrimary())
-                                              .font(DeclarativeFonts::settingsOptionTitle()))});
+  AnyView rows = DetailSecondaryScreens::card({EnumeratedForEach<Qualifier>(
+      qualifiers, [count, value, prefix](int index, const Qualifier& qualifier) {
+        return AnyView(DetailCustomFieldCellView(qualifier.mandatory(), value(qualifier), false,
+                                                 static_cast<std::size_t>(index) + 1 == count))
+            .accessibilityIdentifier(prefix + std::to_string(index));
+      })});
+  return DetailSecondaryScreens::section(Translatable::localized(titleKey), rows,
+                                         HorizontalAlignment::center);
 }
 
 }  // namespace

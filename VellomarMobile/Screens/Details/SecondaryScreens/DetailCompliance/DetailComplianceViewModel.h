@@ -3,13 +3,16 @@
 #include "VellomarMobile/Models/Jobs/JobQualifier.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 
-// The compliance screen of a job: the document types and custom fields the
-// job requires, as the job record holds them (absent and empty lists show
-// alike: no section).
+// What the compliance screen shows: the document types and custom fields
+// the job requires, as the job record holds them.
+struct DetailCompliance {
+  JobQualifier compliance;
+};
+
+// The compliance screen of a job: absent and empty lists show alike (no
+// section).
 class DetailComplianceViewModel
-    : public DetailSecondaryDataViewModel<DetailSecondaryViewModel, JobQualifier> {
+    : public DetailSecondaryDataViewModel<DetailSecondaryViewModel, DetailCompliance> {
  public:
   using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
-
-  const JobQualifier& compliance = data<0>();
 };

@@ -11,16 +11,11 @@
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 
 AnyView DetailCustomFieldsView::body() const {
-  const auto& model = viewModel_.get();
-  return Content(model->sectionTitle, model->fields);
+  return Content(viewModel_.get()->data);
 }
 
-DetailCustomFieldsView::Content::Content(
-    std::string sectionTitle, std::vector<std::shared_ptr<DetailCustomFieldViewModel>> customFields)
-    : sectionTitle(std::move(sectionTitle)), customFields(std::move(customFields)) {}
-
 AnyView DetailCustomFieldsView::Content::body() const {
-  const auto fields = customFields;
+  const auto fields = data.fields;
   // Rows go by position; only the last one has no rule under it.
   AnyView rows =
       LazyVStack({.spacing = 0}, {ForEach(0, static_cast<int>(fields.size()), [fields](int i) {
@@ -32,7 +27,7 @@ AnyView DetailCustomFieldsView::Content::body() const {
                        .accessibilityIdentifier("detail-custom-field-" + std::to_string(i));
                  })});
   AnyView card = cardView(rows.font(DeclarativeFonts::settingsOptionTitle()));
-  return DetailSecondaryScreens::cardPage(sectionTitle, card);
+  return DetailSecondaryScreens::cardPage(data.sectionTitle, card);
 }
 
 std::shared_ptr<UIViewController> ScreenOpener<DetailCustomFieldsViewController>::open(

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
+#include <utility>
 
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCustomFields/DetailCustomFieldsTitleBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailCustomFieldsOpener.h"
-
-class DetailCustomFieldViewModel;
 
 // The page of the custom fields screen over its view model (kept as its
 // state).
@@ -20,12 +17,10 @@ class DetailCustomFieldsView : public DetailSecondaryPage<DetailCustomFieldsView
 
   // The page from the section title and the fields, read as it is drawn.
   struct Content : View {
-    Content(std::string sectionTitle,
-            std::vector<std::shared_ptr<DetailCustomFieldViewModel>> customFields);
+    explicit Content(DetailCustomFields data) : data(std::move(data)) {}
     AnyView body() const override;
 
-    std::string sectionTitle;
-    std::vector<std::shared_ptr<DetailCustomFieldViewModel>> customFields;
+    DetailCustomFields data;
   };
 };
 

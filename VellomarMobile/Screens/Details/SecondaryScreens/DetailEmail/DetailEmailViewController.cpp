@@ -5,32 +5,21 @@
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Configuration/ViewStyling.h"
 #include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailItemCellView.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
 AnyView DetailEmailView::body() const {
-  const auto& model = viewModel_.get();
-  return Content(model->sectionTitle, model->mainEmail, model->otherEmails,
+  return Content(viewModel_.get()->data,
                  tap<const std::string&>(&DetailEmailViewModel::tapItemEmail));
 }
 
-DetailEmailView::Content::Content(std::string sectionTitle, std::string mainEmail,
-                                  std::vector<std::string> otherEmails,
-                                  std::function<void(const std::string&)> tapEmail)
-    : sectionTitle(std::move(sectionTitle)),
-      mainEmail(std::move(mainEmail)),
-      otherEmails(std::move(otherEmails)),
-      tapEmail(std::move(tapEmail)) {}
-
 AnyView DetailEmailView::Content::otherEmailsView() const {
-  const auto emails = otherEmails;
-  const auto tap = tapEmail;
+  const auto emails = data.otherEmails;
   // Rows go by position: two equal addresses are two rows.
   AnyView rows =
       LazyVStack({.spacing = Sizes::spacingM},
-                 {ForEach(0, static_cast<int>(emails.size()), [emails, tap](int i) {
+                 {ForEach(0, static_cast<int>(emails.size()), [emails, tap = tap](int i) {
                    const std::string& email = emails[static_cast<std::size_t>(i)];
                    return DetailRowParts::tappable(
                               HStack({.spacing = Sizes::spacingXS},
@@ -52,17 +41,14 @@ AnyView DetailEmailView::Content::otherEmailsView() const {
 }
 
 AnyView DetailEmailView::Content::body() const {
-  const auto tap = tapEmail;
-  const auto main = mainEmail;
-  AnyView card = cardView(
-      VStack({.spacing = 0},
-             {AnyView(DetailActiveCellView(Translatable::localized("emaildetailview-title"),
-                                           mainEmail, "", false, [tap, main] { tap(main); }))
-                  .accessibilityIdentifier("detail-email-main"),
-              otherEmailsView()})
-          .foregroundColor(DeclarativeColors::textPrimary())
-          .font(DeclarativeFonts::settingsOptionTitle()));
-  return DetailSecondaryScreens::cardPage(sectionTitle, card);
+  const auto main = data.mainEmail;
+  return DetailSecondaryScreens::cardPage(
+      data.sectionTitle,
+      DetailSecondaryScreens::card(
+          {AnyView(DetailActiveCellView(Translatable::localized("emaildetailview-title"), main, "",
+                                        false, [tap = tap, main] { tap(main); }))
+               .accessibilityIdentifier("detail-email-main"),
+           otherEmailsView()}));
 }
 
 std::shared_ptr<UIViewController> ScreenOpener<DetailEmailViewController>::open(

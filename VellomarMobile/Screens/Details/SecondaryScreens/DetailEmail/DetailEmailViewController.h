@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailEmail/DetailEmailTitleBarView.h"
@@ -17,17 +15,11 @@ class DetailEmailView : public DetailSecondaryPage<DetailEmailViewModel> {
   AnyView body() const override;
 
   // The page from its texts: the main row takes taps on its address only,
-  // another address's row anywhere in its width; each calls `tapEmail`
-  // with the address shown. Other addresses are made as they scroll in.
-  struct Content : View {
-    Content(std::string sectionTitle, std::string mainEmail, std::vector<std::string> otherEmails,
-            std::function<void(const std::string&)> tapEmail);
+  // another address's row anywhere in its width; each calls `tap` with the
+  // address shown. Other addresses are made as they scroll in.
+  struct Content : DetailSecondaryContent<DetailEmail, const std::string&> {
+    using DetailSecondaryContent::DetailSecondaryContent;
     AnyView body() const override;
-
-    std::string sectionTitle;
-    std::string mainEmail;
-    std::vector<std::string> otherEmails;
-    std::function<void(const std::string&)> tapEmail;
 
    private:
     AnyView otherEmailsView() const;

@@ -14,30 +14,15 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/LocationCells.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"
 
-void DetailLocationsViewController::viewDidLoad() {
-  DetailSecondaryOpeningViewController::viewDidLoad();
-  constrainToEdges(embed(DetailLocationsView(viewModel), *this), *view());
-}
-
 std::shared_ptr<UIViewController> DetailLocationsViewController::detailViewController(
     const Address& location) {
   return screenOver<DetailPhoneViewController>(viewModel->createDetailPhoneViewModel(location));
 }
 
-DetailLocationsView::DetailLocationsView(std::shared_ptr<DetailLocationsViewModel> viewModel)
-    : viewModel_(this, std::move(viewModel)) {}
-
 AnyView DetailLocationsView::body() const {
-  const auto& model = viewModel_.get();
-  std::weak_ptr<DetailLocationsViewModel> weak = model;
-  return Content(
-      model->locations,
-      [weak](const std::string& number) {
-        if (auto model = weak.lock()) model->tapItemCall(number);
-      },
-      [weak](const Address& location) {
-        if (auto model = weak.lock()) model->tapOpenPhoneList(location);
-      });
+  return Content(viewModel_.get()->data.locations,
+                 tap<const std::string&>(&DetailLocationsViewModel::tapItemCall),
+                 tap<const Address&>(&DetailLocationsViewModel::tapOpenPhoneList));
 }
 
 DetailLocationsView::Content::Content(std::vector<Address> locations,

@@ -10,23 +10,20 @@
 
 class DetailPhoneViewModel;
 
-// The locations screen of a company: its offices other than the main one,
-// in the order given, each with its address, numbers and web address. A
-// tap on an office's number row (away from the number) opens the phone
-// screen of that office (`detailState`).
-class DetailLocationsViewModel : public DetailSecondaryOpeningViewModel<Address> {
- public:
-  DetailLocationsViewModel(PageDependencies dependencies, std::string subtitle,
-                           std::vector<Address> locations,
-                           std::shared_ptr<SearchesItemViewModel> searchItem,
-                           std::vector<FloatingActionType> floatingActionItems,
-                           const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-      : DetailSecondaryOpeningViewModel(std::move(dependencies), std::move(subtitle),
-                                        std::move(searchItem), std::move(floatingActionItems),
-                                        presentingViewModel),
-        locations(std::move(locations)) {}
+// What the locations screen shows: the company's offices other than the
+// main one, in the order given, each with its address, numbers and web
+// address.
+struct DetailLocations {
+  std::vector<Address> locations;
+};
 
-  const std::vector<Address> locations;
+// The locations screen of a company: a tap on an office's number row (away
+// from the number) opens the phone screen of that office (`detailState`).
+class DetailLocationsViewModel
+    : public DetailSecondaryDataViewModel<DetailSecondaryOpeningViewModel<Address>,
+                                          DetailLocations> {
+ public:
+  using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
 
   std::optional<ViewModelColorType> viewModelColorType() const override;
 

@@ -23,17 +23,22 @@ class ProjectedContactViewModel : public BaseViewModel {
   const std::shared_ptr<AvatarViewModel> avatarViewModel;
 };
 
-// The other contacts screen of a job: one row per contact besides the
-// job's main one, in the job's order (two contacts with one id are two
-// rows); a tapped row opens the contact's record screen (`detailState`).
-class DetailOtherContactsViewModel : public DetailSecondaryOpeningViewModel<ProjectedContact> {
- public:
-  DetailOtherContactsViewModel(PageDependencies dependencies, std::string subtitle,
-                               const std::vector<ProjectedContact>& otherContacts,
-                               std::shared_ptr<SearchesItemViewModel> searchItem,
-                               std::vector<FloatingActionType> floatingActionItems,
-                               const std::shared_ptr<PresentingViewModel>& presentingViewModel);
+// What the other contacts screen shows: the job's contacts besides its
+// main one, in the job's order.
+struct DetailOtherContacts {
+  std::vector<ProjectedContact> otherContacts;
+};
 
+// The other contacts screen of a job: one row per contact (two contacts
+// with one id are two rows); a tapped row opens the contact's record
+// screen (`detailState`).
+class DetailOtherContactsViewModel
+    : public DetailSecondaryDataViewModel<DetailSecondaryOpeningViewModel<ProjectedContact>,
+                                          DetailOtherContacts> {
+ public:
+  using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
+
+  // The rows, with their avatars, made once from the contacts.
   const std::vector<std::shared_ptr<ProjectedContactViewModel>>& otherContacts() const {
     return otherContacts_;
   }
@@ -45,5 +50,7 @@ class DetailOtherContactsViewModel : public DetailSecondaryOpeningViewModel<Proj
       const ProjectedContact& contact);
 
  private:
-  std::vector<std::shared_ptr<ProjectedContactViewModel>> otherContacts_;
+  std::vector<std::shared_ptr<ProjectedContactViewModel>> makeRows() const;
+
+  const std::vector<std::shared_ptr<ProjectedContactViewModel>> otherContacts_ = makeRows();
 };

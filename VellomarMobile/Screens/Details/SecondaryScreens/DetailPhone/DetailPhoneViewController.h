@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <string>
 
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneTitleBarView.h"
@@ -16,17 +14,11 @@ class DetailPhoneView : public DetailSecondaryPage<DetailPhoneViewModel> {
   using DetailSecondaryPage::DetailSecondaryPage;
   AnyView body() const override;
 
-  // The page from its texts; a tap on a non-empty phone number calls
-  // `tapCall` with it.
-  struct Content : View {
-    Content(std::string sectionTitle, std::string phoneNumber, std::string faxNumber,
-            std::function<void(const std::string&)> tapCall);
+  // The page from its texts; a tap on a non-empty phone number calls `tap`
+  // with it.
+  struct Content : DetailSecondaryContent<DetailPhone, const std::string&> {
+    using DetailSecondaryContent::DetailSecondaryContent;
     AnyView body() const override;
-
-    std::string sectionTitle;
-    std::string phoneNumber;
-    std::string faxNumber;
-    std::function<void(const std::string&)> tapCall;
   };
 };
 

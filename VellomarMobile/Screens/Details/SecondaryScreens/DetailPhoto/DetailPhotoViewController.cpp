@@ -27,16 +27,10 @@ bool DetailPhotoDrag::closes(CGPoint start, CGPoint location) {
   return std::abs(location.y - start.y) > closingDistance;
 }
 
+// Made here, so that the full-screen base is instantiated once.
 DetailPhotoViewController::DetailPhotoViewController(
     std::shared_ptr<DetailPhotoViewModel> viewModel)
-    : BindableViewController(std::move(viewModel)) {}
-
-const std::shared_ptr<UIView>& DetailPhotoViewController::backgroundView() {
-  if (!backgroundView_) {
-    backgroundView_ = fluent(std::make_shared<UIView>()).withBackgroundColor(UIColor::black());
-  }
-  return backgroundView_;
-}
+    : FullScreenViewController(std::move(viewModel)) {}
 
 const std::shared_ptr<UIScrollView>& DetailPhotoViewController::scrollView() {
   if (!scrollView_) {
@@ -76,10 +70,9 @@ const std::shared_ptr<UIImageView>& DetailPhotoViewController::photoImageView() 
 }
 
 void DetailPhotoViewController::viewDidLoad() {
-  BindableViewController::viewDidLoad();
+  FullScreenViewController::viewDidLoad();
   const auto& root = view();
-  addConstrainedSubviews(*root, {backgroundView(), scrollView()});
-  NSLayoutConstraint::activate(fill(*backgroundView(), *root, ViewPinning::allEdges()));
+  addConstrainedSubviews(*root, {scrollView()});
   NSLayoutConstraint::activate(fill(*scrollView(), *root, ViewPinning::allEdges()));
   addConstrainedSubviews(*scrollView(), {containerView()});
   NSLayoutConstraint::activate(fill(*containerView(), *root, ViewPinning::verticalEdges()));
@@ -99,15 +92,8 @@ void DetailPhotoViewController::initPanImageView() {
 }
 
 void DetailPhotoViewController::viewWillAppear(bool animated) {
-  BindableViewController::viewWillAppear(animated);
-  if (auto* navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+  FullScreenViewController::viewWillAppear(animated);
   center_ = view()->center();
-}
-
-void DetailPhotoViewController::viewWillDisappear(bool animated) {
-  BindableViewController::viewWillDisappear(animated);
-  if (auto* navigation = navigationController())
-    navigation->setNavigationBarHidden(false, animated);
 }
 
 void DetailPhotoViewController::actionPanImageView(UIGestureRecognizer* pan) {

@@ -9,7 +9,6 @@
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UIStackView.h"
-#include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhoto/DetailPhotoViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/FullScreenTitleRow.h"
 
@@ -39,9 +38,9 @@ struct DetailPhotoDrag {
 // that takes it back into the avatar.
 //
 // Made with makeViewController<DetailPhotoViewController>(viewModel).
-class DetailPhotoViewController : public BindableViewController<DetailPhotoViewModel>,
-                                  public UIScrollViewDelegate,
-                                  public FullScreenTitled<DetailPhotoViewController> {
+class DetailPhotoViewController
+    : public FullScreenViewController<DetailPhotoViewModel, DetailPhotoViewController>,
+      public UIScrollViewDelegate {
   UI_TYPE_NAME(DetailPhotoViewController)
 
  public:
@@ -49,10 +48,6 @@ class DetailPhotoViewController : public BindableViewController<DetailPhotoViewM
 
   explicit DetailPhotoViewController(std::shared_ptr<DetailPhotoViewModel> viewModel);
 
-  std::optional<UIColor> navigationBarColor() const override { return UIColor::clear(); }
-  UIColor viewBackgroundColor() const override { return UIColor::clear(); }
-
-  const std::shared_ptr<UIView>& backgroundView();
   const std::shared_ptr<UIScrollView>& scrollView();
   const std::shared_ptr<UIStackView>& containerView();
   const std::shared_ptr<UIImageView>& photoImageView();
@@ -62,7 +57,6 @@ class DetailPhotoViewController : public BindableViewController<DetailPhotoViewM
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
-  void viewWillDisappear(bool animated) override;
 
   // The drag recogniser's target.
   void actionPanImageView(UIGestureRecognizer* pan);
@@ -81,7 +75,6 @@ class DetailPhotoViewController : public BindableViewController<DetailPhotoViewM
   void liftPhoto();
   void springBack();
 
-  std::shared_ptr<UIView> backgroundView_;
   std::shared_ptr<UIScrollView> scrollView_;
   std::shared_ptr<UIStackView> containerView_;
   std::shared_ptr<UIImageView> photoImageView_;

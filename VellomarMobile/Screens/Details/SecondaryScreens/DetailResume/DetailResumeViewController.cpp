@@ -5,7 +5,6 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Controllers/API/DocumentController.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
@@ -81,14 +80,6 @@ const std::shared_ptr<UIStackView>& DetailResumeViewController::containerView() 
   return containerView_;
 }
 
-const std::shared_ptr<UIActivityIndicatorView>& DetailResumeViewController::progressView() {
-  if (!progressView_) {
-    progressView_ =
-        std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::medium);
-  }
-  return progressView_;
-}
-
 const std::shared_ptr<UILabel>& DetailResumeViewController::failureLabel() {
   if (!failureLabel_) {
     failureLabel_ = fluent(std::make_shared<UILabel>())
@@ -100,17 +91,6 @@ const std::shared_ptr<UILabel>& DetailResumeViewController::failureLabel() {
     failureLabel_->setHidden(true);
   }
   return failureLabel_;
-}
-
-const std::shared_ptr<WKWebView>& DetailResumeViewController::webView() {
-  if (!webView_) {
-    webView_ = DetailSecondaryScreens::makeWebView(
-        std::static_pointer_cast<WKNavigationDelegate>(
-            std::static_pointer_cast<DetailResumeViewController>(shared_from_this())),
-        "detail-resume-web-view",
-        DetailSecondaryScreens::documentConfiguration(*viewModel->documentController()));
-  }
-  return webView_;
 }
 
 void DetailResumeViewController::viewDidLoad() {

@@ -22,10 +22,12 @@
 // Made with makeViewController<DetailResumeViewController>(viewModel) and
 // presented over the full screen without animation by the searches tab.
 class DetailResumeViewController : public DetailPageSelectorViewController<DetailResumeViewModel>,
-                                   public DetailSecondaryDocumentLoading {
+                                   public DetailSecondaryDocumentViews<DetailResumeViewController> {
   UI_TYPE_NAME(DetailResumeViewController)
 
  public:
+  static constexpr const char* documentIdentifier = "detail-resume";
+
   explicit DetailResumeViewController(std::shared_ptr<DetailResumeViewModel> viewModel)
       : DetailPageSelectorViewController(std::move(viewModel)) {}
 
@@ -35,10 +37,8 @@ class DetailResumeViewController : public DetailPageSelectorViewController<Detai
   const std::shared_ptr<UILabel>& subtitleLabel();
   const std::shared_ptr<UIView>& trailingView();
   const std::shared_ptr<UIStackView>& containerView();
-  const std::shared_ptr<UIActivityIndicatorView>& progressView() override;
   // Shown in place of the document when the load fails.
   const std::shared_ptr<UILabel>& failureLabel();
-  const std::shared_ptr<WKWebView>& webView() override;
 
   void viewDidLoad() override;
 
@@ -52,7 +52,5 @@ class DetailResumeViewController : public DetailPageSelectorViewController<Detai
   std::shared_ptr<UILabel> subtitleLabel_;
   std::shared_ptr<UIView> trailingView_;
   std::shared_ptr<UIStackView> containerView_;
-  std::shared_ptr<UIActivityIndicatorView> progressView_;
   std::shared_ptr<UILabel> failureLabel_;
-  std::shared_ptr<WKWebView> webView_;
 };

@@ -21,8 +21,8 @@ AnyView DetailSkillsView::body() const {
   const auto& model = viewModel_.get();
   const auto isExpandedAll = isExpandedAll_;
   std::weak_ptr<DetailSkillsViewModel> weak = model;
-  return AnyView(Content(model->skillCategories, model->canExpandSubCount, isExpandedAll_.binding(),
-                         expandedFlagsList_.binding()))
+  return AnyView(Content(model->data.skillCategories, model->canExpandSubCount,
+                         isExpandedAll_.binding(), expandedFlagsList_.binding()))
       .onChange<SkillFlags>(expandedFlagsList_.get(),
                             [weak, isExpandedAll](const SkillFlags& flags) {
                               if (auto model = weak.lock())

@@ -3,18 +3,18 @@
 #include <utility>
 
 DetailSkillsViewModel::DetailSkillsViewModel(
-    PageDependencies dependencies, std::string subtitle, std::vector<SkillCategory> skillCategories,
+    PageDependencies dependencies, std::string subtitle, DetailSkills data,
     std::shared_ptr<SearchesItemViewModel> searchItem,
     std::vector<FloatingActionType> floatingActionItems,
     const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-    : DetailSecondaryViewModel(std::move(dependencies), std::move(subtitle), std::move(searchItem),
-                               std::move(floatingActionItems), presentingViewModel),
-      skillCategories(std::move(skillCategories)) {
+    : DetailSecondaryDataViewModel(std::move(dependencies), std::move(subtitle), std::move(data),
+                                   std::move(searchItem), std::move(floatingActionItems),
+                                   presentingViewModel) {
   setupData();
 }
 
 void DetailSkillsViewModel::setupData() {
-  for (const auto& category : skillCategories) {
+  for (const auto& category : data.skillCategories) {
     const std::size_t count = category.subcategories ? category.subcategories->size() : 0;
     std::vector<int> counts;
     if (category.subcategories) {

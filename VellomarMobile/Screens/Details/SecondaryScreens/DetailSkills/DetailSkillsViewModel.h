@@ -8,22 +8,27 @@
 #include "VellomarMobile/Models/Candidates/SkillCategory.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 
-// The candidate's skills screen: the skill categories as the record holds
-// them and, worked out once when made, one open flag per subcategory (all
-// open), the number of skills of each subcategory, and whether any
-// subcategory has a skill at all (which offers the show-all / show-less
-// control). For a category without subcategories both lists hold an empty
-// list, so the flags and counts, read end to end, belong to the same
-// subcategories. The screen keeps its own copy of the flags.
-class DetailSkillsViewModel : public DetailSecondaryViewModel {
+// What the skills screen shows: the skill categories as the record holds
+// them.
+struct DetailSkills {
+  std::vector<SkillCategory> skillCategories;
+};
+
+// The candidate's skills screen: besides the categories, worked out once
+// when made, one open flag per subcategory (all open), the number of
+// skills of each subcategory, and whether any subcategory has a skill at
+// all (which offers the show-all / show-less control). For a category
+// without subcategories both lists hold an empty list, so the flags and
+// counts, read end to end, belong to the same subcategories. The screen
+// keeps its own copy of the flags.
+class DetailSkillsViewModel
+    : public DetailSecondaryDataViewModel<DetailSecondaryViewModel, DetailSkills> {
  public:
-  DetailSkillsViewModel(PageDependencies dependencies, std::string subtitle,
-                        std::vector<SkillCategory> skillCategories,
+  DetailSkillsViewModel(PageDependencies dependencies, std::string subtitle, DetailSkills data,
                         std::shared_ptr<SearchesItemViewModel> searchItem,
                         std::vector<FloatingActionType> floatingActionItems,
                         const std::shared_ptr<PresentingViewModel>& presentingViewModel);
 
-  const std::vector<SkillCategory> skillCategories;
   bool canExpandSubCount = false;
   std::vector<std::vector<bool>> expandedFlagsList;
   std::vector<std::vector<int>> expandedCountList;

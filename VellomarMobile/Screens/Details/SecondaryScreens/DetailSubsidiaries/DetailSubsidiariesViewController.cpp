@@ -12,11 +12,6 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
 
-void DetailSubsidiariesViewController::viewDidLoad() {
-  DetailSecondaryOpeningViewController::viewDidLoad();
-  embedPage<DetailSubsidiariesView>();
-}
-
 std::shared_ptr<UIViewController> DetailSubsidiariesViewController::detailViewController(
     const ProjectedCompany& company) {
   return screenOver<CompanyDetailViewController>(
@@ -24,24 +19,18 @@ std::shared_ptr<UIViewController> DetailSubsidiariesViewController::detailViewCo
 }
 
 AnyView DetailSubsidiariesView::body() const {
-  const auto& model = viewModel_.get();
-  return Content(model->subsidiaries, tap<const ProjectedCompany&>(
-                                          &DetailSubsidiariesViewModel::tapOpenSubsidiaryDetail));
+  return Content(
+      viewModel_.get()->data,
+      tap<const ProjectedCompany&>(&DetailSubsidiariesViewModel::tapOpenSubsidiaryDetail));
 }
 
-DetailSubsidiariesView::Content::Content(
-    std::vector<ProjectedCompany> subsidiaries,
-    std::function<void(const ProjectedCompany&)> tapOpenSubsidiaryDetail)
-    : subsidiaries(std::move(subsidiaries)),
-      tapOpenSubsidiaryDetail(std::move(tapOpenSubsidiaryDetail)) {}
-
 AnyView DetailSubsidiariesView::Content::body() const {
-  const auto tap = tapOpenSubsidiaryDetail;
+  const auto& subsidiaries = data.subsidiaries;
   const std::size_t count = subsidiaries.size();
   AnyView rows = LazyVStack(
       {.spacing = 0},
       {EnumeratedForEach<ProjectedCompany>(
-          subsidiaries, [tap, count](int index, const ProjectedCompany& company) {
+          subsidiaries, [tap = tap, count](int index, const ProjectedCompany& company) {
             return AnyView(DetailTextCellView(company.name,
                                               Translatable::localized("detailcellview-view-title"),
                                               "", static_cast<std::size_t>(index) + 1 == count,

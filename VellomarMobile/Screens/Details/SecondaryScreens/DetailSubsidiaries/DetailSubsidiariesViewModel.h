@@ -8,16 +8,19 @@
 
 class CompanyDetailViewModel;
 
-// The subsidiaries screen of a company: its subsidiary companies in the
-// order given; a tapped one opens its own company screen (`detailState`),
-// which loads the full company by id and may list subsidiaries in turn.
+// What the subsidiaries screen shows: the company's subsidiaries in the
+// order given.
+struct DetailSubsidiaries {
+  std::vector<ProjectedCompany> subsidiaries;
+};
+
+// The subsidiaries screen of a company: a tapped subsidiary opens its own company screen
+// (`detailState`), which loads the full company by id and may list subsidiaries in turn.
 class DetailSubsidiariesViewModel
     : public DetailSecondaryDataViewModel<DetailSecondaryOpeningViewModel<ProjectedCompany>,
-                                          std::vector<ProjectedCompany>> {
+                                          DetailSubsidiaries> {
  public:
   using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
-
-  const std::vector<ProjectedCompany>& subsidiaries = data<0>();
 
   void tapOpenSubsidiaryDetail(const ProjectedCompany& company) { detailState = company; }
   // A new company screen for the subsidiary, with this screen as its

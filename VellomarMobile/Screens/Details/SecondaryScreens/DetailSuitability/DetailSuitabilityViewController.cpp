@@ -5,7 +5,6 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailItemCellView.h"
 #include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailWrappingCellView.h"
-#include "VellomarMobile/Controls/SwiftUI/SectionTitleView.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
@@ -50,15 +49,14 @@ AnyView DetailSuitabilityView::Content::body() const {
   auto section = [&tap](const char* titleKey, const std::vector<CandidatePreference>& entries,
                         const std::string& identifier) {
     const auto list = entries;
-    return VStack(
-        {.alignment = HorizontalAlignment::leading, .spacing = 0},
-        {SectionTitleView(Translatable::localized(titleKey)),
-         LazyVStack({.spacing = Sizes::spacingXS},
-                    {ForEach(0, static_cast<int>(list.size()), [list, tap, identifier](int i) {
-                      return AnyView(SectionSuitabilityContentView(
-                                         list[static_cast<std::size_t>(i)], tap))
-                          .accessibilityIdentifier(identifier + "-" + std::to_string(i));
-                    })})});
+    return DetailSecondaryScreens::section(
+        Translatable::localized(titleKey),
+        LazyVStack({.spacing = Sizes::spacingXS},
+                   {ForEach(0, static_cast<int>(list.size()), [list, tap, identifier](int i) {
+                     return AnyView(SectionSuitabilityContentView(list[static_cast<std::size_t>(i)],
+                                                                  tap))
+                         .accessibilityIdentifier(identifier + "-" + std::to_string(i));
+                   })}));
   };
   std::vector<AnyView> sections;
   if (!preferences.empty()) {

@@ -5,7 +5,7 @@
 std::vector<CandidatePreference> DetailSuitabilityViewModel::entries(
     VellomarAPI::SuitabilityEnum kind) const {
   std::vector<CandidatePreference> entries;
-  for (const auto& entry : suitability.preferences) {
+  for (const auto& entry : data.suitability.preferences) {
     if (entry.suitabilityEnum == kind) entries.push_back(entry);
   }
   return entries;
@@ -17,7 +17,7 @@ void DetailSuitabilityViewModel::tapOpenCompanyDetail(std::int64_t companyId) {
 
 std::shared_ptr<CompanyDetailViewModel> DetailSuitabilityViewModel::createDetailCompanyViewModel(
     std::int64_t companyId) {
-  for (const auto& entry : suitability.preferences) {
+  for (const auto& entry : data.suitability.preferences) {
     if (entry.company && entry.company->id == companyId) {
       return viewModelBuilder()->createCompanyDetailViewModel(entry.company->searchRecord(),
                                                               sharedAs<PresentingViewModel>());

@@ -10,6 +10,11 @@
 
 class CompanyDetailViewModel;
 
+// What the suitability screen shows: the candidate's suitability entries.
+struct DetailSuitability {
+  Suitability suitability;
+};
+
 // The candidate's suitability screen: the entries split, in the order the
 // service sent them, into preferences and exclusions. A tapped company
 // publishes its id (`detailCompanyId`); the company screen is made from
@@ -17,11 +22,10 @@ class CompanyDetailViewModel;
 // logo, place and status and empty person fields, and loads the rest
 // itself. Any child screen's dismissal clears both requests.
 class DetailSuitabilityViewModel
-    : public DetailSecondaryDataViewModel<DetailSecondaryViewModel, Suitability> {
+    : public DetailSecondaryDataViewModel<DetailSecondaryViewModel, DetailSuitability> {
  public:
   using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
 
-  const Suitability& suitability = data<0>();
   const std::vector<CandidatePreference> preferences =
       entries(VellomarAPI::SuitabilityEnum::preference);
   const std::vector<CandidatePreference> exclusions =

@@ -13,7 +13,7 @@ const std::shared_ptr<WKWebView>& DetailSummaryViewController::webView() {
         std::static_pointer_cast<WKNavigationDelegate>(
             std::static_pointer_cast<DetailSummaryViewController>(shared_from_this())),
         "detail-summary-web-view");
-    webView_->loadHTMLString(WebViewText::htmlStringWithFormat(viewModel->summaryHTML));
+    webView_->loadHTMLString(WebViewText::htmlStringWithFormat(viewModel->data.summaryHTML));
   }
   return webView_;
 }

@@ -10,12 +10,10 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 
-const std::shared_ptr<UIView>& DetailVideoViewController::backgroundView() {
-  if (!backgroundView_) {
-    backgroundView_ = fluent(std::make_shared<UIView>()).withBackgroundColor(UIColor::black());
-  }
-  return backgroundView_;
-}
+// Made here, so that the full-screen base is instantiated once.
+DetailVideoViewController::DetailVideoViewController(
+    std::shared_ptr<DetailVideoViewModel> viewModel)
+    : FullScreenViewController(std::move(viewModel)) {}
 
 const std::shared_ptr<UIView>& DetailVideoViewController::containerView() {
   if (!containerView_) {
@@ -51,10 +49,9 @@ const std::shared_ptr<UILabel>& DetailVideoViewController::playbackLabel() {
 }
 
 void DetailVideoViewController::viewDidLoad() {
-  BindableViewController::viewDidLoad();
+  FullScreenViewController::viewDidLoad();
   const auto& root = view();
-  addConstrainedSubviews(*root, {backgroundView(), containerView()});
-  constrainToEdges(backgroundView(), *root, ViewPinning::allEdges());
+  addConstrainedSubviews(*root, {containerView()});
   constrainToEdges(containerView(), *root, ViewPinning::allSafe());
   const auto& container = containerView();
   const auto& bar = mainTitleBarView();
@@ -78,17 +75,6 @@ void DetailVideoViewController::viewDidLoad() {
   } else {
     playback->setText(Translatable::localized("detailvideo-cannot-play"));
   }
-}
-
-void DetailVideoViewController::viewWillAppear(bool animated) {
-  BindableViewController::viewWillAppear(animated);
-  if (auto* navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
-}
-
-void DetailVideoViewController::viewWillDisappear(bool animated) {
-  BindableViewController::viewWillDisappear(animated);
-  if (auto* navigation = navigationController())
-    navigation->setNavigationBarHidden(false, animated);
 }
 
 void DetailVideoViewController::dismissView() {

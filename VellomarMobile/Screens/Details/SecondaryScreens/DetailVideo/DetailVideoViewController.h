@@ -7,7 +7,6 @@
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/WebKit/WKWebView.h"
-#include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailVideo/DetailVideoViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/FullScreenTitleRow.h"
 
@@ -22,29 +21,22 @@
 // hand over, it says that the video cannot be played.
 //
 // Made with makeViewController<DetailVideoViewController>(viewModel).
-class DetailVideoViewController : public BindableViewController<DetailVideoViewModel>,
-                                  public WKNavigationDelegate,
-                                  public FullScreenTitled<DetailVideoViewController> {
+class DetailVideoViewController
+    : public FullScreenViewController<DetailVideoViewModel, DetailVideoViewController>,
+      public WKNavigationDelegate {
   UI_TYPE_NAME(DetailVideoViewController)
 
  public:
   static constexpr const char* closeButtonIdentifier = "detail-video-close";
 
-  explicit DetailVideoViewController(std::shared_ptr<DetailVideoViewModel> viewModel)
-      : BindableViewController(std::move(viewModel)) {}
+  explicit DetailVideoViewController(std::shared_ptr<DetailVideoViewModel> viewModel);
 
-  std::optional<UIColor> navigationBarColor() const override { return UIColor::clear(); }
-  UIColor viewBackgroundColor() const override { return UIColor::clear(); }
-
-  const std::shared_ptr<UIView>& backgroundView();
   const std::shared_ptr<UIView>& containerView();
   const std::shared_ptr<WKWebView>& webView();
   // The line in the frame that says where the video plays.
   const std::shared_ptr<UILabel>& playbackLabel();
 
   void viewDidLoad() override;
-  void viewWillAppear(bool animated) override;
-  void viewWillDisappear(bool animated) override;
   // The close button: dismissed with animation.
   void dismissView();
 
@@ -53,7 +45,6 @@ class DetailVideoViewController : public BindableViewController<DetailVideoViewM
                        DecisionHandler decisionHandler) override;
 
  private:
-  std::shared_ptr<UIView> backgroundView_;
   std::shared_ptr<UIView> containerView_;
   std::shared_ptr<WKWebView> webView_;
   std::shared_ptr<UILabel> playbackLabel_;
