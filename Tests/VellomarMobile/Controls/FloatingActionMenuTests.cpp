@@ -6,6 +6,7 @@
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UINavigationController.h"
 #include "Platform/UI/UIWindow.h"
+#include "VellomarMobile/Controls/UIKit/BindableView.h"
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailListRows.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 
 namespace {
 
