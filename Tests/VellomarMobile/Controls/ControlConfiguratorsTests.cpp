@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Platform/UI/UIPageViewController.h"
+#include "Platform/UI/UITableView.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FluentButton.h"

@@ -10,6 +10,7 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Controls/UIKit/FluentLabel.h"
 #include "VellomarMobile/Controls/UIKit/FluentScrollView.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCell.h"

@@ -9,6 +9,8 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIPanGestureRecognizer.h"
+#include "Platform/UI/UIRefreshControl.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailListRows.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
