@@ -9,22 +9,13 @@
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/Foundation/UTType.h"
+#include "Platform/UI/UIDocumentPickerDelegate.h"
 #include "Platform/UI/UITableView.h"
 #include "Platform/UI/UIViewController.h"
 
 class UIButton;
 class UILabel;
 class UIDocumentPickerViewController;
-
-// Hears what the user picked. Called on the main thread after the sheet
-// has gone.
-class UIDocumentPickerDelegate {
- public:
-  virtual ~UIDocumentPickerDelegate() = default;
-  virtual void documentPickerDidPickDocumentsAt(UIDocumentPickerViewController&,
-                                                const std::vector<URL>& /*urls*/) {}
-  virtual void documentPickerWasCancelled(UIDocumentPickerViewController&) {}
-};
 
 // The platform's file picker: a sheet that browses the user's folders (the
 // documents, downloads and desktop folders that the XDG user directories

@@ -11,6 +11,8 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controllers/PreviewControllers/PreviewAPIController.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentButton.h"
+#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"

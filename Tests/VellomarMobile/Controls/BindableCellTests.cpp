@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Reactive/Published.h"
+#include "Platform/UI/UILabel.h"
 #include "Platform/UI/UITableView.h"
 #include "Platform/UI/UIWindow.h"
 #include "VellomarMobile/Application/ViewModel/BaseViewModel.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCell.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 
 namespace {
 

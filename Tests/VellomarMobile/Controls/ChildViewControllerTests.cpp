@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UI/UILabel.h"
+#include "VellomarMobile/Application/ViewModel/BaseViewModel.h"
+#include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
 #include "VellomarMobile/Controls/UIKit/ChildViewControllers.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Reactive/Published.h"
+#include "Platform/UI/UILabel.h"
 #include "VellomarMobile/Controls/UIKit/CollectionViewCell.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"
 

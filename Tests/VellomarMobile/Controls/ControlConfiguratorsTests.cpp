@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "Platform/UI/UIPageViewController.h"
+#include "Platform/UI/UITableView.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentButton.h"
+#include "VellomarMobile/Controls/UIKit/FluentImageView.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
+#include "VellomarMobile/Controls/UIKit/FluentScrollView.h"
+#include "VellomarMobile/Controls/UIKit/FluentTextInput.h"
 
 namespace {
 
@@ -132,6 +139,29 @@ TEST(ContainerConfigurators, ATableTakesItsBackgroundView) {
   EXPECT_EQ(chained, table);
   EXPECT_EQ(table->backgroundView(), background);
   EXPECT_EQ(background->superview(), table.get());
+}
+
+// A control's own subclass starts its control's chain, with the steps of
+// the classes above it: a table's and a scroll view's for a table, a text
+// view's (which is a scroll view too) for a text view.
+class InsetTable : public UITableView {
+ public:
+  InsetTable() : UITableView(CGRect{}, Style::insetGrouped) {}
+};
+
+TEST(ContainerConfigurators, SubclassesTakeTheStepsOfTheirControl) {
+  auto table = std::make_shared<InsetTable>();
+  std::shared_ptr<InsetTable> chained =
+      fluent(table).withEstimatedRowHeight(44).withScrollBars(false, false).withAlpha(0.5);
+  EXPECT_EQ(chained, table);
+  EXPECT_EQ(table->estimatedRowHeight(), 44);
+  EXPECT_FALSE(table->showsVerticalScrollIndicator());
+  EXPECT_EQ(table->alpha(), 0.5);
+
+  auto text = std::make_shared<UITextView>();
+  fluent(text).withEditable(false).withText("Notes").withAttributedTextColor(UIColor::red());
+  EXPECT_FALSE(text->isEditable());
+  EXPECT_EQ(text->text(), "Notes");
 }
 
 }  // namespace

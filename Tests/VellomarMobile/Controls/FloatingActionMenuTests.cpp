@@ -6,7 +6,11 @@
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UINavigationController.h"
 #include "Platform/UI/UIWindow.h"
+#include "VellomarMobile/Application/ViewModel/BaseViewModel.h"
+#include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
+#include "VellomarMobile/Controls/UIKit/BindableView.h"
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
+#include "VellomarMobile/Controls/UIKit/FloatingActionsView.h"
 
 namespace {
 

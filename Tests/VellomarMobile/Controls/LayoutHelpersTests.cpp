@@ -4,6 +4,8 @@
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIWindow.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentButton.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
 #include "VellomarMobile/Controls/UIKit/UIColorValues.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 

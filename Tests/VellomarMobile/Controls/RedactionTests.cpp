@@ -2,6 +2,10 @@
 
 #include <optional>
 
+#include "Platform/UI/UIButton.h"
+#include "Platform/UI/UIImageView.h"
+#include "Platform/UI/UILabel.h"
+#include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIWindow.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"

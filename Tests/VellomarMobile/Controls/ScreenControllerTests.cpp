@@ -4,6 +4,8 @@
 #include "Platform/UI/UINavigationItem.h"
 #include "Platform/UI/UIPanGestureRecognizer.h"
 #include "Platform/UI/UIWindow.h"
+#include "VellomarMobile/Application/ViewModel/BaseViewModel.h"
+#include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"

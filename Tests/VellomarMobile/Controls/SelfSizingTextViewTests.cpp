@@ -2,6 +2,7 @@
 
 #include "Platform/UI/UIWindow.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentTextInput.h"
 #include "VellomarMobile/Controls/UIKit/SelfSizingTextView.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "VellomarMobile/Controls/SwiftUI/AvatarImageView.h"
 #include "VellomarMobile/Controls/SwiftUI/CircleIconView.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarView.h"

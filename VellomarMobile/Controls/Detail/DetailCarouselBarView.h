@@ -9,6 +9,7 @@
 #include "Platform/UI/UICollectionView.h"
 #include "Platform/UI/UIView.h"
 #include "VellomarMobile/Controls/Detail/DetailCarouselBarViewCell.h"
+#include "VellomarMobile/Controls/UIKit/BindableView.h"
 
 class DetailCarouselBarView;
 

@@ -7,6 +7,8 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentImageView.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
 
 DetailCarouselBarViewCell::DetailCarouselBarViewCell(const CGRect& frame)
     : LazyBindableCollectionViewCell(frame),

@@ -6,6 +6,8 @@
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentButton.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
 
 DetailStatusBarView::DetailStatusBarView(const CGRect& frame)
     : UIButton(frame),

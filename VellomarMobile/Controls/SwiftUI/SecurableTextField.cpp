@@ -7,6 +7,7 @@
 #include "VellomarMobile/Configuration/StringComponent.h"
 #include "VellomarMobile/Controls/SwiftUI/ViewSettings.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentTextInput.h"
 
 namespace {
 

@@ -6,6 +6,11 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Configuration/StringComponent.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentButton.h"
+#include "VellomarMobile/Controls/UIKit/FluentImageView.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
+#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
+#include "VellomarMobile/Controls/UIKit/FluentTextInput.h"
 #include "VellomarMobile/Controls/UIKit/RecordTypeView.h"
 
 namespace {

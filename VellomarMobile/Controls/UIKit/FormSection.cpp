@@ -5,6 +5,7 @@
 #include "Platform/Foundation/String.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 
 namespace {

@@ -8,6 +8,9 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentImageView.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
+#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 

@@ -4,6 +4,9 @@
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentImageView.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
+#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 
 RecordTypeView::RecordTypeView(const std::string& name, const std::string& icon)

@@ -4,6 +4,9 @@
 
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentButton.h"
+#include "VellomarMobile/Controls/UIKit/FluentImageView.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
 #include "VellomarMobile/Controls/UIKit/UIColorValues.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 

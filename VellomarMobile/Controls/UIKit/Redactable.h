@@ -4,11 +4,12 @@
 #include <memory>
 #include <optional>
 
-#include "Platform/UI/UIButton.h"
-#include "Platform/UI/UIImageView.h"
-#include "Platform/UI/UILabel.h"
-#include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIView.h"
+
+class UIButton;
+class UIImageView;
+class UILabel;
+class UIStackView;
 
 // The overlay that covers a view while its data loads; found again by its
 // class. It keeps the opacity the covered view had, to give it back.

@@ -4,6 +4,9 @@
 #include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
+#include "VellomarMobile/Controls/UIKit/FluentScrollView.h"
+#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 
 void ScrollableStackView::add(const std::shared_ptr<UIView>& view) {
   stackView()->addArrangedSubview(view);

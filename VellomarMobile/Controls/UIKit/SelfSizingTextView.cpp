@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
+#include "VellomarMobile/Controls/UIKit/FluentTextInput.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 
 SelfSizingTextView::SelfSizingTextView(const CGRect& frame)

@@ -2,6 +2,8 @@
 
 #include "Platform/Reactive/Published.h"
 #include "Platform/Reactive/Scheduler.h"
+#include "Platform/UI/UIBarAppearance.h"
+#include "Platform/UI/UIDocumentPickerViewController.h"
 #include "VellomarMobile/Application/ViewModel/AddDocumentActionSheetViewModel.h"
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
 #include "VellomarMobile/Configuration/Colors.h"

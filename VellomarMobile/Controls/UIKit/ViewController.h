@@ -5,13 +5,13 @@
 
 #include "Platform/Foundation/URL.h"
 #include "Platform/Reactive/Cancellable.h"
-#include "Platform/UI/UIBarAppearance.h"
-#include "Platform/UI/UIDocumentPickerViewController.h"
+#include "Platform/UI/UIDocumentPickerDelegate.h"
 #include "Platform/UI/UINavigationController.h"
 #include "Platform/UI/UINavigationItem.h"
 #include "Platform/UI/UIViewController.h"
 
 class PresentingViewModel;
+class UINavigationBarAppearance;
 enum class AddDocumentDisplayState : int;
 template <class Value>
 class Published;

@@ -1,6 +1,7 @@
 #include "VellomarMobile/Models/Candidates/Candidate.h"
 
 #include "VellomarMobile/Models/Candidates/ProjectedCandidate.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 
 SearchCandidate Candidate::searchRecord() const {
   return SearchCandidate::make(id, candidateStatus,

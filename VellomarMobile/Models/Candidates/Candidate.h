@@ -17,7 +17,7 @@
 #include "VellomarMobile/Models/Candidates/SkillCategory.h"
 #include "VellomarMobile/Models/Candidates/Suitability.h"
 #include "VellomarMobile/Models/Contacts/ProjectedContact.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 #include "VellomarMobile/Models/Shared/Address.h"
 #include "VellomarMobile/Models/Shared/CustomField.h"
 #include "VellomarMobile/Models/Shared/Folder.h"

@@ -1,5 +1,7 @@
 #include "VellomarMobile/Models/Companies/Company.h"
 
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+
 SearchCompany Company::searchRecord() const {
   SearchRecordKeyFields fields =
       primaryContact ? primaryContact->personKeyFields() : SearchRecordKeyFields{};

@@ -11,7 +11,7 @@
 #include "VellomarMobile/Models/Companies/CompanyAttachment.h"
 #include "VellomarMobile/Models/Companies/ProjectedCompany.h"
 #include "VellomarMobile/Models/Contacts/ProjectedContact.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 #include "VellomarMobile/Models/Shared/Address.h"
 #include "VellomarMobile/Models/Shared/CustomField.h"
 #include "VellomarMobile/Models/Shared/Folder.h"

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "Platform/Foundation/CodingKey.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 #include "VellomarMobile/Models/Shared/Address.h"
 #include "VellomarMobile/Models/Shared/Status.h"
 

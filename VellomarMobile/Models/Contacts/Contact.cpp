@@ -1,5 +1,7 @@
 #include "VellomarMobile/Models/Contacts/Contact.h"
 
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+
 SearchContact Contact::searchRecord() const {
   return SearchContact::make(id, contactStatus,
                              {.firstName = firstName,

@@ -11,7 +11,7 @@
 #include "VellomarMobile/Models/Candidates/ProjectedCandidate.h"
 #include "VellomarMobile/Models/Companies/ProjectedCompany.h"
 #include "VellomarMobile/Models/Contacts/ContactReportsTo.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 #include "VellomarMobile/Models/Shared/Address.h"
 #include "VellomarMobile/Models/Shared/CustomField.h"
 #include "VellomarMobile/Models/Shared/Folder.h"

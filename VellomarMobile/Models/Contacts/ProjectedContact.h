@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "Platform/Foundation/CodingKey.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 #include "VellomarMobile/Models/Shared/Status.h"
 
 // What a record of the service must offer to be read as a linked contact.

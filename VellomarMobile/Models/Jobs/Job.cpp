@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/Coding.h"
 #include "VellomarAPI/Sources/Operations/Queries/JobDetailQuery.graphql.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 
 // The job detail answer and each of its parts are read as they are.
 using JobDetailSelection = VellomarAPI::JobDetailQuery::Data::JobDetail;

@@ -24,7 +24,7 @@
 #include "VellomarMobile/Models/Jobs/JobSkillTags.h"
 #include "VellomarMobile/Models/Jobs/JobStart.h"
 #include "VellomarMobile/Models/Jobs/JobWorkShift.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 #include "VellomarMobile/Models/Shared/Address.h"
 #include "VellomarMobile/Models/Shared/CustomField.h"
 #include "VellomarMobile/Models/Shared/Folder.h"

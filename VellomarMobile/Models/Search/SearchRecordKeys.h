@@ -14,6 +14,7 @@
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/Search/SearchRecord.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 #include "VellomarMobile/Models/Shared/AvatarStyle.h"
 #include "VellomarMobile/Models/Shared/Status.h"
 
@@ -30,24 +31,6 @@ concept CardViewModel = requires(const Card& card) {
   { card.detail() } -> std::convertible_to<std::string>;
   { card.status } -> std::convertible_to<std::string>;
   { card.isStatusActive } -> std::convertible_to<bool>;
-};
-
-// The texts a record key is made from; every one defaults to the empty
-// text, so a caller that knows only part of a record names only that part.
-struct SearchRecordKeyFields {
-  std::string firstName{};
-  std::string lastName{};
-  std::string salutation{};
-  std::string jobTitle{};
-  std::string companyName{};
-  std::string email{};
-  std::string mobile{};
-  std::string phone{};
-  std::string avatarUrl{};
-  std::string resumeUrl{};
-  std::string city{};
-  std::string state{};
-  std::string country{};
 };
 
 // The key of one candidate, contact, company or job: the record's id and
@@ -258,16 +241,6 @@ struct SearchRecordKeyList {
 
   friend bool operator==(const SearchRecordKeyList&, const SearchRecordKeyList&) = default;
 };
-
-using SearchCandidate = SearchRecordKey<VellomarAPI::SearchRecordType::candidate>;
-using SearchContact = SearchRecordKey<VellomarAPI::SearchRecordType::contact>;
-using SearchCompany = SearchRecordKey<VellomarAPI::SearchRecordType::company>;
-using SearchJob = SearchRecordKey<VellomarAPI::SearchRecordType::job>;
-
-using SearchCandidates = SearchRecordKeyList<VellomarAPI::SearchRecordType::candidate>;
-using SearchContacts = SearchRecordKeyList<VellomarAPI::SearchRecordType::contact>;
-using SearchCompanies = SearchRecordKeyList<VellomarAPI::SearchRecordType::company>;
-using SearchJobs = SearchRecordKeyList<VellomarAPI::SearchRecordType::job>;
 
 // The samples: "PreviewCandidates", "PreviewContacts", "PreviewCompanies"
 // and "PreviewJobs".

@@ -13,16 +13,14 @@
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModelContainer.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
-#include "VellomarMobile/Models/Companies/ProjectedCompany.h"
-#include "VellomarMobile/Models/Contacts/ProjectedContact.h"
-#include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
-#include "VellomarMobile/Models/Shared/CustomField.h"
-#include "VellomarMobile/Models/Shared/Folder.h"
 #include "VellomarMobile/Models/Shared/Owner.h"
 #include "VellomarMobile/Models/Shared/Recruiter.h"
 
 class SearchesItemViewModel;
+struct CustomField;
+struct Folder;
+struct ProjectedCompany;
+struct ProjectedContact;
 class DetailSummaryViewModel;
 class DetailEmailViewModel;
 class DetailCustomFieldsViewModel;

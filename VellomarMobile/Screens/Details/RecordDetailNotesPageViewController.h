@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 
 // A record's Notes tab: the coming-soon panel, centred a little above the

@@ -5,6 +5,8 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
+#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
 SearchRecordDetailTitleBarView::SearchRecordDetailTitleBarView(

@@ -6,10 +6,11 @@
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Controls/SwiftUI/ActionButton.h"
 #include "VellomarMobile/Controls/SwiftUI/TextHighlighterView.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 

@@ -7,11 +7,12 @@
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Configuration/ViewStyling.h"
 #include "VellomarMobile/Controls/SwiftUI/ActionButton.h"
 #include "VellomarMobile/Controls/SwiftUI/Line.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 namespace {
 

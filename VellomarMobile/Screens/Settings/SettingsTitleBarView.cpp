@@ -3,6 +3,8 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentButton.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
 const std::shared_ptr<UIButton>& SettingsTitleBarView::backButton() {

@@ -9,6 +9,7 @@
 #include "VellomarMobile/Configuration/ViewStyling.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Settings/PIN/PinSettingsViewController.h"
 #include "VellomarMobile/Screens/Settings/SettingsRows.h"

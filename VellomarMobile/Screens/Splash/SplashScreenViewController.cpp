@@ -5,6 +5,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/SwiftUI/ActionButton.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 
 SplashScreenViewController::SplashScreenViewController(
     std::shared_ptr<SplashScreenViewModel> viewModel)

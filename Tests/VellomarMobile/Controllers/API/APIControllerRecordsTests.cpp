@@ -15,6 +15,7 @@
 #include "VellomarMobile/Models/Contacts/Contact.h"
 #include "VellomarMobile/Models/Jobs/Job.h"
 #include "VellomarMobile/Models/Lookup/CandidatesByName.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 
 namespace {
 

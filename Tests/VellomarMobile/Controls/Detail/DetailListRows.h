@@ -8,7 +8,11 @@
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/UILabel.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
+#include "VellomarMobile/Controls/UIKit/FluentScrollView.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCell.h"
 
 // A list row of the paged-screen tests: a text, 40 points high.

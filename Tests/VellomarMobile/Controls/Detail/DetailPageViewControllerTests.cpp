@@ -9,9 +9,12 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIPanGestureRecognizer.h"
+#include "Platform/UI/UIRefreshControl.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailListRows.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewController.h"
+#include "VellomarMobile/Controls/UIKit/BindableView.h"
 
 namespace {
 

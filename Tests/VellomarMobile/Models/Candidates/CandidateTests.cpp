@@ -10,6 +10,7 @@
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Models/Candidates/Candidate.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "VellomarAPI/Sources/Operations/Queries/CompanyDetailQuery.graphql.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/Companies/Company.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 
 namespace {
 

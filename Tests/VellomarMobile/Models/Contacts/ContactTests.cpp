@@ -11,6 +11,7 @@
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/Contacts/Contact.h"
 #include "VellomarMobile/Models/Contacts/ProjectedContact.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 
 namespace {
 

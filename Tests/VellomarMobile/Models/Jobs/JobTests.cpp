@@ -10,6 +10,7 @@
 #include "VellomarAPI/Sources/Operations/Queries/JobDetailQuery.graphql.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Models/Jobs/Job.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 
 namespace {
 

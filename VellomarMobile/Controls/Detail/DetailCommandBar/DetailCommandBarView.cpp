@@ -5,6 +5,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentButton.h"
 
 DetailCommandBarView::DetailCommandBarView(std::shared_ptr<DetailCommandBarViewModel> viewModel,
                                            std::string leadingTitle, std::string leadingIcon,

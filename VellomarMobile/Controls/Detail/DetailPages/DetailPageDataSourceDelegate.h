@@ -16,6 +16,10 @@ template <class Item>
 concept DetailPageListItem = std::derived_from<Item, DetailPageItemViewModel> &&
     std::derived_from<Item, TableViewCellConfiguring>;
 
+// The table data source of a list page (DetailPageDataSource.h).
+template <DetailPageListItem ItemType, class FilterType, class SectionType>
+class DetailPageDataSource;
+
 // What a list page's view model gives its data source: how to ask for the
 // next page, how to make a skeleton row for a record not loaded yet (given
 // the row's index), and where a tapped row goes. None by default.

@@ -11,9 +11,13 @@
 #include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIWindow.h"
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageSelectorViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 
 // A page shown as a bottom sheet over a dimmed backdrop: a card of the
 // screen's height less the top safe-area inset, with a grab handle, a

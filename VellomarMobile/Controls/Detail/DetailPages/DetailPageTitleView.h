@@ -10,6 +10,7 @@
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIView.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/BindableView.h"
 
 class DetailPageViewModel;
 

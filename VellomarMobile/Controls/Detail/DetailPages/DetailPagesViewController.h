@@ -13,9 +13,11 @@
 #include "VellomarMobile/Controls/Detail/DetailCarouselBarView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPagingViewController.h"
+#include "VellomarMobile/Controls/UIKit/BindableView.h"
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Controls/UIKit/ChildViewControllers.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentScrollView.h"
 #include "VellomarMobile/Controls/UIKit/PopAnimator.h"
 
 // The controller of every paged screen: an optional header view (the

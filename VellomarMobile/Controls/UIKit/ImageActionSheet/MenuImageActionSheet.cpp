@@ -9,8 +9,11 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentButton.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
+#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 
 MenuImageActionSheet::MenuImageActionSheet()
     : containerView_(std::make_shared<UIView>()),

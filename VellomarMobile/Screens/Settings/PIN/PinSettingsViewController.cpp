@@ -6,6 +6,7 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Login/PinPadViewController.h"
 #include "VellomarMobile/Screens/Settings/SettingsRows.h"

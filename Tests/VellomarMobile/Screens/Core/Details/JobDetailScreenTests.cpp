@@ -29,6 +29,7 @@
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TasksItemViewModel.h"
 
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCandidateMatches/DetailCandidateMatchesViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompliance/DetailComplianceViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailOtherContacts/DetailOtherContactsViewController.h"

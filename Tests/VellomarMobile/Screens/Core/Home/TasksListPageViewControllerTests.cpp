@@ -10,6 +10,7 @@
 
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIRefreshControl.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"

@@ -9,6 +9,9 @@
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentImageView.h"
+#include "VellomarMobile/Controls/UIKit/FluentScrollView.h"
+#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Controls/UIKit/PopAnimator.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 

@@ -6,6 +6,9 @@
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentButton.h"
+#include "VellomarMobile/Controls/UIKit/FluentLabel.h"
+#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
 const std::shared_ptr<UIButton>& DetailResumeViewController::leadingButton() {

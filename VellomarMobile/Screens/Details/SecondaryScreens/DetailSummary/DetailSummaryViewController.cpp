@@ -5,6 +5,7 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Configuration/WebViewText.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryWebView.h"
 
 const std::shared_ptr<WKWebView>& DetailSummaryViewController::webView() {

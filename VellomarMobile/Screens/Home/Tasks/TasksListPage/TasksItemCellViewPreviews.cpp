@@ -7,6 +7,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksItemTableViewCell.h"
 

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/FluentScrollView.h"
 
 std::shared_ptr<DetailPageTitleView> TasksListPageViewController::createTitleView(
     std::int64_t section) {
