@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
