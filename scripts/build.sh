@@ -7,7 +7,7 @@
 # (--sanitize) is made with clang, so that it links the fuzz targets too, and
 # so are the app's (--app) and the plain one: GCC needed over 2 GB to compile
 # one record screen's source, optimised or not; and the thread sanitizer's:
-# clang builds the runtime's tests with it in a third less time than GCC.
+# clang builds the runtime's tests with it in half the time GCC takes.
 # BUILD_JOBS sets the build's jobs
 # (default: every processor; the build's pool also caps them by memory).
 set -euo pipefail
