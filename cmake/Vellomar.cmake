@@ -1,5 +1,7 @@
 # Helpers shared by every layer's build file.
 
+include("${CMAKE_CURRENT_LIST_DIR}/FuzzCoverage.cmake")
+
 # vellomar_unity_sources(<out var> <target> <alone> <sources>...)
 # (for a folder that makes its targets itself; vellomar_library and
 # vellomar_tests call it)
@@ -13,40 +15,71 @@
 # VELLOMAR_UNITY, gives the sources as they are.
 function(vellomar_unity_sources out target alone)
   set(sources ${ARGN})
+  # In the test build, the sources of a library that carry no coverage hooks
+  # for the fuzz targets (cmake/FuzzCoverage.cmake) are batched apart from
+  # those that do.
+  vellomar_fuzz_coverage_split(${target} covered uncovered uncovered_size uncovered_option
+                               ${sources})
   if(NOT VELLOMAR_UNITY)
+    if(uncovered)
+      set_property(SOURCE ${uncovered} APPEND PROPERTY COMPILE_OPTIONS "${uncovered_option}")
+    endif()
     set(${out} ${sources} PARENT_SCOPE)
     return()
   endif()
   set(batches)
   foreach(source IN LISTS alone)
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
-    list(REMOVE_ITEM sources "${source}")
+    list(REMOVE_ITEM covered "${source}")
+    if(source IN_LIST uncovered)
+      list(REMOVE_ITEM uncovered "${source}")
+      set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_OPTIONS "${uncovered_option}")
+    endif()
     list(APPEND batches "${source}")
   endforeach()
+  set(batch_index 0)
+  _vellomar_batch_run(batches batch_index ${target} ${VELLOMAR_UNITY_BATCH_SIZE} "" ${covered})
+  _vellomar_batch_run(batches batch_index ${target} ${uncovered_size} "${uncovered_option}"
+                      ${uncovered})
+  set(${out} ${batches} PARENT_SCOPE)
+endfunction()
+
+# _vellomar_batch_run(<list var> <index var> <target> <size> <compile option> <sources>...)
+# Appends to <list var> the batches of the sources, numbered on from
+# <index var>, each given the compile option (if any).
+function(_vellomar_batch_run list_var index_var target size option)
+  set(sources ${ARGN})
   list(SORT sources)
-  # As few batches as VELLOMAR_UNITY_BATCH_SIZE allows, of even sizes (63
-  # sources at 20 make four batches of 15 or 16, not three of 20 and one of
-  # 3): the largest batch sets the memory a step needs.
+  set(batches ${${list_var}})
+  set(batch_index ${${index_var}})
+  # As few batches as <size> allows, of even sizes (63 sources at 20 make
+  # four batches of 15 or 16, not three of 20 and one of 3): the largest
+  # batch sets the memory a step needs.
   list(LENGTH sources count)
   if(count GREATER 0)
-    math(EXPR batch_count "(${count} + ${VELLOMAR_UNITY_BATCH_SIZE} - 1) / ${VELLOMAR_UNITY_BATCH_SIZE}")
-    set(batch_index 0)
+    math(EXPR batch_count "(${count} + ${size} - 1) / ${size}")
+    set(first ${batch_index})
     set(position 0)
     set(content "")
     foreach(source IN LISTS sources)
       file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
       string(APPEND content "#include \"${relative}\"\n")
       math(EXPR position "${position} + 1")
-      # Batch i ends after source (i + 1) * count / batch_count.
-      math(EXPR batch_end "(${batch_index} + 1) * ${count} / ${batch_count}")
+      # Batch i of the run ends after source (i + 1) * count / batch_count.
+      math(EXPR batch_end "(${batch_index} - ${first} + 1) * ${count} / ${batch_count}")
       if(position EQUAL batch_end)
         _vellomar_write_batch(batches ${target} ${batch_index} "${content}")
+        if(option)
+          list(GET batches -1 batch)
+          set_property(SOURCE "${batch}" APPEND PROPERTY COMPILE_OPTIONS "${option}")
+        endif()
         math(EXPR batch_index "${batch_index} + 1")
         set(content "")
       endif()
     endforeach()
   endif()
-  set(${out} ${batches} PARENT_SCOPE)
+  set(${list_var} ${batches} PARENT_SCOPE)
+  set(${index_var} ${batch_index} PARENT_SCOPE)
 endfunction()
 
 # vellomar_batch_size_cap(<cap>)

@@ -6,8 +6,9 @@
 # the run command runs), build-sanitize/ or build-tsan/. The test build
 # (--sanitize) is made with clang, so that it links the fuzz targets too, and
 # so are the app's (--app) and the plain one: GCC needed over 2 GB to compile
-# one record screen's source, optimised or not; the thread sanitizer's with
-# the default compiler. BUILD_JOBS sets the build's jobs
+# one record screen's source, optimised or not; and the thread sanitizer's:
+# clang builds the runtime's tests with it in half the time GCC takes.
+# BUILD_JOBS sets the build's jobs
 # (default: every processor; the build's pool also caps them by memory).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,7 +47,7 @@ case "${1:-}" in
     build=build-sanitize
     args+=(-DVELLOMAR_SANITIZE=ON)
     shift ;;
-  --tsan) build=build-tsan; args=(-DCMAKE_BUILD_TYPE=Debug -DVELLOMAR_TSAN=ON); shift ;;
+  --tsan) build=build-tsan; args+=(-DVELLOMAR_TSAN=ON); shift ;;
 esac
 
 cmake -S . -B "$build" -G Ninja "${args[@]}" >/dev/null
