@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <utility>
 #include <vector>
 
