@@ -69,11 +69,13 @@ void ThreadPool::submit(std::function<void()> work) {
   constexpr int kMaxThreads = 64;
   std::unique_lock lock(mutex_);
   work_.push_back(std::move(work));
-  if (idle_ == 0 && threads_ < kMaxThreads) {
+  // An idle worker takes one piece of work when it wakes, but counts as idle
+  // until then: work queued beyond the idle workers gets a thread of its own,
+  // or blocks submitted together would all wait for one woken worker.
+  if (idle_ > 0) condition_.notify_one();
+  if (work_.size() > static_cast<std::size_t>(idle_) && threads_ < kMaxThreads) {
     ++threads_;
     std::thread([this] { workerLoop(); }).detach();
-  } else {
-    condition_.notify_one();
   }
 }
 

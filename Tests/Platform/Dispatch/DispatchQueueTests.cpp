@@ -124,6 +124,11 @@ TEST(DispatchQueueTest, ConcurrentQueueBarrierWaitsForReadersAndRunsAlone) {
   std::atomic<bool> barrierOverlapped{false};
   int value = 0;
   DispatchGroup group;
+  // A block run to its end first leaves an idle worker behind, which counts
+  // as idle until it wakes: the readers queued at once must not all wait for it.
+  group.async(queue, [] {});
+  ASSERT_TRUE(group.wait(SchedulerStride::seconds(10)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the worker goes back to wait
   for (int i = 0; i < 8; ++i) {
     group.async(queue, [&] {
       int now = ++readers;
