@@ -50,16 +50,33 @@ std::pair<std::optional<std::string>, std::string> DateController::formatTime(
           TimeTools::formatTimeRange(startAt, endAt, isAllDay)};
 }
 
+namespace {
+
+// The date's day at the given time of day. The day keeps its era: a year
+// counts from the start of its era, so without it a day before year 1 would
+// land on the same year after it.
+std::optional<Date> dayAtTime(const Calendar& calendar, Date date, std::int64_t hour,
+                              std::int64_t minute, std::int64_t second) {
+  using Component = Calendar::Component;
+  DateComponents parts = calendar.dateComponents(
+      {Component::era, Component::year, Component::month, Component::day}, date);
+  parts.hour = hour;
+  parts.minute = minute;
+  parts.second = second;
+  return calendar.dateFrom(parts);
+}
+
+}  // namespace
+
 Date DateController::updateDateForTime(Date date, Date time) const {
-  return dateFromValues(calendar, year(date, calendar), month(date, calendar), day(date, calendar),
-                        hour(time, calendar), minute(time, calendar), second(time, calendar))
+  return dayAtTime(calendar, date, hour(time, calendar), minute(time, calendar),
+                   second(time, calendar))
       .value_or(date);
 }
 
 std::optional<Date> DateController::getEndTimeOfDay(std::optional<Date> date) const {
   if (!date) return std::nullopt;
-  return dateFromValues(calendar, year(*date, calendar), month(*date, calendar),
-                        day(*date, calendar), 23, 59, 59);
+  return dayAtTime(calendar, *date, 23, 59, 59);
 }
 
 std::string DateController::displayDateAndTime(std::optional<Date> date,

@@ -1,5 +1,6 @@
 #include "VellomarMobile/Foundation/DateHelpers.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "Platform/Foundation/ISO8601DateFormatter.h"
@@ -220,6 +221,11 @@ std::optional<Date> toIsoDate(std::string_view text) {
 
 std::string toIsoString(Date date) {
   return isoFormatter().string(date);
+}
+
+bool isIsoWritable(Date date) {
+  const TimeInterval interval = date.timeIntervalSince1970();
+  return std::isfinite(interval) && std::fabs(interval) <= isoFormatter().maximumInterval();
 }
 
 const std::shared_ptr<const DateFormatter>& iso8601WithTimezoneFormatter() {

@@ -99,6 +99,10 @@ std::optional<Date> toIsoDate(std::string_view text);
 // Empty for a date that cannot be written (not finite, millions of years
 // away).
 std::string toIsoString(Date date);
+// Whether the service's date-time text carries the date: toIsoString writes
+// it and toIsoDate reads it back (finite and within about 34,800 years of
+// 1970).
+bool isIsoWritable(Date date);
 
 // A shared formatter with the pattern "yyyy-MM-dd'T'HH:mm:ssZ" (offset
 // written as +1000) in the ISO 8601 calendar, the device's zone and locale.

@@ -115,6 +115,10 @@ void TaskEditableViewModel::selectAllDay(bool allDay) {
 }
 
 void TaskEditableViewModel::updateDate(std::optional<Date> date) {
+  if (date && (!isIsoWritable(*date) ||
+               !isIsoWritable(dateController()->getEndTimeOfDay(date).value_or(*date)))) {
+    return;
+  }
   if (!date) isAllDay = false;
   taskDate = date;
 }
@@ -125,10 +129,12 @@ void TaskEditableViewModel::resetTime() {
 }
 
 void TaskEditableViewModel::updateStartTime(std::optional<Date> date) {
+  if (date && !isIsoWritable(*date)) return;
   startAt = date;
 }
 
 void TaskEditableViewModel::updateEndTime(Date date) {
+  if (!isIsoWritable(date)) return;
   endAt = date;
 }
 
@@ -147,7 +153,9 @@ void TaskEditableViewModel::updateTaskEndTime(std::optional<Date> start) {
     return;
   }
   const auto end = endAt.get();
-  if (!end || *start > *end) endAt = *start + hours(1, dateController()->calendar);
+  if (end && *start <= *end) return;
+  const Date hourLater = *start + hours(1, dateController()->calendar);
+  endAt = isIsoWritable(hourLater) ? hourLater : *start;
 }
 
 void TaskEditableViewModel::updateTaskReminder(std::optional<Date> start) {

@@ -84,6 +84,9 @@ class TaskEditableViewModel : public DetailPageViewModel {
   // Keeps the first 500 characters.
   void updateTitle(const std::string& text);
   void selectAllDay(bool allDay);
+  // The day, start and end the form holds are always ones the service's
+  // date-time text carries (a day up to its last second): a date beyond that
+  // range is not taken and the field keeps its value.
   // A cleared day also ends all-day.
   void updateDate(std::optional<Date> date);
   void resetTime();
@@ -93,7 +96,8 @@ class TaskEditableViewModel : public DetailPageViewModel {
   void updatePriority(std::optional<VellomarAPI::UserTaskPriority> newPriority);
   void updateReminder(TaskReminder newReminder);
   // For a new start: no start clears the end; a missing end, or one before
-  // the start, becomes the start plus one hour.
+  // the start, becomes the start plus one hour (the start itself when that
+  // hour would leave the service's range).
   void updateTaskEndTime(std::optional<Date> start);
   // For a new start: no start clears the reminder; a new task without a
   // reminder gets ten minutes.

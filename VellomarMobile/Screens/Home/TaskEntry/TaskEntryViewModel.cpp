@@ -259,11 +259,17 @@ void TaskEntryViewModel::updateTaskStartTime(std::optional<Date> date, bool allD
   }
   // The end keeps its distance from the start: a task that ends after
   // midnight still does on its new day, and one whose day did not change
-  // (the form filled in for editing) keeps its times exactly.
+  // (the form filled in for editing) keeps its times exactly. A distance that
+  // would carry the end past the service's date range gives way to the new
+  // day at the end's own time of day (an end before the start then becomes
+  // the start plus one hour).
   const auto end = endAt.get();
   const Date moved = dates->updateDateForTime(*date, *start);
+  if (!isIsoWritable(moved)) return;
   updateStartTime(moved);
-  if (end) updateEndTime(moved + (*end - *start));
+  if (!end) return;
+  const Date movedEnd = moved + (*end - *start);
+  updateEndTime(isIsoWritable(movedEnd) ? movedEnd : dates->updateDateForTime(*date, *end));
 }
 
 // MARK: Saving

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/ISO8601DateFormatter.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/TaskScreensTestRoot.h"
+#include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Shared/SelectorChoice.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
@@ -246,6 +249,50 @@ TEST_F(TaskEntryViewModelTest, AnOvernightTaskKeepsItsTimesUntilTheUserChangesTh
   choose(SelectorChoice{SelectorChoice::date{test.at(2026, 3, 10, 0, 0)}});
   EXPECT_EQ(form->startAt.get(), test.at(2026, 3, 10, 21, 30));
   EXPECT_EQ(form->endAt.get(), test.at(2026, 3, 11, 0, 30));
+}
+
+TEST_F(TaskEntryViewModelTest, TheFormHoldsOnlyDatesTheServiceTextCarries) {
+  const auto at = [](double seconds) { return Date::fromTimeIntervalSince1970(seconds); };
+  auto form = createForm();
+  // A task from about 10,700 BC to about 14,600 AD moved to the later day:
+  // kept at its distance the end would lie near year 40,000.
+  choose(SelectorChoice{SelectorChoice::date{at(-4e11)}});
+  // A day before year 1 keeps its era: the start lies on that day.
+  ASSERT_TRUE(form->startAt.get());
+  EXPECT_LT(std::fabs(*form->startAt.get() - at(-4e11)), 86400.0);
+  choose(SelectorChoice{SelectorChoice::endTime{at(4e11)}});
+  choose(SelectorChoice{SelectorChoice::date{at(4e11)}});
+  const auto start = form->startAt.get();
+  const auto end = form->endAt.get();
+  ASSERT_TRUE(start && end);
+  EXPECT_TRUE(isIsoWritable(*end));
+  EXPECT_LE(*start, *end);
+  EXPECT_LT(*end - *start, 86400.0);
+
+  form->updateTitle("Far ahead");
+  form->titleBarTrailingButtonTapped();
+  TaskScreensTestRoot::turns();
+  ASSERT_EQ(test.api->added.size(), 1u);
+  const auto sent = test.api->added[0].jsonValue();
+  EXPECT_EQ(toIsoDate(sent["startAt"].get<std::string>()), start);
+  EXPECT_EQ(toIsoDate(sent["endAt"].get<std::string>()), end);
+
+  // Answers beyond the range leave the day, the start and the end as they are.
+  const auto day = form->taskDate.get();
+  choose(SelectorChoice{SelectorChoice::date{at(2e12)}});
+  choose(SelectorChoice{SelectorChoice::startTime{at(-2e12)}});
+  choose(SelectorChoice{SelectorChoice::endTime{at(2e12)}});
+  EXPECT_EQ(form->taskDate.get(), day);
+  EXPECT_EQ(form->startAt.get(), start);
+  EXPECT_EQ(form->endAt.get(), end);
+
+  // A start in the range's last hour ends where it starts.
+  const double last = ISO8601DateFormatter(ISO8601DateFormatter::Options::withInternetDateTime |
+                                           ISO8601DateFormatter::Options::withFractionalSeconds)
+                          .maximumInterval();
+  form->endAt = std::nullopt;
+  form->updateTaskEndTime(at(last - 600));
+  EXPECT_EQ(form->endAt.get(), at(last - 600));
 }
 
 }  // namespace
