@@ -4,6 +4,7 @@
 
 #include "Platform/Async/Continuation.h"
 #include "Platform/Reactive/Publisher.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 
 // Awaiting a publisher's value in one call (the platform's `future.value` /
 // `publisher.values.first`):

@@ -1,11 +1,19 @@
 #include "Platform/DeclarativeUI/HostingView.h"
 
+#include "Platform/DeclarativeUI/Graph/Gestures.h"
+#include "Platform/DeclarativeUI/Graph/ViewGraph.h"
+
 HostingView::HostingView(AnyView rootView)
-    : graph_(std::make_shared<declarative::ViewGraph>(*this)), router_(*graph_) {
+    : graph_(std::make_shared<declarative::ViewGraph>(*this)),
+      router_(std::make_unique<declarative::TouchRouter>(*graph_)) {
   graph_->setRootView(std::move(rootView));
 }
 
 HostingView::~HostingView() = default;
+
+const AnyView& HostingView::rootView() const {
+  return graph_->rootView();
+}
 
 void HostingView::setRootView(AnyView rootView) {
   graph_->setRootView(std::move(rootView));
@@ -41,19 +49,19 @@ void HostingView::graphIdealSizeMayHaveChanged() {
 
 void HostingView::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
   const UITouch& touch = *touches.front();
-  if (!router_.began(touch, touch.location(this))) UIView::touchesBegan(touches, event);
+  if (!router_->began(touch, touch.location(this))) UIView::touchesBegan(touches, event);
 }
 
 void HostingView::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
   const UITouch& touch = *touches.front();
-  if (!router_.moved(touch, touch.location(this))) UIView::touchesMoved(touches, event);
+  if (!router_->moved(touch, touch.location(this))) UIView::touchesMoved(touches, event);
 }
 
 void HostingView::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
   const UITouch& touch = *touches.front();
-  if (!router_.ended(touch, touch.location(this))) UIView::touchesEnded(touches, event);
+  if (!router_->ended(touch, touch.location(this))) UIView::touchesEnded(touches, event);
 }
 
 void HostingView::touchesCancelled(const UITouchSet& touches, const UIEvent& event) {
-  if (!router_.cancelled(*touches.front())) UIView::touchesCancelled(touches, event);
+  if (!router_->cancelled(*touches.front())) UIView::touchesCancelled(touches, event);
 }

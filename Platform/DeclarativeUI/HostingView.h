@@ -3,9 +3,13 @@
 #include <memory>
 
 #include "Platform/DeclarativeUI/AnyView.h"
-#include "Platform/DeclarativeUI/Graph/Gestures.h"
-#include "Platform/DeclarativeUI/Graph/ViewGraph.h"
+#include "Platform/DeclarativeUI/Graph/GraphHost.h"
 #include "Platform/UI/UIView.h"
+
+namespace declarative {
+class TouchRouter;
+class ViewGraph;
+}  // namespace declarative
 
 // A UIView that shows a declarative view: it keeps the view graph, lays the
 // root view out in its bounds (inside its safe area, centred), draws it
@@ -19,7 +23,7 @@ class HostingView : public UIView, public declarative::GraphHost {
   explicit HostingView(AnyView rootView);
   ~HostingView() override;
 
-  const AnyView& rootView() const { return graph_->rootView(); }
+  const AnyView& rootView() const;
   void setRootView(AnyView rootView);
   // The nodes of the root view (evaluated first if needed).
   declarative::ViewGraph& graph() { return *graph_; }
@@ -41,5 +45,5 @@ class HostingView : public UIView, public declarative::GraphHost {
 
  private:
   std::shared_ptr<declarative::ViewGraph> graph_;
-  declarative::TouchRouter router_;
+  std::unique_ptr<declarative::TouchRouter> router_;
 };

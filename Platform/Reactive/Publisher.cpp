@@ -1,5 +1,7 @@
 #include "Platform/Reactive/Publisher.h"
 
+#include "Platform/Reactive/detail/OperatorMachinery.h"
+
 #include <cstdio>
 
 namespace platform_detail {

@@ -151,8 +151,15 @@ class AnyPublisher {
   template <class Object, class Member>
   [[nodiscard]] AnyCancellable assign(Member Object::*member, std::weak_ptr<Object> object)
       const requires std::is_same_v<Failure, Never>;
+  // Delivers values and completion through `scheduler.schedule`: for a
+  // dispatch queue always on a later turn of that queue, in order.
+  AnyPublisher receive(const AnyScheduler& on) const;
 
-  // ---- Transforming --------------------------------------------------------
+  // Each family of operators is defined in a header of its own, which a
+  // source that uses one includes: PublisherTransforming.h,
+  // PublisherCombining.h, PublisherTiming.h and PublisherErrors.h.
+
+  // ---- Transforming (PublisherTransforming.h) ------------------------------
   template <class Fn, class U = std::decay_t<std::invoke_result_t<Fn&, const Output&>>>
   AnyPublisher<U, Failure> map(Fn transform) const;
   // A throwing transform: a throw fails the stream with that exception.
@@ -195,7 +202,7 @@ class AnyPublisher {
   template <class Acc, class Fn>
   AnyPublisher<Acc, Failure> scan(Acc initial, Fn next) const;
 
-  // ---- Combining -----------------------------------------------------------
+  // ---- Combining (PublisherCombining.h) ------------------------------------
   AnyPublisher merge(const AnyPublisher& other) const;
   template <class... Others>
   AnyPublisher merge(const AnyPublisher& other, const Others&... others) const;
@@ -215,10 +222,7 @@ class AnyPublisher {
   AnyPublisher<std::tuple<Output, B, C>, Failure> zip(const AnyPublisher<B, Failure>& b,
                                                       const AnyPublisher<C, Failure>& c) const;
 
-  // ---- Timing and threads --------------------------------------------------
-  // Delivers values and completion through `scheduler.schedule`: for a
-  // dispatch queue always on a later turn of that queue, in order.
-  AnyPublisher receive(const AnyScheduler& on) const;
+  // ---- Timing and threads (PublisherTiming.h) ------------------------------
   // Subscribes (and requests) upstream on the scheduler.
   AnyPublisher subscribe(const AnyScheduler& on) const;
   // A value is delivered once `dueTime` has passed without a newer value.
@@ -228,7 +232,7 @@ class AnyPublisher {
   // At most one value per interval: the first or the latest of the interval.
   AnyPublisher throttle(SchedulerStride interval, const AnyScheduler& scheduler, bool latest) const;
 
-  // ---- Side effects and errors ---------------------------------------------
+  // ---- Side effects and errors (PublisherErrors.h) -------------------------
   struct Events {
     std::function<void(const SubscriptionPtr&)> receiveSubscription{};
     std::function<void(const Output&)> receiveOutput{};

@@ -29,7 +29,8 @@ namespace Publishers {
 // (Failure defaults to Never: Publishers::Sequence<int>({1, 2, 3}).)
 template <class Output, class Failure = Never>
 AnyPublisher<Output, Failure> Sequence(std::vector<Output> values);
-// The values of every publisher as they come; finishes when all finished.
+// The values of every publisher as they come; finishes when all finished
+// (defined in PublisherCombining.h).
 template <class Output, class Failure>
 AnyPublisher<Output, Failure> MergeMany(std::vector<AnyPublisher<Output, Failure>> publishers);
 }  // namespace Publishers

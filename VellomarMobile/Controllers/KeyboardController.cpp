@@ -1,4 +1,7 @@
 #include "VellomarMobile/Controllers/KeyboardController.h"
+#include "Platform/Reactive/PublisherCombining.h"
+#include "Platform/Reactive/PublisherTiming.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 
 KeyboardController::KeyboardController(AnyScheduler queue,
                                        std::function<void()> resignFirstResponder,

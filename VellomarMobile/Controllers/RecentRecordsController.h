@@ -11,6 +11,7 @@
 
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Reactive/Published.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/Operation.h"
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Publisher.h"
 #include "VellomarMobile/Foundation/AsyncOperation.h"
 
 // Fetches data for items by identifier ahead of need. Concurrent requests for

@@ -1,6 +1,7 @@
 #include "VellomarMobile/Foundation/QueuedDelay.h"
 
 #include "Platform/Async/Continuation.h"
+#include "Platform/Reactive/PublisherTiming.h"
 
 Task<void> QueuedDelay::sleep(double seconds) {
   std::function<void(CheckedContinuation<void, Error>)> body =

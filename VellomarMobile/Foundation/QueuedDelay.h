@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "Platform/Async/Task.h"
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Scheduler.h"
 #include "VellomarMobile/Foundation/NamedQueues.h"
 
 // Waiting a number of seconds measured by a scheduler's clock, so that

@@ -11,6 +11,7 @@
 #include "Platform/Net/URLResponse.h"
 #include "Platform/Net/URLSession.h"
 #include "Platform/Reactive/Publisher.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/Reactive/Scheduler.h"
 #include "VellomarMobile/Networking/NetworkDiagnostics.h"
 #include "VellomarMobile/Networking/NetworkError.h"

@@ -7,6 +7,7 @@
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/Calendar.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIWindow.h"

@@ -9,6 +9,7 @@
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "Platform/DeclarativeUI/UIHostingController.h"
 #include "Platform/Reactive/Cancellable.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"

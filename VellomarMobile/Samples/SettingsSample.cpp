@@ -4,6 +4,7 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Foundation/URLOpener.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Application/Shell/RootViewController.h"
 #include "VellomarMobile/Application/Shell/RootViewModel.h"
 #include "VellomarMobile/Application/Shell/StateController.h"

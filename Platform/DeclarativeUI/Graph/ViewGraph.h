@@ -7,6 +7,7 @@
 
 #include "Platform/DeclarativeUI/Animation.h"
 #include "Platform/DeclarativeUI/AnyView.h"
+#include "Platform/DeclarativeUI/Graph/GraphHost.h"
 #include "Platform/DeclarativeUI/Graph/ViewNode.h"
 #include "Platform/UI/UIGeometry.h"
 
@@ -14,16 +15,6 @@ class Timer;
 class UIView;
 
 namespace declarative {
-
-// What the graph needs of the view that hosts it.
-class GraphHost {
- public:
-  virtual ~GraphHost() = default;
-  // The view the root's views go into.
-  virtual UIView& hostView() = 0;
-  // The root's ideal size may have changed.
-  virtual void graphIdealSizeMayHaveChanged() = 0;
-};
 
 // The nodes of one hosted root view, and the passes that keep them current:
 // evaluation of changed views, layout, preferences, life-cycle actions,

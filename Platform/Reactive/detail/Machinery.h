@@ -2,19 +2,17 @@
 
 // The machinery under every publisher: the emitter that delivers to one
 // subscriber (demand, buffering, serial delivery, silence after cancel), the
-// slot that holds an upstream subscription, and the closure-based subscriber
-// that operators attach upstream. Internal to the publisher framework.
+// slot that holds an upstream subscription, the closure-based subscriber and
+// the builder of an operator (which receive(on:) uses), and the subscriber
+// behind sink(). What only the other operators use is in
+// OperatorMachinery.h. Internal to the publisher framework.
 
 #include <condition_variable>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <ostream>
-#include <sstream>
-#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -41,23 +39,6 @@ class UpstreamSlot {
   mutable std::mutex mutex_;
   SubscriptionPtr subscription_;
   Subscribers::Demand pending_ = Subscribers::Demand::none();
-  bool cancelled_ = false;
-};
-
-// A sequence of upstream slots where only the latest matters (concatenation,
-// retry, catch, switchToLatest). Cancelling cancels the current one and every
-// later one.
-class SerialSlot {
- public:
-  // A new current slot (asking for unlimited values); the previous one is
-  // cancelled when `cancelPrevious`.
-  std::shared_ptr<UpstreamSlot> next(bool cancelPrevious);
-  bool isCurrent(const std::shared_ptr<UpstreamSlot>& slot) const;
-  void cancel();
-
- private:
-  mutable std::mutex mutex_;
-  std::shared_ptr<UpstreamSlot> current_;
   bool cancelled_ = false;
 };
 
@@ -310,31 +291,6 @@ AnyPublisher<U, F2> makeOperator(const AnyPublisher<O, F>& upstream, DemandPolic
   });
 }
 
-// Completion conversions.
-template <class F2, class F, class Fn>
-Subscribers::Completion<F2> mapCompletion(const Subscribers::Completion<F>& completion,
-                                          Fn&& mapFailure) {
-  if (completion.isFinished()) return Subscribers::Completion<F2>::finished();
-  if constexpr (std::is_same_v<F, Never>) {
-    std::terminate();
-  } else {
-    return Subscribers::Completion<F2>::failure(mapFailure(completion.error()));
-  }
-}
-
-template <class F2, class F>
-Subscribers::Completion<F2> castCompletion(const Subscribers::Completion<F>& completion) {
-  return mapCompletion<F2>(completion, [](const F& error) -> F2 {
-    if constexpr (std::is_convertible_v<F, F2>) {
-      return error;
-    } else if constexpr (std::is_same_v<F2, Error>) {
-      return toError(error);
-    } else {
-      std::terminate();
-    }
-  });
-}
-
 // The subscriber behind sink().
 template <class O, class F>
 class SinkSubscriber final : public Subscriber<O, F>, public Cancellable {
@@ -402,18 +358,5 @@ class SinkSubscriber final : public Subscriber<O, F>, public Cancellable {
   SubscriptionPtr subscription_;
   bool done_ = false;
 };
-
-void printEvent(const std::string& prefix, const std::string& event);
-
-template <class T>
-std::string describe(const T& value) {
-  if constexpr (requires(std::ostream & os) { os << value; }) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-  } else {
-    return "(value)";
-  }
-}
 
 }  // namespace platform_detail

@@ -1,5 +1,7 @@
 // Definitions of AnyPublisher's members (included by Publisher.h): the basics
-// and subscribing here, each family of operators in a file of its own.
+// and subscribing here, each family of operators in a header of its own
+// (PublisherTransforming.h, PublisherCombining.h, PublisherTiming.h,
+// PublisherErrors.h).
 #pragma once
 
 #include "Platform/Reactive/detail/Machinery.h"
@@ -41,6 +43,21 @@ AnyCancellable AnyPublisher<O, F>::sink(
 }
 
 template <class O, class F>
+AnyPublisher<O, F> AnyPublisher<O, F>::receive(const AnyScheduler& on) const {
+  using namespace platform_detail;
+  return makeOperator<O, F>(*this, DemandPolicy::forward, [on](const auto& emitter, const auto&) {
+    return InnerHandlers<O, F>{
+        [emitter, on](O v) {
+          on.schedule([emitter, v = std::move(v)]() mutable { emitter->emit(std::move(v)); });
+          return Subscribers::Demand::none();
+        },
+        [emitter, on](Subscribers::Completion<F> c) {
+          on.schedule([emitter, c = std::move(c)]() mutable { emitter->complete(std::move(c)); });
+        }};
+  });
+}
+
+template <class O, class F>
 template <class Object, class Member>
 AnyCancellable AnyPublisher<O, F>::assign(
     Member Object::*member, std::weak_ptr<Object> object) const requires std::is_same_v<F, Never> {
@@ -48,8 +65,3 @@ AnyCancellable AnyPublisher<O, F>::assign(
     if (auto strong = object.lock()) (*strong).*member = value;
   });
 }
-
-#include "Platform/Reactive/detail/PublisherCombiningImpl.inl"
-#include "Platform/Reactive/detail/PublisherErrorsImpl.inl"
-#include "Platform/Reactive/detail/PublisherTimingImpl.inl"
-#include "Platform/Reactive/detail/PublisherTransformingImpl.inl"

@@ -46,11 +46,6 @@ AnyPublisher<Output, Failure> Sequence(std::vector<Output> values) {
   });
 }
 
-template <class Output, class Failure>
-AnyPublisher<Output, Failure> MergeMany(std::vector<AnyPublisher<Output, Failure>> publishers) {
-  return platform_detail::mergeAll<Output, Failure>(std::move(publishers));
-}
-
 }  // namespace Publishers
 
 template <class O, class F>

@@ -6,6 +6,7 @@
 
 #include "Platform/DeclarativeUI/UIHostingController.h"
 #include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UIColor.h"
 #include "Platform/UI/UIView.h"
 #include "VellomarMobile/Application/Shell/RootViewModel.h"

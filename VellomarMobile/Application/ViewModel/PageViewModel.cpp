@@ -4,6 +4,7 @@
 #include <utility>
 #include <variant>
 
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Application/ViewModel/ContactOptionHandOff.h"
 #include "VellomarMobile/Controllers/AnalyticsController.h"
 #include "VellomarMobile/Controllers/KeyboardController.h"

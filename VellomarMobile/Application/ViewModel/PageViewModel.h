@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Platform/Foundation/UUID.h"
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Published.h"
 #include "VellomarMobile/Application/ViewModel/ObservedCancellableSet.h"
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
 #include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Publisher.h"
 #include "VellomarMobile/Application/ViewModel/PageViewModel.h"
 
 // Runs one service request for a view model: its events arrive on the view

@@ -9,6 +9,7 @@
 #include "Platform/GraphQL/ApolloClient.h"
 #include "Platform/GraphQL/GraphQLOperation.h"
 #include "Platform/Reactive/Publisher.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/Reactive/Scheduler.h"
 #include "VellomarMobile/Networking/NetworkError.h"
 

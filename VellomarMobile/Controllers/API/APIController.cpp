@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Platform/Reactive/PublisherErrors.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarAPI/Sources/Operations/Queries/CurrentUserQuery.graphql.h"
 #include "VellomarAPI/Sources/Operations/Queries/UsersQuery.graphql.h"
 #include "VellomarMobile/Controllers/API/APIControllerQueries.h"

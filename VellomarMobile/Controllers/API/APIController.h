@@ -11,7 +11,7 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/Date.h"
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Published.h"
 #include "VellomarMobile/Controllers/API/APIDependencyProtocols.h"
 #include "VellomarMobile/Controllers/API/AuthenticatedUser.h"
 #include "VellomarMobile/Controllers/API/NoSessionError.h"

@@ -1,5 +1,7 @@
 #include "VellomarMobile/Controllers/API/ImageController.h"
 
+#include "Platform/Reactive/PublisherErrors.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
 #include "VellomarMobile/Foundation/NamedQueues.h"

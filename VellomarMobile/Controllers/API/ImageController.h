@@ -9,7 +9,7 @@
 #include "Platform/Async/Task.h"
 #include "Platform/Foundation/URL.h"
 #include "Platform/Net/URLSession.h"
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Published.h"
 #include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Controllers/API/ImageCache.h"
 #include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "Platform/Foundation/String.h"
+#include "Platform/Reactive/PublisherTiming.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/QueuedDelay.h"

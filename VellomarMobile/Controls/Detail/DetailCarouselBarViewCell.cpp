@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "Platform/Reactive/PublisherCombining.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"

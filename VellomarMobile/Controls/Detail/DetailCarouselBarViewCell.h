@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Platform/Foundation/UUID.h"
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Published.h"
 #include "Platform/UI/UIImageView.h"
 #include "Platform/UI/UILabel.h"
 #include "VellomarMobile/Application/ListItem.h"

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <utility>
 
+#include "Platform/DeclarativeUI/Image.h"
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/URL.h"
 #include "VellomarMobile/Controllers/API/ImageController.h"

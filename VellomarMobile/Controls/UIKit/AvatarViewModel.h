@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "Platform/DeclarativeUI/Image.h"
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Published.h"
 #include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Controllers/API/APIDependencyProtocols.h"
 #include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 #include "VellomarMobile/Models/Shared/AvatarStyle.h"
 
+class Image;
 class NetworkError;
 
 // Where one avatar's picture is in its loading.

@@ -1,6 +1,7 @@
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 
 #include "Platform/Reactive/Published.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/Reactive/Scheduler.h"
 #include "Platform/UI/UIBarAppearance.h"
 #include "Platform/UI/UIDocumentPickerViewController.h"

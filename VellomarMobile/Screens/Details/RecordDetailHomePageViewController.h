@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/PublisherTransforming.h"
+#include "Platform/Reactive/Scheduler.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"

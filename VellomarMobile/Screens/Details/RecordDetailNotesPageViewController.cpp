@@ -1,5 +1,6 @@
 #include "VellomarMobile/Screens/Details/RecordDetailNotesPageViewController.h"
 
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageEmptyState.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIPanGestureRecognizer.h"
 #include "VellomarMobile/Configuration/Colors.h"

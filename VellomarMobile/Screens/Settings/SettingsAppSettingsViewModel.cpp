@@ -3,6 +3,7 @@
 #include <utility>
 #include <variant>
 
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Application/ViewModel/ContactOptionHandOff.h"
 #include "VellomarMobile/Controllers/KeyboardController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"

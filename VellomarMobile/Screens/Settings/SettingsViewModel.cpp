@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "Platform/Foundation/URLComponents.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Application/ViewModel/ContactOptionHandOff.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/AppConfiguration.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/Services/ScriptedBiometricsProvider.h"
 #include "VellomarMobile/Controllers/BiometricsController.h"
 #include "VellomarMobile/Foundation/Translatable.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Controllers/KeyboardController.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Platform/Foundation/UUID.h"
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Published.h"
 #include "Platform/UI/CGGeometry.h"
 #include "VellomarMobile/Application/ListItem.h"
 #include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"

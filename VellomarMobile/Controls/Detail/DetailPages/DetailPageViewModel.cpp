@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Platform/Foundation/String.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"

@@ -10,7 +10,7 @@
 
 #include "Platform/Foundation/Calendar.h"
 #include "Platform/Foundation/Date.h"
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Published.h"
 #include "VellomarMobile/Application/ViewModel/PageViewModel.h"
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarDayViewModel.h"

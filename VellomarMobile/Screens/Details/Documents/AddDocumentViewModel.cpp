@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "Platform/Foundation/String.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controllers/API/APIController.h"

@@ -12,6 +12,7 @@
 #include "Platform/DeclarativeUI/AnyView.h"
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "Platform/Foundation/URL.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"

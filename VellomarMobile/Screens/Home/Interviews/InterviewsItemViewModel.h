@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Platform/Foundation/Date.h"
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Published.h"
 #include "VellomarAPI/Sources/Schema/Enums/InterviewTypeEnum.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"

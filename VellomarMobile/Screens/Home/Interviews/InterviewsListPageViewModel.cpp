@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Platform/Foundation/String.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "Platform/Foundation/String.h"
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Published.h"
+#include "Platform/Reactive/PublisherTiming.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Configuration/Debounce.h"
 
 // The search term of a picker's search field: the typed text once it has

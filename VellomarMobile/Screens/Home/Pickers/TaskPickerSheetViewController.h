@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UIActivityIndicatorView.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIImageView.h"

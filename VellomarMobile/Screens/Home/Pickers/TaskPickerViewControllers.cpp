@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Platform/Foundation/String.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"

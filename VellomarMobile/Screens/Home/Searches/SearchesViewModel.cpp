@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Platform/Foundation/String.h"
+#include "Platform/Reactive/PublisherTiming.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Application/AppNotifications.h"
 #include "VellomarMobile/Controllers/AnalyticsController.h"
 

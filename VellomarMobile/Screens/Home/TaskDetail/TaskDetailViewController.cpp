@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "Platform/Reactive/PublisherCombining.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"

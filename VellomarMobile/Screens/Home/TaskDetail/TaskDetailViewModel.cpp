@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Reactive/PublisherCombining.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"

@@ -3,6 +3,8 @@
 #include <tuple>
 #include <utility>
 
+#include "Platform/Reactive/PublisherCombining.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UITapGestureRecognizer.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"

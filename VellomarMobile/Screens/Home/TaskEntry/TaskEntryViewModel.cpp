@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "Platform/Reactive/PublisherCombining.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Application/AppNotifications.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/API/APIController.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Published.h"
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarViewModel.h"
 #include "VellomarMobile/Models/Shared/SelectorChoice.h"
 #include "VellomarMobile/Models/Tasks/AnyTaskRecord.h"

@@ -3,6 +3,7 @@
 #include <numbers>
 #include <utility>
 
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UIBarButtonItem.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UITapGestureRecognizer.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UIApplication.h"
 #include "VellomarMobile/Controllers/BiometricsController.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"

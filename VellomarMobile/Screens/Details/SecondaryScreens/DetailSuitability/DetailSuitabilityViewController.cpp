@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailItemCellView.h"
 #include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailWrappingCellView.h"

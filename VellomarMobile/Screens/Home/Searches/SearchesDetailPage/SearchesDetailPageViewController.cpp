@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UINavigationController.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"

@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "Platform/Reactive/PublisherCombining.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"

@@ -6,6 +6,7 @@
 
 #include "Platform/Foundation/Locale.h"
 #include "Platform/Foundation/String.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarAPI/Sources/Schema/InputObjects/UserTaskInput.h"
 #include "VellomarAPI/Sources/Schema/InputObjects/UserTaskUpdate.h"
 #include "VellomarMobile/Application/AppNotifications.h"

@@ -8,7 +8,7 @@
 
 #include "Platform/Foundation/Date.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Published.h"
 #include "VellomarAPI/Sources/Schema/Enums/UserTaskSort.h"
 #include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Application/ViewModelBuilder/TasksViewModelBuilder.h"

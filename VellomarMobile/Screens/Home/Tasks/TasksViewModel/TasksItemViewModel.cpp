@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "Platform/Reactive/PublisherCombining.h"
 #include "VellomarMobile/Application/AppNotifications.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"

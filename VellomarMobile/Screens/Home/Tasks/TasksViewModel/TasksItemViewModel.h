@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Platform/Foundation/Date.h"
-#include "Platform/Reactive/Reactive.h"
+#include "Platform/Reactive/Published.h"
 #include "VellomarAPI/Sources/Schema/Enums/UserTaskPriority.h"
 #include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"

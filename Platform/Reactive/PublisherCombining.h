@@ -1,43 +1,16 @@
-// Definitions of AnyPublisher's combining operators (merge, combineLatest,
-// zip) and the helpers that concatenate and merge publishers (included by
-// PublisherImpl.inl).
 #pragma once
+
+// AnyPublisher's combining operators (merge, combineLatest, zip) and
+// Publishers::MergeMany (declared by Publisher.h and Sources.h, defined here).
 
 #include <array>
 #include <atomic>
 #include <deque>
 
-#include "Platform/Reactive/detail/Machinery.h"
+#include "Platform/Reactive/Publisher.h"
+#include "Platform/Reactive/detail/OperatorMachinery.h"
 
 namespace platform_detail {
-
-template <class O, class F>
-AnyPublisher<O, F> concatenate(AnyPublisher<O, F> first, AnyPublisher<O, F> second) {
-  return AnyPublisher<O, F>([first, second](const SubscriberPtr<O, F>& downstream) {
-    auto emitter = platform_detail::share<Emitter<O, F>>(downstream);
-    auto serial = std::make_shared<SerialSlot>();
-    emitter->setHooks(nullptr, [serial] { serial->cancel(); });
-    emitter->start();
-    auto subscribeTo = [emitter, serial](const AnyPublisher<O, F>& publisher,
-                                         std::function<void()> onFinished) {
-      auto slot = serial->next(false);
-      publisher.subscribe(makeSubscriber<O, F>(
-          slot,
-          [emitter](O v) {
-            emitter->emit(std::move(v));
-            return Subscribers::Demand::none();
-          },
-          [emitter, onFinished](Subscribers::Completion<F> c) {
-            if (c.isFinished() && onFinished) {
-              onFinished();
-            } else {
-              emitter->complete(std::move(c));
-            }
-          }));
-    };
-    subscribeTo(first, [subscribeTo, second] { subscribeTo(second, nullptr); });
-  });
-}
 
 template <class O, class F>
 AnyPublisher<O, F> mergeAll(std::vector<AnyPublisher<O, F>> publishers) {
@@ -256,3 +229,12 @@ AnyPublisher<std::tuple<O, B, C>, F> AnyPublisher<O, F>::zip(const AnyPublisher<
   return platform_detail::zipImpl<F, O, B, C>(std::make_tuple(*this, b, c),
                                               std::index_sequence_for<O, B, C>{});
 }
+
+namespace Publishers {
+
+template <class Output, class Failure>
+AnyPublisher<Output, Failure> MergeMany(std::vector<AnyPublisher<Output, Failure>> publishers) {
+  return platform_detail::mergeAll<Output, Failure>(std::move(publishers));
+}
+
+}  // namespace Publishers

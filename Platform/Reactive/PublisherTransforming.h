@@ -1,10 +1,10 @@
-// Definitions of AnyPublisher's transforming operators: mapping, filtering,
-// flattening, prefixes and suffixes, and reducing (included by
-// PublisherImpl.inl).
 #pragma once
 
-#include "Platform/Reactive/detail/Machinery.h"
-#include "Platform/Reactive/detail/PublisherCombiningImpl.inl"
+// AnyPublisher's transforming operators: mapping, filtering, flattening,
+// prefixes and suffixes, and reducing (declared by Publisher.h, defined here).
+
+#include "Platform/Reactive/Publisher.h"
+#include "Platform/Reactive/detail/OperatorMachinery.h"
 
 template <class O, class F>
 template <class Fn, class U>

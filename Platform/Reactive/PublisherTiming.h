@@ -1,23 +1,11 @@
-// Definitions of AnyPublisher's timing and thread operators (included by
-// PublisherImpl.inl).
 #pragma once
 
-#include "Platform/Reactive/detail/Machinery.h"
+// AnyPublisher's timing and thread operators: subscribe(on:), debounce,
+// delay, throttle (declared by Publisher.h, defined here; receive(on:) is
+// defined with the basics, as bindings deliver through it).
 
-template <class O, class F>
-AnyPublisher<O, F> AnyPublisher<O, F>::receive(const AnyScheduler& on) const {
-  using namespace platform_detail;
-  return makeOperator<O, F>(*this, DemandPolicy::forward, [on](const auto& emitter, const auto&) {
-    return InnerHandlers<O, F>{
-        [emitter, on](O v) {
-          on.schedule([emitter, v = std::move(v)]() mutable { emitter->emit(std::move(v)); });
-          return Subscribers::Demand::none();
-        },
-        [emitter, on](Subscribers::Completion<F> c) {
-          on.schedule([emitter, c = std::move(c)]() mutable { emitter->complete(std::move(c)); });
-        }};
-  });
-}
+#include "Platform/Reactive/Publisher.h"
+#include "Platform/Reactive/detail/OperatorMachinery.h"
 
 template <class O, class F>
 AnyPublisher<O, F> AnyPublisher<O, F>::subscribe(const AnyScheduler& on) const {

@@ -1,8 +1,11 @@
-// Definitions of AnyPublisher's side-effect and error operators, sharing and
-// printing (included by PublisherImpl.inl).
 #pragma once
 
-#include "Platform/Reactive/detail/Machinery.h"
+// AnyPublisher's side-effect and error operators, sharing and printing:
+// handleEvents, retry, catchError, replaceError, share, print (declared by
+// Publisher.h, defined here).
+
+#include "Platform/Reactive/Publisher.h"
+#include "Platform/Reactive/detail/OperatorMachinery.h"
 
 template <class O, class F>
 AnyPublisher<O, F> AnyPublisher<O, F>::handleEvents(Events events) const {
