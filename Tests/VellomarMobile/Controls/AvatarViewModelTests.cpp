@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AvatarTestRoot.h"
+#include "Platform/DeclarativeUI/Image.h"
 #include "Platform/Dispatch/RunLoop.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIView.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"

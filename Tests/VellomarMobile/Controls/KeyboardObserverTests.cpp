@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UIKeyboard.h"
 #include "VellomarMobile/Controls/UIKit/KeyboardObserver.h"
 #include "VellomarMobile/Foundation/FatalError.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/Reactive/Subjects.h"
 #include "Tests/Support/TestSupport.h"
 

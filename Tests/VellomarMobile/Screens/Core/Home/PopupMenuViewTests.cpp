@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/DeclarativeUI/Testing/ViewInspection.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Tests/VellomarMobile/Screens/Core/Selector/SelectorTesting.h"
 #include "VellomarMobile/Screens/Home/PopupMenuView.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/DeclarativeUI/Testing/ViewInspection.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UIImage.h"
 #include "Tests/Platform/DeclarativeUI/HostedScreen.h"
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
