@@ -1,6 +1,7 @@
 #include "Platform/DeclarativeUI/Testing/ViewInspection.h"
 
 #include "Platform/DeclarativeUI/Graph/ControlDescriptions.h"
+#include "Platform/DeclarativeUI/Graph/ViewGraph.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIWindow.h"
 
