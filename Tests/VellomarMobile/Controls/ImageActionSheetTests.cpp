@@ -6,6 +6,7 @@
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIWindow.h"
 #include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Controls/UIKit/ImageActionSheet/ImageActionSheetPresenter.h"
 #include "VellomarMobile/Controls/UIKit/ImageActionSheet/MenuImageActionSheet.h"
 
 namespace {
@@ -107,6 +108,27 @@ TEST_F(ImageActionSheetTest, WithoutTitleOrRowsThePanelHoldsNothing) {
   UITesting::tap(*sheet->cancelButton());
   settle();
   EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(ImageActionSheetTest, APresenterShowsItsTitleAndRowsInOrderAsTheSheet) {
+  ImageActionSheetPresenter presenter("Add Document");
+  presenter.add({"Take Photo", nullptr, [this] { ++taps; }});
+  presenter.add({"Browse Files", nullptr, [this] { taps += 10; }});
+  presenter.show();
+  settle();
+  auto* shown = dynamic_cast<MenuActionSheetViewController*>(root->presentedViewController());
+  ASSERT_TRUE(shown);
+  const auto& sheet = shown->actionSheet;
+  ASSERT_EQ(sheet->actions().size(), 2u);
+  EXPECT_EQ(sheet->actions()[0]->title, "Take Photo");
+  EXPECT_EQ(sheet->actions()[1]->title, "Browse Files");
+  EXPECT_EQ(UITesting::findViewsWithText(sheet->stackView(), "Add Document").size(), 1u);
+
+  // Rows added once the sheet is shown do not appear.
+  presenter.add({"Late", nullptr, nullptr});
+  EXPECT_EQ(sheet->actions().size(), 2u);
+  sheet->actions()[1]->action();
+  EXPECT_EQ(taps, 10);
 }
 
 TEST(MenuAlertAction, RowsCompareByTitleAndIconOnly) {

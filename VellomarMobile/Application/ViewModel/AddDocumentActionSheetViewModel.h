@@ -8,10 +8,9 @@
 #include "Platform/Foundation/URL.h"
 #include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
-class MenuImageActionSheet;
+class ImageActionSheetPresenter;
 
 // A view model's request to its screen about adding a document: showing the
 // file picker; none when no part of the flow is to be shown.
@@ -30,10 +29,11 @@ enum class AddDocumentDisplayState : int { isShowingAddDocument };
 // rows: `cameraActionTapped()`, `photoLibraryActionTapped()` and
 // `documentActionTapped()`.
 //
-// `Sheet` is the image action sheet that shows the menu: made from its
-// optional title, given one `Sheet::Action{title, icon, action}` per row with
-// `add`, then shown with `show()`; it adds its own cancel button.
-template <class Self, class Sheet = MenuImageActionSheet>
+// `Sheet` shows the menu (ImageActionSheetPresenter: the image action sheet,
+// which adds its own cancel button): made from its optional title, given one
+// `Sheet::Action{title, icon, action}` per row with `add`, then shown with
+// `show()`. The adopter's source includes the sheet's header.
+template <class Self, class Sheet = ImageActionSheetPresenter>
 class AddDocumentActionSheetViewModel {
  public:
   // One row of the menu: its localisation key, its icon asset and what it calls.

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
-#include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 
 // How a record screen creates a task about its record: the task editor in
 // create mode, with the record as the task's primary record (and the signed-
@@ -13,7 +11,8 @@
 //                                 public TaskEntryCreateViewModelProtocol<DetailSkillsViewModel>
 //
 // and provides `searchItem()` (the shared summary of its record) and
-// `viewModelBuilder()`.
+// `viewModelBuilder()`. A caller of createTaskEntryCreateViewModel() includes
+// the task's primary record (Models/Tasks/TaskPrimaryRecord.h).
 template <class Self>
 class TaskEntryCreateViewModelProtocol {
  public:

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "Platform/Foundation/Date.h"
-#include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 
 class PresentingViewModel;
 class TaskDetailViewModel;
@@ -15,6 +14,7 @@ class TasksItemViewModel;
 class TasksListPageViewModel;
 class TasksViewModel;
 struct TaskItem;
+struct TaskPrimaryRecord;
 
 // The Tasks tab: its day task page (today's, with the stored task filter),
 // the rows of the task list, a task's detail screen and the task editor.
@@ -36,9 +36,7 @@ class TasksViewModelBuilder {
       const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
   // The same editor about no record, presented by that view model or by none.
   std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(
-      const std::shared_ptr<PresentingViewModel>& presentingViewModel) {
-    return createTaskEntryCreateViewModel(std::nullopt, presentingViewModel);
-  }
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel);
   std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel() {
     return createTaskEntryCreateViewModel(nullptr);
   }

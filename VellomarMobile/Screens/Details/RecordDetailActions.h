@@ -7,7 +7,6 @@
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Models/Shared/FloatingActionType.h"
-#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 // What a record screen and its secondary screens do with the record's
 // floating actions and the add-document menu: create task and the menu's
@@ -19,7 +18,8 @@
 // AddDocumentActionSheetViewModel<Self>; it provides `searchItem()` (the
 // record's shared summary), a published optional `displayState` of its
 // `DisplayState`, and the page view model's `tapItemEmail` and
-// `loggingController`.
+// `loggingController`. Its source includes the summary's header
+// (Screens/Shared/RecordSummary/SearchesItemViewModel.h).
 template <class Self>
 class RecordDetailActions {
  public:

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
 

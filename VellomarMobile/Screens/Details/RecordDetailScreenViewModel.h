@@ -7,7 +7,7 @@
 
 #include "VellomarMobile/Application/ViewModel/AddDocumentActionSheetViewModel.h"
 #include "VellomarMobile/Application/ViewModel/TaskEntryCreateViewModelProtocol.h"
-#include "VellomarMobile/Controls/UIKit/ImageActionSheet/MenuImageActionSheet.h"
+#include "VellomarMobile/Controls/UIKit/ImageActionSheet/ImageActionSheetPresenter.h"
 #include "VellomarMobile/Screens/Details/RecordDetailActions.h"
 #include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
 

@@ -5,17 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewController.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 #include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardView.h"
 #include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhoto/DetailPhotoViewController.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 #include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailPhotoOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/TaskEntryOpener.h"
 
 // A record screen (see RecordDetailViewModel): the record's header card
@@ -129,7 +132,7 @@ class RecordDetailViewController : public DetailPagesViewController<ViewModel>,
                         UIView& inView) override {
     auto* navigation = this->navigationController();
     if (!navigation) return;
-    auto screen = makeViewController<DetailPhotoViewController>(
+    auto screen = openScreen<DetailPhotoViewController>(
         this->viewModel->createPhotoDetailViewModel(title, image));
     auto avatar = std::static_pointer_cast<UIView>(inView.shared_from_this());
     this->setTransitionView(avatar);

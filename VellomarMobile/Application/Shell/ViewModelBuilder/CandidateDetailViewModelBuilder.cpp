@@ -1,6 +1,7 @@
 #include "VellomarMobile/Application/ViewModelBuilder/CandidateDetailViewModelBuilder.h"
 
 #include "VellomarMobile/Application/Shell/StateControllerRecordBuilders.h"
+#include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Candidates/CareerUpdate.h"
 #include "VellomarMobile/Models/Candidates/IdealEmployment.h"

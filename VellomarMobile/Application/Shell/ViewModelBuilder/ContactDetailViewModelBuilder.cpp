@@ -1,6 +1,7 @@
 #include "VellomarMobile/Application/ViewModelBuilder/ContactDetailViewModelBuilder.h"
 
 #include "VellomarMobile/Application/Shell/StateControllerRecordBuilders.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailTextCellViewModel.h"
 #include "VellomarMobile/Models/Candidates/ProjectedCandidate.h"
 
 // The card of the contact's Details tab that only the contact has; the

@@ -1,4 +1,5 @@
 #include "VellomarMobile/Application/Shell/StateControllerRecordBuilders.h"
+#include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewModel.h"

@@ -13,7 +13,7 @@
 #include "VellomarMobile/Controllers/AppConfiguration.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
-#include "VellomarMobile/Controls/UIKit/ImageActionSheet/MenuImageActionSheet.h"
+#include "VellomarMobile/Controls/UIKit/ImageActionSheet/ImageActionSheetPresenter.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <variant>
 
-#include "VellomarMobile/Controls/UIKit/ImageActionSheet/MenuImageActionSheet.h"
+#include "VellomarMobile/Controls/UIKit/ImageActionSheet/ImageActionSheetPresenter.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 DetailSecondaryViewModel::DetailSecondaryViewModel(

@@ -16,9 +16,7 @@
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/RecordDetailOpeners.h"
 
 namespace {
 
@@ -476,16 +474,15 @@ void InterviewDetailViewController::bind() {
 std::shared_ptr<UIViewController> InterviewDetailViewController::recordViewController(
     const InterviewDetailViewModel::DisplayState& state) {
   if (std::holds_alternative<InterviewDetailViewModel::isShowingCandidateDetail>(state)) {
-    return makeViewController<CandidateDetailViewController>(
-        viewModel->createCandidateDetailViewModel());
+    return openScreen<CandidateDetailViewController>(viewModel->createCandidateDetailViewModel());
   }
   if (const auto* contact = std::get_if<InterviewDetailViewModel::isShowingContactDetail>(&state)) {
-    return makeViewController<ContactDetailViewController>(
+    return openScreen<ContactDetailViewController>(
         viewModel->createContactDetailViewModel(contact->interviewer));
   }
   if (std::holds_alternative<InterviewDetailViewModel::isShowingJobDetail>(state)) {
     if (auto job = viewModel->createJobDetailViewModel()) {
-      return makeViewController<JobDetailViewController>(job);
+      return openScreen<JobDetailViewController>(job);
     }
   }
   return nullptr;

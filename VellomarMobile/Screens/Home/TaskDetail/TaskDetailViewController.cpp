@@ -20,11 +20,8 @@
 #include "VellomarMobile/Controls/UIKit/FluentTextInput.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TaskPrimaryRecordViewModel.h"
+#include "VellomarMobile/Screens/Shared/Openers/RecordDetailOpeners.h"
 
 TaskDetailViewController::TaskDetailViewController(std::shared_ptr<TaskDetailViewModel> viewModel)
     : DetailPageViewController(std::move(viewModel)) {}
@@ -326,19 +323,19 @@ std::shared_ptr<UIViewController> TaskDetailViewController::recordViewController
     const std::optional<AnyTaskRecord>& record) {
   if (!record) return nullptr;
   if (const auto* candidate = std::get_if<TaskCandidate>(&record->value)) {
-    return makeViewController<CandidateDetailViewController>(
+    return openScreen<CandidateDetailViewController>(
         viewModel->createCandidateDetailViewModel(*candidate));
   }
   if (const auto* contact = std::get_if<TaskContact>(&record->value)) {
-    return makeViewController<ContactDetailViewController>(
+    return openScreen<ContactDetailViewController>(
         viewModel->createContactDetailViewModel(*contact));
   }
   if (const auto* company = std::get_if<TaskCompany>(&record->value)) {
-    return makeViewController<CompanyDetailViewController>(
+    return openScreen<CompanyDetailViewController>(
         viewModel->createCompanyDetailViewModel(*company));
   }
   if (const auto* job = std::get_if<TaskJob>(&record->value)) {
-    return makeViewController<JobDetailViewController>(viewModel->createJobDetailViewModel(*job));
+    return openScreen<JobDetailViewController>(viewModel->createJobDetailViewModel(*job));
   }
   // Applications, placements and opportunities have no screen of their own.
   return nullptr;

@@ -11,7 +11,7 @@
 #include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailWrappingCellView.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailVideo/DetailVideoViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailVideoOpener.h"
 
 void DetailCareerUpdateViewController::viewDidLoad() {
   DetailSecondaryViewController::viewDidLoad();
@@ -29,7 +29,7 @@ void DetailCareerUpdateViewController::viewDidLoad() {
 void DetailCareerUpdateViewController::tapOpenProfileVideo(const std::string& videoLink) {
   auto* navigation = navigationController();
   if (!navigation) return;
-  auto video = makeViewController<DetailVideoViewController>(
+  auto video = openScreen<DetailVideoViewController>(
       viewModel->viewModelBuilder()->createDetailVideoViewModel(
           Translatable::localized("careerupdateview-videodetailview-title"), videoLink));
   video->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);

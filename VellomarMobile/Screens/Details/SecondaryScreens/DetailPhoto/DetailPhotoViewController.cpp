@@ -182,3 +182,8 @@ UIView* DetailPhotoViewController::viewForZooming(UIScrollView&) {
 void DetailPhotoViewController::scrollViewDidZoom(UIScrollView& scrollView) {
   mainTitleBarView()->setHidden(scrollView.zoomScale() != 1);
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailPhotoViewController>::open(
+    const std::shared_ptr<DetailPhotoViewModel>& viewModel) {
+  return makeViewController<DetailPhotoViewController>(viewModel);
+}

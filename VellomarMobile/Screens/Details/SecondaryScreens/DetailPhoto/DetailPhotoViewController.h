@@ -11,6 +11,7 @@
 #include "Platform/UI/UIStackView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhoto/DetailPhotoViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/FullScreenTitleRow.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailPhotoOpener.h"
 
 // Where a dragged photo shows: its scale (the smaller of the start's and
 // the finger's heights over the larger, never below 0.6; the backdrop's

@@ -1,6 +1,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
 
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 
 std::vector<CandidatePreference> DetailSuitabilityViewModel::entries(
     VellomarAPI::SuitabilityEnum kind) const {

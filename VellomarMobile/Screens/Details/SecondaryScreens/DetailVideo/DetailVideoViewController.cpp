@@ -92,3 +92,8 @@ void DetailVideoViewController::decidePolicyFor(WKWebView&, const WKNavigationAc
                                                               : "detailvideo-cannot-play"));
   decisionHandler(WKNavigationActionPolicy::cancel);
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailVideoViewController>::open(
+    const std::shared_ptr<DetailVideoViewModel>& viewModel) {
+  return makeViewController<DetailVideoViewController>(viewModel);
+}

@@ -9,6 +9,7 @@
 #include "Platform/WebKit/WKWebView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailVideo/DetailVideoViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/FullScreenTitleRow.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailVideoOpener.h"
 
 // A candidate's profile video, presented over the full screen: a bar with
 // a close button and the title over black, and below it a 16:9 frame (nine
