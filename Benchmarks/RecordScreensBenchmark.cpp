@@ -18,7 +18,8 @@
 //   BM_SearchKeystroke          a letter typed in the Searches bar to its
 //                               results drawn (the debounce's wait is the
 //                               virtual clock's, not counted)
-//   BM_SearchResultsScroll      a term's results scrolled one screen a frame
+//   BM_SearchResultsScroll      a term's results scrolled one screen a frame,
+//                               from the screen given (110: past 1,000 rows)
 //   BM_MatchesHeapOverPages, BM_SearchResultsHeapOverPages
 //                               1,000 matches / search results paged in and
 //                               scrolled through one screen a frame, out of
@@ -525,6 +526,12 @@ void BM_SearchResultsScroll(benchmark::State& state) {
 BENCHMARK(BM_SearchResultsScroll)
     ->Args({2, 0})
     ->Args({3, 0})
+    ->Args({2, 10})
+    ->Args({2, 50})
+    ->Args({2, 110})
+    ->Args({3, 10})
+    ->Args({3, 50})
+    ->Args({3, 110})
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
