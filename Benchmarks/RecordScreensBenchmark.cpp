@@ -18,7 +18,8 @@
 //   BM_SearchKeystroke          a letter typed in the Searches bar to its
 //                               results drawn (the debounce's wait is the
 //                               virtual clock's, not counted)
-//   BM_SearchResultsScroll      a term's results scrolled one screen a frame
+//   BM_SearchResultsScroll      a term's results scrolled one screen a frame,
+//                               from the screen given (260: past 1,000 rows)
 //   BM_MatchesHeapOverPages, BM_SearchResultsHeapOverPages
 //                               1,000 matches / search results paged in and
 //                               scrolled through one screen a frame, out of
@@ -519,12 +520,21 @@ BENCHMARK(BM_SearchKeystroke)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_SearchResultsScroll(benchmark::State& state) {
   SearchesScreen screen;
+  // From further down, a CRM's count of hits: the rows go on past 1,000.
+  if (state.range(1) > 0) screen.records.api->searchTotal = kCrmSearchResults;
   screen.type("Alex");
   scrollFrames(state, screen.records, state.range(1));
+  state.counters["rows_served"] = static_cast<double>(screen.records.api->searchRowsServed);
 }
 BENCHMARK(BM_SearchResultsScroll)
     ->Args({2, 0})
     ->Args({3, 0})
+    ->Args({2, 10})
+    ->Args({2, 50})
+    ->Args({2, 260})
+    ->Args({3, 10})
+    ->Args({3, 50})
+    ->Args({3, 260})
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "Platform/UI/Lists/VisibleCells.h"
 #include "Platform/UI/UIKitDiagnostics.h"
@@ -221,7 +220,6 @@ void UITableView::loadDataIfNeeded() {
   if (loaded_) return;
   loaded_ = true;
   const std::vector<int> counts = countsFromDataSource();
-  const auto d = delegate_.lock();
   sections_.assign(counts.size(), Section{});
   for (std::size_t s = 0; s < counts.size(); ++s) {
     Section& section = sections_[s];
@@ -231,17 +229,8 @@ void UITableView::loadDataIfNeeded() {
     section.footer = footerHeightFor(static_cast<int>(s));
   }
   // Rows of a fixed height need no measuring.
-  for (std::size_t s = 0; s < sections_.size(); ++s) {
-    for (std::size_t r = 0; r < sections_[s].heights.size(); ++r) {
-      const IndexPath ip{static_cast<int>(s), static_cast<int>(r)};
-      std::optional<CGFloat> fixed = d ? d->heightForRowAt(*this, ip) : std::nullopt;
-      if (!fixed && rowHeight_ >= 0) fixed = rowHeight_;
-      if (fixed && *fixed >= 0) {
-        sections_[s].heights[r] = *fixed;
-        sections_[s].measured[r] = true;
-      }
-    }
-  }
+  for (std::size_t s = 0; s < sections_.size(); ++s) applyFixedHeights(static_cast<int>(s));
+  staleFrom_ = {0, 0};
   visibleCellsDirty_ = true;
 }
 
@@ -258,18 +247,70 @@ int UITableView::numberOfRows(int section) {
 
 // MARK: Geometry
 
-void UITableView::computeGeometry() {
-  CGFloat y = tableHeaderView_ ? tableHeaderView_->bounds().height() : 0;
-  if (tableHeaderView_) tableHeaderView_->setFrame({0, 0, bounds().width(), y});
-  const CGFloat padding =
-      sectionHeaderTopPadding_ >= 0 ? sectionHeaderTopPadding_ : kPlainHeaderTopPadding;
-  for (Section& section : sections_) {
-    section.top = y;
-    if (style_ == Style::plain && section.header > 0) y += padding;
-    y += section.header;
-    y = std::accumulate(section.heights.begin(), section.heights.end(), y);
-    y += section.footer;
+CGFloat UITableView::headerTopPadding() const {
+  return sectionHeaderTopPadding_ >= 0 ? sectionHeaderTopPadding_ : kPlainHeaderTopPadding;
+}
+
+void UITableView::geometryChangedFrom(const IndexPath& indexPath) {
+  staleFrom_ = std::min(staleFrom_, indexPath);
+}
+
+bool UITableView::applyFixedHeights(int s) {
+  const auto d = delegate_.lock();
+  Section& section = sections_[s];
+  bool changed = false;
+  for (std::size_t r = 0; r < section.heights.size(); ++r) {
+    const IndexPath ip{s, static_cast<int>(r)};
+    std::optional<CGFloat> fixed = d ? d->heightForRowAt(*this, ip) : std::nullopt;
+    if (!fixed && rowHeight_ >= 0) fixed = rowHeight_;
+    if (!fixed || *fixed < 0) continue;
+    if (section.heights[r] != *fixed) {
+      section.heights[r] = *fixed;
+      if (!changed) geometryChangedFrom(ip);
+      changed = true;
+    }
+    section.measured[r] = true;
   }
+  return changed;
+}
+
+void UITableView::computeGeometry() {
+  const CGFloat headerHeight = tableHeaderView_ ? tableHeaderView_->bounds().height() : 0;
+  if (tableHeaderView_) tableHeaderView_->setFrame({0, 0, bounds().width(), headerHeight});
+  const CGFloat padding = headerTopPadding();
+  if (headerHeight != summedHeaderHeight_ || padding != summedPadding_) {
+    summedHeaderHeight_ = headerHeight;
+    summedPadding_ = padding;
+    staleFrom_ = {0, 0};
+  }
+  const int count = static_cast<int>(sections_.size());
+  if (staleFrom_.section < count) {
+    int s = std::max(0, staleFrom_.section);
+    std::size_t first = static_cast<std::size_t>(std::max(0, staleFrom_.row));
+    for (; s < count; ++s, first = 0) {
+      Section& section = sections_[s];
+      const std::size_t rows = section.heights.size();
+      section.tops.resize(rows);
+      first = std::min(first, rows);
+      CGFloat y = 0;
+      if (first == 0) {
+        y = s == 0 ? headerHeight : sections_[s - 1].bottom;
+        section.top = y;
+        if (style_ == Style::plain && section.header > 0) y += padding;
+        y += section.header;
+      } else {
+        y = section.tops[first - 1] + section.heights[first - 1];
+      }
+      for (std::size_t r = first; r < rows; ++r) {
+        section.tops[r] = y;
+        y += section.heights[r];
+      }
+      y += section.footer;
+      section.bottom = y;
+    }
+  }
+  staleFrom_ = kGeometryCurrent;
+  CGFloat y = sections_.empty() ? headerHeight : sections_.back().bottom;
   if (tableFooterView_) {
     const CGRect f = tableFooterView_->frame();
     tableFooterView_->setFrame({0, y, bounds().width(), f.height()});
@@ -279,13 +320,23 @@ void UITableView::computeGeometry() {
 }
 
 CGFloat UITableView::rowTop(const IndexPath& indexPath) const {
-  const Section& section = sections_[indexPath.section];
-  const CGFloat padding =
-      sectionHeaderTopPadding_ >= 0 ? sectionHeaderTopPadding_ : kPlainHeaderTopPadding;
-  CGFloat y = section.top + section.header;
-  if (style_ == Style::plain && section.header > 0) y += padding;
-  for (int r = 0; r < indexPath.row; ++r) y += section.heights[r];
-  return y;
+  return sections_[indexPath.section].tops[indexPath.row];
+}
+
+int UITableView::firstRowEndingBelow(int s, CGFloat y, bool includeEmptyAt) const {
+  const Section& section = sections_[s];
+  // A row ends where the next starts, so the ends rise with the rows.
+  int low = 0, high = static_cast<int>(section.heights.size());
+  while (low < high) {
+    const int mid = low + (high - low) / 2;
+    const CGFloat top = section.tops[mid], height = section.heights[mid];
+    if (top + height > y || (includeEmptyAt && height == 0 && top >= y)) {
+      high = mid;
+    } else {
+      low = mid + 1;
+    }
+  }
+  return low;
 }
 
 CGRect UITableView::rectForRow(const IndexPath& ip) {
@@ -313,10 +364,8 @@ CGRect UITableView::rectForSection(int section) {
 CGRect UITableView::rectForHeader(int section) {
   const CGRect s = rectForSection(section);
   if (s.isEmpty() && s.height() == 0 && section >= static_cast<int>(sections_.size())) return {};
-  const CGFloat padding =
-      sectionHeaderTopPadding_ >= 0 ? sectionHeaderTopPadding_ : kPlainHeaderTopPadding;
   const CGFloat header = sections_[section].header;
-  const CGFloat top = s.minY() + (style_ == Style::plain && header > 0 ? padding : 0);
+  const CGFloat top = s.minY() + (style_ == Style::plain && header > 0 ? headerTopPadding() : 0);
   return {0, top, bounds().width(), header};
 }
 
@@ -330,15 +379,11 @@ CGRect UITableView::rectForFooter(int section) {
 std::optional<IndexPath> UITableView::indexPathForRow(CGPoint point) {
   loadDataIfNeeded();
   computeGeometry();
+  if (point.x < rowX() || point.x >= rowX() + rowWidth()) return std::nullopt;
   for (int s = 0; s < static_cast<int>(sections_.size()); ++s) {
-    CGFloat y = rowTop({s, 0});
-    const auto& heights = sections_[s].heights;
-    for (int r = 0; r < static_cast<int>(heights.size()); ++r) {
-      if (point.y >= y && point.y < y + heights[r] && point.x >= rowX() &&
-          point.x < rowX() + rowWidth()) {
-        return IndexPath{s, r};
-      }
-      y += heights[r];
+    const int r = firstRowEndingBelow(s, point.y, false);
+    if (r < static_cast<int>(sections_[s].heights.size()) && point.y >= rowTop({s, r})) {
+      return IndexPath{s, r};
     }
   }
   return std::nullopt;
@@ -374,6 +419,7 @@ void UITableView::updateVisibleCells() {
   loadDataIfNeeded();
   remeasureRowsIfWidthChanged();
   const std::vector<IndexPath> appeared = showRowsUntilSettled();
+  computeGeometry();
   for (const auto& [ip, cell] : visible_) placeCell(ip, *cell);
   placeSupplementaryViews(sectionsOnScreen());
   visibleCellsDirty_ = false;
@@ -439,11 +485,11 @@ std::vector<IndexPath> UITableView::rowsOnScreen() const {
   const CGFloat bottom = top + bounds().height();
   std::vector<IndexPath> rows;
   for (int s = 0; s < static_cast<int>(sections_.size()); ++s) {
-    CGFloat y = rowTop({s, 0});
-    const auto& heights = sections_[s].heights;
-    for (int r = 0; r < static_cast<int>(heights.size()) && y < bottom; ++r) {
-      if (y + heights[r] > top || (heights[r] == 0 && y >= top)) rows.push_back({s, r});
-      y += heights[r];
+    const Section& section = sections_[s];
+    if (section.top >= bottom) continue;
+    const int count = static_cast<int>(section.heights.size());
+    for (int r = firstRowEndingBelow(s, top, true); r < count && section.tops[r] < bottom; ++r) {
+      rows.push_back({s, r});
     }
   }
   return rows;
@@ -487,6 +533,7 @@ bool UITableView::measureRow(const IndexPath& indexPath, UITableViewCell& cell) 
   const CGFloat h = cell.fittingHeight(rowWidth());
   if (std::abs(h - section.heights[indexPath.row]) <= 0.5) return false;
   section.heights[indexPath.row] = h;
+  geometryChangedFrom(indexPath);
   return true;
 }
 
@@ -732,6 +779,51 @@ void UITableView::performBatchUpdates(const std::function<void()>& updates,
   endUpdates();
 }
 
+bool UITableView::reloadRowsInPlace(const BatchUpdate& update, const std::vector<int>& counts) {
+  if (update.reloadedRows.empty() || !update.deletedSections.empty() ||
+      !update.insertedSections.empty() || !update.reloadedSections.empty() ||
+      !update.deletedRows.empty() || !update.insertedRows.empty() || counts != rowCounts()) {
+    return false;
+  }
+  std::set<IndexPath> reloaded;
+  for (const IndexPath& ip : update.reloadedRows) {
+    if (ip.section < 0 || ip.section >= static_cast<int>(counts.size()) || ip.row < 0 ||
+        ip.row >= counts[ip.section]) {
+      return false;  // reported by the general way
+    }
+    reloaded.insert(ip);
+  }
+  // Headers and footers are asked again, as after any update.
+  for (std::size_t n = 0; n < sections_.size(); ++n) {
+    Section& section = sections_[n];
+    const CGFloat header = headerHeightFor(static_cast<int>(n));
+    const CGFloat footer = footerHeightFor(static_cast<int>(n));
+    if (header != section.header || footer != section.footer) {
+      geometryChangedFrom({static_cast<int>(n), 0});
+    }
+    section.header = header;
+    section.footer = footer;
+  }
+  for (auto* views : {&headers_, &footers_}) {
+    for (const auto& [s, view] : *views) view->removeFromSuperview();
+    views->clear();
+  }
+  // The reloaded rows start again from the estimate and are made anew.
+  for (const IndexPath& ip : reloaded) {
+    Section& section = sections_[ip.section];
+    if (section.heights[ip.row] != estimatedHeight()) geometryChangedFrom(ip);
+    section.heights[ip.row] = estimatedHeight();
+    section.measured[ip.row] = false;
+    if (const auto cell = VisibleCells::cellAt(visible_, ip)) {
+      visible_.erase(ip);
+      recycle(ip, cell);
+    }
+    selected_.erase(ip);
+  }
+  for (std::size_t n = 0; n < sections_.size(); ++n) applyFixedHeights(static_cast<int>(n));
+  return true;
+}
+
 void UITableView::applyUpdate(const BatchUpdate& update, RowAnimation animation,
                               std::vector<std::function<void(bool)>> completions) {
   if (makingCells_) {
@@ -746,11 +838,16 @@ void UITableView::applyUpdate(const BatchUpdate& update, RowAnimation animation,
   const std::vector<int> before = rowCounts();
   const std::vector<int> after = countsFromDataSource();
   if (update.empty() && before == after) {
-    // Nothing changed: measure the rows again.
-    for (Section& section : sections_) {
+    // Nothing changed: measure the rows again (those of a fixed height take
+    // it again).
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+      Section& section = sections_[s];
       std::fill(section.measured.begin(), section.measured.end(), false);
+      applyFixedHeights(static_cast<int>(s));
     }
-    measuredWidth_ = -1;
+    updateVisibleCells();
+  } else if (reloadRowsInPlace(update, after)) {
+    prefetched_.clear();
     updateVisibleCells();
   } else if (const auto error = update.validate(before, after, "rows")) {
     UIKitDiagnostics::report("Invalid batch updates detected: " + *error);
@@ -758,7 +855,6 @@ void UITableView::applyUpdate(const BatchUpdate& update, RowAnimation animation,
     updateVisibleCells();
     finished = false;
   } else {
-    const auto d = delegate_.lock();
     std::vector<Section> next(after.size());
     for (std::size_t n = 0; n < after.size(); ++n) {
       next[n].heights.assign(static_cast<std::size_t>(after[n]), estimatedHeight());
@@ -797,16 +893,9 @@ void UITableView::applyUpdate(const BatchUpdate& update, RowAnimation animation,
     for (std::size_t n = 0; n < sections_.size(); ++n) {
       sections_[n].header = headerHeightFor(static_cast<int>(n));
       sections_[n].footer = footerHeightFor(static_cast<int>(n));
-      for (std::size_t r = 0; r < sections_[n].heights.size(); ++r) {
-        const IndexPath ip{static_cast<int>(n), static_cast<int>(r)};
-        std::optional<CGFloat> fixed = d ? d->heightForRowAt(*this, ip) : std::nullopt;
-        if (!fixed && rowHeight_ >= 0) fixed = rowHeight_;
-        if (fixed && *fixed >= 0) {
-          sections_[n].heights[r] = *fixed;
-          sections_[n].measured[r] = true;
-        }
-      }
+      applyFixedHeights(static_cast<int>(n));
     }
+    staleFrom_ = {0, 0};
     visible_ = std::move(kept);
     selected_ = std::move(selected);
     prefetched_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -236,9 +237,12 @@ class UITableView : public UIScrollView, private ListTapClient {
   struct Section {
     std::vector<CGFloat> heights;
     std::vector<bool> measured;
+    // Where each row starts in the content (valid before `staleFrom_`).
+    std::vector<CGFloat> tops;
     CGFloat header = 0;
     CGFloat footer = 0;
-    CGFloat top = 0;  // where the section starts (its header)
+    CGFloat top = 0;     // where the section starts (its header)
+    CGFloat bottom = 0;  // where it ends (below its footer)
   };
 
   void loadDataIfNeeded();
@@ -249,8 +253,22 @@ class UITableView : public UIScrollView, private ListTapClient {
   CGFloat footerHeightFor(int section);
   CGFloat rowX() const;
   CGFloat rowWidth() const;
+  CGFloat headerTopPadding() const;
+  // Brings the rows' tops, the sections' extents and the content size up to
+  // date, summing again from the first row that changed only.
   void computeGeometry();
+  // The tops from this row on (and every later section's) are to be summed again.
+  void geometryChangedFrom(const IndexPath& indexPath);
+  // Fixed heights (the delegate's or `rowHeight`) for the section's rows;
+  // the other rows keep theirs. True when a height changed.
+  bool applyFixedHeights(int section);
+  // Only after computeGeometry.
   CGFloat rowTop(const IndexPath& indexPath) const;
+  // The first row of the section that ends below `y` (or, of no height,
+  // starts at or below it); the row count when there is none.
+  int firstRowEndingBelow(int section, CGFloat y, bool includeEmptyAt) const;
+  // A batch update that only reloads rows, applied in place.
+  bool reloadRowsInPlace(const BatchUpdate& update, const std::vector<int>& counts);
   // Puts a cell on every row on screen (and only there), measures the rows
   // that need it and places the cells, headers and footers. Asked again
   // while it makes a cell (a cell telling of its new height as it is bound,
@@ -308,6 +326,12 @@ class UITableView : public UIScrollView, private ListTapClient {
 
   bool loaded_ = false;
   std::vector<Section> sections_;
+  // The first row whose top is out of date; past the last section when all are current.
+  static constexpr IndexPath kGeometryCurrent{std::numeric_limits<int>::max(), 0};
+  IndexPath staleFrom_{0, 0};
+  // The table header's height and the headers' padding the tops were summed with.
+  CGFloat summedHeaderHeight_ = -1;
+  CGFloat summedPadding_ = -1;
   std::map<IndexPath, std::shared_ptr<UITableViewCell>> visible_;
   std::map<int, std::shared_ptr<UIView>> headers_;
   std::map<int, std::shared_ptr<UIView>> footers_;

@@ -119,7 +119,7 @@ class SampleListPageViewModel : public DetailPageViewModel,
         total_(total),
         report_(std::move(report)) {}
 
-  Published<SampleState> state{this, SampleState::searching{}};
+  DetailPageListState<SampleState> state{this, SampleState::searching{}};
 
   std::vector<std::string> resultsTitles() const override { return {name_}; }
   std::function<void()> prefetcher() override { return searchNextAction(); }

@@ -275,6 +275,177 @@ TEST_F(TableViewTest, ACellMadeAsksTheTableAgainWithoutMakingCellsInside) {
   }
 }
 
+// Sections of wrapped rows (some tall) with headers and footers of their
+// own heights, for the geometry checks below.
+class SectionedSource : public TextSource {
+ public:
+  std::optional<CGFloat> heightForHeaderInSection(UITableView&, int section) override {
+    return section % 2 == 0 ? 30 : 0;
+  }
+  std::optional<CGFloat> heightForFooterInSection(UITableView&, int section) override {
+    return section == 1 ? 12.5 : 0;
+  }
+};
+
+std::string rowText(int i) {
+  return i % 7 == 3 ? "Row " + std::to_string(i) +
+                          " with words enough to wrap over two or three lines of the table's "
+                          "width, taller than its estimate"
+                    : "Row " + std::to_string(i);
+}
+
+Rows sectioned(const std::vector<int>& counts) {
+  Rows rows;
+  int i = 0;
+  for (const int count : counts) {
+    rows.emplace_back();
+    for (int r = 0; r < count; ++r) rows.back().push_back(rowText(i++));
+  }
+  return rows;
+}
+
+// Every row, header and footer sits where the heights before it add up to,
+// from the top; the content ends below the last; the rows on screen are
+// those that reach into it, and a point in a row finds that row.
+void expectGeometryIsTheSumOfItsHeights(UITableView& table, const std::string& what) {
+  SCOPED_TRACE(what);
+  CGFloat y = table.tableHeaderView() ? table.tableHeaderView()->bounds().height() : 0;
+  const CGFloat top = table.contentOffset().y, bottom = top + table.bounds().height();
+  std::vector<IndexPath> reaching;
+  for (int s = 0; s < table.numberOfSections(); ++s) {
+    EXPECT_DOUBLE_EQ(table.rectForSection(s).minY(), y) << "section " << s;
+    const CGRect header = table.rectForHeader(s);
+    if (header.height() > 0) y += 22;  // a plain table's space above a header
+    EXPECT_DOUBLE_EQ(header.minY(), y) << "header " << s;
+    y += header.height();
+    for (int r = 0; r < table.numberOfRows(s); ++r) {
+      const CGRect row = table.rectForRow({s, r});
+      EXPECT_DOUBLE_EQ(row.minY(), y) << "row " << s << "," << r;
+      if (row.height() > 0 && row.maxY() > top && row.minY() < bottom) reaching.push_back({s, r});
+      if (row.height() > 0) {
+        EXPECT_EQ(table.indexPathForRow({10, row.midY()}), (IndexPath{s, r}));
+      }
+      y += row.height();
+    }
+    y += table.rectForFooter(s).height();
+    EXPECT_DOUBLE_EQ(table.rectForFooter(s).maxY(), y) << "footer " << s;
+  }
+  if (table.tableFooterView()) y += table.tableFooterView()->bounds().height();
+  EXPECT_DOUBLE_EQ(table.contentSize().height, y);
+  EXPECT_EQ(table.indexPathsForVisibleRows(), reaching);
+}
+
+// The row shown `n` rows below the first on screen.
+IndexPath onScreen(UITableView& table, std::size_t n) {
+  const auto shown = table.indexPathsForVisibleRows();
+  EXPECT_GT(shown.size(), n);
+  return shown.size() > n ? shown[n] : IndexPath{0, 0};
+}
+
+// The tops are kept between layouts and summed again from the first row
+// that changed: after each change below they still add up, whichever row
+// or section it reached.
+TEST_F(TableViewTest, TheGeometryAddsUpAfterEveryKindOfChange) {
+  struct Change {
+    std::string what;
+    std::function<void(UITableView&, SectionedSource&, UIWindow&)> apply;
+  };
+  const std::vector<Change> changes = {
+      {"a row in the middle grows and is measured again",
+       [](UITableView& table, SectionedSource& rows, UIWindow&) {
+         const IndexPath middle = onScreen(table, 2);
+         rows.rows[middle.section][middle.row] = rowText(3) + " " + rowText(3);
+         static_cast<TextCell&>(*table.cellForRow(middle))
+             .label->setText(rows.rows[middle.section][middle.row]);
+         table.beginUpdates();
+         table.endUpdates();
+       }},
+      {"a row on screen reloaded",
+       [](UITableView& table, SectionedSource& rows, UIWindow&) {
+         const IndexPath shown = onScreen(table, 1);
+         rows.rows[shown.section][shown.row] = rowText(3);
+         table.reloadRows({shown}, UITableView::RowAnimation::none);
+       }},
+      {"rows reloaded above the screen and below it",
+       [](UITableView& table, SectionedSource& rows, UIWindow&) {
+         rows.rows[0][2] = rowText(3);
+         rows.rows[2][30] = rowText(3);
+         table.reloadRows({{0, 2}, {2, 30}}, UITableView::RowAnimation::none);
+       }},
+      {"rows inserted and deleted",
+       [](UITableView& table, SectionedSource& rows, UIWindow&) {
+         const IndexPath middle = onScreen(table, 2);
+         auto& section = rows.rows[middle.section];
+         section.insert(section.begin() + middle.row, rowText(10));
+         rows.rows[0].erase(rows.rows[0].begin() + 5);
+         table.performBatchUpdates([&] {
+           table.insertRows({middle}, UITableView::RowAnimation::none);
+           table.deleteRows({{0, 5}}, UITableView::RowAnimation::none);
+         });
+       }},
+      {"a section inserted at the top",
+       [](UITableView& table, SectionedSource& rows, UIWindow&) {
+         rows.rows.insert(rows.rows.begin(), {rowText(3), "first"});
+         table.insertSections({0}, UITableView::RowAnimation::none);
+       }},
+      {"a section deleted",
+       [](UITableView& table, SectionedSource& rows, UIWindow&) {
+         rows.rows.erase(rows.rows.begin() + 2);
+         table.deleteSections({2}, UITableView::RowAnimation::none);
+       }},
+      {"everything reloaded with other rows",
+       [](UITableView& table, SectionedSource& rows, UIWindow&) {
+         rows.rows = sectioned({10, 50, 5});
+         table.reloadData();
+       }},
+      {"a narrower table",
+       [](UITableView& table, SectionedSource&, UIWindow&) {
+         table.setFrame({0, 0, 250, 400});
+       }},
+      {"a taller table header",
+       [](UITableView& table, SectionedSource&, UIWindow&) {
+         table.setTableHeaderView(std::make_shared<UIView>(CGRect{0, 0, 10, 75}));
+       }},
+      {"scrolled to the end",
+       [](UITableView& table, SectionedSource&, UIWindow&) {
+         table.setContentOffset({0, table.maximumContentOffset().y});
+       }},
+  };
+  for (const Change& change : changes) {
+    auto rows = std::make_shared<SectionedSource>();
+    rows->rows = sectioned({40, 40, 40});
+    table->setFrame({0, 0, 390, 400});
+    table->setTableHeaderView(std::make_shared<UIView>(CGRect{0, 0, 10, 20}));
+    table->setTableFooterView(std::make_shared<UIView>(CGRect{0, 0, 10, 15}));
+    table->setEstimatedRowHeight(30);
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    table->reloadData();
+    window->layoutIfNeeded();
+    // Into the middle section, past rows measured on the way.
+    for (const CGFloat y : {800.0, 1600.0, 2300.0}) {
+      table->setContentOffset({0, y});
+      window->layoutIfNeeded();
+    }
+    expectGeometryIsTheSumOfItsHeights(*table, "before " + change.what);
+    change.apply(*table, *rows, *window);
+    window->layoutIfNeeded();
+    expectGeometryIsTheSumOfItsHeights(*table, change.what);
+    EXPECT_TRUE(reports.empty()) << change.what;
+  }
+}
+
+// Rows of a fixed height keep it when an update measures the rows again.
+TEST_F(TableViewTest, AnEmptyUpdateKeepsFixedRowHeights) {
+  table->setRowHeight(60);
+  show(numbered(20));
+  table->beginUpdates();
+  table->endUpdates();
+  window->layoutIfNeeded();
+  EXPECT_EQ(table->rectForRow({0, 1}), (CGRect{0, 60, 390, 60}));
+  EXPECT_EQ(table->contentSize().height, 1200);
+}
+
 TEST_F(TableViewTest, HeadersFootersAndTheTableFooterTakeTheirPlaces) {
   struct Sections : TextSource {
     std::optional<CGFloat> heightForHeaderInSection(UITableView&, int) override { return 40; }

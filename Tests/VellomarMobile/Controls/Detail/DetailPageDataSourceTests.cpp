@@ -123,37 +123,66 @@ TEST_F(DetailPageDataSourceTest, EveryCountedRecordIsARowAndUnloadedOnesAreSkele
   EXPECT_TRUE(reports.empty());
 }
 
-// A page publishes its state before it stores it, and the table asks ahead
-// as it takes the state in: the page must be asked for its next page once
-// the state is stored, or a list whose unloaded rows all lie within the
-// first look ahead (15 of a page of 10) never loads them.
-TEST_F(DetailPageDataSourceTest, ThePageIsAskedForMoreOnceItHoldsTheStateShown) {
+// The table asks ahead as it takes a state in, inside the page's telling
+// of it: the page has stored the state by then, so it pages on from the
+// rows shown, or a list whose unloaded rows all lie within the first look
+// ahead (15 of a page of 10) would never load them. A page that answers at
+// once hands the table its next state while the table still takes the one
+// before: the table ends on the newest, and no page is asked twice.
+TEST_F(DetailPageDataSourceTest, ThePageIsAskedForMoreFromTheStateShown) {
   struct Page : ObservableObject {
-    Published<TextRowState> state{this, TextRowState()};
+    DetailPageListState<TextRowState> state{this, TextRowState()};
   };
-  const auto page = std::make_shared<Page>();
-  std::vector<std::int64_t> asked;
-  const auto pagingSource = std::make_shared<TextRowDataSource>(
-      nullptr,
-      [&] {
-        const TextRowState held = page->state.get();
-        if (!held.finishedLoading()) asked.push_back(held.nextOffset());
-      },
-      [this](std::int64_t row) {
-        return std::make_shared<TextRowItem>(root, "loading " + std::to_string(row), true);
-      },
-      nullptr);
-  fluent(table).withDataSourcePrefetchingDelegate(pagingSource);
-  // Five rows of 40 points in view: the look ahead takes in the rest.
-  table->setFrame({0, 0, 390, 200});
-  const AnyCancellable shown = page->state.publisher().sink([&](const TextRowState& state) {
-    pagingSource->tableView(*table, state);
+  for (const bool answersAtOnce : {false, true}) {
+    SCOPED_TRACE(answersAtOnce ? "answered at once" : "answered later");
+    const auto page = std::make_shared<Page>();
+    std::vector<std::int64_t> asked;
+    const auto pagingSource = std::make_shared<TextRowDataSource>(
+        nullptr,
+        [&] {
+          const TextRowState held = page->state.get();
+          if (held.finishedLoading()) return;
+          const std::int64_t offset = held.nextOffset();
+          asked.push_back(offset);
+          if (!answersAtOnce) return;
+          page->state =
+              held.append({.records = rows(static_cast<int>(offset), static_cast<int>(offset) + 10),
+                           .filter = "a",
+                           .offset = offset,
+                           .limit = 10,
+                           .total = 25});
+        },
+        [this](std::int64_t row) {
+          return std::make_shared<TextRowItem>(root, "loading " + std::to_string(row), true);
+        },
+        nullptr);
+    fluent(table).withDataSourcePrefetchingDelegate(pagingSource);
+    // Five rows of 40 points in view: the look ahead takes in 15 rows.
+    table->setFrame({0, 0, 390, 200});
+    table->setContentOffset({0, 0});
+    const AnyCancellable shown = page->state.publisher().sink([&](const TextRowState& state) {
+      pagingSource->tableView(*table, state);
+      window->layoutIfNeeded();
+    });
+    page->state =
+        TextRowState().append({.records = rows(0, 10), .filter = "a", .limit = 10, .total = 25});
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(asked, std::vector<std::int64_t>{10});
+    if (!answersAtOnce) continue;
+    // The second page shows; scrolled to its rows, they are loaded ones.
+    EXPECT_EQ(pagingSource->currentState().count(), 20);
+    table->setContentOffset({0, table->rectForRow({0, 12}).minY()});
     window->layoutIfNeeded();
-  });
-  page->state =
-      TextRowState().append({.records = rows(0, 10), .filter = "a", .limit = 10, .total = 15});
-  RunLoop::main().runUntilIdle();
-  EXPECT_EQ(asked, std::vector<std::int64_t>{10});
+    const auto visible = table->indexPathsForVisibleRows();
+    ASSERT_FALSE(visible.empty());
+    for (const IndexPath& ip : visible) {
+      if (ip.row >= 20) continue;
+      const auto cell = std::dynamic_pointer_cast<TextRowCell>(table->cellForRow(ip));
+      ASSERT_TRUE(cell);
+      EXPECT_EQ(cell->label->text(), "Row " + std::to_string(ip.row));
+    }
+    EXPECT_TRUE(reports.empty());
+  }
 }
 
 TEST_F(DetailPageDataSourceTest, ANewPageReloadsOnlyTheVisibleRowsItFilled) {

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/UITableView.h"
 #include "VellomarMobile/Application/ListItem.h"
 #include "VellomarMobile/Application/SearchState.h"
@@ -30,7 +29,9 @@
 // section, loaded rows with their items and rows not loaded yet with the
 // page's placeholder items (drawn redacted); section headers from the
 // header builder, 40 points high; no footers. A prefetch that reaches a row
-// not loaded yet asks the page for its next page, once per call. A new
+// not loaded yet asks the page for its next page at once, once per call
+// (the table looks ahead as it takes a state in: the page has stored the
+// state by then, see DetailPageListState). A new
 // state is shown by a full reload (a first page, another case or filter,
 // or after an empty state; a first page then shows from its first row), by
 // reloading the visible rows that a page of results has just filled, or by
@@ -183,11 +184,7 @@ class DetailPageDataSource : public UITableViewDataSource,
   void prefetchRowsAt(UITableView&, const std::vector<IndexPath>& indexPaths) override {
     const bool loading = std::any_of(indexPaths.begin(), indexPaths.end(),
                                      [this](const IndexPath& ip) { return isLoadingCellAt(ip); });
-    if (!loading || !prefetcher_) return;
-    // The table asks while it takes a new state, which its page publishes
-    // before storing it: asked at once, the page would still see the state
-    // before (no rows to page), and these rows are not asked about again.
-    DispatchQueue::main().async([prefetcher = prefetcher_] { prefetcher(); });
+    if (loading && prefetcher_) prefetcher_();
   }
 
   // A row the service counts whose record is not loaded yet.

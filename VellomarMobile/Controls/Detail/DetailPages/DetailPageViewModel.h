@@ -10,6 +10,7 @@
 #include "Platform/UI/CGGeometry.h"
 #include "VellomarMobile/Application/ViewModel/PageViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageListState.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageSelectedItem.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 
@@ -141,8 +142,8 @@ class DetailPageViewModel : public PageViewModel {
   // Keeps the first section's leading title on the list state's title
   // text (results, recents or searching title with its count), at once.
   template <class State>
-  void followLeadingTitle(Published<State>& state) {
-    follow(state, *this, [](DetailPageViewModel& self, const State& value) {
+  void followLeadingTitle(const DetailPageListState<State>& state) {
+    follow(state.publisher(), *this, [](DetailPageViewModel& self, const State& value) {
       self.updateLeadingTitleText(value.titleText(0, self.resultsTitles().front(),
                                                   self.recentsTitle(), self.searchingTitle()),
                                   0);

@@ -64,7 +64,7 @@ class DetailDocumentsPageViewModel
                                DocumentsDependencies dependencies, DocumentsRecord record,
                                SearchPublisher searchPublisher, std::int64_t pageIndex);
 
-  Published<DocumentsSearchState> searchState{this, DocumentsSearchState::none{}};
+  DetailPageListState<DocumentsSearchState> searchState{this, DocumentsSearchState::none{}};
   // Every assignment is published, an equal one too.
   Published<std::optional<DisplayState>> displayState{this, std::nullopt};
   const std::int64_t id;

@@ -45,7 +45,7 @@ InterviewsListPageFooterView::InterviewsListPageFooterView(
 
 void InterviewsListPageFooterView::bind(std::shared_ptr<InterviewsListPageViewModel> model) {
   BindableView::bind(model);
-  follow(model->searchState, *this, &InterviewsListPageFooterView::apply);
+  follow(model->searchState.publisher(), *this, &InterviewsListPageFooterView::apply);
   follow(model->footerDate, *this, titleView_);
 }
 

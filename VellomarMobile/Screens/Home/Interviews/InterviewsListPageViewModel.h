@@ -64,7 +64,7 @@ class InterviewsListPageViewModel : public DetailPageViewModel,
                               Date initialDate, InterviewsPublisher interviewsPublisher,
                               ItemPlaceholderCreator placeholderCreator);
 
-  Published<InterviewsSearchState> searchState{this, InterviewsSearchState::none{}};
+  DetailPageListState<InterviewsSearchState> searchState{this, InterviewsSearchState::none{}};
   Published<Date> date{this, Date()};
   // "interviewsfooterview-title" filled with "today" or the day ("17
   // December"); empty until the first day.

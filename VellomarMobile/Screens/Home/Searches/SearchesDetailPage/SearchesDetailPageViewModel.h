@@ -84,7 +84,7 @@ class SearchesDetailPageViewModel : public DetailPageViewModel,
                               CardPlaceholderCreator placeholderCreator);
   ~SearchesDetailPageViewModel() override;
 
-  Published<SearchesSearchState> searchState{this, SearchesSearchState::none{}};
+  DetailPageListState<SearchesSearchState> searchState{this, SearchesSearchState::none{}};
   Published<std::optional<SearchesDisplayState>> displayState{this, std::nullopt};
 
   virtual SearchType searchType() const { return SearchType::all; }

@@ -35,7 +35,7 @@ TasksListPageFooterView::TasksListPageFooterView(std::shared_ptr<TasksListPageVi
 
 void TasksListPageFooterView::bind(std::shared_ptr<TasksListPageViewModel> model) {
   BindableView::bind(model);
-  follow(model->searchState, *this, &TasksListPageFooterView::showState);
+  follow(model->searchState.publisher(), *this, &TasksListPageFooterView::showState);
   follow(model->footerDate, *this, titleView);
   follow(model->failedFilter.publisher().map(
              [](const std::optional<TasksFilter>& filter) { return filter.has_value(); }),

@@ -72,7 +72,7 @@ void TasksListPageViewModel::didInit() {
 
   // The section titles and the day's search follow at once: the rows and
   // titles of a day no longer shown never stay on screen.
-  follow(searchState, *this, &TasksListPageViewModel::updateSectionTitles);
+  follow(searchState.publisher(), *this, &TasksListPageViewModel::updateSectionTitles);
   follow(date.publisher().removeDuplicates(), *this, &TasksListPageViewModel::dayChanged);
   follow(
       selectorController()->selectedOption.publisher().dropFirst(), *this,

@@ -75,7 +75,7 @@ class TasksListPageViewModel : public DetailPageViewModel,
 
   // Created empty; nothing here fills it.
   Published<std::vector<std::shared_ptr<TasksItemViewModel>>> placeholders{this, {}};
-  Published<TasksSearchState> searchState{this, TasksSearchState::none{}};
+  DetailPageListState<TasksSearchState> searchState{this, TasksSearchState::none{}};
   // The day shown.
   Published<Date> date;
   // The footer's caption ("Tasks for today").
