@@ -49,9 +49,9 @@ class UIFont {
   // A font of an installed family ("Inter", "DejaVu Sans"...), or none when
   // the family is not installed.
   static std::optional<UIFont> named(const std::string& family, CGFloat size);
-  // Starts reading the desktop's font configuration, on a thread of its own,
-  // so that the first text measured waits less for it: a program calls it
-  // first thing, before the rest of its start.
+  // Starts reading the font configuration and making the font map, on a
+  // thread of its own, so that the first text measured waits less for it: a
+  // program calls it first thing, before the rest of its start.
   static void prepareFonts();
   // The platform's default sizes: labels 17, system 14, small system 12.
   static constexpr CGFloat labelFontSize() { return 17; }

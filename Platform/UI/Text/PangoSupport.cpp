@@ -1,7 +1,10 @@
 #include "Platform/UI/Text/PangoSupport.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,24 +17,143 @@ namespace PangoSupport {
 
 namespace {
 
+// The fonts the app's text is set in: the system's font folders, read
+// through fontconfig's caches, with the few rules its text needs. The
+// desktop's own configuration is fonts.conf with some forty rule files and
+// as many more read for their names only, which takes a fontconfig start
+// 5-20 ms; this takes under one. A family with no generic name falls back
+// on sans-serif, whose fonts are those the desktop prefers for it (DejaVu
+// Sans, then the fonts of other scripts), so a character Inter lacks is
+// drawn in the font the desktop's configuration would draw it in; fonts
+// lacking a slant or a bold face are slanted or emboldened as there, and
+// bitmap-only fonts are left out as there.
+constexpr char kFontConfiguration[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <dir>~/.fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+  <cachedir>~/.fontconfig</cachedir>
+  <selectfont>
+    <rejectfont><glob>*.dpkg-tmp</glob><glob>*.dpkg-new</glob></rejectfont>
+    <rejectfont><pattern><patelt name="scalable"><bool>false</bool></patelt></pattern></rejectfont>
+  </selectfont>
+  <match target="pattern">
+    <edit name="antialias" mode="append"><bool>true</bool></edit>
+    <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
+    <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
+  </match>
+  <match target="pattern">
+    <test qual="all" name="family" compare="not_eq"><string>sans-serif</string></test>
+    <test qual="all" name="family" compare="not_eq"><string>serif</string></test>
+    <test qual="all" name="family" compare="not_eq"><string>monospace</string></test>
+    <edit name="family" mode="append_last"><string>sans-serif</string></edit>
+  </match>
+  <alias binding="same">
+    <family>sans-serif</family>
+    <prefer>
+      <family>DejaVu Sans</family>
+      <family>Noto Sans</family>
+      <family>WenQuanYi Micro Hei</family>
+      <family>WenQuanYi Zen Hei</family>
+      <family>Noto Sans CJK SC</family>
+      <family>Noto Sans CJK JP</family>
+      <family>Noto Sans CJK KR</family>
+      <family>Droid Sans Fallback</family>
+      <family>FreeSans</family>
+      <family>Unifont</family>
+    </prefer>
+  </alias>
+  <alias binding="same">
+    <family>serif</family>
+    <prefer><family>DejaVu Serif</family><family>Noto Serif</family><family>FreeSerif</family></prefer>
+  </alias>
+  <alias binding="same">
+    <family>monospace</family>
+    <prefer>
+      <family>DejaVu Sans Mono</family>
+      <family>Noto Sans Mono</family>
+      <family>WenQuanYi Micro Hei Mono</family>
+      <family>WenQuanYi Zen Hei Mono</family>
+      <family>Noto Sans Mono CJK SC</family>
+      <family>FreeMono</family>
+    </prefer>
+  </alias>
+  <match target="font">
+    <test name="slant"><const>roman</const></test>
+    <test target="pattern" name="slant" compare="not_eq"><const>roman</const></test>
+    <edit name="matrix" mode="assign">
+      <times><name>matrix</name><matrix><double>1</double><double>0.2</double><double>0</double><double>1</double></matrix></times>
+    </edit>
+    <edit name="slant" mode="assign"><const>oblique</const></edit>
+    <edit name="embeddedbitmap" mode="assign"><bool>false</bool></edit>
+  </match>
+  <match target="font">
+    <test name="weight" compare="less_eq"><const>medium</const></test>
+    <test target="pattern" name="weight" compare="more_eq"><const>bold</const></test>
+    <edit name="embolden" mode="assign"><bool>true</bool></edit>
+    <edit name="weight" mode="assign"><const>bold</const></edit>
+  </match>
+</fontconfig>
+)";
+
+// True when the configuration holds a face of the system family.
+bool holdsSystemFamily(FcConfig* config) {
+  const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+  for (int i = 0; fonts && i < fonts->nfont; ++i) {
+    FcChar8* family = nullptr;
+    for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &family) == FcResultMatch;
+         ++n) {
+      if (FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(UIFont::kSystemFamily)) == 0)
+        return true;
+    }
+  }
+  return false;
+}
+
+// Makes the app's configuration fontconfig's current one, before any font
+// map exists (Pango's start of fontconfig then finds it and reads nothing
+// more). A configuration named in the environment, or one that finds no
+// face of the system family where this looks, leaves the desktop's.
+void useAppFontConfiguration() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH")) return;
+    if (FcConfig* config = appFontConfiguration()) {
+      FcConfigSetCurrent(config);
+      FcConfigDestroy(config);
+    }
+  });
+}
+
 // A font map's resolution: 72 dots per inch, so that the contexts Pango makes
 // of its own (to measure a font's metrics) ask for fonts as the measuring
 // contexts do and find them loaded. Setting it waits until fontconfig has
-// read its configuration (Pango lists the families again), which Pango
-// starts on a thread of its own when the first font map is made.
+// started (Pango lists the families again), which Pango does on a thread of
+// its own when the first font map is made.
 void setResolution(PangoFontMap* map) {
   pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(map), 72);
 }
 
-// One thread's font map, made at once (which starts fontconfig's reading)
-// and given its resolution by whichever thread takes that step first: a
+// A font map in the app's configuration, at its resolution.
+PangoFontMap* newFontMap() {
+  useAppFontConfiguration();
+  PangoFontMap* map = pango_cairo_font_map_new();
+  setResolution(map);
+  return map;
+}
+
+// One thread's font map, made by whichever thread takes that step first: a
 // worker of the global queue, offered it at once, or the one the map is
 // for, at its first text (a busy machine may start the worker late).
 struct PreparedFontMap {
   std::mutex mutex;
   std::thread::id owner;
   PangoFontMap* map = nullptr;
-  std::shared_ptr<DispatchOnce> resolution;
+  std::shared_ptr<DispatchOnce> making;
 };
 
 PreparedFontMap& preparedFontMap() {
@@ -41,24 +163,22 @@ PreparedFontMap& preparedFontMap() {
 }
 
 // The calling thread's default font map, the one prepared for it if there is
-// one (waiting for its resolution as need be).
+// one (waiting for it as need be).
 PangoFontMap* fontMap() {
   thread_local PangoFontMap* map = [] {
     PangoFontMap* made = nullptr;
-    std::shared_ptr<DispatchOnce> resolution;
+    std::shared_ptr<DispatchOnce> making;
+    PreparedFontMap& prepared = preparedFontMap();
     {
-      PreparedFontMap& prepared = preparedFontMap();
       std::lock_guard lock(prepared.mutex);
-      if (prepared.map && prepared.owner == std::this_thread::get_id()) {
-        std::swap(made, prepared.map);
-        resolution = prepared.resolution;
-      }
+      if (prepared.making && prepared.owner == std::this_thread::get_id()) making = prepared.making;
     }
-    if (resolution) {
-      resolution->perform();
+    if (making) {
+      making->perform();
+      std::lock_guard lock(prepared.mutex);
+      std::swap(made, prepared.map);
     } else {
-      made = pango_cairo_font_map_new();
-      setResolution(made);
+      made = newFontMap();
     }
     // The thread's default keeps its own reference.
     pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(made));
@@ -70,18 +190,32 @@ PangoFontMap* fontMap() {
 
 }  // namespace
 
+FcConfig* appFontConfiguration() {
+  FcConfig* config = FcConfigCreate();
+  if (!config) return nullptr;
+  if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kFontConfiguration),
+                                      FcTrue) ||
+      !FcConfigBuildFonts(config) || !holdsSystemFamily(config)) {
+    FcConfigDestroy(config);
+    return nullptr;
+  }
+  return config;
+}
+
 void prepareFontMap() {
   PreparedFontMap& prepared = preparedFontMap();
-  std::shared_ptr<DispatchOnce> resolution;
+  std::shared_ptr<DispatchOnce> making;
   {
     std::lock_guard lock(prepared.mutex);
-    if (prepared.resolution) return;
-    PangoFontMap* map = prepared.map = pango_cairo_font_map_new();
+    if (prepared.making) return;
     prepared.owner = std::this_thread::get_id();
-    resolution = prepared.resolution =
-        std::make_shared<DispatchOnce>([map] { setResolution(map); });
+    making = prepared.making = std::make_shared<DispatchOnce>([&prepared] {
+      PangoFontMap* map = newFontMap();
+      std::lock_guard lock(prepared.mutex);
+      prepared.map = map;
+    });
   }
-  DispatchOnce::takeAsync(std::move(resolution), DispatchQueue::global(DispatchQoS::userInitiated));
+  DispatchOnce::takeAsync(std::move(making), DispatchQueue::global(DispatchQoS::userInitiated));
 }
 
 PangoContext* measuringContext() {

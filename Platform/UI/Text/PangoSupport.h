@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include "Platform/UI/Render/GraphicsHandles.h"
@@ -11,10 +12,17 @@
 namespace PangoSupport {
 
 // Starts making the calling thread's font map on a worker of the global
-// queue, which then waits for fontconfig's start while the calling thread
-// goes on; its first text waits for what is left, or takes the step itself
-// when the worker has not started.
+// queue (fontconfig's start with it) while the calling thread goes on; its
+// first text waits for what is left, or takes the step itself when the
+// worker has not started.
 void prepareFontMap();
+// The font configuration the app's text is laid out in (a new reference):
+// the system's fonts through fontconfig's caches, with the rules the app's
+// text needs, in place of the desktop's whole configuration; none when it
+// finds no face of the system family. The font maps use it unless the
+// environment names a configuration of its own (FONTCONFIG_FILE or
+// FONTCONFIG_PATH).
+FcConfig* appFontConfiguration();
 // The calling thread's context for measuring.
 PangoContext* measuringContext();
 // A new description of the font.
