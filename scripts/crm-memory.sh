@@ -41,10 +41,11 @@ with open(sys.argv[1], encoding="utf-8") as file:
     measured = json.load(file)
 memory, pages = measured["memory"], measured["pages"]
 # Flat: the end within 20 % of the start. A thousand rows' own data (about
-# 0.5 KB of answer each, some 6 KB as the view models keep them) come to about
-# 6 MB, within that of the app's 80-120 MB; so do the caches, which are
-# bounded (shadow masks 16 MB, images 100). What grows with every row scrolled
-# past (its views, laid-out texts, pictures) is not bounded, and shows.
+# 0.5 KB of answer each, a few KB as the view models keep them) come to a few
+# MB, within that of the app's 80-120 MB; so do the caches, which are bounded
+# (shadow masks 16 MB, images 100 and 50 MB of pixels; a row out of view keeps
+# no picture). What grows with every row scrolled past (its views, laid-out
+# texts, pictures) is not bounded, and shows.
 FLAT = 0.20
 too_large = False
 for title, name, operation, page in (("search results", "search", "QuickSearchCandidates", 10),

@@ -244,8 +244,9 @@ void paintBitmap(cairo_t* cr, const UIImage::Bitmap& bitmap, const CGRect& rect,
 // Images drawn at a device size and place within a pixel (a bitmap scaled
 // through cairo's good filter, a symbol's outline filled), so that a row
 // showing an icon again paints it from its pixels. Kept for the most
-// recently drawn, within a budget of bytes; an image drawn larger than a
-// quarter of the budget is drawn straight into its target each time.
+// recently drawn, within a budget of bytes, and only while their images
+// live; an image drawn larger than a quarter of the budget is drawn straight
+// into its target each time.
 class DeviceImages {
  public:
   static DeviceImages& shared() {
@@ -278,6 +279,8 @@ class DeviceImages {
             [&](const Entry& entry) { return entry.key == key && !entry.source.expired(); })) {
       return kept->surface.get();
     }
+    // Drawings of images that are gone can match nothing again.
+    entries_.removeIf([](const Entry& entry) { return entry.source.expired(); });
     UniqueCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     {
       CGContext context(UniqueCairo(cairo_create(surface.get())).get());

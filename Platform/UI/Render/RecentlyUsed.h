@@ -45,6 +45,16 @@ class RecentlyUsed {
     return entries_.back().entry;
   }
 
+  // Lets go every entry that `gone` accepts.
+  template <class Gone>
+  void removeIf(Gone gone) {
+    std::erase_if(entries_, [&](const Kept& kept) {
+      if (!gone(kept.entry)) return false;
+      bytes_ -= kept.entry.bytes();
+      return true;
+    });
+  }
+
   std::size_t bytes() const { return bytes_; }
   std::size_t size() const { return entries_.size(); }
 

@@ -313,6 +313,20 @@ TEST(ImageTest, AnImageDrawnFromItsKeptDevicePixelsLooksAsWhenDrawnStraight) {
   }
 }
 
+TEST(ImageTest, KeptDevicePixelsGoWithTheirImage) {
+  // Pictures of a long list, each drawn once and let go: the drawings kept
+  // do not add up.
+  const std::size_t before = UIImage::deviceDrawingBytesKept();
+  for (int i = 0; i < 20; ++i) {
+    const auto picture = UIGraphicsImageRenderer({48, 48}).image(
+        [](auto& context) { context.fill(context.bounds()); });
+    devicePixels(2, [&](CGContext& context) {
+      picture->draw(context, {0, 0, 30, 30}, UIColor::black());
+    });
+  }
+  EXPECT_LE(UIImage::deviceDrawingBytesKept(), before + 60 * 60 * 4);
+}
+
 TEST(ImageTest, KeptDevicePixelsFollowTheTintAndTheSizeWithinTheirBudget) {
   const auto pixelAt = [](const std::vector<unsigned char>& pixels, int x, int y) {
     std::uint32_t pixel;

@@ -33,6 +33,7 @@ class ScriptedImageController : public ImageController {
     Answer answer = answers.front();
     answers.pop_front();
     if (auto* image = std::get_if<std::shared_ptr<UIImage>>(&answer)) {
+      if (cachesAnswers) cache[url.absoluteString()] = *image;
       return Just(*image).setFailureType<NetworkError>().receive(DispatchQueue::main());
     }
     return Fail<std::shared_ptr<UIImage>, NetworkError>(std::get<NetworkError>(answer))
@@ -40,6 +41,8 @@ class ScriptedImageController : public ImageController {
   }
 
   std::deque<Answer> answers;
+  // Pictures answered are put in `cache`, as the image controller does.
+  bool cachesAnswers = false;
   std::vector<std::string> requested;
   std::map<std::string, std::shared_ptr<UIImage>> cache;
 

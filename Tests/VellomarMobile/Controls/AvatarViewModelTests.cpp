@@ -5,6 +5,7 @@
 #include "AvatarTestRoot.h"
 #include "Platform/DeclarativeUI/Image.h"
 #include "Platform/Dispatch/RunLoop.h"
+#include "VellomarMobile/Controls/UIKit/AvatarHandle.h"
 
 namespace {
 
@@ -185,6 +186,86 @@ TEST_F(AvatarViewModelTest, ANewAddressStartsOverButKeepsTheOldPictureUntilRepla
   EXPECT_EQ(model->avatar.get(), first);
   model->setUrl("https://images.example.com/a.png");  // the same: nothing
   EXPECT_EQ(model->state.get(), AvatarState::none());
+}
+
+TEST_F(AvatarViewModelTest, APictureIsKeptOnlyWhileAViewShowsIt) {
+  const auto picture = avatarTestImage(UIColor::red());
+  auto& images = *root->images();
+  images.cachesAnswers = true;
+  images.answers = {picture};
+  auto model = std::make_shared<AvatarViewModel>(root, "https://images.example.com/a.png");
+  model->beginShowing();
+  model->beginShowing();  // two views
+  model->loadAvatar();
+  settle();
+  model->endShowing();
+  EXPECT_EQ(model->avatar.get(), picture);  // one view still shows it
+
+  // The last view let go: the model holds no picture and asks again.
+  model->endShowing();
+  EXPECT_EQ(model->avatar.get(), nullptr);
+  EXPECT_EQ(model->state.get(), AvatarState::none());
+
+  // Shown again: from the cache in the same turn, never through loading.
+  record(*model);
+  model->beginShowing();
+  model->loadAvatar();
+  EXPECT_EQ(model->state.get(), AvatarState::loaded(picture));
+  settle();
+  EXPECT_EQ(states, (std::vector<AvatarState>{AvatarState::none(), AvatarState::loaded(picture)}));
+  EXPECT_TRUE(model->isLoaded.get());
+  EXPECT_EQ(images.requested.size(), 1u);
+
+  // Gone from the cache meanwhile: a new load.
+  model->endShowing();
+  images.cache.clear();
+  images.answers = {picture};
+  model->beginShowing();
+  model->loadAvatar();
+  settle();
+  EXPECT_EQ(model->avatar.get(), picture);
+  EXPECT_EQ(images.requested.size(), 2u);
+}
+
+TEST_F(AvatarViewModelTest, WhatALoadBringsAfterTheLastViewWentIsNotKept) {
+  auto& images = *root->images();
+  images.answers = {avatarTestImage(UIColor::red())};
+  auto model = std::make_shared<AvatarViewModel>(root, "https://images.example.com/a.png");
+  model->beginShowing();
+  model->loadAvatar();
+  model->endShowing();  // before the answer comes
+  settle();
+  EXPECT_EQ(model->avatar.get(), nullptr);
+  EXPECT_EQ(model->state.get(), AvatarState::none());
+  EXPECT_FALSE(model->isLoaded.get());
+
+  // Never shown through a view, or a ready picture: kept as before.
+  images.answers = {avatarTestImage(UIColor::red())};
+  auto unshown = std::make_shared<AvatarViewModel>(root, "https://images.example.com/b.png");
+  unshown->loadAvatar();
+  settle();
+  EXPECT_NE(unshown->avatar.get(), nullptr);
+  const auto ready = avatarTestImage(UIColor::blue());
+  auto given = std::make_shared<AvatarViewModel>(
+      root, AvatarConfiguration{.url = "https://images.example.com/c.png", .avatar = ready});
+  given->beginShowing();
+  given->endShowing();
+  EXPECT_EQ(given->state.get(), AvatarState::loaded(ready));
+}
+
+TEST_F(AvatarViewModelTest, AHandleKeepsItsViewModelOnlyWhileAViewHoldsIt) {
+  const AvatarHandle handle(root);
+  const AvatarConfiguration configuration{.url = "https://images.example.com/a.png",
+                                          .initials = "AL"};
+  auto shown = handle.viewModel(configuration);
+  EXPECT_EQ(handle.viewModel(configuration), shown);  // the row's card is described again
+  EXPECT_EQ(shown->initials.get(), "AL");
+  std::weak_ptr<AvatarViewModel> gone = shown;
+  shown.reset();  // the card let go
+  EXPECT_TRUE(gone.expired());
+  auto again = handle.viewModel(configuration);
+  EXPECT_EQ(again->url(), "https://images.example.com/a.png");
+  EXPECT_EQ(again->state.get(), AvatarState::none());
 }
 
 TEST(AvatarState, LoadedStatesAreEqualOnlyForTheSamePictureObject) {

@@ -76,6 +76,32 @@ TEST_F(AvatarViewTest, AFailedLoadShowsTheSpinnerWhileLoadingThenThePlaceholder)
   EXPECT_EQ(avatar->initialsView()->text(), "AL");
 }
 
+TEST_F(AvatarViewTest, ARecycledAvatarLetsThePictureOfItsPreviousModelGo) {
+  const auto picture = avatarTestImage(UIColor::red());
+  auto& images = *root->images();
+  images.cachesAnswers = true;
+  images.answers = {picture};
+  auto first = std::make_shared<AvatarViewModel>(root, "https://images.example.com/a.png");
+  auto second = std::make_shared<AvatarViewModel>(root, std::nullopt);
+  auto avatar = AvatarView::personAvatar(first, 32, false);
+  show(avatar);
+  first->loadAvatar();
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(avatar->avatarView()->image(), picture);
+
+  avatar->bind(second);  // a cell shows another row
+  EXPECT_EQ(first->avatar.get(), nullptr);
+  EXPECT_EQ(first->showingCount(), 0);
+  EXPECT_EQ(avatar->avatarView()->image(), nullptr);
+  avatar->bind(first);  // and the first again: from the cache
+  first->loadAvatar();
+  EXPECT_EQ(avatar->avatarView()->image(), picture);
+  EXPECT_EQ(images.requested.size(), 1u);
+  avatar->bind(first);  // bound again to the same model: still shown
+  EXPECT_EQ(first->showingCount(), 1);
+  EXPECT_EQ(first->avatar.get(), picture);
+}
+
 TEST_F(AvatarViewTest, ARowShowsAtMostItsMaximumAndABubbleForTheRestAtOnce) {
   std::vector<AvatarConfiguration> five(5);
   for (int i = 0; i < 5; ++i) five[i].initials = std::string(1, static_cast<char>('A' + i));

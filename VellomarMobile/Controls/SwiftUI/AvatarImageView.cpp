@@ -1,5 +1,6 @@
 #include "VellomarMobile/Controls/SwiftUI/AvatarImageView.h"
 
+#include <cstdint>
 #include <utility>
 
 REZAsyncImage::REZAsyncImage(std::shared_ptr<AvatarViewModel> provider, Content content,
@@ -23,9 +24,14 @@ AnyView REZAsyncImage::body() const {
     shown = placeholder_();
     builder = "placeholder";
   }
-  // A view of another builder is a new appearance, and asks again.
-  return Group(
-      {shown.onAppear([provider = provider_.get()] { provider->loadAvatar(); }).id(builder)});
+  // A view of another builder is a new appearance, and asks again. The
+  // picture is kept while the view is in the graph (a lazy list's row a
+  // screen away is not) and for the model it was shown for.
+  const auto& provider = provider_.get();
+  return AnyView(Group({shown.onAppear([provider] { provider->loadAvatar(); }).id(builder)}))
+      .onAppear([provider] { provider->beginShowing(); })
+      .onDisappear([provider] { provider->endShowing(); })
+      .id(static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(provider.get())));
 }
 
 AvatarImageView::AvatarImageView(std::shared_ptr<AvatarViewModel> viewModel, CGFloat height,

@@ -14,8 +14,9 @@
 // model, asks it to load whenever it appears, and shows what one of the
 // three builders makes for the model's state: the content around a loaded
 // picture, the placeholder when there is no picture (none loaded, or the
-// load failed), or the loading view before and while it loads. It draws
-// nothing of its own.
+// load failed), or the loading view before and while it loads. While it is
+// in its graph it shows the model (AvatarViewModel::beginShowing), which
+// keeps its picture until then. It draws nothing of its own.
 class REZAsyncImage : public View {
  public:
   using Content = std::function<AnyView(const Image&)>;

@@ -123,9 +123,16 @@ void AvatarView::updateAvatarView(AvatarStyle style) {
   setBackgroundColor(AvatarLook::backgroundColor(style));
 }
 
+AvatarView::~AvatarView() {
+  if (viewModel) viewModel->endShowing();
+}
+
 void AvatarView::bind(std::shared_ptr<AvatarViewModel> model) {
-  // A rebound avatar follows its latest view model only.
+  // A rebound avatar follows its latest view model only, and shows the
+  // previous one no more.
   notifierSubscriptions.clear();
+  if (model) model->beginShowing();
+  if (viewModel) viewModel->endShowing();
   BindableView::bind(std::move(model));
   if (!viewModel) fatalError("AvatarView bound without a view model");
   follow(viewModel->style.publisher().removeDuplicates(), *this,

@@ -33,14 +33,16 @@ std::shared_ptr<UIImage> defaultAvatar(AvatarStyle style);
 // view model once there is one, else the initials (person) or the building
 // picture (company) on the style's background, with a spinner while the
 // picture loads. It loads nothing itself; whoever owns the view model calls
-// loadAvatar(). Binding another view model ends the observation of the
-// previous one.
+// loadAvatar(). It shows its view model (AvatarViewModel::beginShowing)
+// while bound to it: binding another view model ends the observation of the
+// previous one and its showing.
 class AvatarView : public BindableView<AvatarViewModel> {
   UI_TYPE_NAME(AvatarView)
 
  public:
   AvatarView(std::shared_ptr<AvatarViewModel> viewModel, AvatarStyle style, CGFloat size,
              bool withBorder);
+  ~AvatarView() override;
 
   static std::shared_ptr<AvatarView> personAvatar(std::shared_ptr<AvatarViewModel> viewModel,
                                                   CGFloat size, bool withBorder);

@@ -64,7 +64,7 @@ void AvatarViewModel::loadAvatar() {
   if (!address) return;
   const auto imageController = dependencies_.get<HasImageController>().imageController();
   if (auto cached = imageController->getImageFromCache(*address)) {
-    loadAvatar(std::move(cached));
+    showPicture(std::move(cached), true);
     return;
   }
   state = AvatarState::loading();
@@ -88,7 +88,9 @@ void AvatarViewModel::loadAvatar() {
               },
               [weak, asked = *url_](const std::shared_ptr<UIImage>& image) {
                 auto self = weak.lock();
-                if (self && self->url_ == asked) self->loadAvatar(image);
+                if (!self || self->url_ != asked) return;
+                self->showPicture(image, true);
+                self->letPictureGoIfUnseen();
               });
   *holder = cancellable.weak();
   cancellable.store(imageSubscriptions_);
@@ -97,6 +99,7 @@ void AvatarViewModel::loadAvatar() {
 void AvatarViewModel::loadFinished(const NetworkError* failure,
                                    const std::shared_ptr<AnyCancellable::Weak>& holder) {
   if (failure) {
+    pictureLoaded_ = false;
     avatar = nullptr;
     const auto* redirect = failure->as<NetworkError::Redirect>();
     // A relative target is taken against the address that answered; one
@@ -125,9 +128,34 @@ void AvatarViewModel::loadFinished(const NetworkError* failure,
 }
 
 void AvatarViewModel::loadAvatar(std::shared_ptr<UIImage> image) {
+  showPicture(std::move(image), false);
+}
+
+void AvatarViewModel::showPicture(std::shared_ptr<UIImage> image, bool loaded) {
   redirectHops_ = 0;
+  pictureLoaded_ = loaded && image;
   avatar = image;
   state = AvatarState::loaded(std::move(image));
+}
+
+void AvatarViewModel::beginShowing() {
+  ++showing_;
+  wasShown_ = true;
+}
+
+void AvatarViewModel::endShowing() {
+  if (showing_ > 0) --showing_;
+  letPictureGoIfUnseen();
+}
+
+void AvatarViewModel::letPictureGoIfUnseen() {
+  if (!wasShown_ || showing_ > 0 || !pictureLoaded_) return;
+  if (state.get().kind() != AvatarState::Case::loaded) return;
+  pictureLoaded_ = false;
+  avatar = nullptr;
+  state = AvatarState::none();
+  // At once, not a turn later: the next loadAvatar() asks again.
+  isLoaded = false;
 }
 
 std::shared_ptr<AvatarViewModel> AvatarViewModel::withImage(std::shared_ptr<UIImage> image) {

@@ -60,6 +60,14 @@ class AvatarState {
 // happens on the main queue; `isLoading` and `isLoaded` follow `state` one
 // turn of the view-model queue later.
 //
+// The views that show the model say so (beginShowing(), endShowing()). A
+// picture loaded from `url` is kept only while a view shows it: once the
+// last one stops, the model lets it go (the image cache keeps it while it
+// has room) and goes back to `none`, and the next loadAvatar() takes it from
+// the cache at once or loads it again; what a load brings while no view
+// shows a model that was shown is let go the same way. A ready picture (the
+// configuration's, or one given to loadAvatar(image)) stays.
+//
 // Make models with std::make_shared: a download delivers to a shared model
 // only.
 class AvatarViewModel : public ObservableObject,
@@ -95,7 +103,16 @@ class AvatarViewModel : public ObservableObject,
   // loadAvatar(image), for chained set-up.
   std::shared_ptr<AvatarViewModel> withImage(std::shared_ptr<UIImage> image);
 
+  // A view shows the picture, or no longer does.
+  void beginShowing();
+  void endShowing();
+  int showingCount() const { return showing_; }
+
  private:
+  // Shows the picture as loaded; `loaded` says it came from `url`.
+  void showPicture(std::shared_ptr<UIImage> image, bool loaded);
+  // Lets a loaded picture go while no view shows the model.
+  void letPictureGoIfUnseen();
   // `failure` is null for a load that finished normally.
   void loadFinished(const NetworkError* failure,
                     const std::shared_ptr<AnyCancellable::Weak>& holder);
@@ -104,6 +121,9 @@ class AvatarViewModel : public ObservableObject,
   std::optional<std::string> url_;
   std::optional<std::string> redirectUrl_;
   int redirectHops_ = 0;
+  int showing_ = 0;
+  bool wasShown_ = false;
+  bool pictureLoaded_ = false;
   CancellableSet imageSubscriptions_;
   CancellableSet notifierSubscriptions_;
 };

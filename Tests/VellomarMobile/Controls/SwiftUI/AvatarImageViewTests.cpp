@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "HostedControl.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIActivityIndicatorView.h"
+#include "Platform/UI/UIScrollView.h"
 #include "Tests/VellomarMobile/Controls/AvatarTestRoot.h"
 #include "VellomarMobile/Controls/SwiftUI/AvatarImageView.h"
 
@@ -56,6 +61,46 @@ TEST_F(AvatarImageViewTest, ACompanyWithoutPictureShowsTheBuildingNeverTheInitia
   EXPECT_FALSE(screen.text("AL"));
   EXPECT_TRUE(DeclarativeTesting::findNode(*screen.host, "Image"));
   EXPECT_EQ(screen.pixel({195 - 20, kAvatarCentreY}), rgba(Colors::companyAvatarBackground()));
+}
+
+TEST_F(AvatarImageViewTest, ARowLetGoHoldsNoPictureAndShowsItAgainFromTheCache) {
+  constexpr int kRows = 200;
+  auto& images = *root->images();
+  images.cachesAnswers = true;
+  std::vector<std::shared_ptr<AvatarViewModel>> models;
+  for (int i = 0; i < kRows; ++i) {
+    models.push_back(std::make_shared<AvatarViewModel>(
+        root, "https://images.example.com/" + std::to_string(i) + ".png"));
+    images.answers.push_back(avatarTestImage(UIColor::red()));
+  }
+  HostedControl screen{ScrollView(LazyVStack({ForEach(0, kRows, [&](int i) {
+    return AnyView(AvatarImageView(models[static_cast<std::size_t>(i)], 48, "AL"));
+  })}))};
+  // Answers go out in the order asked for.
+  const auto firstPicture = models[0]->state.get().loadedImage();
+  ASSERT_NE(firstPicture, nullptr);
+  const std::size_t asked = images.requested.size();
+  auto scroll = UITesting::findView<UIScrollView>(screen.window);
+
+  scroll->setContentOffset({0, 150 * 56});
+  screen.settle();
+  EXPECT_EQ(models[0]->showingCount(), 0);
+  EXPECT_EQ(models[0]->avatar.get(), nullptr);
+  EXPECT_EQ(models[0]->state.get(), AvatarState::none());
+  EXPECT_NE(models[150]->avatar.get(), nullptr);
+
+  // Back at the top: the pictures come from the cache, without a spinner.
+  std::vector<AvatarState> states;
+  CancellableSet bag;
+  models[0]->state.publisher().sink([&](const AvatarState& s) { states.push_back(s); }).store(bag);
+  const std::size_t farAsked = images.requested.size();
+  scroll->setContentOffset({0, 0});
+  screen.settle();
+  EXPECT_EQ(models[0]->state.get(), AvatarState::loaded(firstPicture));
+  EXPECT_EQ(std::count(states.begin(), states.end(), AvatarState::loading()), 0);
+  EXPECT_EQ(images.requested.size(), farAsked);
+  EXPECT_FALSE(spinnerShown(screen));
+  EXPECT_GT(farAsked, asked);
 }
 
 TEST(AvatarImageView, RingWidthsFollowTheDiameter) {

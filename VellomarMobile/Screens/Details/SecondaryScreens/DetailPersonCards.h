@@ -10,12 +10,14 @@
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailCardCellView.h"
 #include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPersonRows.h"
 
 namespace DetailSecondaryScreens {
 
 // The cards of a list of people (the candidate matches, the other
 // contacts), built as they scroll in: one per row, by position (two rows
-// may hold one person), each with the row's avatar and its person's name,
+// may hold one person), each with the row's avatar (its view model made
+// while the card is built, and let go with it) and its person's name,
 // work and place (`person` names the row's person). A tapped card calls
 // `tap` with its person; an appearing one calls `appeared`, when given,
 // with its position. Each card is named `identifier` and its position.
@@ -29,13 +31,13 @@ AnyView personCards(std::vector<std::shared_ptr<Row>> rows, const Person Row::*p
                                const auto index = static_cast<std::size_t>(i);
                                const auto& row = *rows[index];
                                const Person& shown = row.*person;
-                               AnyView card =
-                                   AnyView(DetailCardCellView(row.avatarViewModel,
-                                                              Formattable::salutationName(shown),
-                                                              Formattable::employment(shown),
-                                                              Formattable::cityStateCountry(shown)))
-                                       .contentShape(Rectangle())
-                                       .onTapGesture(1, [tap, shown] { tap(shown); });
+                               AnyView card = AnyView(DetailCardCellView(
+                                                          row.avatar.viewModel(personAvatar(shown)),
+                                                          Formattable::salutationName(shown),
+                                                          Formattable::employment(shown),
+                                                          Formattable::cityStateCountry(shown)))
+                                                  .contentShape(Rectangle())
+                                                  .onTapGesture(1, [tap, shown] { tap(shown); });
                                if (appeared)
                                  card = card.onAppear([appeared, index] { appeared(index); });
                                return card.accessibilityIdentifier(identifier + std::to_string(i));

@@ -31,7 +31,7 @@ void DetailCandidateMatchesViewModel::received(const CandidatesByName& page) {
   auto rows = candidateMatches.get();
   offset_ += received;
   canLoadMorePages_ = static_cast<std::int64_t>(rows.size()) + received < page.total;
-  DetailSecondaryScreens::appendPersonRows(*viewModelBuilder(), page.items, rows);
+  DetailSecondaryScreens::appendPersonRows(viewModelBuilder(), page.items, rows);
   candidateMatches = std::move(rows);
   loadState = LoadState::loaded;
 }

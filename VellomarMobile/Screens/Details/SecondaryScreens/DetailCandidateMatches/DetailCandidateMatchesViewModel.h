@@ -7,23 +7,22 @@
 #include <vector>
 
 #include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+#include "VellomarMobile/Controls/UIKit/AvatarHandle.h"
 #include "VellomarMobile/Models/Jobs/JobSkillTags.h"
 #include "VellomarMobile/Models/Lookup/CandidatesByName.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 
-class AvatarViewModel;
 class CandidateDetailViewModel;
 
 // One row of the candidate matches screen: the candidate and its avatar.
-class CandidateMatchViewModel : public BaseViewModel {
+class CandidateMatchViewModel {
  public:
-  CandidateMatchViewModel(std::int64_t id, CandidateItem candidate,
-                          std::shared_ptr<AvatarViewModel> avatarViewModel)
-      : id(id), candidate(std::move(candidate)), avatarViewModel(std::move(avatarViewModel)) {}
+  CandidateMatchViewModel(std::int64_t id, CandidateItem candidate, AvatarHandle avatar)
+      : id(id), candidate(std::move(candidate)), avatar(std::move(avatar)) {}
 
   const std::int64_t id;
   const CandidateItem candidate;
-  const std::shared_ptr<AvatarViewModel> avatarViewModel;
+  const AvatarHandle avatar;
 };
 
 // What the candidate matches screen asks for: the candidates whose skills

@@ -8,7 +8,7 @@
 std::vector<std::shared_ptr<ProjectedContactViewModel>> DetailOtherContactsViewModel::makeRows()
     const {
   std::vector<std::shared_ptr<ProjectedContactViewModel>> rows;
-  DetailSecondaryScreens::appendPersonRows(*viewModelBuilder(), data.otherContacts, rows);
+  DetailSecondaryScreens::appendPersonRows(viewModelBuilder(), data.otherContacts, rows);
   return rows;
 }
 

@@ -5,22 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "VellomarMobile/Controls/UIKit/AvatarHandle.h"
 #include "VellomarMobile/Models/Contacts/ProjectedContact.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 
-class AvatarViewModel;
 class ContactDetailViewModel;
 
 // One row of the other contacts screen: the contact and its avatar.
-class ProjectedContactViewModel : public BaseViewModel {
+class ProjectedContactViewModel {
  public:
-  ProjectedContactViewModel(std::int64_t id, ProjectedContact contact,
-                            std::shared_ptr<AvatarViewModel> avatarViewModel)
-      : id(id), contact(std::move(contact)), avatarViewModel(std::move(avatarViewModel)) {}
+  ProjectedContactViewModel(std::int64_t id, ProjectedContact contact, AvatarHandle avatar)
+      : id(id), contact(std::move(contact)), avatar(std::move(avatar)) {}
 
   const std::int64_t id;
   const ProjectedContact contact;
-  const std::shared_ptr<AvatarViewModel> avatarViewModel;
+  const AvatarHandle avatar;
 };
 
 // What the other contacts screen shows: the job's contacts besides its
