@@ -155,6 +155,23 @@ class TextNode final : public ViewNode {
     return std::make_shared<const TextLayout>(layout->withNumberOfLines(fitting));
   }
 
+  // What `layoutFor` comes to at a width of a point (a stack asking how
+  // narrow the text can be) without laying the whole text out, where its
+  // words' layouts tell it and all its lines fit the height offered.
+  std::optional<TextLayoutCache::NarrowMeasure> narrowMeasure(
+      const ProposedViewSize& proposal) const {
+    if (!proposal.width || !isFinite(*proposal.width) || *proposal.width > 1) return std::nullopt;
+    TextLayout::Style style = style_;
+    style.numberOfLines = lineLimit_.value_or(0);
+    style.width = std::max<CGFloat>(*proposal.width, 1);
+    auto narrow = TextLayoutCache::narrowMeasure(attributed_, style);
+    if (narrow && proposal.height && isFinite(*proposal.height) && narrow->lineCount > 1 &&
+        narrow->size.height > *proposal.height + 0.5) {
+      return std::nullopt;
+    }
+    return narrow;
+  }
+
   // The text wrapped to a width (0: unbounded) within its line limit, from
   // the layouts this thread keeps: a stack probes a text at one width with
   // several heights, and rows repeat texts.
@@ -196,6 +213,12 @@ class TextNode final : public ViewNode {
     const Natural& natural = naturalLayout();
     if (fitsUnwrapped(natural, proposal)) {
       measured_.push_back({proposal, natural.size, natural.lineCount});
+      return measured_.back();
+    }
+    if (const auto narrow = narrowMeasure(proposal)) {
+      measured_.push_back({proposal,
+                           {std::ceil(narrow->size.width), std::ceil(narrow->size.height)},
+                           narrow->lineCount});
       return measured_.back();
     }
     const auto layout = layoutFor(proposal);

@@ -1,9 +1,14 @@
 #include "Platform/UI/Text/TextLayoutCache.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "Platform/UI/Render/RecentlyUsed.h"
 
@@ -83,6 +88,80 @@ std::shared_ptr<const TextLayout> layout(const NSAttributedString& text,
   kept.add(
       Entry{hash, textHash, std::make_unique<const Entry::Kept>(Entry::Kept{text, style, made})});
   return made;
+}
+
+namespace {
+
+// Only the font and the colour, with a paragraph style that leaves lines
+// left-aligned, wrapped at words and without extra spacing.
+bool plainForNarrowMeasure(const NSAttributedString& text, const TextLayout::Style& style) {
+  using Key = NSAttributedString::Key;
+  if (style.alignment == NSTextAlignment::center || style.alignment == NSTextAlignment::right ||
+      style.alignment == NSTextAlignment::justified) {
+    return false;
+  }
+  bool plain = true;
+  text.enumerateAttributes(
+      NSRange{0, text.length()}, [&](const NSAttributedString::Attributes& a, NSRange, bool& stop) {
+        for (const auto& [key, value] : a) {
+          if (key == Key::font) {
+            plain = plain && std::get<UIFont>(value) == style.font;
+          } else if (key == Key::paragraphStyle) {
+            const auto& paragraph = std::get<NSParagraphStyle>(value);
+            plain = plain && paragraph.lineSpacing == 0 && paragraph.lineHeightMultiple <= 0 &&
+                    paragraph.lineBreakMode != NSLineBreakMode::byCharWrapping &&
+                    paragraph.lineBreakMode != NSLineBreakMode::byClipping &&
+                    (paragraph.alignment == NSTextAlignment::natural ||
+                     paragraph.alignment == NSTextAlignment::left);
+          } else if (key != Key::foregroundColor) {
+            plain = false;
+          }
+        }
+        stop = !plain;
+      });
+  return plain;
+}
+
+}  // namespace
+
+std::optional<NarrowMeasure> narrowMeasure(const NSAttributedString& text,
+                                           const TextLayout::Style& style) {
+  if (style.width <= 0 || style.width > 1 || style.numberOfLines != 0 || text.length() == 0 ||
+      style.lineBreakMode == NSLineBreakMode::byCharWrapping ||
+      style.lineBreakMode == NSLineBreakMode::byClipping || !plainForNarrowMeasure(text, style)) {
+    return std::nullopt;
+  }
+  const std::u16string& units = text.utf16();
+  // Words from here on: a space at either end or beside another, a line
+  // or paragraph separator, a tab or a right-to-left script lays out else.
+  std::vector<NSRange> words;
+  std::int64_t start = 0;
+  for (std::int64_t i = 0; i <= text.length(); ++i) {
+    const char16_t unit = i < text.length() ? units[static_cast<std::size_t>(i)] : u' ';
+    if (unit == u' ') {
+      if (i == start) return std::nullopt;
+      words.push_back({start, i - start});
+      start = i + 1;
+    } else if (unit < u' ' || unit >= u'\u0590' || unit == u'\u00a0') {
+      return std::nullopt;
+    }
+  }
+  NarrowMeasure measure;
+  // Every line of one font is as high as the others, a space's too.
+  CGFloat lineHeight = 0;
+  for (const NSRange& word : words) {
+    const auto laidOut = layout(text.attributedSubstring(word), style);
+    if (laidOut->isTruncated() || laidOut->lineCount() < 1) return std::nullopt;
+    const CGSize size = laidOut->size();
+    if (lineHeight == 0) lineHeight = size.height / laidOut->lineCount();
+    if (size.height != lineHeight * laidOut->lineCount()) return std::nullopt;
+    measure.size.width = std::max(measure.size.width, size.width);
+    measure.lineCount += laidOut->lineCount();
+  }
+  // Each space between words stands on a line of its own, of no width.
+  measure.lineCount += static_cast<int>(words.size()) - 1;
+  measure.size.height = lineHeight * measure.lineCount;
+  return measure;
 }
 
 }  // namespace TextLayoutCache

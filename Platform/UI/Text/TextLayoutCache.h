@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Platform/UI/Text/TextLayout.h"
 
@@ -13,5 +14,22 @@ namespace TextLayoutCache {
 
 std::shared_ptr<const TextLayout> layout(const NSAttributedString& text,
                                          const TextLayout::Style& style);
+
+// The size and line count of `text` laid out in `style` at a width of a
+// point or less (a stack asking how narrow a text can be: a character a
+// line), told from the layouts of its words at that width, which are kept
+// as the layouts above: Pango lays each such line out on its own, which
+// costs a fresh shaping a character, and no line there holds more than one
+// word, so names and places that repeat their words cost only their new
+// ones. None unless the text is plain (the style's font, colour alone
+// besides, left-aligned lines of no extra spacing, words of characters
+// below the right-to-left scripts parted by single spaces) and unlimited in
+// lines; such a text is then laid out whole.
+struct NarrowMeasure {
+  CGSize size;
+  int lineCount = 0;
+};
+std::optional<NarrowMeasure> narrowMeasure(const NSAttributedString& text,
+                                           const TextLayout::Style& style);
 
 }  // namespace TextLayoutCache

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "HostedScreen.h"
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/Text/TextLayout.h"
 #include "Platform/UI/UILabel.h"
 
 namespace {
@@ -347,3 +350,36 @@ TEST(Layout, OffsetMovesTheViewButNotItsNeighbours) {
 }
 
 }  // namespace
+
+// Asked how narrow it can be (no width offered, as a stack asks), a text
+// answers its layout a point wide, a character a line, up to the lines the
+// height offered holds.
+TEST(Layout, TextOfferedNoWidthAnswersItsLayoutAPointWide) {
+  for (const std::string text :
+       {"Dr Alexandra-Josephine Montgomery-Smythe 17", "Kingston upon Thames, Greater London"}) {
+    SCOPED_TRACE(text);
+    NSParagraphStyle paragraph;
+    paragraph.alignment = NSTextAlignment::left;
+    paragraph.lineBreakMode = NSLineBreakMode::byTruncatingTail;
+    const NSAttributedString attributed(
+        text, {{NSAttributedString::Key::font, Font::body().uiFont()},
+               {NSAttributedString::Key::foregroundColor, UIColor::label()},
+               {NSAttributedString::Key::paragraphStyle, paragraph}});
+    TextLayout::Style style;
+    style.font = Font::body().uiFont();
+    style.color = UIColor::label();
+    style.alignment = NSTextAlignment::left;
+    style.lineBreakMode = NSLineBreakMode::byTruncatingTail;
+    style.numberOfLines = 0;
+    style.width = 1;
+    const CGSize whole = TextLayout(attributed, style).size();
+    const CGSize expected{std::ceil(whole.width), std::ceil(whole.height)};
+    EXPECT_EQ(sizeOf(Text(text), {0, std::nullopt}), expected);
+    EXPECT_EQ(sizeOf(Text(text), {0, expected.height + 10}), expected);
+    const CGSize line = textSize(text);
+    // Fewer lines where the height holds fewer: two of them here.
+    const CGFloat cut = sizeOf(Text(text), {0, line.height * 2.5}).height;
+    EXPECT_GT(cut, line.height);
+    EXPECT_LE(cut, line.height * 2.5);
+  }
+}

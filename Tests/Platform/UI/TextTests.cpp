@@ -802,3 +802,64 @@ TEST(TextLayoutTest, KeptLayoutsAreSharedByTextAndStyleAndBounded) {
 }
 
 }  // namespace
+
+TEST(TextLayoutTest, ATextANarrowWidthCharacterALineMeasuresAsItsWholeLayout) {
+  // How narrow a text can be (a stack's probe: a point wide, a character a
+  // line) is told from its words' layouts: the same size and lines as the
+  // whole text laid out there, for names and places with hyphens, commas,
+  // accents and digits, in the fonts of a card's lines.
+  const char* texts[] = {
+      "Dr Alexandra-Josephine Montgomery-Smythe 17",
+      "Kingston upon Thames, Greater London, United Kingdom",
+      "Sebasti\u00e1n Rodr\u00edguez de la Cruz 1199",
+      "Palmerston North, Manaw\u0101tu-Whanganui, New Zealand",
+      "Lead Site Reliability Engineer (Kubernetes) at Brightwater Financial Services",
+      "https://example.com/offices/12 +44 20 7946 0958",
+      "W",
+  };
+  for (const UIFont& font : {UIFont::systemFont(17, UIFont::Weight::semibold()),
+                             UIFont::systemFont(15), UIFont::systemFont(13)}) {
+    for (const char* utf8 : texts) {
+      SCOPED_TRACE(testing::Message() << utf8 << " at " << font.pointSize());
+      TextLayout::Style style;
+      style.font = font;
+      style.numberOfLines = 0;
+      style.width = 1;
+      const NSAttributedString text(utf8,
+                                    {{NSAttributedString::Key::foregroundColor, UIColor::red()}});
+      const auto narrow = TextLayoutCache::narrowMeasure(text, style);
+      ASSERT_TRUE(narrow);
+      const TextLayout whole(text, style);
+      EXPECT_EQ(narrow->size, whole.size());
+      EXPECT_EQ(narrow->lineCount, whole.lineCount());
+    }
+  }
+  // Laid out whole: wider widths, a line limit, another font in a run,
+  // decorations, centred lines, spaces that are not single ones, a line
+  // feed and right-to-left words.
+  TextLayout::Style style;
+  style.font = UIFont::systemFont(15);
+  style.numberOfLines = 0;
+  style.width = 1;
+  const NSAttributedString plain("Alexandra-Josephine Featherstonehaugh");
+  TextLayout::Style other = style;
+  other.width = 2;
+  EXPECT_FALSE(TextLayoutCache::narrowMeasure(plain, other));
+  other = style;
+  other.numberOfLines = 3;
+  EXPECT_FALSE(TextLayoutCache::narrowMeasure(plain, other));
+  other = style;
+  other.alignment = NSTextAlignment::center;
+  EXPECT_FALSE(TextLayoutCache::narrowMeasure(plain, other));
+  NSMutableAttributedString mixed(plain);
+  mixed.addAttribute(NSAttributedString::Key::font, UIFont::boldSystemFont(15), {0, 4});
+  EXPECT_FALSE(TextLayoutCache::narrowMeasure(NSAttributedString(mixed), style));
+  NSMutableAttributedString underlined(plain);
+  underlined.addAttribute(NSAttributedString::Key::underlineStyle,
+                          NSUnderlineStyle::single().rawValue, {0, 4});
+  EXPECT_FALSE(TextLayoutCache::narrowMeasure(NSAttributedString(underlined), style));
+  for (const char* utf8 : {"Two  spaces", " Leading", "Trailing ", "Line\nfeed",
+                           "\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"}) {
+    EXPECT_FALSE(TextLayoutCache::narrowMeasure(NSAttributedString(utf8), style)) << utf8;
+  }
+}
