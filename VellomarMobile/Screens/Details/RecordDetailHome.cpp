@@ -18,30 +18,23 @@ DetailCardMaker<DetailDescriptionCellViewModel> descriptionCard(std::string plac
 
 DetailCardMaker<DetailTextCellViewModel> textCard(std::string titleKey, std::string placeholderKey,
                                                   DetailTextItemType type) {
-  return {[titleKey = std::move(titleKey), placeholderKey = std::move(placeholderKey),
-           type](DetailCellViewModelBuilder& builder) {
-            return builder.createDetailTextCellViewModel(titleKey, placeholderKey, type);
-          },
-          DetailHomeRowTarget::textOf(type)};
+  return madeBy(DetailHomeRowTarget::textOf(type),
+                &DetailCellViewModelBuilder::createDetailTextCellViewModel, std::move(titleKey),
+                std::move(placeholderKey), type);
 }
 
 DetailCardMaker<DetailActiveItemCellViewModel> activeItemCard(std::string titleKey,
                                                               std::string placeholderKey,
                                                               DetailActiveItemType type) {
-  return {[titleKey = std::move(titleKey), placeholderKey = std::move(placeholderKey),
-           type](DetailCellViewModelBuilder& builder) {
-            return builder.createDetailActiveItemCellViewModel(titleKey, placeholderKey, type);
-          },
-          DetailHomeRowTarget::listOf(type)};
+  return madeBy(DetailHomeRowTarget::listOf(type),
+                &DetailCellViewModelBuilder::createDetailActiveItemCellViewModel,
+                std::move(titleKey), std::move(placeholderKey), type);
 }
 
 DetailCardMaker<DetailItemCellViewModel> itemCard(std::string titleKey,
                                                   std::string placeholderKey) {
-  return {[titleKey = std::move(titleKey),
-           placeholderKey = std::move(placeholderKey)](DetailCellViewModelBuilder& builder) {
-            return builder.createDetailItemCellViewModel(titleKey, placeholderKey);
-          },
-          std::nullopt};
+  return madeBy(std::nullopt, &DetailCellViewModelBuilder::createDetailItemCellViewModel,
+                std::move(titleKey), std::move(placeholderKey));
 }
 
 DetailCardMaker<DetailWrappingCellViewModel> wrappingCard(std::string titleKey,
@@ -51,9 +44,39 @@ DetailCardMaker<DetailWrappingCellViewModel> wrappingCard(std::string titleKey,
   if (type == DetailWrappingItemType::company) {
     target = DetailHomeRowTarget::of(DetailHomeRowTarget::Kind::company);
   }
-  return {[titleKey = std::move(titleKey), placeholderKey = std::move(placeholderKey),
-           type](DetailCellViewModelBuilder& builder) {
-            return builder.createDetailWrappingCellViewModel(titleKey, placeholderKey, type);
-          },
-          target};
+  return madeBy(target, &DetailCellViewModelBuilder::createDetailWrappingCellViewModel,
+                std::move(titleKey), std::move(placeholderKey), type);
+}
+
+DetailCardKeys detailCardKeys(std::string_view keyName, std::string_view card) {
+  const std::string stem = std::string(keyName) + "detailview-detail-" + std::string(card);
+  return {stem + "-title", stem + "-placeholder"};
+}
+
+std::string detailSectionKey(std::string_view keyName, std::string_view section) {
+  return std::string(keyName) + "detailview-section-" + std::string(section) + "-title";
+}
+
+DetailCardMaker<DetailDescriptionCellViewModel> descriptionCard(const DetailCardKeys& keys,
+                                                                DetailDescriptionItemType type) {
+  return descriptionCard(keys.placeholder, type);
+}
+
+DetailCardMaker<DetailTextCellViewModel> textCard(const DetailCardKeys& keys,
+                                                  DetailTextItemType type) {
+  return textCard(keys.title, keys.placeholder, type);
+}
+
+DetailCardMaker<DetailActiveItemCellViewModel> activeItemCard(const DetailCardKeys& keys,
+                                                              DetailActiveItemType type) {
+  return activeItemCard(keys.title, keys.placeholder, type);
+}
+
+DetailCardMaker<DetailItemCellViewModel> itemCard(const DetailCardKeys& keys) {
+  return itemCard(keys.title, keys.placeholder);
+}
+
+DetailCardMaker<DetailWrappingCellViewModel> wrappingCard(const DetailCardKeys& keys,
+                                                          DetailWrappingItemType type) {
+  return wrappingCard(keys.title, keys.placeholder, type);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -13,12 +14,42 @@
 #include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 
 // A Details tab described as one table of cards: each card named once, with
 // the configuration member that holds it, the builder call that makes it
 // empty, the section it sits in, how a loaded record fills it and the screen
 // a tap on it opens. The tab's configuration, its refill on every load, its
 // sections and its routes all come from that table.
+
+// The title and placeholder keys of a card: for a card named "stage" of
+// the job's own, "jobdetailview-detail-stage-title" and
+// "jobdetailview-detail-stage-placeholder" (`keyName` "job"); for one that
+// several kinds share, "detailview-detail-stage-title" and so on (no key
+// name).
+struct DetailCardKeys {
+  std::string title;
+  std::string placeholder;
+};
+DetailCardKeys detailCardKeys(std::string_view keyName, std::string_view card);
+// A section's title key: "jobdetailview-section-skills-title", or
+// "detailview-section-folders-title" for a section several kinds share.
+std::string detailSectionKey(std::string_view keyName, std::string_view section);
+
+// The cards every record's Details tab has: its summary, its custom fields
+// (one card), a card a folder and its recruiters' avatars; and, for a
+// record that has an owner (every kind but the candidate), the owner. A
+// kind's configuration adds its own cards to these (see RecordDetailHome's
+// `withSharedCards`).
+struct RecordDetailHomeCards {
+  std::shared_ptr<DetailDescriptionCellViewModel> summaryViewModel;
+  std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> customFieldsViewModel;
+  std::vector<std::shared_ptr<DetailTextCellViewModel>> foldersViewModel;
+  std::shared_ptr<DetailRecruitersCellViewModel> recruitersViewModel;
+};
+struct RecordDetailOwnedHomeCards : RecordDetailHomeCards {
+  std::shared_ptr<DetailItemCellViewModel> ownerViewModel;
+};
 
 // How a single card is made empty (the builder call, with its keys and
 // kind) and what a tap on it asks to open.
@@ -28,8 +59,29 @@ struct DetailCardMaker {
   std::optional<DetailHomeRowTarget> target;
 };
 
+// A card that the builder's call `make` makes empty from `keys` (its
+// title and placeholder keys, and its kind), opening `target` when tapped.
+template <class Make, class... Keys>
+auto madeBy(std::optional<DetailHomeRowTarget> target, Make make, Keys... keys) {
+  using Card =
+      typename std::invoke_result_t<Make, DetailCellViewModelBuilder&, Keys...>::element_type;
+  return DetailCardMaker<Card>{[make, keys...](DetailCellViewModelBuilder& builder) {
+                                 return std::invoke(make, builder, keys...);
+                               },
+                               target};
+}
+
 DetailCardMaker<DetailDescriptionCellViewModel> descriptionCard(std::string placeholderKey,
                                                                 DetailDescriptionItemType type);
+DetailCardMaker<DetailDescriptionCellViewModel> descriptionCard(const DetailCardKeys& keys,
+                                                                DetailDescriptionItemType type);
+DetailCardMaker<DetailTextCellViewModel> textCard(const DetailCardKeys& keys,
+                                                  DetailTextItemType type);
+DetailCardMaker<DetailActiveItemCellViewModel> activeItemCard(const DetailCardKeys& keys,
+                                                              DetailActiveItemType type);
+DetailCardMaker<DetailItemCellViewModel> itemCard(const DetailCardKeys& keys);
+DetailCardMaker<DetailWrappingCellViewModel> wrappingCard(const DetailCardKeys& keys,
+                                                          DetailWrappingItemType type);
 DetailCardMaker<DetailTextCellViewModel> textCard(std::string titleKey, std::string placeholderKey,
                                                   DetailTextItemType type);
 DetailCardMaker<DetailActiveItemCellViewModel> activeItemCard(std::string titleKey,
@@ -78,7 +130,7 @@ struct RecordDetailCards {
     }
   };
 
-  std::vector<const char*> sectionTitleKeys;
+  std::vector<std::string> sectionTitleKeys;
   std::vector<Card> cards;
 };
 
@@ -86,11 +138,17 @@ struct RecordDetailCards {
 // and RecordDetailHomePage): the cards of `Tab::cards()` (made empty by the
 // builder) filled from the record last loaded through the kind's
 // `detailPublisher`, in the kind's colour.
-template <class Tab, class Kind, class State = typename Kind::DisplayState,
-          class Record = typename Kind::Record, class Config = typename Kind::Configuration>
-class RecordDetailHome : public RecordDetailHomePage<State> {
+template <class TabType, class Kind, class StateType = typename Kind::DisplayState,
+          class RecordType = typename Kind::Record, class ConfigType = typename Kind::Configuration>
+class RecordDetailHome : public RecordDetailHomePage<StateType> {
  public:
-  using Configuration = Config;
+  // The names a kind's table of cards uses: the tab, the screens it opens,
+  // its record and its cards.
+  using Tab = TabType;
+  using State = StateType;
+  using Record = RecordType;
+  using Config = ConfigType;
+  using Configuration = ConfigType;
   using Cards = RecordDetailCards<Tab, Record, Config, State>;
   using Card = typename Cards::Card;
   using PageDependencies = RecordDetailHomePageViewModel::PageDependencies;
@@ -123,6 +181,17 @@ class RecordDetailHome : public RecordDetailHomePage<State> {
   const Configuration& configuration() const { return configuration_; }
   const std::optional<Record>& record() const { return record_; }
   std::optional<ViewModelColorType> viewModelColorType() const override { return Kind::color; }
+
+  // Where a kind's table puts the cards every record has (see
+  // RecordDetailHomeCards): the section of each, and the field of the
+  // record its summary shows.
+  struct SharedCardPlaces {
+    std::string Record::*summary;
+    std::size_t summarySection;
+    std::size_t customFieldsSection;
+    std::size_t foldersSection;
+    std::size_t recruitersSection;
+  };
 
   // The cards filled from the record (a new set of cards when they were
   // filled before); then a new list state.
@@ -197,27 +266,54 @@ class RecordDetailHome : public RecordDetailHomePage<State> {
     return entry;
   }
 
+  // The keys of a card or a section of the kind's own, and of one that
+  // several kinds share (see detailCardKeys).
+  static DetailCardKeys own(std::string_view card) {
+    return detailCardKeys(Kind::keyName.view(), card);
+  }
+  static DetailCardKeys common(std::string_view card) { return detailCardKeys("", card); }
+  static std::string ownSection(std::string_view section) {
+    return detailSectionKey(Kind::keyName.view(), section);
+  }
+  static std::string commonSection(std::string_view section) {
+    return detailSectionKey("", section);
+  }
+
+  // The tab's table: its section titles and its own cards, then the cards
+  // every record has, each the last of its section (the owner before the
+  // recruiters).
+  static Cards withSharedCards(std::vector<std::string> sectionTitleKeys, std::vector<Card> cards,
+                               const SharedCardPlaces& places) {
+    using Shared = RecordDetailHomeCards;
+    cards.push_back(card(static_cast<std::shared_ptr<DetailDescriptionCellViewModel> Config::*>(
+                             &Shared::summaryViewModel),
+                         places.summarySection,
+                         descriptionCard(own("summary"), DetailDescriptionItemType::summary),
+                         places.summary));
+    cards.push_back(customFieldsCard(places.customFieldsSection));
+    cards.push_back(folderCards(places.foldersSection));
+    if constexpr (std::is_base_of_v<RecordDetailOwnedHomeCards, Config>) {
+      cards.push_back(ownerCard(places.recruitersSection));
+    }
+    cards.push_back(recruitersCard(places.recruitersSection));
+    return {std::move(sectionTitleKeys), std::move(cards)};
+  }
+
   // The numbers, e-mail addresses (the main one and the others) and
   // address of a person's record.
   static Card mobileCard(std::shared_ptr<DetailActiveItemCellViewModel> Config::*member,
                          std::size_t section) {
-    return card(member, section,
-                activeItemCard("detailview-detail-mobile-title",
-                               "detailview-detail-mobile-placeholder", DetailActiveItemType::call),
+    return card(member, section, activeItemCard(common("mobile"), DetailActiveItemType::call),
                 &Record::mobile);
   }
   static Card phoneCard(std::shared_ptr<DetailActiveItemCellViewModel> Config::*member,
                         std::size_t section) {
-    return card(member, section,
-                activeItemCard("detailview-detail-phone-title",
-                               "detailview-detail-phone-placeholder", DetailActiveItemType::call),
+    return card(member, section, activeItemCard(common("phone"), DetailActiveItemType::call),
                 &Record::phone);
   }
   static Card emailCard(std::shared_ptr<DetailActiveItemCellViewModel> Config::*member,
                         std::size_t section) {
-    return card(member, section,
-                activeItemCard("detailview-detail-email-title",
-                               "detailview-detail-email-placeholder", DetailActiveItemType::email),
+    return card(member, section, activeItemCard(common("email"), DetailActiveItemType::email),
                 [](const Record& record, DetailActiveItemCellViewModel& email) {
                   email.text = record.email;
                   email.other = record.otherEmails.value_or(std::vector<std::string>{});
@@ -225,62 +321,58 @@ class RecordDetailHome : public RecordDetailHomePage<State> {
   }
   static Card addressCard(std::shared_ptr<DetailWrappingCellViewModel> Config::*member,
                           std::size_t section) {
-    return card(
-        member, section,
-        wrappingCard("detailview-detail-address-title", "detailview-detail-address-placeholder",
-                     DetailWrappingItemType::address),
-        [](const Record& record) { return record.address ? record.address->full() : ""; });
+    return card(member, section, wrappingCard(common("address"), DetailWrappingItemType::address),
+                [](const Record& record) { return record.address ? record.address->full() : ""; });
   }
 
-  // The cards every record has: its social media, its custom fields (one
-  // card), a card a folder, its owner and its recruiters' avatars (the
-  // card keeps its value without a list).
+  // The social media card of a kind that has one; the cards every record
+  // has (see withSharedCards): its custom fields (one card), a card a
+  // folder, its owner and its recruiters' avatars (the card keeps its
+  // value without a list).
   static Card socialMediaCard(std::shared_ptr<DetailSocialMediaCellViewModel> Config::*member,
                               std::size_t section) {
-    DetailCardMaker<DetailSocialMediaCellViewModel> maker{
-        [](DetailCellViewModelBuilder& builder) {
-          return builder.createDetailSocialMediaCellViewModel(
-              "detailview-detail-social-media-title", "detailview-detail-social-media-placeholder");
-        },
-        std::nullopt};
-    return card(member, section, std::move(maker),
-                [](const Record& record, DetailSocialMediaCellViewModel& model) {
-                  model.updateSocialValue(record.social);
-                });
+    const DetailCardKeys keys = common("social-media");
+    return card(
+        member, section,
+        madeBy(std::nullopt, &DetailCellViewModelBuilder::createDetailSocialMediaCellViewModel,
+               keys.title, keys.placeholder),
+        [](const Record& record, DetailSocialMediaCellViewModel& model) {
+          model.updateSocialValue(record.social);
+        });
   }
-  static Card customFieldsCard(
-      std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> Config::*member,
-      std::size_t section) {
+  static Card customFieldsCard(std::size_t section) {
+    using List = std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>>;
+    const auto member = static_cast<List Config::*>(&RecordDetailHomeCards::customFieldsViewModel);
     return list(member, section, [](Tab& tab, const Record& record) {
       return tab.customFieldsCards(record.customFields);
     });
   }
-  static Card folderCards(std::vector<std::shared_ptr<DetailTextCellViewModel>> Config::*member,
-                          std::size_t section) {
+  static Card folderCards(std::size_t section) {
+    using List = std::vector<std::shared_ptr<DetailTextCellViewModel>>;
+    const auto member = static_cast<List Config::*>(&RecordDetailHomeCards::foldersViewModel);
     return list(member, section,
                 [](Tab& tab, const Record& record,
                    std::vector<std::shared_ptr<DetailTextCellViewModel>>& cards) {
                   tab.appendFolders(cards, record.folders);
                 });
   }
-  static Card ownerCard(std::shared_ptr<DetailItemCellViewModel> Config::*member,
-                        std::size_t section) {
-    return card(member, section,
-                itemCard("detailview-detail-owner-title", "detailview-detail-owner-placeholder"),
+  static Card ownerCard(std::size_t section) {
+    const auto member = static_cast<std::shared_ptr<DetailItemCellViewModel> Config::*>(
+        &RecordDetailOwnedHomeCards::ownerViewModel);
+    return card(member, section, itemCard(common("owner")),
                 [](const Record& record) { return Tab::ownerName(record.owner); });
   }
-  static Card recruitersCard(std::shared_ptr<DetailRecruitersCellViewModel> Config::*member,
-                             std::size_t section) {
-    DetailCardMaker<DetailRecruitersCellViewModel> maker{
-        [](DetailCellViewModelBuilder& builder) {
-          return builder.createDetailRecruitersCellViewModel(
-              "detailview-detail-recruiters-title", "detailview-detail-recruiters-placeholder");
-        },
-        std::nullopt};
-    return card(member, section, std::move(maker),
-                [](Tab& tab, const Record& record, DetailRecruitersCellViewModel& model) {
-                  tab.fillRecruiters(model, record.recruiters);
-                });
+  static Card recruitersCard(std::size_t section) {
+    const auto member = static_cast<std::shared_ptr<DetailRecruitersCellViewModel> Config::*>(
+        &RecordDetailHomeCards::recruitersViewModel);
+    const DetailCardKeys keys = common("recruiters");
+    return card(
+        member, section,
+        madeBy(std::nullopt, &DetailCellViewModelBuilder::createDetailRecruitersCellViewModel,
+               keys.title, keys.placeholder),
+        [](Tab& tab, const Record& record, DetailRecruitersCellViewModel& model) {
+          tab.fillRecruiters(model, record.recruiters);
+        });
   }
 
   // The builder's empty cards.
@@ -298,15 +390,12 @@ class RecordDetailHome : public RecordDetailHomePage<State> {
   // The summary, the e-mail card (on a kind that names its section) and
   // the custom fields, for the shared secondary screens.
   RecordDetailHomePageViewModel::SharedCards sharedCards() const override {
-    RecordDetailHomePageViewModel::SharedCards shared{Kind::summaryTitleKey,
-                                                      configuration_.summaryViewModel, "", nullptr,
-                                                      configuration_.customFieldsViewModel};
+    RecordDetailHomePageViewModel::SharedCards shared{
+        RecordKindKeys<Kind>::summaryTitle,   configuration_.summaryViewModel,          "", nullptr,
+        configuration_.customFieldsViewModel, RecordKindKeys<Kind>::otherSectionTitle()};
     if constexpr (requires { Kind::emailSectionTitleKey; }) {
       shared.emailSectionTitleKey = Kind::emailSectionTitleKey;
       shared.email = configuration_.emailViewModel;
-    }
-    if constexpr (requires { Kind::otherSectionTitleKey; }) {
-      shared.otherSectionTitleKey = Kind::otherSectionTitleKey;
     }
     return shared;
   }
@@ -318,7 +407,7 @@ class RecordDetailHome : public RecordDetailHomePage<State> {
   std::vector<Section> sections() const final {
     const Cards& cards = Tab::cards();
     std::vector<Section> all;
-    for (const char* key : cards.sectionTitleKeys) all.push_back({key, {}});
+    for (const auto& key : cards.sectionTitleKeys) all.push_back({key.c_str(), {}});
     for (const auto& card : cards.cards) {
       if (!card.shown || card.shown(configuration_))
         card.rows(configuration_, all[card.section].rows);

@@ -67,6 +67,9 @@ class RecordDetailHomePageViewController
   using Base = BindableViewController<ViewModel, RecordDetailHomePageViewControllerBase>;
   using DisplayState = typename ViewModel::DisplayState;
   using Screens = ChildScreens<ViewModel, DisplayState>;
+  // The names a kind's table of screens uses: its tab and its states.
+  using Model = ViewModel;
+  using State = DisplayState;
 
   explicit RecordDetailHomePageViewController(std::shared_ptr<ViewModel> viewModel)
       : Base(std::move(viewModel)) {}

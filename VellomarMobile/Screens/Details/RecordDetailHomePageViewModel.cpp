@@ -240,10 +240,9 @@ RecordDetailHomePageViewModel::createDetailSummaryViewModel() {
 std::shared_ptr<DetailEmailViewModel> RecordDetailHomePageViewModel::createDetailEmailViewModel() {
   const SharedCards cards = sharedCards();
   if (!cards.email) return nullptr;
-  return viewModelBuilder()->createDetailEmailViewModel(
-      subtitle(), Translatable::localized(cards.emailSectionTitleKey), cards.email->text.get(),
-      cards.email->other.get(), searchItem_, floatingActionItems.get(),
-      sharedAs<PresentingViewModel>());
+  return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailEmailViewModel,
+                         Translatable::localized(cards.emailSectionTitleKey),
+                         cards.email->text.get(), cards.email->other.get());
 }
 
 std::shared_ptr<DetailCustomFieldsViewModel>
@@ -251,13 +250,11 @@ RecordDetailHomePageViewModel::createDetailOtherViewModel() {
   const SharedCards cards = sharedCards();
   std::vector<std::shared_ptr<DetailCustomFieldViewModel>> fields;
   if (!cards.customFields.empty()) fields = cards.customFields.front()->fields.get();
-  return viewModelBuilder()->createDetailCustomFieldsViewModel(
-      subtitle(), Translatable::localized(cards.otherSectionTitleKey), std::move(fields),
-      searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
+  return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailCustomFieldsViewModel,
+                         Translatable::localized(cards.otherSectionTitleKey), std::move(fields));
 }
 
 std::shared_ptr<DetailFolderViewModel>
 RecordDetailHomePageViewModel::createDetailFolderViewModel() {
-  return viewModelBuilder()->createDetailFolderViewModel(
-      subtitle(), searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
+  return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailFolderViewModel);
 }

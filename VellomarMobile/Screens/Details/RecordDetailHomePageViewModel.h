@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Foundation/UUID.h"
@@ -112,6 +113,15 @@ class RecordDetailHomePageViewModel
   void didInit() override;
 
  protected:
+  // A secondary screen of the tab's record: the builder's call `make`
+  // with the record's name, what the screen shows (`shown`), the record
+  // summary, the floating actions and this tab as presenting view model.
+  template <class Make, class... Shown>
+  auto secondaryScreen(Make make, Shown&&... shown) {
+    return std::invoke(make, *viewModelBuilder(), subtitle(), std::forward<Shown>(shown)...,
+                       searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
+  }
+
   struct Section {
     const char* titleKey;
     std::vector<ListItemRef<DetailCellViewModelContainer>> rows;

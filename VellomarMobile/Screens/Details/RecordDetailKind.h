@@ -1,8 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "VellomarMobile/Application/ViewModelBuilder/DetailHeaderViewModelBuilder.h"
+
+#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewModel.h"
@@ -20,13 +28,17 @@ class RecordDetailHeaderCardViewModel;
 //   DisplayState           the screens the Details tab opens
 //   Configuration          the Details tab's cards, made empty by the builder
 //   color                  the kind's colour key
-//   titleKey, tabTitleKeys the screen's title and its tabs' titles
+//   keyName                the kind's name in its localisation keys
+//                          ("job": "jobdetailview-nav-title", see
+//                          RecordKindKeys)
 //   detailPublisher        the facade's call that loads the record
 //   documentsPublisher     the facade's call that lists its documents
 //   headerCard             the builder's call that makes its header card
-//   summaryTitleKey        the summary screen's title; optionally
-//                          emailSectionTitleKey (a kind with an e-mail
-//                          card) and otherSectionTitleKey
+//   emailSectionTitleKey   optional: the e-mail screen's section title (a
+//                          kind with an e-mail card)
+//   furtherTabs            optional: the key names of tabs after Documents
+//   namesOtherSection      optional: the other-details screen's section
+//                          title is the kind's own
 //   sharesSummary          optional: the screen and its tabs share one
 //                          summary until the Details tab loads
 //
@@ -37,6 +49,51 @@ class RecordDetailHeaderCardViewModel;
 // (Application/Shell/StateControllerRecordBuilders.h) and the openers
 // (Screens/Shared/Openers/RecordDetailOpeners.h).
 
+// A localisation key joined at compile time from its parts (a kind's key
+// name and the text around it), as a null-terminated text.
+template <RecordTabName... Parts>
+struct RecordKey {
+  static constexpr std::size_t size = (Parts.view().size() + ...);
+  static constexpr std::array<char, size + 1> text = [] {
+    std::array<char, size + 1> joined{};
+    auto at = joined.begin();
+    ((at = std::copy(Parts.view().begin(), Parts.view().end(), at)), ...);
+    return joined;
+  }();
+  static constexpr const char* value = text.data();
+};
+
+// The keys that follow a kind's key name ("job"): the screen's title
+// ("jobdetailview-nav-title"), its tabs' titles ("jobdetailview-tab-details",
+// "-notes", "-documents" and the kind's further tabs), the summary screen's
+// title ("detailsummary-job-title") and the other-details screen's section
+// title ("otherdetailview-job-section-title" for a kind that names it, else
+// the one every kind shares).
+template <class Kind>
+struct RecordKindKeys {
+  static constexpr const char* title = RecordKey<Kind::keyName, "detailview-nav-title">::value;
+  static constexpr const char* summaryTitle =
+      RecordKey<"detailsummary-", Kind::keyName, "-title">::value;
+  static constexpr const char* otherSectionTitle() {
+    if constexpr (requires { Kind::namesOtherSection; }) {
+      return RecordKey<"otherdetailview-", Kind::keyName, "-section-title">::value;
+    } else {
+      return "otherdetailview-section-title";
+    }
+  }
+  static std::vector<std::string> tabTitles() {
+    std::vector<std::string> names{"details", "notes", "documents"};
+    if constexpr (requires { Kind::furtherTabs; }) {
+      names.insert(names.end(), Kind::furtherTabs.begin(), Kind::furtherTabs.end());
+    }
+    std::vector<std::string> keys;
+    for (const auto& name : names) {
+      keys.push_back(std::string(Kind::keyName.view()) + "detailview-tab-" + name);
+    }
+    return keys;
+  }
+};
+
 // The builder's call that makes the header card of a record's key.
 template <class Summary>
 using RecordHeaderCardCall = std::shared_ptr<RecordDetailHeaderCardViewModel> (
@@ -45,12 +102,12 @@ using RecordHeaderCardCall = std::shared_ptr<RecordDetailHeaderCardViewModel> (
 // The kind's Notes tab: not available yet, it shows the coming-soon panel
 // below the header card.
 template <class Kind>
-using RecordNotesTab = RecordTabViewModel<DetailPageViewModel, Kind::color>;
+using RecordNotesTab = RecordNotesPage<Kind::color>;
 
 // The kind's Documents tab: the record documents page over the record's
 // documents.
 template <class Kind>
-using RecordDocumentsTab = RecordTabViewModel<DetailDocumentsPageViewModel, Kind::color>;
+using RecordDocumentsTab = RecordDocumentsPage<Kind::color>;
 
 // The screen of a kind (`Self`, see RecordDetailScreenViewModel): its
 // Details, Notes and Documents tabs, its title, and a new header card and
@@ -62,7 +119,7 @@ class RecordDetailKindViewModel
  public:
   using Screen = RecordDetailScreenViewModel<Self, typename Kind::Home, RecordNotesTab<Kind>,
                                              RecordDocumentsTab<Kind>>;
-  static constexpr const char* titleKey = Kind::titleKey;
+  static constexpr const char* titleKey = RecordKindKeys<Kind>::title;
 
   using Screen::Screen;
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
@@ -45,14 +47,29 @@ class RecordDetailScreenViewController : public RecordDetailViewController<ViewM
   std::shared_ptr<Documents> documentsController_;
 };
 
+// A kind's type name from its key name ("Job" from "job") followed by
+// `Suffix`: "JobDetailNotesPageViewController".
+template <class Kind, RecordTabName Suffix>
+inline constexpr auto recordTypeName = [] {
+  constexpr std::string_view kind = Kind::keyName.view();
+  constexpr std::string_view suffix = Suffix.view();
+  char text[kind.size() + suffix.size() + 1]{};
+  std::copy(suffix.begin(), suffix.end(), std::copy(kind.begin(), kind.end(), text));
+  if (text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return RecordTabName(text);
+}();
+
 // The controllers of a kind's Notes and Documents tabs (see
-// RecordDetailKind.h), each known by its own name.
-template <class Kind, RecordTabName Name>
+// RecordDetailKind.h), each known by its own name
+// (`<Kind>DetailNotesPageViewController`, `<Kind>DetailDocumentsPageViewController`).
+template <class Kind>
 using RecordNotesTabController =
-    RecordTabViewController<RecordDetailNotesPageViewController, RecordNotesTab<Kind>, Name>;
-template <class Kind, RecordTabName Name>
+    RecordTabViewController<RecordDetailNotesPageViewController, RecordNotesTab<Kind>,
+                            recordTypeName<Kind, "DetailNotesPageViewController">>;
+template <class Kind>
 using RecordDocumentsTabController =
-    RecordTabViewController<DetailDocumentsPageViewController, RecordDocumentsTab<Kind>, Name>;
+    RecordTabViewController<DetailDocumentsPageViewController, RecordDocumentsTab<Kind>,
+                            recordTypeName<Kind, "DetailDocumentsPageViewController">>;
 
 // The screen of a kind (see RecordDetailKind.h) over its Details, Notes
 // and Documents tab controllers (`Notes`, `Documents`), with the kind's
@@ -68,7 +85,7 @@ class RecordDetailKindViewController
   using Base::Base;
 
   std::vector<std::string> tabTitleKeys() const override {
-    return {Kind::tabTitleKeys.begin(), Kind::tabTitleKeys.end()};
+    return RecordKindKeys<Kind>::tabTitles();
   }
   Controllers controllers() override {
     return {this->homeController(), this->notesController(), this->documentsController()};

@@ -20,7 +20,7 @@ class RecordTabViewModel : public Base {
   std::optional<ViewModelColorType> viewModelColorType() const override { return Color; }
 };
 
-// A type's name written as a template argument.
+// A text written as a template argument: a type's name, a part of a key.
 template <std::size_t Size>
 struct RecordTabName {
   constexpr RecordTabName(const char (&text)[Size]) { std::copy_n(text, Size, value); }

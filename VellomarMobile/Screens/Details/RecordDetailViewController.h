@@ -63,26 +63,22 @@ class RecordDetailViewController : public DetailPagesViewController<ViewModel>,
 
   // MARK: Parts (made on first use)
 
+  // The part `made` over the screen's view model as its `Model`, made the
+  // first time.
+  template <class Model, class View>
+  const std::shared_ptr<View>& part(std::shared_ptr<View>& made) {
+    if (!made) made = makeView<View>(std::static_pointer_cast<Model>(this->viewModel));
+    return made;
+  }
+
   const std::shared_ptr<SearchRecordDetailTitleBarView>& titleBar() {
-    if (!titleBar_) {
-      titleBar_ = makeView<SearchRecordDetailTitleBarView>(
-          std::static_pointer_cast<DetailTitleBarViewModel>(this->viewModel));
-    }
-    return titleBar_;
+    return part<DetailTitleBarViewModel>(titleBar_);
   }
   const std::shared_ptr<SearchRecordDetailCommandBarView>& commandBar() {
-    if (!commandBar_) {
-      commandBar_ = makeView<SearchRecordDetailCommandBarView>(
-          std::static_pointer_cast<DetailCommandBarViewModel>(this->viewModel));
-    }
-    return commandBar_;
+    return part<DetailCommandBarViewModel>(commandBar_);
   }
   const std::shared_ptr<MenuActionButton>& menuButton() {
-    if (!menuButton_) {
-      menuButton_ = makeView<MenuActionButton>(
-          std::static_pointer_cast<MenuActionButtonViewModel>(this->viewModel));
-    }
-    return menuButton_;
+    return part<MenuActionButtonViewModel>(menuButton_);
   }
   const std::shared_ptr<RecordDetailHeaderCardView>& headerCardView() {
     if (!headerCardView_) {

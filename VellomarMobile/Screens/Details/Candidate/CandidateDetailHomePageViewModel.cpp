@@ -84,24 +84,13 @@ const CandidateDetailHomePageViewModel::Cards& CandidateDetailHomePageViewModel:
     emergency,
     recruiters
   };
-  using Config = Configuration;
-  using State = DisplayState;
-  using Tab = CandidateDetailHomePageViewModel;
   using Text = DetailTextItemType;
-  static const Cards table{
-      {"candidatedetailview-section-summary-title",
-       "candidatedetailview-section-personal-detail-title",
-       "candidatedetailview-section-current-employment-title",
-       "candidatedetailview-section-ideal-employment-title",
-       "detailview-section-other-information-title", "detailview-section-folders-title",
-       "candidatedetailview-section-session-career-update-title",
-       "candidatedetailview-section-emergency-contact-details-title",
-       "detailview-section-recruiters-title"},
-      {card(&Config::summaryViewModel, summary,
-            descriptionCard("candidatedetailview-detail-summary-placeholder",
-                            DetailDescriptionItemType::summary),
-            &Candidate::summary),
-       list(&Config::candidateContactViewModel, personal,
+  static const Cards table = withSharedCards(
+      {ownSection("summary"), ownSection("personal-detail"), ownSection("current-employment"),
+       ownSection("ideal-employment"), commonSection("other-information"), commonSection("folders"),
+       ownSection("session-career-update"), ownSection("emergency-contact-details"),
+       commonSection("recruiters")},
+      {list(&Config::candidateContactViewModel, personal,
             [](Tab& tab, const Candidate& candidate) {
               return tab.viewModelBuilder()->createCandidateDetailContactRecordViewModel(
                   candidate.contact);
@@ -109,48 +98,33 @@ const CandidateDetailHomePageViewModel::Cards& CandidateDetailHomePageViewModel:
            .opens(DetailHomeRowTarget::textOf(Text::contact), State::isShowingDetailContact),
        mobileCard(&Config::mobileViewModel, personal), phoneCard(&Config::phoneViewModel, personal),
        emailCard(&Config::emailViewModel, personal),
-       card(&Config::birthdayViewModel, personal,
-            itemCard("detailview-detail-birthday-title", "detailview-detail-birthday-placeholder"),
+       card(&Config::birthdayViewModel, personal, itemCard(common("birthday")),
             [](const Candidate& candidate) { return candidateMediumDate(candidate.dateOfBirth); }),
        addressCard(&Config::addressViewModel, personal),
-       card(
-           &Config::workTypeViewModel, current,
-           itemCard("detailview-detail-work-type-title", "detailview-detail-work-type-placeholder"),
-           &Candidate::workType),
+       card(&Config::workTypeViewModel, current, itemCard(common("work-type")),
+            &Candidate::workType),
        // Without the signed-in user's currency a salary shows in its own.
-       card(&Config::salaryViewModel, current,
-            itemCard("candidatedetailview-detail-salary-title",
-                     "candidatedetailview-detail-salary-placeholder"),
+       card(&Config::salaryViewModel, current, itemCard(own("salary")),
             [](Tab& tab, const Candidate& candidate, DetailItemCellViewModel& salary) {
               salary.text = candidate.salary ? candidate.salary->value(tab.currencyCode()) : "";
             }),
-       card(&Config::noticeViewModel, current,
-            itemCard("candidatedetailview-detail-notice-title",
-                     "candidatedetailview-detail-notice-placeholder"),
+       card(&Config::noticeViewModel, current, itemCard(own("notice")),
             [](const Candidate& candidate) {
               return candidate.availability ? candidate.availability->displayValue() : "";
             }),
        card(
-           &Config::availabilityViewModel, current,
-           itemCard("candidatedetailview-detail-availability-title",
-                    "candidatedetailview-detail-availability-placeholder"),
+           &Config::availabilityViewModel, current, itemCard(own("availability")),
            [](const Candidate& candidate) { return candidateMediumDate(candidate.availableDate); }),
        card(&Config::idealPositionViewModel, ideal,
-            wrappingCard("candidatedetailview-detail-position-ideal-title",
-                         "candidatedetailview-detail-position-ideal-placeholder",
-                         DetailWrappingItemType::none),
+            wrappingCard(own("position-ideal"), DetailWrappingItemType::none),
             [](const Candidate& candidate, DetailWrappingCellViewModel& position) {
               if (candidate.idealEmployment) position.text = candidate.idealEmployment->role;
             }),
        // The two cards of a candidate without ideal employment types.
-       card(
-           &Config::idealWorkTypeViewModel, ideal,
-           itemCard("detailview-detail-work-type-title", "detailview-detail-work-type-placeholder"),
-           [](const Candidate&, DetailItemCellViewModel&) {})
+       card(&Config::idealWorkTypeViewModel, ideal, itemCard(common("work-type")),
+            [](const Candidate&, DetailItemCellViewModel&) {})
            .shownWhen([](const Config& rows) { return rows.idealEmploymentViewModel.empty(); }),
-       card(&Config::desiredSalaryIdealViewModel, ideal,
-            itemCard("candidatedetailview-detail-desired-salary-ideal-title",
-                     "candidatedetailview-detail-desired-salary-ideal-placeholder"),
+       card(&Config::desiredSalaryIdealViewModel, ideal, itemCard(own("desired-salary-ideal")),
             [](const Candidate&, DetailItemCellViewModel&) {})
            .shownWhen([](const Config& rows) { return rows.idealEmploymentViewModel.empty(); }),
        // Two cards an ideal employment type, named once the user is known.
@@ -165,45 +139,31 @@ const CandidateDetailHomePageViewModel::Cards& CandidateDetailHomePageViewModel:
                          : std::vector<std::shared_ptr<DetailItemCellViewModel>>{};
             }),
        card(&Config::ratingViewModel, information,
-            wrappingCard("candidatedetailview-detail-rating-title",
-                         "candidatedetailview-detail-rating-placeholder",
-                         DetailWrappingItemType::none),
-            &Candidate::rating),
+            wrappingCard(own("rating"), DetailWrappingItemType::none), &Candidate::rating),
        socialMediaCard(&Config::socialViewModel, information),
-       card(&Config::skillsViewModel, information,
-            textCard("detailview-detail-skills-title", "detailview-detail-skills-placeholder",
-                     Text::skills),
+       card(&Config::skillsViewModel, information, textCard(common("skills"), Text::skills),
             [](const Candidate& candidate, DetailTextCellViewModel& skills) {
               viewWhen(candidate.skillCategories && !candidate.skillCategories->empty(), skills);
             })
            .opens(State::isShowingDetailSkills),
        card(&Config::suitabilityViewModel, information,
-            textCard("candidatedetailview-detail-suitability-title",
-                     "candidatedetailview-detail-suitability-placeholder", Text::suitability),
+            textCard(own("suitability"), Text::suitability),
             [](const Candidate& candidate, DetailTextCellViewModel& suitability) {
               viewWhen(!candidate.suitability.preferences.empty(), suitability);
             })
            .opens(State::isShowingDetailSuitability),
-       card(&Config::sourceViewModel, information,
-            itemCard("detailview-detail-source-title", "detailview-detail-source-placeholder"),
-            &Candidate::source),
-       customFieldsCard(&Config::customFieldsViewModel, information),
-       folderCards(&Config::foldersViewModel, folders),
+       card(&Config::sourceViewModel, information, itemCard(common("source")), &Candidate::source),
        list(&Config::careerUpdateViewModel, career,
             [](Tab& tab, const Candidate& candidate) {
               return tab.viewModelBuilder()->createCandidateDetailCareerUpdateViewModel(
                   candidate.careerUpdate);
             })
            .opens(DetailHomeRowTarget::textOf(Text::career), State::isShowingDetailCareerUpdate),
-       card(&Config::emergencyNameViewModel, emergency,
-            itemCard("candidatedetailview-detail-name-emergency-title",
-                     "candidatedetailview-detail-name-emergency-placeholder"),
+       card(&Config::emergencyNameViewModel, emergency, itemCard(own("name-emergency")),
             [](const Candidate& candidate) { return candidate.emergencyContact.name; }),
-       card(&Config::emergencyPhoneViewModel, emergency,
-            itemCard("candidatedetailview-detail-phone-emergency-title",
-                     "candidatedetailview-detail-phone-emergency-placeholder"),
-            [](const Candidate& candidate) { return candidate.emergencyContact.phone; }),
-       recruitersCard(&Config::recruitersViewModel, recruiters)}};
+       card(&Config::emergencyPhoneViewModel, emergency, itemCard(own("phone-emergency")),
+            [](const Candidate& candidate) { return candidate.emergencyContact.phone; })},
+      {&Candidate::summary, summary, information, folders, recruiters});
   return table;
 }
 
@@ -211,25 +171,22 @@ const CandidateDetailHomePageViewModel::Cards& CandidateDetailHomePageViewModel:
 
 std::shared_ptr<DetailSkillsViewModel>
 CandidateDetailHomePageViewModel::createDetailSkillsViewModel() {
-  return viewModelBuilder()->createDetailSkillsViewModel(fullName(), skillCategories, searchItem_,
-                                                         floatingActionItems.get(),
-                                                         sharedAs<PresentingViewModel>());
+  return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailSkillsViewModel,
+                         skillCategories);
 }
 
 std::shared_ptr<DetailCareerUpdateViewModel>
 CandidateDetailHomePageViewModel::createDetailCareerUpdateViewModel() {
   if (!record_) return nullptr;
-  return viewModelBuilder()->createDetailCareerUpdateViewModel(
-      fullName(), record_->careerUpdate, searchItem_, floatingActionItems.get(),
-      sharedAs<PresentingViewModel>());
+  return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailCareerUpdateViewModel,
+                         record_->careerUpdate);
 }
 
 std::shared_ptr<DetailSuitabilityViewModel>
 CandidateDetailHomePageViewModel::createDetailSuitabilityViewModel() {
   if (!record_) return nullptr;
-  return viewModelBuilder()->createDetailSuitabilityViewModel(
-      fullName(), record_->suitability, searchItem_, floatingActionItems.get(),
-      sharedAs<PresentingViewModel>());
+  return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailSuitabilityViewModel,
+                         record_->suitability);
 }
 
 std::shared_ptr<ContactDetailViewModel>

@@ -10,7 +10,6 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
-class SearchesItemViewModel;
 class DetailSkillsViewModel;
 class DetailCareerUpdateViewModel;
 class DetailSuitabilityViewModel;
@@ -18,11 +17,11 @@ class ContactDetailViewModel;
 
 using CandidateDetailHomePageFilter = DetailHomePageFilter;
 
-// The cards of the candidate's Details tab, made empty by the builder.
+// The cards of the candidate's Details tab, made empty by the builder,
+// besides those every record has (RecordDetailHomeCards).
 // The five lists are replaced or added to when a candidate fills them; the
 // other cards are filled in place.
-struct CandidateDetailHomeConfiguration {
-  std::shared_ptr<DetailDescriptionCellViewModel> summaryViewModel;
+struct CandidateDetailHomeConfiguration : RecordDetailHomeCards {
   std::vector<std::shared_ptr<DetailTextCellViewModel>> candidateContactViewModel;
   std::shared_ptr<DetailActiveItemCellViewModel> mobileViewModel;
   std::shared_ptr<DetailActiveItemCellViewModel> phoneViewModel;
@@ -42,12 +41,9 @@ struct CandidateDetailHomeConfiguration {
   std::shared_ptr<DetailTextCellViewModel> skillsViewModel;
   std::shared_ptr<DetailTextCellViewModel> suitabilityViewModel;
   std::shared_ptr<DetailItemCellViewModel> sourceViewModel;
-  std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> customFieldsViewModel;
-  std::vector<std::shared_ptr<DetailTextCellViewModel>> foldersViewModel;
   std::vector<std::shared_ptr<DetailTextCellViewModel>> careerUpdateViewModel;
   std::shared_ptr<DetailItemCellViewModel> emergencyNameViewModel;
   std::shared_ptr<DetailItemCellViewModel> emergencyPhoneViewModel;
-  std::shared_ptr<DetailRecruitersCellViewModel> recruitersViewModel;
 };
 
 using CandidateDetailHomeSearchState = DetailHomeSearchState;

@@ -38,21 +38,15 @@ struct CandidateDetailKind {
   using Configuration = CandidateDetailHomeConfiguration;
 
   static constexpr ViewModelColorType color = ViewModelColorType::candidate;
-  static constexpr const char* titleKey = "candidatedetailview-nav-title";
-  static constexpr std::array tabTitleKeys{
-      "candidatedetailview-tab-details", "candidatedetailview-tab-notes",
-      "candidatedetailview-tab-documents", "candidatedetailview-tab-resume"};
+  static constexpr RecordTabName keyName{"candidate"};
   static constexpr auto detailPublisher = &APIController::candidateDetailHomePublisher;
   static constexpr auto documentsPublisher = &APIController::candidateDetailDocumentsPublisher;
   static constexpr RecordHeaderCardCall<SearchCandidate> headerCard =
       &DetailHeaderViewModelBuilder::createRecordDetailHeaderCardViewModel;
-  static constexpr const char* summaryTitleKey = "detailsummary-candidate-title";
   static constexpr const char* emailSectionTitleKey =
       "candidatedetailview-section-personal-detail-title";
+  static constexpr std::array<const char*, 1> furtherTabs{"resume"};
 };
-
-using CandidateDetailNotesPageViewModel = RecordNotesTab<CandidateDetailKind>;
-using CandidateDetailDocumentsPageViewModel = RecordDocumentsTab<CandidateDetailKind>;
 
 // The candidate's Resume tab: not available yet either.
 class CandidateDetailResumePageViewModel : public CandidateDetailNotesPageViewModel {

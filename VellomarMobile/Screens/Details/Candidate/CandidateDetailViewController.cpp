@@ -19,8 +19,6 @@ CandidateDetailViewController::applicationsController() {
 
 CandidateDetailHomePageViewController::Screens CandidateDetailHomePageViewController::childScreens()
     const {
-  using State = DisplayState;
-  using Model = CandidateDetailHomePageViewModel;
   return recordDetailScreens<Screens, State>({
       {State::isShowingDetailSkills,
        Screens::over<DetailSkillsViewController>(&Model::createDetailSkillsViewModel)},

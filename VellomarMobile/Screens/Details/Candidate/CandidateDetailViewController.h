@@ -38,10 +38,9 @@ class CandidateDetailHomePageViewController
   Screens childScreens() const override;
 };
 
-using CandidateDetailNotesPageViewController =
-    RecordNotesTabController<CandidateDetailKind, "CandidateDetailNotesPageViewController">;
+using CandidateDetailNotesPageViewController = RecordNotesTabController<CandidateDetailKind>;
 using CandidateDetailDocumentsPageViewController =
-    RecordDocumentsTabController<CandidateDetailKind, "CandidateDetailDocumentsPageViewController">;
+    RecordDocumentsTabController<CandidateDetailKind>;
 // The candidate's Resume tab: the same placeholder as the Notes tab.
 using CandidateDetailResumePageViewController =
     RecordTabViewController<RecordDetailNotesPageViewController, CandidateDetailResumePageViewModel,

@@ -37,26 +37,15 @@ const CompanyDetailHomePageViewModel::Cards& CompanyDetailHomePageViewModel::car
     folders,
     recruiters
   };
-  using Config = Configuration;
-  using State = DisplayState;
-  using Tab = CompanyDetailHomePageViewModel;
-  static const Cards table{
-      {"companydetailview-section-summary-title", "companydetailview-section-addresses-title",
-       "companydetailview-section-primary-contact-title",
-       "companydetailview-section-corporate-title", "detailview-section-other-information-title",
-       "detailview-section-folders-title", "detailview-section-recruiters-title"},
-      {card(&Config::summaryViewModel, summary,
-            descriptionCard("companydetailview-detail-summary-placeholder",
-                            DetailDescriptionItemType::summary),
-            &Company::summary),
-       card(&Config::primaryAddressViewModel, addresses,
-            wrappingCard("companydetailview-detail-primary-address-title",
-                         "companydetailview-detail-primary-address-placeholder",
-                         DetailWrappingItemType::address),
+  static const Cards table = withSharedCards(
+      {ownSection("summary"), ownSection("addresses"), ownSection("primary-contact"),
+       ownSection("corporate"), commonSection("other-information"), commonSection("folders"),
+       commonSection("recruiters")},
+      {card(&Config::primaryAddressViewModel, addresses,
+            wrappingCard(own("primary-address"), DetailWrappingItemType::address),
             [](const Company& company) { return company.address ? company.address->full() : ""; }),
        card(&Config::phoneViewModel, addresses,
-            activeItemCard("detailview-detail-phone-title", "detailview-detail-phone-placeholder",
-                           DetailActiveItemType::call),
+            activeItemCard(common("phone"), DetailActiveItemType::call),
             [](const Company& company, DetailActiveItemCellViewModel& phone) {
               phone.text = company.phone;
               phone.other = company.fax.empty() ? std::vector<std::string>{}
@@ -64,9 +53,7 @@ const CompanyDetailHomePageViewModel::Cards& CompanyDetailHomePageViewModel::car
             })
            .opens(State::isShowingDetailPhone),
        card(&Config::otherLocationsViewModel, addresses,
-            textCard("companydetailview-detail-other-locations-title",
-                     "companydetailview-detail-other-locations-placeholder",
-                     DetailTextItemType::locations),
+            textCard(own("other-locations"), DetailTextItemType::locations),
             [](Tab& tab, const Company& company, DetailTextCellViewModel& locations) {
               if (!company.locations || !company.address) return;
               tab.locations_.clear();
@@ -80,38 +67,30 @@ const CompanyDetailHomePageViewModel::Cards& CompanyDetailHomePageViewModel::car
             })
            .opens(State::isShowingDetailLocations),
        card(&Config::nameViewModel, primaryContact,
-            textCard("companydetailview-detail-name-title",
-                     "companydetailview-detail-name-placeholder", DetailTextItemType::contact),
+            textCard(own("name"), DetailTextItemType::contact),
             [](const Company& company) {
               return company.primaryContact ? Formattable::fullName(*company.primaryContact) : "";
             })
            .opens(State::isShowingDetailContact),
        // The primary contact's e-mail address alone: no further addresses.
        card(&Config::emailViewModel, primaryContact,
-            activeItemCard("detailview-detail-email-title", "detailview-detail-email-placeholder",
-                           DetailActiveItemType::email),
+            activeItemCard(common("email"), DetailActiveItemType::email),
             [](const Company& company) {
               return company.primaryContact ? company.primaryContact->email : "";
             }),
-       card(
-           &Config::primaryPhoneViewModel, primaryContact,
-           activeItemCard("companydetailview-detail-phone-title",
-                          "companydetailview-detail-phone-placeholder", DetailActiveItemType::call),
-           [](const Company& company) {
-             return company.primaryContact ? company.primaryContact->phone : "";
-           }),
+       card(&Config::primaryPhoneViewModel, primaryContact,
+            activeItemCard(own("phone"), DetailActiveItemType::call),
+            [](const Company& company) {
+              return company.primaryContact ? company.primaryContact->phone : "";
+            }),
        card(&Config::parentCompanyViewModel, corporate,
-            wrappingCard("companydetailview-detail-parent-company-title",
-                         "companydetailview-detail-parent-company-placeholder",
-                         DetailWrappingItemType::company),
+            wrappingCard(own("parent-company"), DetailWrappingItemType::company),
             [](const Company& company) {
               return company.parentCompany ? company.parentCompany->name : "";
             })
            .opens(State::isShowingDetailCompany),
        card(&Config::subsidiariesViewModel, corporate,
-            textCard("companydetailview-detail-subsidiaries-title",
-                     "companydetailview-detail-subsidiaries-placeholder",
-                     DetailTextItemType::subsidiaries),
+            textCard(own("subsidiaries"), DetailTextItemType::subsidiaries),
             [](const Company& company, DetailTextCellViewModel& subsidiaries) {
               if (!company.subsidiaries || company.subsidiaries->empty()) return;
               subsidiaries.text =
@@ -120,30 +99,19 @@ const CompanyDetailHomePageViewModel::Cards& CompanyDetailHomePageViewModel::car
             })
            .opens(State::isShowingDetailSubsidiaries),
        card(&Config::legalNameViewModel, information,
-            wrappingCard("companydetailview-detail-legal-name-title",
-                         "companydetailview-detail-legal-name-placeholder",
-                         DetailWrappingItemType::none),
-            &Company::legalName),
+            wrappingCard(own("legal-name"), DetailWrappingItemType::none), &Company::legalName),
        card(&Config::websiteViewModel, information,
-            activeItemCard("companydetailview-detail-website-title",
-                           "companydetailview-detail-website-placeholder",
-                           DetailActiveItemType::link),
-            &Company::website),
+            activeItemCard(own("website"), DetailActiveItemType::link), &Company::website),
        socialMediaCard(&Config::socialViewModel, information),
        card(&Config::companyTermsViewModel, information,
-            textCard("companydetailview-detail-company-terms-title",
-                     "companydetailview-detail-company-terms-placeholder",
-                     DetailTextItemType::companyterms),
+            textCard(own("company-terms"), DetailTextItemType::companyterms),
             [](const Company& company, DetailTextCellViewModel& terms) {
               if (company.termsAttachment) {
                 terms.text = Translatable::localized("detailcellview-view-title");
               }
             })
-           .opens(State::isShowingDetailCompanyTerms),
-       customFieldsCard(&Config::customFieldsViewModel, information),
-       folderCards(&Config::foldersViewModel, folders),
-       ownerCard(&Config::ownerViewModel, recruiters),
-       recruitersCard(&Config::recruitersViewModel, recruiters)}};
+           .opens(State::isShowingDetailCompanyTerms)},
+      {&Company::summary, summary, information, folders, recruiters});
   return table;
 }
 
@@ -160,31 +128,26 @@ CompanyDetailHomePageViewModel::createDetailCompanyViewModel() {
 }
 
 std::shared_ptr<DetailPhoneViewModel> CompanyDetailHomePageViewModel::createDetailPhoneViewModel() {
-  return viewModelBuilder()->createDetailPhoneViewModel(
-      subtitle(), Translatable::localized("companydetailview-section-addresses-title"),
-      record_ ? record_->phone : "", record_ ? record_->fax : "", searchItem_,
-      floatingActionItems.get(), sharedAs<PresentingViewModel>());
+  return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailPhoneViewModel,
+                         Translatable::localized("companydetailview-section-addresses-title"),
+                         record_ ? record_->phone : "", record_ ? record_->fax : "");
 }
 
 std::shared_ptr<DetailLocationsViewModel>
 CompanyDetailHomePageViewModel::createDetailLocationsViewModel() {
-  return viewModelBuilder()->createDetailLocationsViewModel(subtitle(), locations_, searchItem_,
-                                                            floatingActionItems.get(),
-                                                            sharedAs<PresentingViewModel>());
+  return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailLocationsViewModel,
+                         locations_);
 }
 
 std::shared_ptr<DetailSubsidiariesViewModel>
 CompanyDetailHomePageViewModel::createDetailSubsidiariesViewModel() {
-  return viewModelBuilder()->createDetailSubsidiariesViewModel(
-      subtitle(),
-      record_ ? record_->subsidiaries.value_or(std::vector<ProjectedCompany>{})
-              : std::vector<ProjectedCompany>{},
-      searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
+  return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailSubsidiariesViewModel,
+                         record_ ? record_->subsidiaries.value_or(std::vector<ProjectedCompany>{})
+                                 : std::vector<ProjectedCompany>{});
 }
 
 std::shared_ptr<DetailCompanyTermsViewModel>
 CompanyDetailHomePageViewModel::createDetailCompanyTermsViewModel() {
-  return viewModelBuilder()->createDetailCompanyTermsViewModel(
-      subtitle(), record_ ? record_->termsAttachment : std::nullopt, searchItem_,
-      floatingActionItems.get(), sharedAs<PresentingViewModel>());
+  return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailCompanyTermsViewModel,
+                         record_ ? record_->termsAttachment : std::nullopt);
 }

@@ -10,7 +10,6 @@
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
-class SearchesItemViewModel;
 class ContactDetailViewModel;
 class CompanyDetailViewModel;
 class DetailPhoneViewModel;
@@ -20,11 +19,11 @@ class DetailCompanyTermsViewModel;
 
 using CompanyDetailHomePageFilter = DetailHomePageFilter;
 
-// The cards of the company's Details tab, made empty by the builder. The
+// The cards of the company's Details tab, made empty by the builder,
+// besides those every record has (RecordDetailOwnedHomeCards). The
 // two lists are replaced when a company fills them; the other cards are
 // filled in place.
-struct CompanyDetailHomeConfiguration {
-  std::shared_ptr<DetailDescriptionCellViewModel> summaryViewModel;
+struct CompanyDetailHomeConfiguration : RecordDetailOwnedHomeCards {
   std::shared_ptr<DetailWrappingCellViewModel> primaryAddressViewModel;
   std::shared_ptr<DetailActiveItemCellViewModel> phoneViewModel;
   std::shared_ptr<DetailTextCellViewModel> otherLocationsViewModel;
@@ -37,10 +36,6 @@ struct CompanyDetailHomeConfiguration {
   std::shared_ptr<DetailActiveItemCellViewModel> websiteViewModel;
   std::shared_ptr<DetailSocialMediaCellViewModel> socialViewModel;
   std::shared_ptr<DetailTextCellViewModel> companyTermsViewModel;
-  std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> customFieldsViewModel;
-  std::vector<std::shared_ptr<DetailTextCellViewModel>> foldersViewModel;
-  std::shared_ptr<DetailItemCellViewModel> ownerViewModel;
-  std::shared_ptr<DetailRecruitersCellViewModel> recruitersViewModel;
 };
 
 // The Details tab of the company screen (see RecordDetailHomePageViewModel):

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
@@ -40,15 +38,11 @@ struct CompanyDetailKind {
   using Configuration = CompanyDetailHomeConfiguration;
 
   static constexpr ViewModelColorType color = ViewModelColorType::company;
-  static constexpr const char* titleKey = "companydetailview-nav-title";
-  static constexpr std::array tabTitleKeys{"companydetailview-tab-details",
-                                           "companydetailview-tab-notes",
-                                           "companydetailview-tab-documents"};
+  static constexpr RecordTabName keyName{"company"};
   static constexpr auto detailPublisher = &APIController::companyDetailHomePublisher;
   static constexpr auto documentsPublisher = &APIController::companyDetailDocumentsPublisher;
   static constexpr RecordHeaderCardCall<SearchCompany> headerCard =
       &DetailHeaderViewModelBuilder::createCompanyDetailHeaderCardViewModel;
-  static constexpr const char* summaryTitleKey = "detailsummary-company-title";
   static constexpr const char* emailSectionTitleKey = "contactdetailview-section-details-title";
 };
 
@@ -60,6 +54,3 @@ class CompanyDetailViewModel
  public:
   using RecordDetailKindViewModel::RecordDetailKindViewModel;
 };
-
-using CompanyDetailNotesPageViewModel = RecordNotesTab<CompanyDetailKind>;
-using CompanyDetailDocumentsPageViewModel = RecordDocumentsTab<CompanyDetailKind>;

@@ -11,8 +11,6 @@ template struct RecordDetailOpener<CompanyDetailViewController, CompanyDetailVie
 
 CompanyDetailHomePageViewController::Screens CompanyDetailHomePageViewController::childScreens()
     const {
-  using State = DisplayState;
-  using Model = CompanyDetailHomePageViewModel;
   return recordDetailScreens<Screens, State>({
       {State::isShowingDetailPhone,
        Screens::over<DetailPhoneViewController>(&Model::createDetailPhoneViewModel)},

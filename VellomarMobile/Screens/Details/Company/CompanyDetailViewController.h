@@ -18,10 +18,8 @@ class CompanyDetailHomePageViewController
   Screens childScreens() const override;
 };
 
-using CompanyDetailNotesPageViewController =
-    RecordNotesTabController<CompanyDetailKind, "CompanyDetailNotesPageViewController">;
-using CompanyDetailDocumentsPageViewController =
-    RecordDocumentsTabController<CompanyDetailKind, "CompanyDetailDocumentsPageViewController">;
+using CompanyDetailNotesPageViewController = RecordNotesTabController<CompanyDetailKind>;
+using CompanyDetailDocumentsPageViewController = RecordDocumentsTabController<CompanyDetailKind>;
 
 // The company screen: the company's header card over the tabs Details, Notes
 // and Documents, with the record screen's bars and menu (see

@@ -16,18 +16,10 @@
 
 const ContactDetailHomePageViewModel::Cards& ContactDetailHomePageViewModel::cards() {
   enum Section : std::size_t { summary, details, information, folders, recruiters };
-  using Config = Configuration;
-  using State = DisplayState;
-  using Tab = ContactDetailHomePageViewModel;
-  static const Cards table{
-      {"contactdetailview-section-summary-title", "contactdetailview-section-details-title",
-       "detailview-section-other-information-title", "detailview-section-folders-title",
-       "detailview-section-recruiters-title"},
-      {card(&Config::summaryViewModel, summary,
-            descriptionCard("contactdetailview-detail-summary-placeholder",
-                            DetailDescriptionItemType::summary),
-            &Contact::summary),
-       mobileCard(&Config::mobileViewModel, details), phoneCard(&Config::phoneViewModel, details),
+  static const Cards table = withSharedCards(
+      {ownSection("summary"), ownSection("details"), commonSection("other-information"),
+       commonSection("folders"), commonSection("recruiters")},
+      {mobileCard(&Config::mobileViewModel, details), phoneCard(&Config::phoneViewModel, details),
        emailCard(&Config::emailViewModel, details), addressCard(&Config::addressViewModel, details),
        list(&Config::candidateViewModel, information,
             [](Tab& tab, const Contact& contact) {
@@ -37,31 +29,22 @@ const ContactDetailHomePageViewModel::Cards& ContactDetailHomePageViewModel::car
            .opens(DetailHomeRowTarget::textOf(DetailTextItemType::candidate),
                   State::isShowingDetailCandidate),
        card(&Config::companyViewModel, information,
-            wrappingCard("detailview-detail-company-title", "detailview-detail-company-placeholder",
-                         DetailWrappingItemType::company),
+            wrappingCard(common("company"), DetailWrappingItemType::company),
             [](const Contact& contact) { return contact.company ? contact.company->name : ""; })
            .opens(State::isShowingDetailCompany),
        card(&Config::positionViewModel, information,
-            wrappingCard("contactdetailview-detail-position-title",
-                         "contactdetailview-detail-position-placeholder",
-                         DetailWrappingItemType::none),
-            &Contact::role),
+            wrappingCard(own("position"), DetailWrappingItemType::none), &Contact::role),
        list(&Config::hiringManagerPortalViewModel, information,
             [](Tab& tab, const Contact& contact) {
               return tab.viewModelBuilder()->createDetailHiringManagerPortalViewModel(
                   contact.isInvitedToHiringManager);
             }),
-       card(&Config::reportsToViewModel, information,
-            itemCard("contactdetailview-detail-reports-title",
-                     "contactdetailview-detail-reports-placeholder"),
+       card(&Config::reportsToViewModel, information, itemCard(own("reports")),
             [](const Contact& contact) {
               return contact.reportsTo ? Formattable::fullName(*contact.reportsTo) : "";
             }),
-       socialMediaCard(&Config::socialViewModel, information),
-       customFieldsCard(&Config::customFieldsViewModel, information),
-       folderCards(&Config::foldersViewModel, folders),
-       ownerCard(&Config::ownerViewModel, recruiters),
-       recruitersCard(&Config::recruitersViewModel, recruiters)}};
+       socialMediaCard(&Config::socialViewModel, information)},
+      {&Contact::summary, summary, information, folders, recruiters});
   return table;
 }
 

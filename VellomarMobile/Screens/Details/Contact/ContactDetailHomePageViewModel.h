@@ -10,17 +10,16 @@
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
-class SearchesItemViewModel;
 class CandidateDetailViewModel;
 class CompanyDetailViewModel;
 
 using ContactDetailHomePageFilter = DetailHomePageFilter;
 
-// The cards of the contact's Details tab, made empty by the builder. The
+// The cards of the contact's Details tab, made empty by the builder,
+// besides those every record has (RecordDetailOwnedHomeCards). The
 // four lists are replaced when a contact fills them; the other cards are
 // filled in place.
-struct ContactDetailHomeConfiguration {
-  std::shared_ptr<DetailDescriptionCellViewModel> summaryViewModel;
+struct ContactDetailHomeConfiguration : RecordDetailOwnedHomeCards {
   std::shared_ptr<DetailActiveItemCellViewModel> mobileViewModel;
   std::shared_ptr<DetailActiveItemCellViewModel> phoneViewModel;
   std::shared_ptr<DetailActiveItemCellViewModel> emailViewModel;
@@ -31,10 +30,6 @@ struct ContactDetailHomeConfiguration {
   std::vector<std::shared_ptr<DetailItemCellViewModel>> hiringManagerPortalViewModel;
   std::shared_ptr<DetailItemCellViewModel> reportsToViewModel;
   std::shared_ptr<DetailSocialMediaCellViewModel> socialViewModel;
-  std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> customFieldsViewModel;
-  std::vector<std::shared_ptr<DetailTextCellViewModel>> foldersViewModel;
-  std::shared_ptr<DetailItemCellViewModel> ownerViewModel;
-  std::shared_ptr<DetailRecruitersCellViewModel> recruitersViewModel;
 };
 
 // The Details tab of the contact screen (see RecordDetailHomePageViewModel):

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
@@ -36,15 +34,11 @@ struct ContactDetailKind {
   using Configuration = ContactDetailHomeConfiguration;
 
   static constexpr ViewModelColorType color = ViewModelColorType::contact;
-  static constexpr const char* titleKey = "contactdetailview-nav-title";
-  static constexpr std::array tabTitleKeys{"contactdetailview-tab-details",
-                                           "contactdetailview-tab-notes",
-                                           "contactdetailview-tab-documents"};
+  static constexpr RecordTabName keyName{"contact"};
   static constexpr auto detailPublisher = &APIController::contactDetailHomePublisher;
   static constexpr auto documentsPublisher = &APIController::contactDetailDocumentsPublisher;
   static constexpr RecordHeaderCardCall<SearchContact> headerCard =
       &DetailHeaderViewModelBuilder::createRecordDetailHeaderCardViewModel;
-  static constexpr const char* summaryTitleKey = "detailsummary-contact-title";
   static constexpr const char* emailSectionTitleKey = "contactdetailview-section-details-title";
   // One summary for the screen and its tabs until the Details tab loads.
   static constexpr bool sharesSummary = true;
@@ -58,6 +52,3 @@ class ContactDetailViewModel
  public:
   using RecordDetailKindViewModel::RecordDetailKindViewModel;
 };
-
-using ContactDetailNotesPageViewModel = RecordNotesTab<ContactDetailKind>;
-using ContactDetailDocumentsPageViewModel = RecordDocumentsTab<ContactDetailKind>;

@@ -7,8 +7,6 @@ template struct RecordDetailOpener<ContactDetailViewController, ContactDetailVie
 
 ContactDetailHomePageViewController::Screens ContactDetailHomePageViewController::childScreens()
     const {
-  using State = DisplayState;
-  using Model = ContactDetailHomePageViewModel;
   return recordDetailScreens<Screens, State>({
       {State::isShowingDetailCandidate,
        Screens::over<CandidateDetailViewController>(&Model::createDetailCandidateViewModel)},

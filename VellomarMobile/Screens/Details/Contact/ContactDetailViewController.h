@@ -17,10 +17,8 @@ class ContactDetailHomePageViewController
   Screens childScreens() const override;
 };
 
-using ContactDetailNotesPageViewController =
-    RecordNotesTabController<ContactDetailKind, "ContactDetailNotesPageViewController">;
-using ContactDetailDocumentsPageViewController =
-    RecordDocumentsTabController<ContactDetailKind, "ContactDetailDocumentsPageViewController">;
+using ContactDetailNotesPageViewController = RecordNotesTabController<ContactDetailKind>;
+using ContactDetailDocumentsPageViewController = RecordDocumentsTabController<ContactDetailKind>;
 
 // The contact screen: the contact's header card over the tabs Details, Notes
 // and Documents, with the record screen's bars and menu (see

@@ -65,70 +65,60 @@ const JobDetailHomePageViewModel::Cards& JobDetailHomePageViewModel::cards() {
     folders,
     recruiters
   };
-  using Config = Configuration;
-  using State = DisplayState;
-  using Tab = JobDetailHomePageViewModel;
   using Text = DetailTextItemType;
   using Wrapping = DetailWrappingItemType;
   using Description = DetailDescriptionItemType;
-  static const Cards table{
-      {"jobdetailview-section-details-title", "jobdetailview-section-skills-title",
-       "jobdetailview-section-company-contacts-title", "jobdetailview-section-salary-title",
-       "jobdetailview-section-fees-title", "jobdetailview-section-candidate-dates-title",
-       "jobdetailview-section-description-title", "jobdetailview-section-categorisation-title",
-       "jobdetailview-section-compliance-title", "jobdetailview-section-interview-title",
-       "detailview-section-folders-title", "detailview-section-recruiters-title"},
+  static const Cards table = withSharedCards(
+      {ownSection("details"), ownSection("skills"),
+       ownSection("company-contacts"), ownSection("salary"),
+       ownSection("fees"), ownSection("candidate-dates"),
+       ownSection("description"), ownSection("categorisation"),
+       ownSection("compliance"), ownSection("interview"),
+       commonSection("folders"), commonSection("recruiters")},
       {card(&Config::workPlaceViewModel, details,
-            wrappingCard("jobdetailview-detail-workplace-title",
-                         "jobdetailview-detail-workplace-placeholder", Wrapping::address),
+            wrappingCard(own("workplace"), Wrapping::address),
             [](const Job& job) { return ofPart(job.workplaceAddress, &Address::full); }),
        card(
            &Config::workTypeViewModel, details,
-           itemCard("detailview-detail-work-type-title", "detailview-detail-work-type-placeholder"),
+           itemCard(common("work-type")),
            [](Tab& tab, const Job&, DetailItemCellViewModel& workType) {
              workType.text = ofPart(tab.workType_, &WorkType::name);
            }),
        card(&Config::jobTypeViewModel, details,
-            itemCard("jobdetailview-detail-job-type-title",
-                     "jobdetailview-detail-job-type-placeholder"),
+            itemCard(own("job-type")),
             [](const Job& job) { return displayValue(job.jobTypeEnum); }),
        card(&Config::workflowViewModel, details,
-            itemCard("jobdetailview-detail-workflow-title",
-                     "jobdetailview-detail-workflow-placeholder"),
+            itemCard(own("workflow")),
             [](Tab& tab, const Job& job, DetailItemCellViewModel& workflow) {
               const auto named = std::ranges::find(tab.workflows_, job.workflowId, &Workflow::id);
               if (named != tab.workflows_.end()) workflow.text = named->name;
             }),
        card(&Config::numberJobsViewModel, details,
-            itemCard("jobdetailview-detail-number-jobs-title",
-                     "jobdetailview-detail-number-jobs-placeholder"),
+            itemCard(own("number-jobs")),
             [](const Job& job) { return decimal(job.numberOfJobs); }),
        card(
            &Config::sourceViewModel, details,
-           itemCard("jobdetailview-detail-source-title", "jobdetailview-detail-source-placeholder"),
+           itemCard(own("source")),
            &Job::source),
        card(&Config::stageViewModel, details,
-            itemCard("jobdetailview-detail-stage-title", "jobdetailview-detail-stage-placeholder"),
+            itemCard(own("stage")),
             [](const Job& job) { return ofPart(job.stage, &JobStage::name); }),
        card(
            &Config::jobIDViewModel, details,
-           itemCard("jobdetailview-detail-job-id-title", "jobdetailview-detail-job-id-placeholder"),
+           itemCard(own("job-id")),
            [](const Job& job) { return decimal(job.id); }),
-       customFieldsCard(&Config::customFieldsViewModel, details),
        card(&Config::skillsViewModel, skills,
-            itemCard("detailview-detail-skills-title", "detailview-detail-skills-placeholder"),
+            itemCard(common("skills")),
             [](const Job& job, DetailItemCellViewModel& match) {
               if (job.skillTags) match.text = job.skillTags->matchType();
             }),
        card(&Config::skillsListViewModel, skills,
-            wrappingCard("jobdetailview-detail-skills-list-title",
-                         "jobdetailview-detail-skills-list-placeholder", Wrapping::none),
+            wrappingCard(own("skills-list"), Wrapping::none),
             [](const Job& job, DetailWrappingCellViewModel& tags) {
               if (job.skillTags) tags.text = job.skillTags->list();
             }),
        card(&Config::candidateMatchesViewModel, skills,
-            textCard("jobdetailview-detail-candidate-matches-title",
-                     "jobdetailview-detail-candidate-matches-placeholder", Text::candidateMatches),
+            textCard(own("candidate-matches"), Text::candidateMatches),
             [](const Job& job, DetailTextCellViewModel& matches) {
               if (job.skillTags && job.matchingCandidateCount > 0 && !job.skillTags->tags.empty()) {
                 matches.text = decimal(job.matchingCandidateCount);
@@ -136,12 +126,12 @@ const JobDetailHomePageViewModel::Cards& JobDetailHomePageViewModel::cards() {
             })
            .opens(State::isShowingCandidateMatches),
        card(&Config::companyViewModel, companyContacts,
-            wrappingCard("detailview-detail-company-title", "detailview-detail-company-placeholder",
+            wrappingCard(common("company"),
                          Wrapping::company),
             [](const Job& job) { return ofPart(job.projectedCompany, &ProjectedCompany::name); })
            .opens(State::isShowingCompanyDetail),
        card(&Config::addressViewModel, companyContacts,
-            wrappingCard("detailview-detail-address-title", "detailview-detail-address-placeholder",
+            wrappingCard(common("address"),
                          Wrapping::address),
             [](const Job& job) {
               const auto& address =
@@ -151,8 +141,7 @@ const JobDetailHomePageViewModel::Cards& JobDetailHomePageViewModel::cards() {
        // The other contacts belong with a primary one: without it neither
        // row is filled.
        card(&Config::primaryContactViewModel, companyContacts,
-            textCard("jobdetailview-detail-primary-contact-title",
-                     "jobdetailview-detail-primary-contact-placeholder", Text::contact),
+            textCard(own("primary-contact"), Text::contact),
             [](Tab& tab, const Job& job, DetailTextCellViewModel& primary) {
               if (!job.projectedContact) return;
               primary.text = Formattable::fullName(*job.projectedContact);
@@ -161,8 +150,7 @@ const JobDetailHomePageViewModel::Cards& JobDetailHomePageViewModel::cards() {
             })
            .opens(State::isShowingContactDetail),
        card(&Config::otherContactsViewModel, companyContacts,
-            textCard("jobdetailview-detail-other-contacts-title",
-                     "jobdetailview-detail-other-contacts-placeholder", Text::otherContacts),
+            textCard(own("other-contacts"), Text::otherContacts),
             [](Tab& tab, const Job& job, DetailTextCellViewModel& others) {
               if (!job.projectedContact || tab.otherContacts_.empty()) return;
               others.text = Formattable::fullName(tab.otherContacts_.front());
@@ -178,8 +166,7 @@ const JobDetailHomePageViewModel::Cards& JobDetailHomePageViewModel::cards() {
                                                   : State::isShowingOtherContactDetail;
            }),
        card(&Config::rateTypeViewModel, salary,
-            itemCard("jobdetailview-detail-rate-type-title",
-                     "jobdetailview-detail-rate-type-placeholder"),
+            itemCard(own("rate-type")),
             [](Tab& tab, const Job& job, DetailItemCellViewModel& rateType) {
               if (!job.salary) return;
               rateType.text = displayValue(
@@ -187,16 +174,14 @@ const JobDetailHomePageViewModel::Cards& JobDetailHomePageViewModel::cards() {
                   tab.workType_ ? std::optional(tab.workType_->placementType) : std::nullopt);
             }),
        card(&Config::payRateViewModel, salary,
-            itemCard("jobdetailview-detail-pay-rate-title",
-                     "jobdetailview-detail-pay-rate-placeholder"),
+            itemCard(own("pay-rate")),
             [](Tab& tab, const Job& job, DetailItemCellViewModel& payRate) {
               if (!job.salary) return;
               payRate.text =
                   job.salary->payRate(job.salary->currencyCode, tab.defaultCurrencyCode_);
             }),
        card(&Config::currencyViewModel, salary,
-            itemCard("jobdetailview-detail-currency-title",
-                     "jobdetailview-detail-currency-placeholder"),
+            itemCard(own("currency")),
             [](Tab& tab, const Job& job, DetailItemCellViewModel& currency) {
               if (!job.salary) return;
               currency.text =
@@ -213,25 +198,19 @@ const JobDetailHomePageViewModel::Cards& JobDetailHomePageViewModel::cards() {
               return tab.viewModelBuilder()->createDetailCandidateDatesViewModel(
                   tab.workType_, job.duration, job.salary, job.start, job.endDate, job.workShift);
             }),
-       card(&Config::summaryViewModel, description,
-            descriptionCard("jobdetailview-detail-summary-placeholder", Description::summary),
-            &Job::description),
        card(&Config::categoryViewModel, categorisation,
-            itemCard("jobdetailview-detail-category-title",
-                     "jobdetailview-detail-category-placeholder"),
+            itemCard(own("category")),
             [](const Job& job) { return ofPart(job.category, &JobCategory::name); }),
        card(&Config::subcategoryViewModel, categorisation,
-            itemCard("jobdetailview-detail-subcategory-title",
-                     "jobdetailview-detail-subcategory-placeholder"),
+            itemCard(own("subcategory")),
             [](const Job& job) {
               return job.category ? ofPart(job.category->subcategory, &JobSubcategory::name) : "";
             }),
        card(&Config::locationViewModel, categorisation,
-            itemCard("jobdetailview-detail-location-title",
-                     "jobdetailview-detail-location-placeholder"),
+            itemCard(own("location")),
             [](const Job& job) { return ofPart(job.location, &JobLocation::name); }),
        card(&Config::complianceViewModel, compliance,
-            descriptionCard("jobdetailview-detail-compliance-details-placeholder",
+            descriptionCard(own("compliance-details"),
                             Description::compliance),
             [](const Job& job, DetailDescriptionCellViewModel& requirements) {
               const auto& rules = job.compliance;
@@ -244,13 +223,11 @@ const JobDetailHomePageViewModel::Cards& JobDetailHomePageViewModel::cards() {
             })
            .opens(State::isShowingComplianceDetail),
        card(&Config::evaluationViewModel, interview,
-            descriptionCard("jobdetailview-detail-evaluation-placeholder", Description::none),
+            descriptionCard(own("evaluation"), Description::none),
             [](const Job& job) {
               return ofPart(job.interviewEvaluationTemplate, &JobInterviewEvaluationTemplate::name);
-            }),
-       folderCards(&Config::foldersViewModel, folders),
-       ownerCard(&Config::ownerViewModel, recruiters),
-       recruitersCard(&Config::recruitersViewModel, recruiters)}};
+            })},
+      {&Job::description, description, details, folders, recruiters});
   return table;
 }
 
@@ -273,23 +250,20 @@ std::shared_ptr<ContactDetailViewModel> JobDetailHomePageViewModel::createDetail
 std::shared_ptr<DetailCandidateMatchesViewModel>
 JobDetailHomePageViewModel::createDetailCandidateMatchesViewModel() {
   if (!record_ || !record_->skillTags) return nullptr;
-  return viewModelBuilder()->createDetailCandidateMatchesViewModel(
-      subtitle(), record_->matchingCandidateCount, *record_->skillTags, record_->id, searchItem_,
-      floatingActionItems.get(), sharedAs<PresentingViewModel>());
+  return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailCandidateMatchesViewModel,
+                         record_->matchingCandidateCount, *record_->skillTags, record_->id);
 }
 
 std::shared_ptr<DetailOtherContactsViewModel>
 JobDetailHomePageViewModel::createDetailOtherContactsViewModel() {
   if (!record_) return nullptr;
-  return viewModelBuilder()->createDetailOtherContactsViewModel(
-      subtitle(), otherContacts_, searchItem_, floatingActionItems.get(),
-      sharedAs<PresentingViewModel>());
+  return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailOtherContactsViewModel,
+                         otherContacts_);
 }
 
 std::shared_ptr<DetailComplianceViewModel>
 JobDetailHomePageViewModel::createDetailComplianceViewModel() {
   if (!record_ || !record_->compliance) return nullptr;
-  return viewModelBuilder()->createDetailComplianceViewModel(subtitle(), *record_->compliance,
-                                                             searchItem_, floatingActionItems.get(),
-                                                             sharedAs<PresentingViewModel>());
+  return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailComplianceViewModel,
+                         *record_->compliance);
 }

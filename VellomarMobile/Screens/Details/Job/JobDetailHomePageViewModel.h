@@ -12,7 +12,6 @@
 #include "VellomarMobile/Screens/Details/Job/JobDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
-class SearchesItemViewModel;
 class CompanyDetailViewModel;
 class ContactDetailViewModel;
 class DetailCandidateMatchesViewModel;
@@ -21,11 +20,12 @@ class DetailComplianceViewModel;
 
 using JobDetailHomePageFilter = DetailHomePageFilter;
 
-// The rows of the job's Details tab, made empty by the builder. The four
-// lists (custom fields, fees, candidate dates, folders) are replaced or
-// added to when a job fills them; the other rows are filled in place. A
-// copy shares the rows.
-struct JobDetailHomeConfiguration {
+// The rows of the job's Details tab, made empty by the builder, besides
+// those every record has (RecordDetailOwnedHomeCards). The four lists
+// (custom fields, fees, candidate dates, folders) are replaced or added to
+// when a job fills them; the other rows are filled in place. A copy shares
+// the rows.
+struct JobDetailHomeConfiguration : RecordDetailOwnedHomeCards {
   std::shared_ptr<DetailWrappingCellViewModel> workPlaceViewModel;
   std::shared_ptr<DetailItemCellViewModel> workTypeViewModel;
   std::shared_ptr<DetailItemCellViewModel> jobTypeViewModel;
@@ -34,7 +34,6 @@ struct JobDetailHomeConfiguration {
   std::shared_ptr<DetailItemCellViewModel> sourceViewModel;
   std::shared_ptr<DetailItemCellViewModel> stageViewModel;
   std::shared_ptr<DetailItemCellViewModel> jobIDViewModel;
-  std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> customFieldsViewModel;
   std::shared_ptr<DetailItemCellViewModel> skillsViewModel;
   std::shared_ptr<DetailWrappingCellViewModel> skillsListViewModel;
   std::shared_ptr<DetailTextCellViewModel> candidateMatchesViewModel;
@@ -47,15 +46,11 @@ struct JobDetailHomeConfiguration {
   std::shared_ptr<DetailItemCellViewModel> currencyViewModel;
   std::vector<std::shared_ptr<DetailItemCellViewModel>> feesViewModel;
   std::vector<std::shared_ptr<DetailItemCellViewModel>> candidateDatesViewModel;
-  std::shared_ptr<DetailDescriptionCellViewModel> summaryViewModel;
   std::shared_ptr<DetailItemCellViewModel> categoryViewModel;
   std::shared_ptr<DetailItemCellViewModel> subcategoryViewModel;
   std::shared_ptr<DetailItemCellViewModel> locationViewModel;
   std::shared_ptr<DetailDescriptionCellViewModel> complianceViewModel;
   std::shared_ptr<DetailDescriptionCellViewModel> evaluationViewModel;
-  std::vector<std::shared_ptr<DetailTextCellViewModel>> foldersViewModel;
-  std::shared_ptr<DetailItemCellViewModel> ownerViewModel;
-  std::shared_ptr<DetailRecruitersCellViewModel> recruitersViewModel;
 };
 
 // The Details tab of the job screen (see RecordDetailHomePageViewModel):

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
@@ -40,15 +38,13 @@ struct JobDetailKind {
   using Configuration = JobDetailHomeConfiguration;
 
   static constexpr ViewModelColorType color = ViewModelColorType::job;
-  static constexpr const char* titleKey = "jobdetailview-nav-title";
-  static constexpr std::array tabTitleKeys{"jobdetailview-tab-details", "jobdetailview-tab-notes",
-                                           "jobdetailview-tab-documents"};
+  static constexpr RecordTabName keyName{"job"};
   static constexpr auto detailPublisher = &APIController::jobDetailHomePublisher;
   static constexpr auto documentsPublisher = &APIController::jobDetailDocumentsPublisher;
   static constexpr RecordHeaderCardCall<SearchJob> headerCard =
       &DetailHeaderViewModelBuilder::createJobDetailHeaderCardViewModel;
-  static constexpr const char* summaryTitleKey = "detailsummary-job-title";
-  static constexpr const char* otherSectionTitleKey = "otherdetailview-job-section-title";
+  // The other details' section title is the job's own.
+  static constexpr bool namesOtherSection = true;
 };
 
 // The job screen: three tabs (details, notes, documents) under the record
@@ -58,6 +54,3 @@ class JobDetailViewModel : public RecordDetailKindViewModel<JobDetailViewModel, 
  public:
   using RecordDetailKindViewModel::RecordDetailKindViewModel;
 };
-
-using JobDetailNotesPageViewModel = RecordNotesTab<JobDetailKind>;
-using JobDetailDocumentsPageViewModel = RecordDocumentsTab<JobDetailKind>;

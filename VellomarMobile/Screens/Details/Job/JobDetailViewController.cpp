@@ -9,8 +9,6 @@
 template struct RecordDetailOpener<JobDetailViewController, JobDetailViewModel>;
 
 JobDetailHomePageViewController::Screens JobDetailHomePageViewController::childScreens() const {
-  using State = DisplayState;
-  using Model = JobDetailHomePageViewModel;
   return recordDetailScreens<Screens, State>({
       {State::isShowingCandidateMatches, Screens::over<DetailCandidateMatchesViewController>(
                                              &Model::createDetailCandidateMatchesViewModel)},

@@ -18,10 +18,8 @@ class JobDetailHomePageViewController
   Screens childScreens() const override;
 };
 
-using JobDetailNotesPageViewController =
-    RecordNotesTabController<JobDetailKind, "JobDetailNotesPageViewController">;
-using JobDetailDocumentsPageViewController =
-    RecordDocumentsTabController<JobDetailKind, "JobDetailDocumentsPageViewController">;
+using JobDetailNotesPageViewController = RecordNotesTabController<JobDetailKind>;
+using JobDetailDocumentsPageViewController = RecordDocumentsTabController<JobDetailKind>;
 
 // The job screen: the job's header card over the tabs Details, Notes and
 // Documents, with the record screen's bars and menu (see
