@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "VellomarMobile/Application/ViewModelBuilder/DetailHeaderViewModelBuilder.h"
-
 #include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
