@@ -92,17 +92,46 @@ std::shared_ptr<const TextLayout> layout(const NSAttributedString& text,
 
 namespace {
 
+using Key = NSAttributedString::Key;
+
+// A word's measure a point wide, in a font at a width and line breaking.
+struct NarrowWord {
+  std::size_t hash;
+  std::u16string characters;
+  UIFont font;
+  CGFloat width;
+  NSLineBreakMode mode;
+  NarrowMeasure measure;
+
+  // Bounded by their number alone.
+  static std::size_t bytes() { return 0; }
+};
+
+std::size_t narrowWordHash(const std::u16string& characters, const TextLayout::Style& style,
+                           NSLineBreakMode mode) {
+  std::size_t hash = std::hash<std::u16string>()(characters);
+  mix(hash, std::hash<double>()(style.font.pointSize()));
+  mix(hash, std::hash<double>()(style.width));
+  mix(hash, static_cast<std::size_t>(mode));
+  return hash;
+}
+
 // Only the font and the colour, with a paragraph style that leaves lines
 // left-aligned, wrapped at words and without extra spacing.
 bool plainForNarrowMeasure(const NSAttributedString& text, const TextLayout::Style& style) {
-  using Key = NSAttributedString::Key;
   if (style.alignment == NSTextAlignment::center || style.alignment == NSTextAlignment::right ||
       style.alignment == NSTextAlignment::justified) {
     return false;
   }
+  // One paragraph style for all of it, or none: each word is laid out in
+  // the whole text's.
+  const auto* first =
+      NSAttributedString::get<NSParagraphStyle>(text.attributes(0), Key::paragraphStyle);
   bool plain = true;
   text.enumerateAttributes(
       NSRange{0, text.length()}, [&](const NSAttributedString::Attributes& a, NSRange, bool& stop) {
+        const auto* paragraph = NSAttributedString::get<NSParagraphStyle>(a, Key::paragraphStyle);
+        plain = (!first && !paragraph) || (first && paragraph && *first == *paragraph);
         for (const auto& [key, value] : a) {
           if (key == Key::font) {
             plain = plain && std::get<UIFont>(value) == style.font;
@@ -146,17 +175,34 @@ std::optional<NarrowMeasure> narrowMeasure(const NSAttributedString& text,
       return std::nullopt;
     }
   }
+  // The words' measures are kept apart from the layouts above: a word a
+  // point wide is a layout of a line a character, used for its size alone.
+  thread_local RecentlyUsed<NarrowWord> words_(512, std::numeric_limits<std::size_t>::max());
+  const auto* own =
+      NSAttributedString::get<NSParagraphStyle>(text.attributes(0), Key::paragraphStyle);
+  const NSLineBreakMode mode = own ? own->lineBreakMode : style.lineBreakMode;
   NarrowMeasure measure;
   // Every line of one font is as high as the others, a space's too.
   CGFloat lineHeight = 0;
   for (const NSRange& word : words) {
-    const auto laidOut = layout(text.attributedSubstring(word), style);
-    if (laidOut->isTruncated() || laidOut->lineCount() < 1) return std::nullopt;
-    const CGSize size = laidOut->size();
-    if (lineHeight == 0) lineHeight = size.height / laidOut->lineCount();
-    if (size.height != lineHeight * laidOut->lineCount()) return std::nullopt;
-    measure.size.width = std::max(measure.size.width, size.width);
-    measure.lineCount += laidOut->lineCount();
+    const std::u16string characters = units.substr(static_cast<std::size_t>(word.location),
+                                                   static_cast<std::size_t>(word.length));
+    const std::size_t hash = narrowWordHash(characters, style, mode);
+    const NarrowWord* found = words_.find([&](const NarrowWord& kept) {
+      return kept.hash == hash && kept.characters == characters && kept.font == style.font &&
+             kept.width == style.width && kept.mode == mode;
+    });
+    if (!found) {
+      const TextLayout laidOut(text.attributedSubstring(word), style);
+      if (laidOut.isTruncated() || laidOut.lineCount() < 1) return std::nullopt;
+      found = &words_.add({hash, characters, style.font, style.width, mode,
+                           NarrowMeasure{laidOut.size(), laidOut.lineCount()}});
+    }
+    const NarrowMeasure& wordMeasure = found->measure;
+    if (lineHeight == 0) lineHeight = wordMeasure.size.height / wordMeasure.lineCount;
+    if (wordMeasure.size.height != lineHeight * wordMeasure.lineCount) return std::nullopt;
+    measure.size.width = std::max(measure.size.width, wordMeasure.size.width);
+    measure.lineCount += wordMeasure.lineCount;
   }
   // Each space between words stands on a line of its own, of no width.
   measure.lineCount += static_cast<int>(words.size()) - 1;

@@ -17,8 +17,8 @@ std::shared_ptr<const TextLayout> layout(const NSAttributedString& text,
 
 // The size and line count of `text` laid out in `style` at a width of a
 // point or less (a stack asking how narrow a text can be: a character a
-// line), told from the layouts of its words at that width, which are kept
-// as the layouts above: Pango lays each such line out on its own, which
+// line), told from the layouts of its words at that width, whose measures
+// the thread keeps (the last 512): Pango lays each such line out on its own, which
 // costs a fresh shaping a character, and no line there holds more than one
 // word, so names and places that repeat their words cost only their new
 // ones. None unless the text is plain (the style's font, colour alone

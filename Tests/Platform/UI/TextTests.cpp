@@ -832,6 +832,11 @@ TEST(TextLayoutTest, ATextANarrowWidthCharacterALineMeasuresAsItsWholeLayout) {
       const TextLayout whole(text, style);
       EXPECT_EQ(narrow->size, whole.size());
       EXPECT_EQ(narrow->lineCount, whole.lineCount());
+      // Again from the words kept, in another colour.
+      const auto again = TextLayoutCache::narrowMeasure(NSAttributedString(utf8), style);
+      ASSERT_TRUE(again);
+      EXPECT_EQ(again->size, whole.size());
+      EXPECT_EQ(again->lineCount, whole.lineCount());
     }
   }
   // Laid out whole: wider widths, a line limit, another font in a run,
@@ -858,6 +863,9 @@ TEST(TextLayoutTest, ATextANarrowWidthCharacterALineMeasuresAsItsWholeLayout) {
   underlined.addAttribute(NSAttributedString::Key::underlineStyle,
                           NSUnderlineStyle::single().rawValue, {0, 4});
   EXPECT_FALSE(TextLayoutCache::narrowMeasure(NSAttributedString(underlined), style));
+  NSMutableAttributedString partly(plain);
+  partly.addAttribute(NSAttributedString::Key::paragraphStyle, NSParagraphStyle{}, {20, 4});
+  EXPECT_FALSE(TextLayoutCache::narrowMeasure(NSAttributedString(partly), style));
   for (const char* utf8 : {"Two  spaces", " Leading", "Trailing ", "Line\nfeed",
                            "\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"}) {
     EXPECT_FALSE(TextLayoutCache::narrowMeasure(NSAttributedString(utf8), style)) << utf8;
