@@ -1,7 +1,6 @@
 #include "VellomarMobile/Controllers/API/ImageCache.h"
 
-#include <cmath>
-#include <iterator>
+#include <algorithm>
 
 TemporaryImageCache::TemporaryImageCache(std::int64_t costLimit, std::int64_t countLimit,
                                          std::function<Date()> clock)
@@ -17,32 +16,22 @@ std::shared_ptr<UIImage> TemporaryImageCache::image(const std::string& key) cons
     std::lock_guard lock(store_->mutex);
     auto found = store_->entries.find(key);
     if (found == store_->entries.end()) return nullptr;
-    entry = found->second.image;
-    // Found: the last to go.
-    store_->useOrder.splice(store_->useOrder.end(), store_->useOrder, found->second.use);
+    entry = found->second;
   }
   return entry->isExpired() ? nullptr : entry->image;
 }
 
 void TemporaryImageCache::setImage(const std::string& key, std::shared_ptr<UIImage> image) {
   std::lock_guard lock(store_->mutex);
-  Store& store = *store_;
-  forget(store, key);
+  forget(*store_, key);
   if (!image) return;
-  const std::int64_t bytes = cost(*image);
-  if (store.costLimit > 0 && bytes > store.costLimit) return;
-  store.useOrder.push_back(key);
-  store.entries[key] = {
-      .image = std::make_shared<const CachedImage>(std::move(image), store.clock(), store.clock),
-      .cost = bytes,
-      .use = std::prev(store.useOrder.end())};
-  store.totalCost += bytes;
-  const auto over = [&store] {
-    return (store.countLimit > 0 &&
-            static_cast<std::int64_t>(store.entries.size()) > store.countLimit) ||
-           (store.costLimit > 0 && store.totalCost > store.costLimit);
-  };
-  while (over()) forget(store, store.useOrder.front());
+  store_->entries[key] =
+      std::make_shared<const CachedImage>(std::move(image), store_->clock(), store_->clock);
+  store_->writeOrder.push_back(key);
+  while (store_->countLimit > 0 &&
+         static_cast<std::int64_t>(store_->entries.size()) > store_->countLimit) {
+    forget(*store_, store_->writeOrder.front());
+  }
 }
 
 void TemporaryImageCache::removeSingleObject(const std::string& key) {
@@ -53,8 +42,7 @@ void TemporaryImageCache::removeSingleObject(const std::string& key) {
 void TemporaryImageCache::destroyCache() {
   std::lock_guard lock(store_->mutex);
   store_->entries.clear();
-  store_->useOrder.clear();
-  store_->totalCost = 0;
+  store_->writeOrder.clear();
 }
 
 std::size_t TemporaryImageCache::count() const {
@@ -62,22 +50,7 @@ std::size_t TemporaryImageCache::count() const {
   return store_->entries.size();
 }
 
-std::int64_t TemporaryImageCache::totalCost() const {
-  std::lock_guard lock(store_->mutex);
-  return store_->totalCost;
-}
-
-std::int64_t TemporaryImageCache::cost(const UIImage& image) {
-  const CGSize points = image.size();
-  const double pixels =
-      std::ceil(points.width * image.scale()) * std::ceil(points.height * image.scale());
-  return static_cast<std::int64_t>(pixels) * 4;
-}
-
 void TemporaryImageCache::forget(Store& store, const std::string& key) {
-  const auto found = store.entries.find(key);
-  if (found == store.entries.end()) return;
-  store.totalCost -= found->second.cost;
-  store.useOrder.erase(found->second.use);
-  store.entries.erase(found);
+  if (store.entries.erase(key) == 0) return;
+  store.writeOrder.erase(std::find(store.writeOrder.begin(), store.writeOrder.end(), key));
 }

@@ -23,11 +23,9 @@ class ImageCache {
 };
 
 // An in-memory cache that forgets an image seven days after it was written.
-// Copies share one store. Each entry costs its decoded pixels (4 bytes a
-// pixel); the store holds at most `countLimit` entries of at most
-// `costLimit` bytes together (a limit of 0 or less sets no bound) and lets
-// the least recently used go first (written, or read and found). An image
-// larger than the whole cost limit is not kept. Nothing is persisted.
+// Copies share one store. The store holds at most `countLimit` entries and
+// evicts the least recently written first; entries carry no cost, so the
+// cost limit never evicts. Nothing is persisted.
 class TemporaryImageCache final : public ImageCache {
  public:
   static constexpr double maxCachePeriod = 604800;  // seconds
@@ -63,25 +61,15 @@ class TemporaryImageCache final : public ImageCache {
   std::int64_t totalCostLimit() const { return store_->costLimit; }
   std::int64_t countLimit() const { return store_->countLimit; }
   std::size_t count() const;
-  // The bytes of the images kept.
-  std::int64_t totalCost() const;
-  // What an image costs kept: its decoded pixels, 4 bytes each.
-  static std::int64_t cost(const UIImage& image);
 
  private:
-  struct Entry {
-    std::shared_ptr<const CachedImage> image;
-    std::int64_t cost = 0;
-    std::list<std::string>::iterator use;
-  };
   struct Store {
     std::int64_t costLimit;
     std::int64_t countLimit;
     std::function<Date()> clock;
     mutable std::mutex mutex;
-    std::map<std::string, Entry> entries;
-    mutable std::list<std::string> useOrder;  // least recently used first
-    std::int64_t totalCost = 0;
+    std::map<std::string, std::shared_ptr<const CachedImage>> entries;
+    std::list<std::string> writeOrder;  // oldest first
   };
   static void forget(Store& store, const std::string& key);
 

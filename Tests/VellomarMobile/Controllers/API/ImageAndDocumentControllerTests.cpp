@@ -36,10 +36,9 @@ TEST(TemporaryImageCacheTest, AnEntryExpiresAfterSevenDaysButStaysStored) {
 }
 
 TEST(TemporaryImageCacheTest, RemovalAndTheCountLimit) {
-  const TemporaryImageCache limits(10, 2);
-  EXPECT_EQ(limits.totalCostLimit(), 10);
-  EXPECT_EQ(limits.countLimit(), 2);
-  TemporaryImageCache cache(1024, 2);
+  TemporaryImageCache cache(10, 2);
+  EXPECT_EQ(cache.totalCostLimit(), 10);
+  EXPECT_EQ(cache.countLimit(), 2);
   TemporaryImageCache shared = cache;  // copies share one store
   for (const char* key : {"a", "b", "c"}) cache.setImage(key, sampleImage());
   EXPECT_EQ(shared.count(), 2u);
@@ -51,38 +50,6 @@ TEST(TemporaryImageCacheTest, RemovalAndTheCountLimit) {
   cache.setImage("d", sampleImage());
   cache.destroyCache();
   EXPECT_EQ(shared.count(), 0u);
-}
-
-std::shared_ptr<UIImage> imageOfSide(CGFloat side) {
-  return UIGraphicsImageRenderer(CGSize{side, side}).image([](auto& context) {
-    context.fill(context.bounds());
-  });
-}
-
-TEST(TemporaryImageCacheTest, TheDecodedBytesBoundTheStoreAndTheLeastRecentlyUsedGoFirst) {
-  // 10 x 10 pixels cost 400 bytes: two fit in 1,000, a third does not.
-  TemporaryImageCache cache(1000, 100);
-  EXPECT_EQ(TemporaryImageCache::cost(*imageOfSide(10)), 400);
-  cache.setImage("a", imageOfSide(10));
-  cache.setImage("b", imageOfSide(10));
-  EXPECT_NE(cache.image("a"), nullptr);  // read: "b" is now the least recently used
-  cache.setImage("c", imageOfSide(10));
-  EXPECT_EQ(cache.image("b"), nullptr);
-  EXPECT_NE(cache.image("a"), nullptr);
-  EXPECT_NE(cache.image("c"), nullptr);
-  EXPECT_EQ(cache.totalCost(), 800);
-
-  // One image over the whole limit is not kept, and drops what its key held.
-  cache.setImage("a", imageOfSide(20));
-  EXPECT_EQ(cache.image("a"), nullptr);
-  EXPECT_EQ(cache.totalCost(), 400);
-  cache.setImage("c", nullptr);
-  EXPECT_EQ(cache.totalCost(), 0);
-
-  // A limit of 0 bounds nothing.
-  TemporaryImageCache unbounded(0, 0);
-  for (int i = 0; i < 5; ++i) unbounded.setImage(std::to_string(i), imageOfSide(20));
-  EXPECT_EQ(unbounded.count(), 5u);
 }
 
 TEST(LoginFailureTest, CarriesTheCaseCodeAndText) {
