@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UIApplication.h"
 #include "Platform/UI/UINavigationController.h"
 #include "VellomarMobile/Configuration/Colors.h"
