@@ -130,6 +130,12 @@ class DetailSecondaryDataViewModel : public Base {
   [[no_unique_address]] Needed needed_;
 };
 
+// A secondary screen over its data (`Data`) whose rows each open a screen of
+// their own, the row's `Detail` standing in `detailState` meanwhile.
+template <class Detail, class Data, class... Needs>
+using DetailSecondaryListViewModel =
+    DetailSecondaryDataViewModel<DetailSecondaryOpeningViewModel<Detail>, Data, Needs...>;
+
 // What the summary screen shows: its title and the record's summary as
 // HTML.
 struct DetailSummary {

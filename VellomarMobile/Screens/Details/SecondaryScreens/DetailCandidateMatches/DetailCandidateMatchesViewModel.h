@@ -47,8 +47,7 @@ struct DetailCandidateMatches {
 // nothing, so the same offset is asked again the next time. Main thread
 // only.
 class DetailCandidateMatchesViewModel
-    : public DetailSecondaryDataViewModel<DetailSecondaryOpeningViewModel<CandidateItem>,
-                                          DetailCandidateMatches, HasAPIController> {
+    : public DetailSecondaryListViewModel<CandidateItem, DetailCandidateMatches, HasAPIController> {
  public:
   static constexpr int recordsPerPage = 50;
   static constexpr std::size_t minimumItemsRemaining = 5;

@@ -19,9 +19,7 @@ struct DetailLocations {
 
 // The locations screen of a company: a tap on an office's number row (away
 // from the number) opens the phone screen of that office (`detailState`).
-class DetailLocationsViewModel
-    : public DetailSecondaryDataViewModel<DetailSecondaryOpeningViewModel<Address>,
-                                          DetailLocations> {
+class DetailLocationsViewModel : public DetailSecondaryListViewModel<Address, DetailLocations> {
  public:
   using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
 

@@ -32,8 +32,7 @@ struct DetailOtherContacts {
 // with one id are two rows); a tapped row opens the contact's record
 // screen (`detailState`).
 class DetailOtherContactsViewModel
-    : public DetailSecondaryDataViewModel<DetailSecondaryOpeningViewModel<ProjectedContact>,
-                                          DetailOtherContacts> {
+    : public DetailSecondaryListViewModel<ProjectedContact, DetailOtherContacts> {
  public:
   using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
 

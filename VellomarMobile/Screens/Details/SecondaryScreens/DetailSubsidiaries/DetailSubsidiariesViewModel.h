@@ -17,8 +17,7 @@ struct DetailSubsidiaries {
 // The subsidiaries screen of a company: a tapped subsidiary opens its own company screen
 // (`detailState`), which loads the full company by id and may list subsidiaries in turn.
 class DetailSubsidiariesViewModel
-    : public DetailSecondaryDataViewModel<DetailSecondaryOpeningViewModel<ProjectedCompany>,
-                                          DetailSubsidiaries> {
+    : public DetailSecondaryListViewModel<ProjectedCompany, DetailSubsidiaries> {
  public:
   using DetailSecondaryDataViewModel::DetailSecondaryDataViewModel;
 
