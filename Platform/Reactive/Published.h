@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "Platform/Reactive/Subjects.h"
@@ -20,6 +21,10 @@
 // reading the property back during the delivery sees the old value (the
 // change is announced before it is stored). A new subscriber receives the
 // current value at once.
+//
+// The subject that delivers is made when the publisher is first asked for:
+// until then the property is its plain value, and an assignment only stores
+// it. Most properties of a long list's rows are never observed.
 
 using ObservableObjectPublisher = PassthroughSubject<Void, Never>;
 
@@ -56,7 +61,7 @@ class Published {
 
   // The property's publisher (the platform's `$property`): the current value
   // at once, then every assignment. Never fails or finishes.
-  AnyPublisher<Value, Never> publisher() const { return subject_; }
+  AnyPublisher<Value, Never> publisher() const;
 
   // Internal: keeps an `assign(to:)` subscription for the property's life.
   void keep(AnyCancellable cancellable);
@@ -65,8 +70,10 @@ class Published {
   ObservableObject* owner_;
   mutable std::mutex mutex_;
   Value value_;
-  // Delivers to subscribers; the subject's own value is only its starting point.
-  CurrentValueSubject<Value, Never> subject_;
+  // Delivers to subscribers, made by the first publisher() (guarded by
+  // `mutex_`; never dropped once made); its own value is only its starting
+  // point.
+  mutable std::optional<CurrentValueSubject<Value, Never>> subject_;
   std::vector<AnyCancellable> assignments_;
 };
 

@@ -3,7 +3,7 @@
 
 template <class Value>
 Published<Value>::Published(ObservableObject* owner, Value initial)
-    : owner_(owner), value_(initial), subject_(std::move(initial)) {}
+    : owner_(owner), value_(std::move(initial)) {}
 
 template <class Value>
 Value Published<Value>::get() const {
@@ -14,11 +14,27 @@ Value Published<Value>::get() const {
 template <class Value>
 void Published<Value>::set(Value value) {
   if (owner_) owner_->objectWillChange.send();
+  std::unique_lock lock(mutex_);
+  // Without a subject there is nobody to tell: a subject made later starts
+  // from the value stored here, under the same lock.
+  if (!subject_) {
+    value_ = std::move(value);
+    return;
+  }
+  const CurrentValueSubject<Value, Never>& subject = *subject_;
+  lock.unlock();
   // Announced before it is stored: subscribers reading the property back
   // during the delivery see the old value.
-  subject_.send(value);
-  std::lock_guard lock(mutex_);
+  subject.send(value);
+  lock.lock();
   value_ = std::move(value);
+}
+
+template <class Value>
+AnyPublisher<Value, Never> Published<Value>::publisher() const {
+  std::lock_guard lock(mutex_);
+  if (!subject_) subject_.emplace(value_);
+  return *subject_;
 }
 
 template <class Value>

@@ -70,18 +70,21 @@ struct SubjectCore : SubjectSubscribers {
 
 }  // namespace platform_detail
 
+// A subject's state holds its publisher side's subscribe function too: one
+// object, and the function keeps no pointer of its own to free. The
+// publisher side shares the state's ownership (subscribing through a copy
+// that outlived the subject still works, and completes nothing).
 template <class O, class F>
-struct PassthroughSubject<O, F>::State : platform_detail::SubjectCore<O, F> {};
+struct PassthroughSubject<O, F>::State : platform_detail::SubjectCore<O, F> {
+  typename AnyPublisher<O, F>::SubscribeFunction subscribe{
+      [this](const SubscriberPtr<O, F>& downstream) { this->attach(downstream, nullptr); }};
+};
 
 template <class O, class F>
 PassthroughSubject<O, F>::PassthroughSubject()
     : AnyPublisher<O, F>(nullptr), state_(platform_detail::share<State>()) {
-  // The publisher side holds the core strongly: subscribing through a copy
-  // that outlived the subject still works (and completes nothing).
-  this->subscribe_ = platform_detail::share<const typename AnyPublisher<O, F>::SubscribeFunction>(
-      [core = state_](const SubscriberPtr<O, F>& downstream) {
-        core->attach(downstream, nullptr);
-      });
+  this->subscribe_ = std::shared_ptr<const typename AnyPublisher<O, F>::SubscribeFunction>(
+      state_, &state_->subscribe);
 }
 
 template <class O, class F>
@@ -102,16 +105,16 @@ std::size_t PassthroughSubject<O, F>::subscriberCount() const {
 template <class O, class F>
 struct CurrentValueSubject<O, F>::State : platform_detail::SubjectCore<O, F> {
   O value;  // guarded by the core's mutex
+  typename AnyPublisher<O, F>::SubscribeFunction subscribe{
+      [this](const SubscriberPtr<O, F>& downstream) { this->attach(downstream, &value); }};
   explicit State(O v) : value(std::move(v)) { this->overflow = platform_detail::Overflow::latest; }
 };
 
 template <class O, class F>
 CurrentValueSubject<O, F>::CurrentValueSubject(O initial)
     : AnyPublisher<O, F>(nullptr), state_(platform_detail::share<State>(std::move(initial))) {
-  this->subscribe_ = platform_detail::share<const typename AnyPublisher<O, F>::SubscribeFunction>(
-      [state = state_](const SubscriberPtr<O, F>& downstream) {
-        state->attach(downstream, &state->value);
-      });
+  this->subscribe_ = std::shared_ptr<const typename AnyPublisher<O, F>::SubscribeFunction>(
+      state_, &state_->subscribe);
 }
 
 template <class O, class F>

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -361,6 +364,133 @@ TEST(PublishedTest, ObjectWillChangeFiresBeforeEachChange) {
   model.name = "y";
   model.count = 1;
   EXPECT_EQ(events, (std::vector<std::string>{"will:0", "count:1", "will:1", "will:1", "count:1"}));
+}
+
+// A value that counts its copies alive: what a property holds.
+struct Counted {
+  static inline int alive = 0;
+  int v = 0;
+  Counted(int value = 0) : v(value) { ++alive; }  // NOLINT(google-explicit-constructor)
+  Counted(const Counted& other) : v(other.v) { ++alive; }
+  Counted& operator=(const Counted&) = default;
+  ~Counted() { --alive; }
+};
+
+TEST(PublishedTest, UnobservedItHoldsOneValueAndStillAnnouncesChanges) {
+  const int before = Counted::alive;
+  ObservableObject owner;
+  int announced = 0;
+  auto c = owner.objectWillChange.sink([&](const Void&) { ++announced; });
+  {
+    Published<Counted> property{&owner, Counted{1}};
+    property = Counted{2};
+    property.modify([](Counted& value) { value.v += 1; });
+    EXPECT_EQ(Counted::alive - before, 1);
+    EXPECT_EQ(property.get().v, 3);
+  }
+  EXPECT_EQ(Counted::alive, before);
+  EXPECT_EQ(announced, 2);
+}
+
+// When subscribers come relative to the assignments: each sees the current
+// value first, then every later assignment in order; a property read back
+// during a delivery gives the old value.
+TEST(PublishedTest, SubscribersComingAtAnyTimeSeeTheCurrentValueThenEveryChange) {
+  using Events = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    std::function<void(Model&, Events&, std::vector<AnyCancellable>&)> run;
+    Events expected;
+  };
+  auto note = [](Model& model, Events& events, const std::string& who) {
+    return [&model, &events, who](int v) {
+      events.push_back(who + std::to_string(v) + "/" + std::to_string(model.count.get()));
+    };
+  };
+  const std::vector<Case> cases = {
+      {"late, after assignments nobody saw",
+       [&](Model& model, Events& events, std::vector<AnyCancellable>& kept) {
+         model.count = 1;
+         model.count = 2;
+         kept.push_back(model.count.publisher().sink(note(model, events, "a")));
+         model.count = 3;
+       },
+       {"a2/2", "a3/2"}},
+      {"while the first assignment is announced",
+       [&](Model& model, Events& events, std::vector<AnyCancellable>& kept) {
+         auto will = model.objectWillChange.sink([&](const Void&) {
+           if (kept.empty()) kept.push_back(model.count.publisher().sink(note(model, events, "a")));
+         });
+         model.count = 5;
+         will.cancel();
+         model.count = 6;
+       },
+       {"a0/0", "a5/0", "a6/5"}},
+      {"during another subscriber's delivery",
+       [&](Model& model, Events& events, std::vector<AnyCancellable>& kept) {
+         kept.push_back(model.count.publisher().sink([&, a = note(model, events, "a")](int v) {
+           a(v);
+           if (v == 7) kept.push_back(model.count.publisher().sink(note(model, events, "b")));
+         }));
+         model.count = 7;
+         model.count = 8;
+       },
+       {"a0/0", "a7/0", "b7/0", "a8/7", "b8/7"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model model;
+    Events events;
+    std::vector<AnyCancellable> kept;
+    c.run(model, events, kept);
+    EXPECT_EQ(events, c.expected);
+    EXPECT_EQ(model.count.get(), std::stoi(events.back().substr(1)));
+  }
+}
+
+TEST(PublishedTest, FirstSubscribersRacingAnAssigningThreadMissNoChange) {
+  // A fresh property each round, so that the subject is made while the
+  // other thread assigns: every subscriber sees an unbroken run up to the
+  // last value.
+  constexpr int kLast = 40;
+  int broken = 0;
+  for (int round = 0; round < 300; ++round) {
+    Published<int> property(0);
+    std::thread sender([&] {
+      for (int i = 1; i <= kLast; ++i) property = i;
+    });
+    struct Received {
+      std::mutex mutex;
+      std::vector<int> values;
+    };
+    std::vector<std::shared_ptr<Received>> received(3);
+    std::vector<AnyCancellable> kept;
+    std::vector<std::thread> subscribers;
+    std::mutex keptMutex;
+    for (auto& r : received) {
+      r = std::make_shared<Received>();
+      subscribers.emplace_back([&, r] {
+        auto c = property.publisher().sink([r](int v) {
+          std::lock_guard lock(r->mutex);
+          r->values.push_back(v);
+        });
+        std::lock_guard lock(keptMutex);
+        kept.push_back(std::move(c));
+      });
+    }
+    sender.join();
+    for (auto& t : subscribers) t.join();
+    for (const auto& r : received) {
+      std::lock_guard lock(r->mutex);
+      const auto& values = r->values;
+      bool unbroken = !values.empty() && values.back() == kLast;
+      for (std::size_t i = 1; unbroken && i < values.size(); ++i) {
+        unbroken = values[i] == values[i - 1] + 1;
+      }
+      if (!unbroken) ++broken;
+    }
+  }
+  EXPECT_EQ(broken, 0);
 }
 
 TEST(PublishedTest, AssignToAnotherPublishedProperty) {
