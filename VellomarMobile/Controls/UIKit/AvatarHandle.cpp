@@ -2,10 +2,11 @@
 
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
 
-std::shared_ptr<AvatarViewModel> AvatarHandle::viewModel(
-    const AvatarConfiguration& configuration) const {
-  if (auto held = held_.lock()) return held;
-  auto made = builder_->createAvatarViewModel(configuration);
-  held_ = made;
+std::shared_ptr<AvatarViewModel> AvatarHandle::viewModel(std::weak_ptr<AvatarViewModel>& held,
+                                                         AvatarViewModelBuilder& builder,
+                                                         const AvatarConfiguration& configuration) {
+  if (auto kept = held.lock()) return kept;
+  auto made = builder.createAvatarViewModel(configuration);
+  held = made;
   return made;
 }

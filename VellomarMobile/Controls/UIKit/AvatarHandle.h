@@ -19,7 +19,14 @@ class AvatarHandle {
       : builder_(std::move(builder)) {}
 
   // The view model held now, or a new one of the configuration.
-  std::shared_ptr<AvatarViewModel> viewModel(const AvatarConfiguration& configuration) const;
+  std::shared_ptr<AvatarViewModel> viewModel(const AvatarConfiguration& configuration) const {
+    return viewModel(held_, *builder_, configuration);
+  }
+  // The same for a row that keeps the builder elsewhere: `held` is its
+  // weak hold on the view model.
+  static std::shared_ptr<AvatarViewModel> viewModel(std::weak_ptr<AvatarViewModel>& held,
+                                                    AvatarViewModelBuilder& builder,
+                                                    const AvatarConfiguration& configuration);
 
  private:
   std::shared_ptr<AvatarViewModelBuilder> builder_;

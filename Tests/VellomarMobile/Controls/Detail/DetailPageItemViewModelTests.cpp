@@ -5,9 +5,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Platform/Dispatch/RunLoop.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
+#include "VellomarMobile/Controls/UIKit/AvatarView.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
 
 namespace {
@@ -54,16 +57,40 @@ TEST_F(DetailPageItemViewModelTest, AnItemIsItselfUnlessItsClassHashesWhatItShow
   EXPECT_EQ(ListItemRef<NamedRow>(), ListItemRef<NamedRow>());
 }
 
-TEST_F(DetailPageItemViewModelTest, AnAvatarRowHasItsAvatarAtOnce) {
-  DetailPageItemAvatarViewModel byUrl(root,
-                                      std::optional<std::string>("https://example.com/a.png"));
-  ASSERT_NE(byUrl.avatarViewModel, nullptr);
-  EXPECT_EQ(byUrl.avatarViewModel->url(), "https://example.com/a.png");
+TEST_F(DetailPageItemViewModelTest, AnAvatarRowMakesItsAvatarWhenShownAndKeepsItOnlyWhileHeld) {
   DetailPageItemAvatarViewModel byConfiguration(
       root, AvatarConfiguration{.initials = "AL", .style = AvatarStyle::person});
-  ASSERT_NE(byConfiguration.avatarViewModel, nullptr);
-  EXPECT_EQ(byConfiguration.avatarViewModel->initials.get(), "AL");
-  EXPECT_TRUE(root->images()->requested.empty());  // nothing loads yet
+  EXPECT_EQ(byConfiguration.avatarViewModel()->initials.get(), "AL");
+
+  auto& images = *root->images();
+  images.cachesAnswers = true;
+  const auto picture = avatarTestImage(UIColor::red());
+  images.answers = {picture};
+  const std::string url = "https://example.com/a.png";
+  DetailPageItemAvatarViewModel row(root, std::optional<std::string>(url));
+  DetailPageItemAvatarViewModel other(root, std::optional<std::string>());
+  EXPECT_TRUE(images.requested.empty());  // nothing loads before the row shows
+
+  // Shown as a cell shows it: bound to the view, then loaded.
+  auto show = [](AvatarView& view, const DetailPageItemAvatarViewModel& shown) {
+    const auto avatar = shown.avatarViewModel();
+    view.bind(avatar);
+    avatar->loadAvatar();
+    return std::weak_ptr<AvatarViewModel>(avatar);
+  };
+  auto view = AvatarView::personAvatar(nullptr, 32, false);
+  const auto first = show(*view, row);
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(first.lock()->url(), url);
+  EXPECT_EQ(row.avatarViewModel(), first.lock());  // the same while the view holds it
+  EXPECT_EQ(view->avatarView()->image(), picture);
+
+  show(*view, other);  // the cell is reused for another row
+  EXPECT_TRUE(first.expired());
+  const auto again = show(*view, row);  // and shows the row again: from the cache at once
+  EXPECT_EQ(view->avatarView()->image(), picture);
+  EXPECT_EQ(images.requested, (std::vector<std::string>{url}));
+  EXPECT_EQ(again.lock()->state.get(), AvatarState::loaded(picture));
 }
 
 }  // namespace

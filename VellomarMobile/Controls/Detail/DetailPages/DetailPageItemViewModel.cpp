@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "VellomarMobile/Controls/UIKit/AvatarHandle.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
 
 DetailPageItemViewModel::DetailPageItemViewModel(ItemDependencies dependencies)
@@ -17,12 +18,14 @@ AvatarViewModelBuilder& DetailPageItemViewModel::avatarViewModelBuilder() const 
 
 DetailPageItemAvatarViewModel::DetailPageItemAvatarViewModel(
     ItemDependencies dependencies, const std::optional<std::string>& avatarUrl)
-    : DetailPageItemViewModel(std::move(dependencies)) {
-  avatarViewModel = avatarViewModelBuilder().createAvatarViewModel(avatarUrl);
-}
+    : DetailPageItemAvatarViewModel(std::move(dependencies),
+                                    AvatarConfiguration{.url = avatarUrl}) {}
 
 DetailPageItemAvatarViewModel::DetailPageItemAvatarViewModel(
-    ItemDependencies dependencies, const AvatarConfiguration& avatarConfiguration)
-    : DetailPageItemViewModel(std::move(dependencies)) {
-  avatarViewModel = avatarViewModelBuilder().createAvatarViewModel(avatarConfiguration);
+    ItemDependencies dependencies, AvatarConfiguration avatarConfiguration)
+    : DetailPageItemViewModel(std::move(dependencies)),
+      avatarConfiguration_(std::move(avatarConfiguration)) {}
+
+std::shared_ptr<AvatarViewModel> DetailPageItemAvatarViewModel::avatarViewModel() const {
+  return AvatarHandle::viewModel(avatarViewModel_, avatarViewModelBuilder(), avatarConfiguration());
 }

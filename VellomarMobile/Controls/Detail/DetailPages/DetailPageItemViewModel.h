@@ -87,14 +87,31 @@ class DetailPageEndItemViewModel : public DetailPageItemViewModel {
   Published<CGFloat> contentHeight{this, 0};
 };
 
-// A row with an avatar, made by the view-model builder from the picture's
-// address or from a whole avatar configuration.
+// A row with an avatar, described by the picture's address or by a whole
+// avatar configuration. The row does not keep the avatar's view model: it is
+// made when the row is first shown (avatarViewModel()), and kept only while
+// something else holds it (the row's view, a screen opened from the row);
+// asked again after that, a new one is made, whose load takes the picture
+// from the image cache or asks for it again. A row out of view thus keeps
+// neither a view model nor a picture.
 class DetailPageItemAvatarViewModel : public DetailPageItemViewModel {
  public:
   DetailPageItemAvatarViewModel(ItemDependencies dependencies,
                                 const std::optional<std::string>& avatarUrl);
   DetailPageItemAvatarViewModel(ItemDependencies dependencies,
-                                const AvatarConfiguration& avatarConfiguration);
+                                AvatarConfiguration avatarConfiguration);
 
-  std::shared_ptr<AvatarViewModel> avatarViewModel;
+  // The avatar's view model held now, else a new one of avatarConfiguration().
+  std::shared_ptr<AvatarViewModel> avatarViewModel() const;
+  // What the avatar shows; a row that keeps the parts itself describes it.
+  virtual AvatarConfiguration avatarConfiguration() const { return avatarConfiguration_; }
+
+ protected:
+  // For a row that describes its avatar itself (avatarConfiguration()).
+  explicit DetailPageItemAvatarViewModel(ItemDependencies dependencies)
+      : DetailPageItemViewModel(std::move(dependencies)) {}
+
+ private:
+  AvatarConfiguration avatarConfiguration_;
+  mutable std::weak_ptr<AvatarViewModel> avatarViewModel_;
 };

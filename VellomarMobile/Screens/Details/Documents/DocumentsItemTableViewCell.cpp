@@ -120,10 +120,9 @@ void DocumentsItemCellView::bind(std::shared_ptr<DocumentsItemViewModel> model,
   userNameView_->setText(model->createdBy);
   uploadDateView_->setText(model->createdAt);
   avatarView_->setHidden(model->createdBy.empty());
-  if (model->avatarViewModel) {
-    avatarView_->bind(model->avatarViewModel);
-    model->avatarViewModel->loadAvatar();
-  }
+  const auto avatar = model->avatarViewModel();
+  avatarView_->bind(avatar);
+  avatar->loadAvatar();
   setDocumentIcon(model->fileType);
 }
 

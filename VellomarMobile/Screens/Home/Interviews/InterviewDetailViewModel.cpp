@@ -52,7 +52,7 @@ std::shared_ptr<AvatarViewModel> InterviewDetailViewModel::companyAvatarViewMode
 }
 
 std::shared_ptr<AvatarViewModel> InterviewDetailViewModel::candidateAvatarViewModel() const {
-  return interviewItem.get()->avatarViewModel;
+  return interviewItem.get()->avatarViewModel();
 }
 
 std::optional<std::string> InterviewDetailViewModel::titleBar() const {

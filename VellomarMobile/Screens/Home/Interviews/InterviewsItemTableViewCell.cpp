@@ -122,9 +122,10 @@ void InterviewsItemCellView::bind(std::shared_ptr<InterviewsItemViewModel> model
                                   HeightChanged heightChanged) {
   BindableCellView::bind(model, std::move(heightChanged));
   companyAvatarView_->bind(model->companyAvatarViewModel);
-  candidateAvatarView_->bind(model->avatarViewModel);
+  const auto candidateAvatar = model->avatarViewModel();
+  candidateAvatarView_->bind(candidateAvatar);
   model->companyAvatarViewModel->loadAvatar();
-  model->avatarViewModel->loadAvatar();
+  candidateAvatar->loadAvatar();
   if (auto interviewers = model->interviewersViewModel.get()) interviewersView_->bind(interviewers);
 
   // Applied at once: a reused card shows its new row from its first frame.
@@ -141,7 +142,7 @@ void InterviewsItemCellView::bind(std::shared_ptr<InterviewsItemViewModel> model
   follow(model->candidateFullName.publisher().removeDuplicates(), *this, candidateFullNameView_);
   follow(model->candidateInitials.publisher().removeDuplicates(), *this,
          [](InterviewsItemCellView& self, const std::string& initials) {
-           if (self.viewModel) self.viewModel->avatarViewModel->initials = initials;
+           if (self.viewModel) self.viewModel->avatarViewModel()->initials = initials;
          });
   follow(model->formattedInterviewTime.publisher().removeDuplicates(), *this, interviewTimeView_);
   follow(

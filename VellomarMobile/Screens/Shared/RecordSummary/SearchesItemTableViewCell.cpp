@@ -245,12 +245,13 @@ void SearchesItemCellView::showSubtitle(const std::optional<std::string>& subtit
 void SearchesItemCellView::bind(std::shared_ptr<SearchesItemViewModel> model,
                                 HeightChanged heightChanged) {
   BindableCellView::bind(model, std::move(heightChanged));
-  avatarView_->bind(model->avatarViewModel);
-  model->avatarViewModel->loadAvatar();
+  const auto avatar = model->avatarViewModel();
+  avatarView_->bind(avatar);
+  avatar->loadAvatar();
 
   using Text = std::optional<std::string>;
   follow(model->cardInitials, *this, [model](SearchesItemCellView&, const Text& initials) {
-    model->avatarViewModel->initials = initials;
+    model->avatarViewModel()->initials = initials;
   });
   follow(model->cardTitle, *this,
          [](SearchesItemCellView& self, const Text& text) { self.titleView_->setText(text); });

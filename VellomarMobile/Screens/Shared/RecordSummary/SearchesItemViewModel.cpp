@@ -11,7 +11,7 @@ SearchesItemViewModel::SearchesItemViewModel(ItemDependencies dependencies,
                                              SearchRecordType entityType,
                                              const SearchRecord& record, bool isSearchAll,
                                              SearchesCardAction cardAction)
-    : DetailPageItemAvatarViewModel(std::move(dependencies), record.avatarUrl),
+    : DetailPageItemAvatarViewModel(std::move(dependencies)),
       cardAction(std::move(cardAction)),
       entityType(entityType),
       entityId(record.entityId),
@@ -55,6 +55,10 @@ SearchesItemViewModel::SearchesItemViewModel(ItemDependencies dependencies,
       break;
   }
   cardDetail = Formattable::cityStateCountry(*this);
+}
+
+AvatarConfiguration SearchesItemViewModel::avatarConfiguration() const {
+  return {.url = avatarUrl};
 }
 
 TableViewCellConfiguration SearchesItemViewModel::configuration() const {

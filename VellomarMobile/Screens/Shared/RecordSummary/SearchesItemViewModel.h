@@ -80,6 +80,9 @@ class SearchesItemViewModel : public DetailPageItemAvatarViewModel,
   double estimatedFee;
   std::string currencyCode;
 
+  // The card's avatar: the picture at `avatarUrl` (its initials are the
+  // card's, given by the view that shows it).
+  AvatarConfiguration avatarConfiguration() const override;
   // The card cell of the record's kind.
   TableViewCellConfiguration configuration() const override;
 

@@ -59,7 +59,8 @@ TEST_F(InterviewDetailTest, AnInterviewWithoutACompanyAndThreeInterviewers) {
   EXPECT_EQ(detail->companyAddress.get(), std::nullopt);
   EXPECT_TRUE(detail->noCompany.get());
   EXPECT_EQ(detail->companyAvatarViewModel(), row->companyAvatarViewModel);
-  EXPECT_EQ(detail->candidateAvatarViewModel(), row->avatarViewModel);
+  const auto candidateAvatar = row->avatarViewModel();  // held, as the row's view holds it
+  EXPECT_EQ(detail->candidateAvatarViewModel(), candidateAvatar);
   EXPECT_EQ(detail->interviewDate.get(),
             Formatting::format(row->startAt.get(), *Formatting::taskEntryDateFormatter()));
   EXPECT_EQ(detail->titleBar(), "External Interview");
