@@ -30,8 +30,10 @@
 //                               (`device_images_mb`), and the most rows one
 //                               request asked for
 //                               against the page size (`largest_request`,
-//                               `page`): it fails when a request asks for
-//                               more than a page
+//                               `page`), and what a row's object is before
+//                               what it allocates (`row_object_bytes`): it
+//                               fails when a request asks for more than a
+//                               page
 // Each prints its budget beside its figure (`budget_ms`): a first frame has
 // 100 ms, a frame 8 ms at 2x and 12 ms at 3x.
 #include <benchmark/benchmark.h>
@@ -543,7 +545,8 @@ BENCHMARK(BM_SearchResultsScroll)
 // prints the heap as it was after the first screen,
 // midway and at the end, and the largest request against `page`.
 void heapOverPages(benchmark::State& state, RecordWindow& records,
-                   const std::function<std::size_t()>& shown, const int& largestRequest, int page) {
+                   const std::function<std::size_t()>& shown, const int& largestRequest, int page,
+                   std::size_t rowObjectBytes) {
   const auto scroll = records.list();
   if (!scroll) return state.SkipWithError("no list on screen");
   const double scale = static_cast<double>(state.range(0));
@@ -579,6 +582,7 @@ void heapOverPages(benchmark::State& state, RecordWindow& records,
   state.counters["device_images_mb"] =
       static_cast<double>(UIImage::deviceDrawingBytesKept()) / (1024.0 * 1024.0);
   state.counters["page"] = page;
+  state.counters["row_object_bytes"] = static_cast<double>(rowObjectBytes);
   if (shown() < static_cast<std::size_t>(kRowsPagedThrough)) {
     state.SkipWithError("the rows did not all come");
   } else if (largestRequest > page) {
@@ -591,7 +595,8 @@ void BM_MatchesHeapOverPages(benchmark::State& state) {
   auto model = showMatches(records);
   heapOverPages(
       state, records, [&] { return model->candidateMatches.get().size(); },
-      records.api->largestMatchesRequest, DetailCandidateMatchesViewModel::recordsPerPage);
+      records.api->largestMatchesRequest, DetailCandidateMatchesViewModel::recordsPerPage,
+      sizeof(CandidateMatchViewModel));
 }
 BENCHMARK(BM_MatchesHeapOverPages)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -604,7 +609,7 @@ void BM_SearchResultsHeapOverPages(benchmark::State& state) {
   heapOverPages(
       state, screen.records, [&] { return screen.records.api->searchRowsServed; },
       screen.records.api->largestSearchRequest,
-      static_cast<int>(DetailPageViewModel::recordsPerPage));
+      static_cast<int>(DetailPageViewModel::recordsPerPage), sizeof(SearchesItemViewModel));
 }
 BENCHMARK(BM_SearchResultsHeapOverPages)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -10,14 +10,15 @@
 #   scripts/crm-memory.sh [--no-build]
 # VELLOMAR_CRM_SEED (default 7) picks the data set; VELLOMAR_BENCH_CPUS (as
 # scripts/bench.sh, default 0,1) the processors the app and the stand-in run
-# on; the flow's screenshots and the app's output stay in build-app/crm-memory/.
+# on; the flow's screenshots and the app's output stay in build-app/crm-memory/
+# (VELLOMAR_CRM_OUT names another folder, so that runs can go side by side).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [[ "${1:-}" != --no-build ]]; then
   bash scripts/build.sh --app --target vellomar >/dev/null
 fi
-out=$PWD/build-app/crm-memory
+out=${VELLOMAR_CRM_OUT:-$PWD/build-app/crm-memory}
 cpus=${VELLOMAR_BENCH_CPUS:-${VELLOMAR_BENCH_CPU:-0,1}}
 # The stand-in's sample account (cmake/ServiceFixture.cmake names it to CTest).
 export VELLOMAR_SERVICE_USER=olivia.bennett@harbourfinch.example

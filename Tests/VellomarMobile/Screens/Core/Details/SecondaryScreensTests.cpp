@@ -13,6 +13,13 @@
 #include <string>
 #include <vector>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define VELLOMAR_TESTS_SEE_FREED_MEMORY 1
+#endif
+#endif
+
 #include "Platform/DeclarativeUI/HostingView.h"
 #include "Platform/DeclarativeUI/Testing/ViewInspection.h"
 #include "Platform/Dispatch/RunLoop.h"
@@ -29,6 +36,7 @@
 #include "VellomarMobile/Controllers/API/DocumentController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCustomFieldsCell.h"
+#include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Controls/UIKit/PopAnimator.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
@@ -626,6 +634,23 @@ class JobSecondaryScreensTest : public SecondaryScreensTest {
   std::shared_ptr<MatchesAPIController> api =
       std::make_shared<MatchesAPIController>(test.root->unowned());
 };
+
+// The rows of long lists hold their avatars weakly (AvatarHandle): such a
+// hold keeps nothing of an avatar that is gone, its memory goes with it.
+TEST(AvatarMemoryTest, AWeakHoldKeepsNoMemoryOfAnAvatarThatIsGone) {
+#if VELLOMAR_TESTS_SEE_FREED_MEMORY
+  ScreensTestRoot test;
+  auto avatar = test.root->createAvatarViewModel(
+      AvatarConfiguration{.url = "https://images.example.com/a.png"});
+  const std::weak_ptr<AvatarViewModel> held = avatar;
+  const void* memory = avatar.get();
+  avatar.reset();
+  EXPECT_TRUE(held.expired());
+  EXPECT_TRUE(__asan_address_is_poisoned(memory));  // freed, not only taken apart
+#else
+  GTEST_SKIP() << "freed memory is seen in the address-sanitized build only";
+#endif
+}
 
 TEST_F(JobSecondaryScreensTest, MatchesArePagedFromTheFifthRowFromTheEndUntilTheTotal) {
   auto model = matches();
