@@ -5,8 +5,9 @@
 #include <variant>
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
-#include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Models/Shared/FloatingActionType.h"
+
+class LoggingController;
 
 // What a record screen and its secondary screens do with the record's
 // floating actions and the add-document menu: create task and the menu's
@@ -19,7 +20,8 @@
 // record's shared summary), a published optional `displayState` of its
 // `DisplayState`, and the page view model's `tapItemEmail` and
 // `loggingController`. Its source includes the summary's header
-// (Screens/Shared/RecordSummary/SearchesItemViewModel.h).
+// (Screens/Shared/RecordSummary/SearchesItemViewModel.h) and
+// Controllers/LoggingController.h.
 template <class Self>
 class RecordDetailActions {
  public:
