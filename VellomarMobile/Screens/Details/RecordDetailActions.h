@@ -5,9 +5,15 @@
 #include <variant>
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
+#include "VellomarMobile/Foundation/SourceLocation.h"
 #include "VellomarMobile/Models/Shared/FloatingActionType.h"
 
 class LoggingController;
+
+// The debug log line of a record's send-e-mail action: the person's name,
+// logged from where the action was tapped (RecordDetailViewModel.cpp).
+void logRecordEmailAction(LoggingController& logging, const std::string& name,
+                          SourceLocation location = SourceLocation::current());
 
 // What a record screen and its secondary screens do with the record's
 // floating actions and the add-document menu: create task and the menu's
@@ -20,8 +26,7 @@ class LoggingController;
 // record's shared summary), a published optional `displayState` of its
 // `DisplayState`, and the page view model's `tapItemEmail` and
 // `loggingController`. Its source includes the summary's header
-// (Screens/Shared/RecordSummary/SearchesItemViewModel.h) and
-// Controllers/LoggingController.h.
+// (Screens/Shared/RecordSummary/SearchesItemViewModel.h).
 template <class Self>
 class RecordDetailActions {
  public:
@@ -43,7 +48,7 @@ class RecordDetailActions {
       self.openAddDocumentActionSheet();
     } else if (const auto* email = std::get_if<FloatingActionType::sendEmail>(&type.value)) {
       // A person's name: the debug log only.
-      self.loggingController()->debug("email " + email->name);
+      logRecordEmailAction(*self.loggingController(), email->name);
       self.tapItemEmail(email->email);
     }
   }

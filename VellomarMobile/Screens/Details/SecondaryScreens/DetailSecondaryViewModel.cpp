@@ -4,7 +4,6 @@
 #include <utility>
 #include <variant>
 
-#include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controls/UIKit/ImageActionSheet/ImageActionSheetPresenter.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
