@@ -155,9 +155,9 @@ class AnyPublisher {
   // dispatch queue always on a later turn of that queue, in order.
   AnyPublisher receive(const AnyScheduler& on) const;
 
-  // Each family of operators is defined in a header of its own, which a
-  // source that uses one includes: PublisherTransforming.h,
-  // PublisherCombining.h, PublisherTiming.h and PublisherErrors.h.
+  // Each family is defined in a header that a source using one includes:
+  // PublisherTransforming.h (filter, removeDuplicates and dropFirst also in
+  // PublisherFiltering.h), PublisherCombining.h, -Timing.h and -Errors.h.
 
   // ---- Transforming (PublisherTransforming.h) ------------------------------
   template <class Fn, class U = std::decay_t<std::invoke_result_t<Fn&, const Output&>>>

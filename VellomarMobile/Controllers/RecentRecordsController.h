@@ -11,7 +11,7 @@
 
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Reactive/Published.h"
-#include "Platform/Reactive/PublisherTransforming.h"
+#include "Platform/Reactive/PublisherFiltering.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 

@@ -21,14 +21,14 @@ template <class Page>
 std::shared_ptr<Page> makeRecordDocumentsPage(
     StateController& root, const std::shared_ptr<SearchesItemViewModel>& searchItem,
     std::int64_t pageIndex,
-    AnyPublisher<DocumentsData, NetworkError> (APIController::*load)(std::int64_t, int, int,
-                                                                     bool)) {
+    AnyPublisher<DocumentsData, NetworkError> (*load)(APIController&, std::int64_t, int, int,
+                                                      bool)) {
   std::shared_ptr<APIController> api = root.apiController();
   return makeViewModel<Page>(
       root.shared_from_this(),
       DocumentsRecord{searchItem->entityId, searchItem->selectorName(), searchItem->entityType},
       [api, load](std::int64_t id, int offset, int limit, bool isRefresh) {
-        return ((*api).*load)(id, offset, limit, isRefresh);
+        return load(*api, id, offset, limit, isRefresh);
       },
       pageIndex);
 }

@@ -5,8 +5,15 @@
 #include <variant>
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
-#include "VellomarMobile/Controllers/LoggingController.h"
+#include "VellomarMobile/Foundation/SourceLocation.h"
 #include "VellomarMobile/Models/Shared/FloatingActionType.h"
+
+class LoggingController;
+
+// The debug log line of a record's send-e-mail action: the person's name,
+// logged from where the action was tapped (RecordDetailViewModel.cpp).
+void logRecordEmailAction(LoggingController& logging, const std::string& name,
+                          SourceLocation location = SourceLocation::current());
 
 // What a record screen and its secondary screens do with the record's
 // floating actions and the add-document menu: create task and the menu's
@@ -41,7 +48,7 @@ class RecordDetailActions {
       self.openAddDocumentActionSheet();
     } else if (const auto* email = std::get_if<FloatingActionType::sendEmail>(&type.value)) {
       // A person's name: the debug log only.
-      self.loggingController()->debug("email " + email->name);
+      logRecordEmailAction(*self.loggingController(), email->name);
       self.tapItemEmail(email->email);
     }
   }

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
-#include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 
@@ -385,7 +384,7 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   void requestDetail(bool isRefresh) override {
     APIController& api = *this->dependencies_.template get<HasAPIController>().apiController();
     this->template loadDetail<typename Kind::Screen>(
-        static_cast<Tab&>(*this), (api.*Kind::detailPublisher)(this->id, isRefresh));
+        static_cast<Tab&>(*this), Kind::detailPublisher(api, this->id, isRefresh));
   }
   // The summary, the e-mail card (on a kind that names its section) and
   // the custom fields, for the shared secondary screens.

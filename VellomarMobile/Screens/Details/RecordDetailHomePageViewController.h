@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Platform/Reactive/PublisherTransforming.h"
+#include "Platform/Reactive/PublisherFiltering.h"
 #include "Platform/Reactive/Scheduler.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"

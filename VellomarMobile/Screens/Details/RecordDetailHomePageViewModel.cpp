@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Companies/ProjectedCompany.h"
@@ -47,6 +49,20 @@ std::string RecordDetailHomePageViewModel::personName(const std::string& given,
     std::string familyName() const { return family; }
   };
   return Formattable::fullName(Person{given, family});
+}
+
+void RecordDetailHomePageViewModel::takeLoadedKey(
+    const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key) {
+  searchItem_ = std::visit(
+      [this](const auto& recordKey) {
+        return viewModelBuilder()->createSearchesItemViewModel(recordKey);
+      },
+      key);
+  dependencies_.get<HasRecentRecordsController>().recentRecordsController()->storeRecentRecord(key);
+}
+
+std::optional<CurrentUser> RecordDetailHomePageViewModel::signedInUser() const {
+  return dependencies_.get<HasAPIController>().apiController()->currentUser.get();
 }
 
 std::string RecordDetailHomePageViewModel::summaryGivenName() const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "Platform/Foundation/UUID.h"
@@ -14,10 +15,12 @@
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModelContainer.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 #include "VellomarMobile/Models/Shared/Owner.h"
 #include "VellomarMobile/Models/Shared/Recruiter.h"
 
 class SearchesItemViewModel;
+struct CurrentUser;
 struct CustomField;
 struct Folder;
 struct ProjectedCompany;
@@ -156,10 +159,7 @@ class RecordDetailHomePageViewModel
         self, std::move(request),
         [](Self& tab, const Record& record) {
           const auto key = record.searchRecord();
-          tab.searchItem_ = tab.viewModelBuilder()->createSearchesItemViewModel(key);
-          tab.dependencies_.template get<HasRecentRecordsController>()
-              .recentRecordsController()
-              ->storeRecentRecord(key);
+          tab.takeLoadedKey(key);
           if (auto parent = std::dynamic_pointer_cast<Parent>(tab.parentViewModel())) {
             parent->updateHeaderCardView(key);
           }
@@ -170,6 +170,13 @@ class RecordDetailHomePageViewModel
           std::erase(tab.searchesInProgress_, parameters);
         });
   }
+
+  // The loaded record's key: the tab's summary from it, and the record
+  // stored as recently viewed.
+  void takeLoadedKey(
+      const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key);
+  // The signed-in user; none before sign-in.
+  std::optional<CurrentUser> signedInUser() const;
 
   // The recruiters' avatars on their card; the card keeps its value
   // without a list.

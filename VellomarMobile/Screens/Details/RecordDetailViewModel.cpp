@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/RecordDetailActions.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
@@ -72,4 +74,9 @@ std::shared_ptr<DetailPhotoViewModel> RecordDetailViewModel::createPhotoDetailVi
     const std::string& title, const std::shared_ptr<UIImage>& image) {
   return viewModelBuilder()->createDetailPhotoViewModel(title, image,
                                                         sharedAs<PresentingViewModel>());
+}
+
+void logRecordEmailAction(LoggingController& logging, const std::string& name,
+                          SourceLocation location) {
+  logging.debug("email " + name, location);
 }

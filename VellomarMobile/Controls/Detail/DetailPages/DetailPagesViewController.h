@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "Platform/Reactive/PublisherTransforming.h"
+#include "Platform/Reactive/PublisherFiltering.h"
 #include "Platform/UI/UIViewControllerTransitioning.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Sizes.h"

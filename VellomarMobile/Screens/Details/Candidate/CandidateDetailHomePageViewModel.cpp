@@ -4,10 +4,9 @@
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
-#include "VellomarMobile/Controllers/API/APIController.h"
-#include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewModel.h"
@@ -32,7 +31,7 @@ CandidateDetailViewModel::CandidateDetailViewModel(
 // MARK: Cards
 
 std::string CandidateDetailHomePageViewModel::currencyCode() const {
-  const auto user = dependencies_.get<HasAPIController>().apiController()->currentUser.get();
+  const auto user = signedInUser();
   return user ? user->user.currencyCode : "";
 }
 
@@ -130,10 +129,7 @@ const CandidateDetailHomePageViewModel::Cards& CandidateDetailHomePageViewModel:
        // Two cards an ideal employment type, named once the user is known.
        list(&Config::idealEmploymentViewModel, ideal,
             [](Tab& tab, const Candidate& candidate) {
-              const bool signedIn = tab.dependencies_.get<HasAPIController>()
-                                        .apiController()
-                                        ->currentUser.get()
-                                        .has_value();
+              const bool signedIn = tab.signedInUser().has_value();
               return candidate.idealEmployment && signedIn
                          ? tab.idealEmploymentCards(*candidate.idealEmployment)
                          : std::vector<std::shared_ptr<DetailItemCellViewModel>>{};

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
-#include "VellomarMobile/Controllers/API/APIController.h"
+#include "Platform/Reactive/Publisher.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 
+class APIController;
+class NetworkError;
+struct DocumentsData;
 struct Candidate;
 struct CandidateDetailHomeConfiguration;
 class CandidateDetailViewModel;
@@ -39,8 +43,13 @@ struct CandidateDetailKind {
 
   static constexpr ViewModelColorType color = ViewModelColorType::candidate;
   static constexpr RecordTabName keyName{"candidate"};
-  static constexpr auto detailPublisher = &APIController::candidateDetailHomePublisher;
-  static constexpr auto documentsPublisher = &APIController::candidateDetailDocumentsPublisher;
+  // The facade's candidateDetailHomePublisher and candidateDetailDocumentsPublisher
+  // (RecordDetailKindCalls.cpp).
+  static AnyPublisher<Candidate, NetworkError> detailPublisher(APIController& api, std::int64_t id,
+                                                               bool isRefresh);
+  static AnyPublisher<DocumentsData, NetworkError> documentsPublisher(APIController& api,
+                                                                      std::int64_t id, int offset,
+                                                                      int limit, bool isRefresh);
   static constexpr RecordHeaderCardCall<SearchCandidate> headerCard =
       &DetailHeaderViewModelBuilder::createRecordDetailHeaderCardViewModel;
   static constexpr const char* emailSectionTitleKey =

@@ -1,9 +1,14 @@
 #pragma once
 
-#include "VellomarMobile/Controllers/API/APIController.h"
+#include <cstdint>
+
+#include "Platform/Reactive/Publisher.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 
+class APIController;
+class NetworkError;
+struct DocumentsData;
 struct Company;
 struct CompanyDetailHomeConfiguration;
 class CompanyDetailViewModel;
@@ -39,8 +44,13 @@ struct CompanyDetailKind {
 
   static constexpr ViewModelColorType color = ViewModelColorType::company;
   static constexpr RecordTabName keyName{"company"};
-  static constexpr auto detailPublisher = &APIController::companyDetailHomePublisher;
-  static constexpr auto documentsPublisher = &APIController::companyDetailDocumentsPublisher;
+  // The facade's companyDetailHomePublisher and companyDetailDocumentsPublisher
+  // (RecordDetailKindCalls.cpp).
+  static AnyPublisher<Company, NetworkError> detailPublisher(APIController& api, std::int64_t id,
+                                                             bool isRefresh);
+  static AnyPublisher<DocumentsData, NetworkError> documentsPublisher(APIController& api,
+                                                                      std::int64_t id, int offset,
+                                                                      int limit, bool isRefresh);
   static constexpr RecordHeaderCardCall<SearchCompany> headerCard =
       &DetailHeaderViewModelBuilder::createCompanyDetailHeaderCardViewModel;
   static constexpr const char* emailSectionTitleKey = "contactdetailview-section-details-title";

@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
-#include "VellomarMobile/Controllers/API/APIController.h"
-#include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"

@@ -1,9 +1,14 @@
 #pragma once
 
-#include "VellomarMobile/Controllers/API/APIController.h"
+#include <cstdint>
+
+#include "Platform/Reactive/Publisher.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 
+class APIController;
+class NetworkError;
+struct DocumentsData;
 struct Contact;
 struct ContactDetailHomeConfiguration;
 class ContactDetailViewModel;
@@ -35,8 +40,13 @@ struct ContactDetailKind {
 
   static constexpr ViewModelColorType color = ViewModelColorType::contact;
   static constexpr RecordTabName keyName{"contact"};
-  static constexpr auto detailPublisher = &APIController::contactDetailHomePublisher;
-  static constexpr auto documentsPublisher = &APIController::contactDetailDocumentsPublisher;
+  // The facade's contactDetailHomePublisher and contactDetailDocumentsPublisher
+  // (RecordDetailKindCalls.cpp).
+  static AnyPublisher<Contact, NetworkError> detailPublisher(APIController& api, std::int64_t id,
+                                                             bool isRefresh);
+  static AnyPublisher<DocumentsData, NetworkError> documentsPublisher(APIController& api,
+                                                                      std::int64_t id, int offset,
+                                                                      int limit, bool isRefresh);
   static constexpr RecordHeaderCardCall<SearchContact> headerCard =
       &DetailHeaderViewModelBuilder::createRecordDetailHeaderCardViewModel;
   static constexpr const char* emailSectionTitleKey = "contactdetailview-section-details-title";

@@ -4,11 +4,10 @@
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
-#include "VellomarMobile/Controllers/API/APIController.h"
-#include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
@@ -17,7 +16,7 @@ void JobDetailHomePageViewModel::didInit() {
   title = searchItem_->jobTitle;
   // Before sign-in there is no user: no default currency and no work
   // types or workflows to name.
-  if (const auto user = dependencies_.get<HasAPIController>().apiController()->currentUser.get()) {
+  if (const auto user = signedInUser()) {
     defaultCurrencyCode_ = user->user.currencyCode;
     workflows_ = user->workflows;
     workTypes_ = user->workTypes;

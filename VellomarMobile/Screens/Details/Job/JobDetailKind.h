@@ -1,9 +1,14 @@
 #pragma once
 
-#include "VellomarMobile/Controllers/API/APIController.h"
+#include <cstdint>
+
+#include "Platform/Reactive/Publisher.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 
+class APIController;
+class NetworkError;
+struct DocumentsData;
 struct Job;
 struct JobDetailHomeConfiguration;
 class JobDetailViewModel;
@@ -39,8 +44,13 @@ struct JobDetailKind {
 
   static constexpr ViewModelColorType color = ViewModelColorType::job;
   static constexpr RecordTabName keyName{"job"};
-  static constexpr auto detailPublisher = &APIController::jobDetailHomePublisher;
-  static constexpr auto documentsPublisher = &APIController::jobDetailDocumentsPublisher;
+  // The facade's jobDetailHomePublisher and jobDetailDocumentsPublisher
+  // (RecordDetailKindCalls.cpp).
+  static AnyPublisher<Job, NetworkError> detailPublisher(APIController& api, std::int64_t id,
+                                                         bool isRefresh);
+  static AnyPublisher<DocumentsData, NetworkError> documentsPublisher(APIController& api,
+                                                                      std::int64_t id, int offset,
+                                                                      int limit, bool isRefresh);
   static constexpr RecordHeaderCardCall<SearchJob> headerCard =
       &DetailHeaderViewModelBuilder::createJobDetailHeaderCardViewModel;
   // The other details' section title is the job's own.

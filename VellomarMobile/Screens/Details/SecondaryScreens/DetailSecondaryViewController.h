@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Platform/Foundation/URL.h"
-#include "Platform/Reactive/PublisherTransforming.h"
+#include "Platform/Reactive/PublisherFiltering.h"
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
