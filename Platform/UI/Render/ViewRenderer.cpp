@@ -150,6 +150,9 @@ struct Cover {
   const UIView* view = nullptr;
   std::vector<const UIView*> path;
   bool reached = false;
+  // The whole device pixels of the largest opaque background painted after
+  // the cover's: the cover's own need not be painted there.
+  CGRect paintedOver = CGRect::null();
 
   bool pending() const { return view && !reached; }
   bool onPath(const UIView& v) const {
@@ -209,9 +212,21 @@ void findCover(const UIView& view, const CGAffineTransform& toDevice, const CGRe
   if (layer.masksToBounds() && !(square && covers)) return;
   const std::optional<UIColor> background = view.presentationBackgroundColor();
   path.push_back(&view);
-  if (background && background->alphaComponent() >= 1 && square && covers) {
-    found.view = &view;
-    found.path = path;
+  if (background && background->alphaComponent() >= 1 && square) {
+    if (covers) {
+      found.view = &view;
+      found.path = path;
+      found.paintedOver = CGRect::null();
+    } else if (found.view) {
+      const CGRect device = toDevice.apply(view.presentationBounds());
+      const CGFloat left = std::ceil(device.minX()), top = std::ceil(device.minY());
+      const CGRect whole{left, top, std::floor(device.maxX()) - left,
+                         std::floor(device.maxY()) - top};
+      const auto area = [](const CGRect& r) { return r.isNull() ? 0 : r.width() * r.height(); };
+      if (whole.width() > 0 && whole.height() > 0 && area(whole) > area(found.paintedOver)) {
+        found.paintedOver = whole;
+      }
+    }
   }
   for (const auto& child : view.subviews()) {
     findCover(*child, toSuperview(*child).concatenating(toDevice), clip, path, found);
@@ -300,6 +315,26 @@ void drawComposite(const UIView& view, CGContext& context) {
   if (background && background->alphaComponent() > 0) {
     if (cover.pending()) {
       ++viewsLeftOut;
+    } else if (&view == cover.view && !cover.paintedOver.isNull()) {
+      // Not where a later opaque background paints over it.
+      cairo_t* cr = context.cairo();
+      cairo_save(cr);
+      cairo_matrix_t ctm;
+      cairo_get_matrix(cr, &ctm);
+      cairo_identity_matrix(cr);
+      double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+      cairo_new_path(cr);
+      cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+      const CGRect& over = cover.paintedOver;
+      cairo_rectangle(cr, over.minX(), over.minY(), over.width(), over.height());
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+      cairo_clip(cr);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+      cairo_set_matrix(cr, &ctm);
+      context.setFillColor(*background);
+      fillOutline(context, layer, bounds, outline);
+      cairo_restore(cr);
     } else {
       context.setFillColor(*background);
       fillOutline(context, layer, bounds, outline);

@@ -350,13 +350,23 @@ TEST(RenderTest, WhatAnOpaqueViewCoversWhollyIsLeftOutWithTheSamePixels) {
   root->addSubview(box({10, 10, 30, 30}, UIColor::red()));
   root->addSubview(box({0, 0, 100, 100}, UIColor::blue()));
   root->addSubview(box({20, 20, 10, 10}, UIColor::green()));
+  // The cover's blue is not painted where the largest opaque box after it
+  // paints over it, its whole pixels; its edges between pixels show blue.
+  root->addSubview(box({55.25, 55.25, 20, 20}, UIColor::green()));
   const std::size_t before = ViewRenderer::viewsCovered();
   const auto image = ViewRenderer::image(*root, 2);
   EXPECT_EQ(ViewRenderer::viewsCovered() - before, 2u);
-  EXPECT_EQ(image->pixel(30, 30), kRenderBlue);
-  EXPECT_EQ(image->pixel(0, 0), kRenderBlue);
-  EXPECT_EQ(image->pixel(199, 199), kRenderBlue);
-  EXPECT_EQ(image->pixel(50, 50), (UIImage::RGBA{0, 255, 0, 255}));
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+           {30, 30}, {0, 0}, {199, 199}, {39, 50}, {151, 111}, {109, 109}}) {
+    EXPECT_EQ(image->pixel(x, y), kRenderBlue) << x << ", " << y;
+  }
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{50, 50}, {111, 111}, {149, 149}}) {
+    EXPECT_EQ(image->pixel(x, y), (UIImage::RGBA{0, 255, 0, 255})) << x << ", " << y;
+  }
+  const UIImage::RGBA edge = image->pixel(110, 120);
+  EXPECT_EQ(edge.a, 255);
+  EXPECT_GT(edge.b, 100);
+  EXPECT_GT(edge.g, 100);
 }
 
 TEST(RenderTest, AViewThatLetsWhatIsBeneathShowCoversNothing) {
