@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -145,7 +146,8 @@ bool outsideRegion(const UIView& view) {
 // covers every pixel of the clip, and the views above it (root first):
 // nothing painted before its background can show. Until it is reached, the
 // views above it are drawn without their backgrounds and all others not at
-// all. No view while none covers the clip.
+// all. No view while none covers the clip. Each thread that draws has its
+// own.
 struct Cover {
   const UIView* view = nullptr;
   std::vector<const UIView*> path;
@@ -160,10 +162,11 @@ struct Cover {
   }
 };
 Cover& currentCover() {
-  static Cover cover;
+  thread_local Cover cover;
   return cover;
 }
-std::size_t viewsLeftOut = 0;
+// Counted over every thread that draws.
+std::atomic<std::size_t> viewsLeftOut{0};
 
 // Draws with the cover of one drawing, and the one before it after.
 class CoveredDrawing {
