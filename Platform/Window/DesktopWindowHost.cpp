@@ -508,12 +508,16 @@ std::string DesktopWindowHost::drawFrame(CGContext& context, UIWindow* window,
                                          const ViewRenderer::DrawnBoxes* boxes,
                                          const std::vector<CGRect>* region) {
   const CGRect screen = UIScreen::main().bounds();
-  context.setFillColor(UIColor::black());
-  context.fill(screen);
+  if (window) window->layoutIfNeeded();
+  // Behind the window, black; none of it shows where the window's views
+  // paint the whole frame opaquely.
+  if (!window || !ViewRenderer::coversClip(*window, context)) {
+    context.setFillColor(UIColor::black());
+    context.fill(screen);
+  }
   UIStatusBarStyle style = UIStatusBarStyle::defaultStyle;
   UIEdgeInsets insets = UIScreen::main().safeAreaInsets();
   if (window) {
-    window->layoutIfNeeded();
     if (boxes && region) {
       ViewRenderer::drawHierarchy(*window, context, *boxes, *region);
     } else {

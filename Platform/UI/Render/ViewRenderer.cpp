@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -140,6 +142,123 @@ bool outsideRegion(const UIView& view) {
                       [&](const CGRect& rect) { return rect.intersects(*box); });
 }
 
+// The view whose opaque background, the last such painted in a drawing,
+// covers every pixel of the clip, and the views above it (root first):
+// nothing painted before its background can show. Until it is reached, the
+// views above it are drawn without their backgrounds and all others not at
+// all. No view while none covers the clip. Each thread that draws has its
+// own.
+struct Cover {
+  const UIView* view = nullptr;
+  std::vector<const UIView*> path;
+  bool reached = false;
+  // The whole device pixels of the largest opaque background painted after
+  // the cover's: the cover's own need not be painted there.
+  CGRect paintedOver = CGRect::null();
+
+  bool pending() const { return view && !reached; }
+  bool onPath(const UIView& v) const {
+    return std::find(path.begin(), path.end(), &v) != path.end();
+  }
+};
+Cover& currentCover() {
+  thread_local Cover cover;
+  return cover;
+}
+// Counted over every thread that draws.
+std::atomic<std::size_t> viewsLeftOut{0};
+
+// Draws with the cover of one drawing, and the one before it after.
+class CoveredDrawing {
+ public:
+  explicit CoveredDrawing(Cover cover) : saved_(std::move(currentCover())) {
+    currentCover() = std::move(cover);
+  }
+  ~CoveredDrawing() { currentCover() = saved_; }
+  CoveredDrawing(const CoveredDrawing&) = delete;
+  CoveredDrawing& operator=(const CoveredDrawing&) = delete;
+
+ private:
+  Cover saved_;
+};
+
+// Whether the layer's shadow is painted (a view masking to its bounds
+// casts none).
+bool castsShadow(const CALayer& layer) {
+  return layer.shadowOpacity() > 0 && layer.shadowColor() &&
+         layer.shadowColor()->alphaComponent() > 0 && !layer.masksToBounds();
+}
+
+// The whole device pixels that the rectangle (device space) covers entirely
+// holds `clip`.
+bool coversWholly(const CGRect& rect, const CGRect& clip) {
+  constexpr double kEpsilon = 1e-6;
+  return std::ceil(rect.minX() - kEpsilon) <= clip.minX() + kEpsilon &&
+         std::ceil(rect.minY() - kEpsilon) <= clip.minY() + kEpsilon &&
+         std::floor(rect.maxX() + kEpsilon) >= clip.maxX() - kEpsilon &&
+         std::floor(rect.maxY() + kEpsilon) >= clip.maxY() - kEpsilon;
+}
+
+// The last view of the tree in the order it is painted whose background is
+// painted opaquely over all of `clip` (device pixels): the view and every
+// view above it drawn straight (shown, at full alpha, without a shadow or a
+// rounded mask, under transforms that keep rectangles upright), its outline
+// a rectangle whose whole pixels hold the clip, as do those of every view
+// above it that masks to its bounds.
+void findCover(const UIView& view, const CGAffineTransform& toDevice, const CGRect& clip,
+               std::vector<const UIView*>& path, Cover& found) {
+  if (view.isHidden() || view.presentationAlpha() < 1) return;
+  const CALayer& layer = view.layer();
+  if (castsShadow(layer) || toDevice.b != 0 || toDevice.c != 0) return;
+  const bool covers = coversWholly(toDevice.apply(view.presentationBounds()), clip);
+  const bool square = layer.cornerRadius() <= 0;
+  if (layer.masksToBounds() && !(square && covers)) return;
+  const std::optional<UIColor> background = view.presentationBackgroundColor();
+  path.push_back(&view);
+  if (background && background->alphaComponent() >= 1 && square) {
+    if (covers) {
+      found.view = &view;
+      found.path = path;
+      found.paintedOver = CGRect::null();
+    } else if (found.view) {
+      const CGRect device = toDevice.apply(view.presentationBounds());
+      const CGFloat left = std::ceil(device.minX()), top = std::ceil(device.minY());
+      const CGRect whole{left, top, std::floor(device.maxX()) - left,
+                         std::floor(device.maxY()) - top};
+      const auto area = [](const CGRect& r) { return r.isNull() ? 0 : r.width() * r.height(); };
+      if (whole.width() > 0 && whole.height() > 0 && area(whole) > area(found.paintedOver)) {
+        found.paintedOver = whole;
+      }
+    }
+  }
+  for (const auto& child : view.subviews()) {
+    findCover(*child, toSuperview(*child).concatenating(toDevice), clip, path, found);
+  }
+  path.pop_back();
+}
+
+// The cover of the tree drawn into the context as it stands (its user space
+// the view's bounds space): none where what the context paints depends on
+// what lies beneath (an operator other than painting over or in place).
+Cover coverOf(const UIView& view, CGContext& context) {
+  cairo_t* cr = context.cairo();
+  const cairo_operator_t op = cairo_get_operator(cr);
+  if (op != CAIRO_OPERATOR_OVER && op != CAIRO_OPERATOR_SOURCE) return {};
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_restore(cr);
+  if (x1 <= x0 || y1 <= y0) return {};
+  Cover found;
+  std::vector<const UIView*> path;
+  findCover(view, {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}, CGRect{x0, y0, x1 - x0, y1 - y0}, path,
+            found);
+  return found;
+}
+
 // Rows of a rounded outline at least this many are filled as a rectangle.
 constexpr double kFilledStraightRows = 8;
 
@@ -194,9 +313,35 @@ void drawComposite(const UIView& view, CGContext& context) {
   const CGRect bounds = view.presentationBounds();
   const UIBezierPath outline = layer.outline(bounds);
   const std::optional<UIColor> background = view.presentationBackgroundColor();
+  Cover& cover = currentCover();
+  if (&view == cover.view) cover.reached = true;
   if (background && background->alphaComponent() > 0) {
-    context.setFillColor(*background);
-    fillOutline(context, layer, bounds, outline);
+    if (cover.pending()) {
+      ++viewsLeftOut;
+    } else if (&view == cover.view && !cover.paintedOver.isNull()) {
+      // Not where a later opaque background paints over it.
+      cairo_t* cr = context.cairo();
+      cairo_save(cr);
+      cairo_matrix_t ctm;
+      cairo_get_matrix(cr, &ctm);
+      cairo_identity_matrix(cr);
+      double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+      cairo_new_path(cr);
+      cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+      const CGRect& over = cover.paintedOver;
+      cairo_rectangle(cr, over.minX(), over.minY(), over.width(), over.height());
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+      cairo_clip(cr);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+      cairo_set_matrix(cr, &ctm);
+      context.setFillColor(*background);
+      fillOutline(context, layer, bounds, outline);
+      cairo_restore(cr);
+    } else {
+      context.setFillColor(*background);
+      fillOutline(context, layer, bounds, outline);
+    }
   }
   context.saveGState();
   if (layer.masksToBounds()) {
@@ -757,9 +902,7 @@ void drawView(const UIView& view, CGContext& context) {
   const bool faded = alpha < 1;
   cairo_t* cr = context.cairo();
   if (faded) cairo_push_group(cr);
-  const bool shadowed = layer.shadowOpacity() > 0 && layer.shadowColor() &&
-                        layer.shadowColor()->alphaComponent() > 0 && !layer.masksToBounds();
-  if (shadowed) {
+  if (castsShadow(layer)) {
     cairo_save(cr);
     drawWithShadow(view, context);
     cairo_restore(cr);
@@ -775,6 +918,10 @@ void drawView(const UIView& view, CGContext& context) {
 void drawTree(const UIView& view, CGContext& context) {
   if (view.isHidden() || view.presentationAlpha() <= 0.001) return;
   if (outsideRegion(view)) return;
+  if (const Cover& cover = currentCover(); cover.pending() && !cover.onPath(view)) {
+    ++viewsLeftOut;
+    return;
+  }
   context.saveGState();
   enterSubview(context, view);
   drawView(view, context);
@@ -786,7 +933,16 @@ void drawTree(const UIView& view, CGContext& context) {
 namespace ViewRenderer {
 
 void drawHierarchy(const UIView& view, CGContext& context) {
+  const CoveredDrawing covered(coverOf(view, context));
   drawView(view, context);
+}
+
+bool coversClip(const UIView& view, CGContext& context) {
+  return coverOf(view, context).view != nullptr;
+}
+
+std::size_t viewsCovered() {
+  return viewsLeftOut;
 }
 
 std::shared_ptr<UIImage> image(UIView& view, CGFloat scale) {
@@ -822,7 +978,10 @@ void drawHierarchy(const UIView& view, CGContext& context, const DrawnBoxes& box
   clipToDeviceRegion(context, region);
   const DrawnRegion saved = currentRegion();
   currentRegion() = {&boxes, &region};
-  drawView(view, context);
+  {
+    const CoveredDrawing covered(coverOf(view, context));
+    drawView(view, context);
+  }
   currentRegion() = saved;
   context.restoreGState();
 }
@@ -844,11 +1003,6 @@ CGFloat shadowReach(const CALayer& layer, const CGAffineTransform& toDevice) {
   const CGSize offset = layer.shadowOffset();
   return std::ceil(3 * sigma) + 1 +
          (std::abs(offset.width) + std::abs(offset.height)) * std::max(deviceScale, 1.0);
-}
-
-bool castsShadow(const CALayer& layer) {
-  return layer.shadowOpacity() > 0 && layer.shadowColor() &&
-         layer.shadowColor()->alphaComponent() > 0 && !layer.masksToBounds();
 }
 
 }  // namespace

@@ -33,8 +33,18 @@ bool writePNG(UIView& view, const std::string& path, CGFloat scale = 0,
               std::string* error = nullptr);
 
 // Draws the view and its subviews into the context, whose user space is the
-// view's bounds coordinate space (nothing is laid out first).
+// view's bounds coordinate space (nothing is laid out first). Where a view's
+// opaque background covers the whole clip, what would be painted before it
+// is left out: the backgrounds of the views above it and all other views
+// painted before it (the pixels are the same).
 void drawHierarchy(const UIView& view, CGContext& context);
+// Whether drawing the tree into the context paints every pixel of its clip
+// opaquely (a view's opaque background covers all of it): what lies beneath
+// need not be painted first.
+bool coversClip(const UIView& view, CGContext& context);
+// How many views (or views' backgrounds) were left out of drawings so far
+// for lying beneath a view that covers the clip.
+std::size_t viewsCovered();
 
 // Where the views of a tree draw, in device pixels, as of one frame: for each
 // view drawn, the box around what it and its subviews draw (its shadow

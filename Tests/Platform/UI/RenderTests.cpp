@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -339,6 +340,78 @@ TEST(RenderTest, AnOpaqueCardLooksAsWhenItsShadowIsPaintedWhole) {
       }
     }
     EXPECT_GT(shaded, 0) << c.frame.origin.x;
+  }
+}
+
+TEST(RenderTest, WhatAnOpaqueViewCoversWhollyIsLeftOutWithTheSamePixels) {
+  // Painted in turn: the root's white, a red box, the blue cover of the
+  // whole canvas, a green box on it. The first two cannot show.
+  auto root = canvas();
+  root->addSubview(box({10, 10, 30, 30}, UIColor::red()));
+  root->addSubview(box({0, 0, 100, 100}, UIColor::blue()));
+  root->addSubview(box({20, 20, 10, 10}, UIColor::green()));
+  // The cover's blue is not painted where the largest opaque box after it
+  // paints over it, its whole pixels; its edges between pixels show blue.
+  root->addSubview(box({55.25, 55.25, 20, 20}, UIColor::green()));
+  const std::size_t before = ViewRenderer::viewsCovered();
+  const auto image = ViewRenderer::image(*root, 2);
+  EXPECT_EQ(ViewRenderer::viewsCovered() - before, 2u);
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+           {30, 30}, {0, 0}, {199, 199}, {39, 50}, {151, 111}, {109, 109}}) {
+    EXPECT_EQ(image->pixel(x, y), kRenderBlue) << x << ", " << y;
+  }
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{50, 50}, {111, 111}, {149, 149}}) {
+    EXPECT_EQ(image->pixel(x, y), (UIImage::RGBA{0, 255, 0, 255})) << x << ", " << y;
+  }
+  const UIImage::RGBA edge = image->pixel(110, 120);
+  EXPECT_EQ(edge.a, 255);
+  EXPECT_GT(edge.b, 100);
+  EXPECT_GT(edge.g, 100);
+}
+
+TEST(RenderTest, AViewThatLetsWhatIsBeneathShowCoversNothing) {
+  // A white view over the whole of a red canvas, at 2 pixels a point, drawn
+  // so that red shows at `probe`: what is beneath it must be painted.
+  struct Case {
+    const char* name;
+    std::function<void(UIView& root, std::shared_ptr<UIView>& white)> vary;
+    std::pair<int, int> probe;
+  };
+  const std::vector<Case> cases{
+      {"edge between pixels",
+       [](UIView&, auto& white) {
+         white->setFrame({0.25, 0, 100, 100});
+       },
+       {0, 50}},
+      {"faded", [](UIView&, auto& white) { white->setAlpha(0.5); }, {100, 100}},
+      {"rounded", [](UIView&, auto& white) { white->layer().setCornerRadius(10); }, {0, 0}},
+      {"turned",
+       [](UIView&, auto& white) {
+         white->setTransform(CGAffineTransform::makeRotation(std::numbers::pi / 8));
+       },
+       {0, 0}},
+      {"within a narrower mask",
+       [](UIView& root, auto& white) {
+         auto mask = std::make_shared<UIView>(CGRect{0, 0, 50, 100});
+         mask->setClipsToBounds(true);
+         white->removeFromSuperview();
+         mask->addSubview(white);
+         root.addSubview(mask);
+       },
+       {150, 100}},
+  };
+  for (const Case& c : cases) {
+    auto root = canvas();
+    root->setBackgroundColor(UIColor::red());
+    auto white = box({0, 0, 100, 100}, UIColor::white());
+    root->addSubview(white);
+    c.vary(*root, white);
+    const std::size_t before = ViewRenderer::viewsCovered();
+    const UIImage::RGBA pixel = ViewRenderer::image(*root, 2)->pixel(c.probe.first, c.probe.second);
+    EXPECT_EQ(ViewRenderer::viewsCovered(), before) << c.name;
+    EXPECT_EQ(pixel.a, 255) << c.name;
+    EXPECT_EQ(pixel.r, 255) << c.name;
+    EXPECT_LT(pixel.g, 200) << c.name;
   }
 }
 
