@@ -312,8 +312,13 @@ struct LayoutEngine::Impl {
       wanted.emplace_back(v.top == 0, "origin");
       if (fitting) {
         if (target.width >= 0) {
-          wanted.emplace_back((v.width == target.width) | strengthFor(horizontalFitting),
-                              "fitting width");
+          // A required width is held as the placed size is: the constraint
+          // stays in the solver from the fit to the placing after (only its
+          // constant moves, if at all).
+          const double strength = horizontalFitting.rawValue >= 1000
+                                      ? kRootSizeStrength
+                                      : strengthFor(horizontalFitting);
+          wanted.emplace_back((v.width == target.width) | strength, "fitting width");
         }
         if (target.height >= 0) {
           wanted.emplace_back((v.height == target.height) | strengthFor(verticalFitting),
