@@ -19,6 +19,15 @@ constexpr int kPrefetchAhead = 10;
 // The platform's hairline between rows.
 constexpr UIColor kSeparatorColor{60.0 / 255, 60.0 / 255, 67.0 / 255, 0.29};
 
+// Heights are kept in whole steps of 2^-20 points (a millionth of a point,
+// below what the layout itself tells apart), so that their sums are exact
+// in any order, up to 2^33 points: a row's top is the same whether summed
+// from the first row or kept as a running total across changes.
+CGFloat inSteps(CGFloat height) {
+  constexpr CGFloat kSteps = 1 << 20;
+  return std::round(height * kSteps) / kSteps;
+}
+
 bool usesConstraints(const UIView& view) {
   for (const auto& child : view.subviews()) {
     if (!child->translatesAutoresizingMaskIntoConstraints() || usesConstraints(*child)) return true;
@@ -223,14 +232,11 @@ void UITableView::loadDataIfNeeded() {
   sections_.assign(counts.size(), Section{});
   for (std::size_t s = 0; s < counts.size(); ++s) {
     Section& section = sections_[s];
-    section.heights.assign(static_cast<std::size_t>(counts[s]), estimatedHeight());
-    section.measured.assign(static_cast<std::size_t>(counts[s]), false);
-    section.header = headerHeightFor(static_cast<int>(s));
-    section.footer = footerHeightFor(static_cast<int>(s));
+    resetRows(section, static_cast<std::size_t>(counts[s]));
+    section.header = inSteps(headerHeightFor(static_cast<int>(s)));
+    section.footer = inSteps(footerHeightFor(static_cast<int>(s)));
+    applyFixedHeights(static_cast<int>(s));
   }
-  // Rows of a fixed height need no measuring.
-  for (std::size_t s = 0; s < sections_.size(); ++s) applyFixedHeights(static_cast<int>(s));
-  staleFrom_ = {0, 0};
   visibleCellsDirty_ = true;
 }
 
@@ -251,66 +257,61 @@ CGFloat UITableView::headerTopPadding() const {
   return sectionHeaderTopPadding_ >= 0 ? sectionHeaderTopPadding_ : kPlainHeaderTopPadding;
 }
 
-void UITableView::geometryChangedFrom(const IndexPath& indexPath) {
-  staleFrom_ = std::min(staleFrom_, indexPath);
+void UITableView::resetRows(Section& section, std::size_t count) {
+  section.heights.assign(count, inSteps(estimatedHeight()));
+  section.measured.assign(count, false);
+  heightsReplaced(section);
 }
 
-bool UITableView::applyFixedHeights(int s) {
+void UITableView::heightsReplaced(Section& section) {
+  section.tops.resize(section.heights.size());
+  section.summedRows = 0;
+  section.rowsHeight = 0;
+  for (const CGFloat height : section.heights) section.rowsHeight += height;
+}
+
+bool UITableView::setRowHeight(Section& section, std::size_t row, CGFloat height) {
+  height = inSteps(height);
+  if (section.heights[row] == height) return false;
+  section.rowsHeight += height - section.heights[row];
+  section.heights[row] = height;
+  // The row's own top stays; those below it move.
+  section.summedRows = std::min(section.summedRows, row + 1);
+  return true;
+}
+
+std::optional<CGFloat> UITableView::fixedHeight(const IndexPath& indexPath) {
   const auto d = delegate_.lock();
+  std::optional<CGFloat> fixed = d ? d->heightForRowAt(*this, indexPath) : std::nullopt;
+  if (!fixed && rowHeight_ >= 0) fixed = rowHeight_;
+  if (!fixed || *fixed < 0) return std::nullopt;
+  return fixed;
+}
+
+void UITableView::applyFixedHeights(int s) {
+  if (fixedHeightsAsRowsShow()) return;
   Section& section = sections_[s];
-  bool changed = false;
   for (std::size_t r = 0; r < section.heights.size(); ++r) {
-    const IndexPath ip{s, static_cast<int>(r)};
-    std::optional<CGFloat> fixed = d ? d->heightForRowAt(*this, ip) : std::nullopt;
-    if (!fixed && rowHeight_ >= 0) fixed = rowHeight_;
-    if (!fixed || *fixed < 0) continue;
-    if (section.heights[r] != *fixed) {
-      section.heights[r] = *fixed;
-      if (!changed) geometryChangedFrom(ip);
-      changed = true;
-    }
+    const std::optional<CGFloat> fixed = fixedHeight({s, static_cast<int>(r)});
+    if (!fixed) continue;
+    setRowHeight(section, r, *fixed);
     section.measured[r] = true;
   }
-  return changed;
 }
 
 void UITableView::computeGeometry() {
   const CGFloat headerHeight = tableHeaderView_ ? tableHeaderView_->bounds().height() : 0;
   if (tableHeaderView_) tableHeaderView_->setFrame({0, 0, bounds().width(), headerHeight});
-  const CGFloat padding = headerTopPadding();
-  if (headerHeight != summedHeaderHeight_ || padding != summedPadding_) {
-    summedHeaderHeight_ = headerHeight;
-    summedPadding_ = padding;
-    staleFrom_ = {0, 0};
+  const CGFloat padding = inSteps(headerTopPadding());
+  CGFloat y = inSteps(headerHeight);
+  for (Section& section : sections_) {
+    section.top = y;
+    if (style_ == Style::plain && section.header > 0) y += padding;
+    y += section.header;
+    section.rowsTop = y;
+    y += section.rowsHeight + section.footer;
+    section.bottom = y;
   }
-  const int count = static_cast<int>(sections_.size());
-  if (staleFrom_.section < count) {
-    int s = std::max(0, staleFrom_.section);
-    std::size_t first = static_cast<std::size_t>(std::max(0, staleFrom_.row));
-    for (; s < count; ++s, first = 0) {
-      Section& section = sections_[s];
-      const std::size_t rows = section.heights.size();
-      section.tops.resize(rows);
-      first = std::min(first, rows);
-      CGFloat y = 0;
-      if (first == 0) {
-        y = s == 0 ? headerHeight : sections_[s - 1].bottom;
-        section.top = y;
-        if (style_ == Style::plain && section.header > 0) y += padding;
-        y += section.header;
-      } else {
-        y = section.tops[first - 1] + section.heights[first - 1];
-      }
-      for (std::size_t r = first; r < rows; ++r) {
-        section.tops[r] = y;
-        y += section.heights[r];
-      }
-      y += section.footer;
-      section.bottom = y;
-    }
-  }
-  staleFrom_ = kGeometryCurrent;
-  CGFloat y = sections_.empty() ? headerHeight : sections_.back().bottom;
   if (tableFooterView_) {
     const CGRect f = tableFooterView_->frame();
     tableFooterView_->setFrame({0, y, bounds().width(), f.height()});
@@ -319,17 +320,40 @@ void UITableView::computeGeometry() {
   setContentSize({bounds().width(), y});
 }
 
-CGFloat UITableView::rowTop(const IndexPath& indexPath) const {
-  return sections_[indexPath.section].tops[indexPath.row];
+void UITableView::sumTops(Section& section, std::size_t count) {
+  count = std::min(count, section.heights.size());
+  std::size_t r = section.summedRows;
+  if (r >= count) return;
+  CGFloat y = r == 0 ? 0 : section.tops[r - 1] + section.heights[r - 1];
+  for (; r < count; ++r) {
+    section.tops[r] = y;
+    y += section.heights[r];
+  }
+  section.summedRows = count;
 }
 
-int UITableView::firstRowEndingBelow(int s, CGFloat y, bool includeEmptyAt) const {
-  const Section& section = sections_[s];
+CGFloat UITableView::rowTop(const IndexPath& indexPath) {
+  Section& section = sections_[indexPath.section];
+  sumTops(section, static_cast<std::size_t>(indexPath.row) + 1);
+  return section.rowsTop + section.tops[indexPath.row];
+}
+
+int UITableView::firstRowEndingBelow(int s, CGFloat y, bool includeEmptyAt) {
+  Section& section = sections_[s];
+  // The tops as far as the first row that ends below `y`: the row sought
+  // is that one or above it.
+  const std::size_t rows = section.heights.size();
+  while (section.summedRows < rows) {
+    const std::size_t r = section.summedRows;
+    sumTops(section, r + 1);
+    const CGFloat top = section.rowsTop + section.tops[r];
+    if (top + section.heights[r] > y) break;
+  }
   // A row ends where the next starts, so the ends rise with the rows.
-  int low = 0, high = static_cast<int>(section.heights.size());
+  int low = 0, high = static_cast<int>(section.summedRows);
   while (low < high) {
     const int mid = low + (high - low) / 2;
-    const CGFloat top = section.tops[mid], height = section.heights[mid];
+    const CGFloat top = section.rowsTop + section.tops[mid], height = section.heights[mid];
     if (top + height > y || (includeEmptyAt && height == 0 && top >= y)) {
       high = mid;
     } else {
@@ -362,11 +386,11 @@ CGRect UITableView::rectForSection(int section) {
 }
 
 CGRect UITableView::rectForHeader(int section) {
-  const CGRect s = rectForSection(section);
-  if (s.isEmpty() && s.height() == 0 && section >= static_cast<int>(sections_.size())) return {};
+  loadDataIfNeeded();
+  computeGeometry();
+  if (section < 0 || section >= static_cast<int>(sections_.size())) return {};
   const CGFloat header = sections_[section].header;
-  const CGFloat top = s.minY() + (style_ == Style::plain && header > 0 ? headerTopPadding() : 0);
-  return {0, top, bounds().width(), header};
+  return {0, sections_[section].rowsTop - header, bounds().width(), header};
 }
 
 CGRect UITableView::rectForFooter(int section) {
@@ -468,27 +492,23 @@ void UITableView::applyDeferredChanges() {
 
 void UITableView::remeasureRowsIfWidthChanged() {
   if (std::abs(bounds().width() - measuredWidth_) <= 0.01) return;
-  // Rows follow the width: measure the automatic ones again.
+  // Rows follow the width: measure them again as they show (those of a
+  // fixed height take it again).
   measuredWidth_ = bounds().width();
-  const auto d = delegate_.lock();
-  for (std::size_t s = 0; s < sections_.size(); ++s) {
-    for (std::size_t r = 0; r < sections_[s].measured.size(); ++r) {
-      const IndexPath ip{static_cast<int>(s), static_cast<int>(r)};
-      const bool fixed = rowHeight_ >= 0 || (d && d->heightForRowAt(*this, ip));
-      if (!fixed) sections_[s].measured[r] = false;
-    }
+  for (Section& section : sections_) {
+    std::fill(section.measured.begin(), section.measured.end(), false);
   }
+  for (std::size_t s = 0; s < sections_.size(); ++s) applyFixedHeights(static_cast<int>(s));
 }
 
-std::vector<IndexPath> UITableView::rowsOnScreen() const {
+std::vector<IndexPath> UITableView::rowsOnScreen() {
   const CGFloat top = contentOffset().y;
   const CGFloat bottom = top + bounds().height();
   std::vector<IndexPath> rows;
   for (int s = 0; s < static_cast<int>(sections_.size()); ++s) {
-    const Section& section = sections_[s];
-    if (section.top >= bottom) continue;
-    const int count = static_cast<int>(section.heights.size());
-    for (int r = firstRowEndingBelow(s, top, true); r < count && section.tops[r] < bottom; ++r) {
+    if (sections_[s].top >= bottom) continue;
+    const int count = static_cast<int>(sections_[s].heights.size());
+    for (int r = firstRowEndingBelow(s, top, true); r < count && rowTop({s, r}) < bottom; ++r) {
       rows.push_back({s, r});
     }
   }
@@ -528,13 +548,15 @@ std::vector<IndexPath> UITableView::showRowsOnScreen() {
 
 bool UITableView::measureRow(const IndexPath& indexPath, UITableViewCell& cell) {
   Section& section = sections_[indexPath.section];
-  if (section.measured[indexPath.row]) return false;
-  section.measured[indexPath.row] = true;
+  const auto row = static_cast<std::size_t>(indexPath.row);
+  if (section.measured[row]) return false;
+  section.measured[row] = true;
+  if (const std::optional<CGFloat> fixed = fixedHeight(indexPath)) {
+    return setRowHeight(section, row, *fixed);
+  }
   const CGFloat h = cell.fittingHeight(rowWidth());
-  if (std::abs(h - section.heights[indexPath.row]) <= 0.5) return false;
-  section.heights[indexPath.row] = h;
-  geometryChangedFrom(indexPath);
-  return true;
+  if (std::abs(h - section.heights[row]) <= 0.5) return false;
+  return setRowHeight(section, row, h);
 }
 
 void UITableView::placeCell(const IndexPath& indexPath, UITableViewCell& cell) {
@@ -796,13 +818,8 @@ bool UITableView::reloadRowsInPlace(const BatchUpdate& update, const std::vector
   // Headers and footers are asked again, as after any update.
   for (std::size_t n = 0; n < sections_.size(); ++n) {
     Section& section = sections_[n];
-    const CGFloat header = headerHeightFor(static_cast<int>(n));
-    const CGFloat footer = footerHeightFor(static_cast<int>(n));
-    if (header != section.header || footer != section.footer) {
-      geometryChangedFrom({static_cast<int>(n), 0});
-    }
-    section.header = header;
-    section.footer = footer;
+    section.header = inSteps(headerHeightFor(static_cast<int>(n)));
+    section.footer = inSteps(footerHeightFor(static_cast<int>(n)));
   }
   for (auto* views : {&headers_, &footers_}) {
     for (const auto& [s, view] : *views) view->removeFromSuperview();
@@ -811,8 +828,7 @@ bool UITableView::reloadRowsInPlace(const BatchUpdate& update, const std::vector
   // The reloaded rows start again from the estimate and are made anew.
   for (const IndexPath& ip : reloaded) {
     Section& section = sections_[ip.section];
-    if (section.heights[ip.row] != estimatedHeight()) geometryChangedFrom(ip);
-    section.heights[ip.row] = estimatedHeight();
+    setRowHeight(section, static_cast<std::size_t>(ip.row), estimatedHeight());
     section.measured[ip.row] = false;
     if (const auto cell = VisibleCells::cellAt(visible_, ip)) {
       visible_.erase(ip);
@@ -857,8 +873,7 @@ void UITableView::applyUpdate(const BatchUpdate& update, RowAnimation animation,
   } else {
     std::vector<Section> next(after.size());
     for (std::size_t n = 0; n < after.size(); ++n) {
-      next[n].heights.assign(static_cast<std::size_t>(after[n]), estimatedHeight());
-      next[n].measured.assign(static_cast<std::size_t>(after[n]), false);
+      resetRows(next[n], static_cast<std::size_t>(after[n]));
     }
     // Rows that stay keep their heights.
     for (std::size_t s = 0; s < before.size(); ++s) {
@@ -891,11 +906,11 @@ void UITableView::applyUpdate(const BatchUpdate& update, RowAnimation animation,
     }
     sections_ = std::move(next);
     for (std::size_t n = 0; n < sections_.size(); ++n) {
-      sections_[n].header = headerHeightFor(static_cast<int>(n));
-      sections_[n].footer = footerHeightFor(static_cast<int>(n));
+      heightsReplaced(sections_[n]);
+      sections_[n].header = inSteps(headerHeightFor(static_cast<int>(n)));
+      sections_[n].footer = inSteps(footerHeightFor(static_cast<int>(n)));
       applyFixedHeights(static_cast<int>(n));
     }
-    staleFrom_ = {0, 0};
     visible_ = std::move(kept);
     selected_ = std::move(selected);
     prefetched_.clear();

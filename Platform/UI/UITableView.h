@@ -237,12 +237,16 @@ class UITableView : public UIScrollView, private ListTapClient {
   struct Section {
     std::vector<CGFloat> heights;
     std::vector<bool> measured;
-    // Where each row starts in the content (valid before `staleFrom_`).
+    // Where each row starts below the section's first row, summed as far
+    // as it is read: current for the first `summedRows` rows.
     std::vector<CGFloat> tops;
+    std::size_t summedRows = 0;
+    CGFloat rowsHeight = 0;  // the rows' heights together
     CGFloat header = 0;
     CGFloat footer = 0;
-    CGFloat top = 0;     // where the section starts (its header)
-    CGFloat bottom = 0;  // where it ends (below its footer)
+    CGFloat top = 0;      // where the section starts (its header)
+    CGFloat rowsTop = 0;  // where its first row starts
+    CGFloat bottom = 0;   // where it ends (below its footer)
   };
 
   void loadDataIfNeeded();
@@ -254,19 +258,31 @@ class UITableView : public UIScrollView, private ListTapClient {
   CGFloat rowX() const;
   CGFloat rowWidth() const;
   CGFloat headerTopPadding() const;
-  // Brings the rows' tops, the sections' extents and the content size up to
-  // date, summing again from the first row that changed only.
+  // Brings the sections' extents and the content size up to date from the
+  // rows' heights together; the rows' tops are summed as they are read.
   void computeGeometry();
-  // The tops from this row on (and every later section's) are to be summed again.
-  void geometryChangedFrom(const IndexPath& indexPath);
-  // Fixed heights (the delegate's or `rowHeight`) for the section's rows;
-  // the other rows keep theirs. True when a height changed.
-  bool applyFixedHeights(int section);
+  // Sets the section's rows to `count` rows of the estimate.
+  void resetRows(Section& section, std::size_t count);
+  // Gives a row its height; true when it changed.
+  bool setRowHeight(Section& section, std::size_t row, CGFloat height);
+  // The heights of the section's rows were set wholesale: sums them again.
+  void heightsReplaced(Section& section);
+  // The row's fixed height (the delegate's or `rowHeight`), if it has one.
+  std::optional<CGFloat> fixedHeight(const IndexPath& indexPath);
+  // Whether a row's fixed height is asked only as the row comes on screen
+  // (with an estimate, the rows not shown yet count it); else every row's is
+  // asked as the rows are loaded and updated.
+  bool fixedHeightsAsRowsShow() const { return estimatedRowHeight_ > 0; }
+  // Fixed heights for every row of the section that has one (when they are
+  // not asked as the rows show).
+  void applyFixedHeights(int section);
+  // Sums the section's tops as far as its first `count` rows.
+  void sumTops(Section& section, std::size_t count);
   // Only after computeGeometry.
-  CGFloat rowTop(const IndexPath& indexPath) const;
+  CGFloat rowTop(const IndexPath& indexPath);
   // The first row of the section that ends below `y` (or, of no height,
   // starts at or below it); the row count when there is none.
-  int firstRowEndingBelow(int section, CGFloat y, bool includeEmptyAt) const;
+  int firstRowEndingBelow(int section, CGFloat y, bool includeEmptyAt);
   // A batch update that only reloads rows, applied in place.
   bool reloadRowsInPlace(const BatchUpdate& update, const std::vector<int>& counts);
   // Puts a cell on every row on screen (and only there), measures the rows
@@ -281,7 +297,7 @@ class UITableView : public UIScrollView, private ListTapClient {
   // The updates and the reload asked for while cells were being made.
   void applyDeferredChanges();
   void remeasureRowsIfWidthChanged();
-  std::vector<IndexPath> rowsOnScreen() const;
+  std::vector<IndexPath> rowsOnScreen();
   // Makes the cells of the rows on screen; returns the rows that appeared.
   std::vector<IndexPath> showRowsOnScreen();
   // Measures a row not measured yet; true when its height changed.
@@ -326,12 +342,6 @@ class UITableView : public UIScrollView, private ListTapClient {
 
   bool loaded_ = false;
   std::vector<Section> sections_;
-  // The first row whose top is out of date; past the last section when all are current.
-  static constexpr IndexPath kGeometryCurrent{std::numeric_limits<int>::max(), 0};
-  IndexPath staleFrom_{0, 0};
-  // The table header's height and the headers' padding the tops were summed with.
-  CGFloat summedHeaderHeight_ = -1;
-  CGFloat summedPadding_ = -1;
   std::map<IndexPath, std::shared_ptr<UITableViewCell>> visible_;
   std::map<int, std::shared_ptr<UIView>> headers_;
   std::map<int, std::shared_ptr<UIView>> footers_;

@@ -312,8 +312,13 @@ struct LayoutEngine::Impl {
       wanted.emplace_back(v.top == 0, "origin");
       if (fitting) {
         if (target.width >= 0) {
-          wanted.emplace_back((v.width == target.width) | strengthFor(horizontalFitting),
-                              "fitting width");
+          // A required width is held as the placed size is: the constraint
+          // stays in the solver from the fit to the placing after (only its
+          // constant moves, if at all).
+          const double strength = horizontalFitting.rawValue >= 1000
+                                      ? kRootSizeStrength
+                                      : strengthFor(horizontalFitting);
+          wanted.emplace_back((v.width == target.width) | strength, "fitting width");
         }
         if (target.height >= 0) {
           wanted.emplace_back((v.height == target.height) | strengthFor(verticalFitting),
@@ -682,21 +687,25 @@ LayoutEngine::LayoutEngine(UIView& root, CGSize target, UILayoutPriority horizon
 LayoutEngine::~LayoutEngine() = default;
 
 void LayoutEngine::constraintActivated(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+  ++changes_;
   impl_->activated(constraint);
   needsSolve_ = true;
 }
 
 void LayoutEngine::constraintDeactivated(const NSLayoutConstraint& constraint) {
+  ++changes_;
   impl_->deactivated(constraint);
   needsSolve_ = true;
 }
 
 void LayoutEngine::constraintChanged(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+  ++changes_;
   impl_->changed(*constraint);
   needsSolve_ = true;
 }
 
 void LayoutEngine::subtreeAdded(UIView& view) {
+  ++changes_;
   impl_->forEachView(
       view,
       [this](UIView& v) {
@@ -710,6 +719,7 @@ void LayoutEngine::subtreeAdded(UIView& view) {
 }
 
 void LayoutEngine::subtreeRemoved(UIView& view) {
+  ++changes_;
   // Its constraints and items stay in the solver, unused, until the next
   // solve: a subtree that comes back before then (a recycled cell) finds
   // them there, and only what changed meanwhile is redone.
@@ -728,11 +738,13 @@ void LayoutEngine::subtreeRemoved(UIView& view) {
 }
 
 void LayoutEngine::guideRemoved(const UILayoutGuide& guide) {
+  ++changes_;
   impl_->removeItem(guide);
   needsSolve_ = true;
 }
 
 void LayoutEngine::viewChanged(const UIView& view) {
+  if (&view != &impl_->root) ++changes_;
   impl_->markDirty(view);
   impl_->markGuidesDirty(view);
   if (impl_->baselineConstraints > 0) {
@@ -746,6 +758,7 @@ void LayoutEngine::viewChanged(const UIView& view) {
 }
 
 void LayoutEngine::intrinsicContentSizeChanged(const UIView& view) {
+  ++changes_;
   // Text that changed is measured afresh at its natural width: the width the
   // old text settled at (narrower, say) would wrap the new text there.
   if (auto* record = impl_->find(view)) record->widthHint = 0;
@@ -753,6 +766,7 @@ void LayoutEngine::intrinsicContentSizeChanged(const UIView& view) {
 }
 
 void LayoutEngine::safeAreaChanged() {
+  ++changes_;
   for (auto& [handle, record] : impl_->items) {
     if (dynamic_cast<UILayoutGuide*>(handle->item)) impl_->dirtyItems.insert(handle);
   }
@@ -779,6 +793,19 @@ CGSize LayoutEngine::fittingSize(CGSize target, UILayoutPriority horizontal,
   // The root's own constraints and the guides' insets (none while fitting)
   // change; everything else stays in the solver for the placing after.
   Impl& impl = *impl_;
+  const Fit asked{target,
+                  horizontal.rawValue,
+                  vertical.rawValue,
+                  impl.root.layoutMargins(),
+                  impl.root.insetsLayoutMarginsFromSafeArea(),
+                  changes_,
+                  {}};
+  if (lastFit_ && lastFit_->changes == changes_ && lastFit_->target == target &&
+      lastFit_->horizontal == asked.horizontal && lastFit_->vertical == asked.vertical &&
+      lastFit_->rootMargins == asked.rootMargins &&
+      lastFit_->rootMarginsFromSafeArea == asked.rootMarginsFromSafeArea) {
+    return lastFit_->size;
+  }
   impl.fitting = true;
   impl.target = target;
   impl.horizontalFitting = horizontal;
@@ -792,7 +819,14 @@ CGSize LayoutEngine::fittingSize(CGSize target, UILayoutPriority horizontal,
   impl.markDirty(impl.root);
   impl.markGuidesOfDependentsDirty();
   needsSolve_ = true;
-  return fitted ? fitted->size : CGSize{};
+  const CGSize size = fitted ? fitted->size : CGSize{};
+  // A fit that itself told of changes is not kept.
+  lastFit_.reset();
+  if (changes_ == asked.changes) {
+    lastFit_ = asked;
+    lastFit_->size = size;
+  }
+  return size;
 }
 
 std::optional<CGRect> LayoutEngine::rect(const LayoutItem& item) {

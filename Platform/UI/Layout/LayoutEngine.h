@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -61,6 +62,9 @@ class LayoutEngine {
   // The size the root's subtree gives it, as near `target` as the
   // priorities allow, solved in this engine (what it holds stays for the
   // placing after: the root takes its bounds' size again at the next solve).
+  // Asked again with nothing changed in the subtree but the root's own size
+  // (a cell measured again with what it shows), the last answer stands and
+  // nothing is solved.
   CGSize fittingSize(CGSize target, UILayoutPriority horizontal, UILayoutPriority vertical);
 
   bool needsSolve() const { return needsSolve_; }
@@ -76,6 +80,18 @@ class LayoutEngine {
  private:
   std::unique_ptr<Impl> impl_;
   bool needsSolve_ = true;
+  // Counts the changes a fitting could see: all but the root's own size.
+  std::uint64_t changes_ = 0;
+  struct Fit {
+    CGSize target;
+    float horizontal = 0;
+    float vertical = 0;
+    UIEdgeInsets rootMargins;
+    bool rootMarginsFromSafeArea = false;
+    std::uint64_t changes = 0;
+    CGSize size;
+  };
+  std::optional<Fit> lastFit_;
 };
 
 // How far the unsafe strips of the screen reach into `rect`, edge by edge:

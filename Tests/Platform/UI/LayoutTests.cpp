@@ -610,6 +610,69 @@ TEST(LayoutTest, AViewWithItsOwnEngineIsMeasuredAndLaidOutThere) {
   EXPECT_TRUE(diagnostics.messages.empty());
 }
 
+// A view measured and placed, changed (or not), measured again and placed
+// at what it measured lays out as a fresh one in the same state.
+TEST(LayoutTest, AViewWithItsOwnEngineMeasuredAgainLaysOutAsAFreshOne) {
+  struct Change {
+    std::string what;
+    std::function<void(OwnEngineCard&)> apply;
+  };
+  const std::vector<Change> changes = {
+      {"nothing", [](OwnEngineCard&) {}},
+      {"a longer text",
+       [](OwnEngineCard& f) {
+         f.title->setText("Ada Lovelace, Countess of Lovelace, who wrote the first program");
+       }},
+      {"a constant",
+       [](OwnEngineCard& f) {
+         const NSLayoutConstraints held = f.badge->constraints();
+         for (const auto& c : held) {
+           if (c->firstAttribute() == NSLayoutConstraint::Attribute::height) c->setConstant(30);
+         }
+       }},
+      {"a constraint swapped for another",
+       [](OwnEngineCard& f) {
+         const NSLayoutConstraints held = f.card->constraints();
+         for (const auto& c : held) {
+           if (c->firstItem() == f.badge.get() &&
+               c->firstAttribute() == NSLayoutConstraint::Attribute::bottom) {
+             c->setActive(false);
+           }
+         }
+         f.badge->bottomAnchor().constraintEqualTo(f.card->bottomAnchor(), -30)->setActive(true);
+       }},
+      {"the badge taken out and put back",
+       [](OwnEngineCard& f) {
+         f.badge->removeFromSuperview();
+         f.card->addSubview(f.badge);
+         NSLayoutConstraint::activate(
+             {f.badge->topAnchor().constraintEqualTo(f.title->bottomAnchor(), 12),
+              f.badge->leadingAnchor().constraintEqualTo(f.title->leadingAnchor()),
+              f.badge->widthAnchor().constraintEqualToConstant(20),
+              f.badge->heightAnchor().constraintEqualToConstant(10),
+              f.badge->bottomAnchor().constraintEqualTo(f.card->bottomAnchor(), -8)});
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    OwnEngineCard reused, fresh;
+    window->addSubview(reused.card);
+    window->addSubview(fresh.card);
+    reused.card->setFrame({0, 100, 200, reused.fittingHeight()});
+    window->layoutIfNeeded();
+    change.apply(reused);
+    change.apply(fresh);
+    const CGFloat height = fresh.fittingHeight();
+    EXPECT_EQ(reused.fittingHeight(), height);
+    reused.card->setFrame({0, 100, 200, height});
+    fresh.card->setFrame({0, 100, 200, height});
+    window->layoutIfNeeded();
+    EXPECT_EQ(reused.title->frame(), fresh.title->frame());
+    EXPECT_EQ(reused.badge->frame(), fresh.badge->frame());
+  }
+}
+
 TEST(LayoutTest, AConstraintReachingIntoAViewWithItsOwnEngineBringsItsSubtreeBack) {
   auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
   OwnEngineCard f;

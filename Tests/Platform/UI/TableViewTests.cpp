@@ -285,6 +285,14 @@ class SectionedSource : public TextSource {
   std::optional<CGFloat> heightForFooterInSection(UITableView&, int section) override {
     return section == 1 ? 12.5 : 0;
   }
+  std::optional<CGFloat> heightForRowAt(UITableView&, const IndexPath& ip) override {
+    const auto it = fixed.find(ip);
+    if (it == fixed.end()) return std::nullopt;
+    return it->second;
+  }
+
+  // Rows of a fixed height, the others measured.
+  std::map<IndexPath, CGFloat> fixed;
 };
 
 std::string rowText(int i) {
@@ -321,7 +329,14 @@ void expectGeometryIsTheSumOfItsHeights(UITableView& table, const std::string& w
     for (int r = 0; r < table.numberOfRows(s); ++r) {
       const CGRect row = table.rectForRow({s, r});
       EXPECT_DOUBLE_EQ(row.minY(), y) << "row " << s << "," << r;
-      if (row.height() > 0 && row.maxY() > top && row.minY() < bottom) reaching.push_back({s, r});
+      if (row.height() > 0 && row.maxY() > top && row.minY() < bottom) {
+        reaching.push_back({s, r});
+        // Placed where the rows above it end.
+        if (const auto cell = table.cellForRow({s, r})) {
+          EXPECT_DOUBLE_EQ(cell->frame().minY(), y) << "cell " << s << "," << r;
+          EXPECT_DOUBLE_EQ(cell->frame().height(), row.height()) << "cell " << s << "," << r;
+        }
+      }
       if (row.height() > 0) {
         EXPECT_EQ(table.indexPathForRow({10, row.midY()}), (IndexPath{s, r}));
       }
@@ -410,6 +425,23 @@ TEST_F(TableViewTest, TheGeometryAddsUpAfterEveryKindOfChange) {
        [](UITableView& table, SectionedSource&, UIWindow&) {
          table.setContentOffset({0, table.maximumContentOffset().y});
        }},
+      {"a row above the screen measured again on a jump to the top and back",
+       [](UITableView& table, SectionedSource& rows, UIWindow& window) {
+         const CGFloat y = table.contentOffset().y;
+         rows.rows[0][3] = rowText(3) + " " + rowText(3);
+         table.reloadRows({{0, 3}}, UITableView::RowAnimation::none);
+         table.setContentOffset({0, 0});
+         window.layoutIfNeeded();
+         table.setContentOffset({0, y});
+       }},
+      {"rows of fixed heights in thirds of a point, measured again",
+       [](UITableView& table, SectionedSource& rows, UIWindow&) {
+         rows.fixed[onScreen(table, 1)] = 100.0 / 3;
+         rows.fixed[{0, 4}] = 200.0 / 3;
+         rows.fixed[{2, 35}] = 10.0 / 3;
+         table.beginUpdates();
+         table.endUpdates();
+       }},
   };
   for (const Change& change : changes) {
     auto rows = std::make_shared<SectionedSource>();
@@ -444,6 +476,46 @@ TEST_F(TableViewTest, AnEmptyUpdateKeepsFixedRowHeights) {
   window->layoutIfNeeded();
   EXPECT_EQ(table->rectForRow({0, 1}), (CGRect{0, 60, 390, 60}));
   EXPECT_EQ(table->contentSize().height, 1200);
+}
+
+// With an estimate, a long list's rows are asked for a fixed height only as
+// they come on screen, and an update asks no row off screen; without one,
+// every row has its height before it shows.
+TEST_F(TableViewTest, FixedHeightsAreAskedOfRowsAsTheyShowWhenThereIsAnEstimate) {
+  struct Asking : TextSource {
+    std::optional<CGFloat> heightForRowAt(UITableView&, const IndexPath& ip) override {
+      asked.insert(ip);
+      return 50;
+    }
+    std::set<IndexPath> asked;
+  };
+  for (const bool estimated : {true, false}) {
+    SCOPED_TRACE(estimated ? "with an estimate" : "without");
+    auto asking = std::make_shared<Asking>();
+    table->setDataSource(asking);
+    table->setDelegate(asking);
+    table->setEstimatedRowHeight(estimated ? 40 : UITableView::automaticDimension);
+    show({});
+    asking->rows = numbered(20000);
+    table->reloadData();
+    window->layoutIfNeeded();
+    table->setContentOffset({0, 400000});
+    window->layoutIfNeeded();
+    table->beginUpdates();
+    table->endUpdates();
+    window->layoutIfNeeded();
+    const auto visible = table->indexPathsForVisibleRows();
+    ASSERT_FALSE(visible.empty());
+    EXPECT_EQ(table->rectForRow(visible.front()).height(), 50);
+    if (estimated) {
+      // The two screens' rows, and a few that came on screen as the rows
+      // settled.
+      EXPECT_LT(asking->asked.size(), 40u);
+    } else {
+      EXPECT_EQ(asking->asked.size(), 20000u);
+      EXPECT_EQ(table->rectForRow({0, 19999}).minY(), 19999 * 50);
+    }
+  }
 }
 
 TEST_F(TableViewTest, HeadersFootersAndTheTableFooterTakeTheirPlaces) {
