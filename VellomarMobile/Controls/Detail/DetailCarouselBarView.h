@@ -9,32 +9,10 @@
 #include "Platform/UI/UICollectionView.h"
 #include "Platform/UI/UIView.h"
 #include "VellomarMobile/Controls/Detail/DetailCarouselBarViewCell.h"
+#include "VellomarMobile/Controls/Detail/DetailCarouselBarViewDelegate.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
 
 class DetailCarouselBarView;
-
-// What one tab shows: the named image asset as a template icon, or a text.
-struct DetailCarouselBarViewCellConfiguration {
-  struct image {
-    std::string name;
-    friend bool operator==(const image&, const image&) = default;
-  };
-  struct title {
-    std::string text;
-    friend bool operator==(const title&, const title&) = default;
-  };
-  std::variant<image, title> value;
-
-  friend bool operator==(const DetailCarouselBarViewCellConfiguration&,
-                         const DetailCarouselBarViewCellConfiguration&) = default;
-};
-
-// Hears of taps on a tab bar's items. Held weakly.
-class DetailCarouselBarViewDelegate {
- public:
-  virtual ~DetailCarouselBarViewDelegate() = default;
-  virtual void carouselBar(DetailCarouselBarView& bar, std::int64_t didSelectCarouselBarItemAt) = 0;
-};
 
 // The tab bar of a paged screen: one item per page, as text or icon, with
 // a line under the active one, in a strip that scrolls sideways when the

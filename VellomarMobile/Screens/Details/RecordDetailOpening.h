@@ -4,13 +4,21 @@
 
 #include "Platform/UI/UIViewController.h"
 #include "VellomarMobile/Screens/Shared/Openers/RecordDetailOpeners.h"
+#include "VellomarMobile/Screens/Shared/Openers/RecordTabOpeners.h"
 
-// How a record kind's opener makes its screen; only the kind's controller
-// source reads it, with the screen complete there, and makes the opener:
+// How a record kind's opener makes its screen, and a tab's opener its tab;
+// only the source of the screen or the tab reads it, with the controller
+// complete there, and makes the opener:
 //
 //   template struct RecordDetailOpener<JobDetailViewController, JobDetailViewModel>;
 template <class Screen, class Model>
 std::shared_ptr<UIViewController> RecordDetailOpener<Screen, Model>::open(
     const std::shared_ptr<Model>& viewModel) {
   return makeViewController<Screen>(viewModel);
+}
+
+template <class Tab, class Model>
+OpenedTab<Tab> RecordTabOpener<Tab, Model>::open(const std::shared_ptr<Model>& viewModel) {
+  auto tab = makeViewController<Tab>(viewModel);
+  return {tab, tab};
 }

@@ -7,7 +7,11 @@
 #include <string_view>
 #include <utility>
 
+#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
+
+class DetailDocumentsPageViewController;
+class RecordDetailNotesPageViewController;
 
 // The thin types that name one record's tab: its view model (`Base` in
 // the record's colour) and its controller (`Base` over that view model,
@@ -38,3 +42,27 @@ class RecordTabViewController : public Base {
 
   std::string_view typeName() const override { return kTypeName; }
 };
+
+// A kind's type name from its key name ("Job" from "job") followed by
+// `Suffix`: "JobDetailNotesPageViewController".
+template <class Kind, RecordTabName Suffix>
+inline constexpr auto recordTypeName = [] {
+  constexpr std::string_view kind = Kind::keyName.view();
+  constexpr std::string_view suffix = Suffix.view();
+  char text[kind.size() + suffix.size() + 1]{};
+  std::copy(suffix.begin(), suffix.end(), std::copy(kind.begin(), kind.end(), text));
+  if (text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return RecordTabName(text);
+}();
+
+// The controllers of a kind's Notes and Documents tabs (see
+// RecordDetailKind.h), each known by its own name
+// (`<Kind>DetailNotesPageViewController`, `<Kind>DetailDocumentsPageViewController`).
+template <class Kind>
+using RecordNotesTabController =
+    RecordTabViewController<RecordDetailNotesPageViewController, RecordNotesPage<Kind::color>,
+                            recordTypeName<Kind, "DetailNotesPageViewController">>;
+template <class Kind>
+using RecordDocumentsTabController =
+    RecordTabViewController<DetailDocumentsPageViewController, RecordDocumentsPage<Kind::color>,
+                            recordTypeName<Kind, "DetailDocumentsPageViewController">>;

@@ -1,25 +1,25 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
-#include "VellomarMobile/Configuration/Colors.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewController.h"
-#include "VellomarMobile/Controls/UIKit/Binding.h"
-#include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
-#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Controls/Detail/DetailHeaderCard/DetailHeaderCardViewDelegate.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewControllerBase.h"
 #include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 #include "VellomarMobile/Screens/Details/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHeaderCardView.h"
 #include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
-#include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 #include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
-#include "VellomarMobile/Screens/Shared/Openers/DetailPhotoOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/TaskEntryOpener.h"
+
+class MenuActionButton;
+class RecordDetailHeaderCardView;
+class SearchRecordDetailCommandBarView;
+class SearchRecordDetailTitleBarView;
+class URL;
 
 // A record screen (see RecordDetailViewModel): the record's header card
 // over its tabs, the record title bar in the navigation bar, the Call bar
@@ -30,137 +30,85 @@
 // when its end is reported.
 //
 // Subclasses give the tabs' title keys and page controllers, index for
-// index with the view model's pages. Main thread only.
-template <std::derived_from<RecordDetailViewModel> ViewModel>
-class RecordDetailViewController : public DetailPagesViewController<ViewModel>,
-                                   public DetailHeaderCardViewDelegate {
+// index with the view model's pages. What does not depend on the record's
+// own view model lives here, once for every record screen;
+// RecordDetailViewController adds the screens only that view model makes.
+// Main thread only.
+class RecordDetailViewControllerBase : public DetailPagesViewControllerBase,
+                                       public DetailHeaderCardViewDelegate {
  public:
-  using Base = DetailPagesViewController<ViewModel>;
-
-  explicit RecordDetailViewController(std::shared_ptr<ViewModel> viewModel)
-      : Base(std::move(viewModel)) {}
+  explicit RecordDetailViewControllerBase(std::shared_ptr<RecordDetailViewModel> recordViewModel);
+  ~RecordDetailViewControllerBase() override;
 
   // The localisation keys of the tabs' titles.
   virtual std::vector<std::string> tabTitleKeys() const = 0;
 
-  UIStatusBarStyle statusBarStyle() const override { return UIStatusBarStyle::lightContent; }
-  UIColor viewBackgroundColor() const override { return Colors::backgroundLists(); }
-  std::shared_ptr<UIView> titleBarView() override { return titleBar(); }
-  std::shared_ptr<UIView> commandBarView() override { return commandBar(); }
-  std::shared_ptr<UIView> commandActionButton() override { return menuButton(); }
-  std::vector<DetailCarouselBarViewCellConfiguration> carouselBarTitles() const override {
-    std::vector<DetailCarouselBarViewCellConfiguration> titles;
-    for (const auto& key : tabTitleKeys()) {
-      titles.push_back(
-          {DetailCarouselBarViewCellConfiguration::title{Translatable::localized(key)}});
-    }
-    return titles;
-  }
-  UIColor carouselBarColor() const override { return Colors::backgroundPrimary(); }
-  UIColor carouselSelectedColor() const override { return Colors::brandPrimary(); }
-  UIColor carouselUnselectedColor() const override { return Colors::textSecondary(); }
-  std::shared_ptr<UIView> headerView() override { return headerCardView(); }
+  UIStatusBarStyle statusBarStyle() const override;
+  UIColor viewBackgroundColor() const override;
+  std::shared_ptr<UIView> titleBarView() override;
+  std::shared_ptr<UIView> commandBarView() override;
+  std::shared_ptr<UIView> commandActionButton() override;
+  std::vector<DetailCarouselBarViewCellConfiguration> carouselBarTitles() const override;
+  UIColor carouselBarColor() const override;
+  UIColor carouselSelectedColor() const override;
+  UIColor carouselUnselectedColor() const override;
+  std::shared_ptr<UIView> headerView() override;
 
   // MARK: Parts (made on first use)
 
-  // The part `made` over the screen's view model as its `Model`, made the
-  // first time.
-  template <class Model, class View>
-  const std::shared_ptr<View>& part(std::shared_ptr<View>& made) {
-    if (!made) made = makeView<View>(std::static_pointer_cast<Model>(this->viewModel));
-    return made;
-  }
-
-  const std::shared_ptr<SearchRecordDetailTitleBarView>& titleBar() {
-    return part<DetailTitleBarViewModel>(titleBar_);
-  }
-  const std::shared_ptr<SearchRecordDetailCommandBarView>& commandBar() {
-    return part<DetailCommandBarViewModel>(commandBar_);
-  }
-  const std::shared_ptr<MenuActionButton>& menuButton() {
-    return part<MenuActionButtonViewModel>(menuButton_);
-  }
-  const std::shared_ptr<RecordDetailHeaderCardView>& headerCardView() {
-    if (!headerCardView_) {
-      headerCardView_ =
-          makeView<RecordDetailHeaderCardView>(this->viewModel->headerCardViewModel.get());
-    }
-    return headerCardView_;
-  }
+  const std::shared_ptr<SearchRecordDetailTitleBarView>& titleBar();
+  const std::shared_ptr<SearchRecordDetailCommandBarView>& commandBar();
+  const std::shared_ptr<MenuActionButton>& menuButton();
+  const std::shared_ptr<RecordDetailHeaderCardView>& headerCardView();
 
   // MARK: Life cycle
 
-  void bind() override {
-    Base::bind();
-    headerCardView()->setDelegate(
-        std::static_pointer_cast<RecordDetailViewController>(this->shared_from_this()));
-    // A reloaded record's header card shows in the same turn as its rows.
-    follow(this->viewModel->headerCardViewModel.publisher().dropFirst(), *this,
-           &RecordDetailViewController::updateHeaderCard);
-    // Every request counts, a repeated one too: a cancelled file picker
-    // opens again when asked again.
-    follow(this->viewModel->displayState.publisher().dropFirst(), *this,
-           &RecordDetailViewController::updateDisplayState, AnyScheduler::main());
-    follow(
-        this->viewModel->contactNumber.publisher().dropFirst().removeDuplicates(), *this,
-        [](RecordDetailViewController& self, const std::string& number) {
-          self.commandBar()->setHidden(number.empty());
-        },
-        AnyScheduler::main());
-  }
-
-  void viewWillAppear(bool animated) override {
-    Base::viewWillAppear(animated);
-    if (auto* navigation = this->navigationController()) {
-      navigation->setNavigationBarHidden(false, false);
-    }
-  }
-
-  void showAddDocumentViewController(const URL& fileURL) override {
-    if (!this->navigationController()) return;
-    pushChildScreen(*this, screenOver<AddDocumentViewController>(
-                               this->viewModel->createAddDocumentViewModel(fileURL)));
-  }
+  void bind() override;
+  void viewWillAppear(bool animated) override;
+  void showAddDocumentViewController(const URL& fileURL) override;
 
   // A tap on the avatar's loaded picture presents the photo screen, zoomed
   // out of the avatar (which hides until the zoom takes the photo back).
   void viewAvatarDetail(const std::string& title, const std::shared_ptr<UIImage>& image,
-                        UIView& inView) override {
-    auto* navigation = this->navigationController();
-    if (!navigation) return;
-    auto screen = openScreen<DetailPhotoViewController>(
-        this->viewModel->createPhotoDetailViewModel(title, image));
-    auto avatar = std::static_pointer_cast<UIView>(inView.shared_from_this());
-    this->setTransitionView(avatar);
-    avatar->setAlpha(0);
-    screen->setModalPresentationStyle(UIModalPresentationStyle::custom);
-    screen->setTransitioningDelegate(
-        std::static_pointer_cast<UIViewControllerTransitioningDelegate>(
-            std::static_pointer_cast<RecordDetailViewController>(this->shared_from_this())));
-    navigation->present(screen, true);
-  }
+                        UIView& inView) override;
+
+ protected:
+  // The add-document screen over the picked file and the task editor,
+  // made by the record's own view model; none without a view model.
+  virtual std::shared_ptr<UIViewController> addDocumentScreen(const URL& fileURL) = 0;
+  virtual std::shared_ptr<UIViewController> taskEntryScreen() = 0;
 
  private:
-  void updateHeaderCard(const std::shared_ptr<RecordDetailHeaderCardViewModel>& card) {
-    const auto& header = headerCardView();
-    header->bind(card);
-    this->viewModel->headerHeight = header->bounds().height();
-  }
+  std::shared_ptr<RecordDetailViewControllerBase> recordSelf();
+  void updateHeaderCard(const std::shared_ptr<RecordDetailHeaderCardViewModel>& card);
+  void updateDisplayState(const std::optional<RecordDetailViewModel::DisplayState>& state);
 
-  void updateDisplayState(const std::optional<RecordDetailViewModel::DisplayState>& state) {
-    if (!state) {
-      this->hideChildViewController();
-    } else if (*state == RecordDetailViewModel::DisplayState::isShowingCreateTask) {
-      if (!this->navigationController()) return;
-      pushChildScreen(*this, screenOver<TaskEntryViewController>(
-                                 this->viewModel->createTaskEntryCreateViewModel()));
-    } else {
-      this->showFilePicker();
-    }
-  }
-
+  std::shared_ptr<RecordDetailViewModel> recordViewModel_;
   std::shared_ptr<SearchRecordDetailTitleBarView> titleBar_;
   std::shared_ptr<SearchRecordDetailCommandBarView> commandBar_;
   std::shared_ptr<MenuActionButton> menuButton_;
   std::shared_ptr<RecordDetailHeaderCardView> headerCardView_;
+};
+
+// A record screen over its own kind of view model, which makes the task
+// editor's and the add-document screen's view models (from the record's
+// summary and task record, whose headers are read here for them).
+template <std::derived_from<RecordDetailViewModel> ViewModel>
+class RecordDetailViewController
+    : public BindableViewController<ViewModel, RecordDetailViewControllerBase> {
+ public:
+  using Base = BindableViewController<ViewModel, RecordDetailViewControllerBase>;
+  using Controllers = DetailPagesViewControllerBase::Controllers;
+
+  explicit RecordDetailViewController(std::shared_ptr<ViewModel> viewModel)
+      : Base(std::move(viewModel)) {}
+
+ protected:
+  std::shared_ptr<UIViewController> addDocumentScreen(const URL& fileURL) override {
+    return screenOver<AddDocumentViewController>(
+        this->viewModel->createAddDocumentViewModel(fileURL));
+  }
+  std::shared_ptr<UIViewController> taskEntryScreen() override {
+    return screenOver<TaskEntryViewController>(this->viewModel->createTaskEntryCreateViewModel());
+  }
 };

@@ -11,6 +11,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/Detail/DetailHeaderCard/DetailHeaderCardViewDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailHeaderCard/DetailHeaderCardViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailStatusBarView.h"
 #include "VellomarMobile/Controls/UIKit/AvatarView.h"
@@ -21,16 +22,6 @@
 #include "VellomarMobile/Controls/UIKit/FluentLabel.h"
 #include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
-
-// Hears of a tap on a header card's avatar that has a picture.
-class DetailHeaderCardViewDelegate {
- public:
-  virtual ~DetailHeaderCardViewDelegate() = default;
-  // Show the picture (of the record titled `title`), starting from the
-  // avatar view.
-  virtual void viewAvatarDetail(const std::string& title, const std::shared_ptr<UIImage>& image,
-                                UIView& inView) = 0;
-};
 
 // The card at the top of a record screen: the avatar at the leading side
 // and beside it the title (up to three lines), the subtitle and detail

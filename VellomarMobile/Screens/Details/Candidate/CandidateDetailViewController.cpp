@@ -1,32 +1,15 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 
 #include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
-#include "VellomarMobile/Screens/Details/RecordDetailSharedScreens.h"
-#include "VellomarMobile/Screens/Shared/Openers/DetailCareerUpdateOpener.h"
-#include "VellomarMobile/Screens/Shared/Openers/DetailSkillsOpener.h"
-#include "VellomarMobile/Screens/Shared/Openers/DetailSuitabilityOpener.h"
 
 template struct RecordDetailOpener<CandidateDetailViewController, CandidateDetailViewModel>;
 
 CandidateDetailViewController::Controllers CandidateDetailViewController::controllers() {
-  return {homeController(), notesController(), documentsController(), applicationsController()};
+  return {homeTab().controller, notesTab().controller, documentsTab().controller,
+          tab(applications_, viewModel->applicationsViewModel).controller};
 }
 
 const std::shared_ptr<CandidateDetailResumePageViewController>&
 CandidateDetailViewController::applicationsController() {
-  return tab(applicationsController_, viewModel->applicationsViewModel);
-}
-
-CandidateDetailHomePageViewController::Screens CandidateDetailHomePageViewController::childScreens()
-    const {
-  return recordDetailScreens<Screens, State>({
-      {State::isShowingDetailSkills,
-       Screens::over<DetailSkillsViewController>(&Model::createDetailSkillsViewModel)},
-      {State::isShowingDetailCareerUpdate,
-       Screens::over<DetailCareerUpdateViewController>(&Model::createDetailCareerUpdateViewModel)},
-      {State::isShowingDetailContact,
-       Screens::over<ContactDetailViewController>(&Model::createDetailContactViewModel)},
-      {State::isShowingDetailSuitability,
-       Screens::over<DetailSuitabilityViewController>(&Model::createDetailSuitabilityViewModel)},
-  });
+  return tab(applications_, viewModel->applicationsViewModel).tab;
 }

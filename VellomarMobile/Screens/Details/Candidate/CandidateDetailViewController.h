@@ -1,42 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
-
-// The Details tab's table source: the tab's list states of cards, one
-// cell class per kind of card.
-using CandidateDetailHomePageDataSource = RecordDetailHomePageDataSource;
-
-// A section title of the Details tab, flush with the cards' leading edge.
-class CandidateDetailHomePageTitleView : public DetailPageTitleView {
-  UI_TYPE_NAME(CandidateDetailHomePageTitleView)
-
- public:
-  explicit CandidateDetailHomePageTitleView(std::shared_ptr<DetailPageViewModel> viewModel,
-                                            std::int64_t sectionIndex = 0,
-                                            CGFloat leadingTitleSpacing = 0)
-      : DetailPageTitleView(std::move(viewModel), sectionIndex, leadingTitleSpacing) {}
-};
-
-// The candidate's Details tab (see RecordDetailHomePageViewController): its
-// cards open the summary, e-mail, other details, skills, career update,
-// folder and suitability screens and the record screen of the contact the
-// candidate also is.
-class CandidateDetailHomePageViewController
-    : public RecordDetailHomePageViewController<CandidateDetailHomePageViewModel,
-                                                CandidateDetailHomePageTitleView> {
-  UI_TYPE_NAME(CandidateDetailHomePageViewController)
-
- public:
-  using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
-
-  Screens childScreens() const override;
-};
 
 using CandidateDetailNotesPageViewController = RecordNotesTabController<CandidateDetailKind>;
 using CandidateDetailDocumentsPageViewController =
@@ -65,5 +32,13 @@ class CandidateDetailViewController
   const std::shared_ptr<CandidateDetailResumePageViewController>& applicationsController();
 
  private:
-  std::shared_ptr<CandidateDetailResumePageViewController> applicationsController_;
+  OpenedTab<CandidateDetailResumePageViewController> applications_;
 };
+
+// The Notes and Documents tabs' openers, made in those pages' sources.
+extern template struct RecordTabOpener<CandidateDetailNotesPageViewController,
+                                       RecordNotesTab<CandidateDetailKind>>;
+extern template struct RecordTabOpener<CandidateDetailDocumentsPageViewController,
+                                       RecordDocumentsTab<CandidateDetailKind>>;
+extern template struct RecordTabOpener<CandidateDetailResumePageViewController,
+                                       CandidateDetailResumePageViewModel>;

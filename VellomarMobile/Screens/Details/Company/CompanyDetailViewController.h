@@ -1,22 +1,9 @@
 #pragma once
 
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
+#include <memory>
+
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
-
-// The company's Details tab (see RecordDetailHomePageViewController): its cards
-// open the summary, e-mail, other details, folder, phone numbers, locations,
-// subsidiaries and terms screens and the primary contact's and the parent
-// company's record screens.
-class CompanyDetailHomePageViewController
-    : public RecordDetailHomePageViewController<CompanyDetailHomePageViewModel> {
-  UI_TYPE_NAME(CompanyDetailHomePageViewController)
-
- public:
-  using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
-
-  Screens childScreens() const override;
-};
 
 using CompanyDetailNotesPageViewController = RecordNotesTabController<CompanyDetailKind>;
 using CompanyDetailDocumentsPageViewController = RecordDocumentsTabController<CompanyDetailKind>;
@@ -35,3 +22,9 @@ class CompanyDetailViewController
  public:
   using RecordDetailKindViewController::RecordDetailKindViewController;
 };
+
+// The Notes and Documents tabs' openers, made in those pages' sources.
+extern template struct RecordTabOpener<CompanyDetailNotesPageViewController,
+                                       RecordNotesTab<CompanyDetailKind>>;
+extern template struct RecordTabOpener<CompanyDetailDocumentsPageViewController,
+                                       RecordDocumentsTab<CompanyDetailKind>>;

@@ -1,16 +1,5 @@
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
 
 #include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
-#include "VellomarMobile/Screens/Details/RecordDetailSharedScreens.h"
 
 template struct RecordDetailOpener<ContactDetailViewController, ContactDetailViewModel>;
-
-ContactDetailHomePageViewController::Screens ContactDetailHomePageViewController::childScreens()
-    const {
-  return recordDetailScreens<Screens, State>({
-      {State::isShowingDetailCandidate,
-       Screens::over<CandidateDetailViewController>(&Model::createDetailCandidateViewModel)},
-      {State::isShowingDetailCompany,
-       Screens::over<CompanyDetailViewController>(&Model::createDetailCompanyViewModel)},
-  });
-}

@@ -1,21 +1,9 @@
 #pragma once
 
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
+#include <memory>
+
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
-
-// The contact's Details tab (see RecordDetailHomePageViewController): its cards
-// open the summary, e-mail, other details and folder screens and the record
-// screens of the contact's company and of the candidate the contact also is.
-class ContactDetailHomePageViewController
-    : public RecordDetailHomePageViewController<ContactDetailHomePageViewModel> {
-  UI_TYPE_NAME(ContactDetailHomePageViewController)
-
- public:
-  using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
-
-  Screens childScreens() const override;
-};
 
 using ContactDetailNotesPageViewController = RecordNotesTabController<ContactDetailKind>;
 using ContactDetailDocumentsPageViewController = RecordDocumentsTabController<ContactDetailKind>;
@@ -34,3 +22,9 @@ class ContactDetailViewController
  public:
   using RecordDetailKindViewController::RecordDetailKindViewController;
 };
+
+// The Notes and Documents tabs' openers, made in those pages' sources.
+extern template struct RecordTabOpener<ContactDetailNotesPageViewController,
+                                       RecordNotesTab<ContactDetailKind>>;
+extern template struct RecordTabOpener<ContactDetailDocumentsPageViewController,
+                                       RecordDocumentsTab<ContactDetailKind>>;

@@ -1,22 +1,9 @@
 #pragma once
 
-#include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
+#include <memory>
+
+#include "VellomarMobile/Screens/Details/Job/JobDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
-
-// The job's Details tab (see RecordDetailHomePageViewController): its rows
-// open the description, the other details, a folder, and the company's and
-// the contacts' record screens; the candidate matches, the other contacts
-// and the compliance screens once they exist.
-class JobDetailHomePageViewController
-    : public RecordDetailHomePageViewController<JobDetailHomePageViewModel> {
-  UI_TYPE_NAME(JobDetailHomePageViewController)
-
- public:
-  using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
-
-  Screens childScreens() const override;
-};
 
 using JobDetailNotesPageViewController = RecordNotesTabController<JobDetailKind>;
 using JobDetailDocumentsPageViewController = RecordDocumentsTabController<JobDetailKind>;
@@ -34,3 +21,9 @@ class JobDetailViewController
  public:
   using RecordDetailKindViewController::RecordDetailKindViewController;
 };
+
+// The Notes and Documents tabs' openers, made in those pages' sources.
+extern template struct RecordTabOpener<JobDetailNotesPageViewController,
+                                       RecordNotesTab<JobDetailKind>>;
+extern template struct RecordTabOpener<JobDetailDocumentsPageViewController,
+                                       RecordDocumentsTab<JobDetailKind>>;

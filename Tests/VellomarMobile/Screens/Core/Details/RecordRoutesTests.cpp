@@ -15,9 +15,13 @@
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 
 namespace recordroutes {

@@ -1,0 +1,164 @@
+#include "VellomarMobile/Screens/Details/RecordDetailViewController.h"
+
+#include <optional>
+
+#include "Platform/Reactive/PublisherTransforming.h"
+#include "Platform/UI/UINavigationController.h"
+#include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Controls/Detail/DetailCarouselBarView.h"
+#include "VellomarMobile/Controls/UIKit/BindableView.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
+#include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
+#include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHeaderCardView.h"
+#include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailPhotoOpener.h"
+
+RecordDetailViewControllerBase::RecordDetailViewControllerBase(
+    std::shared_ptr<RecordDetailViewModel> recordViewModel)
+    : DetailPagesViewControllerBase(recordViewModel),
+      recordViewModel_(std::move(recordViewModel)) {}
+
+RecordDetailViewControllerBase::~RecordDetailViewControllerBase() = default;
+
+UIStatusBarStyle RecordDetailViewControllerBase::statusBarStyle() const {
+  return UIStatusBarStyle::lightContent;
+}
+UIColor RecordDetailViewControllerBase::viewBackgroundColor() const {
+  return Colors::backgroundLists();
+}
+std::shared_ptr<UIView> RecordDetailViewControllerBase::titleBarView() {
+  return titleBar();
+}
+std::shared_ptr<UIView> RecordDetailViewControllerBase::commandBarView() {
+  return commandBar();
+}
+std::shared_ptr<UIView> RecordDetailViewControllerBase::commandActionButton() {
+  return menuButton();
+}
+
+std::vector<DetailCarouselBarViewCellConfiguration>
+RecordDetailViewControllerBase::carouselBarTitles() const {
+  std::vector<DetailCarouselBarViewCellConfiguration> titles;
+  for (const auto& key : tabTitleKeys()) {
+    titles.push_back({DetailCarouselBarViewCellConfiguration::title{Translatable::localized(key)}});
+  }
+  return titles;
+}
+UIColor RecordDetailViewControllerBase::carouselBarColor() const {
+  return Colors::backgroundPrimary();
+}
+UIColor RecordDetailViewControllerBase::carouselSelectedColor() const {
+  return Colors::brandPrimary();
+}
+UIColor RecordDetailViewControllerBase::carouselUnselectedColor() const {
+  return Colors::textSecondary();
+}
+std::shared_ptr<UIView> RecordDetailViewControllerBase::headerView() {
+  return headerCardView();
+}
+
+namespace {
+
+// The part `made` over the screen's view model as its `Model`, made the
+// first time.
+template <class Model, class View>
+const std::shared_ptr<View>& part(std::shared_ptr<View>& made,
+                                  const std::shared_ptr<RecordDetailViewModel>& model) {
+  if (!made) made = makeView<View>(std::static_pointer_cast<Model>(model));
+  return made;
+}
+
+}  // namespace
+
+const std::shared_ptr<SearchRecordDetailTitleBarView>& RecordDetailViewControllerBase::titleBar() {
+  return part<DetailTitleBarViewModel>(titleBar_, recordViewModel_);
+}
+
+const std::shared_ptr<SearchRecordDetailCommandBarView>&
+RecordDetailViewControllerBase::commandBar() {
+  return part<DetailCommandBarViewModel>(commandBar_, recordViewModel_);
+}
+
+const std::shared_ptr<MenuActionButton>& RecordDetailViewControllerBase::menuButton() {
+  return part<MenuActionButtonViewModel>(menuButton_, recordViewModel_);
+}
+
+const std::shared_ptr<RecordDetailHeaderCardView>&
+RecordDetailViewControllerBase::headerCardView() {
+  if (!headerCardView_) {
+    headerCardView_ =
+        makeView<RecordDetailHeaderCardView>(recordViewModel_->headerCardViewModel.get());
+  }
+  return headerCardView_;
+}
+
+void RecordDetailViewControllerBase::bind() {
+  DetailPagesViewControllerBase::bind();
+  headerCardView()->setDelegate(
+      std::static_pointer_cast<DetailHeaderCardViewDelegate>(recordSelf()));
+  // A reloaded record's header card shows in the same turn as its rows.
+  follow(recordViewModel_->headerCardViewModel.publisher().dropFirst(), *this,
+         &RecordDetailViewControllerBase::updateHeaderCard);
+  // Every request counts, a repeated one too: a cancelled file picker
+  // opens again when asked again.
+  follow(recordViewModel_->displayState.publisher().dropFirst(), *this,
+         &RecordDetailViewControllerBase::updateDisplayState, AnyScheduler::main());
+  follow(
+      recordViewModel_->contactNumber.publisher().dropFirst().removeDuplicates(), *this,
+      [](RecordDetailViewControllerBase& self, const std::string& number) {
+        self.commandBar()->setHidden(number.empty());
+      },
+      AnyScheduler::main());
+}
+
+void RecordDetailViewControllerBase::viewWillAppear(bool animated) {
+  DetailPagesViewControllerBase::viewWillAppear(animated);
+  if (auto* navigation = navigationController()) {
+    navigation->setNavigationBarHidden(false, false);
+  }
+}
+
+void RecordDetailViewControllerBase::showAddDocumentViewController(const URL& fileURL) {
+  if (!navigationController()) return;
+  pushChildScreen(*this, addDocumentScreen(fileURL));
+}
+
+void RecordDetailViewControllerBase::viewAvatarDetail(const std::string& title,
+                                                      const std::shared_ptr<UIImage>& image,
+                                                      UIView& inView) {
+  auto* navigation = navigationController();
+  if (!navigation) return;
+  auto screen = openScreen<DetailPhotoViewController>(
+      recordViewModel_->createPhotoDetailViewModel(title, image));
+  auto avatar = std::static_pointer_cast<UIView>(inView.shared_from_this());
+  setTransitionView(avatar);
+  avatar->setAlpha(0);
+  screen->setModalPresentationStyle(UIModalPresentationStyle::custom);
+  screen->setTransitioningDelegate(
+      std::static_pointer_cast<UIViewControllerTransitioningDelegate>(recordSelf()));
+  navigation->present(screen, true);
+}
+
+std::shared_ptr<RecordDetailViewControllerBase> RecordDetailViewControllerBase::recordSelf() {
+  return std::static_pointer_cast<RecordDetailViewControllerBase>(shared_from_this());
+}
+
+void RecordDetailViewControllerBase::updateHeaderCard(
+    const std::shared_ptr<RecordDetailHeaderCardViewModel>& card) {
+  const auto& header = headerCardView();
+  header->bind(card);
+  recordViewModel_->headerHeight = header->bounds().height();
+}
+
+void RecordDetailViewControllerBase::updateDisplayState(
+    const std::optional<RecordDetailViewModel::DisplayState>& state) {
+  if (!state) {
+    hideChildViewController();
+  } else if (*state == RecordDetailViewModel::DisplayState::isShowingCreateTask) {
+    if (!navigationController()) return;
+    pushChildScreen(*this, taskEntryScreen());
+  } else {
+    showFilePicker();
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+class UIViewController;
+class CandidateDetailHomePageViewController;
+class CandidateDetailHomePageViewModel;
+class CompanyDetailHomePageViewController;
+class CompanyDetailHomePageViewModel;
+class ContactDetailHomePageViewController;
+class ContactDetailHomePageViewModel;
+class JobDetailHomePageViewController;
+class JobDetailHomePageViewModel;
+
+// A record screen's tab controller as made: as its own type, for the
+// screen's accessors, and as the pager holds it.
+template <class Tab>
+struct OpenedTab {
+  std::shared_ptr<Tab> tab;
+  std::shared_ptr<UIViewController> controller;
+};
+
+// Makes a record screen's tab (`Tab`) over its view model, so that the
+// screen's source reads neither the tab's controller nor its view model
+// (see ScreenOpener.h for the secondary screens' openers).
+// RecordDetailOpening.h defines `open`; the tab's own source makes it:
+//
+//   template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;
+//
+// The Details tabs' are declared here, the Notes and Documents tabs' in
+// the kinds' controllers headers, before any source makes them.
+template <class Tab, class Model>
+struct RecordTabOpener {
+  static OpenedTab<Tab> open(const std::shared_ptr<Model>& viewModel);
+};
+
+// Made in each kind's Details tab source.
+extern template struct RecordTabOpener<CandidateDetailHomePageViewController,
+                                       CandidateDetailHomePageViewModel>;
+extern template struct RecordTabOpener<CompanyDetailHomePageViewController,
+                                       CompanyDetailHomePageViewModel>;
+extern template struct RecordTabOpener<ContactDetailHomePageViewController,
+                                       ContactDetailHomePageViewModel>;
+extern template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;
