@@ -15,13 +15,13 @@ include("${CMAKE_CURRENT_LIST_DIR}/FuzzCoverage.cmake")
 # VELLOMAR_UNITY, gives the sources as they are.
 function(vellomar_unity_sources out target alone)
   set(sources ${ARGN})
-  # In the test build, the sources of a library that carry no coverage hooks
-  # for the fuzz targets (cmake/FuzzCoverage.cmake) are batched apart from
-  # those that do.
+  # The sources of a library that carry no coverage hooks for the fuzz
+  # targets in the test build (cmake/FuzzCoverage.cmake) are batched apart
+  # from those that do, in every build.
   vellomar_fuzz_coverage_split(${target} covered uncovered uncovered_size uncovered_option
                                ${sources})
   if(NOT VELLOMAR_UNITY)
-    if(uncovered)
+    if(uncovered AND uncovered_option)
       set_property(SOURCE ${uncovered} APPEND PROPERTY COMPILE_OPTIONS "${uncovered_option}")
     endif()
     set(${out} ${sources} PARENT_SCOPE)
@@ -33,7 +33,9 @@ function(vellomar_unity_sources out target alone)
     list(REMOVE_ITEM covered "${source}")
     if(source IN_LIST uncovered)
       list(REMOVE_ITEM uncovered "${source}")
-      set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_OPTIONS "${uncovered_option}")
+      if(uncovered_option)
+        set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_OPTIONS "${uncovered_option}")
+      endif()
     endif()
     list(APPEND batches "${source}")
   endforeach()
