@@ -232,7 +232,26 @@ endfunction()
 # comes after this default and so wins (the screens' tests: 600 s).
 set(VELLOMAR_TEST_TIMEOUT 240 CACHE STRING "Seconds a GoogleTest program may run before it counts as hung")
 
+# Calendar and date code must not depend on the machine's time zone: the
+# tests labelled "timezone" are registered twice more, in a zone on each
+# side of UTC (TZ), as tests of their own ("NewYork.", "Sydney." before their
+# names), so that they run beside the others rather than after them.
+set(VELLOMAR_TEST_ZONES "NewYork=America/New_York" "Sydney=Australia/Sydney")
+
 function(_vellomar_register_tests target prefix filter label)
+  _vellomar_register_test(${target} "${prefix}" "${filter}" "${label}" ${ARGN})
+  if("timezone" IN_LIST label)
+    foreach(zone IN LISTS VELLOMAR_TEST_ZONES)
+      string(REPLACE "=" ";" zone "${zone}")
+      list(GET zone 0 name)
+      list(GET zone 1 tz)
+      _vellomar_register_test(${target} "${name}.${prefix}" "${filter}" "${label}" ${ARGN}
+                              ENVIRONMENT_MODIFICATION "TZ=set:${tz}")
+    endforeach()
+  endif()
+endfunction()
+
+function(_vellomar_register_test target prefix filter label)
   set(properties TIMEOUT ${VELLOMAR_TEST_TIMEOUT} ${ARGN})
   if(NOT VELLOMAR_TEST_PER_CASE)
     set(args)

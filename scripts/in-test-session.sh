@@ -27,6 +27,8 @@ timeout=300
 # SKIP_RETURN_CODE, say a window flow without Xvfb) fails the run: a skipped
 # check is a check CI did not make. The GoogleTest programs fail their own
 # skipped cases under CI (Tests/Support/TestMain.cpp).
+# (The tests of dates and calendars run in two more time zones as tests of
+# their own, see cmake/Vellomar.cmake.)
 run_ctest() {
   local log="$scratch/ctest.log" status=0
   ctest --test-dir "$build" --output-on-failure --timeout "$timeout" -j "$jobs" "$@" |
@@ -39,15 +41,4 @@ run_ctest() {
   return "$status"
 }
 
-status=0
-run_ctest "$@" || status=$?
-# Calendar and date code must not depend on the machine's time zone: run
-# the Foundation tests again in two more zones, one on each side of UTC
-# (unless VELLOMAR_ZONE_PASSES=no: a build of only some test programs).
-if [ "${VELLOMAR_ZONE_PASSES:-yes}" != no ] &&
-  ctest --test-dir "$build" -N -L timezone | grep -q 'Total Tests: [1-9]'; then
-  for zone in America/New_York Australia/Sydney; do
-    TZ=$zone run_ctest -L timezone || status=$?
-  done
-fi
-exit "$status"
+run_ctest "$@"
