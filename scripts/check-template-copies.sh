@@ -47,13 +47,18 @@ faults = sorted((where, symbol) for symbol, users in undefined.items()
 if not faults:
     sys.exit(0)
 
-# The templates instantiated on purpose in one source: the names an
-# "extern template" declaration gives, up to their arguments.
+# The templates instantiated on purpose in one source: the class an
+# "extern template class" declaration names, or the function of any other
+# (the last name before its parameters), without template arguments.
 names = set()
 for declaration in sys.argv[1].splitlines():
-    head = re.split(r"[<(]", declaration, maxsplit=1)[0].split()
-    if head:
-        names.add(head[-1])
+    kind = re.match(r"extern template\s+(?:class|struct)\s+([\w:]+)", declaration)
+    if kind:
+        names.add(kind.group(1))
+        continue
+    head = declaration.split("(", 1)[0].split()
+    if len(head) > 2:
+        names.add(head[-1].split("<", 1)[0])
 demangled = subprocess.run(["c++filt"], input="\n".join(s for _, s in faults),
                            capture_output=True, text=True, check=True).stdout.splitlines()
 report = [(where, name) for (where, _), name in zip(faults, demangled)
