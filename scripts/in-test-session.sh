@@ -27,8 +27,6 @@ timeout=300
 # SKIP_RETURN_CODE, say a window flow without Xvfb) fails the run: a skipped
 # check is a check CI did not make. The GoogleTest programs fail their own
 # skipped cases under CI (Tests/Support/TestMain.cpp).
-# (The tests of dates and calendars run in two more time zones as tests of
-# their own, see cmake/Vellomar.cmake.)
 run_ctest() {
   local log="$scratch/ctest.log" status=0
   ctest --test-dir "$build" --output-on-failure --timeout "$timeout" -j "$jobs" "$@" |
@@ -41,4 +39,6 @@ run_ctest() {
   return "$status"
 }
 
+# Every test, those of dates and calendars in two more time zones among
+# them (as tests of their own, see cmake/Vellomar.cmake).
 run_ctest "$@"
