@@ -23,23 +23,25 @@ set(VELLOMAR_FUZZED_SOURCES
   VellomarMobile/Screens/Home/TaskEntry/Task*ViewModel.cpp
   VellomarMobile/Screens/Home/Tasks/TasksViewModel/TaskPrimaryRecordViewModel.cpp)
 
-# Without the hooks a batch needs a quarter less memory, so in the test build
-# the batches of these libraries' other sources hold more sources than the
-# library's cap (BATCH_SIZE of vellomar_library): fewer batches parse and
-# instantiate the same headers fewer times.
+# Without the hooks a batch needs a quarter less memory, so the batches of
+# these libraries' other sources hold more sources than the library's cap
+# (BATCH_SIZE of vellomar_library): fewer batches parse and instantiate the
+# same headers fewer times.
 set(VELLOMAR_UNCOVERED_BATCH_SIZE_VellomarScreens 8)
 
 # vellomar_fuzz_coverage_split(<target> <covered var> <uncovered var> <size var>
 #                              <option var> <sources>...)
 # (vellomar_unity_sources calls it) Splits the sources into those compiled
 # with the hooks and those without, and gives the batch size and the compile
-# option for the latter. Only a scoped library of a build with fuzz targets
-# has sources without.
+# option for the latter. Only a scoped library has sources without. The
+# split and the sizes are the same in every build, so that every build
+# batches the same sources together (see VELLOMAR_UNITY_BATCH_SIZE); the
+# option is empty in a build without fuzz targets.
 function(vellomar_fuzz_coverage_split target covered_var uncovered_var size_var option_var)
   set(covered ${ARGN})
   set(uncovered)
   set(size ${VELLOMAR_UNITY_BATCH_SIZE})
-  if(VELLOMAR_FUZZ_TARGETS AND target IN_LIST VELLOMAR_FUZZ_SCOPED_LIBRARIES)
+  if(target IN_LIST VELLOMAR_FUZZ_SCOPED_LIBRARIES)
     get_property(fuzzed GLOBAL PROPERTY VELLOMAR_FUZZED_SOURCE_FILES)
     if(NOT fuzzed)
       foreach(pattern IN LISTS VELLOMAR_FUZZED_SOURCES)
@@ -66,7 +68,9 @@ function(vellomar_fuzz_coverage_split target covered_var uncovered_var size_var 
   set(${covered_var} ${covered} PARENT_SCOPE)
   set(${uncovered_var} ${uncovered} PARENT_SCOPE)
   set(${size_var} ${size} PARENT_SCOPE)
-  set(${option_var}
-      "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/cmake/fuzz-coverage-ignore.txt"
-      PARENT_SCOPE)
+  set(option)
+  if(VELLOMAR_FUZZ_TARGETS)
+    set(option "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/cmake/fuzz-coverage-ignore.txt")
+  endif()
+  set(${option_var} "${option}" PARENT_SCOPE)
 endfunction()

@@ -15,13 +15,13 @@ include("${CMAKE_CURRENT_LIST_DIR}/FuzzCoverage.cmake")
 # VELLOMAR_UNITY, gives the sources as they are.
 function(vellomar_unity_sources out target alone)
   set(sources ${ARGN})
-  # In the test build, the sources of a library that carry no coverage hooks
-  # for the fuzz targets (cmake/FuzzCoverage.cmake) are batched apart from
-  # those that do.
+  # The sources of a library that carry no coverage hooks for the fuzz
+  # targets in the test build (cmake/FuzzCoverage.cmake) are batched apart
+  # from those that do, in every build.
   vellomar_fuzz_coverage_split(${target} covered uncovered uncovered_size uncovered_option
                                ${sources})
   if(NOT VELLOMAR_UNITY)
-    if(uncovered)
+    if(uncovered AND uncovered_option)
       set_property(SOURCE ${uncovered} APPEND PROPERTY COMPILE_OPTIONS "${uncovered_option}")
     endif()
     set(${out} ${sources} PARENT_SCOPE)
@@ -33,7 +33,9 @@ function(vellomar_unity_sources out target alone)
     list(REMOVE_ITEM covered "${source}")
     if(source IN_LIST uncovered)
       list(REMOVE_ITEM uncovered "${source}")
-      set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_OPTIONS "${uncovered_option}")
+      if(uncovered_option)
+        set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_OPTIONS "${uncovered_option}")
+      endif()
     endif()
     list(APPEND batches "${source}")
   endforeach()
@@ -230,7 +232,26 @@ endfunction()
 # comes after this default and so wins (the screens' tests: 600 s).
 set(VELLOMAR_TEST_TIMEOUT 240 CACHE STRING "Seconds a GoogleTest program may run before it counts as hung")
 
+# Calendar and date code must not depend on the machine's time zone: the
+# tests labelled "timezone" are registered twice more, in a zone on each
+# side of UTC (TZ), as tests of their own ("NewYork.", "Sydney." before their
+# names), so that they run beside the others rather than after them.
+set(VELLOMAR_TEST_ZONES "NewYork=America/New_York" "Sydney=Australia/Sydney")
+
 function(_vellomar_register_tests target prefix filter label)
+  _vellomar_register_test(${target} "${prefix}" "${filter}" "${label}" ${ARGN})
+  if("timezone" IN_LIST label)
+    foreach(zone IN LISTS VELLOMAR_TEST_ZONES)
+      string(REPLACE "=" ";" zone "${zone}")
+      list(GET zone 0 name)
+      list(GET zone 1 tz)
+      _vellomar_register_test(${target} "${name}.${prefix}" "${filter}" "${label}" ${ARGN}
+                              ENVIRONMENT_MODIFICATION "TZ=set:${tz}")
+    endforeach()
+  endif()
+endfunction()
+
+function(_vellomar_register_test target prefix filter label)
   set(properties TIMEOUT ${VELLOMAR_TEST_TIMEOUT} ${ARGN})
   if(NOT VELLOMAR_TEST_PER_CASE)
     set(args)

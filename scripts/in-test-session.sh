@@ -39,15 +39,6 @@ run_ctest() {
   return "$status"
 }
 
-status=0
-run_ctest "$@" || status=$?
-# Calendar and date code must not depend on the machine's time zone: run
-# the Foundation tests again in two more zones, one on each side of UTC
-# (unless VELLOMAR_ZONE_PASSES=no: a build of only some test programs).
-if [ "${VELLOMAR_ZONE_PASSES:-yes}" != no ] &&
-  ctest --test-dir "$build" -N -L timezone | grep -q 'Total Tests: [1-9]'; then
-  for zone in America/New_York Australia/Sydney; do
-    TZ=$zone run_ctest -L timezone || status=$?
-  done
-fi
-exit "$status"
+# Every test, those of dates and calendars in two more time zones among
+# them (as tests of their own, see cmake/Vellomar.cmake).
+run_ctest "$@"

@@ -23,9 +23,6 @@ case "${1:-}" in
     mode=(--tsan --target tsan-tests)
     build=build-tsan
     only=(-L tsan)
-    # The passes in other time zones run the Foundation tests, which this
-    # build does not make.
-    export VELLOMAR_ZONE_PASSES=no
     shift ;;
 esac
 
