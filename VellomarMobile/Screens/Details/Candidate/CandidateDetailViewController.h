@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 

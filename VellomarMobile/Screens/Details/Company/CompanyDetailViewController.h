@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 

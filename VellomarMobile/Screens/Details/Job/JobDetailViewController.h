@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 
