@@ -383,8 +383,7 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   // tab holds.
   void requestDetail(bool isRefresh) override {
     APIController& api = *this->dependencies_.template get<HasAPIController>().apiController();
-    this->template loadDetail<typename Kind::Screen>(
-        static_cast<Tab&>(*this), Kind::detailPublisher(api, this->id, isRefresh));
+    this->loadDetail(static_cast<Tab&>(*this), Kind::detailPublisher(api, this->id, isRefresh));
   }
   // The summary, the e-mail card (on a kind that names its section) and
   // the custom fields, for the shared secondary screens.

@@ -15,6 +15,7 @@
 #include "VellomarMobile/Models/Shared/CustomField.h"
 #include "VellomarMobile/Models/Shared/Folder.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
@@ -59,6 +60,9 @@ void RecordDetailHomePageViewModel::takeLoadedKey(
       },
       key);
   dependencies_.get<HasRecentRecordsController>().recentRecordsController()->storeRecentRecord(key);
+  if (const auto screen = std::dynamic_pointer_cast<RecordDetailViewModel>(parentViewModel())) {
+    screen->updateHeaderCardView(key);
+  }
 }
 
 std::optional<CurrentUser> RecordDetailHomePageViewModel::signedInUser() const {

@@ -149,9 +149,9 @@ class RecordDetailHomePageViewModel
   virtual bool open(const DetailHomeRowTarget& target) = 0;
 
   // Runs the load: on its value the tab takes the loaded record's summary,
-  // stores the record as recent, gives the record screen (`Parent`) its
-  // new header and calls `self.update(record)`.
-  template <class Parent, class Self, class Record>
+  // stores the record as recent, gives the record screen its new header
+  // and calls `self.update(record)`.
+  template <class Self, class Record>
   void loadDetail(Self& self, AnyPublisher<Record, NetworkError> request) {
     searchesInProgress_.push_back(id);
     const std::int64_t parameters = id;
@@ -160,9 +160,6 @@ class RecordDetailHomePageViewModel
         [](Self& tab, const Record& record) {
           const auto key = record.searchRecord();
           tab.takeLoadedKey(key);
-          if (auto parent = std::dynamic_pointer_cast<Parent>(tab.parentViewModel())) {
-            parent->updateHeaderCardView(key);
-          }
           tab.update(record);
         },
         [parameters](Self& tab, const Subscribers::Completion<NetworkError>& completion) {
@@ -171,8 +168,8 @@ class RecordDetailHomePageViewModel
         });
   }
 
-  // The loaded record's key: the tab's summary from it, and the record
-  // stored as recently viewed.
+  // The loaded record's key: the tab's summary from it, the record stored
+  // as recently viewed, and the record screen's header card from it.
   void takeLoadedKey(
       const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key);
   // The signed-in user; none before sign-in.

@@ -11,8 +11,6 @@
 #include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
-#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailScreenViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailTabs.h"
 
 class RecordDetailHeaderCardViewModel;
@@ -42,7 +40,7 @@ class RecordDetailHeaderCardViewModel;
 //                          summary until the Details tab loads
 //
 // From it come the Notes and Documents tabs (below), the screen's view
-// model (RecordDetailKindViewModel), the Details tab's loading and shared
+// model (RecordDetailKindViewModel.h), the Details tab's loading and shared
 // cards (RecordDetailHome), the screen's controller
 // (RecordDetailKindViewController), the builder's create... functions
 // (Application/Shell/StateControllerRecordBuilders.h) and the openers
@@ -107,27 +105,3 @@ using RecordNotesTab = RecordNotesPage<Kind::color>;
 // documents.
 template <class Kind>
 using RecordDocumentsTab = RecordDocumentsPage<Kind::color>;
-
-// The screen of a kind (`Self`, see RecordDetailScreenViewModel): its
-// Details, Notes and Documents tabs, its title, and a new header card and
-// summary from the key of the record the Details tab has loaded.
-template <class Self, class Kind>
-class RecordDetailKindViewModel
-    : public RecordDetailScreenViewModel<Self, typename Kind::Home, RecordNotesTab<Kind>,
-                                         RecordDocumentsTab<Kind>> {
- public:
-  using Screen = RecordDetailScreenViewModel<Self, typename Kind::Home, RecordNotesTab<Kind>,
-                                             RecordDocumentsTab<Kind>>;
-  static constexpr const char* titleKey = RecordKindKeys<Kind>::title;
-
-  using Screen::Screen;
-
-  std::optional<ViewModelColorType> viewModelColorType() const override { return Kind::color; }
-
-  // A new header card and summary for the loaded record.
-  void updateHeaderCardView(const typename Kind::Summary& key) {
-    const auto builder = this->viewModelBuilder();
-    this->replaceHeader(((*builder).*Kind::headerCard)(key),
-                        builder->createSearchesItemViewModel(key));
-  }
-};

@@ -80,3 +80,6 @@ void logRecordEmailAction(LoggingController& logging, const std::string& name,
                           SourceLocation location) {
   logging.debug("email " + name, location);
 }
+
+void RecordDetailViewModel::updateHeaderCardView(
+    const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>&) {}

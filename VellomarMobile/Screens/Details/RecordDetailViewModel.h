@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewModel.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 
 class SearchesItemViewModel;
 class RecordDetailHeaderCardViewModel;
@@ -54,6 +56,12 @@ class RecordDetailViewModel : public DetailPagesViewModel {
       const std::string& title, const std::shared_ptr<UIImage>& image);
 
   void didInit() override;
+
+  // The key of the record the Details tab has loaded: the screen of that
+  // record's kind takes a new header card and summary from it; any other
+  // screen keeps its own.
+  virtual void updateHeaderCardView(
+      const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key);
 
  protected:
   // A loaded record's new header card and summary.

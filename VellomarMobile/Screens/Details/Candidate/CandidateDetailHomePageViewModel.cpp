@@ -14,20 +14,6 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
-CandidateDetailViewModel::CandidateDetailViewModel(
-    PageDependencies dependencies, std::shared_ptr<SearchesItemViewModel> searchItem,
-    std::shared_ptr<RecordDetailHeaderCardViewModel> headerCardViewModel,
-    std::shared_ptr<CandidateDetailHomePageViewModel> homeViewModel,
-    std::shared_ptr<CandidateDetailNotesPageViewModel> notesViewModel,
-    std::shared_ptr<CandidateDetailDocumentsPageViewModel> documentsViewModel,
-    std::shared_ptr<CandidateDetailResumePageViewModel> applicationsViewModel,
-    const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-    : RecordDetailKindViewModel(std::move(dependencies), std::move(searchItem),
-                                std::move(headerCardViewModel), std::move(homeViewModel),
-                                std::move(notesViewModel), std::move(documentsViewModel),
-                                presentingViewModel, {applicationsViewModel}),
-      applicationsViewModel(std::move(applicationsViewModel)) {}
-
 // MARK: Cards
 
 std::string CandidateDetailHomePageViewModel::currencyCode() const {

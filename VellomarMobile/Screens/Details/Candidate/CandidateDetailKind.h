@@ -61,21 +61,3 @@ struct CandidateDetailKind {
 class CandidateDetailResumePageViewModel : public CandidateDetailNotesPageViewModel {
   using CandidateDetailNotesPageViewModel::CandidateDetailNotesPageViewModel;
 };
-
-// The candidate screen: four tabs (details, notes, documents, resume)
-// under the record screen's header card, bars and floating actions (see
-// RecordDetailScreenViewModel).
-class CandidateDetailViewModel
-    : public RecordDetailKindViewModel<CandidateDetailViewModel, CandidateDetailKind> {
- public:
-  CandidateDetailViewModel(
-      PageDependencies dependencies, std::shared_ptr<SearchesItemViewModel> searchItem,
-      std::shared_ptr<RecordDetailHeaderCardViewModel> headerCardViewModel,
-      std::shared_ptr<CandidateDetailHomePageViewModel> homeViewModel,
-      std::shared_ptr<CandidateDetailNotesPageViewModel> notesViewModel,
-      std::shared_ptr<CandidateDetailDocumentsPageViewModel> documentsViewModel,
-      std::shared_ptr<CandidateDetailResumePageViewModel> applicationsViewModel,
-      const std::shared_ptr<PresentingViewModel>& presentingViewModel);
-
-  const std::shared_ptr<CandidateDetailResumePageViewModel> applicationsViewModel;
-};

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 
 using CandidateDetailNotesPageViewController = RecordNotesTabController<CandidateDetailKind>;

@@ -1,5 +1,25 @@
 #pragma once
 
-// The candidate screen's view model is declared with the candidate's description;
-// this header stays for the screens that include it by its old name.
+#include <memory>
+
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
+#include "VellomarMobile/Screens/Details/RecordDetailKindViewModel.h"
+
+// The candidate screen: four tabs (details, notes, documents, resume)
+// under the record screen's header card, bars and floating actions (see
+// RecordDetailScreenViewModel).
+class CandidateDetailViewModel
+    : public RecordDetailKindViewModel<CandidateDetailViewModel, CandidateDetailKind> {
+ public:
+  CandidateDetailViewModel(
+      PageDependencies dependencies, std::shared_ptr<SearchesItemViewModel> searchItem,
+      std::shared_ptr<RecordDetailHeaderCardViewModel> headerCardViewModel,
+      std::shared_ptr<CandidateDetailHomePageViewModel> homeViewModel,
+      std::shared_ptr<CandidateDetailNotesPageViewModel> notesViewModel,
+      std::shared_ptr<CandidateDetailDocumentsPageViewModel> documentsViewModel,
+      std::shared_ptr<CandidateDetailResumePageViewModel> applicationsViewModel,
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel);
+
+  const std::shared_ptr<CandidateDetailResumePageViewModel> applicationsViewModel;
+};

@@ -55,12 +55,3 @@ struct CompanyDetailKind {
       &DetailHeaderViewModelBuilder::createCompanyDetailHeaderCardViewModel;
   static constexpr const char* emailSectionTitleKey = "contactdetailview-section-details-title";
 };
-
-// The company screen: three tabs (details, notes, documents) under the record
-// screen's header card, bars and floating actions (see
-// RecordDetailScreenViewModel).
-class CompanyDetailViewModel
-    : public RecordDetailKindViewModel<CompanyDetailViewModel, CompanyDetailKind> {
- public:
-  using RecordDetailKindViewModel::RecordDetailKindViewModel;
-};

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 
 using CompanyDetailNotesPageViewController = RecordNotesTabController<CompanyDetailKind>;

@@ -1,5 +1,14 @@
 #pragma once
 
-// The company screen's view model is declared with the company's description;
-// this header stays for the screens that include it by its old name.
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
+#include "VellomarMobile/Screens/Details/RecordDetailKindViewModel.h"
+
+// The company screen: three tabs (details, notes, documents) under the record
+// screen's header card, bars and floating actions (see
+// RecordDetailScreenViewModel).
+class CompanyDetailViewModel
+    : public RecordDetailKindViewModel<CompanyDetailViewModel, CompanyDetailKind> {
+ public:
+  using RecordDetailKindViewModel::RecordDetailKindViewModel;
+};

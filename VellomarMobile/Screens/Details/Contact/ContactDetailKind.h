@@ -53,12 +53,3 @@ struct ContactDetailKind {
   // One summary for the screen and its tabs until the Details tab loads.
   static constexpr bool sharesSummary = true;
 };
-
-// The contact screen: three tabs (details, notes, documents) under the record
-// screen's header card, bars and floating actions (see
-// RecordDetailScreenViewModel).
-class ContactDetailViewModel
-    : public RecordDetailKindViewModel<ContactDetailViewModel, ContactDetailKind> {
- public:
-  using RecordDetailKindViewModel::RecordDetailKindViewModel;
-};

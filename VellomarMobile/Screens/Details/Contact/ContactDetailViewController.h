@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 
 using ContactDetailNotesPageViewController = RecordNotesTabController<ContactDetailKind>;

@@ -1,5 +1,14 @@
 #pragma once
 
-// The contact screen's view model is declared with the contact's description;
-// this header stays for the screens that include it by its old name.
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
+#include "VellomarMobile/Screens/Details/RecordDetailKindViewModel.h"
+
+// The contact screen: three tabs (details, notes, documents) under the record
+// screen's header card, bars and floating actions (see
+// RecordDetailScreenViewModel).
+class ContactDetailViewModel
+    : public RecordDetailKindViewModel<ContactDetailViewModel, ContactDetailKind> {
+ public:
+  using RecordDetailKindViewModel::RecordDetailKindViewModel;
+};

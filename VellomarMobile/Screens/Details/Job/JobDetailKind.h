@@ -56,11 +56,3 @@ struct JobDetailKind {
   // The other details' section title is the job's own.
   static constexpr bool namesOtherSection = true;
 };
-
-// The job screen: three tabs (details, notes, documents) under the record
-// screen's header card, bars and floating actions (see
-// RecordDetailScreenViewModel).
-class JobDetailViewModel : public RecordDetailKindViewModel<JobDetailViewModel, JobDetailKind> {
- public:
-  using RecordDetailKindViewModel::RecordDetailKindViewModel;
-};

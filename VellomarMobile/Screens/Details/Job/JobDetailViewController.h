@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "VellomarMobile/Screens/Details/Job/JobDetailKind.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 
 using JobDetailNotesPageViewController = RecordNotesTabController<JobDetailKind>;

@@ -12,7 +12,7 @@
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"
 #include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewModel.h"

@@ -10,7 +10,7 @@
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Controllers/API/DocumentController.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailResume/DetailResumeViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
