@@ -11,6 +11,7 @@
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Foundation/String.h"
 #include "Platform/Foundation/URLOpener.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UIApplication.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UILabel.h"

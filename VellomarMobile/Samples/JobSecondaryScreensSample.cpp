@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIStackView.h"
 #include "VellomarMobile/Application/Shell/PreviewRoots.h"

@@ -9,6 +9,7 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/UIApplicationMain.h"
 #include "Platform/UI/UIButton.h"

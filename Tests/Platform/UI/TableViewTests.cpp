@@ -545,6 +545,10 @@ TEST_F(TableViewTest, HeadersFootersAndTheTableFooterTakeTheirPlaces) {
   EXPECT_EQ(table->headerView(1)->frame(), (CGRect{0, 150, 390, 40}));
   EXPECT_EQ(footer->frame(), (CGRect{0, 250, 390, 30}));
   EXPECT_EQ(table->contentSize().height, 280);
+  EXPECT_EQ(table->rectForHeader(1), (CGRect{0, 150, 390, 40}));
+  // A section that does not exist has no header.
+  EXPECT_EQ(table->rectForHeader(-1), CGRect{});
+  EXPECT_EQ(table->rectForHeader(2), CGRect{});
 
   // A plain table keeps a section's header at the top while the section scrolls.
   table->setContentOffset({0, 170});
