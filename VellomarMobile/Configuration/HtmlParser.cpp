@@ -35,6 +35,16 @@ std::string descriptor(const HtmlNode& element) {
   return result;
 }
 
+// Elements that stand on lines of their own in a browser: their edges
+// part words, though the text gets no line breaks.
+bool isBlock(std::string_view tagName) {
+  static constexpr std::array<std::string_view, 24> blocks = {
+      "address", "article", "blockquote", "br",      "dd",    "div", "dl", "dt",
+      "h1",      "h2",      "h3",         "h4",      "h5",    "h6",  "hr", "li",
+      "ol",      "p",       "pre",        "section", "table", "td",  "tr", "ul"};
+  return std::find(blocks.begin(), blocks.end(), tagName) != blocks.end();
+}
+
 // The text between a prefix of `dropped` characters and the closing "]".
 std::string_view inner(std::string_view descriptor, std::size_t dropped) {
   return descriptor.substr(dropped, descriptor.size() - dropped - 1);
@@ -296,10 +306,22 @@ void HtmlParser::Visitor::head(const HtmlNode& node, int /*depth*/) {
     case HtmlNode::Kind::element:
       tags.push_back(descriptor(node));
       styles_.push_back((styles_.empty() ? plain : styles_.back()).entering(tags.back()));
+      if (isBlock(node.tagName())) blockBoundary_ = true;
       break;
-    case HtmlNode::Kind::text:
-      attributedString.append(builder(node, styles_.empty() ? plain : styles_.back(), font));
+    case HtmlNode::Kind::text: {
+      const NSAttributedString run = builder(node, styles_.empty() ? plain : styles_.back(), font);
+      const std::string text = run.string();
+      if (text.empty()) break;
+      if (blockBoundary_ && !endsInSpace_ && text.front() != ' ') {
+        // The space ends the text before it, so no link or emphasis grows.
+        attributedString.append(
+            NSAttributedString(" ", attributedString.attributes(attributedString.length() - 1)));
+      }
+      attributedString.append(run);
+      blockBoundary_ = false;
+      endsInSpace_ = text.back() == ' ';
       break;
+    }
     case HtmlNode::Kind::other:
       break;
   }
@@ -307,6 +329,7 @@ void HtmlParser::Visitor::head(const HtmlNode& node, int /*depth*/) {
 
 void HtmlParser::Visitor::tail(const HtmlNode& node, int /*depth*/) {
   if (node.kind() != HtmlNode::Kind::element || tags.empty()) return;
+  if (isBlock(node.tagName())) blockBoundary_ = true;
   tags.pop_back();
   styles_.pop_back();
 }

@@ -84,6 +84,12 @@ class HtmlParser {
    private:
     // The style inside each element of `tags`, outermost first.
     std::vector<RunStyle> styles_;
+    // A block element began or ended since the last run: the next run is
+    // kept apart from the text before it by a space, unless either side
+    // already has one there, so that the words of two paragraphs or list
+    // items do not run together.
+    bool blockBoundary_ = false;
+    bool endsInSpace_ = true;
   };
 
   HtmlParser() = default;

@@ -96,10 +96,23 @@ TEST(HtmlParser, EmphasisFromEmAndStrongOnly) {
   }
 }
 
-TEST(HtmlParser, ElementsGiveNoBreaks) {
-  EXPECT_EQ(HtmlParser().attributedString("<p>one</p><p>two</p>").string(), "onetwo");
-  EXPECT_EQ(HtmlParser().attributedString("one<br>two").string(), "onetwo");
-  EXPECT_EQ(HtmlParser().attributedString("<p>one </p>\n<p> two</p>").string(), "one   two");
+TEST(HtmlParser, BlocksPartWordsWithoutBreaks) {
+  struct Case {
+    const char* html;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"<p>one</p><p>two</p>", "one two"},
+      {"one<br>two", "one two"},
+      {"<p>one </p>\n<p> two</p>", "one   two"},
+      {"<p>in payments.</p><ul><li>Led a migration</li><li>Mentors</li></ul>",
+       "in payments. Led a migration Mentors"},
+      {"<div>a</div><div><p>b</p></div>c", "a b c"},
+      {"<p><br></p><p>only</p>", "only"},
+      {"x<b>y</b><i>z</i><span>w</span>", "xyzw"},
+      {"<h2>Title</h2>body<hr>end", "Title body end"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HtmlParser().attributedString(c.html).string(), c.text);
 }
 
 TEST(HtmlParser, TextDecorations) {
@@ -205,7 +218,7 @@ TEST(HtmlParser, RichFragment) {
       "call<br><a href=\"tel:123\">us</a><script>x()</script><a "
       "href=\"javascript:x()\">!</a>");
   ASSERT_EQ(runs.size(), 7u);
-  const std::vector<std::string> texts = {"Hi ", "Ada", ",", "first", "secondcall", "us", "!"};
+  const std::vector<std::string> texts = {"Hi ", "Ada", ", ", "first ", "second call ", "us", "!"};
   for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i].text, texts[i]);
   EXPECT_TRUE(runs[1].font().isBold());
   EXPECT_TRUE(runs[3].font().isItalic());
@@ -281,7 +294,7 @@ TEST(HtmlParser, ManyUnclosedFormattingElementsWithDistinctAttributes) {
   for (int i = 0; i < count; ++i) {
     const std::string n = std::to_string(i);
     html += "<strong><em class=\"c" + n + "\"><font face=\"f" + n + "\"><p>" + n;
-    text += n;
+    text += (i == 0 ? "" : " ") + n;
   }
   const std::vector<TextRun> runs = runsOf(html);
   std::string joined;
