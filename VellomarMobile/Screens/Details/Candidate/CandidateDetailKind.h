@@ -1,20 +1,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
-#include "Platform/Reactive/Publisher.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
-
-class APIController;
-class NetworkError;
-struct DocumentsData;
-struct Candidate;
-struct CandidateDetailHomeConfiguration;
-class CandidateDetailViewModel;
-class CandidateDetailHomePageViewModel;
-class CandidateDetailHomePageViewController;
 
 // The secondary screens the candidate's Details tab opens.
 enum class CandidateDetailHomeDisplayState {
@@ -33,23 +21,16 @@ enum class CandidateDetailHomeDisplayState {
 // in CandidateDetailHomePageViewModel.cpp, the screens they open in
 // CandidateDetailViewController.cpp.
 struct CandidateDetailKind {
-  using Record = Candidate;
-  using Summary = SearchCandidate;
-  using Screen = CandidateDetailViewModel;
-  using Home = CandidateDetailHomePageViewModel;
-  using HomeController = CandidateDetailHomePageViewController;
+  using Screen = class CandidateDetailViewModel;
+  using Home = class CandidateDetailHomePageViewModel;
+  using HomeController = class CandidateDetailHomePageViewController;
   using DisplayState = CandidateDetailHomeDisplayState;
-  using Configuration = CandidateDetailHomeConfiguration;
+  using Configuration = struct CandidateDetailHomeConfiguration;
 
   static constexpr ViewModelColorType color = ViewModelColorType::candidate;
   static constexpr RecordTabName keyName{"candidate"};
-  // The facade's candidateDetailHomePublisher and candidateDetailDocumentsPublisher
-  // (RecordDetailKindCalls.cpp).
-  static AnyPublisher<Candidate, NetworkError> detailPublisher(APIController& api, std::int64_t id,
-                                                               bool isRefresh);
-  static AnyPublisher<DocumentsData, NetworkError> documentsPublisher(APIController& api,
-                                                                      std::int64_t id, int offset,
-                                                                      int limit, bool isRefresh);
+  // The facade's candidateDetailHomePublisher and candidateDetailDocumentsPublisher.
+  static const RecordCalls<struct Candidate> calls;
   static constexpr RecordHeaderCardCall<SearchCandidate> headerCard =
       &DetailHeaderViewModelBuilder::createRecordDetailHeaderCardViewModel;
   static constexpr const char* emailSectionTitleKey =

@@ -19,13 +19,9 @@ using CandidateDetailResumePageViewController =
 //
 // Made with makeViewController<CandidateDetailViewController>(viewModel) and
 // pushed by the screen that opens the candidate. Main thread only.
-class CandidateDetailViewController
-    : public RecordDetailKindViewController<CandidateDetailKind,
-                                            CandidateDetailNotesPageViewController,
-                                            CandidateDetailDocumentsPageViewController> {
+class CandidateDetailViewController : public RecordDetailKindViewController<CandidateDetailKind> {
   UI_TYPE_NAME(CandidateDetailViewController)
 
- public:
   using RecordDetailKindViewController::RecordDetailKindViewController;
 
   Controllers controllers() override;

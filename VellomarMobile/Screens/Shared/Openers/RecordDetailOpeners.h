@@ -6,12 +6,15 @@
 
 class CandidateDetailViewController;
 class CandidateDetailViewModel;
-class CompanyDetailViewController;
-class CompanyDetailViewModel;
-class ContactDetailViewController;
-class ContactDetailViewModel;
-class JobDetailViewController;
-class JobDetailViewModel;
+template <class Model>
+class RecordDetailKindScreen;
+
+// The screens of the kinds with the Details, Notes and Documents tabs
+// alone (see RecordDetailScreenViewController.h); the candidate's, with its
+// Resume tab, is a class of its own.
+using CompanyDetailViewController = RecordDetailKindScreen<class CompanyDetailViewModel>;
+using ContactDetailViewController = RecordDetailKindScreen<class ContactDetailViewModel>;
+using JobDetailViewController = RecordDetailKindScreen<class JobDetailViewModel>;
 
 // Opens a record kind's screen (`Screen`) over its view model (see
 // ScreenOpener.h); RecordDetailOpening.h defines `open`, and
@@ -21,18 +24,12 @@ struct RecordDetailOpener {
   static std::shared_ptr<UIViewController> open(const std::shared_ptr<Model>& viewModel);
 };
 
+template <class Model>
+struct ScreenOpener<RecordDetailKindScreen<Model>>
+    : RecordDetailOpener<RecordDetailKindScreen<Model>, Model> {};
 template <>
 struct ScreenOpener<CandidateDetailViewController>
     : RecordDetailOpener<CandidateDetailViewController, CandidateDetailViewModel> {};
-template <>
-struct ScreenOpener<CompanyDetailViewController>
-    : RecordDetailOpener<CompanyDetailViewController, CompanyDetailViewModel> {};
-template <>
-struct ScreenOpener<ContactDetailViewController>
-    : RecordDetailOpener<ContactDetailViewController, ContactDetailViewModel> {};
-template <>
-struct ScreenOpener<JobDetailViewController>
-    : RecordDetailOpener<JobDetailViewController, JobDetailViewModel> {};
 
 // Made in each kind's controller source only, where its screen is complete.
 extern template struct RecordDetailOpener<CandidateDetailViewController, CandidateDetailViewModel>;
