@@ -15,11 +15,14 @@
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 
-// A Details tab described as one table of cards: each card named once, with
-// the configuration member that holds it, the builder call that makes it
-// empty, the section it sits in, how a loaded record fills it and the screen
-// a tap on it opens. The tab's configuration, its refill on every load, its
-// sections and its routes all come from that table.
+// A Details tab described as one table of titled sections (`Tab::table`),
+// each listing its cards in screen order: each card named once, with the
+// configuration member that holds it, the builder call that makes it empty,
+// how a loaded record fills it and the screen a tap on it opens. The cards
+// every record has come in sections and cards of their own
+// (`summarySection`, `customFieldsCard`, `foldersSection`,
+// `recruitersSection`). The tab's configuration, its refill on every load,
+// its sections and its routes all come from that table.
 
 // The title and placeholder keys of a card: for a card named "stage" of
 // the job's own, "jobdetailview-detail-stage-title" and

@@ -22,8 +22,10 @@ class RecordDetailHeaderCardViewModel;
 struct DocumentsData;
 
 // A record kind (candidate, company, contact, job) is one description, a
-// struct in the kind's own header (`JobDetailKind` in Job/JobDetailKind.h); the
-// record screen's shared machinery reads everything it needs from it:
+// struct in the kind's own header (`JobDetailKind` in Job/JobDetailKind.h)
+// that holds only what differs between kinds; the record screen's shared
+// machinery reads everything it needs from it. Its type members also
+// declare the types they name (`using Screen = class JobDetailViewModel;`).
 //
 //   Screen, Home           the screen's view model and its Details tab
 //   HomeController         the Details tab's controller
@@ -45,10 +47,13 @@ struct DocumentsData;
 //   sharesSummary          optional: the screen and its tabs share one
 //                          summary until the Details tab loads
 //
-// From it come the Notes and Documents tabs (below), the screen's view
+// The header also names the Notes and Documents tabs' controllers
+// (`JobDetailNotesPageViewController`, RecordNotesTabController). From the
+// description come the Notes and Documents tabs (below), the screen's view
 // model (RecordDetailKindViewModel.h), the Details tab's loading and shared
 // cards (RecordDetailHome), the screen's controller
-// (RecordDetailKindViewController), the builder's create... functions
+// (RecordDetailKindViewController; RecordDetailKindScreen for a kind with
+// no further tabs), the builder's create... functions
 // (Application/Shell/StateControllerRecordBuilders.h) and the openers
 // (Screens/Shared/Openers/RecordDetailOpeners.h).
 

@@ -38,6 +38,11 @@ struct CandidateDetailKind {
   static constexpr std::array<const char*, 1> furtherTabs{"resume"};
 };
 
+// The controllers of the candidate's Notes and Documents tabs.
+using CandidateDetailNotesPageViewController = RecordNotesTabController<CandidateDetailKind>;
+using CandidateDetailDocumentsPageViewController =
+    RecordDocumentsTabController<CandidateDetailKind>;
+
 // The candidate's Resume tab: not available yet either.
 class CandidateDetailResumePageViewModel : public CandidateDetailNotesPageViewModel {
   using CandidateDetailNotesPageViewModel::CandidateDetailNotesPageViewModel;

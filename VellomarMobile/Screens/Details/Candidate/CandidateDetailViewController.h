@@ -5,9 +5,6 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 
-using CandidateDetailNotesPageViewController = RecordNotesTabController<CandidateDetailKind>;
-using CandidateDetailDocumentsPageViewController =
-    RecordDocumentsTabController<CandidateDetailKind>;
 // The candidate's Resume tab: the same placeholder as the Notes tab.
 using CandidateDetailResumePageViewController =
     RecordTabViewController<RecordDetailNotesPageViewController, CandidateDetailResumePageViewModel,

@@ -35,3 +35,7 @@ struct CompanyDetailKind {
       &DetailHeaderViewModelBuilder::createCompanyDetailHeaderCardViewModel;
   static constexpr const char* emailSectionTitleKey = "contactdetailview-section-details-title";
 };
+
+// The controllers of the company's Notes and Documents tabs.
+using CompanyDetailNotesPageViewController = RecordNotesTabController<CompanyDetailKind>;
+using CompanyDetailDocumentsPageViewController = RecordDocumentsTabController<CompanyDetailKind>;

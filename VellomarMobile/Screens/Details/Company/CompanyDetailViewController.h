@@ -3,9 +3,6 @@
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 
-using CompanyDetailNotesPageViewController = RecordNotesTabController<CompanyDetailKind>;
-using CompanyDetailDocumentsPageViewController = RecordDocumentsTabController<CompanyDetailKind>;
-
 // The company screen, CompanyDetailViewController (RecordDetailOpeners.h): the
 // company's header card over the tabs Details, Notes and Documents, with the
 // record screen's bars and menu (see RecordDetailScreenViewController).

@@ -33,3 +33,7 @@ struct ContactDetailKind {
   // One summary for the screen and its tabs until the Details tab loads.
   static constexpr bool sharesSummary = true;
 };
+
+// The controllers of the contact's Notes and Documents tabs.
+using ContactDetailNotesPageViewController = RecordNotesTabController<ContactDetailKind>;
+using ContactDetailDocumentsPageViewController = RecordDocumentsTabController<ContactDetailKind>;

@@ -3,9 +3,6 @@
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 
-using ContactDetailNotesPageViewController = RecordNotesTabController<ContactDetailKind>;
-using ContactDetailDocumentsPageViewController = RecordDocumentsTabController<ContactDetailKind>;
-
 // The contact screen, ContactDetailViewController (RecordDetailOpeners.h): the
 // contact's header card over the tabs Details, Notes and Documents, with the
 // record screen's bars and menu (see RecordDetailScreenViewController).

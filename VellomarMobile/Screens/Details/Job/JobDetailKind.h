@@ -36,3 +36,7 @@ struct JobDetailKind {
   // The other details' section title is the job's own.
   static constexpr bool namesOtherSection = true;
 };
+
+// The controllers of the job's Notes and Documents tabs.
+using JobDetailNotesPageViewController = RecordNotesTabController<JobDetailKind>;
+using JobDetailDocumentsPageViewController = RecordDocumentsTabController<JobDetailKind>;

@@ -3,9 +3,6 @@
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 
-using JobDetailNotesPageViewController = RecordNotesTabController<JobDetailKind>;
-using JobDetailDocumentsPageViewController = RecordDocumentsTabController<JobDetailKind>;
-
 // The job screen, JobDetailViewController (RecordDetailOpeners.h): the
 // job's header card over the tabs Details, Notes and Documents, with the
 // record screen's bars and menu (see RecordDetailScreenViewController).
