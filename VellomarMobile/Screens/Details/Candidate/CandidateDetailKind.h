@@ -19,7 +19,7 @@ enum class CandidateDetailHomeDisplayState {
 // The candidate as a record kind (see RecordDetailKind.h): its screen has
 // the tabs Details, Notes, Documents and Resume; the Details tab's cards are
 // in CandidateDetailHomePageViewModel.cpp, the screens they open in
-// CandidateDetailViewController.cpp.
+// CandidateDetailHomePageViewController.cpp.
 struct CandidateDetailKind {
   using Screen = class CandidateDetailViewModel;
   using Home = class CandidateDetailHomePageViewModel;

@@ -19,7 +19,7 @@ enum class CompanyDetailHomeDisplayState {
 // The company as a record kind (see RecordDetailKind.h): its screen has
 // the tabs Details, Notes and Documents; the Details tab's cards are in
 // CompanyDetailHomePageViewModel.cpp, the screens they open in
-// CompanyDetailViewController.cpp.
+// CompanyDetailHomePageViewController.cpp.
 struct CompanyDetailKind {
   using Screen = class CompanyDetailViewModel;
   using Home = class CompanyDetailHomePageViewModel;

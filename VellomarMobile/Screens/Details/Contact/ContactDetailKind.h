@@ -15,7 +15,7 @@ enum class ContactDetailHomeDisplayState {
 // The contact as a record kind (see RecordDetailKind.h): its screen has
 // the tabs Details, Notes and Documents; the Details tab's cards are in
 // ContactDetailHomePageViewModel.cpp, the screens they open in
-// ContactDetailViewController.cpp.
+// ContactDetailHomePageViewController.cpp.
 struct ContactDetailKind {
   using Screen = class ContactDetailViewModel;
   using Home = class ContactDetailHomePageViewModel;
