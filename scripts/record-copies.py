@@ -11,8 +11,9 @@ counts the code lines that also stand in another kind's code of the same
 role. Code lines are those that are not blank, not comments, not lone
 punctuation and not #include or #pragma lines; white space is folded.
 
-Most roles are files of the kind's own. The builder's one-line functions
-and the shared names headers hold every kind in one file: there a line
+Most roles are files of the kind's own. The facade calls of the
+descriptions, the builder's one-line functions and the shared names
+headers hold every kind in one file: there a line
 belongs to the kind last named at or above it (a kind's block of lines),
 and a line before any kind is named belongs to none. Files of a kind's
 folder that no role names are listed under "other".
@@ -41,6 +42,7 @@ ROLES = {
 }
 # Role -> files that hold every kind, a block of lines each.
 SHARED = {
+    "description": ["VellomarMobile/Screens/Details/RecordDetailKindCalls.cpp"],
     "builder source": [SHELL + "RecordDetailViewModelBuilder.cpp"],
     "names": [
         "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h",

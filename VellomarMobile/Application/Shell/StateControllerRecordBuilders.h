@@ -58,7 +58,7 @@ std::shared_ptr<RecordDocumentsTab<Kind>> makeRecordDocumentsPage(
     StateController& root, const std::shared_ptr<SearchesItemViewModel>& searchItem,
     std::int64_t pageIndex) {
   return makeRecordDocumentsPage<RecordDocumentsTab<Kind>>(root, searchItem, pageIndex,
-                                                           Kind::documentsPublisher);
+                                                           Kind::calls.documents);
 }
 
 // The screen of the record's key: its header card and its tabs, Details,
@@ -68,7 +68,7 @@ std::shared_ptr<RecordDocumentsTab<Kind>> makeRecordDocumentsPage(
 // `sharesSummary` with its tabs until the Details tab loads.
 template <class Kind, class... Further>
 std::shared_ptr<typename Kind::Screen> makeRecordScreen(
-    StateController& root, const typename Kind::Summary& key,
+    StateController& root, const SummaryOf<Kind>& key,
     const std::shared_ptr<PresentingViewModel>& presentingViewModel, Further... further) {
   auto card = root.createSearchesItemViewModel(key);
   auto header = (root.*Kind::headerCard)(key);

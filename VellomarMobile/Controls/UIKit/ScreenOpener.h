@@ -9,12 +9,12 @@ class UIViewController;
 // Screens/Shared/Openers, which every screen folder may read and which reads
 // no screen, and which specialises `ScreenOpener` for it:
 //
-//   class CompanyDetailViewController;
-//   class CompanyDetailViewModel;
+//   class DetailPhoneViewController;
+//   class DetailPhoneViewModel;
 //   template <>
-//   struct ScreenOpener<CompanyDetailViewController> {
+//   struct ScreenOpener<DetailPhoneViewController> {
 //     static std::shared_ptr<UIViewController> open(
-//         const std::shared_ptr<CompanyDetailViewModel>& viewModel);
+//         const std::shared_ptr<DetailPhoneViewModel>& viewModel);
 //   };
 //
 // and its controller's source defines `open` with makeViewController. The

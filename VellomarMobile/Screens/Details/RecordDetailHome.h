@@ -15,11 +15,14 @@
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 
-// A Details tab described as one table of cards: each card named once, with
-// the configuration member that holds it, the builder call that makes it
-// empty, the section it sits in, how a loaded record fills it and the screen
-// a tap on it opens. The tab's configuration, its refill on every load, its
-// sections and its routes all come from that table.
+// A Details tab described as one table of titled sections (`Tab::table`),
+// each listing its cards in screen order: each card named once, with the
+// configuration member that holds it, the builder call that makes it empty,
+// how a loaded record fills it and the screen a tap on it opens. The cards
+// every record has come in sections and cards of their own
+// (`summarySection`, `customFieldsCard`, `foldersSection`,
+// `recruitersSection`). The tab's configuration, its refill on every load,
+// its sections and its routes all come from that table.
 
 // The title and placeholder keys of a card: for a card named "stage" of
 // the job's own, "jobdetailview-detail-stage-title" and
@@ -136,9 +139,9 @@ struct RecordDetailCards {
 // A Details tab over one kind of record (`Kind`, see RecordDetailKind.h
 // and RecordDetailHomePage): the cards of `Tab::cards()` (made empty by the
 // builder) filled from the record last loaded through the kind's
-// `detailPublisher`, in the kind's colour.
+// `calls`, in the kind's colour.
 template <class TabType, class Kind, class StateType = typename Kind::DisplayState,
-          class RecordType = typename Kind::Record, class ConfigType = typename Kind::Configuration>
+          class RecordType = RecordOf<Kind>, class ConfigType = typename Kind::Configuration>
 class RecordDetailHome : public RecordDetailHomePage<StateType> {
  public:
   // The names a kind's table of cards uses: the tab, the screens it opens,
@@ -167,6 +170,30 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
                                     Tab::cards().sectionTitleKeys.size()),
         configuration_(std::move(configuration)) {}
 
+  // A titled section of the tab's table, its cards in screen order; the
+  // table lists its sections in screen order (`Tab::table`).
+  struct CardSection {
+    std::string titleKey;
+    std::vector<Card> cards;
+  };
+  using Table = std::vector<CardSection>;
+
+  // The tab's cards and section titles, from its table.
+  static const Cards& cards() {
+    static const Cards made = [] {
+      Cards all;
+      for (const auto& section : Tab::table) {
+        all.sectionTitleKeys.push_back(section.titleKey);
+        for (Card card : section.cards) {
+          card.section = all.sectionTitleKeys.size() - 1;
+          all.cards.push_back(std::move(card));
+        }
+      }
+      return all;
+    }();
+    return made;
+  }
+
   // The tab's cards as the builder makes them: empty, with their titles
   // and placeholders.
   static Configuration emptyCards(DetailCellViewModelBuilder& builder) {
@@ -180,17 +207,6 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   const Configuration& configuration() const { return configuration_; }
   const std::optional<Record>& record() const { return record_; }
   std::optional<ViewModelColorType> viewModelColorType() const override { return Kind::color; }
-
-  // Where a kind's table puts the cards every record has (see
-  // RecordDetailHomeCards): the section of each, and the field of the
-  // record its summary shows.
-  struct SharedCardPlaces {
-    std::string Record::*summary;
-    std::size_t summarySection;
-    std::size_t customFieldsSection;
-    std::size_t foldersSection;
-    std::size_t recruitersSection;
-  };
 
   // The cards filled from the record (a new set of cards when they were
   // filled before); then a new list state.
@@ -215,10 +231,9 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   // the record and the card, or with the tab first). A number, e-mail or
   // web card taps through the tab, an address card opens the maps app.
   template <class CardModel, class Fill>
-  static Card card(std::shared_ptr<CardModel> Config::*member, std::size_t section,
-                   DetailCardMaker<CardModel> maker, Fill fill) {
+  static Card card(std::shared_ptr<CardModel> Config::*member, DetailCardMaker<CardModel> maker,
+                   Fill fill) {
     Card entry;
-    entry.section = section;
     entry.target = maker.target;
     entry.make = [member, make = std::move(maker.make)](DetailCellViewModelBuilder& builder,
                                                         Config& configuration) {
@@ -245,10 +260,8 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   // A list of cards that `fill` makes from the record (called with the
   // tab and the record); the list starts empty.
   template <class CardModel, class Fill>
-  static Card list(std::vector<std::shared_ptr<CardModel>> Config::*member, std::size_t section,
-                   Fill fill) {
+  static Card list(std::vector<std::shared_ptr<CardModel>> Config::*member, Fill fill) {
     Card entry;
-    entry.section = section;
     entry.fill = [member, fill = std::move(fill)](Tab& tab, const Record& record,
                                                   Config& configuration) {
       if constexpr (std::is_invocable_v<const Fill&, Tab&, const Record&>) {
@@ -278,95 +291,92 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
     return detailSectionKey("", section);
   }
 
-  // The tab's table: its section titles and its own cards, then the cards
-  // every record has, each the last of its section (the owner before the
-  // recruiters).
-  static Cards withSharedCards(std::vector<std::string> sectionTitleKeys, std::vector<Card> cards,
-                               const SharedCardPlaces& places) {
+  // The cards every record has (see RecordDetailHomeCards): its summary
+  // (the record's field `summary`), alone in the section "summary" or
+  // first in a section of the kind's; its custom fields, last in a section
+  // of the kind's; the section of its folders; and the section of its owner
+  // (every kind but the candidate) and recruiters.
+  static Card summaryCard(std::string Record::*summary) {
     using Shared = RecordDetailHomeCards;
-    cards.push_back(card(static_cast<std::shared_ptr<DetailDescriptionCellViewModel> Config::*>(
-                             &Shared::summaryViewModel),
-                         places.summarySection,
-                         descriptionCard(own("summary"), DetailDescriptionItemType::summary),
-                         places.summary));
-    cards.push_back(customFieldsCard(places.customFieldsSection));
-    cards.push_back(folderCards(places.foldersSection));
+    return card(static_cast<std::shared_ptr<DetailDescriptionCellViewModel> Config::*>(
+                    &Shared::summaryViewModel),
+                descriptionCard(own("summary"), DetailDescriptionItemType::summary), summary);
+  }
+  static CardSection summarySection(std::string Record::*summary) {
+    return {ownSection("summary"), {summaryCard(summary)}};
+  }
+  static CardSection foldersSection() { return {commonSection("folders"), {folderCards()}}; }
+  static CardSection recruitersSection() {
+    CardSection section{commonSection("recruiters"), {}};
     if constexpr (std::is_base_of_v<RecordDetailOwnedHomeCards, Config>) {
-      cards.push_back(ownerCard(places.recruitersSection));
+      section.cards.push_back(ownerCard());
     }
-    cards.push_back(recruitersCard(places.recruitersSection));
-    return {std::move(sectionTitleKeys), std::move(cards)};
+    section.cards.push_back(recruitersCard());
+    return section;
   }
 
   // The numbers, e-mail addresses (the main one and the others) and
   // address of a person's record.
-  static Card mobileCard(std::shared_ptr<DetailActiveItemCellViewModel> Config::*member,
-                         std::size_t section) {
-    return card(member, section, activeItemCard(common("mobile"), DetailActiveItemType::call),
+  static Card mobileCard(std::shared_ptr<DetailActiveItemCellViewModel> Config::*member) {
+    return card(member, activeItemCard(common("mobile"), DetailActiveItemType::call),
                 &Record::mobile);
   }
-  static Card phoneCard(std::shared_ptr<DetailActiveItemCellViewModel> Config::*member,
-                        std::size_t section) {
-    return card(member, section, activeItemCard(common("phone"), DetailActiveItemType::call),
+  static Card phoneCard(std::shared_ptr<DetailActiveItemCellViewModel> Config::*member) {
+    return card(member, activeItemCard(common("phone"), DetailActiveItemType::call),
                 &Record::phone);
   }
-  static Card emailCard(std::shared_ptr<DetailActiveItemCellViewModel> Config::*member,
-                        std::size_t section) {
-    return card(member, section, activeItemCard(common("email"), DetailActiveItemType::email),
+  static Card emailCard(std::shared_ptr<DetailActiveItemCellViewModel> Config::*member) {
+    return card(member, activeItemCard(common("email"), DetailActiveItemType::email),
                 [](const Record& record, DetailActiveItemCellViewModel& email) {
                   email.text = record.email;
                   email.other = record.otherEmails.value_or(std::vector<std::string>{});
                 });
   }
-  static Card addressCard(std::shared_ptr<DetailWrappingCellViewModel> Config::*member,
-                          std::size_t section) {
-    return card(member, section, wrappingCard(common("address"), DetailWrappingItemType::address),
+  static Card addressCard(std::shared_ptr<DetailWrappingCellViewModel> Config::*member) {
+    return card(member, wrappingCard(common("address"), DetailWrappingItemType::address),
                 [](const Record& record) { return record.address ? record.address->full() : ""; });
   }
 
   // The social media card of a kind that has one; the cards every record
-  // has (see withSharedCards): its custom fields (one card), a card a
-  // folder, its owner and its recruiters' avatars (the card keeps its
-  // value without a list).
-  static Card socialMediaCard(std::shared_ptr<DetailSocialMediaCellViewModel> Config::*member,
-                              std::size_t section) {
+  // has: its custom fields (one card), a card a folder, its owner and its
+  // recruiters' avatars (the card keeps its value without a list).
+  static Card socialMediaCard(std::shared_ptr<DetailSocialMediaCellViewModel> Config::*member) {
     const DetailCardKeys keys = common("social-media");
     return card(
-        member, section,
+        member,
         madeBy(std::nullopt, &DetailCellViewModelBuilder::createDetailSocialMediaCellViewModel,
                keys.title, keys.placeholder),
         [](const Record& record, DetailSocialMediaCellViewModel& model) {
           model.updateSocialValue(record.social);
         });
   }
-  static Card customFieldsCard(std::size_t section) {
+  static Card customFieldsCard() {
     using List = std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>>;
     const auto member = static_cast<List Config::*>(&RecordDetailHomeCards::customFieldsViewModel);
-    return list(member, section, [](Tab& tab, const Record& record) {
+    return list(member, [](Tab& tab, const Record& record) {
       return tab.customFieldsCards(record.customFields);
     });
   }
-  static Card folderCards(std::size_t section) {
+  static Card folderCards() {
     using List = std::vector<std::shared_ptr<DetailTextCellViewModel>>;
     const auto member = static_cast<List Config::*>(&RecordDetailHomeCards::foldersViewModel);
-    return list(member, section,
-                [](Tab& tab, const Record& record,
-                   std::vector<std::shared_ptr<DetailTextCellViewModel>>& cards) {
-                  tab.appendFolders(cards, record.folders);
-                });
+    return list(member, [](Tab& tab, const Record& record,
+                           std::vector<std::shared_ptr<DetailTextCellViewModel>>& cards) {
+      tab.appendFolders(cards, record.folders);
+    });
   }
-  static Card ownerCard(std::size_t section) {
+  static Card ownerCard() {
     const auto member = static_cast<std::shared_ptr<DetailItemCellViewModel> Config::*>(
         &RecordDetailOwnedHomeCards::ownerViewModel);
-    return card(member, section, itemCard(common("owner")),
+    return card(member, itemCard(common("owner")),
                 [](const Record& record) { return Tab::ownerName(record.owner); });
   }
-  static Card recruitersCard(std::size_t section) {
+  static Card recruitersCard() {
     const auto member = static_cast<std::shared_ptr<DetailRecruitersCellViewModel> Config::*>(
         &RecordDetailHomeCards::recruitersViewModel);
     const DetailCardKeys keys = common("recruiters");
     return card(
-        member, section,
+        member,
         madeBy(std::nullopt, &DetailCellViewModelBuilder::createDetailRecruitersCellViewModel,
                keys.title, keys.placeholder),
         [](Tab& tab, const Record& record, DetailRecruitersCellViewModel& model) {
@@ -383,7 +393,7 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   // tab holds.
   void requestDetail(bool isRefresh) override {
     APIController& api = *this->dependencies_.template get<HasAPIController>().apiController();
-    this->loadDetail(static_cast<Tab&>(*this), Kind::detailPublisher(api, this->id, isRefresh));
+    this->loadDetail(static_cast<Tab&>(*this), Kind::calls.detail(api, this->id, isRefresh));
   }
   // The summary, the e-mail card (on a kind that names its section) and
   // the custom fields, for the shared secondary screens.
@@ -430,7 +440,7 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
 template <class Tab, class Kind>
 class RecordDetailPersonHome : public RecordDetailHome<Tab, Kind> {
   using Home = RecordDetailHome<Tab, Kind>;
-  using Record = typename Kind::Record;
+  using Record = RecordOf<Kind>;
 
  public:
   using Home::Home;

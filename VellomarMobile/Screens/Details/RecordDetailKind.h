@@ -2,24 +2,31 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Platform/Reactive/Publisher.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DetailHeaderViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/RecordDetailTabs.h"
 
+class APIController;
+class NetworkError;
 class RecordDetailHeaderCardViewModel;
+struct DocumentsData;
 
 // A record kind (candidate, company, contact, job) is one description, a
-// struct in the kind's own header (`JobDetailKind` in Job/JobDetailKind.h); the
-// record screen's shared machinery reads everything it needs from it:
+// struct in the kind's own header (`JobDetailKind` in Job/JobDetailKind.h)
+// that holds only what differs between kinds; the record screen's shared
+// machinery reads everything it needs from it. Its type members also
+// declare the types they name (`using Screen = class JobDetailViewModel;`).
 //
-//   Record, Summary        the record and its search key (SearchJob)
 //   Screen, Home           the screen's view model and its Details tab
 //   HomeController         the Details tab's controller
 //   DisplayState           the screens the Details tab opens
@@ -28,9 +35,10 @@ class RecordDetailHeaderCardViewModel;
 //   keyName                the kind's name in its localisation keys
 //                          ("job": "jobdetailview-nav-title", see
 //                          RecordKindKeys)
-//   detailPublisher        the facade's call that loads the record
-//   documentsPublisher     the facade's call that lists its documents
+//   calls                  the facade's calls that load the record (`Job`,
+//                          RecordOf) and list its documents
 //   headerCard             the builder's call that makes its header card
+//                          from the record's key (`SearchJob`, SummaryOf)
 //   emailSectionTitleKey   optional: the e-mail screen's section title (a
 //                          kind with an e-mail card)
 //   furtherTabs            optional: the key names of tabs after Documents
@@ -39,12 +47,51 @@ class RecordDetailHeaderCardViewModel;
 //   sharesSummary          optional: the screen and its tabs share one
 //                          summary until the Details tab loads
 //
-// From it come the Notes and Documents tabs (below), the screen's view
+// The header also names the Notes and Documents tabs' controllers
+// (`JobDetailNotesPageViewController`, RecordNotesTabController). From the
+// description come the Notes and Documents tabs (below), the screen's view
 // model (RecordDetailKindViewModel.h), the Details tab's loading and shared
 // cards (RecordDetailHome), the screen's controller
-// (RecordDetailKindViewController), the builder's create... functions
+// (RecordDetailKindViewController; RecordDetailKindScreen for a kind with
+// no further tabs), the builder's create... functions
 // (Application/Shell/StateControllerRecordBuilders.h) and the openers
 // (Screens/Shared/Openers/RecordDetailOpeners.h).
+
+// The facade's calls a kind loads through: its record by id, and a page of
+// the record's documents. A description names them (`calls`); they are made
+// beside the facade (RecordDetailKindCalls.cpp), so that a description does
+// not read APIController.h.
+template <class Record>
+struct RecordCalls {
+  AnyPublisher<Record, NetworkError> (*detail)(APIController& api, std::int64_t id, bool isRefresh);
+  AnyPublisher<DocumentsData, NetworkError> (*documents)(APIController& api, std::int64_t id,
+                                                         int offset, int limit, bool isRefresh);
+};
+
+// The builder's call that makes the header card of a record's key.
+template <class Summary>
+using RecordHeaderCardCall = std::shared_ptr<RecordDetailHeaderCardViewModel> (
+    DetailHeaderViewModelBuilder::*)(const Summary&);
+
+template <class Calls>
+struct RecordCallsTraits;
+template <class Record>
+struct RecordCallsTraits<const RecordCalls<Record>> {
+  using Type = Record;
+};
+template <class Call>
+struct RecordHeaderCardTraits;
+template <class Summary>
+struct RecordHeaderCardTraits<const RecordHeaderCardCall<Summary>> {
+  using Type = Summary;
+};
+
+// A kind's record (`Job`), the one its calls load, and its key
+// (`SearchJob`), the one its header card is made from.
+template <class Kind>
+using RecordOf = typename RecordCallsTraits<decltype(Kind::calls)>::Type;
+template <class Kind>
+using SummaryOf = typename RecordHeaderCardTraits<decltype(Kind::headerCard)>::Type;
 
 // A localisation key joined at compile time from its parts (a kind's key
 // name and the text around it), as a null-terminated text.
@@ -90,11 +137,6 @@ struct RecordKindKeys {
     return keys;
   }
 };
-
-// The builder's call that makes the header card of a record's key.
-template <class Summary>
-using RecordHeaderCardCall = std::shared_ptr<RecordDetailHeaderCardViewModel> (
-    DetailHeaderViewModelBuilder::*)(const Summary&);
 
 // The kind's Notes tab: not available yet, it shows the coming-soon panel
 // below the header card.

@@ -12,43 +12,29 @@
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailKind.h"
 
-AnyPublisher<Candidate, NetworkError> CandidateDetailKind::detailPublisher(APIController& api,
-                                                                           std::int64_t id,
-                                                                           bool isRefresh) {
-  return api.candidateDetailHomePublisher(id, isRefresh);
-}
-AnyPublisher<DocumentsData, NetworkError> CandidateDetailKind::documentsPublisher(
-    APIController& api, std::int64_t id, int offset, int limit, bool isRefresh) {
-  return api.candidateDetailDocumentsPublisher(id, offset, limit, isRefresh);
-}
+namespace {
 
-AnyPublisher<Company, NetworkError> CompanyDetailKind::detailPublisher(APIController& api,
-                                                                       std::int64_t id,
-                                                                       bool isRefresh) {
-  return api.companyDetailHomePublisher(id, isRefresh);
-}
-AnyPublisher<DocumentsData, NetworkError> CompanyDetailKind::documentsPublisher(
-    APIController& api, std::int64_t id, int offset, int limit, bool isRefresh) {
-  return api.companyDetailDocumentsPublisher(id, offset, limit, isRefresh);
-}
+// A call of the facade's (`Call`, a member) as a plain function of the facade.
+template <auto Call>
+struct Facade;
+template <class Result, class... Arguments, Result (APIController::*Call)(Arguments...)>
+struct Facade<Call> {
+  static Result call(APIController& api, Arguments... arguments) {
+    return (api.*Call)(arguments...);
+  }
+};
 
-AnyPublisher<Contact, NetworkError> ContactDetailKind::detailPublisher(APIController& api,
-                                                                       std::int64_t id,
-                                                                       bool isRefresh) {
-  return api.contactDetailHomePublisher(id, isRefresh);
-}
-AnyPublisher<DocumentsData, NetworkError> ContactDetailKind::documentsPublisher(
-    APIController& api, std::int64_t id, int offset, int limit, bool isRefresh) {
-  return api.contactDetailDocumentsPublisher(id, offset, limit, isRefresh);
-}
+}  // namespace
 
-AnyPublisher<Job, NetworkError> JobDetailKind::detailPublisher(APIController& api, std::int64_t id,
-                                                               bool isRefresh) {
-  return api.jobDetailHomePublisher(id, isRefresh);
-}
-AnyPublisher<DocumentsData, NetworkError> JobDetailKind::documentsPublisher(APIController& api,
-                                                                            std::int64_t id,
-                                                                            int offset, int limit,
-                                                                            bool isRefresh) {
-  return api.jobDetailDocumentsPublisher(id, offset, limit, isRefresh);
-}
+const RecordCalls<Candidate> CandidateDetailKind::calls{
+    Facade<&APIController::candidateDetailHomePublisher>::call,
+    Facade<&APIController::candidateDetailDocumentsPublisher>::call};
+const RecordCalls<Company> CompanyDetailKind::calls{
+    Facade<&APIController::companyDetailHomePublisher>::call,
+    Facade<&APIController::companyDetailDocumentsPublisher>::call};
+const RecordCalls<Contact> ContactDetailKind::calls{
+    Facade<&APIController::contactDetailHomePublisher>::call,
+    Facade<&APIController::contactDetailDocumentsPublisher>::call};
+const RecordCalls<Job> JobDetailKind::calls{
+    Facade<&APIController::jobDetailHomePublisher>::call,
+    Facade<&APIController::jobDetailDocumentsPublisher>::call};

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
@@ -49,7 +50,8 @@ class RecordDetailScreenViewController : public RecordDetailViewController<ViewM
 // The screen of a kind (see RecordDetailKind.h) over its Details, Notes
 // and Documents tab controllers (`Notes`, `Documents`), with the kind's
 // tab titles. A kind with further tabs lists their controllers itself.
-template <class Kind, class Notes, class Documents>
+template <class Kind, class Notes = RecordNotesTabController<Kind>,
+          class Documents = RecordDocumentsTabController<Kind>>
 class RecordDetailKindViewController
     : public RecordDetailScreenViewController<typename Kind::Screen, typename Kind::HomeController,
                                               Notes, Documents> {
@@ -66,4 +68,19 @@ class RecordDetailKindViewController
     return {this->homeTab().controller, this->notesTab().controller,
             this->documentsTab().controller};
   }
+};
+
+// The screen of a kind with the Details, Notes and Documents tabs alone,
+// over its view model (`Model`), known by the kind's name
+// ("JobDetailViewController"); RecordDetailOpeners.h names it for each such
+// kind.
+template <class Model>
+class RecordDetailKindScreen : public RecordDetailKindViewController<typename Model::Kind> {
+ public:
+  static constexpr std::string_view kTypeName =
+      recordTypeName<typename Model::Kind, "DetailViewController">.view();
+
+  using RecordDetailKindViewController<typename Model::Kind>::RecordDetailKindViewController;
+
+  std::string_view typeName() const override { return kTypeName; }
 };

@@ -11,25 +11,23 @@
 // CandidateDetailViewModelBuilder.cpp.
 
 std::shared_ptr<CompanyDetailViewModel> StateController::createCompanyDetailViewModel(
-    const SearchCompany& searchCompany,
-    const std::shared_ptr<PresentingViewModel>& presentingViewModel) {
+    const SearchCompany& searchCompany, const Presenting& presentingViewModel) {
   return makeRecordScreen<CompanyDetailKind>(*this, searchCompany, presentingViewModel);
 }
 
 std::shared_ptr<ContactDetailViewModel> StateController::createContactDetailViewModel(
-    const SearchContact& searchContact,
-    const std::shared_ptr<PresentingViewModel>& presentingViewModel) {
+    const SearchContact& searchContact, const Presenting& presentingViewModel) {
   return makeRecordScreen<ContactDetailKind>(*this, searchContact, presentingViewModel);
 }
 
 std::shared_ptr<JobDetailViewModel> StateController::createJobDetailViewModel(
-    const SearchJob& searchJob, const std::shared_ptr<PresentingViewModel>& presentingViewModel) {
+    const SearchJob& searchJob, const Presenting& presentingViewModel) {
   return makeRecordScreen<JobDetailKind>(*this, searchJob, presentingViewModel);
 }
 
 std::shared_ptr<CandidateDetailHomePageViewModel>
-StateController::createCandidateDetailHomePageViewModel(
-    const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) {
+StateController::createCandidateDetailHomePageViewModel(const SearchItem& searchItem,
+                                                        std::int64_t pageIndex) {
   return makeRecordHomePage<CandidateDetailKind>(*this, searchItem, pageIndex);
 }
 
@@ -39,8 +37,8 @@ StateController::createCandidateDetailNotesPageViewModel(std::int64_t pageIndex)
 }
 
 std::shared_ptr<CandidateDetailDocumentsPageViewModel>
-StateController::createCandidateDetailDocumentsPageViewModel(
-    const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) {
+StateController::createCandidateDetailDocumentsPageViewModel(const SearchItem& searchItem,
+                                                             std::int64_t pageIndex) {
   return makeRecordDocumentsPage<CandidateDetailKind>(*this, searchItem, pageIndex);
 }
 
@@ -49,8 +47,8 @@ CandidateDetailHomeConfiguration StateController::createCandidateDetailHomeConfi
 }
 
 std::shared_ptr<CompanyDetailHomePageViewModel>
-StateController::createCompanyDetailHomePageViewModel(
-    const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) {
+StateController::createCompanyDetailHomePageViewModel(const SearchItem& searchItem,
+                                                      std::int64_t pageIndex) {
   return makeRecordHomePage<CompanyDetailKind>(*this, searchItem, pageIndex);
 }
 
@@ -60,8 +58,8 @@ StateController::createCompanyDetailNotesPageViewModel(std::int64_t pageIndex) {
 }
 
 std::shared_ptr<CompanyDetailDocumentsPageViewModel>
-StateController::createCompanyDetailDocumentsPageViewModel(
-    const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) {
+StateController::createCompanyDetailDocumentsPageViewModel(const SearchItem& searchItem,
+                                                           std::int64_t pageIndex) {
   return makeRecordDocumentsPage<CompanyDetailKind>(*this, searchItem, pageIndex);
 }
 
@@ -70,8 +68,8 @@ CompanyDetailHomeConfiguration StateController::createCompanyDetailHomeConfigura
 }
 
 std::shared_ptr<ContactDetailHomePageViewModel>
-StateController::createContactDetailHomePageViewModel(
-    const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) {
+StateController::createContactDetailHomePageViewModel(const SearchItem& searchItem,
+                                                      std::int64_t pageIndex) {
   return makeRecordHomePage<ContactDetailKind>(*this, searchItem, pageIndex);
 }
 
@@ -81,8 +79,8 @@ StateController::createContactDetailNotesPageViewModel(std::int64_t pageIndex) {
 }
 
 std::shared_ptr<ContactDetailDocumentsPageViewModel>
-StateController::createContactDetailDocumentsPageViewModel(
-    const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) {
+StateController::createContactDetailDocumentsPageViewModel(const SearchItem& searchItem,
+                                                           std::int64_t pageIndex) {
   return makeRecordDocumentsPage<ContactDetailKind>(*this, searchItem, pageIndex);
 }
 
@@ -91,7 +89,7 @@ ContactDetailHomeConfiguration StateController::createContactDetailHomeConfigura
 }
 
 std::shared_ptr<JobDetailHomePageViewModel> StateController::createJobDetailHomePageViewModel(
-    const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) {
+    const SearchItem& searchItem, std::int64_t pageIndex) {
   return makeRecordHomePage<JobDetailKind>(*this, searchItem, pageIndex);
 }
 
@@ -101,8 +99,8 @@ std::shared_ptr<JobDetailNotesPageViewModel> StateController::createJobDetailNot
 }
 
 std::shared_ptr<JobDetailDocumentsPageViewModel>
-StateController::createJobDetailDocumentsPageViewModel(
-    const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) {
+StateController::createJobDetailDocumentsPageViewModel(const SearchItem& searchItem,
+                                                       std::int64_t pageIndex) {
   return makeRecordDocumentsPage<JobDetailKind>(*this, searchItem, pageIndex);
 }
 

@@ -15,7 +15,6 @@ using CandidateDetailHomePageDataSource = RecordDetailHomePageDataSource;
 class CandidateDetailHomePageTitleView : public DetailPageTitleView {
   UI_TYPE_NAME(CandidateDetailHomePageTitleView)
 
- public:
   explicit CandidateDetailHomePageTitleView(std::shared_ptr<DetailPageViewModel> viewModel,
                                             std::int64_t sectionIndex = 0,
                                             CGFloat leadingTitleSpacing = 0)
@@ -31,7 +30,6 @@ class CandidateDetailHomePageViewController
                                                 CandidateDetailHomePageTitleView> {
   UI_TYPE_NAME(CandidateDetailHomePageViewController)
 
- public:
   using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
 
   Screens childScreens() const override;

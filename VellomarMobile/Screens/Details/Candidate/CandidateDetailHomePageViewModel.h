@@ -13,7 +13,6 @@
 class DetailSkillsViewModel;
 class DetailCareerUpdateViewModel;
 class DetailSuitabilityViewModel;
-class ContactDetailViewModel;
 
 using CandidateDetailHomePageFilter = DetailHomePageFilter;
 
@@ -57,8 +56,8 @@ class CandidateDetailHomePageViewModel
  public:
   using RecordDetailPersonHome::RecordDetailPersonHome;
 
-  // The cards in screen order, with their sections.
-  static const Cards& cards();
+  // The sections in screen order, with their cards.
+  static const Table table;
 
   std::vector<SkillCategory> skillCategories;
 

@@ -1,20 +1,8 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
-#include "Platform/Reactive/Publisher.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
-
-class APIController;
-class NetworkError;
-struct DocumentsData;
-struct Candidate;
-struct CandidateDetailHomeConfiguration;
-class CandidateDetailViewModel;
-class CandidateDetailHomePageViewModel;
-class CandidateDetailHomePageViewController;
 
 // The secondary screens the candidate's Details tab opens.
 enum class CandidateDetailHomeDisplayState {
@@ -31,31 +19,29 @@ enum class CandidateDetailHomeDisplayState {
 // The candidate as a record kind (see RecordDetailKind.h): its screen has
 // the tabs Details, Notes, Documents and Resume; the Details tab's cards are
 // in CandidateDetailHomePageViewModel.cpp, the screens they open in
-// CandidateDetailViewController.cpp.
+// CandidateDetailHomePageViewController.cpp.
 struct CandidateDetailKind {
-  using Record = Candidate;
-  using Summary = SearchCandidate;
-  using Screen = CandidateDetailViewModel;
-  using Home = CandidateDetailHomePageViewModel;
-  using HomeController = CandidateDetailHomePageViewController;
+  using Screen = class CandidateDetailViewModel;
+  using Home = class CandidateDetailHomePageViewModel;
+  using HomeController = class CandidateDetailHomePageViewController;
   using DisplayState = CandidateDetailHomeDisplayState;
-  using Configuration = CandidateDetailHomeConfiguration;
+  using Configuration = struct CandidateDetailHomeConfiguration;
 
   static constexpr ViewModelColorType color = ViewModelColorType::candidate;
   static constexpr RecordTabName keyName{"candidate"};
-  // The facade's candidateDetailHomePublisher and candidateDetailDocumentsPublisher
-  // (RecordDetailKindCalls.cpp).
-  static AnyPublisher<Candidate, NetworkError> detailPublisher(APIController& api, std::int64_t id,
-                                                               bool isRefresh);
-  static AnyPublisher<DocumentsData, NetworkError> documentsPublisher(APIController& api,
-                                                                      std::int64_t id, int offset,
-                                                                      int limit, bool isRefresh);
+  // The facade's candidateDetailHomePublisher and candidateDetailDocumentsPublisher.
+  static const RecordCalls<struct Candidate> calls;
   static constexpr RecordHeaderCardCall<SearchCandidate> headerCard =
       &DetailHeaderViewModelBuilder::createRecordDetailHeaderCardViewModel;
   static constexpr const char* emailSectionTitleKey =
       "candidatedetailview-section-personal-detail-title";
   static constexpr std::array<const char*, 1> furtherTabs{"resume"};
 };
+
+// The controllers of the candidate's Notes and Documents tabs.
+using CandidateDetailNotesPageViewController = RecordNotesTabController<CandidateDetailKind>;
+using CandidateDetailDocumentsPageViewController =
+    RecordDocumentsTabController<CandidateDetailKind>;
 
 // The candidate's Resume tab: not available yet either.
 class CandidateDetailResumePageViewModel : public CandidateDetailNotesPageViewModel {

@@ -5,9 +5,6 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 
-using CandidateDetailNotesPageViewController = RecordNotesTabController<CandidateDetailKind>;
-using CandidateDetailDocumentsPageViewController =
-    RecordDocumentsTabController<CandidateDetailKind>;
 // The candidate's Resume tab: the same placeholder as the Notes tab.
 using CandidateDetailResumePageViewController =
     RecordTabViewController<RecordDetailNotesPageViewController, CandidateDetailResumePageViewModel,
@@ -19,13 +16,9 @@ using CandidateDetailResumePageViewController =
 //
 // Made with makeViewController<CandidateDetailViewController>(viewModel) and
 // pushed by the screen that opens the candidate. Main thread only.
-class CandidateDetailViewController
-    : public RecordDetailKindViewController<CandidateDetailKind,
-                                            CandidateDetailNotesPageViewController,
-                                            CandidateDetailDocumentsPageViewController> {
+class CandidateDetailViewController : public RecordDetailKindViewController<CandidateDetailKind> {
   UI_TYPE_NAME(CandidateDetailViewController)
 
- public:
   using RecordDetailKindViewController::RecordDetailKindViewController;
 
   Controllers controllers() override;

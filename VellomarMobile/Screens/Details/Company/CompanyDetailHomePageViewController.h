@@ -11,7 +11,6 @@ class CompanyDetailHomePageViewController
     : public RecordDetailHomePageViewController<CompanyDetailHomePageViewModel> {
   UI_TYPE_NAME(CompanyDetailHomePageViewController)
 
- public:
   using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
 
   Screens childScreens() const override;

@@ -25,93 +25,81 @@ void CompanyDetailHomePageViewModel::take(const Company& company) {
   name = company.name;
 }
 
-const CompanyDetailHomePageViewModel::Cards& CompanyDetailHomePageViewModel::cards() {
-  enum Section : std::size_t {
-    summary,
-    addresses,
-    primaryContact,
-    corporate,
-    information,
-    folders,
-    recruiters
-  };
-  static const Cards table = withSharedCards(
-      {ownSection("summary"), ownSection("addresses"), ownSection("primary-contact"),
-       ownSection("corporate"), commonSection("other-information"), commonSection("folders"),
-       commonSection("recruiters")},
-      {card(&Config::primaryAddressViewModel, addresses,
-            wrappingCard(own("primary-address"), DetailWrappingItemType::address),
-            [](const Company& company) { return company.address ? company.address->full() : ""; }),
-       card(&Config::phoneViewModel, addresses,
-            activeItemCard(common("phone"), DetailActiveItemType::call),
-            [](const Company& company, DetailActiveItemCellViewModel& phone) {
-              phone.text = company.phone;
-              phone.other = company.fax.empty() ? std::vector<std::string>{}
-                                                : std::vector<std::string>{company.fax};
-            })
-           .opens(State::isShowingDetailPhone),
-       card(&Config::otherLocationsViewModel, addresses,
-            textCard(own("other-locations"), DetailTextItemType::locations),
-            [](Tab& tab, const Company& company, DetailTextCellViewModel& locations) {
-              if (!company.locations || !company.address) return;
-              tab.locations_.clear();
-              std::ranges::copy_if(
-                  *company.locations, std::back_inserter(tab.locations_),
-                  [&](const Address& address) { return address.id != company.address->id; });
-              if (tab.locations_.empty()) return;
-              locations.text =
-                  Translatable::localized("detail-view-office-detail-format",
-                                          static_cast<std::int64_t>(tab.locations_.size()));
-            })
-           .opens(State::isShowingDetailLocations),
-       card(&Config::nameViewModel, primaryContact,
-            textCard(own("name"), DetailTextItemType::contact),
-            [](const Company& company) {
-              return company.primaryContact ? Formattable::fullName(*company.primaryContact) : "";
-            })
-           .opens(State::isShowingDetailContact),
-       // The primary contact's e-mail address alone: no further addresses.
-       card(&Config::emailViewModel, primaryContact,
-            activeItemCard(common("email"), DetailActiveItemType::email),
-            [](const Company& company) {
-              return company.primaryContact ? company.primaryContact->email : "";
-            }),
-       card(&Config::primaryPhoneViewModel, primaryContact,
-            activeItemCard(own("phone"), DetailActiveItemType::call),
-            [](const Company& company) {
-              return company.primaryContact ? company.primaryContact->phone : "";
-            }),
-       card(&Config::parentCompanyViewModel, corporate,
-            wrappingCard(own("parent-company"), DetailWrappingItemType::company),
-            [](const Company& company) {
-              return company.parentCompany ? company.parentCompany->name : "";
-            })
-           .opens(State::isShowingDetailCompany),
-       card(&Config::subsidiariesViewModel, corporate,
-            textCard(own("subsidiaries"), DetailTextItemType::subsidiaries),
-            [](const Company& company, DetailTextCellViewModel& subsidiaries) {
-              if (!company.subsidiaries || company.subsidiaries->empty()) return;
-              subsidiaries.text =
-                  Translatable::localized("detail-view-company-detail-format",
-                                          static_cast<std::int64_t>(company.subsidiaries->size()));
-            })
-           .opens(State::isShowingDetailSubsidiaries),
-       card(&Config::legalNameViewModel, information,
-            wrappingCard(own("legal-name"), DetailWrappingItemType::none), &Company::legalName),
-       card(&Config::websiteViewModel, information,
-            activeItemCard(own("website"), DetailActiveItemType::link), &Company::website),
-       socialMediaCard(&Config::socialViewModel, information),
-       card(&Config::companyTermsViewModel, information,
-            textCard(own("company-terms"), DetailTextItemType::companyterms),
-            [](const Company& company, DetailTextCellViewModel& terms) {
-              if (company.termsAttachment) {
-                terms.text = Translatable::localized("detailcellview-view-title");
-              }
-            })
-           .opens(State::isShowingDetailCompanyTerms)},
-      {&Company::summary, summary, information, folders, recruiters});
-  return table;
-}
+const CompanyDetailHomePageViewModel::Table CompanyDetailHomePageViewModel::table{
+    summarySection(&Company::summary),
+    {ownSection("addresses"),
+     {card(&Config::primaryAddressViewModel,
+           wrappingCard(own("primary-address"), DetailWrappingItemType::address),
+           [](const Company& company) { return company.address ? company.address->full() : ""; }),
+      card(&Config::phoneViewModel, activeItemCard(common("phone"), DetailActiveItemType::call),
+           [](const Company& company, DetailActiveItemCellViewModel& phone) {
+             phone.text = company.phone;
+             phone.other = company.fax.empty() ? std::vector<std::string>{}
+                                               : std::vector<std::string>{company.fax};
+           })
+          .opens(State::isShowingDetailPhone),
+      card(&Config::otherLocationsViewModel,
+           textCard(own("other-locations"), DetailTextItemType::locations),
+           [](Tab& tab, const Company& company, DetailTextCellViewModel& locations) {
+             if (!company.locations || !company.address) return;
+             tab.locations_.clear();
+             std::ranges::copy_if(
+                 *company.locations, std::back_inserter(tab.locations_),
+                 [&](const Address& address) { return address.id != company.address->id; });
+             if (tab.locations_.empty()) return;
+             locations.text =
+                 Translatable::localized("detail-view-office-detail-format",
+                                         static_cast<std::int64_t>(tab.locations_.size()));
+           })
+          .opens(State::isShowingDetailLocations)}},
+    {ownSection("primary-contact"),
+     {card(&Config::nameViewModel, textCard(own("name"), DetailTextItemType::contact),
+           [](const Company& company) {
+             return company.primaryContact ? Formattable::fullName(*company.primaryContact) : "";
+           })
+          .opens(State::isShowingDetailContact),
+      // The primary contact's e-mail address alone: no further addresses.
+      card(&Config::emailViewModel, activeItemCard(common("email"), DetailActiveItemType::email),
+           [](const Company& company) {
+             return company.primaryContact ? company.primaryContact->email : "";
+           }),
+      card(&Config::primaryPhoneViewModel, activeItemCard(own("phone"), DetailActiveItemType::call),
+           [](const Company& company) {
+             return company.primaryContact ? company.primaryContact->phone : "";
+           })}},
+    {ownSection("corporate"),
+     {card(&Config::parentCompanyViewModel,
+           wrappingCard(own("parent-company"), DetailWrappingItemType::company),
+           [](const Company& company) {
+             return company.parentCompany ? company.parentCompany->name : "";
+           })
+          .opens(State::isShowingDetailCompany),
+      card(&Config::subsidiariesViewModel,
+           textCard(own("subsidiaries"), DetailTextItemType::subsidiaries),
+           [](const Company& company, DetailTextCellViewModel& subsidiaries) {
+             if (!company.subsidiaries || company.subsidiaries->empty()) return;
+             subsidiaries.text =
+                 Translatable::localized("detail-view-company-detail-format",
+                                         static_cast<std::int64_t>(company.subsidiaries->size()));
+           })
+          .opens(State::isShowingDetailSubsidiaries)}},
+    {commonSection("other-information"),
+     {card(&Config::legalNameViewModel,
+           wrappingCard(own("legal-name"), DetailWrappingItemType::none), &Company::legalName),
+      card(&Config::websiteViewModel, activeItemCard(own("website"), DetailActiveItemType::link),
+           &Company::website),
+      socialMediaCard(&Config::socialViewModel),
+      card(&Config::companyTermsViewModel,
+           textCard(own("company-terms"), DetailTextItemType::companyterms),
+           [](const Company& company, DetailTextCellViewModel& terms) {
+             if (company.termsAttachment) {
+               terms.text = Translatable::localized("detailcellview-view-title");
+             }
+           })
+          .opens(State::isShowingDetailCompanyTerms),
+      customFieldsCard()}},
+    foldersSection(),
+    recruitersSection()};
 
 // MARK: Secondary screens
 

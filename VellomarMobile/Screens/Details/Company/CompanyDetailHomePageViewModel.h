@@ -10,8 +10,6 @@
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
-class ContactDetailViewModel;
-class CompanyDetailViewModel;
 class DetailPhoneViewModel;
 class DetailLocationsViewModel;
 class DetailSubsidiariesViewModel;
@@ -49,8 +47,8 @@ class CompanyDetailHomePageViewModel
  public:
   using RecordDetailHome::RecordDetailHome;
 
-  // The cards in screen order, with their sections.
-  static const Cards& cards();
+  // The sections in screen order, with their cards.
+  static const Table table;
 
   // The company's name: the subtitle of every secondary screen.
   Published<std::string> name{this, ""};

@@ -1,27 +1,13 @@
 #pragma once
 
-#include <memory>
-
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 
-using CompanyDetailNotesPageViewController = RecordNotesTabController<CompanyDetailKind>;
-using CompanyDetailDocumentsPageViewController = RecordDocumentsTabController<CompanyDetailKind>;
-
-// The company screen: the company's header card over the tabs Details, Notes
-// and Documents, with the record screen's bars and menu (see
-// RecordDetailScreenViewController).
-//
+// The company screen, CompanyDetailViewController (RecordDetailOpeners.h): the
+// company's header card over the tabs Details, Notes and Documents, with the
+// record screen's bars and menu (see RecordDetailScreenViewController).
 // Made with makeViewController<CompanyDetailViewController>(viewModel) and
 // pushed by the screen that opens the company. Main thread only.
-class CompanyDetailViewController
-    : public RecordDetailKindViewController<CompanyDetailKind, CompanyDetailNotesPageViewController,
-                                            CompanyDetailDocumentsPageViewController> {
-  UI_TYPE_NAME(CompanyDetailViewController)
-
- public:
-  using RecordDetailKindViewController::RecordDetailKindViewController;
-};
 
 // The Notes and Documents tabs' openers, made in those pages' sources.
 extern template struct RecordTabOpener<CompanyDetailNotesPageViewController,

@@ -9,6 +9,5 @@
 // RecordDetailScreenViewModel).
 class CompanyDetailViewModel
     : public RecordDetailKindViewModel<CompanyDetailViewModel, CompanyDetailKind> {
- public:
   using RecordDetailKindViewModel::RecordDetailKindViewModel;
 };

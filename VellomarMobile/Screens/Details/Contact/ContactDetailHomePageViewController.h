@@ -10,7 +10,6 @@ class ContactDetailHomePageViewController
     : public RecordDetailHomePageViewController<ContactDetailHomePageViewModel> {
   UI_TYPE_NAME(ContactDetailHomePageViewController)
 
- public:
   using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
 
   Screens childScreens() const override;

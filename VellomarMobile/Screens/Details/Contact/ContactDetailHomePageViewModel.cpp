@@ -12,39 +12,36 @@
 
 // MARK: Cards
 
-const ContactDetailHomePageViewModel::Cards& ContactDetailHomePageViewModel::cards() {
-  enum Section : std::size_t { summary, details, information, folders, recruiters };
-  static const Cards table = withSharedCards(
-      {ownSection("summary"), ownSection("details"), commonSection("other-information"),
-       commonSection("folders"), commonSection("recruiters")},
-      {mobileCard(&Config::mobileViewModel, details), phoneCard(&Config::phoneViewModel, details),
-       emailCard(&Config::emailViewModel, details), addressCard(&Config::addressViewModel, details),
-       list(&Config::candidateViewModel, information,
-            [](Tab& tab, const Contact& contact) {
-              return tab.viewModelBuilder()->createDetailCandidateRecordViewModel(
-                  contact.candidate);
-            })
-           .opens(DetailHomeRowTarget::textOf(DetailTextItemType::candidate),
-                  State::isShowingDetailCandidate),
-       card(&Config::companyViewModel, information,
-            wrappingCard(common("company"), DetailWrappingItemType::company),
-            [](const Contact& contact) { return contact.company ? contact.company->name : ""; })
-           .opens(State::isShowingDetailCompany),
-       card(&Config::positionViewModel, information,
-            wrappingCard(own("position"), DetailWrappingItemType::none), &Contact::role),
-       list(&Config::hiringManagerPortalViewModel, information,
-            [](Tab& tab, const Contact& contact) {
-              return tab.viewModelBuilder()->createDetailHiringManagerPortalViewModel(
-                  contact.isInvitedToHiringManager);
-            }),
-       card(&Config::reportsToViewModel, information, itemCard(own("reports")),
-            [](const Contact& contact) {
-              return contact.reportsTo ? Formattable::fullName(*contact.reportsTo) : "";
-            }),
-       socialMediaCard(&Config::socialViewModel, information)},
-      {&Contact::summary, summary, information, folders, recruiters});
-  return table;
-}
+const ContactDetailHomePageViewModel::Table ContactDetailHomePageViewModel::table{
+    summarySection(&Contact::summary),
+    {ownSection("details"),
+     {mobileCard(&Config::mobileViewModel), phoneCard(&Config::phoneViewModel),
+      emailCard(&Config::emailViewModel), addressCard(&Config::addressViewModel)}},
+    {commonSection("other-information"),
+     {list(&Config::candidateViewModel,
+           [](Tab& tab, const Contact& contact) {
+             return tab.viewModelBuilder()->createDetailCandidateRecordViewModel(contact.candidate);
+           })
+          .opens(DetailHomeRowTarget::textOf(DetailTextItemType::candidate),
+                 State::isShowingDetailCandidate),
+      card(&Config::companyViewModel,
+           wrappingCard(common("company"), DetailWrappingItemType::company),
+           [](const Contact& contact) { return contact.company ? contact.company->name : ""; })
+          .opens(State::isShowingDetailCompany),
+      card(&Config::positionViewModel, wrappingCard(own("position"), DetailWrappingItemType::none),
+           &Contact::role),
+      list(&Config::hiringManagerPortalViewModel,
+           [](Tab& tab, const Contact& contact) {
+             return tab.viewModelBuilder()->createDetailHiringManagerPortalViewModel(
+                 contact.isInvitedToHiringManager);
+           }),
+      card(&Config::reportsToViewModel, itemCard(own("reports")),
+           [](const Contact& contact) {
+             return contact.reportsTo ? Formattable::fullName(*contact.reportsTo) : "";
+           }),
+      socialMediaCard(&Config::socialViewModel), customFieldsCard()}},
+    foldersSection(),
+    recruitersSection()};
 
 // MARK: Secondary screens
 

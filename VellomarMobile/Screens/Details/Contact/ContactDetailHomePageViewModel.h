@@ -11,7 +11,6 @@
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
 class CandidateDetailViewModel;
-class CompanyDetailViewModel;
 
 using ContactDetailHomePageFilter = DetailHomePageFilter;
 
@@ -42,8 +41,8 @@ class ContactDetailHomePageViewModel
  public:
   using RecordDetailPersonHome::RecordDetailPersonHome;
 
-  // The cards in screen order, with their sections.
-  static const Cards& cards();
+  // The sections in screen order, with their cards.
+  static const Table table;
 
   const std::optional<Contact>& contact() const { return record_; }
   // The record screens of the linked candidate and of the contact's

@@ -1,19 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
-#include "Platform/Reactive/Publisher.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
-
-class APIController;
-class NetworkError;
-struct DocumentsData;
-struct Contact;
-struct ContactDetailHomeConfiguration;
-class ContactDetailViewModel;
-class ContactDetailHomePageViewModel;
-class ContactDetailHomePageViewController;
 
 // The secondary screens the contact's Details tab opens.
 enum class ContactDetailHomeDisplayState {
@@ -28,28 +15,25 @@ enum class ContactDetailHomeDisplayState {
 // The contact as a record kind (see RecordDetailKind.h): its screen has
 // the tabs Details, Notes and Documents; the Details tab's cards are in
 // ContactDetailHomePageViewModel.cpp, the screens they open in
-// ContactDetailViewController.cpp.
+// ContactDetailHomePageViewController.cpp.
 struct ContactDetailKind {
-  using Record = Contact;
-  using Summary = SearchContact;
-  using Screen = ContactDetailViewModel;
-  using Home = ContactDetailHomePageViewModel;
-  using HomeController = ContactDetailHomePageViewController;
+  using Screen = class ContactDetailViewModel;
+  using Home = class ContactDetailHomePageViewModel;
+  using HomeController = class ContactDetailHomePageViewController;
   using DisplayState = ContactDetailHomeDisplayState;
-  using Configuration = ContactDetailHomeConfiguration;
+  using Configuration = struct ContactDetailHomeConfiguration;
 
   static constexpr ViewModelColorType color = ViewModelColorType::contact;
   static constexpr RecordTabName keyName{"contact"};
-  // The facade's contactDetailHomePublisher and contactDetailDocumentsPublisher
-  // (RecordDetailKindCalls.cpp).
-  static AnyPublisher<Contact, NetworkError> detailPublisher(APIController& api, std::int64_t id,
-                                                             bool isRefresh);
-  static AnyPublisher<DocumentsData, NetworkError> documentsPublisher(APIController& api,
-                                                                      std::int64_t id, int offset,
-                                                                      int limit, bool isRefresh);
+  // The facade's contactDetailHomePublisher and contactDetailDocumentsPublisher.
+  static const RecordCalls<struct Contact> calls;
   static constexpr RecordHeaderCardCall<SearchContact> headerCard =
       &DetailHeaderViewModelBuilder::createRecordDetailHeaderCardViewModel;
   static constexpr const char* emailSectionTitleKey = "contactdetailview-section-details-title";
   // One summary for the screen and its tabs until the Details tab loads.
   static constexpr bool sharesSummary = true;
 };
+
+// The controllers of the contact's Notes and Documents tabs.
+using ContactDetailNotesPageViewController = RecordNotesTabController<ContactDetailKind>;
+using ContactDetailDocumentsPageViewController = RecordDocumentsTabController<ContactDetailKind>;

@@ -1,27 +1,13 @@
 #pragma once
 
-#include <memory>
-
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 
-using ContactDetailNotesPageViewController = RecordNotesTabController<ContactDetailKind>;
-using ContactDetailDocumentsPageViewController = RecordDocumentsTabController<ContactDetailKind>;
-
-// The contact screen: the contact's header card over the tabs Details, Notes
-// and Documents, with the record screen's bars and menu (see
-// RecordDetailScreenViewController).
-//
+// The contact screen, ContactDetailViewController (RecordDetailOpeners.h): the
+// contact's header card over the tabs Details, Notes and Documents, with the
+// record screen's bars and menu (see RecordDetailScreenViewController).
 // Made with makeViewController<ContactDetailViewController>(viewModel) and
 // pushed by the screen that opens the contact. Main thread only.
-class ContactDetailViewController
-    : public RecordDetailKindViewController<ContactDetailKind, ContactDetailNotesPageViewController,
-                                            ContactDetailDocumentsPageViewController> {
-  UI_TYPE_NAME(ContactDetailViewController)
-
- public:
-  using RecordDetailKindViewController::RecordDetailKindViewController;
-};
 
 // The Notes and Documents tabs' openers, made in those pages' sources.
 extern template struct RecordTabOpener<ContactDetailNotesPageViewController,

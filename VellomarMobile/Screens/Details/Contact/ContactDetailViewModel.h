@@ -9,6 +9,5 @@
 // RecordDetailScreenViewModel).
 class ContactDetailViewModel
     : public RecordDetailKindViewModel<ContactDetailViewModel, ContactDetailKind> {
- public:
   using RecordDetailKindViewModel::RecordDetailKindViewModel;
 };

@@ -11,7 +11,6 @@ class JobDetailHomePageViewController
     : public RecordDetailHomePageViewController<JobDetailHomePageViewModel> {
   UI_TYPE_NAME(JobDetailHomePageViewController)
 
- public:
   using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
 
   Screens childScreens() const override;

@@ -35,200 +35,168 @@ void JobDetailHomePageViewModel::take(const Job& job) {
   }
 }
 
-namespace {
-
-std::string decimal(std::int64_t value) {
+static std::string decimal(std::int64_t value) {
   return std::to_string(value);
 }
 
 // The text of a part of the job the job may lack: empty without it.
 template <class Part, class Text>
-std::string ofPart(const std::optional<Part>& part, Text text) {
+static std::string ofPart(const std::optional<Part>& part, Text text) {
   return part ? std::string(std::invoke(text, *part)) : "";
 }
 
-}  // namespace
-
-const JobDetailHomePageViewModel::Cards& JobDetailHomePageViewModel::cards() {
-  enum Section : std::size_t {
-    details,
-    skills,
-    companyContacts,
-    salary,
-    fees,
-    candidateDates,
-    description,
-    categorisation,
-    compliance,
-    interview,
-    folders,
-    recruiters
-  };
-  using Text = DetailTextItemType;
-  using Wrapping = DetailWrappingItemType;
-  using Description = DetailDescriptionItemType;
-  static const Cards table = withSharedCards(
-      {ownSection("details"), ownSection("skills"),
-       ownSection("company-contacts"), ownSection("salary"),
-       ownSection("fees"), ownSection("candidate-dates"),
-       ownSection("description"), ownSection("categorisation"),
-       ownSection("compliance"), ownSection("interview"),
-       commonSection("folders"), commonSection("recruiters")},
-      {card(&Config::workPlaceViewModel, details,
-            wrappingCard(own("workplace"), Wrapping::address),
-            [](const Job& job) { return ofPart(job.workplaceAddress, &Address::full); }),
-       card(
-           &Config::workTypeViewModel, details,
-           itemCard(common("work-type")),
-           [](Tab& tab, const Job&, DetailItemCellViewModel& workType) {
-             workType.text = ofPart(tab.workType_, &WorkType::name);
-           }),
-       card(&Config::jobTypeViewModel, details,
-            itemCard(own("job-type")),
-            [](const Job& job) { return displayValue(job.jobTypeEnum); }),
-       card(&Config::workflowViewModel, details,
-            itemCard(own("workflow")),
-            [](Tab& tab, const Job& job, DetailItemCellViewModel& workflow) {
-              const auto named = std::ranges::find(tab.workflows_, job.workflowId, &Workflow::id);
-              if (named != tab.workflows_.end()) workflow.text = named->name;
-            }),
-       card(&Config::numberJobsViewModel, details,
-            itemCard(own("number-jobs")),
-            [](const Job& job) { return decimal(job.numberOfJobs); }),
-       card(
-           &Config::sourceViewModel, details,
-           itemCard(own("source")),
-           &Job::source),
-       card(&Config::stageViewModel, details,
-            itemCard(own("stage")),
-            [](const Job& job) { return ofPart(job.stage, &JobStage::name); }),
-       card(
-           &Config::jobIDViewModel, details,
-           itemCard(own("job-id")),
-           [](const Job& job) { return decimal(job.id); }),
-       card(&Config::skillsViewModel, skills,
-            itemCard(common("skills")),
-            [](const Job& job, DetailItemCellViewModel& match) {
-              if (job.skillTags) match.text = job.skillTags->matchType();
-            }),
-       card(&Config::skillsListViewModel, skills,
-            wrappingCard(own("skills-list"), Wrapping::none),
-            [](const Job& job, DetailWrappingCellViewModel& tags) {
-              if (job.skillTags) tags.text = job.skillTags->list();
-            }),
-       card(&Config::candidateMatchesViewModel, skills,
-            textCard(own("candidate-matches"), Text::candidateMatches),
-            [](const Job& job, DetailTextCellViewModel& matches) {
-              if (job.skillTags && job.matchingCandidateCount > 0 && !job.skillTags->tags.empty()) {
-                matches.text = decimal(job.matchingCandidateCount);
-              }
-            })
-           .opens(State::isShowingCandidateMatches),
-       card(&Config::companyViewModel, companyContacts,
-            wrappingCard(common("company"),
-                         Wrapping::company),
-            [](const Job& job) { return ofPart(job.projectedCompany, &ProjectedCompany::name); })
-           .opens(State::isShowingCompanyDetail),
-       card(&Config::addressViewModel, companyContacts,
-            wrappingCard(common("address"),
-                         Wrapping::address),
-            [](const Job& job) {
-              const auto& address =
-                  job.projectedCompany ? job.projectedCompany->address : std::nullopt;
-              return ofPart(address, &Address::full);
-            }),
-       // The other contacts belong with a primary one: without it neither
-       // row is filled.
-       card(&Config::primaryContactViewModel, companyContacts,
-            textCard(own("primary-contact"), Text::contact),
-            [](Tab& tab, const Job& job, DetailTextCellViewModel& primary) {
-              if (!job.projectedContact) return;
-              primary.text = Formattable::fullName(*job.projectedContact);
-              tab.otherContacts_ =
-                  job.projectedOtherContacts.value_or(std::vector<ProjectedContact>{});
-            })
-           .opens(State::isShowingContactDetail),
-       card(&Config::otherContactsViewModel, companyContacts,
-            textCard(own("other-contacts"), Text::otherContacts),
-            [](Tab& tab, const Job& job, DetailTextCellViewModel& others) {
-              if (!job.projectedContact || tab.otherContacts_.empty()) return;
-              others.text = Formattable::fullName(tab.otherContacts_.front());
-              if (tab.otherContacts_.size() > 1) {
-                others.textMore =
-                    "+" + decimal(static_cast<std::int64_t>(tab.otherContacts_.size()) - 1) +
-                    " more";
-              }
-            })
-           // One other contact opens its record, more open their list.
-           .opens([](const Tab& tab) {
-             return tab.otherContacts_.size() > 1 ? State::isShowingOtherContacts
-                                                  : State::isShowingOtherContactDetail;
-           }),
-       card(&Config::rateTypeViewModel, salary,
-            itemCard(own("rate-type")),
-            [](Tab& tab, const Job& job, DetailItemCellViewModel& rateType) {
-              if (!job.salary) return;
-              rateType.text = displayValue(
-                  job.salary->ratePerEnum,
-                  tab.workType_ ? std::optional(tab.workType_->placementType) : std::nullopt);
-            }),
-       card(&Config::payRateViewModel, salary,
-            itemCard(own("pay-rate")),
-            [](Tab& tab, const Job& job, DetailItemCellViewModel& payRate) {
-              if (!job.salary) return;
-              payRate.text =
-                  job.salary->payRate(job.salary->currencyCode, tab.defaultCurrencyCode_);
-            }),
-       card(&Config::currencyViewModel, salary,
-            itemCard(own("currency")),
-            [](Tab& tab, const Job& job, DetailItemCellViewModel& currency) {
-              if (!job.salary) return;
-              currency.text =
-                  Formatting::currencyFullName(job.salary->currencyCode, tab.defaultCurrencyCode_)
-                      .value_or("");
-            }),
-       list(&Config::feesViewModel, fees,
-            [](Tab& tab, const Job& job) {
-              return tab.viewModelBuilder()->createDetailFeesViewModel(
-                  tab.workType_, job.salary, job.fee, job.numberOfJobs, tab.defaultCurrencyCode_);
-            }),
-       list(&Config::candidateDatesViewModel, candidateDates,
-            [](Tab& tab, const Job& job) {
-              return tab.viewModelBuilder()->createDetailCandidateDatesViewModel(
-                  tab.workType_, job.duration, job.salary, job.start, job.endDate, job.workShift);
-            }),
-       card(&Config::categoryViewModel, categorisation,
-            itemCard(own("category")),
-            [](const Job& job) { return ofPart(job.category, &JobCategory::name); }),
-       card(&Config::subcategoryViewModel, categorisation,
-            itemCard(own("subcategory")),
-            [](const Job& job) {
-              return job.category ? ofPart(job.category->subcategory, &JobSubcategory::name) : "";
-            }),
-       card(&Config::locationViewModel, categorisation,
-            itemCard(own("location")),
-            [](const Job& job) { return ofPart(job.location, &JobLocation::name); }),
-       card(&Config::complianceViewModel, compliance,
-            descriptionCard(own("compliance-details"),
-                            Description::compliance),
-            [](const Job& job, DetailDescriptionCellViewModel& requirements) {
-              const auto& rules = job.compliance;
-              if (rules && rules->attachmentQualifiers && rules->customFieldQualifiers &&
-                  (!rules->attachmentQualifiers->empty() ||
-                   !rules->customFieldQualifiers->empty())) {
-                requirements.text =
-                    Translatable::localized("jobdetailview-detail-compliance-details-title");
-              }
-            })
-           .opens(State::isShowingComplianceDetail),
-       card(&Config::evaluationViewModel, interview,
-            descriptionCard(own("evaluation"), Description::none),
-            [](const Job& job) {
-              return ofPart(job.interviewEvaluationTemplate, &JobInterviewEvaluationTemplate::name);
-            })},
-      {&Job::description, description, details, folders, recruiters});
-  return table;
-}
+const JobDetailHomePageViewModel::Table
+    JobDetailHomePageViewModel::table{
+        {ownSection("details"),
+         {card(&Config::workPlaceViewModel,
+               wrappingCard(own("workplace"), DetailWrappingItemType::address),
+               [](const Job& job) { return ofPart(job.workplaceAddress, &Address::full); }),
+          card(&Config::workTypeViewModel, itemCard(common("work-type")),
+               [](Tab& tab, const Job&, DetailItemCellViewModel& workType) {
+                 workType.text = ofPart(tab.workType_, &WorkType::name);
+               }),
+          card(&Config::jobTypeViewModel, itemCard(own("job-type")),
+               [](const Job& job) { return displayValue(job.jobTypeEnum); }),
+          card(&Config::workflowViewModel, itemCard(own("workflow")),
+               [](Tab& tab, const Job& job, DetailItemCellViewModel& workflow) {
+                 const auto named =
+                     std::ranges::find(tab.workflows_, job.workflowId, &Workflow::id);
+                 if (named != tab.workflows_.end()) workflow.text = named->name;
+               }),
+          card(&Config::numberJobsViewModel, itemCard(own("number-jobs")),
+               [](const Job& job) { return decimal(job.numberOfJobs); }),
+          card(&Config::sourceViewModel, itemCard(own("source")), &Job::source),
+          card(&Config::stageViewModel, itemCard(own("stage")),
+               [](const Job& job) { return ofPart(job.stage, &JobStage::name); }),
+          card(&Config::jobIDViewModel, itemCard(own("job-id")),
+               [](const Job& job) { return decimal(job.id); }),
+          customFieldsCard()}},
+        {ownSection("skills"),
+         {card(&Config::skillsViewModel, itemCard(common("skills")),
+               [](const Job& job, DetailItemCellViewModel& match) {
+                 if (job.skillTags) match.text = job.skillTags->matchType();
+               }),
+          card(&Config::skillsListViewModel,
+               wrappingCard(own("skills-list"), DetailWrappingItemType::none),
+               [](const Job& job, DetailWrappingCellViewModel& tags) {
+                 if (job.skillTags) tags.text = job.skillTags->list();
+               }),
+          card(&Config::candidateMatchesViewModel,
+               textCard(own("candidate-matches"), DetailTextItemType::candidateMatches),
+               [](const Job& job, DetailTextCellViewModel& matches) {
+                 if (job.skillTags && job.matchingCandidateCount > 0 &&
+                     !job.skillTags->tags.empty()) {
+                   matches.text = decimal(job.matchingCandidateCount);
+                 }
+               })
+              .opens(State::isShowingCandidateMatches)}},
+        {ownSection("company-contacts"),
+         {card(&Config::companyViewModel,
+               wrappingCard(common("company"), DetailWrappingItemType::company),
+               [](const Job& job) { return ofPart(job.projectedCompany, &ProjectedCompany::name); })
+              .opens(State::isShowingCompanyDetail),
+          card(&Config::addressViewModel,
+               wrappingCard(common("address"), DetailWrappingItemType::address),
+               [](const Job& job) {
+                 const auto& address =
+                     job.projectedCompany ? job.projectedCompany->address : std::nullopt;
+                 return ofPart(address, &Address::full);
+               }),
+          // The other contacts belong with a primary one: without it neither
+          // row is filled.
+          card(&Config::primaryContactViewModel,
+               textCard(own("primary-contact"), DetailTextItemType::contact),
+               [](Tab& tab, const Job& job, DetailTextCellViewModel& primary) {
+                 if (!job.projectedContact) return;
+                 primary.text = Formattable::fullName(*job.projectedContact);
+                 tab.otherContacts_ =
+                     job.projectedOtherContacts.value_or(std::vector<ProjectedContact>{});
+               })
+              .opens(State::isShowingContactDetail),
+          card(&Config::otherContactsViewModel,
+               textCard(own("other-contacts"), DetailTextItemType::otherContacts),
+               [](Tab& tab, const Job& job, DetailTextCellViewModel& others) {
+                 if (!job.projectedContact || tab.otherContacts_.empty()) return;
+                 others.text = Formattable::fullName(tab.otherContacts_.front());
+                 if (tab.otherContacts_.size() > 1) {
+                   others.textMore =
+                       "+" + decimal(static_cast<std::int64_t>(tab.otherContacts_.size()) - 1) +
+                       " more";
+                 }
+               })
+              // One other contact opens its record, more open their list.
+              .opens([](const Tab& tab) {
+                return tab.otherContacts_.size() > 1 ? State::isShowingOtherContacts
+                                                     : State::isShowingOtherContactDetail;
+              })}},
+        {ownSection("salary"),
+         {card(&Config::rateTypeViewModel, itemCard(own("rate-type")),
+               [](Tab& tab, const Job& job, DetailItemCellViewModel& rateType) {
+                 if (!job.salary) return;
+                 rateType.text = displayValue(
+                     job.salary->ratePerEnum,
+                     tab.workType_ ? std::optional(tab.workType_->placementType) : std::nullopt);
+               }),
+          card(&Config::payRateViewModel, itemCard(own("pay-rate")),
+               [](Tab& tab, const Job& job, DetailItemCellViewModel& payRate) {
+                 if (!job.salary) return;
+                 payRate.text =
+                     job.salary->payRate(job.salary->currencyCode, tab.defaultCurrencyCode_);
+               }),
+          card(&Config::currencyViewModel, itemCard(own("currency")),
+               [](Tab& tab, const Job& job, DetailItemCellViewModel& currency) {
+                 if (!job.salary) return;
+                 currency.text = Formatting::currencyFullName(job.salary->currencyCode,
+                                                              tab.defaultCurrencyCode_)
+                                     .value_or("");
+               })}},
+        {ownSection("fees"),
+         {list(&Config::feesViewModel,
+               [](Tab& tab, const Job& job) {
+                 return tab.viewModelBuilder()->createDetailFeesViewModel(tab.workType_, job.salary,
+                                                                          job.fee, job.numberOfJobs,
+                                                                          tab.defaultCurrencyCode_);
+               })}},
+        {ownSection("candidate-dates"),
+         {list(&Config::candidateDatesViewModel,
+               [](Tab& tab, const Job& job) {
+                 return tab.viewModelBuilder()->createDetailCandidateDatesViewModel(
+                     tab.workType_, job.duration, job.salary, job.start, job.endDate,
+                     job.workShift);
+               })}},
+        {ownSection("description"), {summaryCard(&Job::description)}},
+        {ownSection("categorisation"),
+         {card(&Config::categoryViewModel, itemCard(own("category")),
+               [](const Job& job) { return ofPart(job.category, &JobCategory::name); }),
+          card(&Config::subcategoryViewModel, itemCard(own("subcategory")),
+               [](const Job& job) {
+                 return job.category ? ofPart(job.category->subcategory, &JobSubcategory::name)
+                                     : "";
+               }),
+          card(&Config::locationViewModel, itemCard(own("location")),
+               [](const Job& job) { return ofPart(job.location, &JobLocation::name); })}},
+        {ownSection("compliance"),
+         {card(&Config::complianceViewModel,
+               descriptionCard(own("compliance-details"), DetailDescriptionItemType::compliance),
+               [](const Job& job, DetailDescriptionCellViewModel& requirements) {
+                 const auto& rules = job.compliance;
+                 if (rules && rules->attachmentQualifiers && rules->customFieldQualifiers &&
+                     (!rules->attachmentQualifiers->empty() ||
+                      !rules->customFieldQualifiers->empty())) {
+                   requirements.text =
+                       Translatable::localized("jobdetailview-detail-compliance-details-title");
+                 }
+               })
+              .opens(State::isShowingComplianceDetail)}},
+        {ownSection("interview"),
+         {card(&Config::evaluationViewModel,
+               descriptionCard(own("evaluation"), DetailDescriptionItemType::none),
+               [](const Job& job) {
+                 return ofPart(job.interviewEvaluationTemplate,
+                               &JobInterviewEvaluationTemplate::name);
+               })}},
+        foldersSection(),
+        recruitersSection()};
 
 // MARK: Secondary screens
 

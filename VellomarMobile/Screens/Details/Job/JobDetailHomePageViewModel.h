@@ -12,8 +12,6 @@
 #include "VellomarMobile/Screens/Details/Job/JobDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
-class CompanyDetailViewModel;
-class ContactDetailViewModel;
 class DetailCandidateMatchesViewModel;
 class DetailOtherContactsViewModel;
 class DetailComplianceViewModel;
@@ -69,8 +67,8 @@ class JobDetailHomePageViewModel
  public:
   using RecordDetailHome::RecordDetailHome;
 
-  // The rows in screen order, with their sections.
-  static const Cards& cards();
+  // The sections in screen order, with their cards.
+  static const Table table;
 
   // The job's title: the subtitle of every secondary screen.
   Published<std::string> title{this, ""};

@@ -1,19 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
-#include "Platform/Reactive/Publisher.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
-
-class APIController;
-class NetworkError;
-struct DocumentsData;
-struct Job;
-struct JobDetailHomeConfiguration;
-class JobDetailViewModel;
-class JobDetailHomePageViewModel;
-class JobDetailHomePageViewController;
 
 // The secondary screens and linked records the job's Details tab opens.
 enum class JobDetailHomeDisplayState {
@@ -31,28 +18,25 @@ enum class JobDetailHomeDisplayState {
 // The job as a record kind (see RecordDetailKind.h): its screen has the
 // tabs Details, Notes and Documents; the Details tab's cards are in
 // JobDetailHomePageViewModel.cpp, the screens they open in
-// JobDetailViewController.cpp. The job has no e-mail card: its contact
+// JobDetailHomePageViewController.cpp. The job has no e-mail card: its contact
 // person gives the Call number and the e-mail action.
 struct JobDetailKind {
-  using Record = Job;
-  using Summary = SearchJob;
-  using Screen = JobDetailViewModel;
-  using Home = JobDetailHomePageViewModel;
-  using HomeController = JobDetailHomePageViewController;
+  using Screen = class JobDetailViewModel;
+  using Home = class JobDetailHomePageViewModel;
+  using HomeController = class JobDetailHomePageViewController;
   using DisplayState = JobDetailHomeDisplayState;
-  using Configuration = JobDetailHomeConfiguration;
+  using Configuration = struct JobDetailHomeConfiguration;
 
   static constexpr ViewModelColorType color = ViewModelColorType::job;
   static constexpr RecordTabName keyName{"job"};
-  // The facade's jobDetailHomePublisher and jobDetailDocumentsPublisher
-  // (RecordDetailKindCalls.cpp).
-  static AnyPublisher<Job, NetworkError> detailPublisher(APIController& api, std::int64_t id,
-                                                         bool isRefresh);
-  static AnyPublisher<DocumentsData, NetworkError> documentsPublisher(APIController& api,
-                                                                      std::int64_t id, int offset,
-                                                                      int limit, bool isRefresh);
+  // The facade's jobDetailHomePublisher and jobDetailDocumentsPublisher.
+  static const RecordCalls<struct Job> calls;
   static constexpr RecordHeaderCardCall<SearchJob> headerCard =
       &DetailHeaderViewModelBuilder::createJobDetailHeaderCardViewModel;
   // The other details' section title is the job's own.
   static constexpr bool namesOtherSection = true;
 };
+
+// The controllers of the job's Notes and Documents tabs.
+using JobDetailNotesPageViewController = RecordNotesTabController<JobDetailKind>;
+using JobDetailDocumentsPageViewController = RecordDocumentsTabController<JobDetailKind>;

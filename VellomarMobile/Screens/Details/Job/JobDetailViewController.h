@@ -1,26 +1,13 @@
 #pragma once
 
-#include <memory>
-
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
 
-using JobDetailNotesPageViewController = RecordNotesTabController<JobDetailKind>;
-using JobDetailDocumentsPageViewController = RecordDocumentsTabController<JobDetailKind>;
-
-// The job screen: the job's header card over the tabs Details, Notes and
-// Documents, with the record screen's bars and menu (see
-// RecordDetailScreenViewController). Made with
-// makeViewController<JobDetailViewController>(viewModel) and pushed by the
-// screen that opens the job. Main thread only.
-class JobDetailViewController
-    : public RecordDetailKindViewController<JobDetailKind, JobDetailNotesPageViewController,
-                                            JobDetailDocumentsPageViewController> {
-  UI_TYPE_NAME(JobDetailViewController)
-
- public:
-  using RecordDetailKindViewController::RecordDetailKindViewController;
-};
+// The job screen, JobDetailViewController (RecordDetailOpeners.h): the
+// job's header card over the tabs Details, Notes and Documents, with the
+// record screen's bars and menu (see RecordDetailScreenViewController).
+// Made with makeViewController<JobDetailViewController>(viewModel) and
+// pushed by the screen that opens the job. Main thread only.
 
 // The Notes and Documents tabs' openers, made in those pages' sources.
 extern template struct RecordTabOpener<JobDetailNotesPageViewController,

@@ -8,6 +8,5 @@
 // screen's header card, bars and floating actions (see
 // RecordDetailScreenViewModel).
 class JobDetailViewModel : public RecordDetailKindViewModel<JobDetailViewModel, JobDetailKind> {
- public:
   using RecordDetailKindViewModel::RecordDetailKindViewModel;
 };
