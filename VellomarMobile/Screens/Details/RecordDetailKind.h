@@ -9,8 +9,6 @@
 
 #include "VellomarMobile/Application/ViewModelBuilder/DetailHeaderViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailTabs.h"
 
 class RecordDetailHeaderCardViewModel;

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 #include "Platform/Reactive/Publisher.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 
 class APIController;

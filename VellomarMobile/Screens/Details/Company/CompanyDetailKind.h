@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Platform/Reactive/Publisher.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 
 class APIController;
