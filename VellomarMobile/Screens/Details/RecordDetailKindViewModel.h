@@ -3,15 +3,19 @@
 #include <optional>
 #include <variant>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
-#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewModel.h"
 
 // The screen of a kind (`Self`, see RecordDetailScreenViewModel): its
 // Details, Notes and Documents tabs, its title, and a new header card and
 // summary from the key of the record the Details tab has loaded.
+//
+// It names its tabs' view models and the builders without their
+// headers: a source that makes the screen (its constructor and virtual
+// members are made there) includes the kind's Details tab
+// (`<Kind>DetailHomePageViewModel.h`), DetailDocumentsPageViewModel.h and
+// ViewModelBuilder.h.
 template <class Self, class Kind>
 class RecordDetailKindViewModel
     : public RecordDetailScreenViewModel<Self, typename Kind::Home, RecordNotesTab<Kind>,

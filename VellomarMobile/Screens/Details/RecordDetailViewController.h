@@ -11,9 +11,9 @@
 #include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 #include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
-#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 #include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/TaskEntryOpener.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 class MenuActionButton;
 class RecordDetailHeaderCardView;
@@ -92,7 +92,8 @@ class RecordDetailViewControllerBase : public DetailPagesViewControllerBase,
 
 // A record screen over its own kind of view model, which makes the task
 // editor's and the add-document screen's view models (from the record's
-// summary and task record, whose headers are read here for them).
+// summary and task record, whose headers are read here for them, through
+// the builders, whose header RecordDetailScreenViewController.h reads).
 template <std::derived_from<RecordDetailViewModel> ViewModel>
 class RecordDetailViewController
     : public BindableViewController<ViewModel, RecordDetailViewControllerBase> {

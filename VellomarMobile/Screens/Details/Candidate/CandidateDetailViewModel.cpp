@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
+
 CandidateDetailViewModel::CandidateDetailViewModel(
     PageDependencies dependencies, std::shared_ptr<SearchesItemViewModel> searchItem,
     std::shared_ptr<RecordDetailHeaderCardViewModel> headerCardViewModel,
