@@ -3,7 +3,6 @@
 #include <optional>
 #include <variant>
 
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailScreenViewModel.h"
 
@@ -11,11 +10,11 @@
 // Details, Notes and Documents tabs, its title, and a new header card and
 // summary from the key of the record the Details tab has loaded.
 //
-// It names its tabs' view models and the builders without their
-// headers: a source that makes the screen (its constructor and virtual
-// members are made there) includes the kind's Details tab
-// (`<Kind>DetailHomePageViewModel.h`), DetailDocumentsPageViewModel.h and
-// ViewModelBuilder.h.
+// It names its tabs' view models, the builders and the record keys
+// without their headers: a source that makes the screen (its constructor
+// and virtual members are made there) includes the kind's Details tab
+// (`<Kind>DetailHomePageViewModel.h`), DetailDocumentsPageViewModel.h,
+// ViewModelBuilder.h and SearchRecordKeys.h.
 template <class Self, class Kind>
 class RecordDetailKindViewModel
     : public RecordDetailScreenViewModel<Self, typename Kind::Home, RecordNotesTab<Kind>,
@@ -30,9 +29,11 @@ class RecordDetailKindViewModel
   std::optional<ViewModelColorType> viewModelColorType() const override { return Kind::color; }
 
   // A new header card and summary for a loaded record of this kind.
-  void updateHeaderCardView(
-      const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key) override {
-    if (const auto* own = std::get_if<typename Kind::Summary>(&key)) {
+  void updateHeaderCardView(const RecordDetailViewModel::LoadedKey& key) override {
+    // Read through the dependent base's name of the key, so that the keys
+    // are complete only where the screen is made.
+    const typename Screen::LoadedKey& loaded = key;
+    if (const auto* own = std::get_if<typename Kind::Summary>(&loaded)) {
       const auto builder = this->viewModelBuilder();
       this->replaceHeader(((*builder).*Kind::headerCard)(*own),
                           builder->createSearchesItemViewModel(*own));

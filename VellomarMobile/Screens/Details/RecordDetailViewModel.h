@@ -60,8 +60,8 @@ class RecordDetailViewModel : public DetailPagesViewModel {
   // The key of the record the Details tab has loaded: the screen of that
   // record's kind takes a new header card and summary from it; any other
   // screen keeps its own.
-  virtual void updateHeaderCardView(
-      const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key);
+  using LoadedKey = std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>;
+  virtual void updateHeaderCardView(const LoadedKey& key);
 
  protected:
   // A loaded record's new header card and summary.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
 
