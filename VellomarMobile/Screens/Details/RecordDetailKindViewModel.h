@@ -14,7 +14,8 @@
 // without their headers: a source that makes the screen (its constructor
 // and virtual members are made there) includes the kind's Details tab
 // (`<Kind>DetailHomePageViewModel.h`), DetailDocumentsPageViewModel.h,
-// ViewModelBuilder.h and SearchRecordKeys.h.
+// ViewModelBuilder.h, SearchRecordKeys.h, the record summary
+// (SearchesItemViewModel.h) and the task record (TaskPrimaryRecord.h).
 template <class Self, class Kind>
 class RecordDetailKindViewModel
     : public RecordDetailScreenViewModel<Self, typename Kind::Home, RecordNotesTab<Kind>,

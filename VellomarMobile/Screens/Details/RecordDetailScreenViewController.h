@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailViewController.h"
 #include "VellomarMobile/Screens/Shared/Openers/RecordDetailOpeners.h"

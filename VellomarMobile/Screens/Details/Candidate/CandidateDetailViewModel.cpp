@@ -4,8 +4,10 @@
 
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 CandidateDetailViewModel::CandidateDetailViewModel(
     PageDependencies dependencies, std::shared_ptr<SearchesItemViewModel> searchItem,
