@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Platform/Reactive/PublisherTransforming.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageEmptyState.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
@@ -107,6 +106,6 @@ void DetailDocumentsPageViewController::bind() {
 
 void DetailDocumentsPageViewController::showAddDocumentViewController(const URL& fileURL) {
   if (!navigationController()) return;
-  pushChildScreen(
-      *this, screenOver<AddDocumentViewController>(viewModel->createAddDocumentViewModel(fileURL)));
+  pushChildScreen(*this,
+                  screenOver<AddDocumentViewController>(viewModel->addDocumentViewModel(fileURL)));
 }
