@@ -9,7 +9,9 @@
 
 #include "VellomarMobile/Application/ViewModel/ViewModelColorType.h"
 #include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
+#include "VellomarMobile/Screens/Shared/Openers/RecordTabOpeners.h"
 
+class CandidateDetailResumePageViewModel;
 class DetailDocumentsPageViewController;
 class RecordDetailNotesPageViewController;
 
@@ -74,3 +76,36 @@ template <class Kind>
 using RecordNotesTabController = RecordNotesTabControllerOf<Kind::keyName, Kind::color>;
 template <class Kind>
 using RecordDocumentsTabController = RecordDocumentsTabControllerOf<Kind::keyName, Kind::color>;
+
+// The Notes and Documents tabs' openers (RecordTabOpeners.h), made in the
+// Notes page's source (RecordDetailNotesPageViewController.cpp)
+// and the Documents page's (DetailDocumentsPageViewController.cpp); each
+// kind's tab controller named by its key name and colour, the very types
+// of RecordNotesTabController<Kind> and RecordDocumentsTabController<Kind>.
+extern template struct RecordTabOpener<
+    RecordNotesTabControllerOf<"candidate", ViewModelColorType::candidate>,
+    CandidateDetailNotesPageViewModel>;
+extern template struct RecordTabOpener<
+    RecordNotesTabControllerOf<"company", ViewModelColorType::company>,
+    CompanyDetailNotesPageViewModel>;
+extern template struct RecordTabOpener<
+    RecordNotesTabControllerOf<"contact", ViewModelColorType::contact>,
+    ContactDetailNotesPageViewModel>;
+extern template struct RecordTabOpener<RecordNotesTabControllerOf<"job", ViewModelColorType::job>,
+                                       JobDetailNotesPageViewModel>;
+extern template struct RecordTabOpener<
+    RecordTabViewController<RecordDetailNotesPageViewController, CandidateDetailResumePageViewModel,
+                            "CandidateDetailResumePageViewController">,
+    CandidateDetailResumePageViewModel>;
+extern template struct RecordTabOpener<
+    RecordDocumentsTabControllerOf<"candidate", ViewModelColorType::candidate>,
+    CandidateDetailDocumentsPageViewModel>;
+extern template struct RecordTabOpener<
+    RecordDocumentsTabControllerOf<"company", ViewModelColorType::company>,
+    CompanyDetailDocumentsPageViewModel>;
+extern template struct RecordTabOpener<
+    RecordDocumentsTabControllerOf<"contact", ViewModelColorType::contact>,
+    ContactDetailDocumentsPageViewModel>;
+extern template struct RecordTabOpener<
+    RecordDocumentsTabControllerOf<"job", ViewModelColorType::job>,
+    JobDetailDocumentsPageViewModel>;

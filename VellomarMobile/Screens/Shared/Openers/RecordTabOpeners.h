@@ -2,14 +2,9 @@
 
 #include <memory>
 
-#include "VellomarMobile/Application/ViewModel/ViewModelColorType.h"
-#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
-#include "VellomarMobile/Screens/Details/RecordDetailTabs.h"
-
 class UIViewController;
 class CandidateDetailHomePageViewController;
 class CandidateDetailHomePageViewModel;
-class CandidateDetailResumePageViewModel;
 class CompanyDetailHomePageViewController;
 class CompanyDetailHomePageViewModel;
 class ContactDetailHomePageViewController;
@@ -32,7 +27,9 @@ struct OpenedTab {
 //
 //   template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;
 //
-// Every tab's is declared here, before any source makes it.
+// The Details tabs' are declared here, the Notes and Documents tabs' with
+// their controllers' names (Screens/Details/RecordDetailTabs.h), before
+// any source makes them.
 template <class Tab, class Model>
 struct RecordTabOpener {
   static OpenedTab<Tab> open(const std::shared_ptr<Model>& viewModel);
@@ -46,35 +43,3 @@ extern template struct RecordTabOpener<CompanyDetailHomePageViewController,
 extern template struct RecordTabOpener<ContactDetailHomePageViewController,
                                        ContactDetailHomePageViewModel>;
 extern template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;
-
-// Made in the Notes page's source (RecordDetailNotesPageViewController.cpp)
-// and the Documents page's (DetailDocumentsPageViewController.cpp); each
-// kind's tab controller named by its key name and colour, the very types
-// of RecordNotesTabController<Kind> and RecordDocumentsTabController<Kind>.
-extern template struct RecordTabOpener<
-    RecordNotesTabControllerOf<"candidate", ViewModelColorType::candidate>,
-    CandidateDetailNotesPageViewModel>;
-extern template struct RecordTabOpener<
-    RecordNotesTabControllerOf<"company", ViewModelColorType::company>,
-    CompanyDetailNotesPageViewModel>;
-extern template struct RecordTabOpener<
-    RecordNotesTabControllerOf<"contact", ViewModelColorType::contact>,
-    ContactDetailNotesPageViewModel>;
-extern template struct RecordTabOpener<RecordNotesTabControllerOf<"job", ViewModelColorType::job>,
-                                       JobDetailNotesPageViewModel>;
-extern template struct RecordTabOpener<
-    RecordTabViewController<RecordDetailNotesPageViewController, CandidateDetailResumePageViewModel,
-                            "CandidateDetailResumePageViewController">,
-    CandidateDetailResumePageViewModel>;
-extern template struct RecordTabOpener<
-    RecordDocumentsTabControllerOf<"candidate", ViewModelColorType::candidate>,
-    CandidateDetailDocumentsPageViewModel>;
-extern template struct RecordTabOpener<
-    RecordDocumentsTabControllerOf<"company", ViewModelColorType::company>,
-    CompanyDetailDocumentsPageViewModel>;
-extern template struct RecordTabOpener<
-    RecordDocumentsTabControllerOf<"contact", ViewModelColorType::contact>,
-    ContactDetailDocumentsPageViewModel>;
-extern template struct RecordTabOpener<
-    RecordDocumentsTabControllerOf<"job", ViewModelColorType::job>,
-    JobDetailDocumentsPageViewModel>;
