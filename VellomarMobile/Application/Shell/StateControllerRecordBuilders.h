@@ -7,6 +7,7 @@
 
 #include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"

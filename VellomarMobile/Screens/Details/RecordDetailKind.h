@@ -11,9 +11,7 @@
 #include "Platform/Reactive/Publisher.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DetailHeaderViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 #include "VellomarMobile/Screens/Details/RecordDetailTabs.h"
 
 class APIController;

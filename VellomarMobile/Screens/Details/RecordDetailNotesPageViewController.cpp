@@ -5,23 +5,24 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageEmptyState.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+#include "VellomarMobile/Screens/Details/RecordDetailTabs.h"
 
 // Every kind's Notes tab, and the candidate's Resume tab, are this page.
-template struct RecordTabOpener<RecordNotesTabController<CandidateDetailKind>,
-                                RecordNotesTab<CandidateDetailKind>>;
-template struct RecordTabOpener<RecordNotesTabController<CompanyDetailKind>,
-                                RecordNotesTab<CompanyDetailKind>>;
-template struct RecordTabOpener<RecordNotesTabController<ContactDetailKind>,
-                                RecordNotesTab<ContactDetailKind>>;
-template struct RecordTabOpener<RecordNotesTabController<JobDetailKind>,
-                                RecordNotesTab<JobDetailKind>>;
-template struct RecordTabOpener<CandidateDetailResumePageViewController,
-                                CandidateDetailResumePageViewModel>;
+template struct RecordTabOpener<
+    RecordNotesTabControllerOf<"candidate", ViewModelColorType::candidate>,
+    CandidateDetailNotesPageViewModel>;
+template struct RecordTabOpener<RecordNotesTabControllerOf<"company", ViewModelColorType::company>,
+                                CompanyDetailNotesPageViewModel>;
+template struct RecordTabOpener<RecordNotesTabControllerOf<"contact", ViewModelColorType::contact>,
+                                ContactDetailNotesPageViewModel>;
+template struct RecordTabOpener<RecordNotesTabControllerOf<"job", ViewModelColorType::job>,
+                                JobDetailNotesPageViewModel>;
+template struct RecordTabOpener<
+    RecordTabViewController<RecordDetailNotesPageViewController, CandidateDetailResumePageViewModel,
+                            "CandidateDetailResumePageViewController">,
+    CandidateDetailResumePageViewModel>;
 
 const std::shared_ptr<EmptyComingSoonView>& RecordDetailNotesPageViewController::emptyView() {
   if (!emptyView_) emptyView_ = std::make_shared<EmptyComingSoonView>();

@@ -50,6 +50,12 @@ class RecordDetailScreenViewModel : public RecordDetailViewModel,
   void floatingActionButtonTapped(const FloatingActionType& type) override {
     this->recordFloatingActionTapped(type);
   }
+  std::shared_ptr<AddDocumentViewModel> addDocumentViewModel(const URL& fileURL) override {
+    return this->createAddDocumentViewModel(fileURL);
+  }
+  std::shared_ptr<TaskEntryViewModel> taskEntryViewModel() override {
+    return this->createTaskEntryCreateViewModel();
+  }
 
  private:
   static std::vector<std::shared_ptr<DetailPageViewModel>> pages(

@@ -7,9 +7,11 @@
 #include <string_view>
 #include <utility>
 
+#include "VellomarMobile/Application/ViewModel/ViewModelColorType.h"
 #include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
+#include "VellomarMobile/Screens/Shared/Openers/RecordTabOpeners.h"
 
+class CandidateDetailResumePageViewModel;
 class DetailDocumentsPageViewController;
 class RecordDetailNotesPageViewController;
 
@@ -45,9 +47,9 @@ class RecordTabViewController : public Base {
 
 // A kind's type name from its key name ("Job" from "job") followed by
 // `Suffix`: "JobDetailNotesPageViewController".
-template <class Kind, RecordTabName Suffix>
+template <RecordTabName KeyName, RecordTabName Suffix>
 inline constexpr auto recordTypeName = [] {
-  constexpr std::string_view kind = Kind::keyName.view();
+  constexpr std::string_view kind = KeyName.view();
   constexpr std::string_view suffix = Suffix.view();
   char text[kind.size() + suffix.size() + 1]{};
   std::copy(suffix.begin(), suffix.end(), std::copy(kind.begin(), kind.end(), text));
@@ -55,14 +57,55 @@ inline constexpr auto recordTypeName = [] {
   return RecordTabName(text);
 }();
 
+// The controllers of a kind's Notes and Documents tabs from its key name
+// and colour alone, for the headers that name them without the kind's
+// description (RecordTabOpeners.h).
+template <RecordTabName KeyName, ViewModelColorType Color>
+using RecordNotesTabControllerOf =
+    RecordTabViewController<RecordDetailNotesPageViewController, RecordNotesPage<Color>,
+                            recordTypeName<KeyName, "DetailNotesPageViewController">>;
+template <RecordTabName KeyName, ViewModelColorType Color>
+using RecordDocumentsTabControllerOf =
+    RecordTabViewController<DetailDocumentsPageViewController, RecordDocumentsPage<Color>,
+                            recordTypeName<KeyName, "DetailDocumentsPageViewController">>;
+
 // The controllers of a kind's Notes and Documents tabs (see
 // RecordDetailKind.h), each known by its own name
 // (`<Kind>DetailNotesPageViewController`, `<Kind>DetailDocumentsPageViewController`).
 template <class Kind>
-using RecordNotesTabController =
-    RecordTabViewController<RecordDetailNotesPageViewController, RecordNotesPage<Kind::color>,
-                            recordTypeName<Kind, "DetailNotesPageViewController">>;
+using RecordNotesTabController = RecordNotesTabControllerOf<Kind::keyName, Kind::color>;
 template <class Kind>
-using RecordDocumentsTabController =
-    RecordTabViewController<DetailDocumentsPageViewController, RecordDocumentsPage<Kind::color>,
-                            recordTypeName<Kind, "DetailDocumentsPageViewController">>;
+using RecordDocumentsTabController = RecordDocumentsTabControllerOf<Kind::keyName, Kind::color>;
+
+// The Notes and Documents tabs' openers (RecordTabOpeners.h), made in the
+// Notes page's source (RecordDetailNotesPageViewController.cpp)
+// and the Documents page's (DetailDocumentsPageViewController.cpp); each
+// kind's tab controller named by its key name and colour, the very types
+// of RecordNotesTabController<Kind> and RecordDocumentsTabController<Kind>.
+extern template struct RecordTabOpener<
+    RecordNotesTabControllerOf<"candidate", ViewModelColorType::candidate>,
+    CandidateDetailNotesPageViewModel>;
+extern template struct RecordTabOpener<
+    RecordNotesTabControllerOf<"company", ViewModelColorType::company>,
+    CompanyDetailNotesPageViewModel>;
+extern template struct RecordTabOpener<
+    RecordNotesTabControllerOf<"contact", ViewModelColorType::contact>,
+    ContactDetailNotesPageViewModel>;
+extern template struct RecordTabOpener<RecordNotesTabControllerOf<"job", ViewModelColorType::job>,
+                                       JobDetailNotesPageViewModel>;
+extern template struct RecordTabOpener<
+    RecordTabViewController<RecordDetailNotesPageViewController, CandidateDetailResumePageViewModel,
+                            "CandidateDetailResumePageViewController">,
+    CandidateDetailResumePageViewModel>;
+extern template struct RecordTabOpener<
+    RecordDocumentsTabControllerOf<"candidate", ViewModelColorType::candidate>,
+    CandidateDetailDocumentsPageViewModel>;
+extern template struct RecordTabOpener<
+    RecordDocumentsTabControllerOf<"company", ViewModelColorType::company>,
+    CompanyDetailDocumentsPageViewModel>;
+extern template struct RecordTabOpener<
+    RecordDocumentsTabControllerOf<"contact", ViewModelColorType::contact>,
+    ContactDetailDocumentsPageViewModel>;
+extern template struct RecordTabOpener<
+    RecordDocumentsTabControllerOf<"job", ViewModelColorType::job>,
+    JobDetailDocumentsPageViewModel>;

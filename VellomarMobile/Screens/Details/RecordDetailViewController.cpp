@@ -12,7 +12,9 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardView.h"
 #include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailPhotoOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/TaskEntryOpener.h"
 
 RecordDetailViewControllerBase::RecordDetailViewControllerBase(
     std::shared_ptr<RecordDetailViewModel> recordViewModel)
@@ -121,7 +123,8 @@ void RecordDetailViewControllerBase::viewWillAppear(bool animated) {
 
 void RecordDetailViewControllerBase::showAddDocumentViewController(const URL& fileURL) {
   if (!navigationController()) return;
-  pushChildScreen(*this, addDocumentScreen(fileURL));
+  pushChildScreen(*this, screenOver<AddDocumentViewController>(
+                             recordViewModel_->addDocumentViewModel(fileURL)));
 }
 
 void RecordDetailViewControllerBase::viewAvatarDetail(const std::string& title,
@@ -157,7 +160,8 @@ void RecordDetailViewControllerBase::updateDisplayState(
     hideChildViewController();
   } else if (*state == RecordDetailViewModel::DisplayState::isShowingCreateTask) {
     if (!navigationController()) return;
-    pushChildScreen(*this, taskEntryScreen());
+    pushChildScreen(*this,
+                    screenOver<TaskEntryViewController>(recordViewModel_->taskEntryViewModel()));
   } else {
     showFilePicker();
   }

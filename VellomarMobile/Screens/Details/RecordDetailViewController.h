@@ -8,12 +8,8 @@
 
 #include "VellomarMobile/Controls/Detail/DetailHeaderCard/DetailHeaderCardViewDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewControllerBase.h"
-#include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 #include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
-#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
-#include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
-#include "VellomarMobile/Screens/Shared/Openers/TaskEntryOpener.h"
 
 class MenuActionButton;
 class RecordDetailHeaderCardView;
@@ -31,9 +27,10 @@ class URL;
 //
 // Subclasses give the tabs' title keys and page controllers, index for
 // index with the view model's pages. What does not depend on the record's
-// own view model lives here, once for every record screen;
-// RecordDetailViewController adds the screens only that view model makes.
-// Main thread only.
+// own view model lives here, once for every record screen (the task editor
+// and the add-document form too, whose view models the record's screen
+// makes through RecordDetailViewModel); RecordDetailViewController adds
+// the typed view model. Main thread only.
 class RecordDetailViewControllerBase : public DetailPagesViewControllerBase,
                                        public DetailHeaderCardViewDelegate {
  public:
@@ -72,12 +69,6 @@ class RecordDetailViewControllerBase : public DetailPagesViewControllerBase,
   void viewAvatarDetail(const std::string& title, const std::shared_ptr<UIImage>& image,
                         UIView& inView) override;
 
- protected:
-  // The add-document screen over the picked file and the task editor,
-  // made by the record's own view model; none without a view model.
-  virtual std::shared_ptr<UIViewController> addDocumentScreen(const URL& fileURL) = 0;
-  virtual std::shared_ptr<UIViewController> taskEntryScreen() = 0;
-
  private:
   std::shared_ptr<RecordDetailViewControllerBase> recordSelf();
   void updateHeaderCard(const std::shared_ptr<RecordDetailHeaderCardViewModel>& card);
@@ -90,9 +81,7 @@ class RecordDetailViewControllerBase : public DetailPagesViewControllerBase,
   std::shared_ptr<RecordDetailHeaderCardView> headerCardView_;
 };
 
-// A record screen over its own kind of view model, which makes the task
-// editor's and the add-document screen's view models (from the record's
-// summary and task record, whose headers are read here for them).
+// A record screen over its own kind of view model.
 template <std::derived_from<RecordDetailViewModel> ViewModel>
 class RecordDetailViewController
     : public BindableViewController<ViewModel, RecordDetailViewControllerBase> {
@@ -102,13 +91,4 @@ class RecordDetailViewController
 
   explicit RecordDetailViewController(std::shared_ptr<ViewModel> viewModel)
       : Base(std::move(viewModel)) {}
-
- protected:
-  std::shared_ptr<UIViewController> addDocumentScreen(const URL& fileURL) override {
-    return screenOver<AddDocumentViewController>(
-        this->viewModel->createAddDocumentViewModel(fileURL));
-  }
-  std::shared_ptr<UIViewController> taskEntryScreen() override {
-    return screenOver<TaskEntryViewController>(this->viewModel->createTaskEntryCreateViewModel());
-  }
 };

@@ -9,7 +9,10 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewModel.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 
+class AddDocumentViewModel;
 class SearchesItemViewModel;
+class TaskEntryViewModel;
+class URL;
 class RecordDetailHeaderCardViewModel;
 class DetailPhotoViewModel;
 class UIImage;
@@ -60,8 +63,15 @@ class RecordDetailViewModel : public DetailPagesViewModel {
   // The key of the record the Details tab has loaded: the screen of that
   // record's kind takes a new header card and summary from it; any other
   // screen keeps its own.
-  virtual void updateHeaderCardView(
-      const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key);
+  using LoadedKey = std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>;
+  virtual void updateHeaderCardView(const LoadedKey& key);
+
+  // The add-document form's view model for the picked file and the task
+  // editor's, about this record; the screen of the record's kind makes
+  // them (RecordDetailScreenViewModel), so that the screen's controller
+  // opens them without reading the builders.
+  virtual std::shared_ptr<AddDocumentViewModel> addDocumentViewModel(const URL& fileURL) = 0;
+  virtual std::shared_ptr<TaskEntryViewModel> taskEntryViewModel() = 0;
 
  protected:
   // A loaded record's new header card and summary.

@@ -6,6 +6,7 @@
 #include "VellomarMobile/Models/Candidates/CareerUpdate.h"
 #include "VellomarMobile/Models/Candidates/IdealEmployment.h"
 #include "VellomarMobile/Models/Contacts/ProjectedContact.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
 
 // The candidate screen, with its Resume tab, and the cards of its Details

@@ -1,8 +1,12 @@
 #include "VellomarMobile/Application/Shell/StateControllerRecordBuilders.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
 
 // The record screens and their tabs, each kind's through the templates

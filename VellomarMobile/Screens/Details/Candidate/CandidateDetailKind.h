@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 
 // The secondary screens the candidate's Details tab opens.

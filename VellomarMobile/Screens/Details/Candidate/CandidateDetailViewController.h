@@ -27,11 +27,3 @@ class CandidateDetailViewController : public RecordDetailKindViewController<Cand
  private:
   OpenedTab<CandidateDetailResumePageViewController> applications_;
 };
-
-// The Notes and Documents tabs' openers, made in those pages' sources.
-extern template struct RecordTabOpener<CandidateDetailNotesPageViewController,
-                                       RecordNotesTab<CandidateDetailKind>>;
-extern template struct RecordTabOpener<CandidateDetailDocumentsPageViewController,
-                                       RecordDocumentsTab<CandidateDetailKind>>;
-extern template struct RecordTabOpener<CandidateDetailResumePageViewController,
-                                       CandidateDetailResumePageViewModel>;

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <utility>
 
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKindViewModel.h"
 
@@ -20,12 +18,7 @@ class CandidateDetailViewModel
       std::shared_ptr<CandidateDetailNotesPageViewModel> notesViewModel,
       std::shared_ptr<CandidateDetailDocumentsPageViewModel> documentsViewModel,
       std::shared_ptr<CandidateDetailResumePageViewModel> applicationsViewModel,
-      const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-      : RecordDetailKindViewModel(std::move(dependencies), std::move(searchItem),
-                                  std::move(headerCardViewModel), std::move(homeViewModel),
-                                  std::move(notesViewModel), std::move(documentsViewModel),
-                                  presentingViewModel, {applicationsViewModel}),
-        applicationsViewModel(std::move(applicationsViewModel)) {}
+      const std::shared_ptr<PresentingViewModel>& presentingViewModel);
 
   const std::shared_ptr<CandidateDetailResumePageViewModel> applicationsViewModel;
 };

@@ -8,9 +8,3 @@
 // record screen's bars and menu (see RecordDetailScreenViewController).
 // Made with makeViewController<CompanyDetailViewController>(viewModel) and
 // pushed by the screen that opens the company. Main thread only.
-
-// The Notes and Documents tabs' openers, made in those pages' sources.
-extern template struct RecordTabOpener<CompanyDetailNotesPageViewController,
-                                       RecordNotesTab<CompanyDetailKind>>;
-extern template struct RecordTabOpener<CompanyDetailDocumentsPageViewController,
-                                       RecordDocumentsTab<CompanyDetailKind>>;

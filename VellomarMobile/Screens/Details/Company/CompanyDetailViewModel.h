@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKindViewModel.h"
 

@@ -8,9 +8,3 @@
 // record screen's bars and menu (see RecordDetailScreenViewController).
 // Made with makeViewController<ContactDetailViewController>(viewModel) and
 // pushed by the screen that opens the contact. Main thread only.
-
-// The Notes and Documents tabs' openers, made in those pages' sources.
-extern template struct RecordTabOpener<ContactDetailNotesPageViewController,
-                                       RecordNotesTab<ContactDetailKind>>;
-extern template struct RecordTabOpener<ContactDetailDocumentsPageViewController,
-                                       RecordDocumentsTab<ContactDetailKind>>;

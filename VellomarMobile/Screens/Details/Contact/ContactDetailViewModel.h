@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKindViewModel.h"
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Platform/Reactive/PublisherTransforming.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageEmptyState.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
@@ -11,23 +10,23 @@
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FluentScrollView.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 #include "VellomarMobile/Screens/Details/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
-#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+#include "VellomarMobile/Screens/Details/RecordDetailTabs.h"
 #include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
 
 // Every kind's Documents tab is this page.
-template struct RecordTabOpener<RecordDocumentsTabController<CandidateDetailKind>,
-                                RecordDocumentsTab<CandidateDetailKind>>;
-template struct RecordTabOpener<RecordDocumentsTabController<CompanyDetailKind>,
-                                RecordDocumentsTab<CompanyDetailKind>>;
-template struct RecordTabOpener<RecordDocumentsTabController<ContactDetailKind>,
-                                RecordDocumentsTab<ContactDetailKind>>;
-template struct RecordTabOpener<RecordDocumentsTabController<JobDetailKind>,
-                                RecordDocumentsTab<JobDetailKind>>;
+template struct RecordTabOpener<
+    RecordDocumentsTabControllerOf<"candidate", ViewModelColorType::candidate>,
+    CandidateDetailDocumentsPageViewModel>;
+template struct RecordTabOpener<
+    RecordDocumentsTabControllerOf<"company", ViewModelColorType::company>,
+    CompanyDetailDocumentsPageViewModel>;
+template struct RecordTabOpener<
+    RecordDocumentsTabControllerOf<"contact", ViewModelColorType::contact>,
+    ContactDetailDocumentsPageViewModel>;
+template struct RecordTabOpener<RecordDocumentsTabControllerOf<"job", ViewModelColorType::job>,
+                                JobDetailDocumentsPageViewModel>;
 
 const std::shared_ptr<DetailPageTableView>& DetailDocumentsPageViewController::pageTableView() {
   if (!pageTableView_) {
@@ -107,6 +106,6 @@ void DetailDocumentsPageViewController::bind() {
 
 void DetailDocumentsPageViewController::showAddDocumentViewController(const URL& fileURL) {
   if (!navigationController()) return;
-  pushChildScreen(
-      *this, screenOver<AddDocumentViewController>(viewModel->createAddDocumentViewModel(fileURL)));
+  pushChildScreen(*this,
+                  screenOver<AddDocumentViewController>(viewModel->addDocumentViewModel(fileURL)));
 }

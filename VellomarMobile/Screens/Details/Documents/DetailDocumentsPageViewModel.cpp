@@ -21,6 +21,11 @@ DetailDocumentsPageViewModel::DetailDocumentsPageViewModel(PageDependencies page
       dependencies_(std::move(dependencies)),
       searchPublisher_(std::move(searchPublisher)) {}
 
+std::shared_ptr<AddDocumentViewModel> DetailDocumentsPageViewModel::addDocumentViewModel(
+    const URL& fileURL) {
+  return createAddDocumentViewModel(fileURL);
+}
+
 void DetailDocumentsPageViewModel::didInit() {
   DetailPageViewModel::didInit();
   std::weak_ptr<DetailDocumentsPageViewModel> weak = sharedAs<DetailDocumentsPageViewModel>();

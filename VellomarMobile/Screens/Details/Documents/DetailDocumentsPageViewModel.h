@@ -89,6 +89,10 @@ class DetailDocumentsPageViewModel
   virtual void cameraActionTapped();
   virtual void photoLibraryActionTapped();
   virtual void documentActionTapped();
+  // The add-document form's view model for the picked file
+  // (createAddDocumentViewModel), made in this source, so that the page's
+  // controller does not read the builders.
+  std::shared_ptr<AddDocumentViewModel> addDocumentViewModel(const URL& fileURL);
 
   // DetailPageDataSourceDelegate
   std::function<void()> prefetcher() override { return searchNextAction(); }

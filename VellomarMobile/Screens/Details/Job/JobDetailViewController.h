@@ -8,9 +8,3 @@
 // record screen's bars and menu (see RecordDetailScreenViewController).
 // Made with makeViewController<JobDetailViewController>(viewModel) and
 // pushed by the screen that opens the job. Main thread only.
-
-// The Notes and Documents tabs' openers, made in those pages' sources.
-extern template struct RecordTabOpener<JobDetailNotesPageViewController,
-                                       RecordNotesTab<JobDetailKind>>;
-extern template struct RecordTabOpener<JobDetailDocumentsPageViewController,
-                                       RecordDocumentsTab<JobDetailKind>>;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKindViewModel.h"
 

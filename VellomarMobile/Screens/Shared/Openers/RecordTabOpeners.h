@@ -27,8 +27,9 @@ struct OpenedTab {
 //
 //   template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;
 //
-// The Details tabs' are declared here, the Notes and Documents tabs' in
-// the kinds' controllers headers, before any source makes them.
+// The Details tabs' are declared here, the Notes and Documents tabs' with
+// their controllers' names (Screens/Details/RecordDetailTabs.h), before
+// any source makes them.
 template <class Tab, class Model>
 struct RecordTabOpener {
   static OpenedTab<Tab> open(const std::shared_ptr<Model>& viewModel);

@@ -16,6 +16,7 @@
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewModel.h"
+#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"

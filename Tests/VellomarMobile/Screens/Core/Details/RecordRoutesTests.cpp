@@ -15,6 +15,7 @@
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewController.h"

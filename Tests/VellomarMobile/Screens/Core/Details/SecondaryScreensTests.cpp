@@ -70,6 +70,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailVideo/DetailVideoViewController.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 namespace {
 

@@ -1,0 +1,24 @@
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
+
+#include <utility>
+
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
+#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
+
+CandidateDetailViewModel::CandidateDetailViewModel(
+    PageDependencies dependencies, std::shared_ptr<SearchesItemViewModel> searchItem,
+    std::shared_ptr<RecordDetailHeaderCardViewModel> headerCardViewModel,
+    std::shared_ptr<CandidateDetailHomePageViewModel> homeViewModel,
+    std::shared_ptr<CandidateDetailNotesPageViewModel> notesViewModel,
+    std::shared_ptr<CandidateDetailDocumentsPageViewModel> documentsViewModel,
+    std::shared_ptr<CandidateDetailResumePageViewModel> applicationsViewModel,
+    const std::shared_ptr<PresentingViewModel>& presentingViewModel)
+    : RecordDetailKindViewModel(std::move(dependencies), std::move(searchItem),
+                                std::move(headerCardViewModel), std::move(homeViewModel),
+                                std::move(notesViewModel), std::move(documentsViewModel),
+                                presentingViewModel, {applicationsViewModel}),
+      applicationsViewModel(std::move(applicationsViewModel)) {}
