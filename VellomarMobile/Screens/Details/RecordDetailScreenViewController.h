@@ -78,7 +78,7 @@ template <class Model>
 class RecordDetailKindScreen : public RecordDetailKindViewController<typename Model::Kind> {
  public:
   static constexpr std::string_view kTypeName =
-      recordTypeName<typename Model::Kind, "DetailViewController">.view();
+      recordTypeName<Model::Kind::keyName, "DetailViewController">.view();
 
   using RecordDetailKindViewController<typename Model::Kind>::RecordDetailKindViewController;
 
