@@ -810,6 +810,14 @@ bool LayoutEngine::placesAsFitted() {
   }
   const Impl::ItemRecord* record = impl.find(impl.root);
   if (!record || record->parked) return false;
+  // Placed in the window, a guide may be inset where the fit knew no safe
+  // area: that moves what hangs from it.
+  for (const LayoutItem::Handle* handle : impl.dependents) {
+    const auto* guide = dynamic_cast<const UILayoutGuide*>(handle->item);
+    if (guide && guide->owningView() && impl.guideInsets(*guide) != impl.items.at(handle).insets) {
+      return false;
+    }
+  }
   impl.dirtyItems.erase(record->handle.get());
   return true;
 }
@@ -825,8 +833,8 @@ void LayoutEngine::solve() {
     solveRounds();
   } else {
     solveRounds();
-    // What changed the solution since the fit (the guides' insets once
-    // placed, say) moved the root off its bounds.
+    // Whatever moved the root off its bounds since the fit, the placed
+    // size decides.
     const Impl::ItemRecord* record = impl.find(impl.root);
     if (!record || !sameSize({record->vars.width.value(), record->vars.height.value()},
                              impl.root.bounds().size)) {
