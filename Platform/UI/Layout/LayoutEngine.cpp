@@ -779,11 +779,69 @@ void LayoutEngine::rootPlaced(const CGRect& rectInWindow) {
   if (impl_->markGuidesOfDependentsDirty()) needsSolve_ = true;
 }
 
-void LayoutEngine::solve() {
+void LayoutEngine::solveRounds() {
   for (int round = 0; round < 8; ++round) {
     impl_->sync();
     impl_->solver.updateChangedVariables();
     if (!impl_->refreshDependents()) break;
+  }
+}
+
+namespace {
+
+bool sameSize(CGSize a, CGSize b) {
+  // Within what the fitted size was rounded to and a table keeps heights in.
+  constexpr CGFloat kTolerance = 1e-5;
+  return std::abs(a.width - b.width) <= kTolerance && std::abs(a.height - b.height) <= kTolerance;
+}
+
+}  // namespace
+
+// The fit's solution minimised the errors at every level with the root's
+// size pulled towards its target at the fitting priorities. Among the
+// solutions that give the root the fitted size those pulls weigh the same,
+// so the fit's is also the best with the root's size held there: placed at
+// the fitted size, the root's own constraints stay as the fit left them.
+bool LayoutEngine::placesAsFitted() {
+  Impl& impl = *impl_;
+  if (!heldFit_ || impl.fitting) return false;
+  if (heldFit_->changes != changes_ || !sameSize(impl.root.bounds().size, heldFit_->size)) {
+    return false;
+  }
+  const Impl::ItemRecord* record = impl.find(impl.root);
+  if (!record || record->parked) return false;
+  // Placed in the window, a guide may be inset where the fit knew no safe
+  // area: that moves what hangs from it.
+  for (const LayoutItem::Handle* handle : impl.dependents) {
+    const auto* guide = dynamic_cast<const UILayoutGuide*>(handle->item);
+    if (guide && guide->owningView() && impl.guideInsets(*guide) != impl.items.at(handle).insets) {
+      return false;
+    }
+  }
+  impl.dirtyItems.erase(record->handle.get());
+  return true;
+}
+
+void LayoutEngine::solve() {
+  Impl& impl = *impl_;
+  if (impl.fitting || !heldFit_) {
+    solveRounds();
+  } else if (!placesAsFitted()) {
+    // The root takes its own size constraints again.
+    heldFit_.reset();
+    impl.markDirty(impl.root);
+    solveRounds();
+  } else {
+    solveRounds();
+    // Whatever moved the root off its bounds since the fit, the placed
+    // size decides.
+    const Impl::ItemRecord* record = impl.find(impl.root);
+    if (!record || !sameSize({record->vars.width.value(), record->vars.height.value()},
+                             impl.root.bounds().size)) {
+      heldFit_.reset();
+      impl.markDirty(impl.root);
+      solveRounds();
+    }
   }
   needsSolve_ = false;
 }
@@ -822,10 +880,12 @@ CGSize LayoutEngine::fittingSize(CGSize target, UILayoutPriority horizontal,
   const CGSize size = fitted ? fitted->size : CGSize{};
   // A fit that itself told of changes is not kept.
   lastFit_.reset();
+  heldFit_.reset();
   if (changes_ == asked.changes) {
     lastFit_ = asked;
     lastFit_->size = size;
   }
+  if (fitted) heldFit_ = HeldFit{size, changes_};
   return size;
 }
 

@@ -64,7 +64,9 @@ class LayoutEngine {
   // placing after: the root takes its bounds' size again at the next solve).
   // Asked again with nothing changed in the subtree but the root's own size
   // (a cell measured again with what it shows), the last answer stands and
-  // nothing is solved.
+  // nothing is solved. Placed at the size it fitted with nothing changed
+  // since (a table's cell), the fit's solution is the placing's: the root's
+  // constraints stay as the fit left them and nothing is solved again.
   CGSize fittingSize(CGSize target, UILayoutPriority horizontal, UILayoutPriority vertical);
 
   bool needsSolve() const { return needsSolve_; }
@@ -92,6 +94,17 @@ class LayoutEngine {
     CGSize size;
   };
   std::optional<Fit> lastFit_;
+  // While the solver still holds the root's constraints of the last fit:
+  // the size it fitted and the changes counted then.
+  struct HeldFit {
+    CGSize size;
+    std::uint64_t changes = 0;
+  };
+  std::optional<HeldFit> heldFit_;
+  void solveRounds();
+  // True when the held fit serves as the placing now (the root's own
+  // constraints are then left as they are).
+  bool placesAsFitted();
 };
 
 // How far the unsafe strips of the screen reach into `rect`, edge by edge:

@@ -673,6 +673,74 @@ TEST(LayoutTest, AViewWithItsOwnEngineMeasuredAgainLaysOutAsAFreshOne) {
   }
 }
 
+// A view fitted and then placed, at the size it fitted or another, in the
+// window or under its status bar, and changed after without a fit, lays out
+// as one that was only ever placed.
+TEST(LayoutTest, AViewWithItsOwnEngineFittedThenPlacedLaysOutAsAFreshOne) {
+  struct Case {
+    std::string what;
+    CGFloat top = 100;
+    CGFloat extraHeight = 0;
+    std::function<void(OwnEngineCard&)> after = [](OwnEngineCard&) {};
+  };
+  const auto longer = [](OwnEngineCard& f) {
+    f.title->setText("Ada Lovelace, Countess of Lovelace, who wrote the first program");
+  };
+  const auto badgeTaller = [](OwnEngineCard& f) {
+    const NSLayoutConstraints held = f.badge->constraints();
+    for (const auto& c : held) {
+      if (c->firstAttribute() == NSLayoutConstraint::Attribute::height) c->setConstant(30);
+    }
+  };
+  const std::vector<Case> cases = {
+      {"at the fitted size", 100, 0},         {"taller than it fitted", 100, 40},
+      {"shorter than it fitted", 100, -6},    {"under the status bar", 20, 0},
+      {"then a longer text", 100, 0, longer}, {"then a constant", 100, 0, badgeTaller},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    window->setSafeAreaInsets({47, 0, 34, 0});
+    OwnEngineCard fitted, fresh;
+    std::vector<std::shared_ptr<UIView>> inners;
+    for (OwnEngineCard* f : {&fitted, &fresh}) {
+      // A stripe below the card's safe area that would rather the card
+      // grew than overflow it.
+      auto inner = constrainedView();
+      f->card->addSubview(inner);
+      auto within = inner->bottomAnchor().constraintLessThanOrEqualTo(f->card->bottomAnchor(), -8);
+      within->setPriority(UILayoutPriority(999));
+      NSLayoutConstraint::activate(
+          {inner->topAnchor().constraintEqualTo(f->card->safeAreaLayoutGuide()->topAnchor()),
+           inner->trailingAnchor().constraintEqualTo(f->card->trailingAnchor()),
+           inner->widthAnchor().constraintEqualToConstant(4),
+           inner->heightAnchor().constraintEqualToConstant(30), within});
+      inners.push_back(inner);
+      window->addSubview(f->card);
+    }
+    auto expectSame = [&] {
+      EXPECT_EQ(fitted.title->frame(), fresh.title->frame());
+      EXPECT_EQ(fitted.badge->frame(), fresh.badge->frame());
+      EXPECT_EQ(inners[0]->frame(), inners[1]->frame());
+    };
+    const CGFloat height = fitted.fittingHeight() + c.extraHeight;
+    fitted.card->setFrame({0, c.top, 200, height});
+    fresh.card->setFrame({0, c.top, 200, height});
+    window->layoutIfNeeded();
+    expectSame();
+    c.after(fitted);
+    c.after(fresh);
+    window->layoutIfNeeded();
+    expectSame();
+    // Fitted again as it shows now, and placed there.
+    const CGFloat again = fitted.fittingHeight();
+    fitted.card->setFrame({0, c.top, 200, again});
+    fresh.card->setFrame({0, c.top, 200, again});
+    window->layoutIfNeeded();
+    expectSame();
+  }
+}
+
 TEST(LayoutTest, AConstraintReachingIntoAViewWithItsOwnEngineBringsItsSubtreeBack) {
   auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
   OwnEngineCard f;
