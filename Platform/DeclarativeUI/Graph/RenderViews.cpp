@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIBezierPath.h"
 
 namespace declarative {
@@ -70,12 +71,23 @@ void HostedShapeView::draw(CGContext& context, const CGRect&) const {
   if (!shape || !drawsShape || color.alphaComponent() <= 0) return;
   context.saveGState();
   switch (style.kind) {
-    case ShapeStyle::Kind::fill:
+    case ShapeStyle::Kind::fill: {
       context.setFillColor(color);
-      context.beginPath();
-      context.addPath(shape->path(shapeRect));
-      context.fillPath(style.evenOdd);
+      const UIBezierPath outline = shape->path(shapeRect);
+      // A rectangle with rounded corners that fills the rectangle given (not
+      // a circle within it), whose radius is its corners' height too (the
+      // outline's radius is cut to half its width otherwise).
+      const auto rounded = shape->roundedOutline(shapeRect);
+      if (!style.evenOdd && rounded && rounded->radius < shapeRect.width() / 2 &&
+          outline.bounds() == shapeRect) {
+        ViewRenderer::fillRoundedOutline(context, shapeRect, rounded->radius, outline);
+      } else {
+        context.beginPath();
+        context.addPath(outline);
+        context.fillPath(style.evenOdd);
+      }
       break;
+    }
     case ShapeStyle::Kind::stroke:
       context.setStrokeColor(color);
       context.setLineWidth(style.lineWidth);

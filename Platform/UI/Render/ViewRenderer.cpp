@@ -262,48 +262,10 @@ Cover coverOf(const UIView& view, CGContext& context) {
 // Rows of a rounded outline at least this many are filled as a rectangle.
 constexpr double kFilledStraightRows = 8;
 
-// Fills the layer's outline of `bounds` in the fill colour. A rounded
-// outline whose sides lie on whole device pixels is filled in three parts:
-// the rows its corners cross (the outline, clipped to them) and the rows
-// between, a rectangle of whole pixels that is filled at once rather than
-// traced row by row. The pixels are the same.
+// Fills the layer's outline of `bounds` in the fill colour.
 void fillOutline(CGContext& context, const CALayer& layer, const CGRect& bounds,
                  const UIBezierPath& outline) {
-  cairo_t* cr = context.cairo();
-  cairo_matrix_t ctm;
-  cairo_get_matrix(cr, &ctm);
-  const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
-  const double left = ctm.xx * bounds.minX() + ctm.x0, right = ctm.xx * bounds.maxX() + ctm.x0;
-  const double top = ctm.yy * bounds.minY() + ctm.y0, bottom = ctm.yy * bounds.maxY() + ctm.y0;
-  const double radius = layer.cornerRadius() * ctm.yy;
-  const double straightTop = std::ceil(top + radius), straightBottom = std::floor(bottom - radius);
-  if (layer.cornerRadius() <= 0 || ctm.xy != 0 || ctm.yx != 0 || ctm.xx <= 0 || ctm.yy <= 0 ||
-      !whole(left) || !whole(right) || straightBottom - straightTop < kFilledStraightRows) {
-    addPath(context, outline);
-    context.fillPath();
-    return;
-  }
-  const double wideLeft = std::round(left) - 1, wideWidth = std::round(right) - wideLeft + 1;
-  const auto fillRows = [&](double from, double to) {
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, wideLeft, from, wideWidth, to - from);
-    cairo_clip(cr);
-    cairo_set_matrix(cr, &ctm);
-    addPath(context, outline);
-    context.fillPath();
-    cairo_restore(cr);
-  };
-  fillRows(std::floor(top) - 1, straightTop);
-  fillRows(straightBottom, std::ceil(bottom) + 1);
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_new_path(cr);
-  cairo_rectangle(cr, std::round(left), straightTop, std::round(right) - std::round(left),
-                  straightBottom - straightTop);
-  context.fillPath();
-  cairo_restore(cr);
+  ViewRenderer::fillRoundedOutline(context, bounds, layer.cornerRadius(), outline);
 }
 
 // The view's own layers: background, content, subviews, border.
@@ -931,6 +893,49 @@ void drawTree(const UIView& view, CGContext& context) {
 }  // namespace
 
 namespace ViewRenderer {
+
+// A rounded outline whose sides lie on whole device pixels is filled in
+// three parts: the rows its corners cross (the outline, clipped to them) and
+// the rows between, a rectangle of whole pixels that is filled at once
+// rather than traced row by row. The pixels are the same.
+void fillRoundedOutline(CGContext& context, const CGRect& bounds, CGFloat cornerRadius,
+                        const UIBezierPath& outline) {
+  cairo_t* cr = context.cairo();
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+  const double left = ctm.xx * bounds.minX() + ctm.x0, right = ctm.xx * bounds.maxX() + ctm.x0;
+  const double top = ctm.yy * bounds.minY() + ctm.y0, bottom = ctm.yy * bounds.maxY() + ctm.y0;
+  const double radius = cornerRadius * ctm.yy;
+  const double straightTop = std::ceil(top + radius), straightBottom = std::floor(bottom - radius);
+  if (cornerRadius <= 0 || ctm.xy != 0 || ctm.yx != 0 || ctm.xx <= 0 || ctm.yy <= 0 ||
+      !whole(left) || !whole(right) || straightBottom - straightTop < kFilledStraightRows) {
+    addPath(context, outline);
+    context.fillPath();
+    return;
+  }
+  const double wideLeft = std::round(left) - 1, wideWidth = std::round(right) - wideLeft + 1;
+  const auto fillRows = [&](double from, double to) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, wideLeft, from, wideWidth, to - from);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &ctm);
+    addPath(context, outline);
+    context.fillPath();
+    cairo_restore(cr);
+  };
+  fillRows(std::floor(top) - 1, straightTop);
+  fillRows(straightBottom, std::ceil(bottom) + 1);
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, std::round(left), straightTop, std::round(right) - std::round(left),
+                  straightBottom - straightTop);
+  context.fillPath();
+  cairo_restore(cr);
+}
 
 void drawHierarchy(const UIView& view, CGContext& context) {
   const CoveredDrawing covered(coverOf(view, context));

@@ -13,6 +13,7 @@
 #include "Platform/UI/CGGeometry.h"
 
 class CGContext;
+class UIBezierPath;
 class UIImage;
 class UIView;
 
@@ -45,6 +46,14 @@ bool coversClip(const UIView& view, CGContext& context);
 // How many views (or views' backgrounds) were left out of drawings so far
 // for lying beneath a view that covers the clip.
 std::size_t viewsCovered();
+
+// Fills `outline` in the context's fill colour: `bounds` with its corners
+// (some or all) rounded by at most `cornerRadius` points across its height.
+// Where the sides lie on whole device pixels, the rows between the corners
+// are filled as one rectangle and only the corners' rows are traced; the
+// pixels are those of the outline filled whole.
+void fillRoundedOutline(CGContext& context, const CGRect& bounds, CGFloat cornerRadius,
+                        const UIBezierPath& outline);
 
 // Where the views of a tree draw, in device pixels, as of one frame: for each
 // view drawn, the box around what it and its subviews draw (its shadow

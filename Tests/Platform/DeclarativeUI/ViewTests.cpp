@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "HostedScreen.h"
+#include "Platform/DeclarativeUI/Graph/RenderViews.h"
 #include "Platform/UI/AssetCatalog.h"
+#include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "Platform/UI/UILabel.h"
+#include "Tests/Platform/UI/FilledOutline.h"
 
 namespace {
 
@@ -73,6 +76,40 @@ TEST(Views, ShapesFillAndStrokeInsideTheirFrame) {
   EXPECT_EQ(screen.pixel({box.midX(), box.minY() + 1}), (UIImage::RGBA{0, 122, 255, 255}));
   EXPECT_EQ(screen.pixel({box.midX(), box.midY()}), (UIImage::RGBA{255, 255, 255, 255}));
   EXPECT_EQ(screen.pixel({box.midX(), box.maxY() + 1}), (UIImage::RGBA{255, 255, 255, 255}));
+}
+
+// A filled rounded rectangle whose sides lie on whole device pixels is
+// filled in parts (its corners' rows, then the rows between at once); every
+// filled shape has the pixels of its outline filled whole: rounded
+// rectangles at whole and fractional tops, one whose radius is more than
+// half its width, a capsule and a circle in a rectangle taller than wide.
+TEST(Views, FilledShapesLookAsTheirOutlinesFilledWhole) {
+  struct Case {
+    std::shared_ptr<const Shape> shape;
+    CGRect frame;
+    CGFloat scale;
+  };
+  const UIColor color(0.2, 0.4, 0.9, 0.8);
+  for (const Case& c : std::vector<Case>{
+           {RoundedRectangle(8).shape(), {10, 10, 60, 50}, 2},
+           {RoundedRectangle(6).shape(), {5, 7.3, 40, 70}, 3},
+           {RoundedRectangle(15).shape(), {20, 5, 20, 80}, 2},
+           {Capsule().shape(), {10, 20, 24, 70}, 2},
+           {Circle().shape(), {30, 4, 30, 90}, 2},
+       }) {
+    SCOPED_TRACE(testing::Message() << c.frame.origin.y << ", " << c.frame.size.width);
+    auto root = std::make_shared<UIView>(CGRect{0, 0, 100, 100});
+    root->setBackgroundColor(UIColor::white());
+    auto shapeView = std::make_shared<declarative::HostedShapeView>();
+    shapeView->setFrame(c.frame);
+    shapeView->shape = c.shape;
+    shapeView->color = color;
+    shapeView->shapeRect = {{0, 0}, c.frame.size};
+    root->addSubview(shapeView);
+    const auto drawn = ViewRenderer::image(*root, c.scale);
+    const auto filled = outlineFilledOnWhite({100, 100}, c.scale, color, c.shape->path(c.frame));
+    EXPECT_EQ(drawn->bitmap()->pixels, filled->bitmap()->pixels);
+  }
 }
 
 // A check box: a filled square when on, an outline when off.

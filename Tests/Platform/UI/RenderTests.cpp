@@ -15,6 +15,7 @@
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIImageView.h"
 #include "Platform/UI/UIVisualEffectView.h"
+#include "Tests/Platform/UI/FilledOutline.h"
 #include "Tests/Platform/UI/Printing.h"
 
 namespace {
@@ -76,17 +77,8 @@ TEST(RenderTest, ARoundedBackgroundLooksAsItsOutlineFilledWhole) {
     }
     root->addSubview(card);
     const auto drawn = ViewRenderer::image(*root, c.scale);
-    UIGraphicsImageRendererFormat format;
-    format.scale = c.scale;
-    const auto filled = UIGraphicsImageRenderer({100, 100}, format).image([&](auto& renderer) {
-      CGContext& context = renderer.cgContext();
-      context.setFillColor(UIColor::white());
-      context.fill({0, 0, 100, 100});
-      context.setFillColor(c.color);
-      context.beginPath();
-      context.addPath(card->layer().outline(c.frame));
-      context.fillPath();
-    });
+    const auto filled =
+        outlineFilledOnWhite({100, 100}, c.scale, c.color, card->layer().outline(c.frame));
     EXPECT_EQ(drawn->bitmap()->pixels, filled->bitmap()->pixels) << c.frame.origin.y;
   }
 }

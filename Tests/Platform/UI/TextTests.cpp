@@ -787,6 +787,19 @@ TEST(TextLayoutTest, KeptLayoutsAreSharedByTextAndStyleAndBounded) {
   other.numberOfLines = 2;
   EXPECT_NE(TextLayoutCache::layout(text, other), first);
   EXPECT_NE(TextLayoutCache::layout(NSAttributedString(kLong + "."), style), first);
+  // Another font of the same size, and another width, each measure as
+  // their own fresh layouts do.
+  other = style;
+  other.font = UIFont::systemFont(15, UIFont::Weight::bold());
+  const auto bold = TextLayoutCache::layout(text, other);
+  EXPECT_NE(bold, first);
+  EXPECT_EQ(bold->size(), TextLayout(text, other).size());
+  other = style;
+  other.width = 200;
+  const auto narrower = TextLayoutCache::layout(text, other);
+  EXPECT_NE(narrower, first);
+  EXPECT_EQ(narrower->lineCount(), TextLayout(text, other).lineCount());
+  EXPECT_GT(narrower->lineCount(), first->lineCount());
 
   TextLayout::Style wrapped = style;
   wrapped.width = 120;
