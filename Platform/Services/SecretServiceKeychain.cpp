@@ -37,10 +37,14 @@ OSStatus statusOf(const GError& error) {
 // it. Whichever thread takes the opening first opens it: the global queue's worker that prepare()
 // offers it to, or a keychain's first call when that comes before the worker has started (a busy
 // machine may start it late); any other call waits for it.
+// A process whose session bus cannot be reached (no address, and none that D-Bus can start)
+// reaches none later: its address is fixed when it starts. The calls then fail at once instead of
+// trying to start a bus each time (gio runs dbus-launch for every try where a display is named).
 struct SecretServiceConnection {
   std::once_flag started;
   std::shared_ptr<DispatchOnce> opening;
   SecretService* service = nullptr;
+  bool noSessionBus = false;
 };
 
 SecretServiceConnection& secretServiceConnection() {
@@ -48,11 +52,13 @@ SecretServiceConnection& secretServiceConnection() {
   return *connection;
 }
 
-void waitForPreparedConnection() {
+// Whether the calls may reach the Secret Service: false when the process has no session bus.
+bool waitForPreparedConnection() {
   SecretServiceConnection& connection = secretServiceConnection();
   // Also waits for a prepare() under way on another thread.
   std::call_once(connection.started, [] {});
   if (connection.opening) connection.opening->perform();
+  return !connection.noSessionBus;
 }
 
 }  // namespace
@@ -61,8 +67,15 @@ void SecretServiceKeychain::prepare() {
   SecretServiceConnection& connection = secretServiceConnection();
   std::call_once(connection.started, [&connection] {
     connection.opening = std::make_shared<DispatchOnce>([&connection] {
-      // A failure is left to the calls, which report it as they would have.
+      // Any other failure is left to the calls, which report it as they would have.
       GError* failure = nullptr;
+      GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &failure);
+      if (bus == nullptr) {
+        connection.noSessionBus = true;
+        if (failure) g_error_free(failure);
+        return;
+      }
+      g_object_unref(bus);
       connection.service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &failure);
       if (failure) g_error_free(failure);
     });
@@ -71,7 +84,7 @@ void SecretServiceKeychain::prepare() {
 }
 
 OSStatus SecretServiceKeychain::copyMatching(const KeychainItemQuery& query, Data& value) {
-  waitForPreparedConnection();
+  if (!waitForPreparedConnection()) return errSecNotAvailable;
   GError* failure = nullptr;
   const UniqueSecretValue secret(secret_password_lookup_binary_sync(
       &schema(), nullptr, &failure, "service", query.service.c_str(), "account",
@@ -101,7 +114,7 @@ OSStatus SecretServiceKeychain::add(const KeychainItemQuery& query, const Data& 
 }
 
 OSStatus SecretServiceKeychain::deleteItem(const KeychainItemQuery& query) {
-  waitForPreparedConnection();
+  if (!waitForPreparedConnection()) return errSecNotAvailable;
   GError* failure = nullptr;
   gboolean removed =
       secret_password_clear_sync(&schema(), nullptr, &failure, "service", query.service.c_str(),
@@ -112,7 +125,7 @@ OSStatus SecretServiceKeychain::deleteItem(const KeychainItemQuery& query) {
 }
 
 OSStatus SecretServiceKeychain::store(const KeychainItemQuery& query, const Data& value) {
-  waitForPreparedConnection();
+  if (!waitForPreparedConnection()) return errSecNotAvailable;
   const UniqueSecretValue secret(secret_value_new(reinterpret_cast<const gchar*>(value.data()),
                                                   static_cast<gssize>(value.count()),
                                                   "application/octet-stream"));

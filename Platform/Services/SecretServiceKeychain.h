@@ -17,7 +17,8 @@ class SecretServiceKeychain final : public Keychain {
   // global queue, so that a start spends the connection's time (a session bus started
   // on demand, the session's key exchange) while the main thread does other
   // work. A keychain's first call waits for it; if it failed, each call
-  // connects as it would without it. Later calls do nothing.
+  // connects as it would without it, but for a process without a session
+  // bus, whose calls answer errSecNotAvailable at once. Later calls do nothing.
   static void prepare();
 
   OSStatus copyMatching(const KeychainItemQuery& query, Data& value) override;

@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -144,6 +147,46 @@ TEST(SecretServiceKeychain, KeepsItemsOverTheConnectionPreparedAhead) {
   EXPECT_EQ(value.stringValue(), "4321");
   EXPECT_EQ(keychain.deleteItem(pin), errSecSuccess);
   EXPECT_EQ(keychain.copyMatching(pin, value), errSecItemNotFound);
+}
+
+// Run in a process of its own, with a dbus-launch that only counts its starts: exits 0 when every
+// call answers that the store is not available and no more than one start was tried.
+[[noreturn]] void callWithoutASessionBus() {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("vellomar-no-bus-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const auto launches = folder / "launches";
+  {
+    std::ofstream script(folder / "dbus-launch");
+    script << "#!/bin/sh\necho launched >> '" << launches.string() << "'\nexit 1\n";
+  }
+  std::filesystem::permissions(folder / "dbus-launch", std::filesystem::perms::owner_all);
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+  setenv("DISPLAY", "", 1);
+  setenv("PATH", (folder.string() + ":/usr/bin:/bin").c_str(), 1);
+
+  SecretServiceKeychain::prepare();
+  SecretServiceKeychain keychain;
+  const KeychainItemQuery pin{"vellomar.tests.no-bus", "pin"};
+  Data value;
+  const bool unavailable = keychain.copyMatching(pin, value) == errSecNotAvailable &&
+                           keychain.add(pin, Data::fromString("1234")) == errSecNotAvailable &&
+                           keychain.deleteItem(pin) == errSecNotAvailable &&
+                           keychain.copyMatching(pin, value) == errSecNotAvailable;
+  std::ifstream read(launches);
+  int starts = 0;
+  for (std::string line; std::getline(read, line);) ++starts;
+  std::filesystem::remove_all(folder);
+  std::exit(unavailable && starts <= 1 ? 0 : 1);
+}
+
+// Without a session bus, where gio would start one with dbus-launch for every try because a
+// display is named, the keychain tries once: its calls answer at once that the store is not
+// available, and nothing is reported found.
+TEST(SecretServiceKeychain, WithoutASessionBusTriesToStartOneOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(callWithoutASessionBus(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
