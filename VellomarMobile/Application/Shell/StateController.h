@@ -304,59 +304,16 @@ class StateController : public AnyStateController,
   std::shared_ptr<DetailComplianceViewModel> createDetailComplianceViewModel(
       const std::string& subtitle, const JobQualifier& compliance, const SearchItem& searchItem,
       const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) override;
-  std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
-      const SearchRecordKey<VellomarAPI::SearchRecordType::candidate>& searchCandidate,
-      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
-  using ViewModelBuilder::createCandidateDetailViewModel;
-  std::shared_ptr<CandidateDetailHomePageViewModel> createCandidateDetailHomePageViewModel(
-      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
-  std::shared_ptr<CandidateDetailNotesPageViewModel> createCandidateDetailNotesPageViewModel(
-      std::int64_t pageIndex) override;
-  std::shared_ptr<CandidateDetailDocumentsPageViewModel>
-  createCandidateDetailDocumentsPageViewModel(
-      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
+  // Every record kind's screen and tabs (see RecordDetailViewModelBuilder.h).
+  VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_KIND_BUILDER_OVERRIDES)
   std::shared_ptr<CandidateDetailResumePageViewModel> createCandidateDetailResumePageViewModel(
       std::int64_t pageIndex) override;
-  CandidateDetailHomeConfiguration createCandidateDetailHomeConfiguration() override;
   std::vector<std::shared_ptr<DetailItemCellViewModel>> createCandidateDetailListIdealViewModel(
       const EmploymentType& employmentType, const std::string& defaultCurrencyCode) override;
   std::vector<std::shared_ptr<DetailTextCellViewModel>> createCandidateDetailContactRecordViewModel(
       const std::optional<ProjectedContact>& contact) override;
   std::vector<std::shared_ptr<DetailTextCellViewModel>> createCandidateDetailCareerUpdateViewModel(
       const CareerUpdate& careerUpdate) override;
-  std::shared_ptr<ContactDetailViewModel> createContactDetailViewModel(
-      const SearchRecordKey<VellomarAPI::SearchRecordType::contact>& searchContact,
-      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
-  using ViewModelBuilder::createContactDetailViewModel;
-  std::shared_ptr<ContactDetailHomePageViewModel> createContactDetailHomePageViewModel(
-      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
-  std::shared_ptr<ContactDetailNotesPageViewModel> createContactDetailNotesPageViewModel(
-      std::int64_t pageIndex) override;
-  std::shared_ptr<ContactDetailDocumentsPageViewModel> createContactDetailDocumentsPageViewModel(
-      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
-  ContactDetailHomeConfiguration createContactDetailHomeConfiguration() override;
-  std::shared_ptr<CompanyDetailViewModel> createCompanyDetailViewModel(
-      const SearchRecordKey<VellomarAPI::SearchRecordType::company>& searchCompany,
-      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
-  using ViewModelBuilder::createCompanyDetailViewModel;
-  std::shared_ptr<CompanyDetailHomePageViewModel> createCompanyDetailHomePageViewModel(
-      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
-  std::shared_ptr<CompanyDetailNotesPageViewModel> createCompanyDetailNotesPageViewModel(
-      std::int64_t pageIndex) override;
-  std::shared_ptr<CompanyDetailDocumentsPageViewModel> createCompanyDetailDocumentsPageViewModel(
-      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
-  CompanyDetailHomeConfiguration createCompanyDetailHomeConfiguration() override;
-  std::shared_ptr<JobDetailViewModel> createJobDetailViewModel(
-      const SearchRecordKey<VellomarAPI::SearchRecordType::job>& searchJob,
-      const std::shared_ptr<PresentingViewModel>& presentingViewModel) override;
-  using ViewModelBuilder::createJobDetailViewModel;
-  std::shared_ptr<JobDetailHomePageViewModel> createJobDetailHomePageViewModel(
-      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
-  std::shared_ptr<JobDetailNotesPageViewModel> createJobDetailNotesPageViewModel(
-      std::int64_t pageIndex) override;
-  std::shared_ptr<JobDetailDocumentsPageViewModel> createJobDetailDocumentsPageViewModel(
-      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) override;
-  JobDetailHomeConfiguration createJobDetailHomeConfiguration() override;
   std::vector<std::shared_ptr<DetailTextCellViewModel>> createDetailCandidateRecordViewModel(
       const std::optional<ProjectedCandidate>& candidate) override;
   std::shared_ptr<TaskEntryViewModel> createTaskEntryCreateViewModel(

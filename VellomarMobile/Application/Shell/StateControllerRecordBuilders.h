@@ -72,7 +72,7 @@ std::shared_ptr<typename Kind::Screen> makeRecordScreen(
     StateController& root, const SummaryOf<Kind>& key,
     const std::shared_ptr<PresentingViewModel>& presentingViewModel, Further... further) {
   auto card = root.createSearchesItemViewModel(key);
-  auto header = (root.*Kind::headerCard)(key);
+  auto header = (root.*recordHeaderCard<Kind>())(key);
   auto home = makeRecordHomePage<Kind>(root, card, 1);
   auto notes = makeRecordPage<RecordNotesTab<Kind>>(root, 2);
   auto documents = makeRecordDocumentsPage<Kind>(root, card, 3);
@@ -91,3 +91,34 @@ std::shared_ptr<typename Kind::Screen> makeRecordScreen(
       },
       pages);
 }
+
+// The root's functions of a kind's tabs (see
+// Application/ViewModelBuilder/RecordDetailViewModelBuilder.h), each one
+// call of the templates above over the kind's description
+// (`Type##DetailKind`).
+#define VELLOMAR_RECORD_TAB_BUILDERS(Type, key)                                                 \
+  std::shared_ptr<Type##DetailHomePageViewModel>                                                \
+      StateController::create##Type##DetailHomePageViewModel(const SearchItem& searchItem,      \
+                                                             std::int64_t pageIndex) {          \
+    return makeRecordHomePage<Type##DetailKind>(*this, searchItem, pageIndex);                  \
+  }                                                                                             \
+  std::shared_ptr<Type##DetailNotesPageViewModel>                                               \
+      StateController::create##Type##DetailNotesPageViewModel(std::int64_t pageIndex) {         \
+    return makeRecordPage<Type##DetailNotesPageViewModel>(*this, pageIndex);                    \
+  }                                                                                             \
+  std::shared_ptr<Type##DetailDocumentsPageViewModel>                                           \
+      StateController::create##Type##DetailDocumentsPageViewModel(const SearchItem& searchItem, \
+                                                                  std::int64_t pageIndex) {     \
+    return makeRecordDocumentsPage<Type##DetailKind>(*this, searchItem, pageIndex);             \
+  }                                                                                             \
+  Type##DetailHomeConfiguration StateController::create##Type##DetailHomeConfiguration() {      \
+    return Type##DetailHomePageViewModel::emptyCards(*this);                                    \
+  }
+
+// The root's function of the screen of a kind with no further tabs.
+#define VELLOMAR_RECORD_SCREEN_BUILDER(Type, key)                                        \
+  std::shared_ptr<Type##DetailViewModel> StateController::create##Type##DetailViewModel( \
+      const SearchRecordKey<VellomarAPI::SearchRecordType::key>& search##Type,           \
+      const Presenting& presentingViewModel) {                                           \
+    return makeRecordScreen<Type##DetailKind>(*this, search##Type, presentingViewModel); \
+  }

@@ -7,20 +7,13 @@
 #include <vector>
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
-#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
+#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailViewModelBuilder.h"
 
-template <VellomarAPI::SearchRecordType Kind>
-struct SearchRecordKey;
-struct CandidateDetailHomeConfiguration;
 struct EmploymentType;
 struct ProjectedContact;
 struct CareerUpdate;
 class DetailItemCellViewModel;
 class DetailTextCellViewModel;
-class CandidateDetailHomePageViewModel;
-class PresentingViewModel;
-class SearchesItemViewModel;
-class CandidateDetailViewModel;
 class CandidateDetailResumePageViewModel;
 
 // The candidate screen: its view model with the header card and the four
@@ -30,24 +23,10 @@ class CandidateDetailViewModelBuilder {
  public:
   virtual ~CandidateDetailViewModelBuilder() = default;
 
-  virtual std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
-      const SearchRecordKey<VellomarAPI::SearchRecordType::candidate>& searchCandidate,
-      const std::shared_ptr<PresentingViewModel>& presentingViewModel) = 0;
-  std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
-      const SearchRecordKey<VellomarAPI::SearchRecordType::candidate>& searchCandidate) {
-    return createCandidateDetailViewModel(searchCandidate, nullptr);
-  }
-  virtual std::shared_ptr<CandidateDetailHomePageViewModel> createCandidateDetailHomePageViewModel(
-      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) = 0;
-  virtual std::shared_ptr<CandidateDetailNotesPageViewModel>
-  createCandidateDetailNotesPageViewModel(std::int64_t pageIndex) = 0;
-  virtual std::shared_ptr<CandidateDetailDocumentsPageViewModel>
-  createCandidateDetailDocumentsPageViewModel(
-      const std::shared_ptr<SearchesItemViewModel>& searchItem, std::int64_t pageIndex) = 0;
+  // createCandidateDetailViewModel and the candidate's tabs (see RecordDetailViewModelBuilder.h).
+  VELLOMAR_RECORD_KIND_BUILDER(Candidate, candidate);
   virtual std::shared_ptr<CandidateDetailResumePageViewModel>
   createCandidateDetailResumePageViewModel(std::int64_t pageIndex) = 0;
-  // The Details tab's cards with their titles and placeholders, no values.
-  virtual CandidateDetailHomeConfiguration createCandidateDetailHomeConfiguration() = 0;
   // The work-type and desired-salary cards of one ideal employment type.
   virtual std::vector<std::shared_ptr<DetailItemCellViewModel>>
   createCandidateDetailListIdealViewModel(const EmploymentType& employmentType,

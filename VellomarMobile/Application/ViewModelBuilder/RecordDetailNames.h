@@ -14,15 +14,18 @@ using RecordNotesPage = RecordTabViewModel<DetailPageViewModel, Color>;
 template <ViewModelColorType Color>
 using RecordDocumentsPage = RecordTabViewModel<DetailDocumentsPageViewModel, Color>;
 
-// The names of the record kinds' Notes and Documents tabs, for the builder
-// protocols and the headers that only name them; each kind's description
-// (Screens/Details/<Kind>/<Kind>DetailKind.h) makes them through
-// RecordNotesTab and RecordDocumentsTab, the same types.
-using CandidateDetailNotesPageViewModel = RecordNotesPage<ViewModelColorType::candidate>;
-using CandidateDetailDocumentsPageViewModel = RecordDocumentsPage<ViewModelColorType::candidate>;
-using CompanyDetailNotesPageViewModel = RecordNotesPage<ViewModelColorType::company>;
-using CompanyDetailDocumentsPageViewModel = RecordDocumentsPage<ViewModelColorType::company>;
-using ContactDetailNotesPageViewModel = RecordNotesPage<ViewModelColorType::contact>;
-using ContactDetailDocumentsPageViewModel = RecordDocumentsPage<ViewModelColorType::contact>;
-using JobDetailNotesPageViewModel = RecordNotesPage<ViewModelColorType::job>;
-using JobDetailDocumentsPageViewModel = RecordDocumentsPage<ViewModelColorType::job>;
+// The record kinds, a row each: the kind's name as its types spell it
+// (`Job`: JobDetailViewModel) and as its keys and colour spell it (`job`).
+// `Row(Type, key)` is made for each kind, in this order.
+#define VELLOMAR_RECORD_KINDS(Row) \
+  Row(Candidate, candidate) Row(Company, company) Row(Contact, contact) Row(Job, job)
+
+// The names of a record kind's Notes and Documents tabs
+// (`JobDetailNotesPageViewModel`, `JobDetailDocumentsPageViewModel`), for
+// the builder protocols and the headers that only name them; each kind's
+// description (Screens/Details/<Kind>/<Kind>DetailKind.h) makes them
+// through RecordNotesTab and RecordDocumentsTab, the same types.
+#define VELLOMAR_RECORD_TAB_NAMES(Type, key)                                       \
+  using Type##DetailNotesPageViewModel = RecordNotesPage<ViewModelColorType::key>; \
+  using Type##DetailDocumentsPageViewModel = RecordDocumentsPage<ViewModelColorType::key>;
+VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_TAB_NAMES)

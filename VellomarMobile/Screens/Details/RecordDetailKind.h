@@ -22,21 +22,32 @@ struct DocumentsData;
 // A record kind (candidate, company, contact, job) is one description, a
 // struct in the kind's own header (`JobDetailKind` in Job/JobDetailKind.h)
 // that holds only what differs between kinds; the record screen's shared
-// machinery reads everything it needs from it. Its type members also
-// declare the types they name (`using Screen = class JobDetailViewModel;`).
+// machinery reads everything it needs from it. What every description
+// declares the same way, from the kind's names (VELLOMAR_RECORD_KIND(Job,
+// job)):
 //
 //   Screen, Home           the screen's view model and its Details tab
+//                          (JobDetailViewModel, JobDetailHomePageViewModel)
 //   HomeController         the Details tab's controller
 //   DisplayState           the screens the Details tab opens
-//   Configuration          the Details tab's cards, made empty by the builder
+//                          (JobDetailHomeDisplayState: the shared ones,
+//                          VELLOMAR_RECORD_DISPLAY_STATES, then its own)
+//   Configuration          the Details tab's cards, made empty by the
+//                          builder (JobDetailHomeConfiguration)
+//   Summary                the record's key (`SearchJob`, SummaryOf)
 //   color                  the kind's colour key
 //   keyName                the kind's name in its localisation keys
 //                          ("job": "jobdetailview-nav-title", see
 //                          RecordKindKeys)
 //   calls                  the facade's calls that load the record (`Job`,
-//                          RecordOf) and list its documents
-//   headerCard             the builder's call that makes its header card
-//                          from the record's key (`SearchJob`, SummaryOf)
+//                          RecordOf) and list its documents (made in
+//                          RecordDetailKindCalls.cpp)
+//
+// and what a description may say of its own:
+//
+//   headerCard             optional: the builder's call that makes its
+//                          header card from the record's key (else
+//                          createRecordDetailHeaderCardViewModel)
 //   emailSectionTitleKey   optional: the e-mail screen's section title (a
 //                          kind with an e-mail card)
 //   furtherTabs            optional: the key names of tabs after Documents
@@ -45,15 +56,30 @@ struct DocumentsData;
 //   sharesSummary          optional: the screen and its tabs share one
 //                          summary until the Details tab loads
 //
-// The header also names the Notes and Documents tabs' controllers
-// (`JobDetailNotesPageViewController`, RecordNotesTabController). From the
-// description come the Notes and Documents tabs (below), the screen's view
-// model (RecordDetailKindViewModel.h), the Details tab's loading and shared
+// The Notes and Documents tabs' controllers are named with the kinds
+// (`JobDetailNotesPageViewController`, below). From the description come
+// the Notes and Documents tabs (below), the screen's view model
+// (RecordDetailKindViewModel.h), the Details tab's loading and shared
 // cards (RecordDetailHome), the screen's controller
 // (RecordDetailKindViewController; RecordDetailKindScreen for a kind with
 // no further tabs), the builder's create... functions
 // (Application/Shell/StateControllerRecordBuilders.h) and the openers
 // (Screens/Shared/Openers/RecordDetailOpeners.h).
+#define VELLOMAR_RECORD_KIND(Type, key)                                \
+  using Screen = class Type##DetailViewModel;                          \
+  using Home = class Type##DetailHomePageViewModel;                    \
+  using HomeController = class Type##DetailHomePageViewController;     \
+  using DisplayState = Type##DetailHomeDisplayState;                   \
+  using Configuration = struct Type##DetailHomeConfiguration;          \
+  using Summary = Search##Type;                                        \
+  static constexpr ViewModelColorType color = ViewModelColorType::key; \
+  static constexpr RecordTabName keyName{#key};                        \
+  static const RecordCalls<struct Type> calls
+
+// The screens every kind's Details tab opens: the summary, the other
+// details and a folder.
+#define VELLOMAR_RECORD_DISPLAY_STATES \
+  isShowingDetailSummary, isShowingDetailOther, isShowingDetailFolder
 
 // The facade's calls a kind loads through: its record by id, and a page of
 // the record's documents. A description names them (`calls`); they are made
@@ -77,19 +103,24 @@ template <class Record>
 struct RecordCallsTraits<const RecordCalls<Record>> {
   using Type = Record;
 };
-template <class Call>
-struct RecordHeaderCardTraits;
-template <class Summary>
-struct RecordHeaderCardTraits<const RecordHeaderCardCall<Summary>> {
-  using Type = Summary;
-};
 
 // A kind's record (`Job`), the one its calls load, and its key
 // (`SearchJob`), the one its header card is made from.
 template <class Kind>
 using RecordOf = typename RecordCallsTraits<decltype(Kind::calls)>::Type;
 template <class Kind>
-using SummaryOf = typename RecordHeaderCardTraits<decltype(Kind::headerCard)>::Type;
+using SummaryOf = typename Kind::Summary;
+
+// The builder's call that makes a kind's header card: the kind's own, or
+// the record's key's card as it is.
+template <class Kind>
+constexpr RecordHeaderCardCall<SummaryOf<Kind>> recordHeaderCard() {
+  if constexpr (requires { Kind::headerCard; }) {
+    return Kind::headerCard;
+  } else {
+    return &DetailHeaderViewModelBuilder::createRecordDetailHeaderCardViewModel;
+  }
+}
 
 // A localisation key joined at compile time from its parts (a kind's key
 // name and the text around it), as a null-terminated text.
@@ -145,3 +176,14 @@ using RecordNotesTab = RecordNotesPage<Kind::color>;
 // documents.
 template <class Kind>
 using RecordDocumentsTab = RecordDocumentsPage<Kind::color>;
+
+// The controllers of each kind's Notes and Documents tabs
+// (`JobDetailNotesPageViewController`, `JobDetailDocumentsPageViewController`),
+// the kind's RecordNotesTabController and RecordDocumentsTabController.
+#define VELLOMAR_RECORD_KIND_TABS(Type, key)                     \
+  using Type##DetailNotesPageViewController =                    \
+      RecordNotesTabControllerOf<#key, ViewModelColorType::key>; \
+  using Type##DetailDocumentsPageViewController =                \
+      RecordDocumentsTabControllerOf<#key, ViewModelColorType::key>;
+VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_KIND_TABS)
+#undef VELLOMAR_RECORD_KIND_TABS

@@ -37,7 +37,7 @@ class RecordDetailKindViewModel
     const typename Screen::LoadedKey& loaded = key;
     if (const auto* own = std::get_if<SummaryOf<Kind>>(&loaded)) {
       const auto builder = this->viewModelBuilder();
-      this->replaceHeader(((*builder).*Kind::headerCard)(*own),
+      this->replaceHeader(((*builder).*recordHeaderCard<Kind>())(*own),
                           builder->createSearchesItemViewModel(*own));
     }
   }

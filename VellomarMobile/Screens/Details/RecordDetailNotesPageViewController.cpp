@@ -10,15 +10,7 @@
 #include "VellomarMobile/Screens/Details/RecordDetailTabs.h"
 
 // Every kind's Notes tab, and the candidate's Resume tab, are this page.
-template struct RecordTabOpener<
-    RecordNotesTabControllerOf<"candidate", ViewModelColorType::candidate>,
-    CandidateDetailNotesPageViewModel>;
-template struct RecordTabOpener<RecordNotesTabControllerOf<"company", ViewModelColorType::company>,
-                                CompanyDetailNotesPageViewModel>;
-template struct RecordTabOpener<RecordNotesTabControllerOf<"contact", ViewModelColorType::contact>,
-                                ContactDetailNotesPageViewModel>;
-template struct RecordTabOpener<RecordNotesTabControllerOf<"job", ViewModelColorType::job>,
-                                JobDetailNotesPageViewModel>;
+VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_NOTES_TAB_OPENER)
 template struct RecordTabOpener<
     RecordTabViewController<RecordDetailNotesPageViewController, CandidateDetailResumePageViewModel,
                             "CandidateDetailResumePageViewController">,

@@ -81,31 +81,23 @@ using RecordDocumentsTabController = RecordDocumentsTabControllerOf<Kind::keyNam
 // Notes page's source (RecordDetailNotesPageViewController.cpp)
 // and the Documents page's (DetailDocumentsPageViewController.cpp); each
 // kind's tab controller named by its key name and colour, the very types
-// of RecordNotesTabController<Kind> and RecordDocumentsTabController<Kind>.
-extern template struct RecordTabOpener<
-    RecordNotesTabControllerOf<"candidate", ViewModelColorType::candidate>,
-    CandidateDetailNotesPageViewModel>;
-extern template struct RecordTabOpener<
-    RecordNotesTabControllerOf<"company", ViewModelColorType::company>,
-    CompanyDetailNotesPageViewModel>;
-extern template struct RecordTabOpener<
-    RecordNotesTabControllerOf<"contact", ViewModelColorType::contact>,
-    ContactDetailNotesPageViewModel>;
-extern template struct RecordTabOpener<RecordNotesTabControllerOf<"job", ViewModelColorType::job>,
-                                       JobDetailNotesPageViewModel>;
+// of RecordNotesTabController<Kind> and RecordDocumentsTabController<Kind>:
+// VELLOMAR_RECORD_NOTES_TAB_OPENER(Job, job) makes the job's Notes tab's.
+#define VELLOMAR_RECORD_NOTES_TAB_OPENER(Type, key)                                          \
+  template struct RecordTabOpener<RecordNotesTabControllerOf<#key, ViewModelColorType::key>, \
+                                  Type##DetailNotesPageViewModel>;
+#define VELLOMAR_RECORD_DOCUMENTS_TAB_OPENER(Type, key)                                          \
+  template struct RecordTabOpener<RecordDocumentsTabControllerOf<#key, ViewModelColorType::key>, \
+                                  Type##DetailDocumentsPageViewModel>;
+#define VELLOMAR_RECORD_EXTERN_NOTES_TAB_OPENER(Type, key) \
+  extern VELLOMAR_RECORD_NOTES_TAB_OPENER(Type, key)
+#define VELLOMAR_RECORD_EXTERN_DOCUMENTS_TAB_OPENER(Type, key) \
+  extern VELLOMAR_RECORD_DOCUMENTS_TAB_OPENER(Type, key)
+VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_EXTERN_NOTES_TAB_OPENER)
+VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_EXTERN_DOCUMENTS_TAB_OPENER)
+#undef VELLOMAR_RECORD_EXTERN_NOTES_TAB_OPENER
+#undef VELLOMAR_RECORD_EXTERN_DOCUMENTS_TAB_OPENER
 extern template struct RecordTabOpener<
     RecordTabViewController<RecordDetailNotesPageViewController, CandidateDetailResumePageViewModel,
                             "CandidateDetailResumePageViewController">,
     CandidateDetailResumePageViewModel>;
-extern template struct RecordTabOpener<
-    RecordDocumentsTabControllerOf<"candidate", ViewModelColorType::candidate>,
-    CandidateDetailDocumentsPageViewModel>;
-extern template struct RecordTabOpener<
-    RecordDocumentsTabControllerOf<"company", ViewModelColorType::company>,
-    CompanyDetailDocumentsPageViewModel>;
-extern template struct RecordTabOpener<
-    RecordDocumentsTabControllerOf<"contact", ViewModelColorType::contact>,
-    ContactDetailDocumentsPageViewModel>;
-extern template struct RecordTabOpener<
-    RecordDocumentsTabControllerOf<"job", ViewModelColorType::job>,
-    JobDetailDocumentsPageViewModel>;

@@ -7,12 +7,10 @@
 
 // The secondary screens the candidate's Details tab opens.
 enum class CandidateDetailHomeDisplayState {
-  isShowingDetailSummary,
+  VELLOMAR_RECORD_DISPLAY_STATES,
   isShowingDetailEmail,
-  isShowingDetailOther,
   isShowingDetailSkills,
   isShowingDetailCareerUpdate,
-  isShowingDetailFolder,
   isShowingDetailContact,
   isShowingDetailSuitability,
 };
@@ -22,27 +20,11 @@ enum class CandidateDetailHomeDisplayState {
 // in CandidateDetailHomePageViewModel.cpp, the screens they open in
 // CandidateDetailHomePageViewController.cpp.
 struct CandidateDetailKind {
-  using Screen = class CandidateDetailViewModel;
-  using Home = class CandidateDetailHomePageViewModel;
-  using HomeController = class CandidateDetailHomePageViewController;
-  using DisplayState = CandidateDetailHomeDisplayState;
-  using Configuration = struct CandidateDetailHomeConfiguration;
-
-  static constexpr ViewModelColorType color = ViewModelColorType::candidate;
-  static constexpr RecordTabName keyName{"candidate"};
-  // The facade's candidateDetailHomePublisher and candidateDetailDocumentsPublisher.
-  static const RecordCalls<struct Candidate> calls;
-  static constexpr RecordHeaderCardCall<SearchCandidate> headerCard =
-      &DetailHeaderViewModelBuilder::createRecordDetailHeaderCardViewModel;
+  VELLOMAR_RECORD_KIND(Candidate, candidate);
   static constexpr const char* emailSectionTitleKey =
       "candidatedetailview-section-personal-detail-title";
   static constexpr std::array<const char*, 1> furtherTabs{"resume"};
 };
-
-// The controllers of the candidate's Notes and Documents tabs.
-using CandidateDetailNotesPageViewController = RecordNotesTabController<CandidateDetailKind>;
-using CandidateDetailDocumentsPageViewController =
-    RecordDocumentsTabController<CandidateDetailKind>;
 
 // The candidate's Resume tab: not available yet either.
 class CandidateDetailResumePageViewModel : public CandidateDetailNotesPageViewModel {

@@ -4,11 +4,9 @@
 
 // The secondary screens the company's Details tab opens.
 enum class CompanyDetailHomeDisplayState {
-  isShowingDetailSummary,
+  VELLOMAR_RECORD_DISPLAY_STATES,
   isShowingDetailEmail,
   isShowingDetailPhone,
-  isShowingDetailOther,
-  isShowingDetailFolder,
   isShowingDetailSubsidiaries,
   isShowingDetailCompanyTerms,
   isShowingDetailLocations,
@@ -21,21 +19,8 @@ enum class CompanyDetailHomeDisplayState {
 // CompanyDetailHomePageViewModel.cpp, the screens they open in
 // CompanyDetailHomePageViewController.cpp.
 struct CompanyDetailKind {
-  using Screen = class CompanyDetailViewModel;
-  using Home = class CompanyDetailHomePageViewModel;
-  using HomeController = class CompanyDetailHomePageViewController;
-  using DisplayState = CompanyDetailHomeDisplayState;
-  using Configuration = struct CompanyDetailHomeConfiguration;
-
-  static constexpr ViewModelColorType color = ViewModelColorType::company;
-  static constexpr RecordTabName keyName{"company"};
-  // The facade's companyDetailHomePublisher and companyDetailDocumentsPublisher.
-  static const RecordCalls<struct Company> calls;
+  VELLOMAR_RECORD_KIND(Company, company);
   static constexpr RecordHeaderCardCall<SearchCompany> headerCard =
       &DetailHeaderViewModelBuilder::createCompanyDetailHeaderCardViewModel;
   static constexpr const char* emailSectionTitleKey = "contactdetailview-section-details-title";
 };
-
-// The controllers of the company's Notes and Documents tabs.
-using CompanyDetailNotesPageViewController = RecordNotesTabController<CompanyDetailKind>;
-using CompanyDetailDocumentsPageViewController = RecordDocumentsTabController<CompanyDetailKind>;

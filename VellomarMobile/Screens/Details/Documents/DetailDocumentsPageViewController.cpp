@@ -16,17 +16,7 @@
 #include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
 
 // Every kind's Documents tab is this page.
-template struct RecordTabOpener<
-    RecordDocumentsTabControllerOf<"candidate", ViewModelColorType::candidate>,
-    CandidateDetailDocumentsPageViewModel>;
-template struct RecordTabOpener<
-    RecordDocumentsTabControllerOf<"company", ViewModelColorType::company>,
-    CompanyDetailDocumentsPageViewModel>;
-template struct RecordTabOpener<
-    RecordDocumentsTabControllerOf<"contact", ViewModelColorType::contact>,
-    ContactDetailDocumentsPageViewModel>;
-template struct RecordTabOpener<RecordDocumentsTabControllerOf<"job", ViewModelColorType::job>,
-                                JobDetailDocumentsPageViewModel>;
+VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_DOCUMENTS_TAB_OPENER)
 
 const std::shared_ptr<DetailPageTableView>& DetailDocumentsPageViewController::pageTableView() {
   if (!pageTableView_) {

@@ -4,15 +4,13 @@
 
 // The secondary screens and linked records the job's Details tab opens.
 enum class JobDetailHomeDisplayState {
-  isShowingDetailSummary,
-  isShowingDetailOther,
+  VELLOMAR_RECORD_DISPLAY_STATES,
   isShowingCandidateMatches,
   isShowingCompanyDetail,
   isShowingContactDetail,
   isShowingOtherContactDetail,
   isShowingOtherContacts,
   isShowingComplianceDetail,
-  isShowingDetailFolder,
 };
 
 // The job as a record kind (see RecordDetailKind.h): its screen has the
@@ -21,22 +19,9 @@ enum class JobDetailHomeDisplayState {
 // JobDetailHomePageViewController.cpp. The job has no e-mail card: its contact
 // person gives the Call number and the e-mail action.
 struct JobDetailKind {
-  using Screen = class JobDetailViewModel;
-  using Home = class JobDetailHomePageViewModel;
-  using HomeController = class JobDetailHomePageViewController;
-  using DisplayState = JobDetailHomeDisplayState;
-  using Configuration = struct JobDetailHomeConfiguration;
-
-  static constexpr ViewModelColorType color = ViewModelColorType::job;
-  static constexpr RecordTabName keyName{"job"};
-  // The facade's jobDetailHomePublisher and jobDetailDocumentsPublisher.
-  static const RecordCalls<struct Job> calls;
+  VELLOMAR_RECORD_KIND(Job, job);
   static constexpr RecordHeaderCardCall<SearchJob> headerCard =
       &DetailHeaderViewModelBuilder::createJobDetailHeaderCardViewModel;
   // The other details' section title is the job's own.
   static constexpr bool namesOtherSection = true;
 };
-
-// The controllers of the job's Notes and Documents tabs.
-using JobDetailNotesPageViewController = RecordNotesTabController<JobDetailKind>;
-using JobDetailDocumentsPageViewController = RecordDocumentsTabController<JobDetailKind>;

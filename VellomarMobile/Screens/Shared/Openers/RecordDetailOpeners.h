@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
 #include "VellomarMobile/Controls/UIKit/ScreenOpener.h"
 
 // Opens a record kind's screen (`Screen`) over its view model (see
@@ -32,7 +33,7 @@ using ContactDetailViewController = RecordDetailKindScreen<class ContactDetailVi
 using JobDetailViewController = RecordDetailKindScreen<class JobDetailViewModel>;
 
 // Made in each kind's controller source only, where its screen is complete.
-extern template struct RecordDetailOpener<CandidateDetailViewController, CandidateDetailViewModel>;
-extern template struct RecordDetailOpener<CompanyDetailViewController, CompanyDetailViewModel>;
-extern template struct RecordDetailOpener<ContactDetailViewController, ContactDetailViewModel>;
-extern template struct RecordDetailOpener<JobDetailViewController, JobDetailViewModel>;
+#define VELLOMAR_RECORD_DETAIL_OPENER(Type, key) \
+  extern template struct RecordDetailOpener<Type##DetailViewController, Type##DetailViewModel>;
+VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_DETAIL_OPENER)
+#undef VELLOMAR_RECORD_DETAIL_OPENER

@@ -2,15 +2,9 @@
 
 #include <memory>
 
+#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
+
 class UIViewController;
-class CandidateDetailHomePageViewController;
-class CandidateDetailHomePageViewModel;
-class CompanyDetailHomePageViewController;
-class CompanyDetailHomePageViewModel;
-class ContactDetailHomePageViewController;
-class ContactDetailHomePageViewModel;
-class JobDetailHomePageViewController;
-class JobDetailHomePageViewModel;
 
 // A record screen's tab controller as made: as its own type, for the
 // screen's accessors, and as the pager holds it.
@@ -36,10 +30,8 @@ struct RecordTabOpener {
 };
 
 // Made in each kind's Details tab source.
-extern template struct RecordTabOpener<CandidateDetailHomePageViewController,
-                                       CandidateDetailHomePageViewModel>;
-extern template struct RecordTabOpener<CompanyDetailHomePageViewController,
-                                       CompanyDetailHomePageViewModel>;
-extern template struct RecordTabOpener<ContactDetailHomePageViewController,
-                                       ContactDetailHomePageViewModel>;
-extern template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;
+#define VELLOMAR_RECORD_HOME_TAB_OPENER(Type, key)                                 \
+  extern template struct RecordTabOpener<class Type##DetailHomePageViewController, \
+                                         class Type##DetailHomePageViewModel>;
+VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_HOME_TAB_OPENER)
+#undef VELLOMAR_RECORD_HOME_TAB_OPENER

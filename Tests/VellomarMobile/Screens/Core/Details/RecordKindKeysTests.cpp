@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
@@ -142,6 +143,31 @@ void expectKeys(const KindKeys& expected) {
   EXPECT_EQ(RecordNotesTabController<Kind>::kTypeName, expected.notesController);
   EXPECT_EQ(RecordDocumentsTabController<Kind>::kTypeName, expected.documentsController);
 }
+
+// The tabs' names every kind goes by are the very types its description
+// makes: a kind whose names were made with another kind's key name or
+// colour would show that kind's tabs.
+template <class Kind, class Notes, class Documents, class NotesController,
+          class DocumentsController>
+constexpr bool namesTheKindsTabs = std::is_same_v<Notes, RecordNotesTab<Kind>>&&
+    std::is_same_v<Documents, RecordDocumentsTab<Kind>>&&
+        std::is_same_v<NotesController, RecordNotesTabController<Kind>>&&
+            std::is_same_v<DocumentsController, RecordDocumentsTabController<Kind>>;
+static_assert(
+    namesTheKindsTabs<CandidateDetailKind, CandidateDetailNotesPageViewModel,
+                      CandidateDetailDocumentsPageViewModel, CandidateDetailNotesPageViewController,
+                      CandidateDetailDocumentsPageViewController>);
+static_assert(
+    namesTheKindsTabs<CompanyDetailKind, CompanyDetailNotesPageViewModel,
+                      CompanyDetailDocumentsPageViewModel, CompanyDetailNotesPageViewController,
+                      CompanyDetailDocumentsPageViewController>);
+static_assert(
+    namesTheKindsTabs<ContactDetailKind, ContactDetailNotesPageViewModel,
+                      ContactDetailDocumentsPageViewModel, ContactDetailNotesPageViewController,
+                      ContactDetailDocumentsPageViewController>);
+static_assert(
+    namesTheKindsTabs<JobDetailKind, JobDetailNotesPageViewModel, JobDetailDocumentsPageViewModel,
+                      JobDetailNotesPageViewController, JobDetailDocumentsPageViewController>);
 
 TEST(RecordKindKeysTest, Candidate) {
   expectKeys<CandidateDetailKind>({
