@@ -574,7 +574,7 @@ TEST(SolverRandomTests, ReplacedConstantsMatchSolvingFromScratch) {
     return Constraint(expression, op, strength);
   };
 
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 120; ++round) {
     Solver solver;
     std::vector<Constraint> active;
     for (int i = 0; i < 12; ++i) {
@@ -589,6 +589,23 @@ TEST(SolverRandomTests, ReplacedConstantsMatchSolvingFromScratch) {
     }
     for (int step = 0; step < 60 && !active.empty(); ++step) {
       SCOPED_TRACE(testing::Message() << "round " << round << " step " << step);
+      // Now and then a constraint goes or comes, so that the replacements meet tableaus that
+      // removals pivoted (variables left parametric among them).
+      if (const int action = pick(10); action < 2) {
+        const std::size_t index = pick(active.size());
+        solver.removeConstraint(active[index]);
+        active.erase(active.begin() + index);
+        if (active.empty()) break;
+      } else if (action < 4) {
+        const Constraint constraint =
+            randomConstraint(pick(41) - 20, nullptr, static_cast<RelationalOperator>(pick(3)),
+                             strengths[pick(strengths.size())]);
+        try {
+          solver.addConstraint(constraint);
+          active.push_back(constraint);
+        } catch (const UnsatisfiableConstraint&) {
+        }
+      }
       const std::size_t index = pick(active.size());
       const Constraint& old = active[index];
       const Constraint replacement =
