@@ -573,20 +573,21 @@ TEST(SolverRandomTests, ReplacedConstantsMatchSolvingFromScratch) {
     }
     return Constraint(expression, op, strength);
   };
+  auto addRandom = [&](Solver& solver, std::vector<Constraint>& active) {
+    const Constraint constraint =
+        randomConstraint(pick(41) - 20, nullptr, static_cast<RelationalOperator>(pick(3)),
+                         strengths[pick(strengths.size())]);
+    try {
+      solver.addConstraint(constraint);
+      active.push_back(constraint);
+    } catch (const UnsatisfiableConstraint&) {
+    }
+  };
 
   for (int round = 0; round < 120; ++round) {
     Solver solver;
     std::vector<Constraint> active;
-    for (int i = 0; i < 12; ++i) {
-      const Constraint constraint =
-          randomConstraint(pick(41) - 20, nullptr, static_cast<RelationalOperator>(pick(3)),
-                           strengths[pick(strengths.size())]);
-      try {
-        solver.addConstraint(constraint);
-        active.push_back(constraint);
-      } catch (const UnsatisfiableConstraint&) {
-      }
-    }
+    for (int i = 0; i < 12; ++i) addRandom(solver, active);
     for (int step = 0; step < 60 && !active.empty(); ++step) {
       SCOPED_TRACE(testing::Message() << "round " << round << " step " << step);
       // Now and then a constraint goes or comes, so that the replacements meet tableaus that
@@ -597,14 +598,7 @@ TEST(SolverRandomTests, ReplacedConstantsMatchSolvingFromScratch) {
         active.erase(active.begin() + index);
         if (active.empty()) break;
       } else if (action < 4) {
-        const Constraint constraint =
-            randomConstraint(pick(41) - 20, nullptr, static_cast<RelationalOperator>(pick(3)),
-                             strengths[pick(strengths.size())]);
-        try {
-          solver.addConstraint(constraint);
-          active.push_back(constraint);
-        } catch (const UnsatisfiableConstraint&) {
-        }
+        addRandom(solver, active);
       }
       const std::size_t index = pick(active.size());
       const Constraint& old = active[index];
