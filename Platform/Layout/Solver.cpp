@@ -162,6 +162,11 @@ bool Solver::moveConstant(const Constraint& constraint, const Tag& tag, double d
     return true;
   };
   if (Row* row = findRow(tag.marker)) return move(tag.marker, *row, -shift);
+  // The second error symbol stands in the row with the opposite sign: moving it the other way
+  // does the same, in its own row alone when it is basic.
+  if (tag.other.valid()) {
+    if (Row* row = findRow(tag.other)) return move(tag.other, *row, shift);
+  }
   for (const std::uint32_t slot : column(tag.marker)) {
     Row& row = slots_[slot].row;
     if (!move(slots_[slot].basic, row, row.coefficientFor(tag.marker) * shift)) return false;
