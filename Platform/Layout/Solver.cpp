@@ -153,12 +153,13 @@ bool Solver::moveConstant(const Constraint& constraint, const Tag& tag, double d
       break;
   }
   const double shift = sign * delta;
+  Journal* const journal = journal_ ? &*journal_ : nullptr;
   auto move = [&](Symbol basic, Row& row, double by) {
-    if (journal_) journal_->constants.push_back({basic, row.constant(), row.scale()});
+    if (journal) journal->constants.push_back({basic, row.constant(), row.scale()});
     touch(basic);
-    row.add(by);
-    if (basic.isDummy()) return nearZero(row.constant());
-    if (!basic.isExternal() && row.constant() < 0.0) infeasibleRows_.push_back(basic);
+    const double constant = row.add(by);
+    if (basic.isDummy()) return nearZero(constant);
+    if (constant < 0.0 && !basic.isExternal()) infeasibleRows_.push_back(basic);
     return true;
   };
   if (Row* row = findRow(tag.marker)) return move(tag.marker, *row, -shift);
@@ -167,9 +168,18 @@ bool Solver::moveConstant(const Constraint& constraint, const Tag& tag, double d
   if (tag.other.valid()) {
     if (Row* row = findRow(tag.other)) return move(tag.other, *row, shift);
   }
+  // The loop of a list's many rows, written out.
   for (const std::uint32_t slot : column(tag.marker)) {
-    Row& row = slots_[slot].row;
-    if (!move(slots_[slot].basic, row, row.coefficientFor(tag.marker) * shift)) return false;
+    Slot& entry = slots_[slot];
+    if (journal)
+      journal->constants.push_back({entry.basic, entry.row.constant(), entry.row.scale()});
+    touch(entry.basic);
+    const double constant = entry.row.add(entry.row.coefficientFor(tag.marker) * shift);
+    if (entry.basic.isDummy()) {
+      if (!nearZero(constant)) return false;
+    } else if (constant < 0.0 && !entry.basic.isExternal()) {
+      infeasibleRows_.push_back(entry.basic);
+    }
   }
   return true;
 }
