@@ -424,6 +424,21 @@ TEST_F(SolverTests, ReplacementThatCannotHoldThrowsAndKeepsTheOldConstraint) {
   solver.addConstraint(lower);
   EXPECT_THROW(solver.replaceConstraint(onY, lower), DuplicateConstraint);
 
+  // Where the solution is not unique (y anywhere in [-4, 4]), the values stay the ones it had,
+  // not another solution found by taking the old constraint out and putting it back.
+  Solver loose;
+  const Constraint floor = y >= -4;
+  loose.addConstraint(floor);
+  loose.addConstraint(y <= 4);
+  loose.addConstraint((x >= y + 10) | strength::weak);
+  loose.updateVariables();
+  const double xBefore = x.value();
+  const double yBefore = y.value();
+  EXPECT_THROW(loose.replaceConstraint(floor, y >= 8), UnsatisfiableConstraint);
+  loose.updateVariables();
+  EXPECT_EQ(x.value(), xBefore);
+  EXPECT_EQ(y.value(), yBefore);
+
   // A required equality that another one repeats can only move with it.
   Solver repeated;
   const Constraint first = x == 10;
