@@ -80,6 +80,11 @@ class Row {
 
   // Adds to the constant and returns the new constant.
   double add(double value);
+  // Puts back a constant and its scale as constant() and scale() gave them.
+  void setConstant(double constant, double scale) {
+    constant_ = constant;
+    scale_ = scale;
+  }
   void insert(Symbol symbol, double coefficient = 1.0);
   void insert(const Row& other, double coefficient = 1.0, Changes* changes = nullptr);
   void remove(Symbol symbol);

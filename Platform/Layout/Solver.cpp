@@ -92,22 +92,39 @@ void Solver::replaceConstraint(const Constraint& constraint, const Constraint& r
   if (constraint.hasSameTermsAs(replacement)) {
     const Tag tag = entry->second.tag;
     const double delta = replacement.expression().constant - constraint.expression().constant;
+    auto rekey = [&] {
+      auto node = constraints_.extract(entry);
+      node.key() = replacement.key();
+      node.mapped().constraint = replacement;
+      constraints_.insert(std::move(node));
+    };
     if (delta == 0.0) {
-      constraints_.erase(entry);
-      constraints_.emplace(replacement.key(), ConstraintEntry{replacement, tag});
+      rekey();
+      return;
+    }
+    // A constraint that is not required only moves its error: whatever the others say, the
+    // tableau can follow, as it follows a suggested value, and nothing needs keeping in case it
+    // fails. (Only the rows of variables hold variables as parametric symbols, and the dual
+    // simplex never starts from those: a row it cannot make feasible proves the moved system
+    // infeasible.) A required one may fail; its journal keeps the moved constants, and copies
+    // of rows only if a pivot follows.
+    if (!constraint.isRequired()) {
+      moveConstant(constraint, tag, delta);
+      dualOptimize();
+      rekey();
       return;
     }
     journal_ = Journal{};
     journal_->infeasibleCount = infeasibleRows_.size();
-    if (moveConstant(constraint, tag, delta)) {
+    if (moveConstant(constraint, tag, delta) && tryDualOptimize()) {
       journal_.reset();
-      constraints_.erase(entry);
-      constraints_.emplace(replacement.key(), ConstraintEntry{replacement, tag});
+      rekey();
       return;
     }
-    // The dual simplex found no way (it does not move free variables down): the addition
-    // below decides.
+    // A row of required equalities no longer holds, or a row cannot come back to 0 or above
+    // with its symbols at 0 or above: the replacement cannot hold with the required constraints.
     rollBack();
+    throw UnsatisfiableConstraint(replacement);
   }
   removeConstraint(constraint);
   try {
@@ -136,28 +153,35 @@ bool Solver::moveConstant(const Constraint& constraint, const Tag& tag, double d
       break;
   }
   const double shift = sign * delta;
-  auto moved = [&](Symbol basic, const Row& row) {
-    if (basic.isDummy()) return nearZero(row.constant());
-    if (!basic.isExternal() && row.constant() < 0.0) infeasibleRows_.push_back(basic);
+  Journal* const journal = journal_ ? &*journal_ : nullptr;
+  auto move = [&](Symbol basic, Row& row, double by) {
+    if (journal) journal->constants.push_back({basic, row.constant(), row.scale()});
+    touch(basic);
+    const double constant = row.add(by);
+    if (basic.isDummy()) return nearZero(constant);
+    if (constant < 0.0 && !basic.isExternal()) infeasibleRows_.push_back(basic);
     return true;
   };
-  if (Row* row = findRow(tag.marker)) {
-    remember(tag.marker);
-    touch(tag.marker);
-    row->add(-shift);
-    if (!moved(tag.marker, *row)) return false;
-  } else {
-    for (const std::uint32_t slot : column(tag.marker)) {
-      const Symbol basic = slots_[slot].basic;
-      Row& basicRow = slots_[slot].row;
-      const double coefficient = basicRow.coefficientFor(tag.marker);
-      remember(basic);
-      touch(basic);
-      basicRow.add(coefficient * shift);
-      if (!moved(basic, basicRow)) return false;
+  if (Row* row = findRow(tag.marker)) return move(tag.marker, *row, -shift);
+  // The second error symbol stands in the row with the opposite sign: moving it the other way
+  // does the same, in its own row alone when it is basic.
+  if (tag.other.valid()) {
+    if (Row* row = findRow(tag.other)) return move(tag.other, *row, shift);
+  }
+  // The loop of a list's many rows, written out.
+  for (const std::uint32_t slot : column(tag.marker)) {
+    Slot& entry = slots_[slot];
+    if (journal)
+      journal->constants.push_back({entry.basic, entry.row.constant(), entry.row.scale()});
+    touch(entry.basic);
+    const double constant = entry.row.add(entry.row.coefficientFor(tag.marker) * shift);
+    if (entry.basic.isDummy()) {
+      if (!nearZero(constant)) return false;
+    } else if (constant < 0.0 && !entry.basic.isExternal()) {
+      infeasibleRows_.push_back(entry.basic);
     }
   }
-  return tryDualOptimize();
+  return true;
 }
 
 // Edit variables
@@ -189,29 +213,10 @@ void Solver::suggestValue(const Variable& variable, double value) {
   auto edit = edits_.find(variable.key());
   if (edit == edits_.end()) throw UnknownEditVariable(variable);
 
-  // The edit constraint is `variable - old - plus + minus == 0` with error symbols plus and
-  // minus. Moving `old` by delta is the same as moving plus by -delta (or minus by +delta), so
-  // the tableau only needs its constants adjusted, followed by a dual simplex pass.
   const double delta = value - edit->second.value;
   edit->second.value = value;
-  const Symbol plus = edit->second.tag.marker;
-  const Symbol minus = edit->second.tag.other;
-
-  if (Row* row = findRow(plus)) {
-    if (row->add(-delta) < 0.0) infeasibleRows_.push_back(plus);
-  } else if (Row* row = findRow(minus)) {
-    if (row->add(delta) < 0.0) infeasibleRows_.push_back(minus);
-  } else {
-    for (const std::uint32_t slot : column(plus)) {
-      const Symbol basic = slots_[slot].basic;
-      Row& basicRow = slots_[slot].row;
-      touch(basic);
-      const double coefficient = basicRow.coefficientFor(plus);
-      if (basicRow.add(delta * coefficient) < 0.0 && !basic.isExternal()) {
-        infeasibleRows_.push_back(basic);
-      }
-    }
-  }
+  // The edit constraint is `variable - value == 0`: its constant moves by -delta.
+  moveConstant(edit->second.constraint, edit->second.tag, -delta);
   dualOptimize();
 }
 
@@ -749,6 +754,11 @@ void Solver::rollBack() {
   for (auto& [basic, row] : journal_->rows) {
     eraseRow(basic);
     if (row) insertRow(basic, std::move(*row));
+  }
+  // The rows are back in their places, with the constants they had when first copied: those
+  // moved in place before go back to what they were.
+  for (auto moved = journal_->constants.rbegin(); moved != journal_->constants.rend(); ++moved) {
+    findRow(moved->basic)->setConstant(moved->constant, moved->scale);
   }
   for (auto change = journal_->objective.rbegin(); change != journal_->objective.rend(); ++change) {
     objective_[change->first].row.restore(change->second);

@@ -50,8 +50,9 @@ class Solver {
   bool hasConstraint(const Constraint& constraint) const;
   // Puts `replacement` in the place of `constraint`. When the two differ only in their constant
   // (the same terms, operator and strength) the tableau's constants are moved and a dual
-  // simplex pass follows, as for a suggested value, which costs far less than a removal and an
-  // addition; otherwise (or when that pass finds no way) it is a removal and an addition.
+  // simplex pass follows, which costs far less than a removal and an addition; for a
+  // constraint that is not required (a view's hugging or compression resistance) it is the
+  // same change as a suggested value. Otherwise it is a removal and an addition.
   // Throws UnknownConstraint, DuplicateConstraint, or UnsatisfiableConstraint (with
   // `constraint` in place again) when the replacement cannot hold together with the required
   // constraints.
@@ -117,6 +118,13 @@ class Solver {
     // What pivots replaced in the objective's levels (by index), in order.
     std::vector<std::pair<std::size_t, ObjectiveRow::Saved>> objective;
     std::size_t infeasibleCount = 0;
+    // Constants moved in place (rows otherwise unchanged), as they were.
+    struct Constant {
+      Symbol basic;
+      double constant;
+      double scale;
+    };
+    std::vector<Constant> constants;
   };
 
   Symbol makeSymbol(Symbol::Kind kind);
@@ -138,8 +146,9 @@ class Solver {
   void dualOptimize();
   // False, with the tableau partly pivoted, when a row cannot be made feasible.
   bool tryDualOptimize();
-  // Moves `constraint`'s constant by `delta` in place; false when the tableau cannot follow
-  // (nothing is put back: the caller's journal does that).
+  // Moves `constraint`'s constant by `delta` in place, noting the rows that went infeasible for
+  // the dual simplex; false when a required equality no longer holds (nothing is put back: the
+  // caller's journal does that).
   bool moveConstant(const Constraint& constraint, const Tag& tag, double delta);
   Symbol enteringSymbol(const Objective& objective);
   // Notes that the objective's coefficients of `row`'s symbols may have changed.

@@ -424,6 +424,21 @@ TEST_F(SolverTests, ReplacementThatCannotHoldThrowsAndKeepsTheOldConstraint) {
   solver.addConstraint(lower);
   EXPECT_THROW(solver.replaceConstraint(onY, lower), DuplicateConstraint);
 
+  // Where the solution is not unique (y anywhere in [-4, 4]), the values stay the ones it had,
+  // not another solution found by taking the old constraint out and putting it back.
+  Solver loose;
+  const Constraint floor = y >= -4;
+  loose.addConstraint(floor);
+  loose.addConstraint(y <= 4);
+  loose.addConstraint((x >= y + 10) | strength::weak);
+  loose.updateVariables();
+  const double xBefore = x.value();
+  const double yBefore = y.value();
+  EXPECT_THROW(loose.replaceConstraint(floor, y >= 8), UnsatisfiableConstraint);
+  loose.updateVariables();
+  EXPECT_EQ(x.value(), xBefore);
+  EXPECT_EQ(y.value(), yBefore);
+
   // A required equality that another one repeats can only move with it.
   Solver repeated;
   const Constraint first = x == 10;
@@ -573,22 +588,33 @@ TEST(SolverRandomTests, ReplacedConstantsMatchSolvingFromScratch) {
     }
     return Constraint(expression, op, strength);
   };
+  auto addRandom = [&](Solver& solver, std::vector<Constraint>& active) {
+    const Constraint constraint =
+        randomConstraint(pick(41) - 20, nullptr, static_cast<RelationalOperator>(pick(3)),
+                         strengths[pick(strengths.size())]);
+    try {
+      solver.addConstraint(constraint);
+      active.push_back(constraint);
+    } catch (const UnsatisfiableConstraint&) {
+    }
+  };
 
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 120; ++round) {
     Solver solver;
     std::vector<Constraint> active;
-    for (int i = 0; i < 12; ++i) {
-      const Constraint constraint =
-          randomConstraint(pick(41) - 20, nullptr, static_cast<RelationalOperator>(pick(3)),
-                           strengths[pick(strengths.size())]);
-      try {
-        solver.addConstraint(constraint);
-        active.push_back(constraint);
-      } catch (const UnsatisfiableConstraint&) {
-      }
-    }
+    for (int i = 0; i < 12; ++i) addRandom(solver, active);
     for (int step = 0; step < 60 && !active.empty(); ++step) {
       SCOPED_TRACE(testing::Message() << "round " << round << " step " << step);
+      // Now and then a constraint goes or comes, so that the replacements meet tableaus that
+      // removals pivoted (variables left parametric among them).
+      if (const int action = pick(10); action < 2) {
+        const std::size_t index = pick(active.size());
+        solver.removeConstraint(active[index]);
+        active.erase(active.begin() + index);
+        if (active.empty()) break;
+      } else if (action < 4) {
+        addRandom(solver, active);
+      }
       const std::size_t index = pick(active.size());
       const Constraint& old = active[index];
       const Constraint replacement =
