@@ -3,6 +3,7 @@
 // another), when it reports a new height, and the completion look.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,97 @@ TEST(TasksItemCellView, AReusedCardKeepsTheRowsTheNewFlagsShareAndBuildsTheOther
       const auto after = card->stack->arrangedSubviews();
       EXPECT_EQ(before.front() == after.front(), from.hasPrimary == to.hasPrimary) << trace;
     }
+  }
+}
+
+// Where each view the card shows lies in it, laid out at a phone's width: a
+// view under a hidden row, or with no superview, shows nothing.
+std::vector<std::string> tasksCellPlaces(TasksItemCellView& card) {
+  constexpr CGFloat width = 343;
+  const CGSize size = card.systemLayoutSizeFitting({width, 0}, UILayoutPriority::required(),
+                                                   UILayoutPriority::fittingSizeLevel());
+  card.setFrame({0, 0, width, size.height});
+  card.layoutIfNeeded();
+  std::vector<std::string> places;
+  auto place = [&](const char* name, const UIView& view) {
+    for (const UIView* v = &view; v != &card; v = v->superview()) {
+      if (!v || v->isHidden()) return;
+    }
+    const CGRect r = view.convertTo(view.bounds(), &card);
+    // To a hundredth of a point: two solves of one layout may differ in
+    // the last digits.
+    char text[128];
+    std::snprintf(text, sizeof text, "%s %.2f %.2f %.2f %.2f", name, r.origin.x, r.origin.y,
+                  r.size.width, r.size.height);
+    places.emplace_back(text);
+  };
+  place("card", card);
+  place("checkbox", *card.incompleteCheckbox);
+  place("check", *card.completeCheckbox);
+  place("toggle", *card.toggleButton);
+  place("company", *card.companyAvatarView);
+  place("person", *card.personAvatarView);
+  place("name", *card.primaryEntityName);
+  place("title", *card.titleView);
+  place("overdue", *card.overdueDaysView);
+  place("time", *card.timeRangeView);
+  place("icon", *card.priorityIcon);
+  place("priority", *card.priorityView);
+  return places;
+}
+
+TEST(TasksItemCellView, AReusedCardLaysOutAsAFreshCardOfItsNewFlags) {
+  HomeTestRoot test;
+  const auto& calendar = test.root->dateController()->calendar;
+  // One task with every text; the sixteen combinations of the four flags
+  // set on rows of it (the rows follow the flags alone).
+  TaskItem task = homeTestTask(1, false, test.today() - days(3, calendar));
+  task.title = "Call the client back about the outstanding invoices and agree on a date for it";
+  task.primaryRecord = tasksCellCandidate();
+  task.priority = VellomarAPI::UserTaskPriority::high;
+  std::vector<std::shared_ptr<TasksItemViewModel>> rows;
+  for (unsigned flags = 0; flags < 16; ++flags) {
+    auto model = test.root->createTaskItemViewModel(task);
+    HomeTestRoot::drain();
+    model->hasPrimary = (flags & 1) != 0;
+    model->isOverdue = (flags & 2) != 0;
+    model->hasTimeRange = (flags & 4) != 0;
+    model->hasPriority = (flags & 8) != 0;
+    rows.push_back(model);
+  }
+  std::vector<std::vector<std::string>> fresh;
+  for (const auto& row : rows) {
+    auto card = makeView<TasksItemCellView>();
+    card->bind(row, nullptr);
+    HomeTestRoot::drain();
+    fresh.push_back(tasksCellPlaces(*card));
+    // The touch area is centred on the checkbox.
+    const CGRect box =
+        card->incompleteCheckbox->convertTo(card->incompleteCheckbox->bounds(), card.get());
+    const CGRect toggle = card->toggleButton->frame();
+    EXPECT_EQ(toggle.size.width, 40);
+    EXPECT_DOUBLE_EQ(toggle.origin.x + 20, box.origin.x + box.size.width / 2);
+    EXPECT_DOUBLE_EQ(toggle.origin.y + 20, box.origin.y + box.size.height / 2);
+  }
+  // One card reused along a walk that takes every ordered pair of
+  // combinations once, each bound and laid out in turn.
+  std::vector<unsigned> walk, next(16, 0), path{0};
+  while (!path.empty()) {
+    const unsigned at = path.back();
+    if (next[at] < 16) {
+      path.push_back(next[at]++);
+    } else {
+      walk.push_back(at);
+      path.pop_back();
+    }
+  }
+  auto card = makeView<TasksItemCellView>();
+  for (std::size_t i = 0; i < walk.size(); ++i) {
+    card->unbind();
+    card->bind(rows[walk[i]], nullptr);
+    HomeTestRoot::drain();
+    EXPECT_EQ(tasksCellPlaces(*card), fresh[walk[i]])
+        << "flags " << (i ? walk[i - 1] : walk[i]) << " to " << walk[i];
   }
 }
 

@@ -1,8 +1,11 @@
 #include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksItemTableViewCell.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "Platform/Reactive/PublisherCombining.h"
 #include "Platform/Reactive/PublisherTransforming.h"
@@ -44,29 +47,52 @@ std::shared_ptr<NSLayoutConstraint> tasksItemTitleReach(UILabel& title, UIView& 
       .get();
 }
 
+// The checkbox and its check mark at the row's leading edge.
+Constraints tasksItemCheckboxConstraints(UIImageView& box, UIImageView& check, UIView& row) {
+  return {box.leadingAnchor().constraintEqualTo(row.leadingAnchor()),
+          box.widthAnchor().constraintEqualToConstant(Sizes::avatarXS),
+          fluent(box.heightAnchor().constraintEqualTo(box.widthAnchor()))
+              .withPriority(UILayoutPriority::defaultHigh())
+              .withIdentifier("TasksItemCellView-incompleteCheckbox-height")
+              .get(),
+          check.centerXAnchor().constraintEqualTo(box.centerXAnchor()),
+          check.centerYAnchor().constraintEqualTo(box.centerYAnchor()),
+          check.widthAnchor().constraintEqualToConstant(Sizes::avatarXS),
+          fluent(check.heightAnchor().constraintEqualTo(check.widthAnchor()))
+              .withIdentifier("TasksItemCellView-completeCheckbox-height")
+              .get()};
+}
+
+void tasksItemAppend(Constraints& constraints,
+                     std::initializer_list<Constraints::value_type> more) {
+  constraints.insert(constraints.end(), more);
+}
+
+}  // namespace
+
+void TasksItemCellView::hold(KeptRow& row, std::size_t first) {
+  for (std::size_t i = 0; i < row.holds.size(); ++i) {
+    const auto& view = row.holds[i];
+    if (view->superview() == row.view.get()) continue;
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    row.view->insertSubview(view, first + i);
+  }
+  NSLayoutConstraint::activate(row.constraints);
+}
+
 // The checkbox row: the checkbox, then the title or the linked record.
-std::shared_ptr<UIView> tasksItemCheckboxRow(TasksItemCellView& cell, bool hasPrimary) {
+TasksItemCellView::KeptRow& TasksItemCellView::checkboxRow(bool hasPrimary) {
+  auto& kept = checkboxRows_[hasPrimary ? 1 : 0];
+  if (kept) return *kept;
   auto row = std::make_shared<UIView>();
-  const auto& box = cell.incompleteCheckbox;
-  const auto& check = cell.completeCheckbox;
-  addConstrainedSubviews(*row, {box, check});
-  Constraints constraints{box->leadingAnchor().constraintEqualTo(row->leadingAnchor()),
-                          box->widthAnchor().constraintEqualToConstant(Sizes::avatarXS),
-                          fluent(box->heightAnchor().constraintEqualTo(box->widthAnchor()))
-                              .withPriority(UILayoutPriority::defaultHigh())
-                              .withIdentifier("TasksItemCellView-incompleteCheckbox-height")
-                              .get(),
-                          check->centerXAnchor().constraintEqualTo(box->centerXAnchor()),
-                          check->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
-                          check->widthAnchor().constraintEqualToConstant(Sizes::avatarXS),
-                          fluent(check->heightAnchor().constraintEqualTo(check->widthAnchor()))
-                              .withIdentifier("TasksItemCellView-completeCheckbox-height")
-                              .get()};
+  const auto& box = incompleteCheckbox;
+  KeptRow made{
+      row, {box, completeCheckbox}, tasksItemCheckboxConstraints(*box, *completeCheckbox, *row)};
   if (!hasPrimary) {
-    const auto& title = cell.titleView;
-    addConstrainedSubviews(*row, {title});
-    constraints.insert(
-        constraints.end(),
+    const auto& title = titleView;
+    made.holds.push_back(title);
+    tasksItemAppend(
+        made.constraints,
         {box->topAnchor().constraintEqualTo(row->topAnchor()),
          box->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor()),
          title->topAnchor().constraintEqualTo(row->topAnchor()),
@@ -75,12 +101,12 @@ std::shared_ptr<UIView> tasksItemCheckboxRow(TasksItemCellView& cell, bool hasPr
          tasksItemTitleReach(*title, *row),
          title->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor())});
   } else {
-    const auto& company = cell.companyAvatarView;
-    const auto& person = cell.personAvatarView;
-    const auto& name = cell.primaryEntityName;
-    addConstrainedSubviews(*row, {company, person, name});
-    constraints.insert(
-        constraints.end(),
+    const auto& company = companyAvatarView;
+    const auto& person = personAvatarView;
+    const auto& name = primaryEntityName;
+    made.holds.insert(made.holds.end(), {company, person, name});
+    tasksItemAppend(
+        made.constraints,
         {company->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
          company->topAnchor().constraintEqualTo(row->topAnchor()),
          company->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
@@ -93,79 +119,109 @@ std::shared_ptr<UIView> tasksItemCheckboxRow(TasksItemCellView& cell, bool hasPr
          name->leadingAnchor().constraintEqualTo(company->trailingAnchor(), Sizes::spacingXS),
          name->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor())});
   }
-  NSLayoutConstraint::activate(constraints);
-  return row;
+  kept = std::move(made);
+  return *kept;
 }
 
 // The title on a row of its own, below the linked record.
-std::shared_ptr<UIView> tasksItemTitleRow(TasksItemCellView& cell) {
+TasksItemCellView::KeptRow& TasksItemCellView::titleRow() {
+  if (titleRow_) return *titleRow_;
   auto row = std::make_shared<UIView>();
-  const auto& title = cell.titleView;
-  addConstrainedSubviews(*row, {title});
-  NSLayoutConstraint::activate({
-      title->topAnchor().constraintEqualTo(row->topAnchor()),
-      title->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
-      title->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor()),
-      tasksItemTitleReach(*title, *row),
-      title->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
-  });
-  return row;
+  const auto& title = titleView;
+  titleRow_ =
+      KeptRow{row,
+              {title},
+              {title->topAnchor().constraintEqualTo(row->topAnchor()),
+               title->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
+               title->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor()),
+               tasksItemTitleReach(*title, *row),
+               title->bottomAnchor().constraintEqualTo(row->bottomAnchor())}};
+  return *titleRow_;
 }
 
 // The overdue badge.
-std::shared_ptr<UIView> tasksItemOverdueRow(TasksItemCellView& cell) {
+TasksItemCellView::KeptRow& TasksItemCellView::overdueRow() {
+  if (overdueRow_) return *overdueRow_;
   auto row = std::make_shared<UIView>();
-  const auto& badge = cell.overdueDaysView;
-  addConstrainedSubviews(*row, {badge});
-  NSLayoutConstraint::activate({
-      badge->topAnchor().constraintEqualTo(row->topAnchor()),
-      badge->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
-      badge->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor()),
-      badge->heightAnchor().constraintEqualToConstant(24),
-      badge->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
-  });
-  return row;
+  const auto& badge = overdueDaysView;
+  overdueRow_ =
+      KeptRow{row,
+              {badge},
+              {badge->topAnchor().constraintEqualTo(row->topAnchor()),
+               badge->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
+               badge->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor()),
+               badge->heightAnchor().constraintEqualToConstant(24),
+               badge->bottomAnchor().constraintEqualTo(row->bottomAnchor())}};
+  hold(*overdueRow_);
+  return *overdueRow_;
 }
 
-// The time range and the priority, side by side.
-std::shared_ptr<UIView> tasksItemDetailsRow(TasksItemCellView& cell, bool hasTimeRange,
-                                            bool hasPriority) {
+// The time range and the priority, side by side: the row itself holds
+// nothing, its parts come and go with the flags.
+TasksItemCellView::KeptRow& TasksItemCellView::detailsRow() {
+  if (detailsRow_) return *detailsRow_;
   auto row = std::make_shared<UIView>();
-  const auto& time = cell.timeRangeView;
-  const auto& icon = cell.priorityIcon;
-  const auto& priority = cell.priorityView;
-  Constraints constraints;
-  if (hasTimeRange) {
-    addConstrainedSubviews(*row, {time});
-    constraints.insert(
-        constraints.end(),
-        {time->topAnchor().constraintGreaterThanOrEqualTo(row->topAnchor()),
-         time->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
-         time->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor()),
-         time->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor())});
-  }
-  if (hasPriority) {
-    addConstrainedSubviews(*row, {icon, priority});
-    constraints.insert(
-        constraints.end(),
-        {icon->centerYAnchor().constraintEqualTo(priority->centerYAnchor()),
-         icon->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor()),
-         priority->topAnchor().constraintGreaterThanOrEqualTo(row->topAnchor()),
-         priority->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), Sizes::spacingXS),
-         priority->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
-         priority->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor())});
-    if (hasTimeRange) {
-      constraints.insert(constraints.end(),
-                         {time->centerYAnchor().constraintEqualTo(priority->centerYAnchor()),
-                          icon->leadingAnchor().constraintGreaterThanOrEqualTo(
-                              time->trailingAnchor(), Sizes::spacingXS)});
-    }
-  }
-  NSLayoutConstraint::activate(constraints);
-  return row;
+  const auto& time = timeRangeView;
+  const auto& icon = priorityIcon;
+  const auto& priority = priorityView;
+  timePart_ =
+      KeptRow{row,
+              {time},
+              {time->topAnchor().constraintGreaterThanOrEqualTo(row->topAnchor()),
+               time->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
+               time->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor()),
+               time->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor())}};
+  priorityPart_ = KeptRow{
+      row,
+      {icon, priority},
+      {icon->centerYAnchor().constraintEqualTo(priority->centerYAnchor()),
+       icon->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor()),
+       priority->topAnchor().constraintGreaterThanOrEqualTo(row->topAnchor()),
+       priority->leadingAnchor().constraintEqualTo(icon->trailingAnchor(), Sizes::spacingXS),
+       priority->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
+       priority->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor())}};
+  besidePart_ = KeptRow{row,
+                        {},
+                        {time->centerYAnchor().constraintEqualTo(priority->centerYAnchor()),
+                         icon->leadingAnchor().constraintGreaterThanOrEqualTo(
+                             time->trailingAnchor(), Sizes::spacingXS)}};
+  detailsRow_ = KeptRow{row, {}, {}};
+  return *detailsRow_;
 }
 
-}  // namespace
+void TasksItemCellView::fillDetailsRow(bool hasTimeRange, bool hasPriority) {
+  detailsRow();
+  if (detailsShowTime_ == hasTimeRange && detailsShowPriority_ == hasPriority) return;
+  // A part that leaves takes its constraints with it; one that comes back
+  // takes its kept ones again.
+  if (!hasTimeRange) timeRangeView->removeFromSuperview();
+  if (!hasPriority) {
+    priorityIcon->removeFromSuperview();
+    priorityView->removeFromSuperview();
+  }
+  if (hasTimeRange) hold(timePart_);
+  if (hasPriority) hold(priorityPart_, hasTimeRange ? 1 : 0);
+  if (hasTimeRange && hasPriority) hold(besidePart_);
+  detailsShowTime_ = hasTimeRange;
+  detailsShowPriority_ = hasPriority;
+}
+
+// The stack arranges these rows, top to bottom; a row it arranged before
+// and does not now stays in it, hidden and out of the arrangement.
+void TasksItemCellView::showRows(const std::vector<std::shared_ptr<UIView>>& rows) {
+  if (stack->arrangedSubviews() == rows) return;
+  for (const auto& row : std::vector(stack->arrangedSubviews())) {
+    if (std::find(rows.begin(), rows.end(), row) != rows.end()) continue;
+    stack->removeArrangedSubview(*row);
+    row->setHidden(true);
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& arranged = stack->arrangedSubviews();
+    if (i < arranged.size() && arranged[i] == rows[i]) continue;
+    rows[i]->setHidden(false);
+    stack->insertArrangedSubview(rows[i], i);
+  }
+}
 
 TasksItemCellView::TasksItemCellView(std::shared_ptr<TasksItemViewModel> viewModel,
                                      HeightChanged heightChanged)
@@ -313,6 +369,8 @@ void TasksItemCellView::updatePriority(const std::optional<VellomarAPI::UserTask
 }
 
 void TasksItemCellView::setPriorityIcon(VellomarAPI::UserTaskPriority priority) {
+  // The icon it shows already is not looked up and drawn again.
+  if (std::exchange(iconPriority_, priority) == priority) return;
   auto image = UIImage::named(icon(priority));
   priorityIcon->setImage(image ? image->withRenderingMode(UIImage::RenderingMode::alwaysOriginal)
                                : nullptr);
@@ -338,56 +396,33 @@ void TasksItemCellView::updateCompleted(bool completed) {
 
 void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
   const std::optional<Arrangement> old = std::exchange(arrangement_, flags);
-  // The rows built for the old flags, top to bottom, and those that the new
-  // flags need as they are (the checkbox and title rows follow the linked
-  // record, the details row the time range and the priority): only the
-  // others are taken out and built anew.
-  std::shared_ptr<UIView> checkbox, title, overdue, details;
-  if (old) {
-    const auto rows = stack->arrangedSubviews();
-    std::size_t next = 0;
-    auto take = [&](bool built) { return built && next < rows.size() ? rows[next++] : nullptr; };
-    checkbox = take(true);
-    title = take(old->hasPrimary);
-    overdue = take(old->isOverdue);
-    details = take(old->hasTimeRange || old->hasPriority);
-    auto drop = [&](std::shared_ptr<UIView>& row, bool keep) {
-      if (!row || keep) return;
-      stack->removeArrangedSubview(*row);
-      row->removeFromSuperview();
-      row = nullptr;
-    };
-    drop(details, details && old->hasTimeRange == flags.hasTimeRange &&
-                      old->hasPriority == flags.hasPriority);
-    drop(overdue, flags.isOverdue);
-    drop(title, old->hasPrimary == flags.hasPrimary);
-    drop(checkbox, old->hasPrimary == flags.hasPrimary);
+  KeptRow& checkbox = checkboxRow(flags.hasPrimary);
+  const bool checkboxMoves = !old || old->hasPrimary != flags.hasPrimary;
+  if (checkboxMoves) {
+    // The checkbox (and without a linked record the title) moves into the
+    // row.
+    hold(checkbox);
+    if (flags.hasPrimary) hold(titleRow());
   }
-  if (!checkbox) {
-    checkbox = tasksItemCheckboxRow(*this, flags.hasPrimary);
-    stack->insertArrangedSubview(checkbox, 0);
-    // The checkbox's touch area.
-    NSLayoutConstraint::activate({
-        toggleButton->centerXAnchor().constraintEqualTo(incompleteCheckbox->centerXAnchor()),
-        toggleButton->centerYAnchor().constraintEqualTo(incompleteCheckbox->centerYAnchor()),
-        toggleButton->widthAnchor().constraintEqualToConstant(2 * Sizes::spacingML),
-        toggleButton->heightAnchor().constraintEqualTo(toggleButton->widthAnchor()),
-    });
-  }
-  std::size_t index = 1;
-  // A row that stays keeps its place; a new one goes in below the rows above it.
-  auto place = [&](std::shared_ptr<UIView>& row, bool wanted, auto build) {
-    if (!wanted) return;
-    if (!row) {
-      row = build();
-      stack->insertArrangedSubview(row, index);
-    }
-    ++index;
-  };
-  place(title, flags.hasPrimary, [&] { return tasksItemTitleRow(*this); });
-  place(overdue, flags.isOverdue, [&] { return tasksItemOverdueRow(*this); });
+  std::vector<std::shared_ptr<UIView>> rows{checkbox.view};
+  if (flags.hasPrimary) rows.push_back(titleRow().view);
+  if (flags.isOverdue) rows.push_back(overdueRow().view);
   overdueDaysView->setAlpha(flags.isOverdue ? 1 : 0);
-  place(details, flags.hasTimeRange || flags.hasPriority,
-        [&] { return tasksItemDetailsRow(*this, flags.hasTimeRange, flags.hasPriority); });
+  if (flags.hasTimeRange || flags.hasPriority) {
+    fillDetailsRow(flags.hasTimeRange, flags.hasPriority);
+    rows.push_back(detailsRow().view);
+  }
+  showRows(rows);
+  if (checkboxMoves) {
+    // The touch area follows the checkbox, once its row is in the card.
+    if (toggleConstraints_.empty()) {
+      toggleConstraints_ = {
+          toggleButton->centerXAnchor().constraintEqualTo(incompleteCheckbox->centerXAnchor()),
+          toggleButton->centerYAnchor().constraintEqualTo(incompleteCheckbox->centerYAnchor()),
+          toggleButton->widthAnchor().constraintEqualToConstant(2 * Sizes::spacingML),
+          toggleButton->heightAnchor().constraintEqualTo(toggleButton->widthAnchor())};
+    }
+    NSLayoutConstraint::activate(toggleConstraints_);
+  }
   if (viewHeightChanged) viewHeightChanged();
 }

@@ -17,14 +17,16 @@
 
 // The card of one task in the day's list: a round completion checkbox, the
 // title (two lines at most), the primary linked record (avatar and name),
-// an overdue badge, the time range and the priority. Its stack holds up to
+// an overdue badge, the time range and the priority. Its stack shows up to
 // four rows, which follow four flags of the row: with a linked record the
 // checkbox row shows the record and the title gets a row of its own;
 // overdue adds the badge row; a time range or a priority adds the details
-// row. A change of the flags builds anew only the rows that follow them
-// (the checkbox and title rows follow the linked record, the details row
-// the time range and the priority) and keeps the others, also in a card
-// reused for another row; the height callback is called then and on every
+// row. Each row is built once, with its constraints, the first time the
+// flags need it, and kept: a row the flags do not need is taken out of the
+// stack's arrangement and hidden, and the views that move between rows (the
+// checkbox and the title follow the linked record, the time range and the
+// priority come and go in the details row) take their kept constraints
+// again. The height callback is called when the flags change and on every
 // new binding. The checkbox toggles the row's completion.
 class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
   UI_TYPE_NAME(TasksItemCellView)
@@ -70,6 +72,33 @@ class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
   void setPriorityIcon(VellomarAPI::UserTaskPriority priority);
   void toggleTapped(UIControl* sender);
 
+  // A row kept for the card's life: its view, the views it holds in their
+  // order and the constraints that place them, activated again whenever a
+  // view that left the row comes back.
+  struct KeptRow {
+    std::shared_ptr<UIView> view;
+    std::vector<std::shared_ptr<UIView>> holds;
+    std::vector<std::shared_ptr<NSLayoutConstraint>> constraints;
+  };
+  void hold(KeptRow& row, std::size_t first = 0);
+  KeptRow& checkboxRow(bool hasPrimary);
+  KeptRow& titleRow();
+  KeptRow& overdueRow();
+  KeptRow& detailsRow();
+  void fillDetailsRow(bool hasTimeRange, bool hasPriority);
+  void showRows(const std::vector<std::shared_ptr<UIView>>& rows);
+
+  // The checkbox row without and with a linked record.
+  std::optional<KeptRow> checkboxRows_[2];
+  std::optional<KeptRow> titleRow_, overdueRow_, detailsRow_;
+  // The touch area centred on the checkbox, in whichever row it sits.
+  std::vector<std::shared_ptr<NSLayoutConstraint>> toggleConstraints_;
+  // The details row's parts: the time range, the priority (icon and
+  // text), and the two side by side.
+  KeptRow timePart_, priorityPart_, besidePart_;
+  bool detailsShowTime_ = false, detailsShowPriority_ = false;
+  // The priority whose icon `priorityIcon` holds.
+  std::optional<VellomarAPI::UserTaskPriority> iconPriority_;
   std::optional<Arrangement> arrangement_;
   // The binding has not reported its height yet.
   bool heightDue_ = false;
