@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -166,6 +167,31 @@ void CGContext::clip(const CGRect& rect) {
   beginPath();
   addRect(rect);
   clip();
+}
+
+bool CGContext::coversWholly(const CGRect& rect, const CGRect& ink) const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cairo_, &m);
+  if (m.xy != 0 || m.yx != 0) return false;
+  // A rectangle's device extent, as left, top, right, bottom.
+  const auto device = [&](const CGRect& r) {
+    double x0 = r.origin.x, y0 = r.origin.y;
+    double x1 = r.origin.x + r.size.width, y1 = r.origin.y + r.size.height;
+    cairo_user_to_device(cairo_, &x0, &y0);
+    cairo_user_to_device(cairo_, &x1, &y1);
+    return std::array<double, 4>{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1),
+                                 std::max(y0, y1)};
+  };
+  const auto clip = device(rect);
+  const auto drawn = device(ink);
+  // Glyphs are placed on the nearest whole pixel; their outlines' boxes
+  // round outward to pixels. A quarter of a pixel more for the boxes'
+  // measures.
+  constexpr double kPlaced = 0.75;
+  return std::floor(drawn[0] - kPlaced) >= std::ceil(clip[0]) &&
+         std::floor(drawn[1] - kPlaced) >= std::ceil(clip[1]) &&
+         std::ceil(drawn[2] + kPlaced) <= std::floor(clip[2]) &&
+         std::ceil(drawn[3] + kPlaced) <= std::floor(clip[3]);
 }
 
 void CGContext::fill(const CGRect& rect) {

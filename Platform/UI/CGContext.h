@@ -56,6 +56,11 @@ class CGContext {
   // Intersects the clip with the current path (which is consumed).
   void clip(bool evenOdd = false);
   void clip(const CGRect& rect);
+  // True when every device pixel that glyphs whose outlines lie within
+  // `ink` could touch (placed on whole pixels, as Cairo places them) lies
+  // wholly inside `rect`, with no rotation or skew in between: clipping
+  // them to `rect` would change no pixel.
+  bool coversWholly(const CGRect& rect, const CGRect& ink) const;
   void fill(const CGRect& rect);
   void stroke(const CGRect& rect);
   void clear(const CGRect& rect);

@@ -285,9 +285,16 @@ void UILabel::drawText(CGContext& context, const CGRect& rect) const {
   if (!attributedText_ || attributedText_->length() == 0) return;
   const auto show = [&](const TextLayout& layout) {
     const CGFloat top = rect.origin.y + (rect.size.height - layout.size().height) / 2;
+    const CGRect lines{rect.origin.x, top, rect.size.width, layout.size().height};
+    // Glyphs wholly inside the bounds draw the same pixels unclipped, and
+    // a clip off whole device pixels costs a mask.
+    if (context.coversWholly(rect, layout.inkRect(lines))) {
+      layout.draw(context, lines);
+      return;
+    }
     context.saveGState();
     context.clip(rect);
-    layout.draw(context, {rect.origin.x, top, rect.size.width, layout.size().height});
+    layout.draw(context, lines);
     context.restoreGState();
   };
   // Only the lines that fit the height are shown, the last of them cut.

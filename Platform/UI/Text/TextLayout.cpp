@@ -521,6 +521,19 @@ struct TextLayout::Impl {
     lines += shown;
   }
 
+  // Where a piece's lines start across a rectangle `width` wide: Pango
+  // aligned the lines of a piece with a width inside it, and that width is
+  // aligned across the rectangle; the lines of others are aligned there.
+  CGFloat originX(const Piece& piece, CGFloat width) const {
+    CGFloat factor = 0;
+    if (alignment == NSTextAlignment::center) factor = 0.5;
+    if (alignment == NSTextAlignment::right) factor = 1;
+    if (piece.pangoAligns) {
+      return (width - pango_layout_get_width(piece.layout.get()) / double(PANGO_SCALE)) * factor;
+    }
+    return (width - piece.width) * factor;
+  }
+
   void push(UniqueGObject<PangoLayout> owned, CGFloat spacing, int width, int height, int shown) {
     const bool aligns = pango_layout_get_width(owned.get()) > 0;
     const CGFloat y = pieces.empty() ? 0 : size.height + spacing;
@@ -640,15 +653,7 @@ TextLayout& TextLayout::operator=(TextLayout&&) noexcept = default;
 std::optional<std::int64_t> TextLayout::characterIndex(CGPoint point, CGFloat width) const {
   if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
   const Impl::Piece& piece = impl_->pieces.front();
-  CGFloat factor = 0;
-  if (impl_->alignment == NSTextAlignment::center) factor = 0.5;
-  if (impl_->alignment == NSTextAlignment::right) factor = 1;
-  CGFloat x = point.x;
-  if (piece.pangoAligns) {
-    x -= (width - pango_layout_get_width(piece.layout.get()) / double(PANGO_SCALE)) * factor;
-  } else {
-    x -= (width - piece.width) * factor;
-  }
+  const CGFloat x = point.x - impl_->originX(piece, width);
   int index = 0, trailing = 0;
   const bool inside = pango_layout_xy_to_index(
       piece.layout.get(), static_cast<int>(std::lround(x * PANGO_SCALE)),
@@ -667,15 +672,7 @@ std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) 
   if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
   const Impl::Piece& piece = impl_->pieces.front();
   PangoLayout* layout = piece.layout.get();
-  CGFloat factor = 0;
-  if (impl_->alignment == NSTextAlignment::center) factor = 0.5;
-  if (impl_->alignment == NSTextAlignment::right) factor = 1;
-  CGFloat x = 0;
-  if (piece.pangoAligns) {
-    x = (width - pango_layout_get_width(layout) / double(PANGO_SCALE)) * factor;
-  } else {
-    x = (width - piece.width) * factor;
-  }
+  const CGFloat x = impl_->originX(piece, width);
   // The byte index of the UTF-16 offset in the text laid out.
   const std::string text = pango_layout_get_text(layout);
   const std::u16string units = utf16FromUTF8(text);
@@ -737,20 +734,26 @@ CGFloat TextLayout::lastBaseline() const {
   return piece.y + baseline;
 }
 
+CGRect TextLayout::inkRect(const CGRect& rect) const {
+  std::optional<CGRect> ink;
+  for (const Impl::Piece& piece : impl_->pieces) {
+    // The whole piece's ink: of its shown lines or more.
+    PangoRectangle drawn;
+    pango_layout_get_extents(piece.layout.get(), &drawn, nullptr);
+    if (drawn.width <= 0 || drawn.height <= 0) continue;
+    const CGRect r{
+        rect.origin.x + impl_->originX(piece, rect.size.width) + drawn.x / double(PANGO_SCALE),
+        rect.origin.y + piece.y + drawn.y / double(PANGO_SCALE), drawn.width / double(PANGO_SCALE),
+        drawn.height / double(PANGO_SCALE)};
+    ink = ink ? ink->unionWith(r) : r;
+  }
+  return ink.value_or(CGRect{rect.origin.x, rect.origin.y, 0, 0});
+}
+
 void TextLayout::draw(CGContext& context, const CGRect& rect) const {
   cairo_t* cr = context.cairo();
-  CGFloat factor = 0;
-  if (impl_->alignment == NSTextAlignment::center) factor = 0.5;
-  if (impl_->alignment == NSTextAlignment::right) factor = 1;
   for (const Impl::Piece& piece : impl_->pieces) {
-    CGFloat x = rect.origin.x;
-    if (piece.pangoAligns) {
-      // Pango aligned the lines inside the layout width; centre that width.
-      x += (rect.size.width - pango_layout_get_width(piece.layout.get()) / double(PANGO_SCALE)) *
-           factor;
-    } else {
-      x += (rect.size.width - piece.width) * factor;
-    }
+    const CGFloat x = rect.origin.x + impl_->originX(piece, rect.size.width);
     cairo_save(cr);
     if (piece.shownLines == 0) {
       cairo_move_to(cr, x, rect.origin.y + piece.y);

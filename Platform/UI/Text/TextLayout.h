@@ -65,6 +65,9 @@ class TextLayout {
 
   // Draws the lines from the top of `rect`, aligned across its width.
   void draw(CGContext& context, const CGRect& rect) const;
+  // What the glyphs `draw` puts into `rect` cover, from their outlines (a
+  // rectangle no larger than the lines' where nothing is drawn).
+  CGRect inkRect(const CGRect& rect) const;
 
   // The character (UTF-16 offset into the text) drawn at `point` when the
   // lines are drawn into a rectangle at the origin `width` wide; none off

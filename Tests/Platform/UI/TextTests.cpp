@@ -280,6 +280,86 @@ struct LabelInk {
   int height() const { return bottom - top + 1; }
 };
 
+// A view drawing a label's text clipped to its bounds, as labels did.
+class ClippedLabelText : public UIView {
+ public:
+  std::shared_ptr<UILabel> label;
+  void draw(CGContext& context, const CGRect& rect) const override {
+    context.saveGState();
+    context.clip(rect);
+    label->draw(context, rect);
+    context.restoreGState();
+  }
+};
+
+TEST(LabelTest, TextInsideItsBoundsDrawsTheSamePixelsUnclipped) {
+  // Labels off whole device pixels, whose glyphs lie inside their bounds
+  // (drawn without the clip) or reach past them (clipped): either way the
+  // pixels of the text clipped to the bounds.
+  struct Case {
+    std::string text;
+    CGFloat fontSize;
+    CGRect frame;
+    int lines;
+    CGFloat scale;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"Senior Recruiter, Halden & Pike", 15, {3.3, 2.7, 260, 24.4}, 1, 2, true},
+      {"Senior Recruiter, Halden & Pike", 15, {3.3, 2.7, 260, 24.4}, 1, 3, true},
+      {"Anna Berg\nHalden & Pike", 13, {1.6, 0.5, 150.2, 40.3}, 0, 3, true},
+      {"Tasks", 17, {0.25, 0.75, 41.1, 20.5}, 1, 2, true},
+      // Glyphs past the bounds' top and bottom, or at their right (wrapped
+      // to them).
+      {"Tasks", 17, {0.25, 0.75, 41.1, 12}, 1, 3, false},
+      {"Tasks gj", 30, {1.4, 1.2, 120, 20.3}, 1, 2, false},
+      {kLong, 15, {1.4, 1.2, 120, 60.3}, 0, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " at " << c.fontSize << ", " << c.scale << "x");
+    const auto drawn = [&](bool clippedView) {
+      auto root = std::make_shared<UIView>();
+      root->setFrame({0, 0, 300, 120});
+      root->setBackgroundColor(UIColor::white());
+      auto l = label(c.text, c.lines);
+      l->setFont(UIFont::systemFont(c.fontSize));
+      l->setFrame(c.frame);
+      if (clippedView) {
+        auto view = std::make_shared<ClippedLabelText>();
+        view->label = l;
+        view->setFrame(c.frame);
+        root->addSubview(view);
+      } else {
+        root->addSubview(l);
+      }
+      return ViewRenderer::image(*root, c.scale)->bitmap()->pixels;
+    };
+    EXPECT_TRUE(drawn(false) == drawn(true));
+    // Which of the two ways the label took.
+    auto l = label(c.text, c.lines);
+    l->setFont(UIFont::systemFont(c.fontSize));
+    const TextLayout layout(
+        *l->attributedText(),
+        {UIFont::systemFont(c.fontSize), UIColor::black(), NSTextAlignment::natural,
+         NSLineBreakMode::byTruncatingTail, c.lines, c.frame.size.width});
+    const auto image =
+        UIGraphicsImageRenderer({300, 120},
+                                [&] {
+                                  UIGraphicsImageRendererFormat format;
+                                  format.scale = c.scale;
+                                  return format;
+                                }())
+            .image([&](UIGraphicsImageRendererContext& context) {
+              const CGFloat top =
+                  c.frame.origin.y + (c.frame.size.height - layout.size().height) / 2;
+              EXPECT_EQ(context.cgContext().coversWholly(
+                            c.frame, layout.inkRect({c.frame.origin.x, top, c.frame.size.width,
+                                                     layout.size().height})),
+                        c.inside);
+            });
+  }
+}
+
 TEST(LabelTest, DrawingFollowsEveryChangeOfTextAndLook) {
   // Each change comes after a drawing, which the label may have kept.
   auto l = label("Tasks", 1);
