@@ -205,7 +205,10 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   }
 
   const Configuration& configuration() const { return configuration_; }
-  const std::optional<Record>& record() const { return record_; }
+  // The record last loaded; none before one has. The tab holds it behind
+  // a pointer, so that its header reads no record's model: the kind's
+  // source, which fills the cards, does.
+  const Record* record() const { return record_.get(); }
   std::optional<ViewModelColorType> viewModelColorType() const override { return Kind::color; }
 
   // The cards filled from the record (a new set of cards when they were
@@ -215,7 +218,7 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
     // refresh that fails keeps the cards shown and what the secondary
     // screens read from them, and a list card is never listed twice.
     if (record_) configuration_ = emptyConfiguration();
-    record_ = record;
+    record_ = std::make_shared<const Record>(record);
     Tab& tab = static_cast<Tab&>(*this);
     take(record);
     for (const auto& card : Tab::cards().cards) card.fill(tab, record, configuration_);
@@ -409,7 +412,7 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   }
 
   Configuration configuration_;
-  std::optional<Record> record_;
+  std::shared_ptr<const Record> record_;
 
  private:
   std::vector<Section> sections() const final {

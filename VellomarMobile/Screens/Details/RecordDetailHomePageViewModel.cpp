@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
-#include "VellomarMobile/Controllers/API/APIController.h"
-#include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Companies/ProjectedCompany.h"
@@ -14,7 +12,9 @@
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Models/Shared/CustomField.h"
 #include "VellomarMobile/Models/Shared/Folder.h"
+#include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHomeServices.h"
 #include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
@@ -59,14 +59,14 @@ void RecordDetailHomePageViewModel::takeLoadedKey(
         return viewModelBuilder()->createSearchesItemViewModel(recordKey);
       },
       key);
-  dependencies_.get<HasRecentRecordsController>().recentRecordsController()->storeRecentRecord(key);
+  RecordDetailHomeServices::storeRecentRecord(dependencies_.get<HasRecentRecordsController>(), key);
   if (const auto screen = std::dynamic_pointer_cast<RecordDetailViewModel>(parentViewModel())) {
     screen->updateHeaderCardView(key);
   }
 }
 
 std::optional<CurrentUser> RecordDetailHomePageViewModel::signedInUser() const {
-  return dependencies_.get<HasAPIController>().apiController()->currentUser.get();
+  return RecordDetailHomeServices::signedInUser(dependencies_.get<HasAPIController>());
 }
 
 std::string RecordDetailHomePageViewModel::summaryGivenName() const {

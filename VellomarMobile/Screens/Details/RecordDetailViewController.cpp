@@ -5,12 +5,11 @@
 #include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UINavigationController.h"
 #include "VellomarMobile/Configuration/Colors.h"
-#include "VellomarMobile/Controls/Detail/DetailCarouselBarView.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHeaderCardView.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHeaderCardOpener.h"
 #include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
 #include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailPhotoOpener.h"
@@ -57,7 +56,7 @@ UIColor RecordDetailViewControllerBase::carouselUnselectedColor() const {
   return Colors::textSecondary();
 }
 std::shared_ptr<UIView> RecordDetailViewControllerBase::headerView() {
-  return headerCardView();
+  return RecordDetailHeaderCardOpener::view(headerCardView());
 }
 
 namespace {
@@ -90,15 +89,15 @@ const std::shared_ptr<RecordDetailHeaderCardView>&
 RecordDetailViewControllerBase::headerCardView() {
   if (!headerCardView_) {
     headerCardView_ =
-        makeView<RecordDetailHeaderCardView>(recordViewModel_->headerCardViewModel.get());
+        RecordDetailHeaderCardOpener::make(recordViewModel_->headerCardViewModel.get());
   }
   return headerCardView_;
 }
 
 void RecordDetailViewControllerBase::bind() {
   DetailPagesViewControllerBase::bind();
-  headerCardView()->setDelegate(
-      std::static_pointer_cast<DetailHeaderCardViewDelegate>(recordSelf()));
+  RecordDetailHeaderCardOpener::setDelegate(
+      *headerCardView(), std::static_pointer_cast<DetailHeaderCardViewDelegate>(recordSelf()));
   // A reloaded record's header card shows in the same turn as its rows.
   follow(recordViewModel_->headerCardViewModel.publisher().dropFirst(), *this,
          &RecordDetailViewControllerBase::updateHeaderCard);
@@ -149,9 +148,7 @@ std::shared_ptr<RecordDetailViewControllerBase> RecordDetailViewControllerBase::
 
 void RecordDetailViewControllerBase::updateHeaderCard(
     const std::shared_ptr<RecordDetailHeaderCardViewModel>& card) {
-  const auto& header = headerCardView();
-  header->bind(card);
-  recordViewModel_->headerHeight = header->bounds().height();
+  recordViewModel_->headerHeight = RecordDetailHeaderCardOpener::bind(*headerCardView(), card);
 }
 
 void RecordDetailViewControllerBase::updateDisplayState(

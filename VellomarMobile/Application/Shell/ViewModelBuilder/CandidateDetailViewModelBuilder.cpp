@@ -3,6 +3,7 @@
 #include "VellomarMobile/Application/Shell/StateControllerRecordBuilders.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Models/Candidates/Candidate.h"
 #include "VellomarMobile/Models/Candidates/CareerUpdate.h"
 #include "VellomarMobile/Models/Candidates/IdealEmployment.h"
 #include "VellomarMobile/Models/Contacts/ProjectedContact.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIStackView.h"

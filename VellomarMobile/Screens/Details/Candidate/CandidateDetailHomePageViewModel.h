@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
-#include "VellomarMobile/Models/Candidates/Candidate.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
+struct Candidate;
+struct IdealEmployment;
+struct SkillCategory;
 class DetailSkillsViewModel;
 class DetailCareerUpdateViewModel;
 class DetailSuitabilityViewModel;
@@ -61,7 +63,7 @@ class CandidateDetailHomePageViewModel
 
   std::vector<SkillCategory> skillCategories;
 
-  const std::optional<Candidate>& candidate() const { return record_; }
+  const Candidate* candidate() const { return record_.get(); }
   // The candidate's secondary screens, each with the candidate's name,
   // summary and floating actions and this tab as presenting view model.
   // The skills screen shows the skill categories the tab holds; the career

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
-#include "VellomarMobile/Models/Companies/Company.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
+struct Address;
+struct Company;
 class DetailPhoneViewModel;
 class DetailLocationsViewModel;
 class DetailSubsidiariesViewModel;
@@ -53,7 +54,7 @@ class CompanyDetailHomePageViewModel
   // The company's name: the subtitle of every secondary screen.
   Published<std::string> name{this, ""};
 
-  const std::optional<Company>& company() const { return record_; }
+  const Company* company() const { return record_.get(); }
   // The company's addresses other than its primary one, from the last
   // company that had both.
   const std::vector<Address>& locations() const { return locations_; }

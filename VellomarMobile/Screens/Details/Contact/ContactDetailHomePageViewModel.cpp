@@ -4,6 +4,7 @@
 
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Models/Contacts/Contact.h"
 #include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
-#include "VellomarMobile/Models/Contacts/Contact.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
+struct Contact;
 class CandidateDetailViewModel;
 
 using ContactDetailHomePageFilter = DetailHomePageFilter;
@@ -44,7 +44,7 @@ class ContactDetailHomePageViewModel
   // The sections in screen order, with their cards.
   static const Table table;
 
-  const std::optional<Contact>& contact() const { return record_; }
+  const Contact* contact() const { return record_.get(); }
   // The record screens of the linked candidate and of the contact's
   // company; none before a contact with one has loaded.
   std::shared_ptr<CandidateDetailViewModel> createDetailCandidateViewModel();

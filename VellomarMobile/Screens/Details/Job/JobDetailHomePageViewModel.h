@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
-#include "VellomarMobile/Models/Jobs/Job.h"
 #include "VellomarMobile/Models/User/WorkType.h"
-#include "VellomarMobile/Models/User/Workflow.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
+struct Job;
+struct ProjectedContact;
+struct Workflow;
 class DetailCandidateMatchesViewModel;
 class DetailOtherContactsViewModel;
 class DetailComplianceViewModel;
@@ -73,7 +74,7 @@ class JobDetailHomePageViewModel
   // The job's title: the subtitle of every secondary screen.
   Published<std::string> title{this, ""};
 
-  const std::optional<Job>& job() const { return record_; }
+  const Job* job() const { return record_.get(); }
   // The job's other contacts, from the last job with a primary contact.
   const std::vector<ProjectedContact>& otherContacts() const { return otherContacts_; }
   // The signed-in user's work type that the last job named, if any.

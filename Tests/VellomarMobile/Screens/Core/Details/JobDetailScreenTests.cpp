@@ -20,6 +20,7 @@
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Models/Companies/Company.h"
+#include "VellomarMobile/Models/Jobs/Job.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"

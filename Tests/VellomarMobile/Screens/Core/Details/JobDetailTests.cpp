@@ -10,6 +10,7 @@
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Models/Jobs/Job.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"

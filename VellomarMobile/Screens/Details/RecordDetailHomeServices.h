@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
+
+class HasAPIController;
+class HasRecentRecordsController;
+struct CurrentUser;
+
+// What a Details tab asks of the facade and of the recently viewed records,
+// through the root's protocols: its source is the one that reads the two
+// controllers whole, so that the tabs do not.
+namespace RecordDetailHomeServices {
+
+// The user signed in to the facade now, if any.
+std::optional<CurrentUser> signedInUser(HasAPIController& root);
+
+// Puts the loaded record first among the recently viewed ones.
+void storeRecentRecord(
+    HasRecentRecordsController& root,
+    const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key);
+
+}  // namespace RecordDetailHomeServices
