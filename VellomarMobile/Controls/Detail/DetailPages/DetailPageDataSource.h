@@ -4,10 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
-#include <iostream>
-#include <limits>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,11 +12,10 @@
 #include "Platform/UI/UITableView.h"
 #include "VellomarMobile/Application/ListItem.h"
 #include "VellomarMobile/Application/SearchState.h"
-#include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceBase.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCell.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"
 
@@ -42,21 +38,18 @@
 //
 // Pages fix the three types with a subclass. Main thread only.
 template <DetailPageListItem ItemType, class FilterType, class SectionType>
-class DetailPageDataSource : public UITableViewDataSource,
-                             public UITableViewDelegate,
-                             public UITableViewDataSourcePrefetching,
+class DetailPageDataSource : public DetailPageDataSourceBase,
                              public DetailPageStateUpdater<ItemType, FilterType, SectionType> {
  public:
   using Updater = DetailPageStateUpdater<ItemType, FilterType, SectionType>;
   using State = typename Updater::State;
   using Record = ListItemRef<ItemType>;
-  using SectionHeaderBuilder = std::function<std::shared_ptr<UIView>(std::int64_t)>;
   using PlaceholderCreator = DetailPagePlaceholderCreator;
   using ItemSelector = std::function<void(const std::shared_ptr<ItemType>&)>;
 
   DetailPageDataSource(SectionHeaderBuilder sectionHeaderBuilder, std::function<void()> prefetcher,
                        PlaceholderCreator placeholderCreator, ItemSelector itemSelected)
-      : sectionHeaderBuilder(std::move(sectionHeaderBuilder)),
+      : DetailPageDataSourceBase(std::move(sectionHeaderBuilder)),
         prefetcher_(std::move(prefetcher)),
         placeholderCreator_(std::move(placeholderCreator)),
         itemSelected_(std::move(itemSelected)) {}
@@ -66,13 +59,8 @@ class DetailPageDataSource : public UITableViewDataSource,
       : DetailPageDataSource(std::move(sectionHeaderBuilder), delegate.prefetcher(),
                              delegate.placeholderItemCreator(), delegate.itemSelector()) {}
 
-  std::weak_ptr<DetailPagesScrollViewDelegate> scrollViewDelegate;
-  SectionHeaderBuilder sectionHeaderBuilder;
-
   // The state the table shows; every table callback reads it.
   const State& currentState() const { return currentState_; }
-  // The reuse identifiers registered with the table so far.
-  const std::set<std::string>& cellIdentifiers() const { return cellIdentifiers_; }
 
   // MARK: Showing a state
 
@@ -106,16 +94,7 @@ class DetailPageDataSource : public UITableViewDataSource,
                                   }
                                 });
     }
-    // A first page shows from the list's first row, below the inset (the
-    // reload has moved the offset; the rows it shows are no guide).
-    const auto cells = table.visibleCells();
-    const auto shown = table.indexPathsForVisibleRows();
-    if (firstPage && !shown.empty() && !cells.empty()) {
-      table.setContentOffset({0, -table.adjustedContentInset().top}, false);
-    }
-    table.beginUpdates();
-    table.setNeedsLayout();
-    table.endUpdates();
+    finishShowing(table, firstPage);
   }
 
   // MARK: UITableViewDataSource
@@ -157,23 +136,11 @@ class DetailPageDataSource : public UITableViewDataSource,
 
   // MARK: UITableViewDelegate
 
-  std::shared_ptr<UIView> viewForHeaderInSection(UITableView&, int section) override {
-    return sectionHeaderBuilder ? sectionHeaderBuilder(section) : nullptr;
-  }
-  std::optional<CGFloat> heightForHeaderInSection(UITableView&, int) override {
-    return Sizes::listTitleHeight;
-  }
-  std::shared_ptr<UIView> viewForFooterInSection(UITableView&, int) override {
-    return std::make_shared<UIView>();
-  }
-  std::optional<CGFloat> heightForFooterInSection(UITableView&, int) override {
-    return std::numeric_limits<CGFloat>::min();
-  }
   bool shouldHighlightRowAt(UITableView&, const IndexPath& indexPath) override {
     return indexPath.section < currentState_.numberOfSections();
   }
   void didSelectRowAt(UITableView&, const IndexPath& indexPath) override {
-    std::cout << "didSelectRowAt " << indexPath.description() << std::endl;
+    logSelection(indexPath);
     // A row not loaded yet has no record to report.
     auto record = currentState_.recordInSection(indexPath.section, indexPath.row);
     if (record && itemSelected_) itemSelected_(record->shared());
@@ -191,39 +158,6 @@ class DetailPageDataSource : public UITableViewDataSource,
   bool isLoadingCellAt(const IndexPath& indexPath) const {
     if (indexPath.section >= currentState_.numberOfSections()) return false;
     return indexPath.row >= currentState_.numberOfRecordsInSection(indexPath.section);
-  }
-
-  // The given rows that the table shows.
-  std::vector<IndexPath> visibleIndexPathsToReload(UITableView& table,
-                                                   const std::vector<IndexPath>& indexPaths) {
-    const auto shown = table.indexPathsForVisibleRows();
-    std::vector<IndexPath> visible;
-    for (const auto& ip : indexPaths) {
-      if (std::find(shown.begin(), shown.end(), ip) != shown.end()) visible.push_back(ip);
-    }
-    return visible;
-  }
-
-  // MARK: Scrolling
-
-  void scrollViewDidScroll(UIScrollView& scrollView) override {
-    if (auto delegate = scrollViewDelegate.lock())
-      delegate->detailPageScrollViewDidScroll(scrollView);
-  }
-  void scrollViewDidEndDecelerating(UIScrollView& scrollView) override {
-    if (auto delegate = scrollViewDelegate.lock()) {
-      delegate->detailPageScrollViewDidEndDecelerating(scrollView);
-    }
-  }
-  void scrollViewDidEndScrollingAnimation(UIScrollView& scrollView) override {
-    if (auto delegate = scrollViewDelegate.lock()) {
-      delegate->detailPageScrollViewDidEndScrollingAnimation(scrollView);
-    }
-  }
-  void scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) override {
-    if (auto delegate = scrollViewDelegate.lock()) {
-      delegate->detailPageScrollViewDidEndDragging(scrollView, willDecelerate);
-    }
   }
 
  private:
@@ -272,36 +206,8 @@ class DetailPageDataSource : public UITableViewDataSource,
     if (newSections > oldSections) table.insertSections(sections, UITableView::RowAnimation::none);
   }
 
-  void registerCellIdentifierIfNeeded(UITableView& table, const UITableViewCell::Class& cellType,
-                                      const std::string& cellIdentifier) {
-    if (!cellIdentifiers_.insert(cellIdentifier).second) return;
-    table.registerCell(cellType, cellIdentifier);
-  }
-
-  std::shared_ptr<UITableViewCell> emptyCell(UITableView& table, const IndexPath& indexPath) {
-    static const std::string identifier = "DetailPageDataSource-Empty";
-    registerCellIdentifierIfNeeded(table, UITableViewCell::Class::of<UITableViewCell>(),
-                                   identifier);
-    auto cell = table.dequeueReusableCell(identifier, indexPath);
-    cell->setBackgroundColor(UIColor::clear());
-    return cell;
-  }
-
-  // What a cell calls when its height changed: a visible row asks the
-  // table for a re-measuring pass.
-  static std::function<void()> heightChangedCallback(UITableView& table,
-                                                     const IndexPath& indexPath) {
-    return [weak = table.weak_from_this(), indexPath] {
-      auto table = std::static_pointer_cast<UITableView>(weak.lock());
-      if (!table) return;
-      const auto shown = table->indexPathsForVisibleRows();
-      if (std::find(shown.begin(), shown.end(), indexPath) != shown.end()) setNeedsUpdates(*table);
-    };
-  }
-
   State currentState_;
   std::function<void()> prefetcher_;
   PlaceholderCreator placeholderCreator_;
   ItemSelector itemSelected_;
-  std::set<std::string> cellIdentifiers_;
 };
