@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/CGContext.h"
@@ -419,6 +420,9 @@ void UIView::setHidden(bool hidden) {
   if (hidden == layer_.isHidden()) return;
   layer_.setHidden(hidden);
   if (superview_) superview_->didChangeHiddenOfSubview(*this);
+  // Shown again after a layout pass went by it: the next pass, before the
+  // next frame, lays it out.
+  if (!hidden && std::exchange(layoutPassedBy_, false)) noteLayoutChange();
 }
 
 void UIView::setContentMode(ContentMode mode) {
@@ -580,15 +584,25 @@ void UIView::noteItemChange() {
   noteLayoutChange();
 }
 
+namespace {
+
+// The view whose layoutIfNeeded() runs: the pass lays it out even inside a
+// hidden view.
+const UIView* layoutAskedBy = nullptr;
+
+}  // namespace
+
 void UIView::layoutIfNeeded() {
   UIView* root = rootView();
+  const UIView* const outer = std::exchange(layoutAskedBy, root == this ? layoutAskedBy : this);
   if (!root->inLayoutPass_) {
     root->runLayoutPass();
-    return;
+  } else {
+    // Inside a layout pass (a layoutSubviews asking for its subtree now).
+    root->ensureEngine().solve();
+    layoutSubtree();
   }
-  // Inside a layout pass (a layoutSubviews asking for its subtree now).
-  root->ensureEngine().solve();
-  layoutSubtree();
+  layoutAskedBy = outer;
 }
 
 LayoutEngine& UIView::ensureEngine() {
@@ -744,6 +758,12 @@ void UIView::layoutSubtree(const SafeAreaWalk* above) {
   }
   for (const auto& child : std::vector(subviews_)) {
     if (child->superview_ != this) continue;
+    // A hidden subtree shows nothing and takes no touches: it is laid out
+    // when it is shown again (or asked to be laid out now).
+    if (child->isHidden() && !(layoutAskedBy && layoutAskedBy->isDescendant(*child))) {
+      child->layoutPassedBy_ = true;
+      continue;
+    }
     // The bounds origin as it is now: a subview laid out before may have
     // scrolled this view.
     if (here && here->window != this) {

@@ -36,7 +36,9 @@ class UIWindow;
 // `setNeedsLayout()` (or any constraint change) in a window schedules that on
 // the main queue. Each view whose frame or constraints changed gets
 // `layoutSubviews()`, top-down; the base version places the subviews that
-// use constraints.
+// use constraints. A hidden view takes part in the solution, but the pass
+// lays its subtree out only once it is shown again (before the frame that
+// shows it) or when its own layoutIfNeeded() asks.
 class UIView : public UIResponder, public LayoutItem {
   UI_TYPE_NAME(UIView)
 
@@ -568,4 +570,6 @@ class UIView : public UIResponder, public LayoutItem {
   bool inLayoutPass_ = false;
   bool treeLayoutDirty_ = false;
   bool ownsLayoutEngine_ = false;
+  // Hidden when a layout pass went by without laying its subtree out.
+  bool layoutPassedBy_ = false;
 };

@@ -777,6 +777,80 @@ class CountingView : public UIView {
   }
 };
 
+// A hidden view is not laid out while hidden, and is once it is shown
+// again or asks itself: after the window grew, it lies as a view that was
+// never hidden would.
+TEST(LayoutTest, AHiddenViewWhoseSuperviewGrewLaysOutRightWhenShown) {
+  enum class Hidden { itself, anAncestor };
+  enum class Shown { windowLaysOut, mainQueueTurns, asksWhileHidden };
+  struct Case {
+    const char* name;
+    Hidden hidden;
+    Shown shown;
+  };
+  const Case cases[] = {
+      {"shown, the window lays out", Hidden::itself, Shown::windowLaysOut},
+      {"shown, the main queue turns", Hidden::itself, Shown::mainQueueTurns},
+      {"its ancestor shown, the window lays out", Hidden::anAncestor, Shown::windowLaysOut},
+      {"its ancestor shown, the main queue turns", Hidden::anAncestor, Shown::mainQueueTurns},
+      {"hidden, its own layoutIfNeeded", Hidden::itself, Shown::asksWhileHidden},
+      {"inside a hidden one, its own layoutIfNeeded", Hidden::anAncestor, Shown::asksWhileHidden},
+  };
+  DiagnosticsCapture diagnostics;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto window = std::make_shared<UIWindow>(CGRect{0, 0, 300, 200});
+    auto outer = constrainedView();
+    auto panel = constrainedView();
+    auto leaf = std::make_shared<CountingView>();
+    leaf->setTranslatesAutoresizingMaskIntoConstraints(false);
+    window->addSubview(outer);
+    outer->addSubview(panel);
+    panel->addSubview(leaf);
+    auto pin = [](UIView& view, UIView& in, CGFloat inset) {
+      NSLayoutConstraint::activate(
+          {view.leadingAnchor().constraintEqualTo(in.leadingAnchor(), inset),
+           view.topAnchor().constraintEqualTo(in.topAnchor(), inset),
+           view.trailingAnchor().constraintEqualTo(in.trailingAnchor(), -inset),
+           view.bottomAnchor().constraintEqualTo(in.bottomAnchor(), -inset)});
+    };
+    pin(*outer, *window, 0);
+    pin(*panel, *outer, 5);
+    pin(*leaf, *panel, 10);
+    window->layoutIfNeeded();
+    ASSERT_EQ(leaf->lastSize, (CGSize{270, 170}));
+
+    UIView& hidden = c.hidden == Hidden::itself ? *panel : *outer;
+    hidden.setHidden(true);
+    window->setFrame({0, 0, 400, 300});
+    window->layoutIfNeeded();
+    const int passes = leaf->passes;
+    EXPECT_EQ(leaf->lastSize, (CGSize{270, 170}));  // not laid out while hidden
+    EXPECT_EQ(hidden.frame().size,
+              c.hidden == Hidden::itself ? (CGSize{390, 290}) : (CGSize{400, 300}));
+
+    switch (c.shown) {
+      case Shown::windowLaysOut:
+        hidden.setHidden(false);
+        window->layoutIfNeeded();
+        break;
+      case Shown::mainQueueTurns:
+        hidden.setHidden(false);
+        RunLoop::main().runUntilIdle();
+        break;
+      case Shown::asksWhileHidden:
+        leaf->layoutIfNeeded();
+        break;
+    }
+    EXPECT_EQ(leaf->frame(), (CGRect{10, 10, 370, 270}));
+    EXPECT_EQ(leaf->lastSize, (CGSize{370, 270}));
+    EXPECT_EQ(leaf->passes, passes + 1);
+    window->layoutIfNeeded();  // and nothing more to do after
+    EXPECT_EQ(leaf->passes, passes + 1);
+  }
+  EXPECT_TRUE(diagnostics.messages.empty());
+}
+
 TEST(LayoutTest, WindowLaysOutOnTheMainQueueAfterAChange) {
   auto window = std::make_shared<UIWindow>(CGRect{0, 0, 200, 200});
   auto view = std::make_shared<CountingView>();

@@ -102,6 +102,41 @@ TEST_F(AvatarViewTest, ARecycledAvatarLetsThePictureOfItsPreviousModelGo) {
   EXPECT_EQ(first->avatar.get(), picture);
 }
 
+TEST_F(AvatarViewTest, AnUnboundAvatarLetsThePictureGoAndFollowsItsModelNoMore) {
+  const auto picture = avatarTestImage(UIColor::red());
+  auto& images = *root->images();
+  images.cachesAnswers = true;
+  images.answers = {picture};
+  auto model = std::make_shared<AvatarViewModel>(
+      root, AvatarConfiguration{.url = "https://images.example.com/a.png", .initials = "AL"});
+  auto avatar = AvatarView::personAvatar(model, 32, false);
+  auto other = AvatarView::personAvatar(model, 32, false);  // a second view of the model
+  show(avatar);
+  model->loadAvatar();
+  RunLoop::main().runUntilIdle();
+  ASSERT_EQ(avatar->avatarView()->image(), picture);
+
+  avatar->unbind();  // the other view still shows the model: the picture stays there
+  EXPECT_EQ(avatar->viewModel, nullptr);
+  EXPECT_EQ(avatar->avatarView()->image(), nullptr);
+  EXPECT_EQ(avatar->initialsView()->alpha(), 1);
+  EXPECT_EQ(model->showingCount(), 1);
+  EXPECT_EQ(model->avatar.get(), picture);
+  other->unbind();  // no view shows it: the model lets it go
+  EXPECT_EQ(model->showingCount(), 0);
+  EXPECT_EQ(model->avatar.get(), nullptr);
+  avatar->unbind();  // twice is harmless
+  EXPECT_EQ(model->showingCount(), 0);
+
+  model->initials = std::string("ZZ");  // no longer followed
+  EXPECT_EQ(avatar->initialsView()->text(), "AL");
+  avatar->bind(model);  // bound again: from the cache
+  model->loadAvatar();
+  EXPECT_EQ(avatar->avatarView()->image(), picture);
+  EXPECT_EQ(avatar->initialsView()->text(), "ZZ");
+  EXPECT_EQ(images.requested.size(), 1u);
+}
+
 TEST_F(AvatarViewTest, ARowShowsAtMostItsMaximumAndABubbleForTheRestAtOnce) {
   std::vector<AvatarConfiguration> five(5);
   for (int i = 0; i < 5; ++i) five[i].initials = std::string(1, static_cast<char>('A' + i));

@@ -127,6 +127,14 @@ AvatarView::~AvatarView() {
   if (viewModel) viewModel->endShowing();
 }
 
+void AvatarView::unbind() {
+  notifierSubscriptions.clear();
+  if (const auto model = std::exchange(viewModel, nullptr)) model->endShowing();
+  avatarView_->setImage(nullptr);
+  progressView_->stopAnimating();
+  updateAvatarView(style_);
+}
+
 void AvatarView::bind(std::shared_ptr<AvatarViewModel> model) {
   // A rebound avatar follows its latest view model only, and shows the
   // previous one no more.

@@ -35,7 +35,9 @@ std::shared_ptr<UIImage> defaultAvatar(AvatarStyle style);
 // picture loads. It loads nothing itself; whoever owns the view model calls
 // loadAvatar(). It shows its view model (AvatarViewModel::beginShowing)
 // while bound to it: binding another view model ends the observation of the
-// previous one and its showing.
+// previous one and its showing, and unbind() ends both with none after, so
+// that a view model no view shows lets its loaded picture go; the view then
+// holds no picture either.
 class AvatarView : public BindableView<AvatarViewModel> {
   UI_TYPE_NAME(AvatarView)
 
@@ -50,6 +52,9 @@ class AvatarView : public BindableView<AvatarViewModel> {
                                                    CGFloat size);
 
   void bind(std::shared_ptr<AvatarViewModel> model) override;
+  // Shows no view model: the picture goes, the placeholder of the last
+  // style shows, and the spinner stops.
+  void unbind();
   UIColor redactedColor() const override;
   CGSize intrinsicContentSize() const override { return {size_, size_}; }
 

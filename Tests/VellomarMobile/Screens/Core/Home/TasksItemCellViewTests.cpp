@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
@@ -245,6 +246,30 @@ TEST(TasksItemCellView, TheAvatarOfTheRecordsKindShowsAlsoAfterThePlaceholder) {
       EXPECT_EQ(card->companyAvatarView->alpha(), c.company ? 1 : 0);
       EXPECT_EQ(card->personAvatarView->alpha(), c.company ? 0 : 1);
       EXPECT_EQ(card->primaryEntityName->alpha(), 1);
+      // Only the avatar shown is bound to its model.
+      auto showing = [&] {
+        return std::pair(row->companyAvatarViewModel->showingCount(),
+                         row->personAvatarViewModel->showingCount());
+      };
+      EXPECT_EQ(showing(), c.company ? std::pair(1, 0) : std::pair(0, 1));
+      EXPECT_EQ(card->companyAvatarView->viewModel,
+                c.company ? row->companyAvatarViewModel : nullptr);
+      EXPECT_EQ(card->personAvatarView->viewModel,
+                c.company ? nullptr : row->personAvatarViewModel);
+      // The record's kind changes on the bound row: the other avatar is
+      // bound in its place; the record goes: neither is.
+      row->primary = c.company ? tasksCellCandidate()
+                               : TaskPrimaryRecord{.company = TaskCompany{.id = 3, .name = "N"}};
+      EXPECT_EQ(showing(), c.company ? std::pair(0, 1) : std::pair(1, 0));
+      row->primary = c.primary;
+      EXPECT_EQ(showing(), c.company ? std::pair(1, 0) : std::pair(0, 1));
+      row->primary = std::nullopt;
+      EXPECT_EQ(showing(), std::pair(0, 0));
+      row->primary = c.primary;
+      card->unbind();  // the cell is reused
+      EXPECT_EQ(showing(), std::pair(0, 0));
+      EXPECT_EQ(card->companyAvatarView->viewModel, nullptr);
+      EXPECT_EQ(card->personAvatarView->viewModel, nullptr);
     }
   }
 }

@@ -281,8 +281,6 @@ std::vector<Redactable> TasksItemCellView::redactables() const {
 void TasksItemCellView::bind(std::shared_ptr<TasksItemViewModel> model,
                              HeightChanged heightChanged) {
   BindableCellView::bind(model, std::move(heightChanged));
-  companyAvatarView->bind(model->companyAvatarViewModel);
-  personAvatarView->bind(model->personAvatarViewModel);
   // A new binding reports its height once, whether or not its flags need
   // other rows (a reused card keeps the rows the new flags share).
   heightDue_ = true;
@@ -332,22 +330,35 @@ void TasksItemCellView::toggleTapped(UIControl*) {
 void TasksItemCellView::updatePrimary(const std::optional<TaskPrimaryRecord>& primary,
                                       const std::string& name) {
   primaryEntityName->setText(name);
-  if (!primary) {
+  if (!primary || !viewModel) {
     companyAvatarView->setAlpha(0);
     personAvatarView->setAlpha(0);
     primaryEntityName->setAlpha(0);
+    unbindAvatars();
     return;
   }
-  if (primary->isCompany() || primary->isJob()) {
-    personAvatarView->setAlpha(0);
-    companyAvatarView->setAlpha(1);
-    if (viewModel) viewModel->companyAvatarViewModel->loadAvatar();
-  } else {
-    personAvatarView->setAlpha(1);
-    companyAvatarView->setAlpha(0);
-    if (viewModel) viewModel->personAvatarViewModel->loadAvatar();
-  }
+  // Only the avatar the row shows is bound; the other shows nothing.
+  const bool company = primary->isCompany() || primary->isJob();
+  const auto& shown = company ? companyAvatarView : personAvatarView;
+  const auto& other = company ? personAvatarView : companyAvatarView;
+  const auto& model =
+      company ? viewModel->companyAvatarViewModel : viewModel->personAvatarViewModel;
+  other->setAlpha(0);
+  other->unbind();
+  shown->setAlpha(1);
+  if (shown->viewModel != model) shown->bind(model);
+  model->loadAvatar();
   primaryEntityName->setAlpha(1);
+}
+
+void TasksItemCellView::unbindAvatars() {
+  companyAvatarView->unbind();
+  personAvatarView->unbind();
+}
+
+void TasksItemCellView::unbind() {
+  BindableCellView::unbind();
+  unbindAvatars();
 }
 
 void TasksItemCellView::updateTimes(const std::optional<std::string>& overdue,

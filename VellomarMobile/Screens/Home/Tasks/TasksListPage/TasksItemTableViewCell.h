@@ -27,7 +27,10 @@
 // checkbox and the title follow the linked record, the time range and the
 // priority come and go in the details row) take their kept constraints
 // again. The height callback is called when the flags change and on every
-// new binding. The checkbox toggles the row's completion.
+// new binding. Only the avatar of the linked record's kind is bound (none
+// without a linked record, and none once the card is unbound), so that the
+// avatars' pictures go with the rows that showed them. The checkbox toggles
+// the row's completion.
 class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
   UI_TYPE_NAME(TasksItemCellView)
 
@@ -50,6 +53,7 @@ class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
 
   std::vector<Redactable> redactables() const override;
   void bind(std::shared_ptr<TasksItemViewModel> model, HeightChanged heightChanged) override;
+  void unbind() override;
 
   // The flags the rows were last built for; none before the first build.
   struct Arrangement {
@@ -69,6 +73,7 @@ class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
   void updatePriority(const std::optional<VellomarAPI::UserTaskPriority>& priority,
                       const std::optional<std::string>& text);
   void arrangeStackView(const Arrangement& flags);
+  void unbindAvatars();
   void setPriorityIcon(VellomarAPI::UserTaskPriority priority);
   void toggleTapped(UIControl* sender);
 
