@@ -3,6 +3,7 @@
 // another), when it reports a new height, and the completion look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -22,7 +23,6 @@ std::vector<std::string> tasksCellRows(const TasksItemCellView& card) {
   for (const auto& row : card.stack->arrangedSubviews()) {
     std::string names;
     auto has = [&](const std::shared_ptr<UIView>& view) { return view->superview() == row.get(); };
-    if (has(card.incompleteCheckbox)) names += "checkbox ";
     if (has(card.companyAvatarView)) names += "avatar ";
     if (has(card.primaryEntityName)) names += "name ";
     if (has(card.titleView)) names += "title ";
@@ -47,14 +47,14 @@ struct TasksCellLayout {
 
 const std::vector<TasksCellLayout>& tasksCellLayouts() {
   static const std::vector<TasksCellLayout> layouts = {
-      {false, false, false, {"checkbox title"}},
-      {false, false, true, {"checkbox title", "priority"}},
-      {false, true, false, {"checkbox title", "overdue"}},
-      {false, true, true, {"checkbox title", "overdue", "time priority"}},
-      {true, false, false, {"checkbox avatar name", "title"}},
-      {true, false, true, {"checkbox avatar name", "title", "priority"}},
-      {true, true, false, {"checkbox avatar name", "title", "overdue"}},
-      {true, true, true, {"checkbox avatar name", "title", "overdue", "time priority"}},
+      {false, false, false, {"title"}},
+      {false, false, true, {"title", "priority"}},
+      {false, true, false, {"title", "overdue"}},
+      {false, true, true, {"title", "overdue", "time priority"}},
+      {true, false, false, {"avatar name", "title"}},
+      {true, false, true, {"avatar name", "title", "priority"}},
+      {true, true, false, {"avatar name", "title", "overdue"}},
+      {true, true, true, {"avatar name", "title", "overdue", "time priority"}},
   };
   return layouts;
 }
@@ -113,7 +113,7 @@ TEST(TasksItemCellView, AReusedCardKeepsTheRowsTheNewFlagsShareAndBuildsTheOther
       EXPECT_EQ(tasksCellRows(*card), to.rows) << trace;
       EXPECT_EQ(heights, 1) << trace;
       EXPECT_EQ(card->overdueDaysView->alpha(), to.isOverdue ? 1 : 0) << trace;
-      // The checkbox row follows the linked record alone.
+      // The first row follows the linked record alone.
       const auto after = card->stack->arrangedSubviews();
       EXPECT_EQ(before.front() == after.front(), from.hasPrimary == to.hasPrimary) << trace;
     }
@@ -202,13 +202,40 @@ TEST(TasksItemCellView, AReusedCardLaysOutAsAFreshCardOfItsNewFlags) {
     }
   }
   auto card = makeView<TasksItemCellView>();
+  // The constraints that place the checkbox, its check mark and the touch
+  // area: made with the first arrangement and never moved after it.
+  const auto checkboxConstraints = [&] {
+    std::vector<std::shared_ptr<NSLayoutConstraint>> found;
+    const std::vector<const LayoutItem*> items{
+        card->incompleteCheckbox.get(), card->completeCheckbox.get(), card->toggleButton.get()};
+    const auto places = [&](const LayoutItem* item) {
+      return std::find(items.begin(), items.end(), item) != items.end();
+    };
+    for (const UIView* holder : {static_cast<const UIView*>(card.get()),
+                                 static_cast<const UIView*>(card->incompleteCheckbox.get()),
+                                 static_cast<const UIView*>(card->completeCheckbox.get()),
+                                 static_cast<const UIView*>(card->toggleButton.get())}) {
+      for (const auto& c : holder->constraints()) {
+        if (c->isActive() && (places(c->firstItem()) || places(c->secondItem()))) {
+          found.push_back(c);
+        }
+      }
+    }
+    return found;
+  };
+  std::vector<std::shared_ptr<NSLayoutConstraint>> placing;
   for (std::size_t i = 0; i < walk.size(); ++i) {
     card->unbind();
     card->bind(rows[walk[i]], nullptr);
     HomeTestRoot::drain();
-    EXPECT_EQ(tasksCellPlaces(*card), fresh[walk[i]])
-        << "flags " << (i ? walk[i - 1] : walk[i]) << " to " << walk[i];
+    const auto trace = ::testing::Message()
+                       << "flags " << (i ? walk[i - 1] : walk[i]) << " to " << walk[i];
+    EXPECT_EQ(tasksCellPlaces(*card), fresh[walk[i]]) << trace;
+    if (i == 0) placing = checkboxConstraints();
+    EXPECT_EQ(checkboxConstraints(), placing) << trace;
+    EXPECT_EQ(card->incompleteCheckbox->superview(), card.get()) << trace;
   }
+  EXPECT_FALSE(placing.empty());
 }
 
 TEST(TasksItemCellView, TheAvatarOfTheRecordsKindShowsAlsoAfterThePlaceholder) {
@@ -293,7 +320,7 @@ TEST(TasksItemCellView, TheHeightIsReportedOnlyWhenTheFlagsChangeAndAfterEveryRe
   row->isOverdue = true;
   HomeTestRoot::drain();
   EXPECT_EQ(heights, 2);
-  EXPECT_EQ(tasksCellRows(*card), (std::vector<std::string>{"checkbox title", "overdue"}));
+  EXPECT_EQ(tasksCellRows(*card), (std::vector<std::string>{"title", "overdue"}));
 
   // Reused for another row with the same flags: the height is reported.
   card->unbind();

@@ -1,7 +1,6 @@
 #include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksItemTableViewCell.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -47,25 +46,27 @@ std::shared_ptr<NSLayoutConstraint> tasksItemTitleReach(UILabel& title, UIView& 
       .get();
 }
 
-// The checkbox and its check mark at the row's leading edge.
-Constraints tasksItemCheckboxConstraints(UIImageView& box, UIImageView& check, UIView& row) {
-  return {box.leadingAnchor().constraintEqualTo(row.leadingAnchor()),
+// The checkbox and its check mark at the stack's leading edge, level with
+// the top of the row without a linked record and centred on the avatar of
+// the row with one. The card holds them whatever the linked record (the
+// row the flags do not need is hidden and out of the stack, so the
+// constraint to it places nothing shown), and a rebind moves neither.
+Constraints tasksItemCheckboxConstraints(UIImageView& box, UIImageView& check, UIView& stack,
+                                         UIView& plainRow, UIView& avatar) {
+  return {box.leadingAnchor().constraintEqualTo(stack.leadingAnchor()),
           box.widthAnchor().constraintEqualToConstant(Sizes::avatarXS),
           fluent(box.heightAnchor().constraintEqualTo(box.widthAnchor()))
               .withPriority(UILayoutPriority::defaultHigh())
               .withIdentifier("TasksItemCellView-incompleteCheckbox-height")
               .get(),
+          box.topAnchor().constraintEqualTo(plainRow.topAnchor()),
+          box.centerYAnchor().constraintEqualTo(avatar.centerYAnchor()),
           check.centerXAnchor().constraintEqualTo(box.centerXAnchor()),
           check.centerYAnchor().constraintEqualTo(box.centerYAnchor()),
           check.widthAnchor().constraintEqualToConstant(Sizes::avatarXS),
           fluent(check.heightAnchor().constraintEqualTo(check.widthAnchor()))
               .withIdentifier("TasksItemCellView-completeCheckbox-height")
               .get()};
-}
-
-void tasksItemAppend(Constraints& constraints,
-                     std::initializer_list<Constraints::value_type> more) {
-  constraints.insert(constraints.end(), more);
 }
 
 }  // namespace
@@ -80,44 +81,37 @@ void TasksItemCellView::hold(KeptRow& row, std::size_t first) {
   NSLayoutConstraint::activate(row.constraints);
 }
 
-// The checkbox row: the checkbox, then the title or the linked record.
-TasksItemCellView::KeptRow& TasksItemCellView::checkboxRow(bool hasPrimary) {
-  auto& kept = checkboxRows_[hasPrimary ? 1 : 0];
+// The first row: the title beside the checkbox, or the linked record.
+TasksItemCellView::KeptRow& TasksItemCellView::firstRow(bool hasPrimary) {
+  auto& kept = firstRows_[hasPrimary ? 1 : 0];
   if (kept) return *kept;
   auto row = std::make_shared<UIView>();
-  const auto& box = incompleteCheckbox;
-  KeptRow made{
-      row, {box, completeCheckbox}, tasksItemCheckboxConstraints(*box, *completeCheckbox, *row)};
+  KeptRow made{row, {}, {}};
   if (!hasPrimary) {
     const auto& title = titleView;
     made.holds.push_back(title);
-    tasksItemAppend(
-        made.constraints,
-        {box->topAnchor().constraintEqualTo(row->topAnchor()),
-         box->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor()),
-         title->topAnchor().constraintEqualTo(row->topAnchor()),
-         title->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
-         title->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor()),
-         tasksItemTitleReach(*title, *row),
-         title->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor())});
+    made.constraints = {
+        title->topAnchor().constraintEqualTo(row->topAnchor()),
+        title->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
+        title->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor()),
+        tasksItemTitleReach(*title, *row),
+        title->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor())};
   } else {
     const auto& company = companyAvatarView;
     const auto& person = personAvatarView;
     const auto& name = primaryEntityName;
-    made.holds.insert(made.holds.end(), {company, person, name});
-    tasksItemAppend(
-        made.constraints,
-        {company->centerYAnchor().constraintEqualTo(box->centerYAnchor()),
-         company->topAnchor().constraintEqualTo(row->topAnchor()),
-         company->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
-         company->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
-         person->topAnchor().constraintEqualTo(company->topAnchor()),
-         person->leadingAnchor().constraintEqualTo(company->leadingAnchor()),
-         person->trailingAnchor().constraintEqualTo(company->trailingAnchor()),
-         person->bottomAnchor().constraintEqualTo(company->bottomAnchor()),
-         name->centerYAnchor().constraintEqualTo(company->centerYAnchor()),
-         name->leadingAnchor().constraintEqualTo(company->trailingAnchor(), Sizes::spacingXS),
-         name->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor())});
+    made.holds = {company, person, name};
+    made.constraints = {
+        company->topAnchor().constraintEqualTo(row->topAnchor()),
+        company->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
+        company->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
+        person->topAnchor().constraintEqualTo(company->topAnchor()),
+        person->leadingAnchor().constraintEqualTo(company->leadingAnchor()),
+        person->trailingAnchor().constraintEqualTo(company->trailingAnchor()),
+        person->bottomAnchor().constraintEqualTo(company->bottomAnchor()),
+        name->centerYAnchor().constraintEqualTo(company->centerYAnchor()),
+        name->leadingAnchor().constraintEqualTo(company->trailingAnchor(), Sizes::spacingXS),
+        name->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor())};
   }
   kept = std::move(made);
   return *kept;
@@ -263,7 +257,7 @@ TasksItemCellView::TasksItemCellView(std::shared_ptr<TasksItemViewModel> viewMod
   toggleButton->addTarget(this, &TasksItemCellView::toggleTapped,
                           UIControl::Event::touchUpInside());
 
-  addConstrainedSubviews(*this, {stack, toggleButton});
+  addConstrainedSubviews(*this, {stack, incompleteCheckbox, completeCheckbox, toggleButton});
   NSLayoutConstraint::activate({
       stack->topAnchor().constraintEqualTo(topAnchor(), Sizes::spacingM),
       stack->leadingAnchor().constraintEqualTo(leadingAnchor(), Sizes::spacingM),
@@ -405,17 +399,42 @@ void TasksItemCellView::updateCompleted(bool completed) {
   priorityView->setTextColor(completed ? placeholder : Colors::textSecondary());
 }
 
+// Both first rows go into the stack, hidden until the flags show one, and
+// the checkbox and its touch area take their places for the card's life.
+void TasksItemCellView::placeCheckbox() {
+  for (const bool hasPrimary : {false, true}) {
+    const auto& row = firstRow(hasPrimary).view;
+    row->setHidden(true);
+    row->setTranslatesAutoresizingMaskIntoConstraints(false);
+    stack->addSubview(row);
+  }
+  const auto& plainRow = firstRow(false).view;
+  // The record's views never leave their row.
+  hold(firstRow(true));
+  Constraints constraints = tasksItemCheckboxConstraints(*incompleteCheckbox, *completeCheckbox,
+                                                         *stack, *plainRow, *companyAvatarView);
+  constraints.insert(
+      constraints.end(),
+      {// The row without a linked record is as tall as the checkbox at its
+       // top at least.
+       plainRow->heightAnchor().constraintGreaterThanOrEqualToConstant(Sizes::avatarXS),
+       // The touch area is centred on the checkbox.
+       toggleButton->centerXAnchor().constraintEqualTo(incompleteCheckbox->centerXAnchor()),
+       toggleButton->centerYAnchor().constraintEqualTo(incompleteCheckbox->centerYAnchor()),
+       toggleButton->widthAnchor().constraintEqualToConstant(2 * Sizes::spacingML),
+       toggleButton->heightAnchor().constraintEqualTo(toggleButton->widthAnchor())});
+  NSLayoutConstraint::activate(constraints);
+}
+
 void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
   const std::optional<Arrangement> old = std::exchange(arrangement_, flags);
-  KeptRow& checkbox = checkboxRow(flags.hasPrimary);
-  const bool checkboxMoves = !old || old->hasPrimary != flags.hasPrimary;
-  if (checkboxMoves) {
-    // The checkbox (and without a linked record the title) moves into the
-    // row.
-    hold(checkbox);
-    if (flags.hasPrimary) hold(titleRow());
+  if (!old) placeCheckbox();
+  KeptRow& first = firstRow(flags.hasPrimary);
+  if (!old || old->hasPrimary != flags.hasPrimary) {
+    // The title moves: beside the checkbox, or below the linked record.
+    hold(flags.hasPrimary ? titleRow() : first);
   }
-  std::vector<std::shared_ptr<UIView>> rows{checkbox.view};
+  std::vector<std::shared_ptr<UIView>> rows{first.view};
   if (flags.hasPrimary) rows.push_back(titleRow().view);
   if (flags.isOverdue) rows.push_back(overdueRow().view);
   overdueDaysView->setAlpha(flags.isOverdue ? 1 : 0);
@@ -424,16 +443,5 @@ void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
     rows.push_back(detailsRow().view);
   }
   showRows(rows);
-  if (checkboxMoves) {
-    // The touch area follows the checkbox, once its row is in the card.
-    if (toggleConstraints_.empty()) {
-      toggleConstraints_ = {
-          toggleButton->centerXAnchor().constraintEqualTo(incompleteCheckbox->centerXAnchor()),
-          toggleButton->centerYAnchor().constraintEqualTo(incompleteCheckbox->centerYAnchor()),
-          toggleButton->widthAnchor().constraintEqualToConstant(2 * Sizes::spacingML),
-          toggleButton->heightAnchor().constraintEqualTo(toggleButton->widthAnchor())};
-    }
-    NSLayoutConstraint::activate(toggleConstraints_);
-  }
   if (viewHeightChanged) viewHeightChanged();
 }

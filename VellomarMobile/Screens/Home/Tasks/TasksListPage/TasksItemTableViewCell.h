@@ -19,18 +19,21 @@
 // title (two lines at most), the primary linked record (avatar and name),
 // an overdue badge, the time range and the priority. Its stack shows up to
 // four rows, which follow four flags of the row: with a linked record the
-// checkbox row shows the record and the title gets a row of its own;
-// overdue adds the badge row; a time range or a priority adds the details
-// row. Each row is built once, with its constraints, the first time the
-// flags need it, and kept: a row the flags do not need is taken out of the
-// stack's arrangement and hidden, and the views that move between rows (the
-// checkbox and the title follow the linked record, the time range and the
-// priority come and go in the details row) take their kept constraints
-// again. The height callback is called when the flags change and on every
-// new binding. Only the avatar of the linked record's kind is bound (none
-// without a linked record, and none once the card is unbound), so that the
-// avatars' pictures go with the rows that showed them. The checkbox toggles
-// the row's completion.
+// first row shows the record and the title gets a row of its own, without
+// one the title is in the first row; overdue adds the badge row; a time
+// range or a priority adds the details row. The checkbox is the card's own,
+// at the first row's leading edge whichever row that is (level with the
+// title's top, or centred on the avatar), so a rebind never moves it. Each
+// row is built once, with its constraints, the first time the flags need
+// it (both first rows with the first arrangement), and kept: a row the
+// flags do not need is taken out of the stack's arrangement and hidden, and
+// the views that move between rows (the title follows the linked record,
+// the time range and the priority come and go in the details row) take
+// their kept constraints again. The height callback is called when the
+// flags change and on every new binding. Only the avatar of the linked
+// record's kind is bound (none without a linked record, and none once the
+// card is unbound), so that the avatars' pictures go with the rows that
+// showed them. The checkbox toggles the row's completion.
 class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
   UI_TYPE_NAME(TasksItemCellView)
 
@@ -73,6 +76,7 @@ class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
   void updatePriority(const std::optional<VellomarAPI::UserTaskPriority>& priority,
                       const std::optional<std::string>& text);
   void arrangeStackView(const Arrangement& flags);
+  void placeCheckbox();
   void unbindAvatars();
   void setPriorityIcon(VellomarAPI::UserTaskPriority priority);
   void toggleTapped(UIControl* sender);
@@ -86,18 +90,16 @@ class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
     std::vector<std::shared_ptr<NSLayoutConstraint>> constraints;
   };
   void hold(KeptRow& row, std::size_t first = 0);
-  KeptRow& checkboxRow(bool hasPrimary);
+  KeptRow& firstRow(bool hasPrimary);
   KeptRow& titleRow();
   KeptRow& overdueRow();
   KeptRow& detailsRow();
   void fillDetailsRow(bool hasTimeRange, bool hasPriority);
   void showRows(const std::vector<std::shared_ptr<UIView>>& rows);
 
-  // The checkbox row without and with a linked record.
-  std::optional<KeptRow> checkboxRows_[2];
+  // The first row without and with a linked record.
+  std::optional<KeptRow> firstRows_[2];
   std::optional<KeptRow> titleRow_, overdueRow_, detailsRow_;
-  // The touch area centred on the checkbox, in whichever row it sits.
-  std::vector<std::shared_ptr<NSLayoutConstraint>> toggleConstraints_;
   // The details row's parts: the time range, the priority (icon and
   // text), and the two side by side.
   KeptRow timePart_, priorityPart_, besidePart_;
