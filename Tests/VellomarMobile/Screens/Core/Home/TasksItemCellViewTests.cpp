@@ -188,6 +188,17 @@ TEST(TasksItemCellView, AReusedCardLaysOutAsAFreshCardOfItsNewFlags) {
     EXPECT_EQ(toggle.size.width, 40);
     EXPECT_DOUBLE_EQ(toggle.origin.x + 20, box.origin.x + box.size.width / 2);
     EXPECT_DOUBLE_EQ(toggle.origin.y + 20, box.origin.y + box.size.height / 2);
+    // The checkbox is centred on the linked record's avatar, or level with
+    // the title's top.
+    if (row->hasPrimary.get()) {
+      const CGRect avatar =
+          card->companyAvatarView->convertTo(card->companyAvatarView->bounds(), card.get());
+      EXPECT_DOUBLE_EQ(box.origin.y + box.size.height / 2,
+                       avatar.origin.y + avatar.size.height / 2);
+    } else {
+      EXPECT_DOUBLE_EQ(box.origin.y,
+                       card->titleView->convertTo(card->titleView->bounds(), card.get()).origin.y);
+    }
   }
   // One card reused along a walk that takes every ordered pair of
   // combinations once, each bound and laid out in turn.

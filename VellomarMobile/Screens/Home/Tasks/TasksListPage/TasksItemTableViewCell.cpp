@@ -46,21 +46,17 @@ std::shared_ptr<NSLayoutConstraint> tasksItemTitleReach(UILabel& title, UIView& 
       .get();
 }
 
-// The checkbox and its check mark at the stack's leading edge, level with
-// the top of the row without a linked record and centred on the avatar of
-// the row with one. The card holds them whatever the linked record (the
-// row the flags do not need is hidden and out of the stack, so the
-// constraint to it places nothing shown), and a rebind moves neither.
+// The checkbox and its check mark at the stack's leading edge and top (the
+// first row's, whichever row that is).
 Constraints tasksItemCheckboxConstraints(UIImageView& box, UIImageView& check, UIView& stack,
-                                         UIView& plainRow, UIView& avatar) {
+                                         const std::shared_ptr<NSLayoutConstraint>& top) {
   return {box.leadingAnchor().constraintEqualTo(stack.leadingAnchor()),
           box.widthAnchor().constraintEqualToConstant(Sizes::avatarXS),
           fluent(box.heightAnchor().constraintEqualTo(box.widthAnchor()))
               .withPriority(UILayoutPriority::defaultHigh())
               .withIdentifier("TasksItemCellView-incompleteCheckbox-height")
               .get(),
-          box.topAnchor().constraintEqualTo(plainRow.topAnchor()),
-          box.centerYAnchor().constraintEqualTo(avatar.centerYAnchor()),
+          top,
           check.centerXAnchor().constraintEqualTo(box.centerXAnchor()),
           check.centerYAnchor().constraintEqualTo(box.centerYAnchor()),
           check.widthAnchor().constraintEqualToConstant(Sizes::avatarXS),
@@ -81,47 +77,41 @@ void TasksItemCellView::hold(KeptRow& row, std::size_t first) {
   NSLayoutConstraint::activate(row.constraints);
 }
 
-// The first row: the title beside the checkbox, or the linked record.
-TasksItemCellView::KeptRow& TasksItemCellView::firstRow(bool hasPrimary) {
-  auto& kept = firstRows_[hasPrimary ? 1 : 0];
-  if (kept) return *kept;
+// The linked record: its avatar and name.
+TasksItemCellView::KeptRow& TasksItemCellView::recordRow() {
+  if (recordRow_) return *recordRow_;
   auto row = std::make_shared<UIView>();
-  KeptRow made{row, {}, {}};
-  if (!hasPrimary) {
-    const auto& title = titleView;
-    made.holds.push_back(title);
-    made.constraints = {
-        title->topAnchor().constraintEqualTo(row->topAnchor()),
-        title->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
-        title->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor()),
-        tasksItemTitleReach(*title, *row),
-        title->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor())};
-  } else {
-    const auto& company = companyAvatarView;
-    const auto& person = personAvatarView;
-    const auto& name = primaryEntityName;
-    made.holds = {company, person, name};
-    made.constraints = {
-        company->topAnchor().constraintEqualTo(row->topAnchor()),
-        company->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
-        company->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
-        person->topAnchor().constraintEqualTo(company->topAnchor()),
-        person->leadingAnchor().constraintEqualTo(company->leadingAnchor()),
-        person->trailingAnchor().constraintEqualTo(company->trailingAnchor()),
-        person->bottomAnchor().constraintEqualTo(company->bottomAnchor()),
-        name->centerYAnchor().constraintEqualTo(company->centerYAnchor()),
-        name->leadingAnchor().constraintEqualTo(company->trailingAnchor(), Sizes::spacingXS),
-        name->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor())};
-  }
-  kept = std::move(made);
-  return *kept;
+  const auto& company = companyAvatarView;
+  const auto& person = personAvatarView;
+  const auto& name = primaryEntityName;
+  recordRow_ = KeptRow{
+      row,
+      {company, person, name},
+      {company->topAnchor().constraintEqualTo(row->topAnchor()),
+       company->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
+       company->bottomAnchor().constraintEqualTo(row->bottomAnchor()),
+       person->topAnchor().constraintEqualTo(company->topAnchor()),
+       person->leadingAnchor().constraintEqualTo(company->leadingAnchor()),
+       person->trailingAnchor().constraintEqualTo(company->trailingAnchor()),
+       person->bottomAnchor().constraintEqualTo(company->bottomAnchor()),
+       name->centerYAnchor().constraintEqualTo(company->centerYAnchor()),
+       name->leadingAnchor().constraintEqualTo(company->trailingAnchor(), Sizes::spacingXS),
+       name->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor())}};
+  return *recordRow_;
 }
 
-// The title on a row of its own, below the linked record.
+// The title, below the linked record or first beside the checkbox. First,
+// the row is as tall as the checkbox at least and at most a checkbox
+// taller than the title (never reached: the title lies at its top); below
+// the record it is as tall as the title. Both bounds are the two
+// constraints' constants, which `arrangeStackView` moves.
 TasksItemCellView::KeptRow& TasksItemCellView::titleRow() {
   if (titleRow_) return *titleRow_;
   auto row = std::make_shared<UIView>();
   const auto& title = titleView;
+  titleLeast_ = row->heightAnchor().constraintGreaterThanOrEqualToConstant(Sizes::avatarXS);
+  titleMost_ =
+      title->bottomAnchor().constraintGreaterThanOrEqualTo(row->bottomAnchor(), -Sizes::avatarXS);
   titleRow_ =
       KeptRow{row,
               {title},
@@ -129,7 +119,8 @@ TasksItemCellView::KeptRow& TasksItemCellView::titleRow() {
                title->leadingAnchor().constraintEqualTo(row->leadingAnchor(), kTasksItemTextInset),
                title->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor()),
                tasksItemTitleReach(*title, *row),
-               title->bottomAnchor().constraintEqualTo(row->bottomAnchor())}};
+               title->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor()), titleLeast_,
+               titleMost_}};
   return *titleRow_;
 }
 
@@ -399,26 +390,22 @@ void TasksItemCellView::updateCompleted(bool completed) {
   priorityView->setTextColor(completed ? placeholder : Colors::textSecondary());
 }
 
-// Both first rows go into the stack, hidden until the flags show one, and
-// the checkbox and its touch area take their places for the card's life.
+// The record's and the title's rows go into the stack, hidden until the
+// flags show them, and the checkbox and its touch area take their places
+// for the card's life.
 void TasksItemCellView::placeCheckbox() {
-  for (const bool hasPrimary : {false, true}) {
-    const auto& row = firstRow(hasPrimary).view;
-    row->setHidden(true);
-    row->setTranslatesAutoresizingMaskIntoConstraints(false);
-    stack->addSubview(row);
+  for (KeptRow* row : {&recordRow(), &titleRow()}) {
+    row->view->setHidden(true);
+    row->view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    stack->addSubview(row->view);
+    hold(*row);
   }
-  const auto& plainRow = firstRow(false).view;
-  // The record's views never leave their row.
-  hold(firstRow(true));
-  Constraints constraints = tasksItemCheckboxConstraints(*incompleteCheckbox, *completeCheckbox,
-                                                         *stack, *plainRow, *companyAvatarView);
+  checkboxTop_ = incompleteCheckbox->topAnchor().constraintEqualTo(stack->topAnchor());
+  Constraints constraints =
+      tasksItemCheckboxConstraints(*incompleteCheckbox, *completeCheckbox, *stack, checkboxTop_);
   constraints.insert(
       constraints.end(),
-      {// The row without a linked record is as tall as the checkbox at its
-       // top at least.
-       plainRow->heightAnchor().constraintGreaterThanOrEqualToConstant(Sizes::avatarXS),
-       // The touch area is centred on the checkbox.
+      {// The touch area is centred on the checkbox.
        toggleButton->centerXAnchor().constraintEqualTo(incompleteCheckbox->centerXAnchor()),
        toggleButton->centerYAnchor().constraintEqualTo(incompleteCheckbox->centerYAnchor()),
        toggleButton->widthAnchor().constraintEqualToConstant(2 * Sizes::spacingML),
@@ -429,13 +416,17 @@ void TasksItemCellView::placeCheckbox() {
 void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
   const std::optional<Arrangement> old = std::exchange(arrangement_, flags);
   if (!old) placeCheckbox();
-  KeptRow& first = firstRow(flags.hasPrimary);
-  if (!old || old->hasPrimary != flags.hasPrimary) {
-    // The title moves: beside the checkbox, or below the linked record.
-    hold(flags.hasPrimary ? titleRow() : first);
-  }
-  std::vector<std::shared_ptr<UIView>> rows{first.view};
-  if (flags.hasPrimary) rows.push_back(titleRow().view);
+  // With a linked record the checkbox is centred on its avatar, and the
+  // title's row hugs the title; without, the checkbox is at the title's
+  // row's top and that row holds it.
+  const CGFloat checkbox = flags.hasPrimary ? 0 : Sizes::avatarXS;
+  checkboxTop_->setConstant(flags.hasPrimary ? (companyAvatarView->size() - Sizes::avatarXS) / 2
+                                             : 0);
+  titleLeast_->setConstant(checkbox);
+  titleMost_->setConstant(-checkbox);
+  std::vector<std::shared_ptr<UIView>> rows;
+  if (flags.hasPrimary) rows.push_back(recordRow().view);
+  rows.push_back(titleRow().view);
   if (flags.isOverdue) rows.push_back(overdueRow().view);
   overdueDaysView->setAlpha(flags.isOverdue ? 1 : 0);
   if (flags.hasTimeRange || flags.hasPriority) {

@@ -18,22 +18,21 @@
 // The card of one task in the day's list: a round completion checkbox, the
 // title (two lines at most), the primary linked record (avatar and name),
 // an overdue badge, the time range and the priority. Its stack shows up to
-// four rows, which follow four flags of the row: with a linked record the
-// first row shows the record and the title gets a row of its own, without
-// one the title is in the first row; overdue adds the badge row; a time
-// range or a priority adds the details row. The checkbox is the card's own,
-// at the first row's leading edge whichever row that is (level with the
-// title's top, or centred on the avatar), so a rebind never moves it. Each
-// row is built once, with its constraints, the first time the flags need
-// it (both first rows with the first arrangement), and kept: a row the
-// flags do not need is taken out of the stack's arrangement and hidden, and
-// the views that move between rows (the title follows the linked record,
-// the time range and the priority come and go in the details row) take
-// their kept constraints again. The height callback is called when the
-// flags change and on every new binding. Only the avatar of the linked
-// record's kind is bound (none without a linked record, and none once the
-// card is unbound), so that the avatars' pictures go with the rows that
-// showed them. The checkbox toggles the row's completion.
+// four rows, which follow four flags of the row: a linked record adds its
+// row above the title's; overdue adds the badge row; a time range or a
+// priority adds the details row. The checkbox is the card's own, at the
+// first row's top and leading edge (centred on the avatar, or level with
+// the title's top), and the title never leaves its row: a rebind to or from
+// a linked record moves three constraints' constants and no view. Each row
+// is built once, with its constraints, the first time the flags need it
+// (the record's and the title's with the first arrangement), and kept: a
+// row the flags do not need is taken out of the stack's arrangement and
+// hidden, and the time range and the priority, which come and go in the
+// details row, take their kept constraints again. The height callback is
+// called when the flags change and on every new binding. Only the avatar of
+// the linked record's kind is bound (none without a linked record, and
+// none once the card is unbound), so that the avatars' pictures go with the
+// rows that showed them. The checkbox toggles the row's completion.
 class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
   UI_TYPE_NAME(TasksItemCellView)
 
@@ -90,16 +89,18 @@ class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
     std::vector<std::shared_ptr<NSLayoutConstraint>> constraints;
   };
   void hold(KeptRow& row, std::size_t first = 0);
-  KeptRow& firstRow(bool hasPrimary);
+  KeptRow& recordRow();
   KeptRow& titleRow();
   KeptRow& overdueRow();
   KeptRow& detailsRow();
   void fillDetailsRow(bool hasTimeRange, bool hasPriority);
   void showRows(const std::vector<std::shared_ptr<UIView>>& rows);
 
-  // The first row without and with a linked record.
-  std::optional<KeptRow> firstRows_[2];
-  std::optional<KeptRow> titleRow_, overdueRow_, detailsRow_;
+  std::optional<KeptRow> recordRow_, titleRow_, overdueRow_, detailsRow_;
+  // The checkbox's top below the stack's, and the title row's height at
+  // least and its bottom at most this far below the title's: the constants
+  // that follow the linked record.
+  std::shared_ptr<NSLayoutConstraint> checkboxTop_, titleLeast_, titleMost_;
   // The details row's parts: the time range, the priority (icon and
   // text), and the two side by side.
   KeptRow timePart_, priorityPart_, besidePart_;
