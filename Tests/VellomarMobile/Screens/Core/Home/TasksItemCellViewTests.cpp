@@ -213,16 +213,19 @@ TEST(TasksItemCellView, AReusedCardLaysOutAsAFreshCardOfItsNewFlags) {
     }
   }
   auto card = makeView<TasksItemCellView>();
-  // The constraints that place the checkbox, its check mark and the touch
-  // area: made with the first arrangement and never moved after it.
-  const auto checkboxConstraints = [&] {
+  // The constraints that place the checkbox, its check mark, the touch area
+  // and the title: made with the first arrangement and never moved after it
+  // (only their constants follow the linked record).
+  const auto placingConstraints = [&] {
     std::vector<std::shared_ptr<NSLayoutConstraint>> found;
-    const std::vector<const LayoutItem*> items{
-        card->incompleteCheckbox.get(), card->completeCheckbox.get(), card->toggleButton.get()};
+    const std::vector<const LayoutItem*> items{card->incompleteCheckbox.get(),
+                                               card->completeCheckbox.get(),
+                                               card->toggleButton.get(), card->titleView.get()};
     const auto places = [&](const LayoutItem* item) {
       return std::find(items.begin(), items.end(), item) != items.end();
     };
     for (const UIView* holder : {static_cast<const UIView*>(card.get()),
+                                 static_cast<const UIView*>(card->titleView->superview()),
                                  static_cast<const UIView*>(card->incompleteCheckbox.get()),
                                  static_cast<const UIView*>(card->completeCheckbox.get()),
                                  static_cast<const UIView*>(card->toggleButton.get())}) {
@@ -235,6 +238,7 @@ TEST(TasksItemCellView, AReusedCardLaysOutAsAFreshCardOfItsNewFlags) {
     return found;
   };
   std::vector<std::shared_ptr<NSLayoutConstraint>> placing;
+  const UIView* titleRow = nullptr;
   for (std::size_t i = 0; i < walk.size(); ++i) {
     card->unbind();
     card->bind(rows[walk[i]], nullptr);
@@ -242,9 +246,13 @@ TEST(TasksItemCellView, AReusedCardLaysOutAsAFreshCardOfItsNewFlags) {
     const auto trace = ::testing::Message()
                        << "flags " << (i ? walk[i - 1] : walk[i]) << " to " << walk[i];
     EXPECT_EQ(tasksCellPlaces(*card), fresh[walk[i]]) << trace;
-    if (i == 0) placing = checkboxConstraints();
-    EXPECT_EQ(checkboxConstraints(), placing) << trace;
+    if (i == 0) {
+      placing = placingConstraints();
+      titleRow = card->titleView->superview();
+    }
+    EXPECT_EQ(placingConstraints(), placing) << trace;
     EXPECT_EQ(card->incompleteCheckbox->superview(), card.get()) << trace;
+    EXPECT_EQ(card->titleView->superview(), titleRow) << trace;
   }
   EXPECT_FALSE(placing.empty());
 }
