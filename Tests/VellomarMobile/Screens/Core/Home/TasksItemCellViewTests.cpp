@@ -214,7 +214,7 @@ TEST(TasksItemCellView, AReusedCardLaysOutAsAFreshCardOfItsNewFlags) {
   }
   auto card = makeView<TasksItemCellView>();
   // The constraints that place the checkbox, its check mark, the touch area
-  // and the title: made with the first arrangement and never moved after it
+  // and the title: made once and never moved after the first arrangement
   // (only their constants follow the linked record).
   const auto placingConstraints = [&] {
     std::vector<std::shared_ptr<NSLayoutConstraint>> found;

@@ -97,6 +97,7 @@ TasksItemCellView::KeptRow& TasksItemCellView::recordRow() {
        name->centerYAnchor().constraintEqualTo(company->centerYAnchor()),
        name->leadingAnchor().constraintEqualTo(company->trailingAnchor(), Sizes::spacingXS),
        name->trailingAnchor().constraintLessThanOrEqualTo(row->trailingAnchor())}};
+  hold(*recordRow_);
   return *recordRow_;
 }
 
@@ -121,6 +122,7 @@ TasksItemCellView::KeptRow& TasksItemCellView::titleRow() {
                tasksItemTitleReach(*title, *row),
                title->bottomAnchor().constraintLessThanOrEqualTo(row->bottomAnchor()), titleLeast_,
                titleMost_}};
+  hold(*titleRow_);
   return *titleRow_;
 }
 
@@ -249,12 +251,22 @@ TasksItemCellView::TasksItemCellView(std::shared_ptr<TasksItemViewModel> viewMod
                           UIControl::Event::touchUpInside());
 
   addConstrainedSubviews(*this, {stack, incompleteCheckbox, completeCheckbox, toggleButton});
-  NSLayoutConstraint::activate({
-      stack->topAnchor().constraintEqualTo(topAnchor(), Sizes::spacingM),
-      stack->leadingAnchor().constraintEqualTo(leadingAnchor(), Sizes::spacingM),
-      stack->trailingAnchor().constraintEqualTo(trailingAnchor(), -Sizes::spacingM),
-      stack->bottomAnchor().constraintEqualTo(bottomAnchor(), -Sizes::spacingM),
-  });
+  // The checkbox and its touch area keep their places for the card's life.
+  checkboxTop_ = incompleteCheckbox->topAnchor().constraintEqualTo(stack->topAnchor());
+  Constraints constraints =
+      tasksItemCheckboxConstraints(*incompleteCheckbox, *completeCheckbox, *stack, checkboxTop_);
+  constraints.insert(
+      constraints.end(),
+      {stack->topAnchor().constraintEqualTo(topAnchor(), Sizes::spacingM),
+       stack->leadingAnchor().constraintEqualTo(leadingAnchor(), Sizes::spacingM),
+       stack->trailingAnchor().constraintEqualTo(trailingAnchor(), -Sizes::spacingM),
+       stack->bottomAnchor().constraintEqualTo(bottomAnchor(), -Sizes::spacingM),
+       // The touch area is centred on the checkbox.
+       toggleButton->centerXAnchor().constraintEqualTo(incompleteCheckbox->centerXAnchor()),
+       toggleButton->centerYAnchor().constraintEqualTo(incompleteCheckbox->centerYAnchor()),
+       toggleButton->widthAnchor().constraintEqualToConstant(2 * Sizes::spacingML),
+       toggleButton->heightAnchor().constraintEqualTo(toggleButton->widthAnchor())});
+  NSLayoutConstraint::activate(constraints);
 }
 
 std::vector<Redactable> TasksItemCellView::redactables() const {
@@ -390,35 +402,12 @@ void TasksItemCellView::updateCompleted(bool completed) {
   priorityView->setTextColor(completed ? placeholder : Colors::textSecondary());
 }
 
-// The record's and the title's rows go into the stack, hidden until the
-// flags show them, and the checkbox and its touch area take their places
-// for the card's life.
-void TasksItemCellView::placeCheckbox() {
-  for (KeptRow* row : {&recordRow(), &titleRow()}) {
-    row->view->setHidden(true);
-    row->view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    stack->addSubview(row->view);
-    hold(*row);
-  }
-  checkboxTop_ = incompleteCheckbox->topAnchor().constraintEqualTo(stack->topAnchor());
-  Constraints constraints =
-      tasksItemCheckboxConstraints(*incompleteCheckbox, *completeCheckbox, *stack, checkboxTop_);
-  constraints.insert(
-      constraints.end(),
-      {// The touch area is centred on the checkbox.
-       toggleButton->centerXAnchor().constraintEqualTo(incompleteCheckbox->centerXAnchor()),
-       toggleButton->centerYAnchor().constraintEqualTo(incompleteCheckbox->centerYAnchor()),
-       toggleButton->widthAnchor().constraintEqualToConstant(2 * Sizes::spacingML),
-       toggleButton->heightAnchor().constraintEqualTo(toggleButton->widthAnchor())});
-  NSLayoutConstraint::activate(constraints);
-}
-
 void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
-  const std::optional<Arrangement> old = std::exchange(arrangement_, flags);
-  if (!old) placeCheckbox();
+  arrangement_ = flags;
   // With a linked record the checkbox is centred on its avatar, and the
   // title's row hugs the title; without, the checkbox is at the title's
   // row's top and that row holds it.
+  KeptRow& title = titleRow();
   const CGFloat checkbox = flags.hasPrimary ? 0 : Sizes::avatarXS;
   checkboxTop_->setConstant(flags.hasPrimary ? (companyAvatarView->size() - Sizes::avatarXS) / 2
                                              : 0);
@@ -426,7 +415,7 @@ void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
   titleMost_->setConstant(-checkbox);
   std::vector<std::shared_ptr<UIView>> rows;
   if (flags.hasPrimary) rows.push_back(recordRow().view);
-  rows.push_back(titleRow().view);
+  rows.push_back(title.view);
   if (flags.isOverdue) rows.push_back(overdueRow().view);
   overdueDaysView->setAlpha(flags.isOverdue ? 1 : 0);
   if (flags.hasTimeRange || flags.hasPriority) {

@@ -24,11 +24,10 @@
 // first row's top and leading edge (centred on the avatar, or level with
 // the title's top), and the title never leaves its row: a rebind to or from
 // a linked record moves three constraints' constants and no view. Each row
-// is built once, with its constraints, the first time the flags need it
-// (the record's and the title's with the first arrangement), and kept: a
-// row the flags do not need is taken out of the stack's arrangement and
-// hidden, and the time range and the priority, which come and go in the
-// details row, take their kept constraints again. The height callback is
+// is built once, with its constraints, the first time the flags need it,
+// and kept: a row the flags do not need is taken out of the stack's
+// arrangement and hidden, and the time range and the priority, which come
+// and go in the details row, take their kept constraints again. The height callback is
 // called when the flags change and on every new binding. Only the avatar of
 // the linked record's kind is bound (none without a linked record, and
 // none once the card is unbound), so that the avatars' pictures go with the
@@ -75,7 +74,6 @@ class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
   void updatePriority(const std::optional<VellomarAPI::UserTaskPriority>& priority,
                       const std::optional<std::string>& text);
   void arrangeStackView(const Arrangement& flags);
-  void placeCheckbox();
   void unbindAvatars();
   void setPriorityIcon(VellomarAPI::UserTaskPriority priority);
   void toggleTapped(UIControl* sender);
