@@ -101,6 +101,14 @@ class ShapeNode final : public ViewNode {
     return text;
   }
 
+  // A filled rectangle whose outline is the rectangle given, unrounded.
+  static bool fillsBoundsSquare(const ShapeDescription& desc, const CGRect& rect) {
+    if (desc.style().kind != ShapeStyle::Kind::fill || desc.style().evenOdd) return false;
+    if (desc.shape()->boundingRect(rect) != rect) return false;
+    const auto outline = desc.shape()->roundedOutline(rect);
+    return outline && outline->radius <= 0 && desc.shape()->path(rect).bounds() == rect;
+  }
+
   std::optional<OpaqueFill> handOverOpaqueFill() override {
     const auto& desc = static_cast<const ShapeDescription&>(*description());
     const ShapeStyle& style = desc.style();
@@ -140,7 +148,18 @@ class ShapeNode final : public ViewNode {
     // Drawn again only when what it draws changed.
     const UIColor color = shownColor();
     const CGRect shapeRect{{0, 0}, frame_.size};
-    const bool drawsShape = !std::exchange(handedOver_, false);
+    const bool handedOver = std::exchange(handedOver_, false);
+    // A plain rectangle filling the view is its background: the renderer
+    // then paints nothing an opaque one covers (a screen's colour behind
+    // its list), with the same pixels.
+    const bool asBackground = !handedOver && fillsBoundsSquare(desc, shapeRect);
+    const bool drawsShape = !handedOver && !asBackground;
+    const std::optional<UIColor> background =
+        asBackground ? std::optional<UIColor>(color) : std::nullopt;
+    if (view_->backgroundColor() != background) {
+      // The shape's colour changes at once, as when it is drawn.
+      UIView::performWithoutAnimation([&] { view_->setBackgroundColor(background); });
+    }
     if (view_->shape != desc.shape() || view_->style.kind != desc.style().kind ||
         view_->style.color != desc.style().color ||
         view_->style.lineWidth != desc.style().lineWidth ||

@@ -199,20 +199,37 @@ bool coversWholly(const CGRect& rect, const CGRect& clip) {
          std::floor(rect.maxY() + kEpsilon) >= clip.maxY() - kEpsilon;
 }
 
+// The whole device pixels that the rectangle (device space) covers.
+CGRect wholePixelsOf(const CGRect& device) {
+  const CGFloat left = std::ceil(device.minX()), top = std::ceil(device.minY());
+  return {left, top, std::floor(device.maxX()) - left, std::floor(device.maxY()) - top};
+}
+
 // The last view of the tree in the order it is painted whose background is
 // painted opaquely over all of `clip` (device pixels): the view and every
 // view above it drawn straight (shown, at full alpha, without a shadow or a
 // rounded mask, under transforms that keep rectangles upright), its outline
 // a rectangle whose whole pixels hold the clip, as do those of every view
-// above it that masks to its bounds.
+// above it that masks to its bounds. Below a view that masks to bounds
+// short of the clip no cover is found, but an opaque background there
+// paints over the cover's within the mask's whole pixels (`within`).
 void findCover(const UIView& view, const CGAffineTransform& toDevice, const CGRect& clip,
-               std::vector<const UIView*>& path, Cover& found) {
+               std::vector<const UIView*>& path, Cover& found, const CGRect& within,
+               bool coverable) {
   if (view.isHidden() || view.presentationAlpha() < 1) return;
   const CALayer& layer = view.layer();
   if (castsShadow(layer) || toDevice.b != 0 || toDevice.c != 0) return;
-  const bool covers = coversWholly(toDevice.apply(view.presentationBounds()), clip);
+  const CGRect device = toDevice.apply(view.presentationBounds());
+  const bool covers = coverable && coversWholly(device, clip);
   const bool square = layer.cornerRadius() <= 0;
-  if (layer.masksToBounds() && !(square && covers)) return;
+  CGRect limit = within;
+  bool inside = coverable;
+  if (layer.masksToBounds() && !covers) {
+    if (!square) return;
+    inside = false;
+    limit = limit.intersection(wholePixelsOf(device));
+    if (limit.isNull() || limit.isEmpty()) return;
+  }
   const std::optional<UIColor> background = view.presentationBackgroundColor();
   path.push_back(&view);
   if (background && background->alphaComponent() >= 1 && square) {
@@ -221,18 +238,17 @@ void findCover(const UIView& view, const CGAffineTransform& toDevice, const CGRe
       found.path = path;
       found.paintedOver = CGRect::null();
     } else if (found.view) {
-      const CGRect device = toDevice.apply(view.presentationBounds());
-      const CGFloat left = std::ceil(device.minX()), top = std::ceil(device.minY());
-      const CGRect whole{left, top, std::floor(device.maxX()) - left,
-                         std::floor(device.maxY()) - top};
+      const CGRect whole = wholePixelsOf(device).intersection(limit);
       const auto area = [](const CGRect& r) { return r.isNull() ? 0 : r.width() * r.height(); };
-      if (whole.width() > 0 && whole.height() > 0 && area(whole) > area(found.paintedOver)) {
+      if (!whole.isNull() && whole.width() > 0 && whole.height() > 0 &&
+          area(whole) > area(found.paintedOver)) {
         found.paintedOver = whole;
       }
     }
   }
   for (const auto& child : view.subviews()) {
-    findCover(*child, toSuperview(*child).concatenating(toDevice), clip, path, found);
+    findCover(*child, toSuperview(*child).concatenating(toDevice), clip, path, found, limit,
+              inside);
   }
   path.pop_back();
 }
@@ -254,8 +270,8 @@ Cover coverOf(const UIView& view, CGContext& context) {
   if (x1 <= x0 || y1 <= y0) return {};
   Cover found;
   std::vector<const UIView*> path;
-  findCover(view, {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}, CGRect{x0, y0, x1 - x0, y1 - y0}, path,
-            found);
+  const CGRect clip{x0, y0, x1 - x0, y1 - y0};
+  findCover(view, {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}, clip, path, found, clip, true);
   return found;
 }
 

@@ -112,6 +112,50 @@ TEST(Views, FilledShapesLookAsTheirOutlinesFilledWhole) {
   }
 }
 
+// The same rectangle as a shape of its own, which the views only draw.
+class DrawnRectangle : public Shape {
+ public:
+  UIBezierPath path(const CGRect& rect) const override { return UIBezierPath::rect(rect); }
+};
+
+// A filled rectangle that fills its frame is its view's background: the
+// pixels are those of the rectangle drawn, and an opaque one that covers
+// the screen leaves what lies beneath it unpainted.
+TEST(Views, RectanglesFillingTheirFrameLookAsDrawnAndCoverWhatIsBeneath) {
+  struct Case {
+    UIColor color;
+    CGRect frame;
+    CGFloat scale;
+    bool covers;
+  };
+  // Over the window's own opaque background.
+  const auto screenOf = [](AnyView fill, const CGRect& frame) {
+    auto screen =
+        std::make_unique<HostedScreen>(AnyView(ZStack({std::move(fill)
+                                                           .frame(frame.width(), frame.height())
+                                                           .offset(frame.origin.x, frame.origin.y),
+                                                       Text("Over it")}))
+                                           .frame(100, 100, Alignment::topLeading()),
+                                       UIEdgeInsets{}, CGSize{100, 100});
+    screen->window->setBackgroundColor(UIColor::white());
+    return screen;
+  };
+  for (const Case& c : std::vector<Case>{
+           {UIColor(0.2, 0.4, 0.9, 1), {0, 0, 100, 100}, 2, true},
+           {UIColor(0.2, 0.4, 0.9, 0.6), {0, 0, 100, 100}, 2, false},
+           {UIColor(0.9, 0.3, 0.1, 1), {10.3, 5.5, 40.4, 60.2}, 3, false},
+       }) {
+    SCOPED_TRACE(testing::Message() << c.frame.size.width << " at " << c.scale);
+    const auto plain = screenOf(Rectangle().fill(Color(c.color)), c.frame);
+    const auto drawn = screenOf(ShapeView(DrawnRectangle()).fill(Color(c.color)), c.frame);
+    const std::size_t before = ViewRenderer::viewsCovered();
+    const auto plainPixels = ViewRenderer::image(*plain->window, c.scale);
+    EXPECT_EQ(ViewRenderer::viewsCovered() > before, c.covers);
+    EXPECT_EQ(plainPixels->bitmap()->pixels,
+              ViewRenderer::image(*drawn->window, c.scale)->bitmap()->pixels);
+  }
+}
+
 // A check box: a filled square when on, an outline when off.
 class CheckboxStyle : public ToggleStyle {
  public:

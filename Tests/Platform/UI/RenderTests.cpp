@@ -361,6 +361,31 @@ TEST(RenderTest, WhatAnOpaqueViewCoversWhollyIsLeftOutWithTheSamePixels) {
   EXPECT_GT(edge.g, 100);
 }
 
+TEST(RenderTest, AnOpaqueViewWithinAMaskPaintsOverTheCoverOnlyInsideTheMask) {
+  // The blue cover of the whole canvas, then a mask over its middle (its top
+  // between pixels) holding a green box that reaches past it on every side.
+  auto root = canvas();
+  root->addSubview(box({0, 0, 100, 100}, UIColor::blue()));
+  auto mask = std::make_shared<UIView>(CGRect{10, 40.25, 80, 50});
+  mask->setClipsToBounds(true);
+  mask->addSubview(box({-10, -20, 100, 100}, UIColor::green()));
+  root->addSubview(mask);
+  const auto image = ViewRenderer::image(*root, 2);
+  // Within the green box's bounds but outside the mask: the cover's blue.
+  for (const auto& [x, y] :
+       std::vector<std::pair<int, int>>{{100, 60}, {10, 100}, {190, 100}, {100, 185}, {100, 79}}) {
+    EXPECT_EQ(image->pixel(x, y), kRenderBlue) << x << ", " << y;
+  }
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{100, 100}, {21, 81}, {179, 179}}) {
+    EXPECT_EQ(image->pixel(x, y), (UIImage::RGBA{0, 255, 0, 255})) << x << ", " << y;
+  }
+  // The mask's top edge, half a pixel in: green over blue.
+  const UIImage::RGBA edge = image->pixel(100, 80);
+  EXPECT_EQ(edge.a, 255);
+  EXPECT_GT(edge.b, 100);
+  EXPECT_GT(edge.g, 100);
+}
+
 TEST(RenderTest, AViewThatLetsWhatIsBeneathShowCoversNothing) {
   // A white view over the whole of a red canvas, at 2 pixels a point, drawn
   // so that red shows at `probe`: what is beneath it must be painted.
