@@ -76,9 +76,9 @@ TEST(DeliveryTest, SubscribingWhileAnotherThreadSendsLosesNothing) {
     for (int i = 1; !stop; ++i) subject.send(i);
   });
   // Per subscriber, held by its sink: a delivery under way when cancel()
-  // returns may still land.
-  // The test thread sleeps until three values came: spinning on the lock
-  // fought the sender for it and made each round many times slower.
+  // returns may still land. The test thread sleeps until the third value
+  // (spinning on the lock fought the sender for it: each round took many
+  // times longer).
   struct Received {
     std::mutex mutex;
     std::condition_variable three;
