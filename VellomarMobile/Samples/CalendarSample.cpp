@@ -28,6 +28,7 @@
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"
 
+namespace CalendarSample {
 namespace {
 
 void calendarSamplePrint(const std::string& line) {
@@ -230,8 +231,6 @@ std::shared_ptr<UIViewController> makeCalendarSampleRoot() {
 }
 
 }  // namespace
-
-namespace CalendarSample {
 
 std::string registerClasses() {
   return SampleDelegates::registerSample(

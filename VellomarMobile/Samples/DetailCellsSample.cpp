@@ -33,6 +33,7 @@
 #include "VellomarMobile/Models/Shared/Folder.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"
 
+namespace DetailCellsSample {
 namespace {
 
 using Report = SampleDelegates::Report;
@@ -421,8 +422,6 @@ class DetailRowsSampleController : public UIHostingController {
 };
 
 }  // namespace
-
-namespace DetailCellsSample {
 
 std::string registerCardsClasses() {
   return SampleDelegates::registerSample("detail-cards", [](const Report& report) {

@@ -27,6 +27,7 @@
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
 #include "VellomarMobile/Screens/Details/Documents/DocumentViewerViewController.h"
 
+namespace DocumentsSample {
 namespace {
 
 using Report = DocumentsSample::Report;
@@ -325,8 +326,6 @@ class DocumentsSampleRoot : public RootViewController {
 };
 
 }  // namespace
-
-namespace DocumentsSample {
 
 std::shared_ptr<UIViewController> makeRootViewController(Report report) {
   auto root = makePreviewRoot();

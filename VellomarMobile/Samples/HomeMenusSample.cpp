@@ -18,6 +18,7 @@
 #include "VellomarMobile/Screens/Home/CreateNew/ActionMenuView.h"
 #include "VellomarMobile/Screens/Home/PopupMenuView.h"
 
+namespace HomeMenusSample {
 namespace {
 
 using Report = SampleDelegates::Report;
@@ -174,8 +175,6 @@ class PopupMenuSampleController : public UIHostingController {
 };
 
 }  // namespace
-
-namespace HomeMenusSample {
 
 std::string registerActionMenuClasses() {
   return SampleDelegates::registerSample("action-menu", [](const Report& report) {

@@ -39,6 +39,7 @@
 #include "VellomarMobile/Screens/Home/Interviews/InterviewsListPageViewController.h"
 #include "VellomarMobile/Screens/Home/Pickers/TaskPickerViewControllers.h"
 
+namespace InterviewsSample {
 namespace {
 
 using Report = InterviewsSample::Report;
@@ -505,8 +506,6 @@ class InterviewsSampleNavigation : public NavigationController {
 };
 
 }  // namespace
-
-namespace InterviewsSample {
 
 std::shared_ptr<UIViewController> makeRootViewController(Report report) {
   auto root = makePreviewRoot();

@@ -21,6 +21,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompliance/DetailComplianceViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailOtherContacts/DetailOtherContactsViewController.h"
 
+namespace JobSecondaryScreensSample {
 namespace {
 
 using Report = SampleDelegates::Report;
@@ -185,8 +186,6 @@ std::shared_ptr<UIViewController> makeJobSample(const Report& report) {
 }
 
 }  // namespace
-
-namespace JobSecondaryScreensSample {
 
 std::string registerClasses() {
   return SampleDelegates::registerSample("job-secondary-screens", makeJobSample);

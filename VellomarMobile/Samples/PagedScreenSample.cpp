@@ -27,6 +27,7 @@
 #include "VellomarMobile/Controls/UIKit/TableViewCell.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"
 
+namespace PagedScreenSample {
 namespace {
 
 using Report = PagedScreenSample::Report;
@@ -435,8 +436,6 @@ class SampleNavigationController : public NavigationController {
 };
 
 }  // namespace
-
-namespace PagedScreenSample {
 
 std::shared_ptr<UIViewController> makeRootViewController(Report report) {
   auto root = makePreviewRoot();

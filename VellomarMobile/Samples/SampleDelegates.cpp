@@ -10,6 +10,7 @@
 #include "Platform/UI/UIWindow.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 
+namespace SampleDelegates {
 namespace {
 
 class SampleSceneDelegate : public UIResponder, public UIWindowSceneDelegate {
@@ -71,8 +72,6 @@ void sampleVisibleTexts(UIView& view, UIWindow& window, std::vector<std::string>
 
 }  // namespace
 
-namespace SampleDelegates {
-
 std::vector<std::string> visibleTexts(UIView& view, UIWindow& window) {
   std::vector<std::string> lines;
   sampleVisibleTexts(view, window, lines);
@@ -119,8 +118,6 @@ std::string registerSample(const std::string& name, MakeRoot makeRoot) {
   return appName;
 }
 
-}  // namespace SampleDelegates
-
 namespace {
 
 class ReportingNavigationDelegate : public UINavigationControllerDelegate {
@@ -144,8 +141,6 @@ class ReportingNavigation : public NavigationController {
 };
 
 }  // namespace
-
-namespace SampleDelegates {
 
 std::shared_ptr<NavigationController> reportingNavigation(std::shared_ptr<UIViewController> root,
                                                           Report report) {

@@ -18,6 +18,7 @@
 #include "VellomarMobile/Samples/TaskEntrySample.h"
 #include "VellomarMobile/Samples/WindowTestSample.h"
 
+namespace Samples {
 namespace {
 
 const std::vector<std::pair<std::string, std::function<std::string()>>>& samples() {
@@ -42,8 +43,6 @@ const std::vector<std::pair<std::string, std::function<std::string()>>>& samples
 }
 
 }  // namespace
-
-namespace Samples {
 
 const std::vector<std::string>& names() {
   static const std::vector<std::string> all = [] {

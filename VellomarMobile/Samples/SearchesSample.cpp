@@ -15,6 +15,7 @@
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageEmptyView.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"
 
+namespace SearchesSample {
 namespace {
 
 // The navigation controller keeps what the screens only refer to: the
@@ -74,8 +75,6 @@ class SearchesEmptyStatesSampleController : public ViewController {
 };
 
 }  // namespace
-
-namespace SearchesSample {
 
 std::shared_ptr<UIViewController> makeRootViewController(Report report) {
   auto root = makePreviewRoot();

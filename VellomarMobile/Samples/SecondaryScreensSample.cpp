@@ -34,6 +34,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSummary/DetailSummaryViewController.h"
 
+namespace SecondaryScreensSample {
 namespace {
 
 using Report = SampleDelegates::Report;
@@ -349,8 +350,6 @@ std::shared_ptr<UIViewController> makeSecondarySample(std::size_t which, const R
 }
 
 }  // namespace
-
-namespace SecondaryScreensSample {
 
 const std::vector<std::string>& names() {
   return kNames;

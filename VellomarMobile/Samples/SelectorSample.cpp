@@ -25,6 +25,7 @@
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"
 
+namespace SelectorSample {
 namespace {
 
 void selectorSamplePrint(const std::string& line) {
@@ -314,8 +315,6 @@ class SelectorSampleAppDelegate : public UIResponder, public UIApplicationDelega
 };
 
 }  // namespace
-
-namespace SelectorSample {
 
 std::string registerClasses() {
   UIApplicationDelegateClasses::registerClass<SelectorSampleAppDelegate>();

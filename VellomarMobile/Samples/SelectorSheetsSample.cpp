@@ -8,6 +8,7 @@
 #include "VellomarMobile/Samples/SampleDelegates.h"
 #include "VellomarMobile/Screens/Selector/SelectorViewPreviews.h"
 
+namespace SelectorSheetsSample {
 namespace {
 
 constexpr const char* kSelectorSheetPrefix = "selector-sheet-";
@@ -30,8 +31,6 @@ class SelectorSheetSampleController : public UIHostingController {
 };
 
 }  // namespace
-
-namespace SelectorSheetsSample {
 
 const std::vector<std::string>& names() {
   static const std::vector<std::string> all = [] {

@@ -18,6 +18,7 @@
 #include "VellomarMobile/Screens/Login/PinPadViewModel.h"
 #include "VellomarMobile/Screens/Settings/SettingsViewController.h"
 
+namespace SettingsSample {
 namespace {
 
 using Report = SettingsSample::Report;
@@ -174,8 +175,6 @@ class SettingsSampleHolder : public SettingsSampleRootController {
 };
 
 }  // namespace
-
-namespace SettingsSample {
 
 std::shared_ptr<UIViewController> makeRootViewController(Report report) {
   setSharedURLOpener(std::make_shared<SettingsSampleOpener>(report));

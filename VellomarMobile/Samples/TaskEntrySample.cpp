@@ -31,6 +31,7 @@
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TasksItemViewModel.h"
 
+namespace TaskEntrySample {
 namespace {
 
 void taskEntrySamplePrint(const std::string& line) {
@@ -398,8 +399,6 @@ class TaskEntrySampleAppDelegate : public UIResponder, public UIApplicationDeleg
 };
 
 }  // namespace
-
-namespace TaskEntrySample {
 
 std::string registerClasses() {
   UIApplicationDelegateClasses::registerClass<TaskEntrySampleAppDelegate>();

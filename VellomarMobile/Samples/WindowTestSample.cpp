@@ -16,6 +16,7 @@
 #include "Platform/UI/UIWindow.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"
 
+namespace WindowTestSample {
 namespace {
 
 constexpr int kWindowTestRows = 40;
@@ -216,8 +217,6 @@ class WindowTestNavigationController : public UINavigationController {
 };
 
 }  // namespace
-
-namespace WindowTestSample {
 
 std::shared_ptr<UIViewController> makeRootViewController(Report report) {
   auto screen = std::make_shared<WindowTestController>(report);

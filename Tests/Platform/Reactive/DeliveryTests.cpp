@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -75,9 +76,12 @@ TEST(DeliveryTest, SubscribingWhileAnotherThreadSendsLosesNothing) {
     for (int i = 1; !stop; ++i) subject.send(i);
   });
   // Per subscriber, held by its sink: a delivery under way when cancel()
-  // returns may still land.
+  // returns may still land. The test thread sleeps until the third value
+  // (spinning on the lock fought the sender for it: each round took many
+  // times longer).
   struct Received {
     std::mutex mutex;
+    std::condition_variable three;
     std::vector<int> values;
   };
   int broken = 0;
@@ -86,10 +90,11 @@ TEST(DeliveryTest, SubscribingWhileAnotherThreadSendsLosesNothing) {
     auto c = subject.sink([received](int v) {
       std::lock_guard lock(received->mutex);
       received->values.push_back(v);
+      if (received->values.size() == 3) received->three.notify_one();
     });
-    for (;;) {
-      std::lock_guard lock(received->mutex);
-      if (received->values.size() >= 3) break;
+    {
+      std::unique_lock lock(received->mutex);
+      received->three.wait(lock, [&] { return received->values.size() >= 3; });
     }
     c.cancel();
     std::lock_guard lock(received->mutex);
