@@ -19,6 +19,7 @@
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
+#include "VellomarMobile/Controls/Detail/DetailStatusBarView.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
