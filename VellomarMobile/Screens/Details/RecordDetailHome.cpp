@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
+
 DetailCardMaker<DetailDescriptionCellViewModel> descriptionCard(std::string placeholderKey,
                                                                 DetailDescriptionItemType type) {
   std::optional<DetailHomeRowTarget> target;
@@ -79,4 +82,30 @@ DetailCardMaker<DetailItemCellViewModel> itemCard(const DetailCardKeys& keys) {
 DetailCardMaker<DetailWrappingCellViewModel> wrappingCard(const DetailCardKeys& keys,
                                                           DetailWrappingItemType type) {
   return wrappingCard(keys.title, keys.placeholder, type);
+}
+
+DetailCardMaker<DetailDescriptionCellViewModel> summaryCardMaker(const DetailCardKeys& keys) {
+  return descriptionCard(keys, DetailDescriptionItemType::summary);
+}
+
+DetailCardMaker<DetailActiveItemCellViewModel> callCardMaker(const DetailCardKeys& keys) {
+  return activeItemCard(keys, DetailActiveItemType::call);
+}
+
+DetailCardMaker<DetailActiveItemCellViewModel> emailCardMaker(const DetailCardKeys& keys) {
+  return activeItemCard(keys, DetailActiveItemType::email);
+}
+
+DetailCardMaker<DetailWrappingCellViewModel> addressCardMaker(const DetailCardKeys& keys) {
+  return wrappingCard(keys, DetailWrappingItemType::address);
+}
+
+DetailCardMaker<DetailSocialMediaCellViewModel> socialMediaCardMaker(const DetailCardKeys& keys) {
+  return madeBy(std::nullopt, &DetailCellViewModelBuilder::createDetailSocialMediaCellViewModel,
+                keys.title, keys.placeholder);
+}
+
+DetailCardMaker<DetailRecruitersCellViewModel> recruitersCardMaker(const DetailCardKeys& keys) {
+  return madeBy(std::nullopt, &DetailCellViewModelBuilder::createDetailRecruitersCellViewModel,
+                keys.title, keys.placeholder);
 }

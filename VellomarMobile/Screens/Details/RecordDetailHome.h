@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
+
+class DetailCellViewModelBuilder;
+enum class DetailDescriptionItemType;
+enum class DetailWrappingItemType;
 
 // A Details tab described as one table of titled sections (`Tab::table`),
 // each listing its cards in screen order: each card named once, with the
@@ -93,6 +96,13 @@ DetailCardMaker<DetailItemCellViewModel> itemCard(std::string titleKey, std::str
 DetailCardMaker<DetailWrappingCellViewModel> wrappingCard(std::string titleKey,
                                                           std::string placeholderKey,
                                                           DetailWrappingItemType type);
+// The summary's card, a number's, an e-mail address's and an address's.
+DetailCardMaker<DetailDescriptionCellViewModel> summaryCardMaker(const DetailCardKeys& keys);
+DetailCardMaker<DetailActiveItemCellViewModel> callCardMaker(const DetailCardKeys& keys);
+DetailCardMaker<DetailActiveItemCellViewModel> emailCardMaker(const DetailCardKeys& keys);
+DetailCardMaker<DetailWrappingCellViewModel> addressCardMaker(const DetailCardKeys& keys);
+DetailCardMaker<DetailSocialMediaCellViewModel> socialMediaCardMaker(const DetailCardKeys& keys);
+DetailCardMaker<DetailRecruitersCellViewModel> recruitersCardMaker(const DetailCardKeys& keys);
 
 // The cards of a Details tab (`Tab`, over `Record`, holding them in
 // `Config`, asking for the screens of `State`) and its section titles.
@@ -303,7 +313,7 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
     using Shared = RecordDetailHomeCards;
     return card(static_cast<std::shared_ptr<DetailDescriptionCellViewModel> Config::*>(
                     &Shared::summaryViewModel),
-                descriptionCard(own("summary"), DetailDescriptionItemType::summary), summary);
+                summaryCardMaker(own("summary")), summary);
   }
   static CardSection summarySection(std::string Record::*summary) {
     return {ownSection("summary"), {summaryCard(summary)}};
@@ -321,22 +331,19 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   // The numbers, e-mail addresses (the main one and the others) and
   // address of a person's record.
   static Card mobileCard(std::shared_ptr<DetailActiveItemCellViewModel> Config::*member) {
-    return card(member, activeItemCard(common("mobile"), DetailActiveItemType::call),
-                &Record::mobile);
+    return card(member, callCardMaker(common("mobile")), &Record::mobile);
   }
   static Card phoneCard(std::shared_ptr<DetailActiveItemCellViewModel> Config::*member) {
-    return card(member, activeItemCard(common("phone"), DetailActiveItemType::call),
-                &Record::phone);
+    return card(member, callCardMaker(common("phone")), &Record::phone);
   }
   static Card emailCard(std::shared_ptr<DetailActiveItemCellViewModel> Config::*member) {
-    return card(member, activeItemCard(common("email"), DetailActiveItemType::email),
-                [](const Record& record, DetailActiveItemCellViewModel& email) {
-                  email.text = record.email;
-                  email.other = record.otherEmails.value_or(std::vector<std::string>{});
-                });
+    return card(member, emailCardMaker(common("email")), [](const Record& record, auto& email) {
+      email.text = record.email;
+      email.other = record.otherEmails.value_or(std::vector<std::string>{});
+    });
   }
   static Card addressCard(std::shared_ptr<DetailWrappingCellViewModel> Config::*member) {
-    return card(member, wrappingCard(common("address"), DetailWrappingItemType::address),
+    return card(member, addressCardMaker(common("address")),
                 [](const Record& record) { return record.address ? record.address->full() : ""; });
   }
 
@@ -344,14 +351,8 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   // has: its custom fields (one card), a card a folder, its owner and its
   // recruiters' avatars (the card keeps its value without a list).
   static Card socialMediaCard(std::shared_ptr<DetailSocialMediaCellViewModel> Config::*member) {
-    const DetailCardKeys keys = common("social-media");
-    return card(
-        member,
-        madeBy(std::nullopt, &DetailCellViewModelBuilder::createDetailSocialMediaCellViewModel,
-               keys.title, keys.placeholder),
-        [](const Record& record, DetailSocialMediaCellViewModel& model) {
-          model.updateSocialValue(record.social);
-        });
+    return card(member, socialMediaCardMaker(common("social-media")),
+                [](const Record& record, auto& model) { model.updateSocialValue(record.social); });
   }
   static Card customFieldsCard() {
     using List = std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>>;
@@ -377,14 +378,10 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   static Card recruitersCard() {
     const auto member = static_cast<std::shared_ptr<DetailRecruitersCellViewModel> Config::*>(
         &RecordDetailHomeCards::recruitersViewModel);
-    const DetailCardKeys keys = common("recruiters");
-    return card(
-        member,
-        madeBy(std::nullopt, &DetailCellViewModelBuilder::createDetailRecruitersCellViewModel,
-               keys.title, keys.placeholder),
-        [](Tab& tab, const Record& record, DetailRecruitersCellViewModel& model) {
-          tab.fillRecruiters(model, record.recruiters);
-        });
+    return card(member, recruitersCardMaker(common("recruiters")),
+                [](Tab& tab, const Record& record, DetailRecruitersCellViewModel& model) {
+                  tab.fillRecruiters(model, record.recruiters);
+                });
   }
 
   // The builder's empty cards.

@@ -6,8 +6,6 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
-#include "VellomarMobile/Controls/UIKit/Fluent.h"
-#include "VellomarMobile/Controls/UIKit/FluentScrollView.h"
 
 RecordDetailHomePageViewControllerBase::RecordDetailHomePageViewControllerBase(
     std::shared_ptr<RecordDetailHomePageViewModel> homeViewModel)
@@ -31,11 +29,14 @@ void RecordDetailHomePageViewControllerBase::setScrollViewDelegate(
 const std::shared_ptr<DetailPageTableView>&
 RecordDetailHomePageViewControllerBase::pageTableView() {
   if (!pageTableView_) {
-    pageTableView_ =
-        fluent(std::make_shared<DetailPageTableView>(CGRect{}, UITableView::Style::insetGrouped))
-            .withDirectionalLayoutMargins({0, Sizes::spacingXS, 0, Sizes::spacingXS})
-            .withEstimatedRowHeight(56)
-            .withDataSourcePrefetchingDelegate(dataSource());
+    auto table = std::make_shared<DetailPageTableView>(CGRect{}, UITableView::Style::insetGrouped);
+    table->setDirectionalLayoutMargins({0, Sizes::spacingXS, 0, Sizes::spacingXS});
+    table->setEstimatedRowHeight(56);
+    const auto& source = dataSource();
+    table->setDelegate(source);
+    table->setDataSource(source);
+    table->setPrefetchDataSource(source);
+    pageTableView_ = std::move(table);
   }
   return pageTableView_;
 }

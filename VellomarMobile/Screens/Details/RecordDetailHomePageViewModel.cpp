@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Companies/ProjectedCompany.h"
@@ -12,12 +13,22 @@
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Models/Shared/CustomField.h"
 #include "VellomarMobile/Models/Shared/Folder.h"
+#include "VellomarMobile/Models/Shared/Owner.h"
+#include "VellomarMobile/Models/Shared/Recruiter.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomeServices.h"
 #include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
+
+DetailHomeRowTarget DetailHomeRowTarget::folder() {
+  return textOf(DetailTextItemType::folder);
+}
+
+DetailHomeRowTarget DetailHomeRowTarget::emailList() {
+  return listOf(DetailActiveItemType::email);
+}
 
 RecordDetailHomePageViewModel::RecordDetailHomePageViewModel(
     PageDependencies pageDependencies, HomeDependencies dependencies,

@@ -16,8 +16,6 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
-#include "VellomarMobile/Models/Shared/Owner.h"
-#include "VellomarMobile/Models/Shared/Recruiter.h"
 
 class SearchesItemViewModel;
 struct CurrentUser;
@@ -31,8 +29,16 @@ class DetailCustomFieldsViewModel;
 class DetailFolderViewModel;
 class CompanyDetailViewModel;
 class ContactDetailViewModel;
+enum class DetailActiveItemType;
+enum class DetailTextItemType;
 class HasAPIController;
 class HasRecentRecordsController;
+template <class Role>
+struct ServicePerson;
+struct OwnerRole;
+struct RecruiterRole;
+using Owner = ServicePerson<OwnerRole>;
+using Recruiter = ServicePerson<RecruiterRole>;
 
 // The filter of a Details tab's list states: a new one for every state, so
 // that each rebuilt state differs from the one before.
@@ -51,8 +57,9 @@ using DetailHomeSearchState =
 struct DetailHomeRowTarget {
   enum class Kind { summary, compliance, activeList, text, company, otherDetails };
   Kind kind;
-  DetailActiveItemType active = DetailActiveItemType::call;
-  DetailTextItemType text = DetailTextItemType::skills;
+  // A call and skills (each kind's first) unless named.
+  DetailActiveItemType active{};
+  DetailTextItemType text{};
   friend bool operator==(const DetailHomeRowTarget&, const DetailHomeRowTarget&) = default;
 
   static DetailHomeRowTarget of(Kind kind) { return {.kind = kind}; }
@@ -62,6 +69,9 @@ struct DetailHomeRowTarget {
   static DetailHomeRowTarget textOf(DetailTextItemType type) {
     return {.kind = Kind::text, .text = type};
   }
+  // A folder's card and the e-mail card's list, which every tab routes.
+  static DetailHomeRowTarget folder();
+  static DetailHomeRowTarget emailList();
 };
 
 // The Details tab of a record screen (candidate, contact, company): the
@@ -248,10 +258,9 @@ class RecordDetailHomePage : public RecordDetailHomePageViewModel {
     std::vector<Route> shared{
         {DetailHomeRowTarget::of(Kind::summary), State::isShowingDetailSummary},
         {DetailHomeRowTarget::of(Kind::otherDetails), State::isShowingDetailOther},
-        {DetailHomeRowTarget::textOf(DetailTextItemType::folder), State::isShowingDetailFolder}};
+        {DetailHomeRowTarget::folder(), State::isShowingDetailFolder}};
     if constexpr (requires { State::isShowingDetailEmail; }) {
-      shared.push_back(
-          {DetailHomeRowTarget::listOf(DetailActiveItemType::email), State::isShowingDetailEmail});
+      shared.push_back({DetailHomeRowTarget::emailList(), State::isShowingDetailEmail});
     }
     return shared;
   }

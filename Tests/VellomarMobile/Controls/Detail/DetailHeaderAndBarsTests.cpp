@@ -16,6 +16,7 @@
 #include "VellomarMobile/Controls/Detail/DetailHeaderCard/DetailHeaderCardView.h"
 #include "VellomarMobile/Controls/Detail/DetailStatusBarView.h"
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarView.h"
+#include "VellomarMobile/Controls/UIKit/AvatarView.h"
 #include "VellomarMobile/Controls/UIKit/FluentButton.h"
 #include "VellomarMobile/Controls/UIKit/FluentLabel.h"
 #include "VellomarMobile/Controls/UIKit/FluentStackView.h"

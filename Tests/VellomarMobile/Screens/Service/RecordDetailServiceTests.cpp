@@ -9,6 +9,7 @@
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Companies/Company.h"
 #include "VellomarMobile/Models/Contacts/Contact.h"

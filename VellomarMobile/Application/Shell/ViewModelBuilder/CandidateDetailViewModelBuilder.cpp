@@ -2,6 +2,7 @@
 
 #include "VellomarMobile/Application/Shell/StateControllerRecordBuilders.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Candidates/Candidate.h"
 #include "VellomarMobile/Models/Candidates/CareerUpdate.h"

@@ -2,6 +2,7 @@
 #include "Platform/Foundation/String.h"
 #include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModelContainer.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Jobs/JobDuration.h"

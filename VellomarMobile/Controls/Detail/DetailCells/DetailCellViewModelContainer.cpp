@@ -2,6 +2,15 @@
 
 #include <functional>
 
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailActiveItemCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCustomFieldsCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailDescriptionCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailItemCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailRecruitersCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailSocialMediaCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailTextCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailWrappingCellViewModel.h"
+
 namespace {
 
 DetailPageItemViewModel::ItemDependencies cardDependencies(

@@ -5,14 +5,9 @@
 #include <variant>
 
 #include "Platform/Foundation/UUID.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailActiveItemCellViewModel.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailCustomFieldsCellViewModel.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailDescriptionCellViewModel.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailItemCellViewModel.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailRecruitersCellViewModel.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailSocialMediaCellViewModel.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailTextCellViewModel.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailWrappingCellViewModel.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
+#include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"
 
 // One card of a record's Details tab as a row of the list page: the card's
 // view model with its kind, naming the card's cell class and binding it.

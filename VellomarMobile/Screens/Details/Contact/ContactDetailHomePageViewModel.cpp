@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/Contacts/Contact.h"
 #include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
