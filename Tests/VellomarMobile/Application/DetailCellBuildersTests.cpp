@@ -9,6 +9,7 @@
 #include "Platform/Dispatch/RunLoop.h"
 #include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModelContainer.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Jobs/JobDuration.h"
