@@ -153,6 +153,8 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   using Configuration = ConfigType;
   using Cards = RecordDetailCards<Tab, Record, Config, State>;
   using Card = typename Cards::Card;
+  // The base whose constructors a kind's tab takes (VELLOMAR_RECORD_HOME).
+  using KindHome = RecordDetailHome;
   using PageDependencies = RecordDetailHomePageViewModel::PageDependencies;
   using HomeDependencies = RecordDetailHomePageViewModel::HomeDependencies;
 
@@ -447,6 +449,7 @@ class RecordDetailPersonHome : public RecordDetailHome<Tab, Kind> {
 
  public:
   using Home::Home;
+  using KindHome = RecordDetailPersonHome;
 
   Published<std::string> firstName{this, ""};
   Published<std::string> lastName{this, ""};
