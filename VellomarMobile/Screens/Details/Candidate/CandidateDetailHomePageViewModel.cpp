@@ -10,6 +10,7 @@
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
+#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
@@ -58,16 +59,14 @@ const CandidateDetailHomePageViewModel::Table CandidateDetailHomePageViewModel::
     summarySection(&Candidate::summary),
     {ownSection("personal-detail"),
      {list(&Config::candidateContactViewModel,
-           [](Tab& tab, const Candidate& candidate) {
-             return tab.viewModelBuilder()->createCandidateDetailContactRecordViewModel(
-                 candidate.contact);
-           })
+           builtFrom(&CandidateDetailViewModelBuilder::createCandidateDetailContactRecordViewModel,
+                     &Candidate::contact))
           .opens(DetailHomeRowTarget::textOf(DetailTextItemType::contact),
                  State::isShowingDetailContact),
       mobileCard(&Config::mobileViewModel), phoneCard(&Config::phoneViewModel),
       emailCard(&Config::emailViewModel),
       card(&Config::birthdayViewModel, itemCard(common("birthday")),
-           [](const Candidate& candidate) { return candidateMediumDate(candidate.dateOfBirth); }),
+           fieldText(&Candidate::dateOfBirth, candidateMediumDate)),
       addressCard(&Config::addressViewModel)}},
     {ownSection("current-employment"),
      {card(&Config::workTypeViewModel, itemCard(common("work-type")), &Candidate::workType),
@@ -77,19 +76,13 @@ const CandidateDetailHomePageViewModel::Table CandidateDetailHomePageViewModel::
              salary.text = candidate.salary ? candidate.salary->value(tab.currencyCode()) : "";
            }),
       card(&Config::noticeViewModel, itemCard(own("notice")),
-           [](const Candidate& candidate) {
-             return candidate.availability ? candidate.availability->displayValue() : "";
-           }),
+           fieldText(&Candidate::availability, &Availability::displayValue)),
       card(&Config::availabilityViewModel, itemCard(own("availability")),
-           [](const Candidate& candidate) {
-             return candidateMediumDate(candidate.availableDate);
-           })}},
+           fieldText(&Candidate::availableDate, candidateMediumDate))}},
     {ownSection("ideal-employment"),
      {card(&Config::idealPositionViewModel,
            wrappingCard(own("position-ideal"), DetailWrappingItemType::none),
-           [](const Candidate& candidate, DetailWrappingCellViewModel& position) {
-             if (candidate.idealEmployment) position.text = candidate.idealEmployment->role;
-           }),
+           fieldText(&Candidate::idealEmployment, &IdealEmployment::role)),
       // The two cards of a candidate without ideal employment types.
       card(&Config::idealWorkTypeViewModel, itemCard(common("work-type")),
            [](const Candidate&, DetailItemCellViewModel&) {})
@@ -125,10 +118,8 @@ const CandidateDetailHomePageViewModel::Table CandidateDetailHomePageViewModel::
     foldersSection(),
     {ownSection("session-career-update"),
      {list(&Config::careerUpdateViewModel,
-           [](Tab& tab, const Candidate& candidate) {
-             return tab.viewModelBuilder()->createCandidateDetailCareerUpdateViewModel(
-                 candidate.careerUpdate);
-           })
+           builtFrom(&CandidateDetailViewModelBuilder::createCandidateDetailCareerUpdateViewModel,
+                     &Candidate::careerUpdate))
           .opens(DetailHomeRowTarget::textOf(DetailTextItemType::career),
                  State::isShowingDetailCareerUpdate)}},
     {ownSection("emergency-contact-details"),

@@ -9,6 +9,7 @@
 #include "VellomarMobile/Models/Companies/Company.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
+#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompanyTerms/DetailCompanyTermsViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneViewModel.h"
@@ -31,7 +32,7 @@ const CompanyDetailHomePageViewModel::Table CompanyDetailHomePageViewModel::tabl
     {ownSection("addresses"),
      {card(&Config::primaryAddressViewModel,
            wrappingCard(own("primary-address"), DetailWrappingItemType::address),
-           [](const Company& company) { return company.address ? company.address->full() : ""; }),
+           fieldText(&Company::address, &Address::full)),
       card(&Config::phoneViewModel, activeItemCard(common("phone"), DetailActiveItemType::call),
            [](const Company& company, DetailActiveItemCellViewModel& phone) {
              phone.text = company.phone;
@@ -55,25 +56,17 @@ const CompanyDetailHomePageViewModel::Table CompanyDetailHomePageViewModel::tabl
           .opens(State::isShowingDetailLocations)}},
     {ownSection("primary-contact"),
      {card(&Config::nameViewModel, textCard(own("name"), DetailTextItemType::contact),
-           [](const Company& company) {
-             return company.primaryContact ? Formattable::fullName(*company.primaryContact) : "";
-           })
+           fieldText(&Company::primaryContact, personFullName))
           .opens(State::isShowingDetailContact),
       // The primary contact's e-mail address alone: no further addresses.
       card(&Config::emailViewModel, activeItemCard(common("email"), DetailActiveItemType::email),
-           [](const Company& company) {
-             return company.primaryContact ? company.primaryContact->email : "";
-           }),
+           fieldText(&Company::primaryContact, &ProjectedContact::email)),
       card(&Config::primaryPhoneViewModel, activeItemCard(own("phone"), DetailActiveItemType::call),
-           [](const Company& company) {
-             return company.primaryContact ? company.primaryContact->phone : "";
-           })}},
+           fieldText(&Company::primaryContact, &ProjectedContact::phone))}},
     {ownSection("corporate"),
      {card(&Config::parentCompanyViewModel,
            wrappingCard(own("parent-company"), DetailWrappingItemType::company),
-           [](const Company& company) {
-             return company.parentCompany ? company.parentCompany->name : "";
-           })
+           fieldText(&Company::parentCompany, &ProjectedCompany::name))
           .opens(State::isShowingDetailCompany),
       card(&Config::subsidiariesViewModel,
            textCard(own("subsidiaries"), DetailTextItemType::subsidiaries),
