@@ -310,6 +310,12 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   static CardSection summarySection(std::string Record::*summary) {
     return {ownSection("summary"), {summaryCard(summary)}};
   }
+  // The section "other-information": the kind's cards in it, then the
+  // custom fields.
+  static CardSection otherInformationSection(std::vector<Card> own) {
+    own.push_back(customFieldsCard());
+    return {commonSection("other-information"), std::move(own)};
+  }
   static CardSection foldersSection() { return {commonSection("folders"), {folderCards()}}; }
   static CardSection recruitersSection() {
     CardSection section{commonSection("recruiters"), {}};
