@@ -82,7 +82,7 @@ struct DocumentsData;
   using HomeController = Type##DetailHomePageViewController;           \
   using DisplayState = Type##DetailHomeDisplayState;                   \
   using HomeScreens = ChildScreens<Home, DisplayState>;                \
-  static HomeScreens homeScreens();                                    \
+  static const HomeScreens homeScreens;                                \
   using Configuration = struct Type##DetailHomeConfiguration;          \
   using Summary = Search##Type;                                        \
   static constexpr ViewModelColorType color = ViewModelColorType::key; \

@@ -44,6 +44,6 @@ class RecordDetailKindHome
 
   std::string_view typeName() const override { return kTypeName; }
   Screens childScreens() const override {
-    return recordDetailScreens<Screens, typename Base::State>(Kind::homeScreens());
+    return recordDetailScreens<Screens, typename Base::State>(Kind::homeScreens);
   }
 };

@@ -4,16 +4,13 @@
 #include "VellomarMobile/Screens/Shared/Openers/DetailSkillsOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSuitabilityOpener.h"
 
-CandidateDetailKind::HomeScreens CandidateDetailKind::homeScreens() {
-  return {
-      {DisplayState::isShowingDetailSkills,
-       HomeScreens::over<DetailSkillsViewController>(&Home::createDetailSkillsViewModel)},
-      {DisplayState::isShowingDetailCareerUpdate,
-       HomeScreens::over<DetailCareerUpdateViewController>(
-           &Home::createDetailCareerUpdateViewModel)},
-      {DisplayState::isShowingDetailContact,
-       HomeScreens::over<ContactDetailViewController>(&Home::createDetailContactViewModel)},
-      {DisplayState::isShowingDetailSuitability,
-       HomeScreens::over<DetailSuitabilityViewController>(&Home::createDetailSuitabilityViewModel)},
-  };
-}
+const CandidateDetailKind::HomeScreens CandidateDetailKind::homeScreens{
+    {DisplayState::isShowingDetailSkills,
+     HomeScreens::over<DetailSkillsViewController>(&Home::createDetailSkillsViewModel)},
+    {DisplayState::isShowingDetailCareerUpdate,
+     HomeScreens::over<DetailCareerUpdateViewController>(&Home::createDetailCareerUpdateViewModel)},
+    {DisplayState::isShowingDetailContact,
+     HomeScreens::over<ContactDetailViewController>(&Home::createDetailContactViewModel)},
+    {DisplayState::isShowingDetailSuitability,
+     HomeScreens::over<DetailSuitabilityViewController>(&Home::createDetailSuitabilityViewModel)},
+};

@@ -31,7 +31,9 @@ void CandidateDetailHomePageViewModel::take(const Candidate& candidate) {
 }
 
 std::vector<std::shared_ptr<DetailItemCellViewModel>>
-CandidateDetailHomePageViewModel::idealEmploymentCards(const IdealEmployment& ideal) {
+CandidateDetailHomePageViewModel::idealEmploymentCards(const Candidate& candidate) {
+  if (!candidate.idealEmployment || !signedInUser()) return {};
+  const IdealEmployment& ideal = *candidate.idealEmployment;
   const auto builder = viewModelBuilder();
   const std::string currency = currencyCode();
   std::vector<std::shared_ptr<DetailItemCellViewModel>> cards;
@@ -91,30 +93,23 @@ const CandidateDetailHomePageViewModel::Table CandidateDetailHomePageViewModel::
            [](const Candidate&, DetailItemCellViewModel&) {})
           .shownWhen([](const Config& rows) { return rows.idealEmploymentViewModel.empty(); }),
       // Two cards an ideal employment type, named once the user is known.
-      list(&Config::idealEmploymentViewModel,
-           [](Tab& tab, const Candidate& candidate) {
-             const bool signedIn = tab.signedInUser().has_value();
-             return candidate.idealEmployment && signedIn
-                        ? tab.idealEmploymentCards(*candidate.idealEmployment)
-                        : std::vector<std::shared_ptr<DetailItemCellViewModel>>{};
-           })}},
-    {commonSection("other-information"),
-     {card(&Config::ratingViewModel, wrappingCard(own("rating"), DetailWrappingItemType::none),
-           &Candidate::rating),
-      socialMediaCard(&Config::socialViewModel),
-      card(&Config::skillsViewModel, textCard(common("skills"), DetailTextItemType::skills),
-           [](const Candidate& candidate, DetailTextCellViewModel& skills) {
-             viewWhen(candidate.skillCategories && !candidate.skillCategories->empty(), skills);
-           })
-          .opens(State::isShowingDetailSkills),
-      card(&Config::suitabilityViewModel,
-           textCard(own("suitability"), DetailTextItemType::suitability),
-           [](const Candidate& candidate, DetailTextCellViewModel& suitability) {
-             viewWhen(!candidate.suitability.preferences.empty(), suitability);
-           })
-          .opens(State::isShowingDetailSuitability),
-      card(&Config::sourceViewModel, itemCard(common("source")), &Candidate::source),
-      customFieldsCard()}},
+      list(&Config::idealEmploymentViewModel, &Tab::idealEmploymentCards)}},
+    otherInformationSection(
+        {card(&Config::ratingViewModel, wrappingCard(own("rating"), DetailWrappingItemType::none),
+              &Candidate::rating),
+         socialMediaCard(&Config::socialViewModel),
+         card(&Config::skillsViewModel, textCard(common("skills"), DetailTextItemType::skills),
+              [](const Candidate& candidate, DetailTextCellViewModel& skills) {
+                viewWhen(candidate.skillCategories && !candidate.skillCategories->empty(), skills);
+              })
+             .opens(State::isShowingDetailSkills),
+         card(&Config::suitabilityViewModel,
+              textCard(own("suitability"), DetailTextItemType::suitability),
+              [](const Candidate& candidate, DetailTextCellViewModel& suitability) {
+                viewWhen(!candidate.suitability.preferences.empty(), suitability);
+              })
+             .opens(State::isShowingDetailSuitability),
+         card(&Config::sourceViewModel, itemCard(common("source")), &Candidate::source)}),
     foldersSection(),
     {ownSection("session-career-update"),
      {list(&Config::careerUpdateViewModel,

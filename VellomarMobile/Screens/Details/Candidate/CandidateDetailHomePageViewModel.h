@@ -10,7 +10,6 @@
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 #include "VellomarMobile/Screens/Details/RecordDetailPersonCards.h"
 
-struct IdealEmployment;
 struct SkillCategory;
 class DetailSkillsViewModel;
 class DetailCareerUpdateViewModel;
@@ -68,8 +67,9 @@ class CandidateDetailHomePageViewModel
  private:
   void take(const Candidate& candidate) override;
 
-  // The work-type and salary cards of each of the ideal employment types.
+  // The work-type and salary cards of each of the candidate's ideal
+  // employment types; none without them or before sign-in.
   std::vector<std::shared_ptr<DetailItemCellViewModel>> idealEmploymentCards(
-      const IdealEmployment& ideal);
+      const Candidate& candidate);
   std::string currencyCode() const;
 };

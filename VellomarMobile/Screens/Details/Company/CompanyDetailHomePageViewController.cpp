@@ -5,21 +5,17 @@
 #include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSubsidiariesOpener.h"
 
-CompanyDetailKind::HomeScreens CompanyDetailKind::homeScreens() {
-  return {
-      {DisplayState::isShowingDetailPhone,
-       HomeScreens::over<DetailPhoneViewController>(&Home::createDetailPhoneViewModel)},
-      {DisplayState::isShowingDetailSubsidiaries,
-       HomeScreens::over<DetailSubsidiariesViewController>(
-           &Home::createDetailSubsidiariesViewModel)},
-      {DisplayState::isShowingDetailCompanyTerms,
-       HomeScreens::over<DetailCompanyTermsViewController>(
-           &Home::createDetailCompanyTermsViewModel)},
-      {DisplayState::isShowingDetailLocations,
-       HomeScreens::over<DetailLocationsViewController>(&Home::createDetailLocationsViewModel)},
-      {DisplayState::isShowingDetailContact,
-       HomeScreens::over<ContactDetailViewController>(&Home::createDetailContactViewModel)},
-      {DisplayState::isShowingDetailCompany,
-       HomeScreens::over<CompanyDetailViewController>(&Home::createDetailCompanyViewModel)},
-  };
-}
+const CompanyDetailKind::HomeScreens CompanyDetailKind::homeScreens{
+    {DisplayState::isShowingDetailPhone,
+     HomeScreens::over<DetailPhoneViewController>(&Home::createDetailPhoneViewModel)},
+    {DisplayState::isShowingDetailSubsidiaries,
+     HomeScreens::over<DetailSubsidiariesViewController>(&Home::createDetailSubsidiariesViewModel)},
+    {DisplayState::isShowingDetailCompanyTerms,
+     HomeScreens::over<DetailCompanyTermsViewController>(&Home::createDetailCompanyTermsViewModel)},
+    {DisplayState::isShowingDetailLocations,
+     HomeScreens::over<DetailLocationsViewController>(&Home::createDetailLocationsViewModel)},
+    {DisplayState::isShowingDetailContact,
+     HomeScreens::over<ContactDetailViewController>(&Home::createDetailContactViewModel)},
+    {DisplayState::isShowingDetailCompany,
+     HomeScreens::over<CompanyDetailViewController>(&Home::createDetailCompanyViewModel)},
+};

@@ -77,21 +77,20 @@ const CompanyDetailHomePageViewModel::Table CompanyDetailHomePageViewModel::tabl
                                          static_cast<std::int64_t>(company.subsidiaries->size()));
            })
           .opens(State::isShowingDetailSubsidiaries)}},
-    {commonSection("other-information"),
-     {card(&Config::legalNameViewModel,
-           wrappingCard(own("legal-name"), DetailWrappingItemType::none), &Company::legalName),
-      card(&Config::websiteViewModel, activeItemCard(own("website"), DetailActiveItemType::link),
-           &Company::website),
-      socialMediaCard(&Config::socialViewModel),
-      card(&Config::companyTermsViewModel,
-           textCard(own("company-terms"), DetailTextItemType::companyterms),
-           [](const Company& company, DetailTextCellViewModel& terms) {
-             if (company.termsAttachment) {
-               terms.text = Translatable::localized("detailcellview-view-title");
-             }
-           })
-          .opens(State::isShowingDetailCompanyTerms),
-      customFieldsCard()}},
+    otherInformationSection(
+        {card(&Config::legalNameViewModel,
+              wrappingCard(own("legal-name"), DetailWrappingItemType::none), &Company::legalName),
+         card(&Config::websiteViewModel, activeItemCard(own("website"), DetailActiveItemType::link),
+              &Company::website),
+         socialMediaCard(&Config::socialViewModel),
+         card(&Config::companyTermsViewModel,
+              textCard(own("company-terms"), DetailTextItemType::companyterms),
+              [](const Company& company, DetailTextCellViewModel& terms) {
+                if (company.termsAttachment) {
+                  terms.text = Translatable::localized("detailcellview-view-title");
+                }
+              })
+             .opens(State::isShowingDetailCompanyTerms)}),
     foldersSection(),
     recruitersSection()};
 

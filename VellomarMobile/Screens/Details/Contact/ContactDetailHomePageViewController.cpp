@@ -1,10 +1,8 @@
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewController.h"
 
-ContactDetailKind::HomeScreens ContactDetailKind::homeScreens() {
-  return {
-      {DisplayState::isShowingDetailCandidate,
-       HomeScreens::over<CandidateDetailViewController>(&Home::createDetailCandidateViewModel)},
-      {DisplayState::isShowingDetailCompany,
-       HomeScreens::over<CompanyDetailViewController>(&Home::createDetailCompanyViewModel)},
-  };
-}
+const ContactDetailKind::HomeScreens ContactDetailKind::homeScreens{
+    {DisplayState::isShowingDetailCandidate,
+     HomeScreens::over<CandidateDetailViewController>(&Home::createDetailCandidateViewModel)},
+    {DisplayState::isShowingDetailCompany,
+     HomeScreens::over<CompanyDetailViewController>(&Home::createDetailCompanyViewModel)},
+};

@@ -19,24 +19,24 @@ const ContactDetailHomePageViewModel::Table ContactDetailHomePageViewModel::tabl
     {ownSection("details"),
      {mobileCard(&Config::mobileViewModel), phoneCard(&Config::phoneViewModel),
       emailCard(&Config::emailViewModel), addressCard(&Config::addressViewModel)}},
-    {commonSection("other-information"),
-     {list(&Config::candidateViewModel,
-           builtFrom(&ContactDetailViewModelBuilder::createDetailCandidateRecordViewModel,
-                     &Contact::candidate))
-          .opens(DetailHomeRowTarget::textOf(DetailTextItemType::candidate),
-                 State::isShowingDetailCandidate),
-      card(&Config::companyViewModel,
-           wrappingCard(common("company"), DetailWrappingItemType::company),
-           fieldText(&Contact::company, &ProjectedCompany::name))
-          .opens(State::isShowingDetailCompany),
-      card(&Config::positionViewModel, wrappingCard(own("position"), DetailWrappingItemType::none),
-           &Contact::role),
-      list(&Config::hiringManagerPortalViewModel,
-           builtFrom(&DetailCellViewModelBuilder::createDetailHiringManagerPortalViewModel,
-                     &Contact::isInvitedToHiringManager)),
-      card(&Config::reportsToViewModel, itemCard(own("reports")),
-           fieldText(&Contact::reportsTo, personFullName)),
-      socialMediaCard(&Config::socialViewModel), customFieldsCard()}},
+    otherInformationSection(
+        {list(&Config::candidateViewModel,
+              builtFrom(&ContactDetailViewModelBuilder::createDetailCandidateRecordViewModel,
+                        &Contact::candidate))
+             .opens(DetailHomeRowTarget::textOf(DetailTextItemType::candidate),
+                    State::isShowingDetailCandidate),
+         card(&Config::companyViewModel,
+              wrappingCard(common("company"), DetailWrappingItemType::company),
+              fieldText(&Contact::company, &ProjectedCompany::name))
+             .opens(State::isShowingDetailCompany),
+         card(&Config::positionViewModel,
+              wrappingCard(own("position"), DetailWrappingItemType::none), &Contact::role),
+         list(&Config::hiringManagerPortalViewModel,
+              builtFrom(&DetailCellViewModelBuilder::createDetailHiringManagerPortalViewModel,
+                        &Contact::isInvitedToHiringManager)),
+         card(&Config::reportsToViewModel, itemCard(own("reports")),
+              fieldText(&Contact::reportsTo, personFullName)),
+         socialMediaCard(&Config::socialViewModel)}),
     foldersSection(),
     recruitersSection()};
 

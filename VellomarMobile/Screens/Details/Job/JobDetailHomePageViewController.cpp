@@ -4,20 +4,18 @@
 #include "VellomarMobile/Screens/Shared/Openers/DetailComplianceOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailOtherContactsOpener.h"
 
-JobDetailKind::HomeScreens JobDetailKind::homeScreens() {
-  return {
-      {DisplayState::isShowingCandidateMatches,
-       HomeScreens::over<DetailCandidateMatchesViewController>(
-           &Home::createDetailCandidateMatchesViewModel)},
-      {DisplayState::isShowingCompanyDetail,
-       HomeScreens::over<CompanyDetailViewController>(&Home::createDetailCompanyViewModel)},
-      {DisplayState::isShowingContactDetail,
-       HomeScreens::over<ContactDetailViewController>(&Home::createDetailContactViewModel, true)},
-      {DisplayState::isShowingOtherContactDetail,
-       HomeScreens::over<ContactDetailViewController>(&Home::createDetailContactViewModel, false)},
-      {DisplayState::isShowingOtherContacts, HomeScreens::over<DetailOtherContactsViewController>(
-                                                 &Home::createDetailOtherContactsViewModel)},
-      {DisplayState::isShowingComplianceDetail,
-       HomeScreens::over<DetailComplianceViewController>(&Home::createDetailComplianceViewModel)},
-  };
-}
+const JobDetailKind::HomeScreens JobDetailKind::homeScreens{
+    {DisplayState::isShowingCandidateMatches,
+     HomeScreens::over<DetailCandidateMatchesViewController>(
+         &Home::createDetailCandidateMatchesViewModel)},
+    {DisplayState::isShowingCompanyDetail,
+     HomeScreens::over<CompanyDetailViewController>(&Home::createDetailCompanyViewModel)},
+    {DisplayState::isShowingContactDetail,
+     HomeScreens::over<ContactDetailViewController>(&Home::createDetailContactViewModel, true)},
+    {DisplayState::isShowingOtherContactDetail,
+     HomeScreens::over<ContactDetailViewController>(&Home::createDetailContactViewModel, false)},
+    {DisplayState::isShowingOtherContacts, HomeScreens::over<DetailOtherContactsViewController>(
+                                               &Home::createDetailOtherContactsViewModel)},
+    {DisplayState::isShowingComplianceDetail,
+     HomeScreens::over<DetailComplianceViewController>(&Home::createDetailComplianceViewModel)},
+};

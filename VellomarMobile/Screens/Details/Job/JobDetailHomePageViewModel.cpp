@@ -186,9 +186,8 @@ std::shared_ptr<CompanyDetailViewModel> JobDetailHomePageViewModel::createDetail
 
 std::shared_ptr<ContactDetailViewModel> JobDetailHomePageViewModel::createDetailContactViewModel(
     bool isPrimary) {
-  if (!record_) return nullptr;
-  if (isPrimary) return linkedContactScreen(record_->projectedContact);
-  if (otherContacts_.empty()) return nullptr;
+  if (isPrimary) return linkedContactScreen(record_ ? record_->projectedContact : std::nullopt);
+  if (!record_ || otherContacts_.empty()) return nullptr;
   return linkedContactScreen(otherContacts_.front());
 }
 
