@@ -19,6 +19,10 @@ using RecordDocumentsPage = RecordTabViewModel<DetailDocumentsPageViewModel, Col
 // `Row(Type, key)` is made for each kind, in this order.
 #define VELLOMAR_RECORD_KINDS(Row) \
   Row(Candidate, candidate) Row(Company, company) Row(Contact, contact) Row(Job, job)
+// The kinds whose screen has the Details, Notes and Documents tabs alone
+// (the candidate's has its Resume tab besides), a row each as above.
+#define VELLOMAR_RECORD_THREE_TAB_KINDS(Row) \
+  Row(Company, company) Row(Contact, contact) Row(Job, job)
 
 // The names of a record kind's Notes and Documents tabs
 // (`JobDetailNotesPageViewModel`, `JobDetailDocumentsPageViewModel`), for

@@ -163,6 +163,8 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   using Configuration = ConfigType;
   using Cards = RecordDetailCards<Tab, Record, Config, State>;
   using Card = typename Cards::Card;
+  // The base whose constructors a kind's tab takes (VELLOMAR_RECORD_HOME).
+  using KindHome = RecordDetailHome;
   using PageDependencies = RecordDetailHomePageViewModel::PageDependencies;
   using HomeDependencies = RecordDetailHomePageViewModel::HomeDependencies;
 
@@ -318,6 +320,12 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   static CardSection summarySection(std::string Record::*summary) {
     return {ownSection("summary"), {summaryCard(summary)}};
   }
+  // The section "other-information": the kind's cards in it, then the
+  // custom fields.
+  static CardSection otherInformationSection(std::vector<Card> own) {
+    own.push_back(customFieldsCard());
+    return {commonSection("other-information"), std::move(own)};
+  }
   static CardSection foldersSection() { return {commonSection("folders"), {folderCards()}}; }
   static CardSection recruitersSection() {
     CardSection section{commonSection("recruiters"), {}};
@@ -444,6 +452,7 @@ class RecordDetailPersonHome : public RecordDetailHome<Tab, Kind> {
 
  public:
   using Home::Home;
+  using KindHome = RecordDetailPersonHome;
 
   Published<std::string> firstName{this, ""};
   Published<std::string> lastName{this, ""};

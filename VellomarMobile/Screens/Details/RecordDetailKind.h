@@ -14,6 +14,8 @@
 #include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 #include "VellomarMobile/Screens/Details/RecordDetailTabs.h"
 
+template <class Owner, class State>
+class ChildScreens;
 class APIController;
 class NetworkError;
 class RecordDetailHeaderCardViewModel;
@@ -29,6 +31,13 @@ struct DocumentsData;
 //   Screen, Home           the screen's view model and its Details tab
 //                          (JobDetailViewModel, JobDetailHomePageViewModel)
 //   HomeController         the Details tab's controller
+//                          (JobDetailHomePageViewController, the kinds'
+//                          RecordDetailKindHome)
+//   homeScreens            the screens the Details tab opens of its own
+//                          (HomeScreens, each display state's screen over
+//                          the tab's view model), made in the Details
+//                          tab's controller source, so that a description
+//                          reads no controller
 //   DisplayState           the screens the Details tab opens
 //                          (JobDetailHomeDisplayState: the shared ones,
 //                          VELLOMAR_RECORD_DISPLAY_STATES, then its own)
@@ -55,6 +64,8 @@ struct DocumentsData;
 //                          title is the kind's own
 //   sharesSummary          optional: the screen and its tabs share one
 //                          summary until the Details tab loads
+//   HomeTitleView          optional: the class of the Details tab's
+//                          section titles (else DetailPageTitleView)
 //
 // The Notes and Documents tabs' controllers are named with the kinds
 // (`JobDetailNotesPageViewController`, below). From the description come
@@ -68,13 +79,30 @@ struct DocumentsData;
 #define VELLOMAR_RECORD_KIND(Type, key)                                \
   using Screen = class Type##DetailViewModel;                          \
   using Home = class Type##DetailHomePageViewModel;                    \
-  using HomeController = class Type##DetailHomePageViewController;     \
+  using HomeController = Type##DetailHomePageViewController;           \
   using DisplayState = Type##DetailHomeDisplayState;                   \
+  using HomeScreens = ChildScreens<Home, DisplayState>;                \
+  static const HomeScreens homeScreens;                                \
   using Configuration = struct Type##DetailHomeConfiguration;          \
   using Summary = Search##Type;                                        \
   static constexpr ViewModelColorType color = ViewModelColorType::key; \
   static constexpr RecordTabName keyName{#key};                        \
   static const RecordCalls<struct Type> calls
+
+// What every kind's Details tab (`JobDetailHomePageViewModel`, over
+// RecordDetailHome or RecordDetailPersonHome, see RecordDetailHome.h)
+// declares the same way, from the kind's names (VELLOMAR_RECORD_HOME(Job,
+// job)), as public members: the base's constructors (`KindHome`), the
+// table of the tab's sections and cards (`table`, defined in the kind's tab
+// source) and the record last loaded under the kind's name (`job()`, none
+// before one has).
+#define VELLOMAR_RECORD_HOME(Type, key) \
+ public:                                \
+  using KindHome::KindHome;             \
+  const Type* key() const {             \
+    return this->record();              \
+  }                                     \
+  static const Table table
 
 // The screens every kind's Details tab opens: the summary, the other
 // details and a folder.
@@ -187,3 +215,11 @@ using RecordDocumentsTab = RecordDocumentsPage<Kind::color>;
       RecordDocumentsTabControllerOf<#key, ViewModelColorType::key>;
 VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_KIND_TABS)
 #undef VELLOMAR_RECORD_KIND_TABS
+
+// Each kind's Details tab's filter (`JobDetailHomePageFilter`): the one the
+// list states of every Details tab carry (RecordDetailHomePageViewModel.h).
+struct DetailHomePageFilter;
+#define VELLOMAR_RECORD_HOME_FILTER(Type, key) \
+  using Type##DetailHomePageFilter = DetailHomePageFilter;
+VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_HOME_FILTER)
+#undef VELLOMAR_RECORD_HOME_FILTER

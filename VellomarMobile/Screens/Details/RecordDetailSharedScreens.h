@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <utility>
 
 #include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
@@ -14,9 +14,9 @@
 // states the tab has: the summary, the e-mail list, the other details and
 // a folder.
 template <class Screens, class State>
-Screens recordDetailScreens(std::initializer_list<typename Screens::Entry> own) {
+Screens recordDetailScreens(Screens own) {
   using Tab = RecordDetailHomePageViewModel;
-  Screens screens(own);
+  Screens screens(std::move(own));
   screens.add(State::isShowingDetailSummary, Screens::template over<DetailSummaryViewController>(
                                                  &Tab::createDetailSummaryViewModel));
   if constexpr (requires { State::isShowingDetailEmail; }) {

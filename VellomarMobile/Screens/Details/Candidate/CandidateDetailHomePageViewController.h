@@ -5,7 +5,7 @@
 
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/RecordDetailKindHomeController.h"
 
 // The Details tab's table source: the tab's list states of cards, one
 // cell class per kind of card.
@@ -21,16 +21,8 @@ class CandidateDetailHomePageTitleView : public DetailPageTitleView {
       : DetailPageTitleView(std::move(viewModel), sectionIndex, leadingTitleSpacing) {}
 };
 
-// The candidate's Details tab (see RecordDetailHomePageViewController): its
-// cards open the summary, e-mail, other details, skills, career update,
+// The candidate's Details tab, CandidateDetailHomePageViewController (see
+// RecordDetailKindHome), its section titles CandidateDetailHomePageTitleView:
+// its cards open the summary, e-mail, other details, skills, career update,
 // folder and suitability screens and the record screen of the contact the
 // candidate also is.
-class CandidateDetailHomePageViewController
-    : public RecordDetailHomePageViewController<CandidateDetailHomePageViewModel,
-                                                CandidateDetailHomePageTitleView> {
-  UI_TYPE_NAME(CandidateDetailHomePageViewController)
-
-  using RecordDetailHomePageViewController::RecordDetailHomePageViewController;
-
-  Screens childScreens() const override;
-};

@@ -11,6 +11,7 @@
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
+#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
@@ -31,7 +32,9 @@ void CandidateDetailHomePageViewModel::take(const Candidate& candidate) {
 }
 
 std::vector<std::shared_ptr<DetailItemCellViewModel>>
-CandidateDetailHomePageViewModel::idealEmploymentCards(const IdealEmployment& ideal) {
+CandidateDetailHomePageViewModel::idealEmploymentCards(const Candidate& candidate) {
+  if (!candidate.idealEmployment || !signedInUser()) return {};
+  const IdealEmployment& ideal = *candidate.idealEmployment;
   const auto builder = viewModelBuilder();
   const std::string currency = currencyCode();
   std::vector<std::shared_ptr<DetailItemCellViewModel>> cards;
@@ -59,16 +62,14 @@ const CandidateDetailHomePageViewModel::Table CandidateDetailHomePageViewModel::
     summarySection(&Candidate::summary),
     {ownSection("personal-detail"),
      {list(&Config::candidateContactViewModel,
-           [](Tab& tab, const Candidate& candidate) {
-             return tab.viewModelBuilder()->createCandidateDetailContactRecordViewModel(
-                 candidate.contact);
-           })
+           builtFrom(&CandidateDetailViewModelBuilder::createCandidateDetailContactRecordViewModel,
+                     &Candidate::contact))
           .opens(DetailHomeRowTarget::textOf(DetailTextItemType::contact),
                  State::isShowingDetailContact),
       mobileCard(&Config::mobileViewModel), phoneCard(&Config::phoneViewModel),
       emailCard(&Config::emailViewModel),
       card(&Config::birthdayViewModel, itemCard(common("birthday")),
-           [](const Candidate& candidate) { return candidateMediumDate(candidate.dateOfBirth); }),
+           fieldText(&Candidate::dateOfBirth, candidateMediumDate)),
       addressCard(&Config::addressViewModel)}},
     {ownSection("current-employment"),
      {card(&Config::workTypeViewModel, itemCard(common("work-type")), &Candidate::workType),
@@ -78,19 +79,13 @@ const CandidateDetailHomePageViewModel::Table CandidateDetailHomePageViewModel::
              salary.text = candidate.salary ? candidate.salary->value(tab.currencyCode()) : "";
            }),
       card(&Config::noticeViewModel, itemCard(own("notice")),
-           [](const Candidate& candidate) {
-             return candidate.availability ? candidate.availability->displayValue() : "";
-           }),
+           fieldText(&Candidate::availability, &Availability::displayValue)),
       card(&Config::availabilityViewModel, itemCard(own("availability")),
-           [](const Candidate& candidate) {
-             return candidateMediumDate(candidate.availableDate);
-           })}},
+           fieldText(&Candidate::availableDate, candidateMediumDate))}},
     {ownSection("ideal-employment"),
      {card(&Config::idealPositionViewModel,
            wrappingCard(own("position-ideal"), DetailWrappingItemType::none),
-           [](const Candidate& candidate, DetailWrappingCellViewModel& position) {
-             if (candidate.idealEmployment) position.text = candidate.idealEmployment->role;
-           }),
+           fieldText(&Candidate::idealEmployment, &IdealEmployment::role)),
       // The two cards of a candidate without ideal employment types.
       card(&Config::idealWorkTypeViewModel, itemCard(common("work-type")),
            [](const Candidate&, DetailItemCellViewModel&) {})
@@ -99,37 +94,28 @@ const CandidateDetailHomePageViewModel::Table CandidateDetailHomePageViewModel::
            [](const Candidate&, DetailItemCellViewModel&) {})
           .shownWhen([](const Config& rows) { return rows.idealEmploymentViewModel.empty(); }),
       // Two cards an ideal employment type, named once the user is known.
-      list(&Config::idealEmploymentViewModel,
-           [](Tab& tab, const Candidate& candidate) {
-             const bool signedIn = tab.signedInUser().has_value();
-             return candidate.idealEmployment && signedIn
-                        ? tab.idealEmploymentCards(*candidate.idealEmployment)
-                        : std::vector<std::shared_ptr<DetailItemCellViewModel>>{};
-           })}},
-    {commonSection("other-information"),
-     {card(&Config::ratingViewModel, wrappingCard(own("rating"), DetailWrappingItemType::none),
-           &Candidate::rating),
-      socialMediaCard(&Config::socialViewModel),
-      card(&Config::skillsViewModel, textCard(common("skills"), DetailTextItemType::skills),
-           [](const Candidate& candidate, DetailTextCellViewModel& skills) {
-             viewWhen(candidate.skillCategories && !candidate.skillCategories->empty(), skills);
-           })
-          .opens(State::isShowingDetailSkills),
-      card(&Config::suitabilityViewModel,
-           textCard(own("suitability"), DetailTextItemType::suitability),
-           [](const Candidate& candidate, DetailTextCellViewModel& suitability) {
-             viewWhen(!candidate.suitability.preferences.empty(), suitability);
-           })
-          .opens(State::isShowingDetailSuitability),
-      card(&Config::sourceViewModel, itemCard(common("source")), &Candidate::source),
-      customFieldsCard()}},
+      list(&Config::idealEmploymentViewModel, &Tab::idealEmploymentCards)}},
+    otherInformationSection(
+        {card(&Config::ratingViewModel, wrappingCard(own("rating"), DetailWrappingItemType::none),
+              &Candidate::rating),
+         socialMediaCard(&Config::socialViewModel),
+         card(&Config::skillsViewModel, textCard(common("skills"), DetailTextItemType::skills),
+              [](const Candidate& candidate, DetailTextCellViewModel& skills) {
+                viewWhen(candidate.skillCategories && !candidate.skillCategories->empty(), skills);
+              })
+             .opens(State::isShowingDetailSkills),
+         card(&Config::suitabilityViewModel,
+              textCard(own("suitability"), DetailTextItemType::suitability),
+              [](const Candidate& candidate, DetailTextCellViewModel& suitability) {
+                viewWhen(!candidate.suitability.preferences.empty(), suitability);
+              })
+             .opens(State::isShowingDetailSuitability),
+         card(&Config::sourceViewModel, itemCard(common("source")), &Candidate::source)}),
     foldersSection(),
     {ownSection("session-career-update"),
      {list(&Config::careerUpdateViewModel,
-           [](Tab& tab, const Candidate& candidate) {
-             return tab.viewModelBuilder()->createCandidateDetailCareerUpdateViewModel(
-                 candidate.careerUpdate);
-           })
+           builtFrom(&CandidateDetailViewModelBuilder::createCandidateDetailCareerUpdateViewModel,
+                     &Candidate::careerUpdate))
           .opens(DetailHomeRowTarget::textOf(DetailTextItemType::career),
                  State::isShowingDetailCareerUpdate)}},
     {ownSection("emergency-contact-details"),

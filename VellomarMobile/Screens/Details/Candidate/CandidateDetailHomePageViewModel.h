@@ -8,27 +8,21 @@
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
+#include "VellomarMobile/Screens/Details/RecordDetailPersonCards.h"
 
-struct Candidate;
-struct IdealEmployment;
 struct SkillCategory;
 class DetailSkillsViewModel;
 class DetailCareerUpdateViewModel;
 class DetailSuitabilityViewModel;
 
-using CandidateDetailHomePageFilter = DetailHomePageFilter;
-
 // The cards of the candidate's Details tab, made empty by the builder,
-// besides those every record has (RecordDetailHomeCards).
+// besides those every record and every person has (RecordDetailHomeCards,
+// RecordDetailPersonCards).
 // The five lists are replaced or added to when a candidate fills them; the
 // other cards are filled in place.
-struct CandidateDetailHomeConfiguration : RecordDetailHomeCards {
+struct CandidateDetailHomeConfiguration : RecordDetailHomeCards, RecordDetailPersonCards {
   std::vector<std::shared_ptr<DetailTextCellViewModel>> candidateContactViewModel;
-  std::shared_ptr<DetailActiveItemCellViewModel> mobileViewModel;
-  std::shared_ptr<DetailActiveItemCellViewModel> phoneViewModel;
-  std::shared_ptr<DetailActiveItemCellViewModel> emailViewModel;
   std::shared_ptr<DetailItemCellViewModel> birthdayViewModel;
-  std::shared_ptr<DetailWrappingCellViewModel> addressViewModel;
   std::shared_ptr<DetailItemCellViewModel> workTypeViewModel;
   std::shared_ptr<DetailItemCellViewModel> salaryViewModel;
   std::shared_ptr<DetailItemCellViewModel> noticeViewModel;
@@ -38,7 +32,6 @@ struct CandidateDetailHomeConfiguration : RecordDetailHomeCards {
   std::shared_ptr<DetailItemCellViewModel> desiredSalaryIdealViewModel;
   std::vector<std::shared_ptr<DetailItemCellViewModel>> idealEmploymentViewModel;
   std::shared_ptr<DetailWrappingCellViewModel> ratingViewModel;
-  std::shared_ptr<DetailSocialMediaCellViewModel> socialViewModel;
   std::shared_ptr<DetailTextCellViewModel> skillsViewModel;
   std::shared_ptr<DetailTextCellViewModel> suitabilityViewModel;
   std::shared_ptr<DetailItemCellViewModel> sourceViewModel;
@@ -55,15 +48,12 @@ using CandidateDetailHomeSearchState = DetailHomeSearchState;
 // update, emergency contact, recruiters).
 class CandidateDetailHomePageViewModel
     : public RecordDetailPersonHome<CandidateDetailHomePageViewModel, CandidateDetailKind> {
- public:
-  using RecordDetailPersonHome::RecordDetailPersonHome;
-
-  // The sections in screen order, with their cards.
-  static const Table table;
+  // The table of the sections in screen order, with their cards, and the
+  // candidate last loaded.
+  VELLOMAR_RECORD_HOME(Candidate, candidate);
 
   std::vector<SkillCategory> skillCategories;
 
-  const Candidate* candidate() const { return record_.get(); }
   // The candidate's secondary screens, each with the candidate's name,
   // summary and floating actions and this tab as presenting view model.
   // The skills screen shows the skill categories the tab holds; the career
@@ -77,8 +67,9 @@ class CandidateDetailHomePageViewModel
  private:
   void take(const Candidate& candidate) override;
 
-  // The work-type and salary cards of each of the ideal employment types.
+  // The work-type and salary cards of each of the candidate's ideal
+  // employment types; none without them or before sign-in.
   std::vector<std::shared_ptr<DetailItemCellViewModel>> idealEmploymentCards(
-      const IdealEmployment& ideal);
+      const Candidate& candidate);
   std::string currencyCode() const;
 };

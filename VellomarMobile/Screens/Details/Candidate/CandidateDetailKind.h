@@ -24,6 +24,7 @@ struct CandidateDetailKind {
   static constexpr const char* emailSectionTitleKey =
       "candidatedetailview-section-personal-detail-title";
   static constexpr std::array<const char*, 1> furtherTabs{"resume"};
+  using HomeTitleView = class CandidateDetailHomePageTitleView;
 };
 
 // The candidate's Resume tab: not available yet either.

@@ -1,9 +1,5 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 
-#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
-
-template struct RecordDetailOpener<CandidateDetailViewController, CandidateDetailViewModel>;
-
 CandidateDetailViewController::Controllers CandidateDetailViewController::controllers() {
   return {homeTab().controller, notesTab().controller, documentsTab().controller,
           tab(applications_, viewModel->applicationsViewModel).controller};

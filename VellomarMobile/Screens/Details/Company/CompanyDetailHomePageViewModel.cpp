@@ -10,6 +10,7 @@
 #include "VellomarMobile/Models/Companies/Company.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
+#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompanyTerms/DetailCompanyTermsViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneViewModel.h"
@@ -32,7 +33,7 @@ const CompanyDetailHomePageViewModel::Table CompanyDetailHomePageViewModel::tabl
     {ownSection("addresses"),
      {card(&Config::primaryAddressViewModel,
            wrappingCard(own("primary-address"), DetailWrappingItemType::address),
-           [](const Company& company) { return company.address ? company.address->full() : ""; }),
+           fieldText(&Company::address, &Address::full)),
       card(&Config::phoneViewModel, activeItemCard(common("phone"), DetailActiveItemType::call),
            [](const Company& company, DetailActiveItemCellViewModel& phone) {
              phone.text = company.phone;
@@ -56,25 +57,17 @@ const CompanyDetailHomePageViewModel::Table CompanyDetailHomePageViewModel::tabl
           .opens(State::isShowingDetailLocations)}},
     {ownSection("primary-contact"),
      {card(&Config::nameViewModel, textCard(own("name"), DetailTextItemType::contact),
-           [](const Company& company) {
-             return company.primaryContact ? Formattable::fullName(*company.primaryContact) : "";
-           })
+           fieldText(&Company::primaryContact, personFullName))
           .opens(State::isShowingDetailContact),
       // The primary contact's e-mail address alone: no further addresses.
       card(&Config::emailViewModel, activeItemCard(common("email"), DetailActiveItemType::email),
-           [](const Company& company) {
-             return company.primaryContact ? company.primaryContact->email : "";
-           }),
+           fieldText(&Company::primaryContact, &ProjectedContact::email)),
       card(&Config::primaryPhoneViewModel, activeItemCard(own("phone"), DetailActiveItemType::call),
-           [](const Company& company) {
-             return company.primaryContact ? company.primaryContact->phone : "";
-           })}},
+           fieldText(&Company::primaryContact, &ProjectedContact::phone))}},
     {ownSection("corporate"),
      {card(&Config::parentCompanyViewModel,
            wrappingCard(own("parent-company"), DetailWrappingItemType::company),
-           [](const Company& company) {
-             return company.parentCompany ? company.parentCompany->name : "";
-           })
+           fieldText(&Company::parentCompany, &ProjectedCompany::name))
           .opens(State::isShowingDetailCompany),
       card(&Config::subsidiariesViewModel,
            textCard(own("subsidiaries"), DetailTextItemType::subsidiaries),
@@ -85,21 +78,20 @@ const CompanyDetailHomePageViewModel::Table CompanyDetailHomePageViewModel::tabl
                                          static_cast<std::int64_t>(company.subsidiaries->size()));
            })
           .opens(State::isShowingDetailSubsidiaries)}},
-    {commonSection("other-information"),
-     {card(&Config::legalNameViewModel,
-           wrappingCard(own("legal-name"), DetailWrappingItemType::none), &Company::legalName),
-      card(&Config::websiteViewModel, activeItemCard(own("website"), DetailActiveItemType::link),
-           &Company::website),
-      socialMediaCard(&Config::socialViewModel),
-      card(&Config::companyTermsViewModel,
-           textCard(own("company-terms"), DetailTextItemType::companyterms),
-           [](const Company& company, DetailTextCellViewModel& terms) {
-             if (company.termsAttachment) {
-               terms.text = Translatable::localized("detailcellview-view-title");
-             }
-           })
-          .opens(State::isShowingDetailCompanyTerms),
-      customFieldsCard()}},
+    otherInformationSection(
+        {card(&Config::legalNameViewModel,
+              wrappingCard(own("legal-name"), DetailWrappingItemType::none), &Company::legalName),
+         card(&Config::websiteViewModel, activeItemCard(own("website"), DetailActiveItemType::link),
+              &Company::website),
+         socialMediaCard(&Config::socialViewModel),
+         card(&Config::companyTermsViewModel,
+              textCard(own("company-terms"), DetailTextItemType::companyterms),
+              [](const Company& company, DetailTextCellViewModel& terms) {
+                if (company.termsAttachment) {
+                  terms.text = Translatable::localized("detailcellview-view-title");
+                }
+              })
+             .opens(State::isShowingDetailCompanyTerms)}),
     foldersSection(),
     recruitersSection()};
 

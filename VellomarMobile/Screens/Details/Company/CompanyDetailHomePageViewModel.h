@@ -10,13 +10,10 @@
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
 struct Address;
-struct Company;
 class DetailPhoneViewModel;
 class DetailLocationsViewModel;
 class DetailSubsidiariesViewModel;
 class DetailCompanyTermsViewModel;
-
-using CompanyDetailHomePageFilter = DetailHomePageFilter;
 
 // The cards of the company's Details tab, made empty by the builder,
 // besides those every record has (RecordDetailOwnedHomeCards). The
@@ -45,16 +42,13 @@ struct CompanyDetailHomeConfiguration : RecordDetailOwnedHomeCards {
 // screens, the other locations, the subsidiaries and the terms.
 class CompanyDetailHomePageViewModel
     : public RecordDetailHome<CompanyDetailHomePageViewModel, CompanyDetailKind> {
- public:
-  using RecordDetailHome::RecordDetailHome;
-
-  // The sections in screen order, with their cards.
-  static const Table table;
+  // The table of the sections in screen order, with their cards, and the
+  // company last loaded.
+  VELLOMAR_RECORD_HOME(Company, company);
 
   // The company's name: the subtitle of every secondary screen.
   Published<std::string> name{this, ""};
 
-  const Company* company() const { return record_.get(); }
   // The company's addresses other than its primary one, from the last
   // company that had both.
   const std::vector<Address>& locations() const { return locations_; }

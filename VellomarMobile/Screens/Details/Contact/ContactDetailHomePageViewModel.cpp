@@ -10,6 +10,7 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
+#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 // MARK: Cards
@@ -19,29 +20,24 @@ const ContactDetailHomePageViewModel::Table ContactDetailHomePageViewModel::tabl
     {ownSection("details"),
      {mobileCard(&Config::mobileViewModel), phoneCard(&Config::phoneViewModel),
       emailCard(&Config::emailViewModel), addressCard(&Config::addressViewModel)}},
-    {commonSection("other-information"),
-     {list(&Config::candidateViewModel,
-           [](Tab& tab, const Contact& contact) {
-             return tab.viewModelBuilder()->createDetailCandidateRecordViewModel(contact.candidate);
-           })
-          .opens(DetailHomeRowTarget::textOf(DetailTextItemType::candidate),
-                 State::isShowingDetailCandidate),
-      card(&Config::companyViewModel,
-           wrappingCard(common("company"), DetailWrappingItemType::company),
-           [](const Contact& contact) { return contact.company ? contact.company->name : ""; })
-          .opens(State::isShowingDetailCompany),
-      card(&Config::positionViewModel, wrappingCard(own("position"), DetailWrappingItemType::none),
-           &Contact::role),
-      list(&Config::hiringManagerPortalViewModel,
-           [](Tab& tab, const Contact& contact) {
-             return tab.viewModelBuilder()->createDetailHiringManagerPortalViewModel(
-                 contact.isInvitedToHiringManager);
-           }),
-      card(&Config::reportsToViewModel, itemCard(own("reports")),
-           [](const Contact& contact) {
-             return contact.reportsTo ? Formattable::fullName(*contact.reportsTo) : "";
-           }),
-      socialMediaCard(&Config::socialViewModel), customFieldsCard()}},
+    otherInformationSection(
+        {list(&Config::candidateViewModel,
+              builtFrom(&ContactDetailViewModelBuilder::createDetailCandidateRecordViewModel,
+                        &Contact::candidate))
+             .opens(DetailHomeRowTarget::textOf(DetailTextItemType::candidate),
+                    State::isShowingDetailCandidate),
+         card(&Config::companyViewModel,
+              wrappingCard(common("company"), DetailWrappingItemType::company),
+              fieldText(&Contact::company, &ProjectedCompany::name))
+             .opens(State::isShowingDetailCompany),
+         card(&Config::positionViewModel,
+              wrappingCard(own("position"), DetailWrappingItemType::none), &Contact::role),
+         list(&Config::hiringManagerPortalViewModel,
+              builtFrom(&DetailCellViewModelBuilder::createDetailHiringManagerPortalViewModel,
+                        &Contact::isInvitedToHiringManager)),
+         card(&Config::reportsToViewModel, itemCard(own("reports")),
+              fieldText(&Contact::reportsTo, personFullName)),
+         socialMediaCard(&Config::socialViewModel)}),
     foldersSection(),
     recruitersSection()};
 

@@ -8,27 +8,20 @@
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
+#include "VellomarMobile/Screens/Details/RecordDetailPersonCards.h"
 
-struct Contact;
 class CandidateDetailViewModel;
 
-using ContactDetailHomePageFilter = DetailHomePageFilter;
-
 // The cards of the contact's Details tab, made empty by the builder,
-// besides those every record has (RecordDetailOwnedHomeCards). The
-// four lists are replaced when a contact fills them; the other cards are
-// filled in place.
-struct ContactDetailHomeConfiguration : RecordDetailOwnedHomeCards {
-  std::shared_ptr<DetailActiveItemCellViewModel> mobileViewModel;
-  std::shared_ptr<DetailActiveItemCellViewModel> phoneViewModel;
-  std::shared_ptr<DetailActiveItemCellViewModel> emailViewModel;
-  std::shared_ptr<DetailWrappingCellViewModel> addressViewModel;
+// besides those every record and every person has
+// (RecordDetailOwnedHomeCards, RecordDetailPersonCards). The four lists are replaced when a contact
+// fills them; the other cards are filled in place.
+struct ContactDetailHomeConfiguration : RecordDetailOwnedHomeCards, RecordDetailPersonCards {
   std::vector<std::shared_ptr<DetailTextCellViewModel>> candidateViewModel;
   std::shared_ptr<DetailWrappingCellViewModel> companyViewModel;
   std::shared_ptr<DetailWrappingCellViewModel> positionViewModel;
   std::vector<std::shared_ptr<DetailItemCellViewModel>> hiringManagerPortalViewModel;
   std::shared_ptr<DetailItemCellViewModel> reportsToViewModel;
-  std::shared_ptr<DetailSocialMediaCellViewModel> socialViewModel;
 };
 
 // The Details tab of the contact screen (see RecordDetailHomePageViewModel):
@@ -38,13 +31,10 @@ struct ContactDetailHomeConfiguration : RecordDetailOwnedHomeCards {
 // linked candidate and of the contact's company.
 class ContactDetailHomePageViewModel
     : public RecordDetailPersonHome<ContactDetailHomePageViewModel, ContactDetailKind> {
- public:
-  using RecordDetailPersonHome::RecordDetailPersonHome;
+  // The table of the sections in screen order, with their cards, and the
+  // contact last loaded.
+  VELLOMAR_RECORD_HOME(Contact, contact);
 
-  // The sections in screen order, with their cards.
-  static const Table table;
-
-  const Contact* contact() const { return record_.get(); }
   // The record screens of the linked candidate and of the contact's
   // company; none before a contact with one has loaded.
   std::shared_ptr<CandidateDetailViewModel> createDetailCandidateViewModel();

@@ -12,6 +12,7 @@
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
+#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 void JobDetailHomePageViewModel::didInit() {
@@ -41,164 +42,142 @@ static std::string decimal(std::int64_t value) {
   return std::to_string(value);
 }
 
-// The text of a part of the job the job may lack: empty without it.
-template <class Part, class Text>
-static std::string ofPart(const std::optional<Part>& part, Text text) {
-  return part ? std::string(std::invoke(text, *part)) : "";
-}
-
-const JobDetailHomePageViewModel::Table
-    JobDetailHomePageViewModel::table{
-        {ownSection("details"),
-         {card(&Config::workPlaceViewModel,
-               wrappingCard(own("workplace"), DetailWrappingItemType::address),
-               [](const Job& job) { return ofPart(job.workplaceAddress, &Address::full); }),
-          card(&Config::workTypeViewModel, itemCard(common("work-type")),
-               [](Tab& tab, const Job&, DetailItemCellViewModel& workType) {
-                 workType.text = ofPart(tab.workType_, &WorkType::name);
-               }),
-          card(&Config::jobTypeViewModel, itemCard(own("job-type")),
-               [](const Job& job) { return displayValue(job.jobTypeEnum); }),
-          card(&Config::workflowViewModel, itemCard(own("workflow")),
-               [](Tab& tab, const Job& job, DetailItemCellViewModel& workflow) {
-                 const auto named =
-                     std::ranges::find(tab.workflows_, job.workflowId, &Workflow::id);
-                 if (named != tab.workflows_.end()) workflow.text = named->name;
-               }),
-          card(&Config::numberJobsViewModel, itemCard(own("number-jobs")),
-               [](const Job& job) { return decimal(job.numberOfJobs); }),
-          card(&Config::sourceViewModel, itemCard(own("source")), &Job::source),
-          card(&Config::stageViewModel, itemCard(own("stage")),
-               [](const Job& job) { return ofPart(job.stage, &JobStage::name); }),
-          card(&Config::jobIDViewModel, itemCard(own("job-id")),
-               [](const Job& job) { return decimal(job.id); }),
-          customFieldsCard()}},
-        {ownSection("skills"),
-         {card(&Config::skillsViewModel, itemCard(common("skills")),
-               [](const Job& job, DetailItemCellViewModel& match) {
-                 if (job.skillTags) match.text = job.skillTags->matchType();
-               }),
-          card(&Config::skillsListViewModel,
-               wrappingCard(own("skills-list"), DetailWrappingItemType::none),
-               [](const Job& job, DetailWrappingCellViewModel& tags) {
-                 if (job.skillTags) tags.text = job.skillTags->list();
-               }),
-          card(&Config::candidateMatchesViewModel,
-               textCard(own("candidate-matches"), DetailTextItemType::candidateMatches),
-               [](const Job& job, DetailTextCellViewModel& matches) {
-                 if (job.skillTags && job.matchingCandidateCount > 0 &&
-                     !job.skillTags->tags.empty()) {
-                   matches.text = decimal(job.matchingCandidateCount);
-                 }
-               })
-              .opens(State::isShowingCandidateMatches)}},
-        {ownSection("company-contacts"),
-         {card(&Config::companyViewModel,
-               wrappingCard(common("company"), DetailWrappingItemType::company),
-               [](const Job& job) { return ofPart(job.projectedCompany, &ProjectedCompany::name); })
-              .opens(State::isShowingCompanyDetail),
-          card(&Config::addressViewModel,
-               wrappingCard(common("address"), DetailWrappingItemType::address),
-               [](const Job& job) {
-                 const auto& address =
-                     job.projectedCompany ? job.projectedCompany->address : std::nullopt;
-                 return ofPart(address, &Address::full);
-               }),
-          // The other contacts belong with a primary one: without it neither
-          // row is filled.
-          card(&Config::primaryContactViewModel,
-               textCard(own("primary-contact"), DetailTextItemType::contact),
-               [](Tab& tab, const Job& job, DetailTextCellViewModel& primary) {
-                 if (!job.projectedContact) return;
-                 primary.text = Formattable::fullName(*job.projectedContact);
-                 tab.otherContacts_ =
-                     job.projectedOtherContacts.value_or(std::vector<ProjectedContact>{});
-               })
-              .opens(State::isShowingContactDetail),
-          card(&Config::otherContactsViewModel,
-               textCard(own("other-contacts"), DetailTextItemType::otherContacts),
-               [](Tab& tab, const Job& job, DetailTextCellViewModel& others) {
-                 if (!job.projectedContact || tab.otherContacts_.empty()) return;
-                 others.text = Formattable::fullName(tab.otherContacts_.front());
-                 if (tab.otherContacts_.size() > 1) {
-                   others.textMore =
-                       "+" + decimal(static_cast<std::int64_t>(tab.otherContacts_.size()) - 1) +
-                       " more";
-                 }
-               })
-              // One other contact opens its record, more open their list.
-              .opens([](const Tab& tab) {
-                return tab.otherContacts_.size() > 1 ? State::isShowingOtherContacts
-                                                     : State::isShowingOtherContactDetail;
-              })}},
-        {ownSection("salary"),
-         {card(&Config::rateTypeViewModel, itemCard(own("rate-type")),
-               [](Tab& tab, const Job& job, DetailItemCellViewModel& rateType) {
-                 if (!job.salary) return;
-                 rateType.text = displayValue(
-                     job.salary->ratePerEnum,
-                     tab.workType_ ? std::optional(tab.workType_->placementType) : std::nullopt);
-               }),
-          card(&Config::payRateViewModel, itemCard(own("pay-rate")),
-               [](Tab& tab, const Job& job, DetailItemCellViewModel& payRate) {
-                 if (!job.salary) return;
-                 payRate.text =
-                     job.salary->payRate(job.salary->currencyCode, tab.defaultCurrencyCode_);
-               }),
-          card(&Config::currencyViewModel, itemCard(own("currency")),
-               [](Tab& tab, const Job& job, DetailItemCellViewModel& currency) {
-                 if (!job.salary) return;
-                 currency.text = Formatting::currencyFullName(job.salary->currencyCode,
-                                                              tab.defaultCurrencyCode_)
-                                     .value_or("");
-               })}},
-        {ownSection("fees"),
-         {list(&Config::feesViewModel,
-               [](Tab& tab, const Job& job) {
-                 return tab.viewModelBuilder()->createDetailFeesViewModel(tab.workType_, job.salary,
-                                                                          job.fee, job.numberOfJobs,
-                                                                          tab.defaultCurrencyCode_);
-               })}},
-        {ownSection("candidate-dates"),
-         {list(&Config::candidateDatesViewModel,
-               [](Tab& tab, const Job& job) {
-                 return tab.viewModelBuilder()->createDetailCandidateDatesViewModel(
-                     tab.workType_, job.duration, job.salary, job.start, job.endDate,
-                     job.workShift);
-               })}},
-        {ownSection("description"), {summaryCard(&Job::description)}},
-        {ownSection("categorisation"),
-         {card(&Config::categoryViewModel, itemCard(own("category")),
-               [](const Job& job) { return ofPart(job.category, &JobCategory::name); }),
-          card(&Config::subcategoryViewModel, itemCard(own("subcategory")),
-               [](const Job& job) {
-                 return job.category ? ofPart(job.category->subcategory, &JobSubcategory::name)
-                                     : "";
-               }),
-          card(&Config::locationViewModel, itemCard(own("location")),
-               [](const Job& job) { return ofPart(job.location, &JobLocation::name); })}},
-        {ownSection("compliance"),
-         {card(&Config::complianceViewModel,
-               descriptionCard(own("compliance-details"), DetailDescriptionItemType::compliance),
-               [](const Job& job, DetailDescriptionCellViewModel& requirements) {
-                 const auto& rules = job.compliance;
-                 if (rules && rules->attachmentQualifiers && rules->customFieldQualifiers &&
-                     (!rules->attachmentQualifiers->empty() ||
-                      !rules->customFieldQualifiers->empty())) {
-                   requirements.text =
-                       Translatable::localized("jobdetailview-detail-compliance-details-title");
-                 }
-               })
-              .opens(State::isShowingComplianceDetail)}},
-        {ownSection("interview"),
-         {card(&Config::evaluationViewModel,
-               descriptionCard(own("evaluation"), DetailDescriptionItemType::none),
-               [](const Job& job) {
-                 return ofPart(job.interviewEvaluationTemplate,
-                               &JobInterviewEvaluationTemplate::name);
-               })}},
-        foldersSection(),
-        recruitersSection()};
+const JobDetailHomePageViewModel::Table JobDetailHomePageViewModel::table{
+    {ownSection("details"),
+     {card(&Config::workPlaceViewModel,
+           wrappingCard(own("workplace"), DetailWrappingItemType::address),
+           fieldText(&Job::workplaceAddress, &Address::full)),
+      card(&Config::workTypeViewModel, itemCard(common("work-type")),
+           [](Tab& tab, const Job&, DetailItemCellViewModel& workType) {
+             workType.text = record_card_fields::textOf(tab.workType_, &WorkType::name);
+           }),
+      card(&Config::jobTypeViewModel, itemCard(own("job-type")),
+           [](const Job& job) { return displayValue(job.jobTypeEnum); }),
+      card(&Config::workflowViewModel, itemCard(own("workflow")),
+           [](Tab& tab, const Job& job, DetailItemCellViewModel& workflow) {
+             const auto named = std::ranges::find(tab.workflows_, job.workflowId, &Workflow::id);
+             if (named != tab.workflows_.end()) workflow.text = named->name;
+           }),
+      card(&Config::numberJobsViewModel, itemCard(own("number-jobs")),
+           [](const Job& job) { return decimal(job.numberOfJobs); }),
+      card(&Config::sourceViewModel, itemCard(own("source")), &Job::source),
+      card(&Config::stageViewModel, itemCard(own("stage")),
+           fieldText(&Job::stage, &JobStage::name)),
+      card(&Config::jobIDViewModel, itemCard(own("job-id")),
+           [](const Job& job) { return decimal(job.id); }),
+      customFieldsCard()}},
+    {ownSection("skills"),
+     {card(&Config::skillsViewModel, itemCard(common("skills")),
+           [](const Job& job, DetailItemCellViewModel& match) {
+             if (job.skillTags) match.text = job.skillTags->matchType();
+           }),
+      card(&Config::skillsListViewModel,
+           wrappingCard(own("skills-list"), DetailWrappingItemType::none),
+           [](const Job& job, DetailWrappingCellViewModel& tags) {
+             if (job.skillTags) tags.text = job.skillTags->list();
+           }),
+      card(&Config::candidateMatchesViewModel,
+           textCard(own("candidate-matches"), DetailTextItemType::candidateMatches),
+           [](const Job& job, DetailTextCellViewModel& matches) {
+             if (job.skillTags && job.matchingCandidateCount > 0 && !job.skillTags->tags.empty()) {
+               matches.text = decimal(job.matchingCandidateCount);
+             }
+           })
+          .opens(State::isShowingCandidateMatches)}},
+    {ownSection("company-contacts"),
+     {card(&Config::companyViewModel,
+           wrappingCard(common("company"), DetailWrappingItemType::company),
+           fieldText(&Job::projectedCompany, &ProjectedCompany::name))
+          .opens(State::isShowingCompanyDetail),
+      card(&Config::addressViewModel,
+           wrappingCard(common("address"), DetailWrappingItemType::address),
+           fieldText(&Job::projectedCompany, &ProjectedCompany::address, &Address::full)),
+      // The other contacts belong with a primary one: without it neither
+      // row is filled.
+      card(&Config::primaryContactViewModel,
+           textCard(own("primary-contact"), DetailTextItemType::contact),
+           [](Tab& tab, const Job& job, DetailTextCellViewModel& primary) {
+             if (!job.projectedContact) return;
+             primary.text = Formattable::fullName(*job.projectedContact);
+             tab.otherContacts_ =
+                 job.projectedOtherContacts.value_or(std::vector<ProjectedContact>{});
+           })
+          .opens(State::isShowingContactDetail),
+      card(&Config::otherContactsViewModel,
+           textCard(own("other-contacts"), DetailTextItemType::otherContacts),
+           [](Tab& tab, const Job& job, DetailTextCellViewModel& others) {
+             if (!job.projectedContact || tab.otherContacts_.empty()) return;
+             others.text = Formattable::fullName(tab.otherContacts_.front());
+             if (tab.otherContacts_.size() > 1) {
+               others.textMore = "+" +
+                                 decimal(static_cast<std::int64_t>(tab.otherContacts_.size()) - 1) +
+                                 " more";
+             }
+           })
+          // One other contact opens its record, more open their list.
+          .opens([](const Tab& tab) {
+            return tab.otherContacts_.size() > 1 ? State::isShowingOtherContacts
+                                                 : State::isShowingOtherContactDetail;
+          })}},
+    {ownSection("salary"),
+     {card(&Config::rateTypeViewModel, itemCard(own("rate-type")),
+           [](Tab& tab, const Job& job, DetailItemCellViewModel& rateType) {
+             if (!job.salary) return;
+             rateType.text = displayValue(
+                 job.salary->ratePerEnum,
+                 tab.workType_ ? std::optional(tab.workType_->placementType) : std::nullopt);
+           }),
+      card(&Config::payRateViewModel, itemCard(own("pay-rate")),
+           [](Tab& tab, const Job& job, DetailItemCellViewModel& payRate) {
+             if (!job.salary) return;
+             payRate.text = job.salary->payRate(job.salary->currencyCode, tab.defaultCurrencyCode_);
+           }),
+      card(&Config::currencyViewModel, itemCard(own("currency")),
+           [](Tab& tab, const Job& job, DetailItemCellViewModel& currency) {
+             if (!job.salary) return;
+             currency.text =
+                 Formatting::currencyFullName(job.salary->currencyCode, tab.defaultCurrencyCode_)
+                     .value_or("");
+           })}},
+    {ownSection("fees"),
+     {list(&Config::feesViewModel,
+           [](Tab& tab, const Job& job) {
+             return tab.viewModelBuilder()->createDetailFeesViewModel(
+                 tab.workType_, job.salary, job.fee, job.numberOfJobs, tab.defaultCurrencyCode_);
+           })}},
+    {ownSection("candidate-dates"),
+     {list(&Config::candidateDatesViewModel,
+           [](Tab& tab, const Job& job) {
+             return tab.viewModelBuilder()->createDetailCandidateDatesViewModel(
+                 tab.workType_, job.duration, job.salary, job.start, job.endDate, job.workShift);
+           })}},
+    {ownSection("description"), {summaryCard(&Job::description)}},
+    {ownSection("categorisation"),
+     {card(&Config::categoryViewModel, itemCard(own("category")),
+           fieldText(&Job::category, &JobCategory::name)),
+      card(&Config::subcategoryViewModel, itemCard(own("subcategory")),
+           fieldText(&Job::category, &JobCategory::subcategory, &JobSubcategory::name)),
+      card(&Config::locationViewModel, itemCard(own("location")),
+           fieldText(&Job::location, &JobLocation::name))}},
+    {ownSection("compliance"),
+     {card(&Config::complianceViewModel,
+           descriptionCard(own("compliance-details"), DetailDescriptionItemType::compliance),
+           [](const Job& job, DetailDescriptionCellViewModel& requirements) {
+             const auto& rules = job.compliance;
+             if (rules && rules->attachmentQualifiers && rules->customFieldQualifiers &&
+                 (!rules->attachmentQualifiers->empty() ||
+                  !rules->customFieldQualifiers->empty())) {
+               requirements.text =
+                   Translatable::localized("jobdetailview-detail-compliance-details-title");
+             }
+           })
+          .opens(State::isShowingComplianceDetail)}},
+    {ownSection("interview"),
+     {card(&Config::evaluationViewModel,
+           descriptionCard(own("evaluation"), DetailDescriptionItemType::none),
+           fieldText(&Job::interviewEvaluationTemplate, &JobInterviewEvaluationTemplate::name))}},
+    foldersSection(),
+    recruitersSection()};
 
 // MARK: Secondary screens
 
@@ -208,9 +187,8 @@ std::shared_ptr<CompanyDetailViewModel> JobDetailHomePageViewModel::createDetail
 
 std::shared_ptr<ContactDetailViewModel> JobDetailHomePageViewModel::createDetailContactViewModel(
     bool isPrimary) {
-  if (!record_) return nullptr;
-  if (isPrimary) return linkedContactScreen(record_->projectedContact);
-  if (otherContacts_.empty()) return nullptr;
+  if (isPrimary) return linkedContactScreen(record_ ? record_->projectedContact : std::nullopt);
+  if (!record_ || otherContacts_.empty()) return nullptr;
   return linkedContactScreen(otherContacts_.front());
 }
 

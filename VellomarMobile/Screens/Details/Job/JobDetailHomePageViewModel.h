@@ -10,14 +10,11 @@
 #include "VellomarMobile/Screens/Details/Job/JobDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHome.h"
 
-struct Job;
 struct ProjectedContact;
 struct Workflow;
 class DetailCandidateMatchesViewModel;
 class DetailOtherContactsViewModel;
 class DetailComplianceViewModel;
-
-using JobDetailHomePageFilter = DetailHomePageFilter;
 
 // The rows of the job's Details tab, made empty by the builder, besides
 // those every record has (RecordDetailOwnedHomeCards). The four lists
@@ -65,16 +62,13 @@ struct JobDetailHomeConfiguration : RecordDetailOwnedHomeCards {
 // the other contacts and the compliance requirements.
 class JobDetailHomePageViewModel
     : public RecordDetailHome<JobDetailHomePageViewModel, JobDetailKind> {
- public:
-  using RecordDetailHome::RecordDetailHome;
-
-  // The sections in screen order, with their cards.
-  static const Table table;
+  // The table of the sections in screen order, with their cards, and the
+  // job last loaded.
+  VELLOMAR_RECORD_HOME(Job, job);
 
   // The job's title: the subtitle of every secondary screen.
   Published<std::string> title{this, ""};
 
-  const Job* job() const { return record_.get(); }
   // The job's other contacts, from the last job with a primary contact.
   const std::vector<ProjectedContact>& otherContacts() const { return otherContacts_; }
   // The signed-in user's work type that the last job named, if any.

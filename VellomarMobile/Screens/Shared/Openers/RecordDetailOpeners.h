@@ -28,9 +28,10 @@ class CandidateDetailViewController;
 template <>
 struct ScreenOpener<CandidateDetailViewController>
     : RecordDetailOpener<CandidateDetailViewController, class CandidateDetailViewModel> {};
-using CompanyDetailViewController = RecordDetailKindScreen<class CompanyDetailViewModel>;
-using ContactDetailViewController = RecordDetailKindScreen<class ContactDetailViewModel>;
-using JobDetailViewController = RecordDetailKindScreen<class JobDetailViewModel>;
+#define VELLOMAR_RECORD_KIND_SCREEN(Type, key) \
+  using Type##DetailViewController = RecordDetailKindScreen<class Type##DetailViewModel>;
+VELLOMAR_RECORD_THREE_TAB_KINDS(VELLOMAR_RECORD_KIND_SCREEN)
+#undef VELLOMAR_RECORD_KIND_SCREEN
 
 // Made in each kind's controller source only, where its screen is complete.
 #define VELLOMAR_RECORD_DETAIL_OPENER(Type, key) \

@@ -29,9 +29,15 @@ struct RecordTabOpener {
   static OpenedTab<Tab> open(const std::shared_ptr<Model>& viewModel);
 };
 
-// Made in each kind's Details tab source.
-#define VELLOMAR_RECORD_HOME_TAB_OPENER(Type, key)                                 \
-  extern template struct RecordTabOpener<class Type##DetailHomePageViewController, \
+// Each kind's Details tab's controller (`JobDetailHomePageViewController`),
+// the one template over the kinds' descriptions
+// (Screens/Details/RecordDetailKindHomeController.h); its opener is made in
+// each kind's Details tab source.
+template <class Kind>
+class RecordDetailKindHome;
+#define VELLOMAR_RECORD_HOME_TAB_OPENER(Type, key)                                          \
+  using Type##DetailHomePageViewController = RecordDetailKindHome<struct Type##DetailKind>; \
+  extern template struct RecordTabOpener<Type##DetailHomePageViewController,                \
                                          class Type##DetailHomePageViewModel>;
 VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_HOME_TAB_OPENER)
 #undef VELLOMAR_RECORD_HOME_TAB_OPENER

@@ -1,5 +1,0 @@
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
-
-#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
-
-template struct RecordDetailOpener<ContactDetailViewController, ContactDetailViewModel>;
