@@ -14,6 +14,7 @@
 #include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailListRows.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
+#include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 
 namespace {

@@ -15,10 +15,13 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
+#include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Models/Candidates/DocumentsData.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
+#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
 #include "VellomarMobile/Screens/Details/Documents/DocumentsItemTableViewCell.h"
 
 namespace {
