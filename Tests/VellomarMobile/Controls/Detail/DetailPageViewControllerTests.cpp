@@ -9,6 +9,10 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIActivityIndicatorView.h"
+#include "Platform/UI/UIButton.h"
+#include "Platform/UI/UIImageView.h"
+#include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIPanGestureRecognizer.h"
 #include "Platform/UI/UIRefreshControl.h"
 #include "Platform/UI/UIWindow.h"
