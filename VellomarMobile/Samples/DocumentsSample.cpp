@@ -19,12 +19,15 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
+#include "VellomarMobile/Models/Candidates/DocumentsData.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
+#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
 #include "VellomarMobile/Screens/Details/Documents/DocumentViewerViewController.h"
 
 namespace DocumentsSample {

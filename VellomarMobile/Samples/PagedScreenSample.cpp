@@ -16,6 +16,7 @@
 #include "VellomarMobile/Controls/Detail/DetailCommandBar/DetailCommandBarView.h"
 #include "VellomarMobile/Controls/Detail/DetailHeaderCard/DetailHeaderCardView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewController.h"

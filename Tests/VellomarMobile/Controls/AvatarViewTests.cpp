@@ -4,6 +4,7 @@
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIWindow.h"
+#include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Controls/UIKit/AvatarSelectedView.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarView.h"

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIButton.h"
+#include "Platform/UI/UIImageView.h"
+#include "Platform/UI/UILabel.h"
+#include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UIWindow.h"
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Foundation/Translatable.h"

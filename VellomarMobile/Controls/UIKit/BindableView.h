@@ -7,7 +7,6 @@
 
 #include "Platform/Reactive/Cancellable.h"
 #include "Platform/UI/UIView.h"
-#include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Redactable.h"
 
@@ -48,6 +47,10 @@ class BindableView : public UIView, public RedactableView {
   bool isRedacted_ = false;
 };
 
+// Gives a cell's card its look: the cell fill, rounded, with the card
+// shadow (BindableView.cpp).
+void styleCellCardLayer(CALayer& card);
+
 // The card view inside a table or collection cell, bound again for every row
 // the cell shows and unbound when the cell is reused.
 template <class ViewModel>
@@ -60,13 +63,7 @@ class BindableCellView : public UIView, public RedactableView {
   explicit BindableCellView(std::shared_ptr<ViewModel> viewModel = nullptr,
                             HeightChanged heightChanged = nullptr)
       : viewHeightChanged(std::move(heightChanged)), initialViewModel_(std::move(viewModel)) {
-    auto& card = layer();
-    card.setBackgroundColor(Colors::cellBackground());
-    card.setCornerRadius(Sizes::radiusM);
-    card.setShadowOffset({0, 2});
-    card.setShadowRadius(4);
-    card.setShadowColor(Colors::cardShadow());
-    card.setShadowOpacity(1);
+    styleCellCardLayer(layer());
   }
 
   std::shared_ptr<ViewModel> viewModel;

@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "Platform/UI/UIButton.h"
-#include "Platform/UI/UIImageView.h"
-#include "Platform/UI/UILabel.h"
-#include "Platform/UI/UIStackView.h"
+#include "Platform/UI/UIGeometry.h"
 #include "VellomarMobile/Application/ViewModel/DocumentsViewModel.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
+
+class UIButton;
+class UIImageView;
+class UILabel;
+class UIStackView;
 
 // An outlined button in the brand colour, as the empty states and list
 // footers show; `tapped` runs on touch-up-inside.

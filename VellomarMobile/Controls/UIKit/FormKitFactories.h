@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIControl.h"
 #include "Platform/UI/UILabel.h"
@@ -13,6 +12,7 @@
 #include "Platform/UI/UITextField.h"
 #include "Platform/UI/UIView.h"
 #include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Controls/UIKit/FormKitRules.h"
 #include "VellomarMobile/Controls/UIKit/FormSection.h"
 
 // The form kit: the pieces the code-built forms are assembled from. Every
@@ -25,17 +25,6 @@
 // action on touch-up-inside. Without an action the row takes no touches.
 // The content itself takes no touches either, so a tap anywhere on the row
 // (on a control inside it too) is the row's tap.
-
-// MARK: Rules and spacers
-
-// A rule of a fixed height across the width it is placed in.
-std::shared_ptr<UIView> horizontalDivider(CGFloat height = 1);
-// A rule of a fixed width along the height it is placed in.
-std::shared_ptr<UIView> verticalDivider(CGFloat width = 1);
-// An empty view that gives way before content along the axis.
-std::shared_ptr<UIView> spacer(NSLayoutConstraint::Axis axis = NSLayoutConstraint::Axis::vertical);
-std::shared_ptr<UIView> horizontalSpacer();
-std::shared_ptr<UIView> verticalSpacer();
 
 // MARK: Titles and values
 

@@ -9,13 +9,19 @@
 #include "Platform/Reactive/Cancellable.h"
 #include "Platform/UI/UIStackView.h"
 #include "Platform/UI/UITableViewCell.h"
-#include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
-#include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Controls/UIKit/Redactable.h"
-#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Controls/UIKit/TableViewCellRow.h"
+
+// The shared parts' bodies: card, divider, a card's lines, a card in a cell.
+std::shared_ptr<UIView> tableViewCellCardView();
+std::shared_ptr<UIView> tableViewCellDividerView();
+std::shared_ptr<UIStackView> stackCardCellLines(UIView& card,
+                                                std::vector<std::shared_ptr<UIView>> lines,
+                                                CGFloat spacing);
+void placeCardInCell(UIView& content, const std::shared_ptr<UIView>& card);
 
 // A table cell bound, after each dequeue, to the view model of the row it
 // shows; it hands the view model to its content view and drops all of it
@@ -56,9 +62,18 @@ class LazyBindableTableViewCell : public UITableViewCell {
 
 // A bindable cell with the placeholder look over the parts it lists.
 template <class ViewModel>
-class TableViewCell : public LazyBindableTableViewCell<ViewModel> {
+class TableViewCell : public LazyBindableTableViewCell<ViewModel>,
+                      public TableViewCellRow<ViewModel> {
  public:
   using LazyBindableTableViewCell<ViewModel>::LazyBindableTableViewCell;
+  using typename LazyBindableTableViewCell<ViewModel>::HeightChanged;
+
+  // A list's row: bound, its constraints adjusted, then redacted or not.
+  void bindRow(std::shared_ptr<ViewModel> model, HeightChanged changed, bool placeholder) final {
+    this->bind(std::move(model), std::move(changed));
+    adjustConstraints();
+    setRedacted(placeholder);
+  }
 
   bool isRedacted() const { return isRedacted_; }
   void setRedacted(bool isRedacted) {
@@ -76,16 +91,9 @@ class TableViewCell : public LazyBindableTableViewCell<ViewModel> {
   }
 
   // A card: the cell fill, rounded, with the card shadow.
-  static std::shared_ptr<UIView> createCardView() {
-    return fluent(std::make_shared<UIView>())
-        .withBackgroundColor(Colors::cellBackground())
-        .withCornerRadius(Sizes::radiusM)
-        .withShadow(0, 2, 4, Colors::cardShadow(), 1);
-  }
+  static std::shared_ptr<UIView> createCardView() { return tableViewCellCardView(); }
   // A new divider; its owner sizes it.
-  static std::shared_ptr<UIView> dividerView() {
-    return fluent(std::make_shared<UIView>()).withBackgroundColor(Colors::borderOutline());
-  }
+  static std::shared_ptr<UIView> dividerView() { return tableViewCellDividerView(); }
 
  private:
   bool isRedacted_ = false;
@@ -105,18 +113,7 @@ class StackedCardCellView : public BindableCellView<ViewModel> {
   // once, by the subclass's constructor. Answers the stack.
   const std::shared_ptr<UIStackView>& stackLines(std::vector<std::shared_ptr<UIView>> lines,
                                                  CGFloat spacing) {
-    containerView_ = fluent(std::make_shared<UIStackView>())
-                         .withAxis(NSLayoutConstraint::Axis::vertical)
-                         .withSpacing(spacing)
-                         .withArrangedSubviews(std::move(lines));
-    addConstrainedSubviews(*this, {containerView_});
-    NSLayoutConstraint::activate({
-        containerView_->topAnchor().constraintEqualTo(this->topAnchor(), Sizes::spacingM),
-        containerView_->leadingAnchor().constraintEqualTo(this->leadingAnchor(), Sizes::spacingM),
-        containerView_->trailingAnchor().constraintEqualTo(this->trailingAnchor(),
-                                                           -Sizes::spacingM),
-        containerView_->bottomAnchor().constraintEqualTo(this->bottomAnchor(), -Sizes::spacingM),
-    });
+    containerView_ = stackCardCellLines(*this, std::move(lines), spacing);
     return containerView_;
   }
 
@@ -135,18 +132,7 @@ class TableViewCardCell : public TableViewCell<ViewModel> {
   explicit TableViewCardCell(CellStyle style = CellStyle::defaultStyle,
                              std::optional<std::string> reuseIdentifier = std::nullopt)
       : Base(style, std::move(reuseIdentifier)), cardView(makeView<Card>()) {
-    const auto& content = this->contentView();
-    addConstrainedSubviews(*content, {cardView});
-    content->setBackgroundColor(Colors::backgroundLists());
-    NSLayoutConstraint::activate({
-        cardView->topAnchor().constraintEqualTo(content->topAnchor(), Sizes::spacingXXS),
-        cardView->leadingAnchor().constraintEqualTo(content->leadingAnchor(), Sizes::spacingXS),
-        cardView->trailingAnchor().constraintEqualTo(content->trailingAnchor(), -Sizes::spacingXS),
-        fluent(
-            cardView->bottomAnchor().constraintEqualTo(content->bottomAnchor(), -Sizes::spacingXXS))
-            .withPriority(UILayoutPriority::required(), -1)
-            .get(),
-    });
+    placeCardInCell(*this->contentView(), cardView);
   }
 
   std::shared_ptr<Card> cardView;

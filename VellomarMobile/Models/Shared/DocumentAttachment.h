@@ -10,6 +10,7 @@
 #include "Platform/Foundation/CodingKey.h"
 #include "Platform/Foundation/Date.h"
 #include "VellomarMobile/Models/Shared/CreatedBy.h"
+#include "VellomarMobile/Models/Shared/DocumentFilter.h"
 #include "VellomarMobile/Models/Shared/ServiceDate.h"
 
 // What a record of the service must offer to be read as a document
@@ -93,18 +94,4 @@ struct DocumentAttachment {
   }
 
   friend bool operator==(const DocumentAttachment&, const DocumentAttachment&) = default;
-};
-
-// The filter of a record's documents tab.
-struct DocumentFilter {
-  // Whether overdue documents are included; the documents tab sets it.
-  bool viewOverdue = true;
-
-  static DocumentFilter defaultValue() { return {.viewOverdue = true}; }
-
-  // The tab's title-bar text: the localised "documentsview-filter-title",
-  // upper-cased, whatever the flag.
-  std::string filterTitle() const;
-
-  friend bool operator==(const DocumentFilter&, const DocumentFilter&) = default;
 };

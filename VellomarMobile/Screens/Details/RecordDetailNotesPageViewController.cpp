@@ -1,10 +1,10 @@
 #include "VellomarMobile/Screens/Details/RecordDetailNotesPageViewController.h"
 
-#include "Platform/Reactive/PublisherTransforming.h"
+#include "Platform/Reactive/PublisherFiltering.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageEmptyState.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
-#include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
 #include "VellomarMobile/Screens/Details/RecordDetailTabs.h"
@@ -33,11 +33,10 @@ void RecordDetailNotesPageViewController::bind() {
       viewModel->headerViewHeight.publisher().dropFirst().removeDuplicates(), *this,
       [](RecordDetailNotesPageViewController& self, CGFloat height) {
         const auto& root = self.view();
-        fluent(self.emptyView()->topAnchor().constraintGreaterThanOrEqualTo(
-                   root->topAnchor(), height + Sizes::emptyViewTopOffset))
-            .withPriority(UILayoutPriority::defaultHigh())
-            .get()
-            ->setActive(true);
+        const auto floor = self.emptyView()->topAnchor().constraintGreaterThanOrEqualTo(
+            root->topAnchor(), height + Sizes::emptyViewTopOffset);
+        floor->setPriority(UILayoutPriority::defaultHigh());
+        floor->setActive(true);
       },
       AnyScheduler::main());
 }

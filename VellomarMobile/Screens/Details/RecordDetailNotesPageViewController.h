@@ -4,7 +4,8 @@
 
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
-#include "VellomarMobile/Controls/UIKit/EmptyViews.h"
+
+class EmptyComingSoonView;
 
 // A record's Notes tab: the coming-soon panel, centred a little above the
 // page's middle and kept below the tallest header card seen so far. It has

@@ -79,7 +79,7 @@ using RecordDocumentsTabController = RecordDocumentsTabControllerOf<Kind::keyNam
 
 // The Notes and Documents tabs' openers (RecordTabOpeners.h), made in the
 // Notes page's source (RecordDetailNotesPageViewController.cpp)
-// and the Documents page's (DetailDocumentsPageViewController.cpp); each
+// and the Documents page's (DetailDocumentsPageOpener.cpp); each
 // kind's tab controller named by its key name and colour, the very types
 // of RecordNotesTabController<Kind> and RecordDocumentsTabController<Kind>:
 // VELLOMAR_RECORD_NOTES_TAB_OPENER(Job, job) makes the job's Notes tab's.

@@ -11,6 +11,7 @@
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Services/URLOpener.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
+#include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailActiveItemCell.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModelContainer.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCustomFieldsCell.h"

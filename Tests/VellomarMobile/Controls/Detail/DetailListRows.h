@@ -8,6 +8,7 @@
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/UI/UILabel.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"

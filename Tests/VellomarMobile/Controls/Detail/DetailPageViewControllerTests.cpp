@@ -9,11 +9,16 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIActivityIndicatorView.h"
+#include "Platform/UI/UIButton.h"
+#include "Platform/UI/UIImageView.h"
+#include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIPanGestureRecognizer.h"
 #include "Platform/UI/UIRefreshControl.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailListRows.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
+#include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 
 namespace {

@@ -14,10 +14,8 @@
 #include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceBase.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
-#include "VellomarMobile/Controls/UIKit/TableViewCell.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"
+#include "VellomarMobile/Controls/UIKit/TableViewCellRow.h"
 
 // The table data source, delegate and prefetching data source of every
 // list page. It shows a list state (SearchState over ListItemRef<ItemType>)
@@ -36,7 +34,8 @@
 // from what is loaded) reload instead. Its table's scroll events go on to
 // `scrollViewDelegate`.
 //
-// Pages fix the three types with a subclass. Main thread only.
+// Pages fix the three types with a subclass; the items' and cells' types
+// need to be complete only where it is made. Main thread only.
 template <DetailPageListItem ItemType, class FilterType, class SectionType>
 class DetailPageDataSource : public DetailPageDataSourceBase,
                              public DetailPageStateUpdater<ItemType, FilterType, SectionType> {
@@ -44,7 +43,7 @@ class DetailPageDataSource : public DetailPageDataSourceBase,
   using Updater = DetailPageStateUpdater<ItemType, FilterType, SectionType>;
   using State = typename Updater::State;
   using Record = ListItemRef<ItemType>;
-  using PlaceholderCreator = DetailPagePlaceholderCreator;
+  using PlaceholderCreator = typename DetailPageDataSourceDelegate<ItemType>::PlaceholderCreator;
   using ItemSelector = std::function<void(const std::shared_ptr<ItemType>&)>;
 
   DetailPageDataSource(SectionHeaderBuilder sectionHeaderBuilder, std::function<void()> prefetcher,
@@ -126,10 +125,8 @@ class DetailPageDataSource : public DetailPageDataSourceBase,
     auto cell = table.dequeueReusableCell(configuration.cellIdentifier, indexPath);
     const auto heightChanged = heightChangedCallback(table, indexPath);
     configuration.configuration(*cell, heightChanged);
-    if (auto bindable = std::dynamic_pointer_cast<TableViewCell<ItemType>>(cell)) {
-      bindable->bind(item, heightChanged);
-      bindable->adjustConstraints();
-      bindable->setRedacted(item->isPlaceholder());
+    if (auto row = std::dynamic_pointer_cast<TableViewCellRow<ItemType>>(cell)) {
+      row->bindRow(item, heightChanged, item->isPlaceholder());
     }
     return cell;
   }

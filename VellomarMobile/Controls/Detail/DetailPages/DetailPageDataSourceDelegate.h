@@ -6,9 +6,9 @@
 
 #include "VellomarMobile/Application/ListItem.h"
 #include "VellomarMobile/Application/SearchState.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"
 
+class DetailPageItemViewModel;
 class UITableView;
 
 // A row item of a list page: a list item view model that names its cell.
@@ -26,9 +26,10 @@ class DetailPageDataSource;
 template <DetailPageListItem ItemType>
 class DetailPageDataSourceDelegate {
  public:
+  using PlaceholderCreator = std::function<std::shared_ptr<DetailPageItemViewModel>(std::int64_t)>;
   virtual ~DetailPageDataSourceDelegate() = default;
   virtual std::function<void()> prefetcher() { return nullptr; }
-  virtual DetailPagePlaceholderCreator placeholderItemCreator() { return nullptr; }
+  virtual PlaceholderCreator placeholderItemCreator() { return nullptr; }
   virtual std::function<void(const std::shared_ptr<ItemType>&)> itemSelector() { return nullptr; }
 };
 

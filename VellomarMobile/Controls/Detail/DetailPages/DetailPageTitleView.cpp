@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/UI/UIActivityIndicatorView.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"

@@ -4,15 +4,15 @@
 #include <memory>
 
 #include "Platform/Reactive/Cancellable.h"
-#include "Platform/UI/UIActivityIndicatorView.h"
-#include "Platform/UI/UIButton.h"
-#include "Platform/UI/UIImageView.h"
-#include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIView.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
 
 class DetailPageViewModel;
+class UIActivityIndicatorView;
+class UIButton;
+class UIImageView;
+class UILabel;
 
 // The header of one section of a list page: the section's leading title,
 // and on a page that offers a filter (section 0 only) a tappable trailing

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Platform/Net/URLRequest.h"
-#include "Platform/Reactive/PublisherTransforming.h"
+#include "Platform/Reactive/PublisherFiltering.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"

@@ -2,28 +2,48 @@
 
 #include <utility>
 
-#include "Platform/Reactive/PublisherTransforming.h"
-#include "VellomarMobile/Configuration/Sizes.h"
+#include "Platform/Reactive/PublisherFiltering.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageEmptyState.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
-#include "VellomarMobile/Controls/UIKit/Fluent.h"
-#include "VellomarMobile/Controls/UIKit/FluentScrollView.h"
-#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+#include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Screens/Details/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
-#include "VellomarMobile/Screens/Details/RecordDetailTabs.h"
 #include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
 
-// Every kind's Documents tab is this page.
-VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_DOCUMENTS_TAB_OPENER)
+// The documents' data source: the list pages' over the page's rows.
+class DocumentsListPageDataSource
+    : public DetailPageDataSource<DocumentsItemViewModel, DocumentFilter, bool> {
+ public:
+  using DetailPageDataSource::DetailPageDataSource;
+};
+
+// The section title of a documents tab.
+class DocumentsListPageTitleView : public DetailPageTitleView {
+  UI_TYPE_NAME(DocumentsListPageTitleView)
+
+ public:
+  using DetailPageTitleView::DetailPageTitleView;
+};
+
+std::shared_ptr<UIScrollView> DetailDocumentsPageViewController::scrollView() {
+  return pageTableView();
+}
+
+std::shared_ptr<UITableView> DetailDocumentsPageViewController::tableView() {
+  return pageTableView();
+}
 
 const std::shared_ptr<DetailPageTableView>& DetailDocumentsPageViewController::pageTableView() {
   if (!pageTableView_) {
-    pageTableView_ =
-        fluent(std::make_shared<DetailPageTableView>(CGRect{}, UITableView::Style::plain))
-            .withEstimatedRowHeight(120)
-            .withDataSourcePrefetchingDelegate(dataSource());
+    auto table = std::make_shared<DetailPageTableView>(CGRect{}, UITableView::Style::plain);
+    table->setEstimatedRowHeight(120);
+    const auto& source = dataSource();
+    table->setDelegate(source);
+    table->setDataSource(source);
+    table->setPrefetchDataSource(source);
+    pageTableView_ = std::move(table);
   }
   return pageTableView_;
 }

@@ -1,24 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
-#include "VellomarMobile/Controls/UIKit/EmptyViews.h"
-#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
+#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageModel.h"
 
-using DocumentsListPageDataSource =
-    DetailPageDataSource<DocumentsItemViewModel, DocumentFilter, bool>;
-
-// The section title of a documents tab.
-class DocumentsListPageTitleView : public DetailPageTitleView {
-  UI_TYPE_NAME(DocumentsListPageTitleView)
-
- public:
-  using DetailPageTitleView::DetailPageTitleView;
-};
+class DetailPageTableView;
+class DocumentsListPageDataSource;
+class EmptyDocumentsView;
 
 // A record's Documents tab: the document cards in one refreshable section
 // under their count, or the empty documents state (from the first frame
@@ -26,19 +16,21 @@ class DocumentsListPageTitleView : public DetailPageTitleView {
 // view has loaded, and carries out the add-document flow: the file picker
 // when the page asks for it, then the add-document form for the picked
 // file, pushed on the record screen's navigation controller and popped when
-// the form closes.
+// the form closes. Its source also declares the page's data source
+// (`DocumentsListPageDataSource`) and section title (`DocumentsListPageTitleView`).
 //
-// Made with makeViewController<DetailDocumentsPageViewController>(viewModel).
+// Made with makeViewController<DetailDocumentsPageViewController>(viewModel)
+// over a DetailDocumentsPageViewModel; it reads it as DetailDocumentsPageModel.
 class DetailDocumentsPageViewController
-    : public DetailPageViewController<DetailDocumentsPageViewModel> {
+    : public DetailPageViewController<DetailDocumentsPageModel> {
   UI_TYPE_NAME(DetailDocumentsPageViewController)
 
  public:
   using DetailPageViewController::DetailPageViewController;
 
   bool isRefreshable() const override { return true; }
-  std::shared_ptr<UIScrollView> scrollView() override { return pageTableView(); }
-  std::shared_ptr<UITableView> tableView() override { return pageTableView(); }
+  std::shared_ptr<UIScrollView> scrollView() override;
+  std::shared_ptr<UITableView> tableView() override;
   std::shared_ptr<DetailPageTitleView> createTitleView(std::int64_t section = 0) override;
   void setScrollViewDelegate(std::weak_ptr<DetailPagesScrollViewDelegate> delegate) override;
   void showAddDocumentViewController(const URL& fileURL) override;

@@ -8,6 +8,7 @@
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controls/UIKit/ImageActionSheet/ImageActionSheetPresenter.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Models/Candidates/DocumentsData.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewModel.h"
 
 DetailDocumentsPageViewModel::DetailDocumentsPageViewModel(PageDependencies pageDependencies,
@@ -15,7 +16,7 @@ DetailDocumentsPageViewModel::DetailDocumentsPageViewModel(PageDependencies page
                                                            DocumentsRecord documentsRecord,
                                                            SearchPublisher searchPublisher,
                                                            std::int64_t pageIndex)
-    : DetailPageViewModel(std::move(pageDependencies), pageIndex),
+    : DetailDocumentsPageModel(std::move(pageDependencies), pageIndex),
       id(documentsRecord.entityId),
       record(std::move(documentsRecord)),
       dependencies_(std::move(dependencies)),

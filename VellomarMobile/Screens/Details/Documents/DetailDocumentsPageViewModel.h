@@ -8,18 +8,12 @@
 #include <vector>
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
-#include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Application/ViewModel/AddDocumentActionSheetViewModel.h"
-#include "VellomarMobile/Application/ViewModel/DocumentsViewModel.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DocumentViewModelBuilder.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
-#include "VellomarMobile/Models/Candidates/DocumentsData.h"
-#include "VellomarMobile/Screens/Details/Documents/DocumentsItemViewModel.h"
+#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageModel.h"
 
-class AddDocumentViewModel;
-
-using DocumentsSearchState = SearchState<bool, ListItemRef<DocumentsItemViewModel>, DocumentFilter>;
+struct DocumentAttachment;
+struct DocumentsData;
 
 // The record a documents tab lists: its id, the name the add-document form
 // shows under its title, and its kind.
@@ -40,9 +34,7 @@ struct DocumentsRecord {
 // the page's selection. Made with makeViewModel<DetailDocumentsPageViewModel>
 // (...); main thread only.
 class DetailDocumentsPageViewModel
-    : public DetailPageViewModel,
-      public DetailPageDataSourceDelegate<DocumentsItemViewModel>,
-      public DocumentsViewModel,
+    : public DetailDocumentsPageModel,
       public AddDocumentActionSheetViewModel<DetailDocumentsPageViewModel> {
  public:
   using DisplayState = AddDocumentDisplayState;
@@ -64,9 +56,7 @@ class DetailDocumentsPageViewModel
                                DocumentsDependencies dependencies, DocumentsRecord record,
                                SearchPublisher searchPublisher, std::int64_t pageIndex);
 
-  DetailPageListState<DocumentsSearchState> searchState{this, DocumentsSearchState::none{}};
-  // Every assignment is published, an equal one too.
-  Published<std::optional<DisplayState>> displayState{this, std::nullopt};
+  // searchState and displayState: DetailDocumentsPageModel.
   const std::int64_t id;
   const DocumentsRecord record;
 
@@ -75,7 +65,7 @@ class DetailDocumentsPageViewModel
   bool hasFilter() const override { return false; }
 
   // Loads the documents (offset 0, limit 100), cancelling a load in flight.
-  virtual void search(bool isRefresh = false);
+  void search(bool isRefresh = false) override;
   void searchRefresh() override { search(true); }
   // Any child screen closed (the add-document form among them).
   void childViewModelDidDismiss(DismissMode mode) override;
@@ -92,7 +82,7 @@ class DetailDocumentsPageViewModel
   // The add-document form's view model for the picked file
   // (createAddDocumentViewModel), made in this source, so that the page's
   // controller does not read the builders.
-  std::shared_ptr<AddDocumentViewModel> addDocumentViewModel(const URL& fileURL);
+  std::shared_ptr<AddDocumentViewModel> addDocumentViewModel(const URL& fileURL) override;
 
   // DetailPageDataSourceDelegate
   std::function<void()> prefetcher() override { return searchNextAction(); }

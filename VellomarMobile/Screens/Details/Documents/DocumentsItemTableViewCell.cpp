@@ -11,7 +11,7 @@
 #include "VellomarMobile/Controls/UIKit/FluentImageView.h"
 #include "VellomarMobile/Controls/UIKit/FluentLabel.h"
 #include "VellomarMobile/Controls/UIKit/FluentStackView.h"
-#include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
+#include "VellomarMobile/Controls/UIKit/FormKitRules.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Screens/Details/Documents/DocumentsItemViewModel.h"

@@ -3,6 +3,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Models/Shared/DocumentAttachment.h"
 #include "VellomarMobile/Screens/Details/Documents/DocumentsItemTableViewCell.h"
 
 DocumentsItemViewModel::DocumentsItemViewModel(DocumentsItemDependencies dependencies,

@@ -7,9 +7,9 @@
 #include "Platform/UI/UIColor.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"
-#include "VellomarMobile/Models/Shared/DocumentAttachment.h"
 
 class DateController;
+struct DocumentAttachment;
 
 // One row of a record's documents tab: the document's category, expiry,
 // file type and name, and who added it when, each text worked out once when

@@ -10,6 +10,7 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewsListPageViewModel.h"
 
 using InterviewsListPageDataSource =

@@ -30,6 +30,7 @@
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
+#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardView.h"
 #include "VellomarMobile/Screens/Details/RecordDetailNotesPageViewController.h"
 #include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"

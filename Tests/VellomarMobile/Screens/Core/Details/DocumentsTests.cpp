@@ -8,6 +8,7 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/UI/UILabel.h"
 #include "Platform/UI/UINavigationBar.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/TestSupport.h"
@@ -15,10 +16,14 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
+#include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Models/Candidates/DocumentsData.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
+#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
 #include "VellomarMobile/Screens/Details/Documents/DocumentsItemTableViewCell.h"
 
 namespace {

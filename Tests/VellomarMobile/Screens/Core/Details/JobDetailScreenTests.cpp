@@ -34,6 +34,7 @@
 
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
+#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardView.h"
 #include "VellomarMobile/Screens/Details/RecordDetailNotesPageViewController.h"
 #include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
