@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Platform/UI/Testing/UITesting.h"
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Candidates/Candidate.h"
@@ -140,11 +142,14 @@ std::ostream& operator<<(std::ostream& out, const Route& route) {
 // The row's title on its card; none for the cards without one.
 std::string titleOf(const DetailCellViewModelContainer& row) {
   return std::visit(
-      [](const auto& card) -> std::string {
-        if constexpr (requires { card->title.get(); }) {
-          return card->title.get();
-        } else {
+      // Every card but the description's has a title. Named by type, not
+      // asked of the type, so that a card whose view model this source no
+      // longer sees whole fails to compile instead of matching no row.
+      []<class Card>(const std::shared_ptr<Card>& card) -> std::string {
+        if constexpr (std::is_same_v<Card, DetailDescriptionCellViewModel>) {
           return "";
+        } else {
+          return card->title.get();
         }
       },
       row.cellType);
