@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Foundation/URL.h"
+#include "Platform/UI/UIImage.h"
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Application/ViewModel/AddDocumentActionSheetViewModel.h"
 #include "VellomarMobile/Application/ViewModel/TaskEntryCreateViewModelProtocol.h"

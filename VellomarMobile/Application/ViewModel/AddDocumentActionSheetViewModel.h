@@ -6,7 +6,6 @@
 #include <string>
 
 #include "Platform/Foundation/URL.h"
-#include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
@@ -32,7 +31,7 @@ enum class AddDocumentDisplayState : int { isShowingAddDocument };
 // `Sheet` shows the menu (ImageActionSheetPresenter: the image action sheet,
 // which adds its own cancel button): made from its optional title, given one
 // `Sheet::Action{title, icon, action}` per row with `add`, then shown with
-// `show()`. The adopter's source includes the sheet's header.
+// `show()`. The adopter's source includes the sheet's header and UIImage.h.
 template <class Self, class Sheet = ImageActionSheetPresenter>
 class AddDocumentActionSheetViewModel {
  public:
@@ -55,12 +54,14 @@ class AddDocumentActionSheetViewModel {
   // model alive for as long as the sheet exists; an icon that cannot be
   // loaded leaves its row without one.
   void openAddDocumentActionSheet() {
+    // The icons' class as the sheet's rows name it (UIImage).
+    using Icon = typename decltype(Sheet::Action::icon)::element_type;
     auto sheet = std::make_shared<Sheet>(
         std::optional<std::string>(Translatable::localized("actionsheet-add-document-title")));
     for (const Row& row : addDocumentRows) {
       auto self = std::static_pointer_cast<Self>(adopter().shared_from_this());
       sheet->add(typename Sheet::Action{Translatable::localized(row.titleKey),
-                                        UIImage::named(row.iconName),
+                                        Icon::named(row.iconName),
                                         [self, action = row.action] { ((*self).*action)(); }});
     }
     sheet->show();

@@ -2,11 +2,6 @@
 // declaration, so that a kind's description names them without reading it.
 
 #include "VellomarMobile/Controllers/API/APIController.h"
-#include "VellomarMobile/Models/Candidates/Candidate.h"
-#include "VellomarMobile/Models/Candidates/DocumentsData.h"
-#include "VellomarMobile/Models/Companies/Company.h"
-#include "VellomarMobile/Models/Contacts/Contact.h"
-#include "VellomarMobile/Models/Jobs/Job.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"

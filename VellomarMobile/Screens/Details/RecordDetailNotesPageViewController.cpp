@@ -5,7 +5,7 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageEmptyState.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailResumePageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
 #include "VellomarMobile/Screens/Details/RecordDetailTabs.h"
 

@@ -1,5 +1,6 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewController.h"
 
+#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailCareerUpdateOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSkillsOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSuitabilityOpener.h"
@@ -14,3 +15,6 @@ const CandidateDetailKind::HomeScreens CandidateDetailKind::homeScreens{
     {DisplayState::isShowingDetailSuitability,
      HomeScreens::over<DetailSuitabilityViewController>(&Home::createDetailSuitabilityViewModel)},
 };
+
+template struct RecordTabOpener<CandidateDetailHomePageViewController,
+                                CandidateDetailHomePageViewModel>;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKind.h"
 
 // The secondary screens the candidate's Details tab opens.
@@ -25,9 +24,4 @@ struct CandidateDetailKind {
       "candidatedetailview-section-personal-detail-title";
   static constexpr std::array<const char*, 1> furtherTabs{"resume"};
   using HomeTitleView = class CandidateDetailHomePageTitleView;
-};
-
-// The candidate's Resume tab: not available yet either.
-class CandidateDetailResumePageViewModel : public CandidateDetailNotesPageViewModel {
-  using CandidateDetailNotesPageViewModel::CandidateDetailNotesPageViewModel;
 };

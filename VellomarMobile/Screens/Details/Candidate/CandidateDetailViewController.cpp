@@ -1,5 +1,7 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 
+#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+
 CandidateDetailViewController::Controllers CandidateDetailViewController::controllers() {
   return {homeTab().controller, notesTab().controller, documentsTab().controller,
           tab(applications_, viewModel->applicationsViewModel).controller};
@@ -9,3 +11,5 @@ const std::shared_ptr<CandidateDetailResumePageViewController>&
 CandidateDetailViewController::applicationsController() {
   return tab(applications_, viewModel->applicationsViewModel).tab;
 }
+
+template struct RecordDetailOpener<CandidateDetailViewController, CandidateDetailViewModel>;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailResumePageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKindViewModel.h"
 
 // The candidate screen: four tabs (details, notes, documents, resume)

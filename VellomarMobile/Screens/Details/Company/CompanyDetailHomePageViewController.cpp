@@ -1,5 +1,6 @@
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewController.h"
 
+#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailCompanyTermsOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailLocationsOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"
@@ -19,3 +20,6 @@ const CompanyDetailKind::HomeScreens CompanyDetailKind::homeScreens{
     {DisplayState::isShowingDetailCompany,
      HomeScreens::over<CompanyDetailViewController>(&Home::createDetailCompanyViewModel)},
 };
+
+template struct RecordTabOpener<CompanyDetailHomePageViewController,
+                                CompanyDetailHomePageViewModel>;

@@ -7,6 +7,7 @@
 
 #include "Platform/Foundation/String.h"
 #include "Platform/Reactive/PublisherTransforming.h"
+#include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controllers/API/APIController.h"

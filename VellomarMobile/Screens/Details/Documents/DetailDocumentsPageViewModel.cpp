@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controls/UIKit/ImageActionSheet/ImageActionSheetPresenter.h"

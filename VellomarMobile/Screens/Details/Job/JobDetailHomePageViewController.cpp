@@ -1,5 +1,6 @@
 #include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewController.h"
 
+#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailCandidateMatchesOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailComplianceOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailOtherContactsOpener.h"
@@ -19,3 +20,5 @@ const JobDetailKind::HomeScreens JobDetailKind::homeScreens{
     {DisplayState::isShowingComplianceDetail,
      HomeScreens::over<DetailComplianceViewController>(&Home::createDetailComplianceViewModel)},
 };
+
+template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <variant>
 
+#include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Controls/UIKit/ImageActionSheet/ImageActionSheetPresenter.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
