@@ -39,6 +39,14 @@ std::string textOf(const Value& value, const Step& step, const Steps&... steps) 
   }
 }
 
+// The builder protocol that declares a member function.
+template <class Member>
+struct MemberOwner;
+template <class Type, class Owner>
+struct MemberOwner<Type Owner::*> {
+  using type = Owner;
+};
+
 }  // namespace record_card_fields
 
 // The text of a card that shows the record's field `field`, through
@@ -61,6 +69,7 @@ inline constexpr auto personFullName = [](const FormattablePerson auto& person) 
 template <class Make, class Record, class Field>
 auto builtFrom(Make make, Field Record::*field) {
   return [make, field](auto& tab, const Record& record) {
-    return std::invoke(make, *tab.viewModelBuilder(), record.*field);
+    using Protocol = typename record_card_fields::MemberOwner<Make>::type;
+    return std::invoke(make, *tab.template viewModelBuilderAs<Protocol>(), record.*field);
   };
 }

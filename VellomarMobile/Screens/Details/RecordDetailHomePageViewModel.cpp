@@ -30,6 +30,15 @@ DetailHomeRowTarget DetailHomeRowTarget::emailList() {
   return listOf(DetailActiveItemType::email);
 }
 
+template <class Protocol>
+std::shared_ptr<Protocol> RecordDetailHomePageViewModel::viewModelBuilderAs() const {
+  return viewModelBuilder();
+}
+#define VELLOMAR_DETAIL_TAB_BUILDER(Protocol) \
+  template std::shared_ptr<Protocol> RecordDetailHomePageViewModel::viewModelBuilderAs() const;
+VELLOMAR_DETAIL_TAB_BUILDERS(VELLOMAR_DETAIL_TAB_BUILDER)
+#undef VELLOMAR_DETAIL_TAB_BUILDER
+
 RecordDetailHomePageViewModel::RecordDetailHomePageViewModel(
     PageDependencies pageDependencies, HomeDependencies dependencies,
     std::shared_ptr<SearchesItemViewModel> searchItem, std::int64_t pageIndex,
@@ -86,6 +95,14 @@ std::string RecordDetailHomePageViewModel::summaryGivenName() const {
 
 std::string RecordDetailHomePageViewModel::summaryFamilyName() const {
   return searchItem_->familyName;
+}
+
+std::string RecordDetailHomePageViewModel::summaryName() const {
+  return searchItem_->selectorName();
+}
+
+std::string RecordDetailHomePageViewModel::summaryJobTitle() const {
+  return searchItem_->jobTitle;
 }
 
 std::string RecordDetailHomePageViewModel::ownerName(const std::optional<Owner>& owner) {

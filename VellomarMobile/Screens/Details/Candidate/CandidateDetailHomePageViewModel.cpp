@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/CandidateDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Candidates/Candidate.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewModel.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewModel.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
-#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 // MARK: Cards
 
@@ -35,7 +33,7 @@ std::vector<std::shared_ptr<DetailItemCellViewModel>>
 CandidateDetailHomePageViewModel::idealEmploymentCards(const Candidate& candidate) {
   if (!candidate.idealEmployment || !signedInUser()) return {};
   const IdealEmployment& ideal = *candidate.idealEmployment;
-  const auto builder = viewModelBuilder();
+  const auto builder = viewModelBuilderAs<CandidateDetailViewModelBuilder>();
   const std::string currency = currencyCode();
   std::vector<std::shared_ptr<DetailItemCellViewModel>> cards;
   auto add = [&](const EmploymentType& type) {

@@ -3,20 +3,21 @@
 #include <algorithm>
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Jobs/Job.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
-#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 void JobDetailHomePageViewModel::didInit() {
-  title = searchItem_->jobTitle;
+  title = summaryJobTitle();
   // Before sign-in there is no user: no default currency and no work
   // types or workflows to name.
   if (const auto user = signedInUser()) {
@@ -142,14 +143,16 @@ const JobDetailHomePageViewModel::Table JobDetailHomePageViewModel::table{
     {ownSection("fees"),
      {list(&Config::feesViewModel,
            [](Tab& tab, const Job& job) {
-             return tab.viewModelBuilder()->createDetailFeesViewModel(
-                 tab.workType_, job.salary, job.fee, job.numberOfJobs, tab.defaultCurrencyCode_);
+             return tab.template viewModelBuilderAs<DetailCellViewModelBuilder>()
+                 ->createDetailFeesViewModel(tab.workType_, job.salary, job.fee, job.numberOfJobs,
+                                             tab.defaultCurrencyCode_);
            })}},
     {ownSection("candidate-dates"),
      {list(&Config::candidateDatesViewModel,
            [](Tab& tab, const Job& job) {
-             return tab.viewModelBuilder()->createDetailCandidateDatesViewModel(
-                 tab.workType_, job.duration, job.salary, job.start, job.endDate, job.workShift);
+             return tab.template viewModelBuilderAs<DetailCellViewModelBuilder>()
+                 ->createDetailCandidateDatesViewModel(tab.workType_, job.duration, job.salary,
+                                                       job.start, job.endDate, job.workShift);
            })}},
     {ownSection("description"), {summaryCard(&Job::description)}},
     {ownSection("categorisation"),
