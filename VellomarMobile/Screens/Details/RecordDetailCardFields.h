@@ -3,10 +3,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "VellomarMobile/Foundation/Formattable.h"
+
+struct Date;
 
 // Fills for the cards of a Details tab's table (RecordDetailHome) that show
 // one field of the record: the card is named by the field, and by the
@@ -58,6 +61,13 @@ auto fieldText(Field Record::*field, Steps... steps) {
     return record_card_fields::textOf(record.*field, steps...);
   };
 }
+
+// A date as the cards show it (the medium date, without the time), as a
+// step of fieldText: no text without a date.
+std::string detailCardDate(const std::optional<Date>& date);
+// The full name of the currency `code` (or of `defaultCode` when it has
+// none); no text for an unknown currency.
+std::string detailCardCurrencyName(std::string_view code, std::string_view defaultCode);
 
 // A person's full name, as a step of fieldText.
 inline constexpr auto personFullName = [](const FormattablePerson auto& person) {

@@ -6,6 +6,7 @@
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Companies/ProjectedCompany.h"
 #include "VellomarMobile/Models/Contacts/ProjectedContact.h"
@@ -17,6 +18,7 @@
 #include "VellomarMobile/Models/Shared/Recruiter.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomeServices.h"
 #include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
@@ -87,6 +89,20 @@ void RecordDetailHomePageViewModel::takeLoadedKey(
 
 std::optional<CurrentUser> RecordDetailHomePageViewModel::signedInUser() const {
   return RecordDetailHomeServices::signedInUser(dependencies_.get<HasAPIController>());
+}
+
+std::optional<std::string> RecordDetailHomePageViewModel::signedInCurrencyCode() const {
+  const auto user = signedInUser();
+  if (!user) return std::nullopt;
+  return user->user.currencyCode;
+}
+
+std::string detailCardDate(const std::optional<Date>& date) {
+  return date ? Formatting::mediumDateTimeDateOnlyFormatter()->string(*date) : "";
+}
+
+std::string detailCardCurrencyName(std::string_view code, std::string_view defaultCode) {
+  return Formatting::currencyFullName(code, defaultCode).value_or("");
 }
 
 std::string RecordDetailHomePageViewModel::summaryGivenName() const {

@@ -202,6 +202,8 @@ class RecordDetailHomePageViewModel
       const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key);
   // The signed-in user; none before sign-in.
   std::optional<CurrentUser> signedInUser() const;
+  // The signed-in user's currency; none before sign-in.
+  std::optional<std::string> signedInCurrencyCode() const;
 
   // The recruiters' avatars on their card; the card keeps its value
   // without a list.

@@ -7,7 +7,6 @@
 #include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Formattable.h"
-#include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Jobs/Job.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
@@ -137,8 +136,7 @@ const JobDetailHomePageViewModel::Table JobDetailHomePageViewModel::table{
            [](Tab& tab, const Job& job, DetailItemCellViewModel& currency) {
              if (!job.salary) return;
              currency.text =
-                 Formatting::currencyFullName(job.salary->currencyCode, tab.defaultCurrencyCode_)
-                     .value_or("");
+                 detailCardCurrencyName(job.salary->currencyCode, tab.defaultCurrencyCode_);
            })}},
     {ownSection("fees"),
      {list(&Config::feesViewModel,
