@@ -97,6 +97,17 @@ std::optional<std::string> RecordDetailHomePageViewModel::signedInCurrencyCode()
   return user->user.currencyCode;
 }
 
+bool RecordDetailHomePageViewModel::signedInUserLists(std::string& currencyCode,
+                                                      std::vector<Workflow>& workflows,
+                                                      std::vector<WorkType>& workTypes) const {
+  const auto user = signedInUser();
+  if (!user) return false;
+  currencyCode = user->user.currencyCode;
+  workflows = user->workflows;
+  workTypes = user->workTypes;
+  return true;
+}
+
 std::string detailCardDate(const std::optional<Date>& date) {
   return date ? Formatting::mediumDateTimeDateOnlyFormatter()->string(*date) : "";
 }

@@ -21,6 +21,8 @@ class SearchesItemViewModel;
 struct CurrentUser;
 struct CustomField;
 struct Folder;
+struct Workflow;
+struct WorkType;
 struct ProjectedCompany;
 struct ProjectedContact;
 class DetailSummaryViewModel;
@@ -204,6 +206,10 @@ class RecordDetailHomePageViewModel
   std::optional<CurrentUser> signedInUser() const;
   // The signed-in user's currency; none before sign-in.
   std::optional<std::string> signedInCurrencyCode() const;
+  // The signed-in user's currency, workflows and work types into the
+  // three; false, leaving them, before sign-in.
+  bool signedInUserLists(std::string& currencyCode, std::vector<Workflow>& workflows,
+                         std::vector<WorkType>& workTypes) const;
 
   // The recruiters' avatars on their card; the card keeps its value
   // without a list.

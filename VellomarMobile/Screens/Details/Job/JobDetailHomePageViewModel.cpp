@@ -10,7 +10,7 @@
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Jobs/Job.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
-#include "VellomarMobile/Models/User/CurrentUser.h"
+#include "VellomarMobile/Models/User/Workflow.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
@@ -19,11 +19,7 @@ void JobDetailHomePageViewModel::didInit() {
   title = summaryJobTitle();
   // Before sign-in there is no user: no default currency and no work
   // types or workflows to name.
-  if (const auto user = signedInUser()) {
-    defaultCurrencyCode_ = user->user.currencyCode;
-    workflows_ = user->workflows;
-    workTypes_ = user->workTypes;
-  }
+  signedInUserLists(defaultCurrencyCode_, workflows_, workTypes_);
   RecordDetailHome::didInit();
 }
 
