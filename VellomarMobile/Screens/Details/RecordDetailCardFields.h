@@ -3,10 +3,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "VellomarMobile/Foundation/Formattable.h"
+
+struct Date;
 
 // Fills for the cards of a Details tab's table (RecordDetailHome) that show
 // one field of the record: the card is named by the field, and by the
@@ -39,6 +42,14 @@ std::string textOf(const Value& value, const Step& step, const Steps&... steps) 
   }
 }
 
+// The builder protocol that declares a member function.
+template <class Member>
+struct MemberOwner;
+template <class Type, class Owner>
+struct MemberOwner<Type Owner::*> {
+  using type = Owner;
+};
+
 }  // namespace record_card_fields
 
 // The text of a card that shows the record's field `field`, through
@@ -51,6 +62,13 @@ auto fieldText(Field Record::*field, Steps... steps) {
   };
 }
 
+// A date as the cards show it (the medium date, without the time), as a
+// step of fieldText: no text without a date.
+std::string detailCardDate(const std::optional<Date>& date);
+// The full name of the currency `code` (or of `defaultCode` when it has
+// none); no text for an unknown currency.
+std::string detailCardCurrencyName(std::string_view code, std::string_view defaultCode);
+
 // A person's full name, as a step of fieldText.
 inline constexpr auto personFullName = [](const FormattablePerson auto& person) {
   return Formattable::fullName(person);
@@ -61,6 +79,7 @@ inline constexpr auto personFullName = [](const FormattablePerson auto& person) 
 template <class Make, class Record, class Field>
 auto builtFrom(Make make, Field Record::*field) {
   return [make, field](auto& tab, const Record& record) {
-    return std::invoke(make, *tab.viewModelBuilder(), record.*field);
+    using Protocol = typename record_card_fields::MemberOwner<Make>::type;
+    return std::invoke(make, *tab.template viewModelBuilderAs<Protocol>(), record.*field);
   };
 }

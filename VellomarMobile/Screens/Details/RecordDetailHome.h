@@ -393,7 +393,9 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   }
 
   // The builder's empty cards.
-  Configuration emptyConfiguration() { return emptyCards(*this->viewModelBuilder()); }
+  Configuration emptyConfiguration() {
+    return emptyCards(*this->template viewModelBuilderAs<DetailCellViewModelBuilder>());
+  }
   // What the tab keeps of a loaded record besides its cards (its name),
   // before the cards are filled.
   virtual void take(const Record& record) = 0;

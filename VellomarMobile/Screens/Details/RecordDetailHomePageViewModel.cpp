@@ -6,6 +6,7 @@
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Formattable.h"
+#include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Companies/ProjectedCompany.h"
 #include "VellomarMobile/Models/Contacts/ProjectedContact.h"
@@ -17,6 +18,7 @@
 #include "VellomarMobile/Models/Shared/Recruiter.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
+#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomeServices.h"
 #include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
@@ -29,6 +31,15 @@ DetailHomeRowTarget DetailHomeRowTarget::folder() {
 DetailHomeRowTarget DetailHomeRowTarget::emailList() {
   return listOf(DetailActiveItemType::email);
 }
+
+template <class Protocol>
+std::shared_ptr<Protocol> RecordDetailHomePageViewModel::viewModelBuilderAs() const {
+  return viewModelBuilder();
+}
+#define VELLOMAR_DETAIL_TAB_BUILDER(Protocol) \
+  template std::shared_ptr<Protocol> RecordDetailHomePageViewModel::viewModelBuilderAs() const;
+VELLOMAR_DETAIL_TAB_BUILDERS(VELLOMAR_DETAIL_TAB_BUILDER)
+#undef VELLOMAR_DETAIL_TAB_BUILDER
 
 RecordDetailHomePageViewModel::RecordDetailHomePageViewModel(
     PageDependencies pageDependencies, HomeDependencies dependencies,
@@ -80,12 +91,45 @@ std::optional<CurrentUser> RecordDetailHomePageViewModel::signedInUser() const {
   return RecordDetailHomeServices::signedInUser(dependencies_.get<HasAPIController>());
 }
 
+std::optional<std::string> RecordDetailHomePageViewModel::signedInCurrencyCode() const {
+  const auto user = signedInUser();
+  if (!user) return std::nullopt;
+  return user->user.currencyCode;
+}
+
+bool RecordDetailHomePageViewModel::signedInUserLists(std::string& currencyCode,
+                                                      std::vector<Workflow>& workflows,
+                                                      std::vector<WorkType>& workTypes) const {
+  const auto user = signedInUser();
+  if (!user) return false;
+  currencyCode = user->user.currencyCode;
+  workflows = user->workflows;
+  workTypes = user->workTypes;
+  return true;
+}
+
+std::string detailCardDate(const std::optional<Date>& date) {
+  return date ? Formatting::mediumDateTimeDateOnlyFormatter()->string(*date) : "";
+}
+
+std::string detailCardCurrencyName(std::string_view code, std::string_view defaultCode) {
+  return Formatting::currencyFullName(code, defaultCode).value_or("");
+}
+
 std::string RecordDetailHomePageViewModel::summaryGivenName() const {
   return searchItem_->givenName;
 }
 
 std::string RecordDetailHomePageViewModel::summaryFamilyName() const {
   return searchItem_->familyName;
+}
+
+std::string RecordDetailHomePageViewModel::summaryName() const {
+  return searchItem_->selectorName();
+}
+
+std::string RecordDetailHomePageViewModel::summaryJobTitle() const {
+  return searchItem_->jobTitle;
 }
 
 std::string RecordDetailHomePageViewModel::ownerName(const std::optional<Owner>& owner) {

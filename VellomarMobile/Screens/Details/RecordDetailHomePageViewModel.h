@@ -21,6 +21,8 @@ class SearchesItemViewModel;
 struct CurrentUser;
 struct CustomField;
 struct Folder;
+struct Workflow;
+struct WorkType;
 struct ProjectedCompany;
 struct ProjectedContact;
 class DetailSummaryViewModel;
@@ -29,6 +31,17 @@ class DetailCustomFieldsViewModel;
 class DetailFolderViewModel;
 class CompanyDetailViewModel;
 class ContactDetailViewModel;
+
+// The builder's protocols a Details tab reaches it through
+// (`viewModelBuilderAs`), each made once in the tab base's source.
+#define VELLOMAR_DETAIL_TAB_BUILDERS(X) \
+  X(DetailCellViewModelBuilder)         \
+  X(DetailSecondaryViewModelBuilder)    \
+  X(CandidateDetailViewModelBuilder)    \
+  X(CompanyDetailViewModelBuilder) X(ContactDetailViewModelBuilder) X(JobDetailViewModelBuilder)
+#define VELLOMAR_DETAIL_TAB_BUILDER_NAME(Protocol) class Protocol;
+VELLOMAR_DETAIL_TAB_BUILDERS(VELLOMAR_DETAIL_TAB_BUILDER_NAME)
+#undef VELLOMAR_DETAIL_TAB_BUILDER_NAME
 enum class DetailActiveItemType;
 enum class DetailTextItemType;
 class HasAPIController;
@@ -125,14 +138,21 @@ class RecordDetailHomePageViewModel
 
   void didInit() override;
 
+  // The builder through one of its protocols (the cards', the secondary
+  // screens' or a record kind's), so that a tab's source reads that
+  // protocol's header alone.
+  template <class Protocol>
+  std::shared_ptr<Protocol> viewModelBuilderAs() const;
+
  protected:
   // A secondary screen of the tab's record: the builder's call `make`
   // with the record's name, what the screen shows (`shown`), the record
   // summary, the floating actions and this tab as presenting view model.
   template <class Make, class... Shown>
   auto secondaryScreen(Make make, Shown&&... shown) {
-    return std::invoke(make, *viewModelBuilder(), subtitle(), std::forward<Shown>(shown)...,
-                       searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
+    return std::invoke(make, *viewModelBuilderAs<DetailSecondaryViewModelBuilder>(), subtitle(),
+                       std::forward<Shown>(shown)..., searchItem_, floatingActionItems.get(),
+                       sharedAs<PresentingViewModel>());
   }
 
   struct Section {
@@ -184,6 +204,12 @@ class RecordDetailHomePageViewModel
       const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key);
   // The signed-in user; none before sign-in.
   std::optional<CurrentUser> signedInUser() const;
+  // The signed-in user's currency; none before sign-in.
+  std::optional<std::string> signedInCurrencyCode() const;
+  // The signed-in user's currency, workflows and work types into the
+  // three; false, leaving them, before sign-in.
+  bool signedInUserLists(std::string& currencyCode, std::vector<Workflow>& workflows,
+                         std::vector<WorkType>& workTypes) const;
 
   // The recruiters' avatars on their card; the card keeps its value
   // without a list.
@@ -205,6 +231,9 @@ class RecordDetailHomePageViewModel
   // The given and family name of the record summary.
   std::string summaryGivenName() const;
   std::string summaryFamilyName() const;
+  // The record summary's name as a selector shows it, and its job title.
+  std::string summaryName() const;
+  std::string summaryJobTitle() const;
   // The owner's full name; empty without an owner.
   static std::string ownerName(const std::optional<Owner>& owner);
 
@@ -226,6 +255,12 @@ class RecordDetailHomePageViewModel
   const std::size_t sectionCount_;
   std::vector<std::int64_t> searchesInProgress_;
 };
+
+#define VELLOMAR_DETAIL_TAB_BUILDER_EXTERN(Protocol)                                            \
+  extern template std::shared_ptr<Protocol> RecordDetailHomePageViewModel::viewModelBuilderAs() \
+      const;
+VELLOMAR_DETAIL_TAB_BUILDERS(VELLOMAR_DETAIL_TAB_BUILDER_EXTERN)
+#undef VELLOMAR_DETAIL_TAB_BUILDER_EXTERN
 
 // A Details tab whose tapped cards ask for the child screens of `State`
 // (`displayState`), each card target to its screen by the tab's routes.

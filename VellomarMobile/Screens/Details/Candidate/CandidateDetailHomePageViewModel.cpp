@@ -3,25 +3,20 @@
 #include <algorithm>
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/CandidateDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
-#include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Candidates/Candidate.h"
-#include "VellomarMobile/Models/User/CurrentUser.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCareerUpdate/DetailCareerUpdateViewModel.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSkills/DetailSkillsViewModel.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
-#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 // MARK: Cards
 
 std::string CandidateDetailHomePageViewModel::currencyCode() const {
-  const auto user = signedInUser();
-  return user ? user->user.currencyCode : "";
+  return signedInCurrencyCode().value_or("");
 }
 
 void CandidateDetailHomePageViewModel::take(const Candidate& candidate) {
@@ -33,10 +28,11 @@ void CandidateDetailHomePageViewModel::take(const Candidate& candidate) {
 
 std::vector<std::shared_ptr<DetailItemCellViewModel>>
 CandidateDetailHomePageViewModel::idealEmploymentCards(const Candidate& candidate) {
-  if (!candidate.idealEmployment || !signedInUser()) return {};
+  const auto signedInCurrency = signedInCurrencyCode();
+  if (!candidate.idealEmployment || !signedInCurrency) return {};
   const IdealEmployment& ideal = *candidate.idealEmployment;
-  const auto builder = viewModelBuilder();
-  const std::string currency = currencyCode();
+  const auto builder = viewModelBuilderAs<CandidateDetailViewModelBuilder>();
+  const std::string& currency = *signedInCurrency;
   std::vector<std::shared_ptr<DetailItemCellViewModel>> cards;
   auto add = [&](const EmploymentType& type) {
     auto pair = builder->createCandidateDetailListIdealViewModel(type, currency);
@@ -47,10 +43,6 @@ CandidateDetailHomePageViewModel::idealEmploymentCards(const Candidate& candidat
     for (const auto& type : *ideal.otherEmploymentTypes) add(type);
   }
   return cards;
-}
-
-static std::string candidateMediumDate(const std::optional<Date>& date) {
-  return date ? Formatting::mediumDateTimeDateOnlyFormatter()->string(*date) : "";
 }
 
 // "View" on a card whose screen has something to show.
@@ -69,7 +61,7 @@ const CandidateDetailHomePageViewModel::Table CandidateDetailHomePageViewModel::
       mobileCard(&Config::mobileViewModel), phoneCard(&Config::phoneViewModel),
       emailCard(&Config::emailViewModel),
       card(&Config::birthdayViewModel, itemCard(common("birthday")),
-           fieldText(&Candidate::dateOfBirth, candidateMediumDate)),
+           fieldText(&Candidate::dateOfBirth, detailCardDate)),
       addressCard(&Config::addressViewModel)}},
     {ownSection("current-employment"),
      {card(&Config::workTypeViewModel, itemCard(common("work-type")), &Candidate::workType),
@@ -81,7 +73,7 @@ const CandidateDetailHomePageViewModel::Table CandidateDetailHomePageViewModel::
       card(&Config::noticeViewModel, itemCard(own("notice")),
            fieldText(&Candidate::availability, &Availability::displayValue)),
       card(&Config::availabilityViewModel, itemCard(own("availability")),
-           fieldText(&Candidate::availableDate, candidateMediumDate))}},
+           fieldText(&Candidate::availableDate, detailCardDate))}},
     {ownSection("ideal-employment"),
      {card(&Config::idealPositionViewModel,
            wrappingCard(own("position-ideal"), DetailWrappingItemType::none),

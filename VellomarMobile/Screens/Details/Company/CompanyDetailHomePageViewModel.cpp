@@ -3,22 +3,18 @@
 #include <algorithm>
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Companies/Company.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailCompanyTerms/DetailCompanyTermsViewModel.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsViewModel.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneViewModel.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSubsidiaries/DetailSubsidiariesViewModel.h"
-#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 void CompanyDetailHomePageViewModel::didInit() {
-  name = searchItem_->selectorName();
+  name = summaryName();
   RecordDetailHome::didInit();
 }
 

@@ -2,16 +2,18 @@
 
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/CandidateDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/ContactDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/Contacts/Contact.h"
 #include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
-#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 // MARK: Cards
 
@@ -47,7 +49,7 @@ std::shared_ptr<CandidateDetailViewModel>
 ContactDetailHomePageViewModel::createDetailCandidateViewModel() {
   if (!record_ || !record_->candidate) return nullptr;
   const ProjectedCandidate& candidate = *record_->candidate;
-  return viewModelBuilder()->createCandidateDetailViewModel(
+  return viewModelBuilderAs<CandidateDetailViewModelBuilder>()->createCandidateDetailViewModel(
       linkedPersonKey<VellomarAPI::SearchRecordType::candidate>(candidate,
                                                                 candidate.candidateStatus),
       sharedAs<PresentingViewModel>());

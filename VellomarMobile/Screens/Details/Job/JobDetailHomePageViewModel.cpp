@@ -3,27 +3,23 @@
 #include <algorithm>
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Formattable.h"
-#include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Jobs/Job.h"
-#include "VellomarMobile/Models/User/CurrentUser.h"
+#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
+#include "VellomarMobile/Models/User/Workflow.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
-#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 void JobDetailHomePageViewModel::didInit() {
-  title = searchItem_->jobTitle;
+  title = summaryJobTitle();
   // Before sign-in there is no user: no default currency and no work
   // types or workflows to name.
-  if (const auto user = signedInUser()) {
-    defaultCurrencyCode_ = user->user.currencyCode;
-    workflows_ = user->workflows;
-    workTypes_ = user->workTypes;
-  }
+  signedInUserLists(defaultCurrencyCode_, workflows_, workTypes_);
   RecordDetailHome::didInit();
 }
 
@@ -136,20 +132,21 @@ const JobDetailHomePageViewModel::Table JobDetailHomePageViewModel::table{
            [](Tab& tab, const Job& job, DetailItemCellViewModel& currency) {
              if (!job.salary) return;
              currency.text =
-                 Formatting::currencyFullName(job.salary->currencyCode, tab.defaultCurrencyCode_)
-                     .value_or("");
+                 detailCardCurrencyName(job.salary->currencyCode, tab.defaultCurrencyCode_);
            })}},
     {ownSection("fees"),
      {list(&Config::feesViewModel,
            [](Tab& tab, const Job& job) {
-             return tab.viewModelBuilder()->createDetailFeesViewModel(
-                 tab.workType_, job.salary, job.fee, job.numberOfJobs, tab.defaultCurrencyCode_);
+             return tab.template viewModelBuilderAs<DetailCellViewModelBuilder>()
+                 ->createDetailFeesViewModel(tab.workType_, job.salary, job.fee, job.numberOfJobs,
+                                             tab.defaultCurrencyCode_);
            })}},
     {ownSection("candidate-dates"),
      {list(&Config::candidateDatesViewModel,
            [](Tab& tab, const Job& job) {
-             return tab.viewModelBuilder()->createDetailCandidateDatesViewModel(
-                 tab.workType_, job.duration, job.salary, job.start, job.endDate, job.workShift);
+             return tab.template viewModelBuilderAs<DetailCellViewModelBuilder>()
+                 ->createDetailCandidateDatesViewModel(tab.workType_, job.duration, job.salary,
+                                                       job.start, job.endDate, job.workShift);
            })}},
     {ownSection("description"), {summaryCard(&Job::description)}},
     {ownSection("categorisation"),
