@@ -5,7 +5,7 @@
 #include "VellomarMobile/Screens/Shared/Openers/DetailSkillsOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSuitabilityOpener.h"
 
-const CandidateDetailKind::HomeScreens CandidateDetailKind::homeScreens{
+VELLOMAR_RECORD_HOME_SCREENS(Candidate){
     {DisplayState::isShowingDetailSkills,
      HomeScreens::over<DetailSkillsViewController>(&Home::createDetailSkillsViewModel)},
     {DisplayState::isShowingDetailCareerUpdate,
@@ -15,6 +15,3 @@ const CandidateDetailKind::HomeScreens CandidateDetailKind::homeScreens{
     {DisplayState::isShowingDetailSuitability,
      HomeScreens::over<DetailSuitabilityViewController>(&Home::createDetailSuitabilityViewModel)},
 };
-
-template struct RecordTabOpener<CandidateDetailHomePageViewController,
-                                CandidateDetailHomePageViewModel>;

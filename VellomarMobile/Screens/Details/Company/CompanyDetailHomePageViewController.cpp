@@ -6,7 +6,7 @@
 #include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSubsidiariesOpener.h"
 
-const CompanyDetailKind::HomeScreens CompanyDetailKind::homeScreens{
+VELLOMAR_RECORD_HOME_SCREENS(Company){
     {DisplayState::isShowingDetailPhone,
      HomeScreens::over<DetailPhoneViewController>(&Home::createDetailPhoneViewModel)},
     {DisplayState::isShowingDetailSubsidiaries,
@@ -20,6 +20,3 @@ const CompanyDetailKind::HomeScreens CompanyDetailKind::homeScreens{
     {DisplayState::isShowingDetailCompany,
      HomeScreens::over<CompanyDetailViewController>(&Home::createDetailCompanyViewModel)},
 };
-
-template struct RecordTabOpener<CompanyDetailHomePageViewController,
-                                CompanyDetailHomePageViewModel>;

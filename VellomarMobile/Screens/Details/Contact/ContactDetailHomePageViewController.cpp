@@ -2,12 +2,9 @@
 
 #include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
 
-const ContactDetailKind::HomeScreens ContactDetailKind::homeScreens{
+VELLOMAR_RECORD_HOME_SCREENS(Contact){
     {DisplayState::isShowingDetailCandidate,
      HomeScreens::over<CandidateDetailViewController>(&Home::createDetailCandidateViewModel)},
     {DisplayState::isShowingDetailCompany,
      HomeScreens::over<CompanyDetailViewController>(&Home::createDetailCompanyViewModel)},
 };
-
-template struct RecordTabOpener<ContactDetailHomePageViewController,
-                                ContactDetailHomePageViewModel>;

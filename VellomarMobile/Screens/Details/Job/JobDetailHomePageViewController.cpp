@@ -5,7 +5,7 @@
 #include "VellomarMobile/Screens/Shared/Openers/DetailComplianceOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailOtherContactsOpener.h"
 
-const JobDetailKind::HomeScreens JobDetailKind::homeScreens{
+VELLOMAR_RECORD_HOME_SCREENS(Job){
     {DisplayState::isShowingCandidateMatches,
      HomeScreens::over<DetailCandidateMatchesViewController>(
          &Home::createDetailCandidateMatchesViewModel)},
@@ -20,5 +20,3 @@ const JobDetailKind::HomeScreens JobDetailKind::homeScreens{
     {DisplayState::isShowingComplianceDetail,
      HomeScreens::over<DetailComplianceViewController>(&Home::createDetailComplianceViewModel)},
 };
-
-template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;
