@@ -24,6 +24,11 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
+// The header names the card kinds without their values, so its defaults
+// are each kind's first value: a call and skills.
+static_assert(DetailHomeRowTarget{}.active == DetailActiveItemType::call);
+static_assert(DetailHomeRowTarget{}.text == DetailTextItemType::skills);
+
 DetailHomeRowTarget DetailHomeRowTarget::folder() {
   return textOf(DetailTextItemType::folder);
 }
