@@ -26,10 +26,12 @@ timeout=300
 # Under CI (CI=true) a test that CTest counts as skipped (its
 # SKIP_RETURN_CODE, say a window flow without Xvfb) fails the run: a skipped
 # check is a check CI did not make. The GoogleTest programs fail their own
-# skipped cases under CI (Tests/Support/TestMain.cpp).
+# skipped cases under CI (Tests/Support/TestMain.cpp). A run that finds no
+# test at all (an empty build folder, a label or -R that matches nothing)
+# fails too: CTest alone would only log it.
 run_ctest() {
   local log="$scratch/ctest.log" status=0
-  ctest --test-dir "$build" --output-on-failure --timeout "$timeout" -j "$jobs" "$@" |
+  ctest --test-dir "$build" --output-on-failure --no-tests=error --timeout "$timeout" -j "$jobs" "$@" |
     tee "$log" || status=$?
   if [ "${CI:-}" = true ] && grep -q '(Skipped)$' "$log"; then
     echo "CI: these tests were skipped, which counts as a failure here:" >&2
