@@ -31,12 +31,21 @@ if [[ -z "$display" ]] && command -v Xvfb >/dev/null; then
 fi
 echo "== machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) processors," \
   "$(free -g | awk '/^Mem:/ {print $2}') GB; programs on processors $cpus"
+# Each program also writes its results as JSON, which the summary at the
+# end reads (scripts/bench-budgets.py), unless the arguments name an output.
+results=build-bench/results
+rm -rf "$results" && mkdir -p "$results"
+own_output=
+for argument in "$@"; do [[ $argument == --benchmark_out=* ]] && own_output=1; done
 for program in build-bench/Benchmarks/*Benchmark; do
-  echo "== $(basename "$program")"
-  if [[ $(basename "$program") == ColdStartBenchmark && -n "$display" ]]; then
-    DISPLAY=$display "${run[@]}" "$program" "$@"
+  name=$(basename "$program")
+  echo "== $name"
+  output=()
+  [[ -z "$own_output" ]] && output=(--benchmark_out="$results/$name.json" --benchmark_out_format=json)
+  if [[ $name == ColdStartBenchmark && -n "$display" ]]; then
+    DISPLAY=$display "${run[@]}" "$program" "${output[@]}" "$@"
   else
-    "${run[@]}" "$program" "$@"
+    "${run[@]}" "$program" "${output[@]}" "$@"
   fi
 done
 
@@ -55,3 +64,11 @@ sys.exit(0 if found != negated else 1)' "$filter"; then
   echo "== CrmMemory"
   VELLOMAR_BENCH_CPUS=$cpus bash scripts/crm-memory.sh
 fi
+
+# Last, every figure that names a budget beside it, and whether all are
+# within them.
+if compgen -G "$results/*.json" >/dev/null; then
+  echo "== budgets"
+  python3 scripts/bench-budgets.py "$results"/*.json || status=$?
+fi
+exit "${status:-0}"

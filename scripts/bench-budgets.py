@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Sums up a scripts/bench.sh run against its budgets.
+
+   scripts/bench-budgets.py RESULT.json...
+
+Reads Google Benchmark's JSON results and prints, for every benchmark that
+names a budget, its time beside that budget: a counter `budget_ms` is a
+budget for the benchmark's time (the median of its repetitions where there
+are several), and a counter `flat_pct` makes the rows that share a name up to
+their last argument a group whose times must lie within that many per cent
+of the group's fastest. Exits 1 when a figure is over its budget or a group
+is not flat, so that the run's last lines say whether every figure is within
+its budget."""
+import json
+import re
+import sys
+from collections import defaultdict
+
+TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+# What Google Benchmark adds to a name for its run options, not arguments.
+OPTIONS = re.compile(r"/(iterations|repeats|min_time|real_time|manual_time|threads)\b[^/]*")
+
+
+def rows(paths):
+    """The figure of each benchmark: its median aggregate, or its one run."""
+    found = {}
+    for path in paths:
+        with open(path) as file:
+            results = json.load(file)
+        for row in results.get("benchmarks", []):
+            if row.get("error_occurred"):
+                found[OPTIONS.sub("", row["run_name"])] = dict(row, failed=True)
+                continue
+            name = OPTIONS.sub("", row.get("run_name", row["name"]))
+            if row.get("run_type") == "aggregate":
+                if row.get("aggregate_name") == "median":
+                    found[name] = row
+            elif name not in found or found[name].get("run_type") != "aggregate":
+                found[name] = row
+    return found
+
+
+def main(paths):
+    figures = rows(paths)
+    sound = True
+    print(f"{'benchmark':58} {'time ms':>9} {'budget':>8}")
+    groups = defaultdict(list)
+    for name, row in figures.items():
+        if row.get("failed"):
+            print(f"{name:58} {'failed':>9}   {row.get('error_message', '')}")
+            sound = False
+            continue
+        ms = row["real_time"] * TO_MS[row.get("time_unit", "ns")]
+        if "flat_pct" in row:
+            groups[name.rsplit("/", 1)[0]].append((ms, row["flat_pct"], name))
+        if "budget_ms" not in row:
+            continue
+        within = ms <= row["budget_ms"]
+        sound &= within
+        print(f"{name:58} {ms:9.2f} {row['budget_ms']:8.1f}  {'within' if within else 'OVER'}")
+    for group, members in sorted(groups.items()):
+        times = [ms for ms, _, _ in members]
+        spread = (max(times) / min(times) - 1) * 100
+        limit = members[0][1]
+        flat = spread <= limit
+        sound &= flat
+        print(f"{group + ' (' + str(len(members)) + ' depths)':58} {spread:8.1f}% {limit:7.0f}%  "
+              f"{'flat' if flat else 'NOT FLAT'}")
+    print("every figure within its budget" if sound else "some figures are over their budgets")
+    return 0 if sound else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
