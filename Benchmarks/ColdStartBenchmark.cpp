@@ -44,6 +44,11 @@ extern char** environ;
 
 namespace {
 
+// The app's start over its peer's, to idle, to the first screen and to the
+// window's first frame: at most one and a half times (the counters
+// `…_budget` beside the ratios, which scripts/bench.sh sums up).
+constexpr double kStartRatioBudget = 1.5;
+
 // The environment of a first start: a home folder of its own, no display, a
 // service address nothing answers at (the first screen needs no answer).
 std::vector<std::string> coldStartEnvironment(const std::filesystem::path& home) {
@@ -208,6 +213,8 @@ void BM_AppColdStartVsLoaderPeer(benchmark::State& state) {
   state.counters["appToIdle_ms"] = idleTotal / runs;
   state.counters["ratio"] = coldStartMedian(ratios);
   state.counters["ratioToIdle"] = coldStartMedian(idleRatios);
+  state.counters["ratio_budget"] = kStartRatioBudget;
+  state.counters["ratioToIdle_budget"] = kStartRatioBudget;
 }
 BENCHMARK(BM_AppColdStartVsLoaderPeer)
     ->Unit(benchmark::kMillisecond)
@@ -287,6 +294,7 @@ void BM_AppWindowFirstFrame(benchmark::State& state) {
   state.counters["app_ms"] = coldStartMedian(apps);
   state.counters["ratio"] = coldStartMedian(ratios);
   state.counters["ratioToLoaderPeer"] = coldStartMedian(loaderRatios);
+  state.counters["ratio_budget"] = kStartRatioBudget;
 }
 BENCHMARK(BM_AppWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 

@@ -4,9 +4,10 @@
    scripts/bench-budgets.py RESULT.json...
 
 Reads Google Benchmark's JSON results and prints, for every benchmark that
-names a budget, its time beside that budget: a counter `budget_ms` is a
+names a budget, its figure beside that budget: a counter `budget_ms` is a
 budget for the benchmark's time (the median of its repetitions where there
-are several), and a counter `flat_pct` makes the rows that share a name up to
+are several), a counter `NAME_budget` one for its counter NAME (a ratio,
+say), and a counter `flat_pct` makes the rows that share a name up to
 their last argument a group whose times must lie within that many per cent
 of the group's fastest. Exits 1 when a figure is over its budget or a group
 is not flat, so that the run's last lines say whether every figure is within
@@ -43,7 +44,7 @@ def rows(paths):
 def main(paths):
     figures = rows(paths)
     sound = True
-    print(f"{'benchmark':58} {'time ms':>9} {'budget':>8}")
+    print(f"{'benchmark':58} {'figure':>9} {'budget':>8}")
     groups = defaultdict(list)
     for name, row in figures.items():
         if row.get("failed"):
@@ -53,11 +54,14 @@ def main(paths):
         ms = row["real_time"] * TO_MS[row.get("time_unit", "ns")]
         if "flat_pct" in row:
             groups[name.rsplit("/", 1)[0]].append((ms, row["flat_pct"], name))
-        if "budget_ms" not in row:
-            continue
-        within = ms <= row["budget_ms"]
-        sound &= within
-        print(f"{name:58} {ms:9.2f} {row['budget_ms']:8.1f}  {'within' if within else 'OVER'}")
+        figures = [(name, ms, row["budget_ms"])] if "budget_ms" in row else []
+        figures += [(f"{name} {counter[:-len('_budget')]}", row[counter[:-len("_budget")]], budget)
+                    for counter, budget in row.items()
+                    if counter.endswith("_budget") and counter[:-len("_budget")] in row]
+        for label, figure, budget in figures:
+            within = figure <= budget
+            sound &= within
+            print(f"{label:58} {figure:9.2f} {budget:8.2f}  {'within' if within else 'OVER'}")
     for group, members in sorted(groups.items()):
         times = [ms for ms, _, _ in members]
         spread = (max(times) / min(times) - 1) * 100

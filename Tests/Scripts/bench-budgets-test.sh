@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/bench-budgets.py on small results: a run whose figures are within
-# their budgets and whose depths are flat passes; one figure over its budget,
-# or depths apart by more than their limit, fails the run and is named.
+# their budgets and whose depths are flat passes; one figure (a time or a
+# counter) over its budget, or depths apart by more than their limit, fails
+# the run and is named.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work=$(mktemp -d)
@@ -12,6 +13,8 @@ results() {  # results <file> <time at depth 50, ms> <first frame> <its unit>
 {"benchmarks": [
  {"name": "BM_First/2", "run_name": "BM_First/2", "run_type": "iteration",
   "real_time": $3, "time_unit": "$4", "budget_ms": 100},
+ {"name": "BM_Start", "run_name": "BM_Start", "run_type": "iteration", "real_time": 30,
+  "time_unit": "ms", "ratio": ${5:-1.3}, "ratio_budget": 1.5},
  {"name": "BM_AtScreen/2/1/iterations:10_median", "run_name": "BM_AtScreen/2/1/iterations:10",
   "run_type": "aggregate", "aggregate_name": "median", "real_time": 6.0, "time_unit": "ms",
   "budget_ms": 8, "flat_pct": 20},
@@ -29,8 +32,8 @@ python3 "$root/scripts/bench-budgets.py" "$work/sound.json" >"$work/sound.out" |
 grep -q 'BM_AtScreen/2 (2 depths)' "$work/sound.out" ||
   { echo "the depths were not grouped:" >&2; cat "$work/sound.out" >&2; exit 1; }
 
-check_fails() {  # check_fails <case> <time at depth 50> <first frame> <what must be named>
-  results "$work/$1.json" "$2" "$3" ms
+check_fails() {  # check_fails <case> <time at depth 50> <first frame> <what must be named> [ratio]
+  results "$work/$1.json" "$2" "$3" ms "${5:-}"
   if python3 "$root/scripts/bench-budgets.py" "$work/$1.json" >"$work/$1.out"; then
     echo "a run with $1 passed:" >&2; cat "$work/$1.out" >&2; exit 1
   fi
@@ -38,4 +41,5 @@ check_fails() {  # check_fails <case> <time at depth 50> <first frame> <what mus
 }
 check_fails "a figure over its budget" 7.0 120 'BM_First/2 .*OVER'
 check_fails "depths apart" 7.9 40 'BM_AtScreen/2 (2 depths).*NOT FLAT'
+check_fails "a ratio over its budget" 7.0 40 'BM_Start ratio .*OVER' 1.6
 echo "bench-budgets: passes figures within budget and flat depths, names those that are not"
