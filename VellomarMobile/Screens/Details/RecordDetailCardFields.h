@@ -1,13 +1,12 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-
-#include "VellomarMobile/Foundation/Formattable.h"
 
 struct Date;
 
@@ -69,9 +68,17 @@ std::string detailCardDate(const std::optional<Date>& date);
 // none); no text for an unknown currency.
 std::string detailCardCurrencyName(std::string_view code, std::string_view defaultCode);
 
-// A person's full name, as a step of fieldText.
-inline constexpr auto personFullName = [](const FormattablePerson auto& person) {
-  return Formattable::fullName(person);
+// A person's full name from the given and family name, in the current
+// locale's order; and a person's (whose record has both) as a step of
+// fieldText.
+std::string detailCardPersonName(const std::string& givenName, const std::string& familyName);
+template <class Person>
+concept DetailCardPerson = requires(const Person& person) {
+  { person.givenName() } -> std::convertible_to<std::string>;
+  { person.familyName() } -> std::convertible_to<std::string>;
+};
+inline constexpr auto personFullName = [](const DetailCardPerson auto& person) {
+  return detailCardPersonName(person.givenName(), person.familyName());
 };
 
 // The cards of a list that the builder's call `make` makes from the

@@ -4,6 +4,10 @@
 
 #include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
+#include "VellomarMobile/Foundation/Formatting.h"
+#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHomeServices.h"
+#include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
 
 DetailCardMaker<DetailDescriptionCellViewModel> descriptionCard(std::string placeholderKey,
                                                                 DetailDescriptionItemType type) {
@@ -108,4 +112,22 @@ DetailCardMaker<DetailSocialMediaCellViewModel> socialMediaCardMaker(const Detai
 DetailCardMaker<DetailRecruitersCellViewModel> recruitersCardMaker(const DetailCardKeys& keys) {
   return madeBy(std::nullopt, &DetailCellViewModelBuilder::createDetailRecruitersCellViewModel,
                 keys.title, keys.placeholder);
+}
+
+std::string detailCardDate(const std::optional<Date>& date) {
+  return date ? Formatting::mediumDateTimeDateOnlyFormatter()->string(*date) : "";
+}
+
+std::string detailCardCurrencyName(std::string_view code, std::string_view defaultCode) {
+  return Formatting::currencyFullName(code, defaultCode).value_or("");
+}
+
+// Made here rather than beside the facade's calls (RecordDetailHomeServices.cpp),
+// whose source does not read the record screen's view model.
+void RecordDetailHomeServices::updateRecordScreenHeader(
+    const std::shared_ptr<DetailPagesViewModel>& parent,
+    const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key) {
+  if (const auto screen = std::dynamic_pointer_cast<RecordDetailViewModel>(parent)) {
+    screen->updateHeaderCardView(key);
+  }
 }

@@ -3,26 +3,19 @@
 #include <algorithm>
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/SearchState.h"
+#include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Formattable.h"
-#include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Models/Companies/ProjectedCompany.h"
-#include "VellomarMobile/Models/Contacts/ProjectedContact.h"
-#include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
-#include "VellomarMobile/Models/Shared/CustomField.h"
-#include "VellomarMobile/Models/Shared/Folder.h"
 #include "VellomarMobile/Models/Shared/Owner.h"
 #include "VellomarMobile/Models/Shared/Recruiter.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomeServices.h"
-#include "VellomarMobile/Screens/Details/RecordDetailViewModel.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
-#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 // The header names the card kinds without their values, so its defaults
 // are each kind's first value: a call and skills.
@@ -37,25 +30,6 @@ DetailHomeRowTarget DetailHomeRowTarget::emailList() {
   return listOf(DetailActiveItemType::email);
 }
 
-template <class Protocol>
-std::shared_ptr<Protocol> RecordDetailHomePageViewModel::viewModelBuilderAs() const {
-  return viewModelBuilder();
-}
-#define VELLOMAR_DETAIL_TAB_BUILDER(Protocol) \
-  template std::shared_ptr<Protocol> RecordDetailHomePageViewModel::viewModelBuilderAs() const;
-VELLOMAR_DETAIL_TAB_BUILDERS(VELLOMAR_DETAIL_TAB_BUILDER)
-#undef VELLOMAR_DETAIL_TAB_BUILDER
-
-RecordDetailHomePageViewModel::RecordDetailHomePageViewModel(
-    PageDependencies pageDependencies, HomeDependencies dependencies,
-    std::shared_ptr<SearchesItemViewModel> searchItem, std::int64_t pageIndex,
-    std::size_t sectionCount)
-    : DetailPageViewModel(std::move(pageDependencies), pageIndex),
-      id(searchItem->entityId),
-      dependencies_(std::move(dependencies)),
-      searchItem_(std::move(searchItem)),
-      sectionCount_(sectionCount) {}
-
 void RecordDetailHomePageViewModel::didInit() {
   DetailPageViewModel::didInit();
   auto leading = leadingTitleTexts.get();
@@ -68,29 +42,22 @@ void RecordDetailHomePageViewModel::didInit() {
   updateState();
 }
 
-std::string RecordDetailHomePageViewModel::personName(const std::string& given,
-                                                      const std::string& family) {
+std::string detailCardPersonName(const std::string& givenName, const std::string& familyName) {
   struct Person {
     std::string given;
     std::string family;
     std::string givenName() const { return given; }
     std::string familyName() const { return family; }
   };
-  return Formattable::fullName(Person{given, family});
+  return Formattable::fullName(Person{givenName, familyName});
 }
 
-void RecordDetailHomePageViewModel::takeLoadedKey(
-    const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key) {
-  searchItem_ = std::visit(
-      [this](const auto& recordKey) {
-        return viewModelBuilder()->createSearchesItemViewModel(recordKey);
-      },
-      key);
-  RecordDetailHomeServices::storeRecentRecord(dependencies_.get<HasRecentRecordsController>(), key);
-  if (const auto screen = std::dynamic_pointer_cast<RecordDetailViewModel>(parentViewModel())) {
-    screen->updateHeaderCardView(key);
-  }
+std::string RecordDetailHomePageViewModel::personName(const std::string& given,
+                                                      const std::string& family) {
+  return detailCardPersonName(given, family);
 }
+
+// MARK: Signed-in user
 
 std::optional<CurrentUser> RecordDetailHomePageViewModel::signedInUser() const {
   return RecordDetailHomeServices::signedInUser(dependencies_.get<HasAPIController>());
@@ -102,39 +69,13 @@ std::optional<std::string> RecordDetailHomePageViewModel::signedInCurrencyCode()
   return user->user.currencyCode;
 }
 
-bool RecordDetailHomePageViewModel::signedInUserLists(std::string& currencyCode,
-                                                      std::vector<Workflow>& workflows,
-                                                      std::vector<WorkType>& workTypes) const {
-  const auto user = signedInUser();
-  if (!user) return false;
-  currencyCode = user->user.currencyCode;
-  workflows = user->workflows;
-  workTypes = user->workTypes;
-  return true;
-}
-
-std::string detailCardDate(const std::optional<Date>& date) {
-  return date ? Formatting::mediumDateTimeDateOnlyFormatter()->string(*date) : "";
-}
-
-std::string detailCardCurrencyName(std::string_view code, std::string_view defaultCode) {
-  return Formatting::currencyFullName(code, defaultCode).value_or("");
-}
-
-std::string RecordDetailHomePageViewModel::summaryGivenName() const {
-  return searchItem_->givenName;
-}
-
-std::string RecordDetailHomePageViewModel::summaryFamilyName() const {
-  return searchItem_->familyName;
-}
-
-std::string RecordDetailHomePageViewModel::summaryName() const {
-  return searchItem_->selectorName();
-}
-
-std::string RecordDetailHomePageViewModel::summaryJobTitle() const {
-  return searchItem_->jobTitle;
+std::optional<RecordDetailHomePageViewModel::SignedInUserLists>
+RecordDetailHomePageViewModel::signedInUserLists() const {
+  auto user = signedInUser();
+  if (!user) return std::nullopt;
+  return SignedInUserLists{.currencyCode = std::move(user->user.currencyCode),
+                           .workflows = std::move(user->workflows),
+                           .workTypes = std::move(user->workTypes)};
 }
 
 std::string RecordDetailHomePageViewModel::ownerName(const std::optional<Owner>& owner) {
@@ -149,35 +90,23 @@ void RecordDetailHomePageViewModel::fillRecruiters(
     configurations.push_back(AvatarConfiguration{.url = recruiter.avatarUrl,
                                                  .initials = Formattable::initials(recruiter)});
   }
-  card.recruiters = viewModelBuilder()->createMultiAvatarViewModel(configurations);
+  card.recruiters =
+      viewModelBuilderAs<AvatarViewModelBuilder>()->createMultiAvatarViewModel(configurations);
 }
 
 void RecordDetailHomePageViewModel::appendFolders(
     std::vector<std::shared_ptr<DetailTextCellViewModel>>& cards,
     const std::optional<std::vector<Folder>>& folders) {
-  auto added = viewModelBuilder()->createDetailFoldersViewModel(folders);
+  auto added =
+      viewModelBuilderAs<DetailCellViewModelBuilder>()->createDetailFoldersViewModel(folders);
   cards.insert(cards.end(), added.begin(), added.end());
 }
 
 std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>>
 RecordDetailHomePageViewModel::customFieldsCards(
     const std::optional<std::vector<CustomField>>& fields) {
-  return viewModelBuilder()->createDetailCustomFieldsViewModel(fields);
-}
-
-std::shared_ptr<CompanyDetailViewModel> RecordDetailHomePageViewModel::linkedCompanyScreen(
-    const std::optional<ProjectedCompany>& company) {
-  if (!company) return nullptr;
-  return viewModelBuilder()->createCompanyDetailViewModel(company->searchRecord(),
-                                                          sharedAs<PresentingViewModel>());
-}
-
-std::shared_ptr<ContactDetailViewModel> RecordDetailHomePageViewModel::linkedContactScreen(
-    const std::optional<ProjectedContact>& contact) {
-  if (!contact) return nullptr;
-  return viewModelBuilder()->createContactDetailViewModel(
-      linkedPersonKey<VellomarAPI::SearchRecordType::contact>(*contact, contact->contactStatus),
-      sharedAs<PresentingViewModel>());
+  return viewModelBuilderAs<DetailCellViewModelBuilder>()->createDetailCustomFieldsViewModel(
+      fields);
 }
 
 // MARK: Loading
@@ -198,6 +127,25 @@ void RecordDetailHomePageViewModel::cancelSearch() {
 }
 
 // MARK: List state
+
+DetailHomeListState::DetailHomeListState(ObservableObject* owner)
+    : state_(std::make_unique<Published<DetailHomeSearchState>>(owner,
+                                                                DetailHomeSearchState::none{})) {}
+
+DetailHomeListState::~DetailHomeListState() = default;
+
+DetailHomeSearchState DetailHomeListState::get() const {
+  return state_->get();
+}
+
+DetailHomeListState& DetailHomeListState::operator=(DetailHomeSearchState state) {
+  state_->set(std::move(state));
+  return *this;
+}
+
+AnyPublisher<DetailHomeSearchState, Never> DetailHomeListState::publisher() const {
+  return state_->publisher();
+}
 
 void RecordDetailHomePageViewModel::updateState() {
   std::vector<DetailHomeSearchState::SearchResultSection> shown;
@@ -312,7 +260,7 @@ void RecordDetailHomePageViewModel::selected(const DetailPageItemViewModel& item
 std::shared_ptr<DetailSummaryViewModel>
 RecordDetailHomePageViewModel::createDetailSummaryViewModel() {
   const SharedCards cards = sharedCards();
-  return viewModelBuilder()->createDetailSummaryViewModel(
+  return viewModelBuilderAs<DetailSecondaryViewModelBuilder>()->createDetailSummaryViewModel(
       Translatable::localized(cards.summaryTitleKey), subtitle(), cards.summary->text.get(),
       searchItem_, floatingActionItems.get(), sharedAs<PresentingViewModel>());
 }

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "Platform/Foundation/UUID.h"
-#include "VellomarMobile/Application/SearchState.h"
+#include "VellomarMobile/Application/ListItem.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
+#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModelContainer.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
@@ -23,18 +24,21 @@ struct CustomField;
 struct Folder;
 struct Workflow;
 struct WorkType;
+struct ProjectedCandidate;
 struct ProjectedCompany;
 struct ProjectedContact;
 class DetailSummaryViewModel;
 class DetailEmailViewModel;
 class DetailCustomFieldsViewModel;
 class DetailFolderViewModel;
+class CandidateDetailViewModel;
 class CompanyDetailViewModel;
 class ContactDetailViewModel;
 
 // The builder's protocols a Details tab reaches it through
 // (`viewModelBuilderAs`), each made once in the tab base's source.
 #define VELLOMAR_DETAIL_TAB_BUILDERS(X) \
+  X(AvatarViewModelBuilder)             \
   X(DetailCellViewModelBuilder)         \
   X(DetailSecondaryViewModelBuilder)    \
   X(CandidateDetailViewModelBuilder)    \
@@ -60,8 +64,30 @@ struct DetailHomePageFilter {
   friend bool operator==(const DetailHomePageFilter&, const DetailHomePageFilter&) = default;
 };
 
+template <class Value, class Record, class Filter>
+class SearchState;
 using DetailHomeSearchState =
     SearchState<std::string, ListItemRef<DetailCellViewModelContainer>, DetailHomePageFilter>;
+
+// A Details tab's list state, published as a Published property is (the
+// tab's objectWillChange, then the publisher, then the value stored). It
+// is held behind a pointer, so that only the sources that read or make a
+// state (the tab's base, its controller's) read the list state's header.
+class DetailHomeListState {
+ public:
+  // Nothing to show.
+  explicit DetailHomeListState(ObservableObject* owner);
+  DetailHomeListState(const DetailHomeListState&) = delete;
+  DetailHomeListState& operator=(const DetailHomeListState&) = delete;
+  ~DetailHomeListState();
+
+  DetailHomeSearchState get() const;
+  DetailHomeListState& operator=(DetailHomeSearchState state);
+  AnyPublisher<DetailHomeSearchState, Never> publisher() const;
+
+ private:
+  std::unique_ptr<Published<DetailHomeSearchState>> state_;
+};
 
 // What a tapped card of a Details tab may open: the summary, the
 // compliance requirements, the list behind a number or e-mail card (which
@@ -109,7 +135,7 @@ class RecordDetailHomePageViewModel
                                 std::shared_ptr<SearchesItemViewModel> searchItem,
                                 std::int64_t pageIndex, std::size_t sectionCount);
 
-  Published<DetailHomeSearchState> searchState{this, DetailHomeSearchState::none{}};
+  DetailHomeListState searchState{this};
   const std::int64_t id;
 
   const std::shared_ptr<SearchesItemViewModel>& searchItem() const { return searchItem_; }
@@ -188,8 +214,7 @@ class RecordDetailHomePageViewModel
     trackRequest(
         self, std::move(request),
         [](Self& tab, const Record& record) {
-          const auto key = record.searchRecord();
-          tab.takeLoadedKey(key);
+          tab.takeLoadedRecord(record, &Record::searchRecord);
           tab.update(record);
         },
         [parameters](Self& tab, const Subscribers::Completion<NetworkError>& completion) {
@@ -202,14 +227,23 @@ class RecordDetailHomePageViewModel
   // as recently viewed, and the record screen's header card from it.
   void takeLoadedKey(
       const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key);
+  // The key of a loaded record (`key`: its searchRecord) taken as
+  // takeLoadedKey takes it; made for each kind's record in the tab's
+  // builder source, so that a kind's source reads no record key.
+  template <class Record, class Key>
+  void takeLoadedRecord(const Record& record, Key (Record::*key)() const);
   // The signed-in user; none before sign-in.
   std::optional<CurrentUser> signedInUser() const;
   // The signed-in user's currency; none before sign-in.
   std::optional<std::string> signedInCurrencyCode() const;
-  // The signed-in user's currency, workflows and work types into the
-  // three; false, leaving them, before sign-in.
-  bool signedInUserLists(std::string& currencyCode, std::vector<Workflow>& workflows,
-                         std::vector<WorkType>& workTypes) const;
+  // The signed-in user's currency, workflows and work types; none before
+  // sign-in.
+  struct SignedInUserLists {
+    std::string currencyCode;
+    std::vector<Workflow> workflows;
+    std::vector<WorkType> workTypes;
+  };
+  std::optional<SignedInUserLists> signedInUserLists() const;
 
   // The recruiters' avatars on their card; the card keeps its value
   // without a list.
@@ -220,10 +254,12 @@ class RecordDetailHomePageViewModel
                      const std::optional<std::vector<Folder>>& folders);
   std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> customFieldsCards(
       const std::optional<std::vector<CustomField>>& fields);
-  // The record screens of a company or contact the record links to,
-  // presented by this tab; none without one.
+  // The record screens of a company, contact or candidate the record
+  // links to, presented by this tab; none without one.
   std::shared_ptr<CompanyDetailViewModel> linkedCompanyScreen(
       const std::optional<ProjectedCompany>& company);
+  std::shared_ptr<CandidateDetailViewModel> linkedCandidateScreen(
+      const std::optional<ProjectedCandidate>& candidate);
   std::shared_ptr<ContactDetailViewModel> linkedContactScreen(
       const std::optional<ProjectedContact>& contact);
   // A person's full name from the given and family name.
@@ -261,6 +297,11 @@ class RecordDetailHomePageViewModel
       const;
 VELLOMAR_DETAIL_TAB_BUILDERS(VELLOMAR_DETAIL_TAB_BUILDER_EXTERN)
 #undef VELLOMAR_DETAIL_TAB_BUILDER_EXTERN
+#define VELLOMAR_DETAIL_TAB_LOADED_RECORD(Type, key)                    \
+  extern template void RecordDetailHomePageViewModel::takeLoadedRecord( \
+      const struct Type&, Search##Type (Type::*)() const);
+VELLOMAR_RECORD_KINDS(VELLOMAR_DETAIL_TAB_LOADED_RECORD)
+#undef VELLOMAR_DETAIL_TAB_LOADED_RECORD
 
 // A Details tab whose tapped cards ask for the child screens of `State`
 // (`displayState`), each card target to its screen by the tab's routes.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <variant>
 
 #include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 
+class DetailPagesViewModel;
 class HasAPIController;
 class HasRecentRecordsController;
 struct CurrentUser;
@@ -20,6 +22,12 @@ std::optional<CurrentUser> signedInUser(HasAPIController& root);
 // Puts the loaded record first among the recently viewed ones.
 void storeRecentRecord(
     HasRecentRecordsController& root,
+    const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key);
+
+// Gives the record screen (`parent`, when it is one) its new header card
+// from the loaded record's key.
+void updateRecordScreenHeader(
+    const std::shared_ptr<DetailPagesViewModel>& parent,
     const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key);
 
 }  // namespace RecordDetailHomeServices

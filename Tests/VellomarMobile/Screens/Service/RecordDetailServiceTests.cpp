@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ServiceTest.h"
+#include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"

@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "VellomarMobile/Application/ListItem.h"
-#include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"
 
 class DetailPageItemViewModel;
 class UITableView;
+template <class Value, class Record, class Filter>
+class SearchState;
 
 // A row item of a list page: a list item view model that names its cell.
 template <class Item>

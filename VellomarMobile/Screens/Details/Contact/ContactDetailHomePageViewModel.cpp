@@ -2,14 +2,10 @@
 
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/CandidateDetailViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ContactDetailViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
-#include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/Contacts/Contact.h"
-#include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
@@ -47,12 +43,7 @@ const ContactDetailHomePageViewModel::Table ContactDetailHomePageViewModel::tabl
 
 std::shared_ptr<CandidateDetailViewModel>
 ContactDetailHomePageViewModel::createDetailCandidateViewModel() {
-  if (!record_ || !record_->candidate) return nullptr;
-  const ProjectedCandidate& candidate = *record_->candidate;
-  return viewModelBuilderAs<CandidateDetailViewModelBuilder>()->createCandidateDetailViewModel(
-      linkedPersonKey<VellomarAPI::SearchRecordType::candidate>(candidate,
-                                                                candidate.candidateStatus),
-      sharedAs<PresentingViewModel>());
+  return linkedCandidateScreen(record_ ? record_->candidate : std::nullopt);
 }
 
 std::shared_ptr<CompanyDetailViewModel>

@@ -6,10 +6,8 @@
 #include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
-#include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Jobs/Job.h"
-#include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Models/User/Workflow.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
@@ -19,7 +17,11 @@ void JobDetailHomePageViewModel::didInit() {
   title = summaryJobTitle();
   // Before sign-in there is no user: no default currency and no work
   // types or workflows to name.
-  signedInUserLists(defaultCurrencyCode_, workflows_, workTypes_);
+  if (auto user = signedInUserLists()) {
+    defaultCurrencyCode_ = std::move(user->currencyCode);
+    workflows_ = std::move(user->workflows);
+    workTypes_ = std::move(user->workTypes);
+  }
   RecordDetailHome::didInit();
 }
 
@@ -94,7 +96,7 @@ const JobDetailHomePageViewModel::Table JobDetailHomePageViewModel::table{
            textCard(own("primary-contact"), DetailTextItemType::contact),
            [](Tab& tab, const Job& job, DetailTextCellViewModel& primary) {
              if (!job.projectedContact) return;
-             primary.text = Formattable::fullName(*job.projectedContact);
+             primary.text = personFullName(*job.projectedContact);
              tab.otherContacts_ =
                  job.projectedOtherContacts.value_or(std::vector<ProjectedContact>{});
            })
@@ -103,7 +105,7 @@ const JobDetailHomePageViewModel::Table JobDetailHomePageViewModel::table{
            textCard(own("other-contacts"), DetailTextItemType::otherContacts),
            [](Tab& tab, const Job& job, DetailTextCellViewModel& others) {
              if (!job.projectedContact || tab.otherContacts_.empty()) return;
-             others.text = Formattable::fullName(tab.otherContacts_.front());
+             others.text = personFullName(tab.otherContacts_.front());
              if (tab.otherContacts_.size() > 1) {
                others.textMore = "+" +
                                  decimal(static_cast<std::int64_t>(tab.otherContacts_.size()) - 1) +

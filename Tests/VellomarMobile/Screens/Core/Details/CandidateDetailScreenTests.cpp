@@ -17,6 +17,7 @@
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/Interviews/InterviewsTestData.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"

@@ -17,6 +17,7 @@
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"

@@ -8,6 +8,7 @@
 #include "Platform/Services/URLOpener.h"
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Translatable.h"

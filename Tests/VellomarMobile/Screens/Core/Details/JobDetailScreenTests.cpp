@@ -18,6 +18,7 @@
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Models/Companies/Company.h"
 #include "VellomarMobile/Models/Jobs/Job.h"

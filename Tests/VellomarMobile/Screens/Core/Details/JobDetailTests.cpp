@@ -7,6 +7,7 @@
 #include "Platform/Reactive/Subjects.h"
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Formatting.h"

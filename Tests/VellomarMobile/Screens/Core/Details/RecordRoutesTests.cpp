@@ -14,6 +14,7 @@
 #include "Platform/UI/Testing/UITesting.h"
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Foundation/Translatable.h"
