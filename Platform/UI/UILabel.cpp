@@ -139,6 +139,10 @@ void UILabel::textChanged() {
   setNeedsLayout();
 }
 
+void UILabel::setLayoutKeeper(std::shared_ptr<TextLayoutCache::Keeper> keeper) {
+  keeper_ = std::move(keeper);
+}
+
 void UILabel::forgetLayouts() {
   layouts_.clear();
   setNeedsDisplay();
@@ -160,8 +164,10 @@ const TextLayout& UILabel::cachedLayout(CGFloat width, int lines) const {
       return *cached.layout;
     }
   }
-  std::shared_ptr<const TextLayout> layout =
-      TextLayoutCache::layout(*attributedText_, styleFor(width, lines));
+  const TextLayout::Style style = styleFor(width, lines);
+  std::shared_ptr<const TextLayout> layout = keeper_
+                                                 ? keeper_->layout(*attributedText_, style)
+                                                 : TextLayoutCache::layout(*attributedText_, style);
   // A handful of widths at most (measuring, drawing, a row being sized).
   if (layouts_.size() >= 4) layouts_.erase(layouts_.begin());
   layouts_.push_back({width, lines, std::move(layout)});

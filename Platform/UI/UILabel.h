@@ -7,6 +7,7 @@
 
 #include "Platform/UI/NSAttributedString.h"
 #include "Platform/UI/Text/TextLayout.h"
+#include "Platform/UI/Text/TextLayoutCache.h"
 #include "Platform/UI/UIView.h"
 
 // A read-only text: plain text in one font and colour, or attributed text
@@ -49,6 +50,12 @@ class UILabel : public UIView {
   // label's width from layout).
   CGFloat preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
   void setPreferredMaxLayoutWidth(CGFloat width);
+
+  // Lays its texts out through `keeper` (none: the thread's recent layouts
+  // alone), so that a label showing a text the keeper holds, as a reused
+  // cell does when bound again to a row whose model keeps its layouts,
+  // shapes nothing.
+  void setLayoutKeeper(std::shared_ptr<TextLayoutCache::Keeper> keeper);
 
   // Whether the text as drawn in the current bounds leaves something out.
   bool isTextTruncated() const;
@@ -103,4 +110,5 @@ class UILabel : public UIView {
     std::shared_ptr<const TextLayout> layout;
   };
   mutable std::vector<CachedLayout> layouts_;
+  std::shared_ptr<TextLayoutCache::Keeper> keeper_;
 };

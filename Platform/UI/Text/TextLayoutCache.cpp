@@ -90,6 +90,22 @@ std::shared_ptr<const TextLayout> layout(const NSAttributedString& text,
   return made;
 }
 
+std::shared_ptr<const TextLayout> Keeper::layout(const NSAttributedString& text,
+                                                 const TextLayout::Style& style) {
+  for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+    if (it->style == style && it->text == text) {
+      std::rotate(it, it + 1, kept_.end());
+      return kept_.back().layout;
+    }
+  }
+  // A row's text measured, drawn and fitted: a few widths and line limits,
+  // and a text that changed lately.
+  constexpr std::size_t kKept = 4;
+  if (kept_.size() >= kKept) kept_.erase(kept_.begin());
+  kept_.push_back({text, style, TextLayoutCache::layout(text, style)});
+  return kept_.back().layout;
+}
+
 namespace {
 
 using Key = NSAttributedString::Key;

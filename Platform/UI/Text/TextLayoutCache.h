@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Platform/UI/Text/TextLayout.h"
 
@@ -14,6 +15,27 @@ namespace TextLayoutCache {
 
 std::shared_ptr<const TextLayout> layout(const NSAttributedString& text,
                                          const TextLayout::Style& style);
+
+// Layouts kept by whoever shows one text again and again (a row's model,
+// for the label of whichever reused cell shows the row), apart from the
+// thread's recent ones: a list longer than those hold lays out a row's
+// text once, not each time the row comes back on screen. The last few
+// texts and styles asked for; a text or style it does not hold is laid out
+// by `layout` above. Not for use by several threads at once.
+class Keeper {
+ public:
+  std::shared_ptr<const TextLayout> layout(const NSAttributedString& text,
+                                           const TextLayout::Style& style);
+
+ private:
+  struct Kept {
+    NSAttributedString text;
+    TextLayout::Style style;
+    std::shared_ptr<const TextLayout> layout;
+  };
+  // Newest last.
+  std::vector<Kept> kept_;
+};
 
 // The size and line count of `text` laid out in `style` at a width of a
 // point or less (a stack asking how narrow a text can be: a character a

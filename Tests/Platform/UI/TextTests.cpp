@@ -896,6 +896,50 @@ TEST(TextLayoutTest, KeptLayoutsAreSharedByTextAndStyleAndBounded) {
 
 }  // namespace
 
+TEST(TextLayoutTest, AKeeperHoldsItsLastTextsBeyondTheThreadsRecentLayouts) {
+  // A keeper gives back the layout it made for a text and style however
+  // many others the thread laid out since; another text, colour, width or
+  // line limit is a layout of its own, as a fresh one measures it; and it
+  // holds only its last four.
+  TextLayout::Style style;
+  style.font = UIFont::systemFont(15);
+  style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+  style.numberOfLines = 2;
+  style.width = 180;
+  const NSAttributedString text(kLong);
+  TextLayoutCache::Keeper keeper;
+  const auto first = keeper.layout(text, style);
+  const auto flood = [&] {
+    for (int i = 0; i < 300; ++i) {
+      TextLayoutCache::layout(NSAttributedString("Row " + std::to_string(i)), style);
+    }
+  };
+  flood();
+  EXPECT_EQ(keeper.layout(text, style), first);
+
+  TextLayout::Style red = style, wider = style, unlimited = style;
+  red.color = UIColor::red();
+  wider.width = 260;
+  unlimited.numberOfLines = 0;
+  const std::pair<NSAttributedString, TextLayout::Style> others[] = {
+      {NSAttributedString(kLong + "."), style}, {text, red}, {text, wider}, {text, unlimited}};
+  for (const auto& [otherText, otherStyle] : others) {
+    const auto made = keeper.layout(otherText, otherStyle);
+    EXPECT_NE(made, first);
+    const TextLayout fresh(otherText, otherStyle);
+    EXPECT_EQ(made->size(), fresh.size());
+    EXPECT_EQ(made->lineCount(), fresh.lineCount());
+    EXPECT_EQ(made->isTruncated(), fresh.isTruncated());
+  }
+  // The four others pushed the first out of the keeper, and the flood out
+  // of the thread's layouts.
+  flood();
+  const auto again = keeper.layout(text, style);
+  EXPECT_NE(again, first);
+  EXPECT_EQ(again->size(), first->size());
+  EXPECT_EQ(keeper.layout(text, wider), keeper.layout(text, wider));
+}
+
 TEST(TextLayoutTest, ATextANarrowWidthCharacterALineMeasuresAsItsWholeLayout) {
   // How narrow a text can be (a stack's probe: a point wide, a character a
   // line) is told from its words' layouts: the same size and lines as the

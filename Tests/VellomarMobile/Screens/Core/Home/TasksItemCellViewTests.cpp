@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/UIImage.h"
+#include "Platform/UI/UILabel.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
@@ -255,6 +258,48 @@ TEST(TasksItemCellView, AReusedCardLaysOutAsAFreshCardOfItsNewFlags) {
     EXPECT_EQ(card->titleView->superview(), titleRow) << trace;
   }
   EXPECT_FALSE(placing.empty());
+}
+
+TEST(TasksItemCellView, ACardBoundAgainToARowItShowedDrawsAsAFreshCard) {
+  // The title's layouts kept with its row serve the card bound to it again
+  // after a long list's worth of other texts: the card draws the pixels of
+  // a fresh card of that row, at 2x and 3x, as does a fresh card after it.
+  HomeTestRoot test;
+  auto row = tasksCellRow(test, tasksCellLayouts()[3], 1);
+  row->title = "Call the client back about the outstanding invoices and agree on a date for it";
+  auto other = tasksCellRow(test, tasksCellLayouts()[0], 2);
+  other->title = "Send the shortlist";
+  HomeTestRoot::drain();
+  const auto drawn = [](TasksItemCellView& card, CGFloat scale) {
+    tasksCellPlaces(card);
+    return ViewRenderer::image(card, scale)->bitmap()->pixels;
+  };
+  for (const CGFloat scale : {2.0, 3.0}) {
+    SCOPED_TRACE(scale);
+    auto fresh = makeView<TasksItemCellView>();
+    fresh->bind(row, nullptr);
+    HomeTestRoot::drain();
+    const auto expected = drawn(*fresh, scale);
+    auto card = makeView<TasksItemCellView>();
+    card->bind(row, nullptr);
+    HomeTestRoot::drain();
+    drawn(*card, scale);
+    card->bind(other, nullptr);
+    HomeTestRoot::drain();
+    drawn(*card, scale);
+    for (int i = 0; i < 300; ++i) {
+      UILabel label;
+      label.setText("Task " + std::to_string(i) + ": agree on a date");
+      label.sizeThatFits({343, 0});
+    }
+    card->bind(row, nullptr);
+    HomeTestRoot::drain();
+    EXPECT_EQ(drawn(*card, scale), expected);
+    auto another = makeView<TasksItemCellView>();
+    another->bind(row, nullptr);
+    HomeTestRoot::drain();
+    EXPECT_EQ(drawn(*another, scale), expected);
+  }
 }
 
 TEST(TasksItemCellView, TheAvatarOfTheRecordsKindShowsAlsoAfterThePlaceholder) {

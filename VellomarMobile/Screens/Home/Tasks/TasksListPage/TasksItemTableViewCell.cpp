@@ -289,6 +289,7 @@ void TasksItemCellView::bind(std::shared_ptr<TasksItemViewModel> model,
          [](TasksItemCellView& self, const auto& values) {
            self.updatePrimary(std::get<0>(values), std::get<1>(values));
          });
+  titleView->setLayoutKeeper(model->titleLayouts);
   follow(model->title.publisher().removeDuplicates(), *this,
          [](TasksItemCellView& self, const std::string& title) {
            fluent(self.titleView).withAttributedText(title);
@@ -355,6 +356,7 @@ void TasksItemCellView::unbindAvatars() {
 
 void TasksItemCellView::unbind() {
   BindableCellView::unbind();
+  titleView->setLayoutKeeper(nullptr);
   unbindAvatars();
 }
 

@@ -31,7 +31,10 @@
 // called when the flags change and on every new binding. Only the avatar of
 // the linked record's kind is bound (none without a linked record, and
 // none once the card is unbound), so that the avatars' pictures go with the
-// rows that showed them. The checkbox toggles the row's completion.
+// rows that showed them. The title is laid out through the row's kept
+// layouts (`TasksItemViewModel::titleLayouts`), so that a card bound again
+// to a row it or another card showed shapes nothing. The checkbox toggles
+// the row's completion.
 class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
   UI_TYPE_NAME(TasksItemCellView)
 

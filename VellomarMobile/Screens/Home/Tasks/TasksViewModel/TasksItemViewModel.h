@@ -9,6 +9,7 @@
 
 #include "Platform/Foundation/Date.h"
 #include "Platform/Reactive/Published.h"
+#include "Platform/UI/Text/TextLayoutCache.h"
 #include "VellomarAPI/Sources/Schema/Enums/UserTaskPriority.h"
 #include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
@@ -59,6 +60,10 @@ class TasksItemViewModel : public DetailPageItemViewModel, public TableViewCellC
   Published<std::string> primaryRecordName{this, ""};
   // Nothing sets it at present.
   Published<bool> isBusy{this, false};
+  // The title as the card lays it out, kept with the row: a card bound to
+  // it again (the list scrolled back) shapes nothing, however long the day.
+  std::shared_ptr<TextLayoutCache::Keeper> titleLayouts =
+      std::make_shared<TextLayoutCache::Keeper>();
 
   std::optional<Date> completedAt;
   TaskReminder reminder;
