@@ -5,7 +5,9 @@
 #include <variant>
 
 #include "Platform/UI/UIImage.h"
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controls/UIKit/ImageActionSheet/ImageActionSheetPresenter.h"
+#include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 DetailSecondaryViewModel::DetailSecondaryViewModel(
@@ -42,4 +44,13 @@ void DetailSecondaryViewModel::floatingActionButtonTapped(const FloatingActionTy
 
 void DetailSecondaryViewModel::childViewModelDidDismiss(DismissMode /*mode*/) {
   displayState = std::nullopt;
+}
+
+std::shared_ptr<TaskEntryViewModel> DetailSecondaryViewModel::taskEntryViewModel() {
+  return createTaskEntryCreateViewModel();
+}
+
+std::shared_ptr<AddDocumentViewModel> DetailSecondaryViewModel::addDocumentViewModel(
+    const URL& fileURL) {
+  return createAddDocumentViewModel(fileURL);
 }

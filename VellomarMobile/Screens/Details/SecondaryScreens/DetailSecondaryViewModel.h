@@ -17,8 +17,11 @@
 #include "VellomarMobile/Models/Shared/FloatingActionType.h"
 #include "VellomarMobile/Screens/Details/RecordDetailActions.h"
 
-class SearchesItemViewModel;
+class AddDocumentViewModel;
 class DetailCustomFieldViewModel;
+class SearchesItemViewModel;
+class TaskEntryViewModel;
+class URL;
 
 // What every secondary screen of a record (summary, e-mail addresses,
 // custom fields, folders) shares: the record's name under the screen's
@@ -58,6 +61,13 @@ class DetailSecondaryViewModel : public PageViewModel,
 
   void floatingActionButtonTapped(const FloatingActionType& type) override;
   void childViewModelDidDismiss(DismissMode mode) override;
+
+  // The task editor for a new task about the record and the add-document
+  // form for the picked file, both presented by this view model (see
+  // createTaskEntryCreateViewModel() and createAddDocumentViewModel()),
+  // made in this view model's source, which reads the builder.
+  std::shared_ptr<TaskEntryViewModel> taskEntryViewModel();
+  std::shared_ptr<AddDocumentViewModel> addDocumentViewModel(const URL& fileURL);
 
  private:
   std::string subtitle_;
