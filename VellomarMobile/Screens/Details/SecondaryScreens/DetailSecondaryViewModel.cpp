@@ -10,6 +10,15 @@
 #include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
+template <class Protocol>
+std::shared_ptr<Protocol> DetailSecondaryViewModel::viewModelBuilderAs() const {
+  return viewModelBuilder();
+}
+#define VELLOMAR_SECONDARY_SCREEN_BUILDER(Protocol) \
+  template std::shared_ptr<Protocol> DetailSecondaryViewModel::viewModelBuilderAs() const;
+VELLOMAR_SECONDARY_SCREEN_BUILDERS(VELLOMAR_SECONDARY_SCREEN_BUILDER)
+#undef VELLOMAR_SECONDARY_SCREEN_BUILDER
+
 DetailSecondaryViewModel::DetailSecondaryViewModel(
     PageDependencies dependencies, std::string subtitle,
     std::shared_ptr<SearchesItemViewModel> searchItem,

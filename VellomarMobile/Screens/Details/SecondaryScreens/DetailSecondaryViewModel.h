@@ -18,10 +18,24 @@
 #include "VellomarMobile/Screens/Details/RecordDetailActions.h"
 
 class AddDocumentViewModel;
+class AvatarViewModelBuilder;
+class CandidateDetailViewModelBuilder;
+class CompanyDetailViewModelBuilder;
+class ContactDetailViewModelBuilder;
 class DetailCustomFieldViewModel;
+class DetailSecondaryViewModelBuilder;
 class SearchesItemViewModel;
 class TaskEntryViewModel;
 class URL;
+
+// The builder's protocols a secondary screen reaches the builder through
+// (`viewModelBuilderAs`), each made once in the shell's source.
+#define VELLOMAR_SECONDARY_SCREEN_BUILDERS(X) \
+  X(AvatarViewModelBuilder)                   \
+  X(CandidateDetailViewModelBuilder)          \
+  X(CompanyDetailViewModelBuilder)            \
+  X(ContactDetailViewModelBuilder)            \
+  X(DetailSecondaryViewModelBuilder)
 
 // What every secondary screen of a record (summary, e-mail addresses,
 // custom fields, folders) shares: the record's name under the screen's
@@ -69,10 +83,21 @@ class DetailSecondaryViewModel : public PageViewModel,
   std::shared_ptr<TaskEntryViewModel> taskEntryViewModel();
   std::shared_ptr<AddDocumentViewModel> addDocumentViewModel(const URL& fileURL);
 
+  // The builder through one of its protocols (those listed in
+  // VELLOMAR_SECONDARY_SCREEN_BUILDERS), so that a screen's source reads
+  // that protocol's header alone.
+  template <class Protocol>
+  std::shared_ptr<Protocol> viewModelBuilderAs() const;
+
  private:
   std::string subtitle_;
   std::shared_ptr<SearchesItemViewModel> searchItem_;
 };
+
+#define VELLOMAR_SECONDARY_SCREEN_BUILDER_EXTERN(Protocol) \
+  extern template std::shared_ptr<Protocol> DetailSecondaryViewModel::viewModelBuilderAs() const;
+VELLOMAR_SECONDARY_SCREEN_BUILDERS(VELLOMAR_SECONDARY_SCREEN_BUILDER_EXTERN)
+#undef VELLOMAR_SECONDARY_SCREEN_BUILDER_EXTERN
 
 // A secondary screen whose rows open a screen of their own (a company, a
 // person, the numbers of an office): `detailState` holds the row's value
