@@ -1,13 +1,13 @@
 #pragma once
 
-// Everything of the declarative view layer: include this one header.
+// Everything of the declarative view layer but the date picker
+// (DatePicker.h, which reads the calendar): include this one header.
 
 #include "Platform/DeclarativeUI/Animation.h"
 #include "Platform/DeclarativeUI/AnyView.h"
 #include "Platform/DeclarativeUI/Binding.h"
 #include "Platform/DeclarativeUI/Color.h"
 #include "Platform/DeclarativeUI/Controls.h"
-#include "Platform/DeclarativeUI/DatePicker.h"
 #include "Platform/DeclarativeUI/Environment.h"
 #include "Platform/DeclarativeUI/Font.h"
 #include "Platform/DeclarativeUI/GeometryReader.h"
