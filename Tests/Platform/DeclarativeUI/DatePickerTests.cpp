@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HostedScreen.h"
+#include "Platform/DeclarativeUI/DatePicker.h"
 #include "Platform/Foundation/DateComponents.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIDatePicker.h"

@@ -4,6 +4,7 @@
 
 #include "AvatarTestRoot.h"
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
+#include "Platform/DeclarativeUI/HostingView.h"
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIWindow.h"

@@ -7,6 +7,7 @@
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FluentButton.h"
 #include "VellomarMobile/Controls/UIKit/FluentLabel.h"
+#include "VellomarMobile/Controls/UIKit/SelectionButtons.h"
 
 namespace {
 
@@ -52,6 +53,10 @@ const std::shared_ptr<UILabel>& DetailActionTitleBarView::titleLabel() {
                       .withFont(Fonts::titleBarTitle());
   }
   return titleLabel_;
+}
+
+std::shared_ptr<UIView> DetailActionTitleBarView::trailingView() {
+  return trailingButton();
 }
 
 const std::shared_ptr<ActionLoadingButton>& DetailActionTitleBarView::trailingButton() {

@@ -7,7 +7,8 @@
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UILabel.h"
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarView.h"
-#include "VellomarMobile/Controls/UIKit/SelectionButtons.h"
+
+class ActionLoadingButton;
 
 // What an action title bar shows: its leading button (the back chevron, or
 // a text such as "Cancel"), its title and its action's title ("Edit",
@@ -32,7 +33,7 @@ class DetailActionTitleBarView : public DetailTitleBarView {
 
   std::shared_ptr<UIView> leadingView() override { return backButton(); }
   std::shared_ptr<UIView> titleView() override { return titleLabel(); }
-  std::shared_ptr<UIView> trailingView() override { return trailingButton(); }
+  std::shared_ptr<UIView> trailingView() override;
 
   const std::shared_ptr<UIButton>& backButton();
   const std::shared_ptr<UILabel>& titleLabel();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Platform/DeclarativeUI/DatePicker.h"
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "Platform/DeclarativeUI/Representable.h"
 #include "Platform/Foundation/Calendar.h"

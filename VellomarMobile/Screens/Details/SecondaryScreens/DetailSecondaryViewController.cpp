@@ -1,8 +1,5 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewController.h"
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
-#include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
-#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 #include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/TaskEntryOpener.h"
 
@@ -10,15 +7,14 @@ namespace DetailSecondaryScreens {
 
 void showCreateTask(UIViewController& screen, DetailSecondaryViewModel& viewModel) {
   if (!screen.navigationController()) return;
-  pushChildScreen(screen,
-                  screenOver<TaskEntryViewController>(viewModel.createTaskEntryCreateViewModel()));
+  pushChildScreen(screen, screenOver<TaskEntryViewController>(viewModel.taskEntryViewModel()));
 }
 
 void showAddDocument(UIViewController& screen, DetailSecondaryViewModel& viewModel,
                      const URL& fileURL) {
   if (!screen.navigationController()) return;
-  pushChildScreen(
-      screen, screenOver<AddDocumentViewController>(viewModel.createAddDocumentViewModel(fileURL)));
+  pushChildScreen(screen,
+                  screenOver<AddDocumentViewController>(viewModel.addDocumentViewModel(fileURL)));
 }
 
 }  // namespace DetailSecondaryScreens

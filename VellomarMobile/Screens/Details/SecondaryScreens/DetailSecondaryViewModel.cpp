@@ -5,8 +5,19 @@
 #include <variant>
 
 #include "Platform/UI/UIImage.h"
+#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controls/UIKit/ImageActionSheet/ImageActionSheetPresenter.h"
+#include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
+
+template <class Protocol>
+std::shared_ptr<Protocol> DetailSecondaryViewModel::viewModelBuilderAs() const {
+  return viewModelBuilder();
+}
+#define VELLOMAR_SECONDARY_SCREEN_BUILDER(Protocol) \
+  template std::shared_ptr<Protocol> DetailSecondaryViewModel::viewModelBuilderAs() const;
+VELLOMAR_SECONDARY_SCREEN_BUILDERS(VELLOMAR_SECONDARY_SCREEN_BUILDER)
+#undef VELLOMAR_SECONDARY_SCREEN_BUILDER
 
 DetailSecondaryViewModel::DetailSecondaryViewModel(
     PageDependencies dependencies, std::string subtitle,
@@ -42,4 +53,13 @@ void DetailSecondaryViewModel::floatingActionButtonTapped(const FloatingActionTy
 
 void DetailSecondaryViewModel::childViewModelDidDismiss(DismissMode /*mode*/) {
   displayState = std::nullopt;
+}
+
+std::shared_ptr<TaskEntryViewModel> DetailSecondaryViewModel::taskEntryViewModel() {
+  return createTaskEntryCreateViewModel();
+}
+
+std::shared_ptr<AddDocumentViewModel> DetailSecondaryViewModel::addDocumentViewModel(
+    const URL& fileURL) {
+  return createAddDocumentViewModel(fileURL);
 }

@@ -17,8 +17,25 @@
 #include "VellomarMobile/Models/Shared/FloatingActionType.h"
 #include "VellomarMobile/Screens/Details/RecordDetailActions.h"
 
-class SearchesItemViewModel;
+class AddDocumentViewModel;
+class AvatarViewModelBuilder;
+class CandidateDetailViewModelBuilder;
+class CompanyDetailViewModelBuilder;
+class ContactDetailViewModelBuilder;
 class DetailCustomFieldViewModel;
+class DetailSecondaryViewModelBuilder;
+class SearchesItemViewModel;
+class TaskEntryViewModel;
+class URL;
+
+// The builder's protocols a secondary screen reaches the builder through
+// (`viewModelBuilderAs`), each made once in the shell's source.
+#define VELLOMAR_SECONDARY_SCREEN_BUILDERS(X) \
+  X(AvatarViewModelBuilder)                   \
+  X(CandidateDetailViewModelBuilder)          \
+  X(CompanyDetailViewModelBuilder)            \
+  X(ContactDetailViewModelBuilder)            \
+  X(DetailSecondaryViewModelBuilder)
 
 // What every secondary screen of a record (summary, e-mail addresses,
 // custom fields, folders) shares: the record's name under the screen's
@@ -59,10 +76,28 @@ class DetailSecondaryViewModel : public PageViewModel,
   void floatingActionButtonTapped(const FloatingActionType& type) override;
   void childViewModelDidDismiss(DismissMode mode) override;
 
+  // The task editor for a new task about the record and the add-document
+  // form for the picked file, both presented by this view model (see
+  // createTaskEntryCreateViewModel() and createAddDocumentViewModel()),
+  // made in this view model's source, which reads the builder.
+  std::shared_ptr<TaskEntryViewModel> taskEntryViewModel();
+  std::shared_ptr<AddDocumentViewModel> addDocumentViewModel(const URL& fileURL);
+
+  // The builder through one of its protocols (those listed in
+  // VELLOMAR_SECONDARY_SCREEN_BUILDERS), so that a screen's source reads
+  // that protocol's header alone.
+  template <class Protocol>
+  std::shared_ptr<Protocol> viewModelBuilderAs() const;
+
  private:
   std::string subtitle_;
   std::shared_ptr<SearchesItemViewModel> searchItem_;
 };
+
+#define VELLOMAR_SECONDARY_SCREEN_BUILDER_EXTERN(Protocol) \
+  extern template std::shared_ptr<Protocol> DetailSecondaryViewModel::viewModelBuilderAs() const;
+VELLOMAR_SECONDARY_SCREEN_BUILDERS(VELLOMAR_SECONDARY_SCREEN_BUILDER_EXTERN)
+#undef VELLOMAR_SECONDARY_SCREEN_BUILDER_EXTERN
 
 // A secondary screen whose rows open a screen of their own (a company, a
 // person, the numbers of an office): `detailState` holds the row's value

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/CandidateDetailViewModelBuilder.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPersonRows.h"
 
 void DetailCandidateMatchesViewModel::getCandidateMatches(std::int64_t offset) {
@@ -31,7 +31,8 @@ void DetailCandidateMatchesViewModel::received(const CandidatesByName& page) {
   auto rows = candidateMatches.get();
   offset_ += received;
   canLoadMorePages_ = static_cast<std::int64_t>(rows.size()) + received < page.total;
-  DetailSecondaryScreens::appendPersonRows(viewModelBuilder(), page.items, rows);
+  DetailSecondaryScreens::appendPersonRows(viewModelBuilderAs<AvatarViewModelBuilder>(), page.items,
+                                           rows);
   candidateMatches = std::move(rows);
   loadState = LoadState::loaded;
 }
@@ -46,7 +47,7 @@ void DetailCandidateMatchesViewModel::loadMoreIfNeeded(std::size_t index) {
 
 std::shared_ptr<CandidateDetailViewModel>
 DetailCandidateMatchesViewModel::createDetailCandidateViewModel(const CandidateItem& candidate) {
-  return viewModelBuilder()->createCandidateDetailViewModel(
+  return viewModelBuilderAs<CandidateDetailViewModelBuilder>()->createCandidateDetailViewModel(
       linkedPersonKey<VellomarAPI::SearchRecordType::candidate>(candidate,
                                                                 candidate.candidateStatus),
       sharedAs<PresentingViewModel>());

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
@@ -30,7 +30,7 @@ void DetailCareerUpdateViewController::tapOpenProfileVideo(const std::string& vi
   auto* navigation = navigationController();
   if (!navigation) return;
   auto video = openScreen<DetailVideoViewController>(
-      viewModel->viewModelBuilder()->createDetailVideoViewModel(
+      viewModel->viewModelBuilderAs<DetailSecondaryViewModelBuilder>()->createDetailVideoViewModel(
           Translatable::localized("careerupdateview-videodetailview-title"), videoLink));
   video->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
   navigation->present(video, true);

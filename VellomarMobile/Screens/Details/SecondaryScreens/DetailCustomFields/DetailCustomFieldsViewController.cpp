@@ -6,7 +6,7 @@
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Configuration/ViewStyling.h"
-#include "VellomarMobile/Controls/Detail/DetailCells/DetailCustomFieldsCell.h"
+#include "VellomarMobile/Controls/Detail/DetailCells/DetailCustomFieldsCellViewModel.h"
 #include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailItemCellView.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 

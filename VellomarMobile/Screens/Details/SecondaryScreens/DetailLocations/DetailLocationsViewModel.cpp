@@ -1,6 +1,6 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailLocations/DetailLocationsViewModel.h"
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhone/DetailPhoneViewModel.h"
 
 std::optional<ViewModelColorType> DetailLocationsViewModel::viewModelColorType() const {
@@ -9,7 +9,7 @@ std::optional<ViewModelColorType> DetailLocationsViewModel::viewModelColorType()
 
 std::shared_ptr<DetailPhoneViewModel> DetailLocationsViewModel::createDetailPhoneViewModel(
     const Address& address) {
-  return viewModelBuilder()->createDetailPhoneViewModel(
+  return viewModelBuilderAs<DetailSecondaryViewModelBuilder>()->createDetailPhoneViewModel(
       subtitleBar().value_or(""), address.name, address.phone, address.fax, searchItem(),
       floatingActionItems.get(), sharedAs<PresentingViewModel>());
 }

@@ -1,20 +1,21 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailOtherContacts/DetailOtherContactsViewModel.h"
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/ContactDetailViewModelBuilder.h"
 #include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPersonRows.h"
 
 std::vector<std::shared_ptr<ProjectedContactViewModel>> DetailOtherContactsViewModel::makeRows()
     const {
   std::vector<std::shared_ptr<ProjectedContactViewModel>> rows;
-  DetailSecondaryScreens::appendPersonRows(viewModelBuilder(), data.otherContacts, rows);
+  DetailSecondaryScreens::appendPersonRows(viewModelBuilderAs<AvatarViewModelBuilder>(),
+                                           data.otherContacts, rows);
   return rows;
 }
 
 std::shared_ptr<ContactDetailViewModel> DetailOtherContactsViewModel::createDetailContactViewModel(
     const ProjectedContact& contact) {
-  return viewModelBuilder()->createContactDetailViewModel(
+  return viewModelBuilderAs<ContactDetailViewModelBuilder>()->createContactDetailViewModel(
       linkedPersonKey<VellomarAPI::SearchRecordType::contact>(contact, contact.contactStatus),
       sharedAs<PresentingViewModel>());
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/UUID.h"
 #include "VellomarMobile/Controllers/API/DocumentController.h"
+#include "VellomarMobile/Networking/DocumentRequest.h"
 
 DetailResumeViewModel::DetailResumeViewModel(
     PageDependencies pageDependencies, ResumeDependencies dependencies, std::string subtitle,

@@ -7,9 +7,9 @@
 #include "VellomarMobile/Controllers/API/APIDependencyProtocols.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageSelectorViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarViewModel.h"
-#include "VellomarMobile/Networking/DocumentRequest.h"
 
 class DocumentController;
+class DocumentRequest;
 
 // The resume sheet of a candidate's result card: the candidate's name
 // under the title and the request for the resume as PDF, made once (none

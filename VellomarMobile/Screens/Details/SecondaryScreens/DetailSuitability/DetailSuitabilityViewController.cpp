@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailItemCellView.h"
 #include "VellomarMobile/Controls/SwiftUI/DetailRows/DetailWrappingCellView.h"

@@ -1,6 +1,6 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilder/CompanyDetailViewModelBuilder.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 
 std::vector<CandidatePreference> DetailSuitabilityViewModel::entries(
@@ -20,8 +20,8 @@ std::shared_ptr<CompanyDetailViewModel> DetailSuitabilityViewModel::createDetail
     std::int64_t companyId) {
   for (const auto& entry : data.suitability.preferences) {
     if (entry.company && entry.company->id == companyId) {
-      return viewModelBuilder()->createCompanyDetailViewModel(entry.company->searchRecord(),
-                                                              sharedAs<PresentingViewModel>());
+      return viewModelBuilderAs<CompanyDetailViewModelBuilder>()->createCompanyDetailViewModel(
+          entry.company->searchRecord(), sharedAs<PresentingViewModel>());
     }
   }
   return nullptr;

@@ -4,8 +4,6 @@
 
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Configuration/WebViewText.h"
-#include "VellomarMobile/Controls/UIKit/Fluent.h"
-#include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryWebView.h"
 
 const std::shared_ptr<WKWebView>& DetailSummaryViewController::webView() {
@@ -52,10 +50,8 @@ void DetailSummaryViewController::fitContentSize(CGFloat contentHeight) {
   scroll->setContentInset(inset);
   // Below the required edges: the container keeps filling the area.
   if (!contentHeightConstraint_) {
-    contentHeightConstraint_ =
-        fluent(container->heightAnchor().constraintEqualToConstant(contentHeight))
-            .withPriority(UILayoutPriority::defaultHigh())
-            .get();
+    contentHeightConstraint_ = container->heightAnchor().constraintEqualToConstant(contentHeight);
+    contentHeightConstraint_->setPriority(UILayoutPriority::defaultHigh());
     contentHeightConstraint_->setActive(true);
   } else {
     contentHeightConstraint_->setConstant(contentHeight);
