@@ -12,6 +12,7 @@
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Networking/NetworkError.h"
 
 InterviewsListPageViewModel::InterviewsListPageViewModel(PageDependencies pageDependencies,
                                                          InterviewsDependencies dependencies,
