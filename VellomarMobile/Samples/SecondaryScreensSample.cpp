@@ -22,6 +22,7 @@
 #include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/PopAnimator.h"
+#include "VellomarMobile/Models/Contacts/ContactOption.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"

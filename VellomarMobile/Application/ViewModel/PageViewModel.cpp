@@ -10,8 +10,11 @@
 #include "VellomarMobile/Controllers/KeyboardController.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Models/Contacts/ContactOption.h"
+#include "VellomarMobile/Networking/NetworkError.h"
 
 namespace {
 

@@ -6,11 +6,13 @@
 
 #include "Platform/Foundation/UUID.h"
 #include "Platform/Reactive/Published.h"
+#include "Platform/Reactive/Scheduler.h"
 #include "VellomarMobile/Application/ViewModel/ObservedCancellableSet.h"
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
-#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
-#include "VellomarMobile/Models/Contacts/ContactOption.h"
-#include "VellomarMobile/Networking/NetworkError.h"
+#include "VellomarMobile/Controllers/Overlays/Dependencies.h"
+
+class NetworkError;
+enum class ContactOption;
 
 // The base of every screen's view model. It reaches the app-wide services
 // through the composition root, tracks whether service requests are in

@@ -2,6 +2,7 @@
 
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Foundation/NamedQueues.h"
 #include "VellomarMobile/Networking/URLSessions.h"
 

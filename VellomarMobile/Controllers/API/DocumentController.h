@@ -8,7 +8,7 @@
 #include "Platform/Foundation/URL.h"
 #include "Platform/Net/URLSession.h"
 #include "Platform/Reactive/Published.h"
-#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+#include "VellomarMobile/Controllers/Overlays/Dependencies.h"
 #include "VellomarMobile/Networking/DataAPI.h"
 #include "VellomarMobile/Networking/DocumentRequest.h"
 #include "VellomarMobile/Networking/NetworkError.h"

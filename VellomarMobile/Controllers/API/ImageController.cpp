@@ -4,6 +4,7 @@
 #include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Foundation/NamedQueues.h"
 #include "VellomarMobile/Networking/ImageRequest.h"
 #include "VellomarMobile/Networking/URLSessions.h"

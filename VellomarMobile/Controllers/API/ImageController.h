@@ -12,7 +12,7 @@
 #include "Platform/Reactive/Published.h"
 #include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Controllers/API/ImageCache.h"
-#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+#include "VellomarMobile/Controllers/Overlays/Dependencies.h"
 #include "VellomarMobile/Networking/DataAPI.h"
 #include "VellomarMobile/Networking/NetworkError.h"
 

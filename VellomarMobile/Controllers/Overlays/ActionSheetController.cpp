@@ -1,6 +1,7 @@
 #include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
 
 #include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Platform/Reactive/Published.h"
-#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+#include "VellomarMobile/Controllers/Overlays/Dependencies.h"
 #include "VellomarMobile/Models/Shared/ActionSheetOption.h"
 
 // The app-wide presenter of the action sheet that asks which app to call or

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 
 SelectorController::SelectorController(const std::shared_ptr<HasDateController>& dependencies)
     : dependencies_(dependencies) {}

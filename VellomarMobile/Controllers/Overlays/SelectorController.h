@@ -10,7 +10,7 @@
 #include "Platform/Reactive/Published.h"
 #include "VellomarMobile/Controllers/Overlays/CalendarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/CardMenuActionsViewModel.h"
-#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+#include "VellomarMobile/Controllers/Overlays/Dependencies.h"
 #include "VellomarMobile/Models/Shared/SelectorChoice.h"
 #include "VellomarMobile/Models/Shared/SelectorMessage.h"
 

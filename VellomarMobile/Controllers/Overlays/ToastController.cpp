@@ -1,6 +1,7 @@
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 
 #include "VellomarMobile/Controllers/LoggingController.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
 ToastController::ToastController(const std::shared_ptr<HasLoggingController>& dependencies)

@@ -6,7 +6,7 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Reactive/Published.h"
-#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+#include "VellomarMobile/Controllers/Overlays/Dependencies.h"
 #include "VellomarMobile/Models/Shared/ToastMessage.h"
 #include "VellomarMobile/Networking/NetworkError.h"
 

@@ -17,6 +17,7 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
+#include "VellomarMobile/Networking/NetworkError.h"
 
 class SearchesItemViewModel;
 struct CurrentUser;

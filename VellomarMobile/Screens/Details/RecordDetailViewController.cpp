@@ -2,15 +2,13 @@
 
 #include <optional>
 
-#include "Platform/Reactive/PublisherTransforming.h"
+#include "Platform/Reactive/PublisherFiltering.h"
 #include "Platform/UI/UINavigationController.h"
 #include "VellomarMobile/Configuration/Colors.h"
-#include "VellomarMobile/Controls/UIKit/BindableView.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
-#include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Details/RecordDetailBarsOpener.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardOpener.h"
-#include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
 #include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailPhotoOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/TaskEntryOpener.h"
@@ -28,16 +26,6 @@ UIStatusBarStyle RecordDetailViewControllerBase::statusBarStyle() const {
 UIColor RecordDetailViewControllerBase::viewBackgroundColor() const {
   return Colors::backgroundLists();
 }
-std::shared_ptr<UIView> RecordDetailViewControllerBase::titleBarView() {
-  return titleBar();
-}
-std::shared_ptr<UIView> RecordDetailViewControllerBase::commandBarView() {
-  return commandBar();
-}
-std::shared_ptr<UIView> RecordDetailViewControllerBase::commandActionButton() {
-  return menuButton();
-}
-
 std::vector<DetailCarouselBarViewCellConfiguration>
 RecordDetailViewControllerBase::carouselBarTitles() const {
   std::vector<DetailCarouselBarViewCellConfiguration> titles;
@@ -55,34 +43,43 @@ UIColor RecordDetailViewControllerBase::carouselSelectedColor() const {
 UIColor RecordDetailViewControllerBase::carouselUnselectedColor() const {
   return Colors::textSecondary();
 }
+std::shared_ptr<UIView> RecordDetailViewControllerBase::titleBarView() {
+  return RecordDetailBarsOpener::view(titleBar());
+}
+std::shared_ptr<UIView> RecordDetailViewControllerBase::commandBarView() {
+  return RecordDetailBarsOpener::view(commandBar());
+}
+std::shared_ptr<UIView> RecordDetailViewControllerBase::commandActionButton() {
+  return RecordDetailBarsOpener::view(menuButton());
+}
+
 std::shared_ptr<UIView> RecordDetailViewControllerBase::headerView() {
   return RecordDetailHeaderCardOpener::view(headerCardView());
 }
 
-namespace {
-
-// The part `made` over the screen's view model as its `Model`, made the
-// first time.
-template <class Model, class View>
-const std::shared_ptr<View>& part(std::shared_ptr<View>& made,
-                                  const std::shared_ptr<RecordDetailViewModel>& model) {
-  if (!made) made = makeView<View>(std::static_pointer_cast<Model>(model));
-  return made;
-}
-
-}  // namespace
-
 const std::shared_ptr<SearchRecordDetailTitleBarView>& RecordDetailViewControllerBase::titleBar() {
-  return part<DetailTitleBarViewModel>(titleBar_, recordViewModel_);
+  if (!titleBar_) {
+    titleBar_ = RecordDetailBarsOpener::makeTitleBar(
+        std::static_pointer_cast<DetailTitleBarViewModel>(recordViewModel_));
+  }
+  return titleBar_;
 }
 
 const std::shared_ptr<SearchRecordDetailCommandBarView>&
 RecordDetailViewControllerBase::commandBar() {
-  return part<DetailCommandBarViewModel>(commandBar_, recordViewModel_);
+  if (!commandBar_) {
+    commandBar_ = RecordDetailBarsOpener::makeCommandBar(
+        std::static_pointer_cast<DetailCommandBarViewModel>(recordViewModel_));
+  }
+  return commandBar_;
 }
 
 const std::shared_ptr<MenuActionButton>& RecordDetailViewControllerBase::menuButton() {
-  return part<MenuActionButtonViewModel>(menuButton_, recordViewModel_);
+  if (!menuButton_) {
+    menuButton_ = RecordDetailBarsOpener::makeMenuButton(
+        std::static_pointer_cast<MenuActionButtonViewModel>(recordViewModel_));
+  }
+  return menuButton_;
 }
 
 const std::shared_ptr<RecordDetailHeaderCardView>&
@@ -108,7 +105,7 @@ void RecordDetailViewControllerBase::bind() {
   follow(
       recordViewModel_->contactNumber.publisher().dropFirst().removeDuplicates(), *this,
       [](RecordDetailViewControllerBase& self, const std::string& number) {
-        self.commandBar()->setHidden(number.empty());
+        RecordDetailBarsOpener::setHidden(*self.commandBar(), number.empty());
       },
       AnyScheduler::main());
 }

@@ -26,6 +26,14 @@ void RecordDetailViewModel::didInit() {
   updateFloatingActionData();
 }
 
+std::string RecordDetailViewModel::recordName() const {
+  return searchItem_->selectorName();
+}
+
+VellomarAPI::SearchRecordType RecordDetailViewModel::recordType() const {
+  return searchItem_->entityType;
+}
+
 void RecordDetailViewModel::setSearchItem(std::shared_ptr<SearchesItemViewModel> searchItem) {
   searchItem_ = std::move(searchItem);
   updateFloatingActionData();

@@ -47,6 +47,9 @@ class RecordDetailViewModel : public DetailPagesViewModel {
   const std::shared_ptr<SearchesItemViewModel>& searchItem() const { return searchItem_; }
   // Replaces the summary and recomputes the floating actions and number.
   void setSearchItem(std::shared_ptr<SearchesItemViewModel> searchItem);
+  // The record's name and kind, from its summary.
+  std::string recordName() const;
+  VellomarAPI::SearchRecordType recordType() const;
 
   bool isCollapsing() const override { return true; }
 

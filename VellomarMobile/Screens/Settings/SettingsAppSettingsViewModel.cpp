@@ -6,6 +6,7 @@
 #include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Application/ViewModel/ContactOptionHandOff.h"
 #include "VellomarMobile/Controllers/KeyboardController.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 

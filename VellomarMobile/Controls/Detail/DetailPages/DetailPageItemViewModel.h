@@ -12,7 +12,7 @@
 #include "Platform/UI/CGGeometry.h"
 #include "VellomarMobile/Application/ListItem.h"
 #include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
-#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+#include "VellomarMobile/Controllers/Overlays/Dependencies.h"
 #include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 
 class AvatarViewModel;

@@ -6,9 +6,6 @@
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
-#include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
-#include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 CandidateDetailViewModel::CandidateDetailViewModel(
     PageDependencies dependencies, std::shared_ptr<SearchesItemViewModel> searchItem,
@@ -18,8 +15,9 @@ CandidateDetailViewModel::CandidateDetailViewModel(
     std::shared_ptr<CandidateDetailDocumentsPageViewModel> documentsViewModel,
     std::shared_ptr<CandidateDetailResumePageViewModel> applicationsViewModel,
     const std::shared_ptr<PresentingViewModel>& presentingViewModel)
-    : RecordDetailKindViewModel(std::move(dependencies), std::move(searchItem),
-                                std::move(headerCardViewModel), std::move(homeViewModel),
-                                std::move(notesViewModel), std::move(documentsViewModel),
-                                presentingViewModel, {applicationsViewModel}),
+    : RecordDetailKindViewModel(
+          std::move(dependencies), std::move(searchItem), std::move(headerCardViewModel),
+          homeViewModel, notesViewModel, documentsViewModel,
+          pages(homeViewModel, notesViewModel, documentsViewModel, applicationsViewModel),
+          presentingViewModel),
       applicationsViewModel(std::move(applicationsViewModel)) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailResumePageViewModel.h"
@@ -22,4 +23,13 @@ class CandidateDetailViewModel
       const std::shared_ptr<PresentingViewModel>& presentingViewModel);
 
   const std::shared_ptr<CandidateDetailResumePageViewModel> applicationsViewModel;
+
+ private:
+  // The four tabs as the screen's pages, in order (their own source, which
+  // reads the tabs' view models).
+  static std::vector<std::shared_ptr<DetailPageViewModel>> pages(
+      const std::shared_ptr<CandidateDetailHomePageViewModel>& home,
+      const std::shared_ptr<CandidateDetailNotesPageViewModel>& notes,
+      const std::shared_ptr<CandidateDetailDocumentsPageViewModel>& documents,
+      const std::shared_ptr<CandidateDetailResumePageViewModel>& applications);
 };

@@ -1,49 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "Platform/UI/UIActivityIndicatorView.h"
-#include "Platform/UI/UIButton.h"
-#include "Platform/UI/UILabel.h"
-#include "Platform/UI/UIScrollView.h"
-#include "Platform/UI/UIStackView.h"
-#include "Platform/UI/UITextField.h"
-#include "Platform/WebKit/WKWebView.h"
-#include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarView.h"
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
-#include "VellomarMobile/Controls/UIKit/EmptyViews.h"
-#include "VellomarMobile/Controls/UIKit/SelectionButtons.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewModel.h"
 #include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
 
-// The add-document form's title bar: Cancel, the title over the subtitle
-// (the record's name), and Upload. No operation of the service takes a
-// document, so Upload stays disabled: an enabled button would promise an
-// upload that never happens.
-class AddDocumentTitleBarView : public DetailTitleBarView {
-  UI_TYPE_NAME(AddDocumentTitleBarView)
-
- public:
-  explicit AddDocumentTitleBarView(std::shared_ptr<DetailTitleBarViewModel> viewModel)
-      : DetailTitleBarView(std::move(viewModel)) {}
-
-  std::shared_ptr<UIView> leadingView() override { return backButton(); }
-  std::shared_ptr<UIView> titleView() override { return titleStackView(); }
-  std::shared_ptr<UIView> trailingView() override { return trailingButton(); }
-
-  const std::shared_ptr<UIButton>& backButton();
-  const std::shared_ptr<UIStackView>& titleStackView();
-  const std::shared_ptr<UILabel>& subtitleLabel();
-  const std::shared_ptr<ActionLoadingButton>& trailingButton();
-
-  void enableUpload(bool enabled);
-
- private:
-  std::shared_ptr<UIButton> backButton_;
-  std::shared_ptr<UIStackView> titleStackView_;
-  std::shared_ptr<UILabel> subtitleLabel_;
-  std::shared_ptr<ActionLoadingButton> trailingButton_;
-};
+class AddDocumentTitleBarView;
+class UIActivityIndicatorView;
+class UIButton;
+class UILabel;
+class UIStackView;
+class UITextField;
+class ValidDocumentsView;
+class WKWebView;
 
 // The screen after a file was picked for a record: in a scrolling form,
 // the file's name, the mandatory document type (from the selector sheet),
@@ -54,9 +26,12 @@ class AddDocumentTitleBarView : public DetailTitleBarView {
 // checks shows the panel that says why, with a button to pick another
 // file. Nothing of the form can be typed into.
 //
+// The screen (AddDocumentViewController.cpp) holds the title bar, the
+// scrolling form and the error panel; the form's rows and its preview are
+// built in AddDocumentForm.cpp and AddDocumentPreview.cpp.
+//
 // Made with makeViewController<AddDocumentViewController>(viewModel).
-class AddDocumentViewController : public BindableViewController<AddDocumentViewModel>,
-                                  public WKNavigationDelegate {
+class AddDocumentViewController : public BindableViewController<AddDocumentViewModel> {
   UI_TYPE_NAME(AddDocumentViewController)
 
  public:
@@ -64,7 +39,7 @@ class AddDocumentViewController : public BindableViewController<AddDocumentViewM
 
   UIStatusBarStyle statusBarStyle() const override { return UIStatusBarStyle::lightContent; }
   std::optional<UIColor> navigationBarColor() const override;
-  std::shared_ptr<UIView> titleBarView() override { return titleBar(); }
+  std::shared_ptr<UIView> titleBarView() override;
   void bind() override;
   void viewDidLoad() override;
   // A file picked from inside the form replaces the form's file.
@@ -83,13 +58,14 @@ class AddDocumentViewController : public BindableViewController<AddDocumentViewM
   // Says that the file cannot be previewed; hidden while the preview draws.
   const std::shared_ptr<UILabel>& previewUnavailableLabel();
 
-  // WKNavigationDelegate: the preview's load.
-  void didFinish(WKWebView& webView, const WKNavigation& navigation) override;
-  void didFailProvisionalNavigation(WKWebView& webView, const WKNavigation& navigation,
-                                    const WKError& error) override;
-  void didFail(WKWebView& webView, const WKNavigation& navigation, const WKError& error) override;
-
  private:
+  // Told of the preview's load by the web view; shows the unavailable text
+  // when the web view cannot draw the file.
+  class PreviewNavigationDelegate;
+
+  void showFileName(const std::string& name);
+  void showExpiryDate(const std::optional<Date>& date);
+  void showDocumentType(const std::optional<AttachmentCategory>& category);
   void showPreviewUnavailable(bool unavailable);
   void apply(const AddDocumentViewModel::CheckingState& state);
   void reloadPreview();
@@ -106,4 +82,5 @@ class AddDocumentViewController : public BindableViewController<AddDocumentViewM
   std::shared_ptr<UIActivityIndicatorView> previewProgressView_;
   std::shared_ptr<UILabel> previewUnavailableLabel_;
   std::shared_ptr<ValidDocumentsView> validDocumentsView_;
+  std::shared_ptr<PreviewNavigationDelegate> previewNavigationDelegate_;
 };

@@ -10,28 +10,12 @@
 #include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/AppConfiguration.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controls/UIKit/ImageActionSheet/ImageActionSheetPresenter.h"
 
 namespace {
-
-std::vector<AttachmentCategory> categoriesFor(const CurrentUser& user,
-                                              VellomarAPI::SearchRecordType type) {
-  switch (type) {
-    case VellomarAPI::SearchRecordType::candidate:
-      return user.candidateAttachmentCategories;
-    case VellomarAPI::SearchRecordType::contact:
-      return user.contactAttachmentCategories;
-    case VellomarAPI::SearchRecordType::company:
-      return user.companyAttachmentCategories;
-    case VellomarAPI::SearchRecordType::job:
-      return user.jobAttachmentCategories;
-  }
-  return {};
-}
 
 // The file's name as the form shows it: its bytes as they are in the path,
 // with replacement characters where they are no text.
@@ -52,11 +36,7 @@ AddDocumentViewModel::AddDocumentViewModel(
       subtitle_(std::move(subtitle)),
       checkQueue_("AddDocumentChecks", DispatchQoS::utility) {
   fileName = shownFileName(url);
-  if (const auto api = dependencies_.get<HasAPIController>().apiController()) {
-    if (const auto user = api->currentUser.get()) {
-      attachmentCategories_ = categoriesFor(*user, recordType);
-    }
-  }
+  attachmentCategories_ = attachmentCategoriesOf(dependencies_.get<HasAPIController>(), recordType);
 }
 
 void AddDocumentViewModel::didInit() {

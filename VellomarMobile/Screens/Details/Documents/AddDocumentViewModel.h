@@ -9,12 +9,15 @@
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/Date.h"
 #include "Platform/Foundation/URL.h"
-#include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Application/ViewModel/AddDocumentActionSheetViewModel.h"
 #include "VellomarMobile/Application/ViewModel/DocumentsViewModel.h"
 #include "VellomarMobile/Application/ViewModel/PageViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarViewModel.h"
 #include "VellomarMobile/Models/User/AttachmentCategory.h"
+
+namespace VellomarAPI {
+enum class SearchRecordType;
+}
 
 // The add-document form for a file picked on a record screen: the file's
 // name, its size and type checks, the document types (attachment
@@ -75,6 +78,9 @@ class AddDocumentViewModel : public PageViewModel,
   // The day the document expires; none until one is picked (or after the
   // date was removed).
   Published<std::optional<Date>> selectedExpiryDate{this, std::nullopt};
+  // The text of the expiry date's row for a date: the short date, empty for
+  // none.
+  static std::string expiryDateText(const std::optional<Date>& date);
   const VellomarAPI::SearchRecordType recordType;
 
   // The document types offered, in the user's order (empty while the
@@ -116,6 +122,10 @@ class AddDocumentViewModel : public PageViewModel,
   void didInit() override;
 
  private:
+  // The document types the signed-in user's account defines for the kind;
+  // empty while no user is loaded.
+  static std::vector<AttachmentCategory> attachmentCategoriesOf(HasAPIController& apis,
+                                                                VellomarAPI::SearchRecordType type);
   void check(const URL& url);
 
   AddDocumentDependencies dependencies_;

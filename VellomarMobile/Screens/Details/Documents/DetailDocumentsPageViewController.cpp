@@ -1,23 +1,12 @@
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
 
-#include <utility>
-
 #include "Platform/Reactive/PublisherFiltering.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageEmptyState.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
-
-// The documents' data source: the list pages' over the page's rows.
-class DocumentsListPageDataSource
-    : public DetailPageDataSource<DocumentsItemViewModel, DocumentFilter, bool> {
- public:
-  using DetailPageDataSource::DetailPageDataSource;
-};
 
 // The section title of a documents tab.
 class DocumentsListPageTitleView : public DetailPageTitleView {
@@ -26,42 +15,6 @@ class DocumentsListPageTitleView : public DetailPageTitleView {
  public:
   using DetailPageTitleView::DetailPageTitleView;
 };
-
-std::shared_ptr<UIScrollView> DetailDocumentsPageViewController::scrollView() {
-  return pageTableView();
-}
-
-std::shared_ptr<UITableView> DetailDocumentsPageViewController::tableView() {
-  return pageTableView();
-}
-
-const std::shared_ptr<DetailPageTableView>& DetailDocumentsPageViewController::pageTableView() {
-  if (!pageTableView_) {
-    auto table = std::make_shared<DetailPageTableView>(CGRect{}, UITableView::Style::plain);
-    table->setEstimatedRowHeight(120);
-    const auto& source = dataSource();
-    table->setDelegate(source);
-    table->setDataSource(source);
-    table->setPrefetchDataSource(source);
-    pageTableView_ = std::move(table);
-  }
-  return pageTableView_;
-}
-
-const std::shared_ptr<DocumentsListPageDataSource>&
-DetailDocumentsPageViewController::dataSource() {
-  if (!dataSource_) {
-    std::weak_ptr<DetailDocumentsPageViewController> weak =
-        std::static_pointer_cast<DetailDocumentsPageViewController>(shared_from_this());
-    dataSource_ = std::make_shared<DocumentsListPageDataSource>(
-        [weak](std::int64_t section) -> std::shared_ptr<UIView> {
-          auto self = weak.lock();
-          return self ? self->sectionTitleView(section) : nullptr;
-        },
-        *viewModel);
-  }
-  return dataSource_;
-}
 
 const std::shared_ptr<EmptyDocumentsView>& DetailDocumentsPageViewController::emptyView() {
   if (!emptyView_) {
@@ -76,9 +29,8 @@ std::shared_ptr<DetailPageTitleView> DetailDocumentsPageViewController::createTi
   return makeView<DocumentsListPageTitleView>(viewModel, section);
 }
 
-void DetailDocumentsPageViewController::setScrollViewDelegate(
-    std::weak_ptr<DetailPagesScrollViewDelegate> delegate) {
-  dataSource()->scrollViewDelegate = std::move(delegate);
+std::shared_ptr<UIView> DetailDocumentsPageViewController::sectionHeaderView(std::int64_t section) {
+  return sectionTitleView(section);
 }
 
 void DetailDocumentsPageViewController::viewDidLoad() {
@@ -97,7 +49,7 @@ void DetailDocumentsPageViewController::bind() {
   follow(
       viewModel->searchState.publisher().removeDuplicates(), *this,
       [](DetailDocumentsPageViewController& self, const DocumentsSearchState& state) {
-        self.dataSource()->tableView(*self.pageTableView(), state);
+        self.showRows(state);
         self.emptyView()->setHidden(!state.isEmpty());
       },
       AnyScheduler::main());

@@ -16,8 +16,9 @@ class EmptyDocumentsView;
 // view has loaded, and carries out the add-document flow: the file picker
 // when the page asks for it, then the add-document form for the picked
 // file, pushed on the record screen's navigation controller and popped when
-// the form closes. Its source also declares the page's data source
-// (`DocumentsListPageDataSource`) and section title (`DocumentsListPageTitleView`).
+// the form closes. Its sources also declare the page's data source
+// (`DocumentsListPageDataSource`, with the table in DetailDocumentsPageList.cpp)
+// and section title (`DocumentsListPageTitleView`).
 //
 // Made with makeViewController<DetailDocumentsPageViewController>(viewModel)
 // over a DetailDocumentsPageViewModel; it reads it as DetailDocumentsPageModel.
@@ -42,6 +43,11 @@ class DetailDocumentsPageViewController
   const std::shared_ptr<EmptyDocumentsView>& emptyView();
 
  private:
+  // The rows of the state in the table.
+  void showRows(const DocumentsSearchState& state);
+  // The title over the section, for the data source.
+  std::shared_ptr<UIView> sectionHeaderView(std::int64_t section);
+
   std::shared_ptr<DetailPageTableView> pageTableView_;
   std::shared_ptr<DocumentsListPageDataSource> dataSource_;
   std::shared_ptr<EmptyDocumentsView> emptyView_;

@@ -10,6 +10,7 @@
 #include "VellomarMobile/Controls/UIKit/ImageActionSheet/ImageActionSheetPresenter.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Candidates/DocumentsData.h"
+#include "VellomarMobile/Networking/NetworkError.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewModel.h"
 
 DetailDocumentsPageViewModel::DetailDocumentsPageViewModel(PageDependencies pageDependencies,

@@ -7,10 +7,12 @@
 #include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
 #include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Networking/NetworkError.h"
 
 InterviewsListPageViewModel::InterviewsListPageViewModel(PageDependencies pageDependencies,
                                                          InterviewsDependencies dependencies,

@@ -7,6 +7,7 @@
 #include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Application/AppNotifications.h"
 #include "VellomarMobile/Controllers/AnalyticsController.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "Platform/UI/UIApplication.h"
 #include "VellomarMobile/Controllers/BiometricsController.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"

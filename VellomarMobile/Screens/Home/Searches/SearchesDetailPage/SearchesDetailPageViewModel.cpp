@@ -10,6 +10,7 @@
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
 #include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
