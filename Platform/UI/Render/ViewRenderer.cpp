@@ -373,9 +373,7 @@ bool fillOutsidePaintedOver(CGContext& context, const Cover& cover, const UIView
     const CGRect device =
         CGAffineTransform{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0}.apply(bounds);
     long painted = 0;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_new_path(cr);
+    std::vector<CGRect> aligned, unaligned;
     for (int i = 0, n = cairo_region_num_rectangles(rest); i < n; ++i) {
       cairo_rectangle_int_t part;
       cairo_region_get_rectangle(rest, i, &part);
@@ -383,12 +381,22 @@ bool fillOutsidePaintedOver(CGContext& context, const Cover& cover, const UIView
       const CGRect piece = device.intersection(
           CGRect{static_cast<CGFloat>(part.x), static_cast<CGFloat>(part.y),
                  static_cast<CGFloat>(part.width), static_cast<CGFloat>(part.height)});
-      if (!piece.isNull() && !piece.isEmpty()) {
+      if (piece.isNull() || piece.isEmpty()) continue;
+      (piece == piece.integral() ? aligned : unaligned).push_back(piece);
+    }
+    // Whole pixels and those at the background's edges between pixels
+    // apart: the first are filled as boxes, at once.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    context.setFillColor(background);
+    for (const std::vector<CGRect>* pieces : {&aligned, &unaligned}) {
+      if (pieces->empty()) continue;
+      cairo_new_path(cr);
+      for (const CGRect& piece : *pieces) {
         cairo_rectangle(cr, piece.minX(), piece.minY(), piece.width(), piece.height());
       }
+      context.fillPath();
     }
-    context.setFillColor(background);
-    context.fillPath();
     cairo_restore(cr);
     pixelsLeftOut += static_cast<std::size_t>(
         std::max(0L, static_cast<long>(extents.width) * extents.height - painted));
