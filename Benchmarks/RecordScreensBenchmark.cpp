@@ -414,7 +414,9 @@ BENCHMARK(BM_MatchesFrameAtScreen)
     ->Args({3, 1})
     ->Args({3, 10})
     ->Args({3, 50})
-    ->Iterations(10)
+    // Thirty frames a figure: over ten, one program's figures moved by a
+    // fifth from run to run, more than they differ from screen to screen.
+    ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 
 void BM_OtherContactsScroll(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -152,9 +153,12 @@ struct Cover {
   const UIView* view = nullptr;
   std::vector<const UIView*> path;
   bool reached = false;
-  // The whole device pixels of the largest opaque background painted after
-  // the cover's: the cover's own need not be painted there.
-  CGRect paintedOver = CGRect::null();
+  // The whole device pixels that opaque backgrounds paint over, in the
+  // order they are painted (a list's cards over its colour), and for each
+  // large square background (the cover's, a list's colour) how many of
+  // them come before it: it need not be painted where one after it paints.
+  std::vector<CGRect> paintedOver;
+  std::unordered_map<const UIView*, std::size_t> paintedBefore;
 
   bool pending() const { return view && !reached; }
   bool onPath(const UIView& v) const {
@@ -167,6 +171,7 @@ Cover& currentCover() {
 }
 // Counted over every thread that draws.
 std::atomic<std::size_t> viewsLeftOut{0};
+std::atomic<std::size_t> pixelsLeftOut{0};
 
 // Draws with the cover of one drawing, and the one before it after.
 class CoveredDrawing {
@@ -205,6 +210,27 @@ CGRect wholePixelsOf(const CGRect& device) {
   return {left, top, std::floor(device.maxX()) - left, std::floor(device.maxY()) - top};
 }
 
+// Backgrounds smaller than this many device pixels are neither left out
+// beneath others nor counted as painting over them: a clip costs more
+// than filling them.
+constexpr double kPaintedOverPixels = 4096;
+
+double areaOf(const CGRect& rect) {
+  return rect.isNull() || rect.isEmpty() ? 0 : rect.width() * rect.height();
+}
+
+// The whole device pixels that the view's opaque background (its outline
+// `device` in device space, corners rounded by `radius` device pixels)
+// paints over: for rounded corners, the rows between them.
+CGRect opaquePixelsOf(const CGRect& device, double radius) {
+  const CGRect whole = wholePixelsOf(device);
+  if (radius <= 0) return whole;
+  const CGFloat top = std::ceil(device.minY() + radius),
+                bottom = std::floor(device.maxY() - radius);
+  if (bottom <= top) return CGRect::null();
+  return whole.intersection({whole.minX(), top, whole.width(), bottom - top});
+}
+
 // The last view of the tree in the order it is painted whose background is
 // painted opaquely over all of `clip` (device pixels): the view and every
 // view above it drawn straight (shown, at full alpha, without a shadow or a
@@ -212,16 +238,38 @@ CGRect wholePixelsOf(const CGRect& device) {
 // a rectangle whose whole pixels hold the clip, as do those of every view
 // above it that masks to its bounds. Below a view that masks to bounds
 // short of the clip no cover is found, but an opaque background there
-// paints over the cover's within the mask's whole pixels (`within`).
+// paints over what was painted before within the mask's whole pixels
+// (`within`). A shadowed view is no cover, and only its own background is
+// counted as painting over (it is drawn at whole device pixels, its
+// subviews perhaps offscreen).
 void findCover(const UIView& view, const CGAffineTransform& toDevice, const CGRect& clip,
                std::vector<const UIView*>& path, Cover& found, const CGRect& within,
                bool coverable) {
   if (view.isHidden() || view.presentationAlpha() < 1) return;
   const CALayer& layer = view.layer();
-  if (castsShadow(layer) || toDevice.b != 0 || toDevice.c != 0) return;
+  if (toDevice.b != 0 || toDevice.c != 0) return;
   const CGRect device = toDevice.apply(view.presentationBounds());
-  const bool covers = coverable && coversWholly(device, clip);
   const bool square = layer.cornerRadius() <= 0;
+  const std::optional<UIColor> background = view.presentationBackgroundColor();
+  const bool opaque = background && background->alphaComponent() >= 1;
+  const auto paintsOver = [&](const CGRect& pixels) {
+    const CGRect over = pixels.isNull() ? pixels : pixels.intersection(within);
+    if (areaOf(over) >= kPaintedOverPixels) found.paintedOver.push_back(over);
+  };
+  const double radius = std::max(0.0, layer.cornerRadius()) * toDevice.d;
+  if (castsShadow(layer)) {
+    if (opaque) {
+      CGAffineTransform drawn = toDevice;
+      drawn.tx = std::round(drawn.tx);
+      drawn.ty = std::round(drawn.ty);
+      const CGRect pixels = opaquePixelsOf(device, radius);
+      paintsOver(pixels.isNull() ? pixels
+                                 : pixels.intersection(opaquePixelsOf(
+                                       drawn.apply(view.presentationBounds()), radius)));
+    }
+    return;
+  }
+  const bool covers = coverable && coversWholly(device, clip);
   CGRect limit = within;
   bool inside = coverable;
   if (layer.masksToBounds() && !covers) {
@@ -229,22 +277,21 @@ void findCover(const UIView& view, const CGAffineTransform& toDevice, const CGRe
     inside = false;
     limit = limit.intersection(wholePixelsOf(device));
     if (limit.isNull() || limit.isEmpty()) return;
+  } else if (layer.masksToBounds() && !square) {
+    // Its rounded corners clip what it holds.
+    limit = CGRect::null();
   }
-  const std::optional<UIColor> background = view.presentationBackgroundColor();
   path.push_back(&view);
-  if (background && background->alphaComponent() >= 1 && square) {
-    if (covers) {
+  if (opaque) {
+    if (square && covers) {
       found.view = &view;
       found.path = path;
-      found.paintedOver = CGRect::null();
-    } else if (found.view) {
-      const CGRect whole = wholePixelsOf(device).intersection(limit);
-      const auto area = [](const CGRect& r) { return r.isNull() ? 0 : r.width() * r.height(); };
-      if (!whole.isNull() && whole.width() > 0 && whole.height() > 0 &&
-          area(whole) > area(found.paintedOver)) {
-        found.paintedOver = whole;
-      }
     }
+    paintsOver(opaquePixelsOf(device, radius));
+  }
+  if (background && background->alphaComponent() > 0 && square &&
+      areaOf(device) >= kPaintedOverPixels) {
+    found.paintedBefore[&view] = found.paintedOver.size();
   }
   for (const auto& child : view.subviews()) {
     findCover(*child, toSuperview(*child).concatenating(toDevice), clip, path, found, limit,
@@ -284,6 +331,80 @@ void fillOutline(CGContext& context, const CALayer& layer, const CGRect& bounds,
   ViewRenderer::fillRoundedOutline(context, bounds, layer.cornerRadius(), outline);
 }
 
+// Fills the view's square background (upright in device space) but where
+// opaque backgrounds painted after it paint over it (`Cover::paintedOver`):
+// only in the rest of the clip, as whole device pixels; false, painting
+// nothing, where none of them lies within the clip.
+bool fillOutsidePaintedOver(CGContext& context, const Cover& cover, const UIView& view,
+                            const UIColor& background) {
+  const auto found = cover.paintedBefore.find(&view);
+  if (found == cover.paintedBefore.end()) return false;
+  cairo_t* cr = context.cairo();
+  cairo_matrix_t ctm;
+  cairo_get_matrix(cr, &ctm);
+  cairo_identity_matrix(cr);
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_set_matrix(cr, &ctm);
+  const cairo_rectangle_int_t extents{
+      static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+      static_cast<int>(std::ceil(x1)) - static_cast<int>(std::floor(x0)),
+      static_cast<int>(std::ceil(y1)) - static_cast<int>(std::floor(y0))};
+  if (extents.width <= 0 || extents.height <= 0) return false;
+  cairo_region_t* rest = cairo_region_create_rectangle(&extents);
+  bool holes = false;
+  for (std::size_t i = found->second; i < cover.paintedOver.size(); ++i) {
+    const CGRect& over = cover.paintedOver[i];
+    // Its whole pixels only (the clip it lies within may end between them).
+    const int left = static_cast<int>(std::ceil(over.minX())),
+              top = static_cast<int>(std::ceil(over.minY()));
+    const cairo_rectangle_int_t hole{left, top, static_cast<int>(std::floor(over.maxX())) - left,
+                                     static_cast<int>(std::floor(over.maxY())) - top};
+    if (hole.width <= 0 || hole.height <= 0) continue;
+    if (cairo_region_contains_rectangle(rest, &hole) == CAIRO_REGION_OVERLAP_OUT) continue;
+    cairo_region_subtract_rectangle(rest, &hole);
+    holes = true;
+  }
+  if (holes) {
+    // The background's rectangle in device space, filled within each whole
+    // pixel rectangle of the rest: a pixel lies in one of them, and is
+    // covered as by the rectangle filled whole.
+    const CGRect bounds = view.presentationBounds();
+    const CGRect device =
+        CGAffineTransform{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0}.apply(bounds);
+    long painted = 0;
+    std::vector<CGRect> aligned, unaligned;
+    for (int i = 0, n = cairo_region_num_rectangles(rest); i < n; ++i) {
+      cairo_rectangle_int_t part;
+      cairo_region_get_rectangle(rest, i, &part);
+      painted += static_cast<long>(part.width) * part.height;
+      const CGRect piece = device.intersection(
+          CGRect{static_cast<CGFloat>(part.x), static_cast<CGFloat>(part.y),
+                 static_cast<CGFloat>(part.width), static_cast<CGFloat>(part.height)});
+      if (piece.isNull() || piece.isEmpty()) continue;
+      (piece == piece.integral() ? aligned : unaligned).push_back(piece);
+    }
+    // Whole pixels and those at the background's edges between pixels
+    // apart: the first are filled as boxes, at once.
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    context.setFillColor(background);
+    for (const std::vector<CGRect>* pieces : {&aligned, &unaligned}) {
+      if (pieces->empty()) continue;
+      cairo_new_path(cr);
+      for (const CGRect& piece : *pieces) {
+        cairo_rectangle(cr, piece.minX(), piece.minY(), piece.width(), piece.height());
+      }
+      context.fillPath();
+    }
+    cairo_restore(cr);
+    pixelsLeftOut += static_cast<std::size_t>(
+        std::max(0L, static_cast<long>(extents.width) * extents.height - painted));
+  }
+  cairo_region_destroy(rest);
+  return holes;
+}
+
 // The view's own layers: background, content, subviews, border.
 void drawComposite(const UIView& view, CGContext& context) {
   const CALayer& layer = view.layer();
@@ -296,27 +417,7 @@ void drawComposite(const UIView& view, CGContext& context) {
   if (background && background->alphaComponent() > 0) {
     if (cover.pending()) {
       ++viewsLeftOut;
-    } else if (&view == cover.view && !cover.paintedOver.isNull()) {
-      // Not where a later opaque background paints over it.
-      cairo_t* cr = context.cairo();
-      cairo_save(cr);
-      cairo_matrix_t ctm;
-      cairo_get_matrix(cr, &ctm);
-      cairo_identity_matrix(cr);
-      double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-      cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-      cairo_new_path(cr);
-      cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-      const CGRect& over = cover.paintedOver;
-      cairo_rectangle(cr, over.minX(), over.minY(), over.width(), over.height());
-      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-      cairo_clip(cr);
-      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-      cairo_set_matrix(cr, &ctm);
-      context.setFillColor(*background);
-      fillOutline(context, layer, bounds, outline);
-      cairo_restore(cr);
-    } else {
+    } else if (!fillOutsidePaintedOver(context, cover, view, *background)) {
       context.setFillColor(*background);
       fillOutline(context, layer, bounds, outline);
     }
@@ -964,6 +1065,10 @@ bool coversClip(const UIView& view, CGContext& context) {
 
 std::size_t viewsCovered() {
   return viewsLeftOut;
+}
+
+std::size_t backgroundPixelsLeftOut() {
+  return pixelsLeftOut;
 }
 
 std::shared_ptr<UIImage> image(UIView& view, CGFloat scale) {

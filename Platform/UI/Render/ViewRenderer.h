@@ -46,6 +46,11 @@ bool coversClip(const UIView& view, CGContext& context);
 // How many views (or views' backgrounds) were left out of drawings so far
 // for lying beneath a view that covers the clip.
 std::size_t viewsCovered();
+// How many device pixels of views' square backgrounds were left out so far
+// for lying beneath the opaque backgrounds painted after them (a list's
+// colour beneath its cards; whole pixels of them, the rows between rounded
+// corners of those).
+std::size_t backgroundPixelsLeftOut();
 
 // Fills `outline` in the context's fill colour: `bounds` with its corners
 // (some or all) rounded by at most `cornerRadius` points across its height.

@@ -386,6 +386,81 @@ TEST(RenderTest, AnOpaqueViewWithinAMaskPaintsOverTheCoverOnlyInsideTheMask) {
   EXPECT_GT(edge.g, 100);
 }
 
+// A view that paints its colour as its own drawing rather than as its
+// background: the same pixels, never left out beneath what follows.
+class PaintedBox : public UIView {
+ public:
+  PaintedBox(CGRect frame, UIColor color) : UIView(frame), color_(std::move(color)) {}
+  void draw(CGContext& context, const CGRect&) const override {
+    context.setFillColor(color_);
+    context.beginPath();
+    context.addPath(layer().outline(bounds()));
+    context.fillPath();
+  }
+
+ private:
+  UIColor color_;
+};
+
+TEST(RenderTest, AListsColourLeftOutBeneathItsOpaqueCardsKeepsThePixels) {
+  // A white screen; a grey list masking to its bounds (its top between
+  // pixels) holding rounded white cards, whole and between pixels, one
+  // with its top corners alone rounded, a shadowed one (drawn at whole
+  // pixels) reaching past the list's end, and a translucent one.
+  const auto draw = [](CGFloat scale, bool painted) {
+    auto root = painted ? std::make_shared<PaintedBox>(CGRect{0, 0, 100, 200}, UIColor::white())
+                        : canvas({100, 200});
+    const UIColor grey(0.9, 0.9, 0.92, 1);
+    const CGRect frame{0, 10.5, 100, 189.5};
+    // Drawn whole, the grey is painted unclipped (as a background is,
+    // before its view's mask) and the cards lie in a mask of its own.
+    if (painted) root->addSubview(std::make_shared<PaintedBox>(frame, grey));
+    auto list = painted ? std::make_shared<UIView>(frame) : box(frame, grey);
+    list->setClipsToBounds(true);
+    root->addSubview(list);
+    const auto card = [&](CGRect frame, CGFloat radius) {
+      auto view = box(frame, UIColor::white());
+      view->layer().setCornerRadius(radius);
+      view->addSubview(box({4, 4, 6, 6}, UIColor::blue()));
+      list->addSubview(view);
+      return view;
+    };
+    card({5, 2, 90, 40}, 8);
+    card({5.33, 45.25, 89.5, 36.8}, 6);
+    card({5, 86, 90, 30}, 5)
+        ->layer()
+        .setMaskedCorners(CACornerMask::layerMinXMinYCorner() |
+                          CACornerMask::layerMaxXMinYCorner());
+    auto shadowed = card({5.2, 130.4, 90, 80}, 8);
+    shadowed->layer().setShadowColor(UIColor::black());
+    shadowed->layer().setShadowOpacity(0.5f);
+    shadowed->layer().setShadowRadius(2);
+    shadowed->layer().setShadowOffset({0, 1});
+    card({40, 118, 50, 10}, 0)->setBackgroundColor(UIColor(1, 0, 0, 0.5));
+    return ViewRenderer::image(*root, scale);
+  };
+  for (const CGFloat scale : {2.0, 3.0}) {
+    const std::size_t before = ViewRenderer::backgroundPixelsLeftOut();
+    const auto leftOut = draw(scale, false);
+    const std::size_t pixels = ViewRenderer::backgroundPixelsLeftOut() - before;
+    const auto whole = draw(scale, true);
+    const int width = static_cast<int>(std::lround(100 * scale)), height = 2 * width;
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (leftOut->pixel(x, y) != whole->pixel(x, y) && differing++ < 3) {
+          ADD_FAILURE() << x << ", " << y << " scale " << scale << ": "
+                        << testing::PrintToString(leftOut->pixel(x, y)) << " drawn whole "
+                        << testing::PrintToString(whole->pixel(x, y));
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0) << "scale " << scale;
+    // The screen's white beneath the list, and most of the list's grey.
+    EXPECT_GT(pixels, static_cast<std::size_t>(width * height * 5 / 4)) << "scale " << scale;
+  }
+}
+
 TEST(RenderTest, AViewThatLetsWhatIsBeneathShowCoversNothing) {
   // A white view over the whole of a red canvas, at 2 pixels a point, drawn
   // so that red shows at `probe`: what is beneath it must be painted.
