@@ -18,7 +18,9 @@
 //                             in the process)
 //   BM_TaskEditorFirstFrame   the task editor pushed from the sheet's task
 //                             command and drawn
-// A frame has 8 ms to be smooth at 120 Hz.
+// Each prints its budget beside its figure (`budget_ms`, Benchmarks/
+// WindowFrames.h): a first frame has 100 ms, a frame 8 ms at 2x and 12 ms
+// at 3x (smooth at 120 Hz), a turn with nothing changed 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -136,6 +138,7 @@ void BM_HomeFirstFrame(benchmark::State& state) {
         screen.show();
         return *screen.window;
       });
+  setBudget(state, kFirstFrameBudget);
 }
 BENCHMARK(BM_HomeFirstFrame)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -159,6 +162,8 @@ void BM_HomeScrollByOneScreen(benchmark::State& state) {
     screen.window->layoutIfNeeded();
   }
   hostWindowFrames(state, *screen.window, step);
+  setBudget(state, frameBudget(state));
+  setFlatOverDepths(state);
 }
 BENCHMARK(BM_HomeScrollByOneScreen)
     ->Args({2, 0})
@@ -172,6 +177,8 @@ void BM_HomeSteadyFrame(benchmark::State& state) {
   HomeScreen screen;
   screen.show();
   hostWindowFrames(state, *screen.window, [] { HomeScreen::settle(); });
+  // A turn with nothing to show costs next to nothing.
+  setBudget(state, 2);
 }
 BENCHMARK(BM_HomeSteadyFrame)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
@@ -179,6 +186,7 @@ void BM_HomeRedrawnFrame(benchmark::State& state) {
   HomeScreen screen;
   screen.show();
   drawWindowFrames(state, *screen.window, [] { HomeScreen::settle(); });
+  setBudget(state, frameBudget(state));
 }
 BENCHMARK(BM_HomeRedrawnFrame)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
@@ -202,6 +210,7 @@ void BM_HomeLabelChangedFrame(benchmark::State& state) {
     label->setText(changed ? shown + "." : shown);
     HomeScreen::settle();
   });
+  setBudget(state, frameBudget(state));
 }
 BENCHMARK(BM_HomeLabelChangedFrame)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
@@ -234,6 +243,7 @@ void BM_HomeSelectorSheet(benchmark::State& state) {
     state.ResumeTiming();
   }
   cairo_surface_destroy(target);
+  setBudget(state, kFirstFrameBudget);
 }
 BENCHMARK(BM_HomeSelectorSheet)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -264,6 +274,7 @@ void BM_TaskEditorFirstFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
   cairo_surface_destroy(target);
+  setBudget(state, kFirstFrameBudget);
 }
 BENCHMARK(BM_TaskEditorFirstFrame)->Arg(2)->Unit(benchmark::kMillisecond);
 

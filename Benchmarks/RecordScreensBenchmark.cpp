@@ -71,16 +71,11 @@
 
 namespace {
 
-constexpr double kFirstFrameBudget = 100;
 constexpr int kMatches = 1200;
 constexpr int kSearchResults = 1000;
 // A term's hits in a recruitment CRM's candidates, for the heap's runs.
 constexpr int kCrmSearchResults = 50000;
 constexpr int kRowsPagedThrough = 1000;
-
-double frameBudget(const benchmark::State& state) {
-  return state.range(0) >= 3 ? 12 : 8;
-}
 
 const std::vector<std::string> kGivenNames = {
     "Alexandra-Josephine", "Bartholomew", "Christabel", "Maximilian",  "Oluwaseun",
@@ -306,10 +301,6 @@ double heapMegabytes() {
   return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
-void setBudget(benchmark::State& state, double budget) {
-  state.counters["budget_ms"] = budget;
-}
-
 // Moves `scroll` down one screen and lets the main loop lay it out; from
 // the end back to the top.
 void scrollOneScreen(RecordWindow& records, UIScrollView& scroll) {
@@ -328,6 +319,7 @@ void scrollFrames(benchmark::State& state, RecordWindow& records, std::int64_t b
   const std::size_t masks = ViewRenderer::shadowMasksMade();
   hostWindowFrames(state, *records.window, [&] { scrollOneScreen(records, *scroll); });
   setBudget(state, frameBudget(state));
+  setFlatOverDepths(state);
   // Shadows blurred anew per frame: cards of one shape share one.
   state.counters["shadows_blurred"] =
       static_cast<double>(ViewRenderer::shadowMasksMade() - masks) /

@@ -14,6 +14,23 @@
 #include "Platform/UI/UIWindow.h"
 #include "Platform/Window/DesktopWindowHost.h"
 
+// The budgets a benchmark prints beside its figure (`budget_ms`, which
+// scripts/bench.sh sums up): a first frame has 100 ms, a frame 8 ms at 2x
+// and 12 ms at 3x (the scale, the benchmark's first argument).
+constexpr double kFirstFrameBudget = 100;
+inline double frameBudget(const benchmark::State& state) {
+  return state.range(0) >= 3 ? 12 : 8;
+}
+inline void setBudget(benchmark::State& state, double budget) {
+  state.counters["budget_ms"] = budget;
+}
+// A list's frames are flat at any depth: the figures of one benchmark and
+// scale from different depths (its last argument) lie within a fifth of
+// the fastest (`flat_pct`).
+inline void setFlatOverDepths(benchmark::State& state) {
+  state.counters["flat_pct"] = 20;
+}
+
 // An image of the window's pixels at `scale` pixels per point.
 inline cairo_surface_t* makeWindowFrameSurface(double scale) {
   const CGRect screen = UIScreen::main().bounds();

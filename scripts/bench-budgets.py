@@ -9,7 +9,7 @@ budget for the benchmark's time (the median of its repetitions where there
 are several), a counter `NAME_budget` one for its counter NAME (a ratio,
 say), and a counter `flat_pct` makes the rows that share a name up to
 their last argument a group whose times must lie within that many per cent
-of the group's fastest. Exits 1 when a figure is over its budget or a group
+of the group's fastest (where there are two or more). Exits 1 when a figure is over its budget or a group
 is not flat, so that the run's last lines say whether every figure is within
 its budget."""
 import json
@@ -63,6 +63,8 @@ def main(paths):
             sound &= within
             print(f"{label:58} {figure:9.2f} {budget:8.2f}  {'within' if within else 'OVER'}")
     for group, members in sorted(groups.items()):
+        if len(members) < 2:
+            continue
         times = [ms for ms, _, _ in members]
         spread = (max(times) / min(times) - 1) * 100
         limit = members[0][1]
