@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "VellomarMobile/Configuration/Sizes.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHomePageList.h"
 
 RecordDetailHomePageViewControllerBase::RecordDetailHomePageViewControllerBase(
     std::shared_ptr<RecordDetailHomePageViewModel> homeViewModel)
@@ -14,50 +12,33 @@ RecordDetailHomePageViewControllerBase::RecordDetailHomePageViewControllerBase(
 RecordDetailHomePageViewControllerBase::~RecordDetailHomePageViewControllerBase() = default;
 
 std::shared_ptr<UIScrollView> RecordDetailHomePageViewControllerBase::scrollView() {
-  return pageTableView();
+  return list().scrollView();
 }
 
 std::shared_ptr<UITableView> RecordDetailHomePageViewControllerBase::tableView() {
-  return pageTableView();
+  return list().tableView();
 }
 
 void RecordDetailHomePageViewControllerBase::setScrollViewDelegate(
     std::weak_ptr<DetailPagesScrollViewDelegate> delegate) {
-  dataSource()->scrollViewDelegate = std::move(delegate);
+  list().setScrollViewDelegate(std::move(delegate));
 }
 
 const std::shared_ptr<DetailPageTableView>&
 RecordDetailHomePageViewControllerBase::pageTableView() {
-  if (!pageTableView_) {
-    auto table = std::make_shared<DetailPageTableView>(CGRect{}, UITableView::Style::insetGrouped);
-    table->setDirectionalLayoutMargins({0, Sizes::spacingXS, 0, Sizes::spacingXS});
-    table->setEstimatedRowHeight(56);
-    const auto& source = dataSource();
-    table->setDelegate(source);
-    table->setDataSource(source);
-    table->setPrefetchDataSource(source);
-    pageTableView_ = std::move(table);
-  }
-  return pageTableView_;
+  return list().table();
 }
 
 const std::shared_ptr<RecordDetailHomePageDataSource>&
 RecordDetailHomePageViewControllerBase::dataSource() {
-  if (!dataSource_) {
-    dataSource_ =
-        std::make_shared<RecordDetailHomePageDataSource>(headerBuilder(), *homeViewModel_);
-  }
-  return dataSource_;
+  return list().dataSource();
 }
 
 void RecordDetailHomePageViewControllerBase::bind() {
   DetailPageViewControllerBase::bind();
   // The cards as the tab lays them out, from the state built before any
   // record data arrived (their placeholders) on.
-  follow(homeViewModel_->searchState.publisher().removeDuplicates(), *this,
-         [](RecordDetailHomePageViewControllerBase& self, const DetailHomeSearchState& state) {
-           self.dataSource()->tableView(*self.pageTableView(), state);
-         });
+  binding_detail::keep(*this, list().followCards(*homeViewModel_));
 }
 
 void RecordDetailHomePageViewControllerBase::viewDidLoad() {
@@ -67,12 +48,17 @@ void RecordDetailHomePageViewControllerBase::viewDidLoad() {
 
 void RecordDetailHomePageViewControllerBase::viewWillAppear(bool animated) {
   DetailPageViewControllerBase::viewWillAppear(animated);
-  dataSource()->sectionHeaderBuilder = headerBuilder();
+  list().setSectionHeaderBuilder(headerBuilder());
 }
 
 void RecordDetailHomePageViewControllerBase::viewDidDisappear(bool animated) {
   DetailPageViewControllerBase::viewDidDisappear(animated);
-  dataSource()->sectionHeaderBuilder = nullptr;
+  list().setSectionHeaderBuilder(nullptr);
+}
+
+RecordDetailHomePageList& RecordDetailHomePageViewControllerBase::list() {
+  if (!list_) list_ = std::make_unique<RecordDetailHomePageList>(headerBuilder(), *homeViewModel_);
+  return *list_;
 }
 
 std::function<std::shared_ptr<UIView>(std::int64_t)>

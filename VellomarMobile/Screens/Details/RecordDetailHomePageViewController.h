@@ -8,7 +8,6 @@
 
 #include "Platform/Reactive/PublisherFiltering.h"
 #include "Platform/Reactive/Scheduler.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
@@ -16,11 +15,8 @@
 #include "VellomarMobile/Screens/Details/RecordDetailHomePageViewModel.h"
 
 class DetailPageTableView;
-
-// A Details tab's table source: the tab's list states of cards, one cell
-// class per kind of card.
-using RecordDetailHomePageDataSource =
-    DetailPageDataSource<DetailCellViewModelContainer, DetailHomePageFilter, std::string>;
+class RecordDetailHomePageDataSource;
+class RecordDetailHomePageList;
 
 // A record's Details tab (see RecordDetailHomePageViewModel): the cards in
 // titled sections of an inset-grouped table, loaded when the view loads
@@ -49,10 +45,10 @@ class RecordDetailHomePageViewControllerBase : public DetailPageViewControllerBa
 
  private:
   std::function<std::shared_ptr<UIView>(std::int64_t)> headerBuilder();
+  RecordDetailHomePageList& list();
 
   std::shared_ptr<RecordDetailHomePageViewModel> homeViewModel_;
-  std::shared_ptr<DetailPageTableView> pageTableView_;
-  std::shared_ptr<RecordDetailHomePageDataSource> dataSource_;
+  std::unique_ptr<RecordDetailHomePageList> list_;
 };
 
 // A record's Details tab over its kind's view model. A tapped card's

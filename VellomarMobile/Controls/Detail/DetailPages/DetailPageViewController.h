@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "Platform/UI/UIColor.h"
-#include "Platform/UI/UIGestureRecognizer.h"
+#include "Platform/UI/UIGestureRecognizerDelegate.h"
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 
 class DetailPageTitleView;
 class DetailPageViewModel;
 class NSLayoutConstraint;
+class UIGestureRecognizer;
 class UIControl;
 class UIRefreshControl;
 class UIScrollView;

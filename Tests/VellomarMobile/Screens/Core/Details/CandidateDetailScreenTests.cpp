@@ -35,6 +35,7 @@
 #include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardView.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHomePageDataSource.h"
 #include "VellomarMobile/Screens/Details/RecordDetailNotesPageViewController.h"
 #include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPhoto/DetailPhotoViewController.h"

@@ -33,6 +33,7 @@
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewController.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHeaderCardView.h"
+#include "VellomarMobile/Screens/Details/RecordDetailHomePageDataSource.h"
 #include "VellomarMobile/Screens/Details/RecordDetailNotesPageViewController.h"
 #include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"

@@ -26,6 +26,7 @@
 #include "Platform/Reactive/Subjects.h"
 #include "Platform/Services/URLOpener.h"
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UIGestureRecognizer.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UIWindow.h"
