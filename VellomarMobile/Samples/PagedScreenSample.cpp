@@ -13,6 +13,7 @@
 #include "VellomarMobile/Application/Shell/PreviewRoots.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailCommandBar/DetailCommandBarView.h"
 #include "VellomarMobile/Controls/Detail/DetailHeaderCard/DetailHeaderCardView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSource.h"

@@ -6,6 +6,7 @@
 #include "Platform/UI/UIWindow.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/AvatarSelectedView.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarView.h"
 

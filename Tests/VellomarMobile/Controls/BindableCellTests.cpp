@@ -6,6 +6,7 @@
 #include "Platform/UI/UIWindow.h"
 #include "VellomarMobile/Application/ViewModel/BaseViewModel.h"
 #include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCell.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"

@@ -8,6 +8,7 @@
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIWindow.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Icons/PhotosIcon.h"
 #include "VellomarMobile/Controls/SwiftUI/AvatarImageView.h"
 #include "VellomarMobile/Controls/SwiftUI/CircleIconView.h"

@@ -1,4 +1,5 @@
 #include "VellomarMobile/Controls/SwiftUI/AvatarImageView.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 
 #include <cstdint>
 #include <utility>

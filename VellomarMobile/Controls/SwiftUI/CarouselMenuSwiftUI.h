@@ -6,6 +6,7 @@
 
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/SwiftUI/ScrollingView.h"
 #include "VellomarMobile/Controls/SwiftUI/SizeReader.h"
 

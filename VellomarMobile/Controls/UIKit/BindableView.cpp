@@ -2,6 +2,7 @@
 
 #include "Platform/UI/CALayer.h"
 #include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 
 void styleCellCardLayer(CALayer& card) {
   card.setBackgroundColor(Colors::cellBackground());

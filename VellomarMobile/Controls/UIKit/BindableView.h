@@ -7,7 +7,6 @@
 
 #include "Platform/Reactive/Cancellable.h"
 #include "Platform/UI/UIView.h"
-#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Redactable.h"
 
 // A custom view that shows one view model.

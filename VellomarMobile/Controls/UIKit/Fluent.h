@@ -11,6 +11,7 @@
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/NSParagraphStyle.h"
 #include "Platform/UI/UIView.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 
 class UIFont;

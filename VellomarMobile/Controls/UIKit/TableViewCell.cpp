@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 

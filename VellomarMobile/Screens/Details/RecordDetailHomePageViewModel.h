@@ -17,7 +17,6 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
-#include "VellomarMobile/Networking/NetworkError.h"
 
 class SearchesItemViewModel;
 struct CurrentUser;
@@ -218,7 +217,7 @@ class RecordDetailHomePageViewModel
           tab.takeLoadedRecord(record, &Record::searchRecord);
           tab.update(record);
         },
-        [parameters](Self& tab, const Subscribers::Completion<NetworkError>& completion) {
+        [parameters](Self& tab, const auto& completion) {
           if (completion.isFailure()) tab.reportAnyError(completion.error());
           std::erase(tab.searchesInProgress_, parameters);
         });

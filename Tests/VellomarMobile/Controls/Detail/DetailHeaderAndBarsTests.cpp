@@ -12,6 +12,7 @@
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailCommandBar/DetailCommandBarView.h"
 #include "VellomarMobile/Controls/Detail/DetailHeaderCard/DetailHeaderCardView.h"
 #include "VellomarMobile/Controls/Detail/DetailStatusBarView.h"

@@ -11,6 +11,7 @@
 #include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageSelectorViewController.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "Tests/VellomarMobile/Controls/Detail/DetailListRows.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
 #include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 
 namespace {

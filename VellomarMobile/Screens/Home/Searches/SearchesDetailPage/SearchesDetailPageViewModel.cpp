@@ -15,6 +15,7 @@
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
+#include "VellomarMobile/Networking/NetworkError.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailResume/DetailResumeViewModel.h"
 
 using VellomarAPI::SearchRecordType;
