@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -372,4 +374,58 @@ TEST(HomeViewController, ADayOfManyTasksShowsTurnByTurn) {
     ASSERT_TRUE(card->viewModel);
     EXPECT_EQ(card->titleView->text().value_or(""), card->viewModel->title.get());
   }
+}
+
+// Scrolled down a screen at a time, every card shows a row of the shape it
+// was made for, and a card bound again to another row keeps its stack's
+// arrangement: the same constraints, none made again.
+TEST(TasksListPageViewController, ACardIsReusedOnlyForRowsOfItsShape) {
+  TasksPageFixture fixture;
+  HomeTestRoot::drain();
+  std::vector<TaskItem> day;
+  for (int round = 0; round < 6; ++round) {
+    for (TaskItem task : TaskItemPreviews::all(fixture.test.today())) {
+      task.id += 100 * round;
+      task.isCompleted = false;
+      day.push_back(task);
+    }
+  }
+  fixture.test.tasks->answer(homeTestPage(day, std::ssize(day), 0, 0, std::ssize(day)));
+  HomeTestRoot::drain();
+  fixture.window->layoutIfNeeded();
+  UITableView& table = *fixture.page->pageTableView();
+  ASSERT_EQ(table.numberOfRows(0), static_cast<int>(day.size()));
+
+  std::map<const UITableViewCell*, NSLayoutConstraints> arranged;
+  int rebound = 0;
+  std::set<std::string> shapes;
+  for (int screen = 0; screen < 40 && table.contentOffset().y < table.maximumContentOffset().y;
+       ++screen) {
+    for (const auto& cell : table.visibleCells()) {
+      const auto card = std::dynamic_pointer_cast<TasksItemTableViewCell>(cell);
+      ASSERT_TRUE(card && card->cardView->viewModel);
+      const TasksItemViewModel& row = *card->cardView->viewModel;
+      const auto shape = row.configuration().cellIdentifier;
+      EXPECT_EQ(cell->reuseIdentifier().value_or(""), shape);
+      shapes.insert(shape);
+      const auto& flags = card->cardView->arrangement();
+      ASSERT_TRUE(flags);
+      EXPECT_EQ(flags->hasPrimary, row.hasPrimary.get());
+      EXPECT_EQ(flags->isOverdue, row.isOverdue.get());
+      EXPECT_EQ(flags->hasTimeRange, row.hasTimeRange.get());
+      EXPECT_EQ(flags->hasPriority, row.hasPriority.get());
+      const NSLayoutConstraints& now = card->cardView->stack->arrangementConstraints();
+      const auto [seen, first] = arranged.try_emplace(cell.get(), now);
+      if (!first) {
+        ++rebound;
+        EXPECT_EQ(seen->second, now) << shape;
+      }
+    }
+    table.setContentOffset({0, std::min(table.contentOffset().y + table.bounds().height(),
+                                        table.maximumContentOffset().y)});
+    HomeTestRoot::drain();
+    fixture.window->layoutIfNeeded();
+  }
+  EXPECT_GT(shapes.size(), 2u);
+  EXPECT_GT(rebound, 0);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -22,8 +23,14 @@
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Models/Tasks/TaskPriority.h"
 
+// Rows with the same rows of their own (record, overdue, details' parts)
+// share their cards: a card bound to another row of its shape moves no view
+// between its stack's rows and leaves its stack's arrangement as it was.
 TableViewCellConfiguration TasksItemViewModel::configuration() const {
-  return TableViewCellConfiguration::of<TasksItemTableViewCell>();
+  std::string identifier = cellIdentifier<TasksItemTableViewCell>() + '.';
+  for (const bool flag : {hasPrimary.get(), isOverdue.get(), hasTimeRange.get(), hasPriority.get()})
+    identifier += flag ? '1' : '0';
+  return TableViewCellConfiguration::of<TasksItemTableViewCell>(identifier);
 }
 
 namespace {
