@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Foundation/URL.h"
 #include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
@@ -109,7 +110,8 @@ TEST_F(DetailCellBuildersTest, CustomFieldsBecomeOneCardOfFieldsWithTheirValueTe
   }
   EXPECT_FALSE(made[0]->isURL);
   ASSERT_TRUE(made[2]->isURL);
-  EXPECT_EQ(made[2]->url->absoluteString(), "https://y.org");
+  ASSERT_TRUE(made[2]->url());
+  EXPECT_EQ(made[2]->url()->absoluteString(), "https://y.org");
 }
 
 TEST_F(DetailCellBuildersTest, HiringManagerPortalShowsOnlyForAnInvitedContact) {

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "Platform/Reactive/PublisherTransforming.h"
+#include "Platform/UI/UIColor.h"
 #include "VellomarMobile/Application/ViewModel/ContactOptionHandOff.h"
 #include "VellomarMobile/Controllers/AnalyticsController.h"
 #include "VellomarMobile/Controllers/KeyboardController.h"

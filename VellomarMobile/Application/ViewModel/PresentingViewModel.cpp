@@ -1,5 +1,7 @@
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
 
+#include "Platform/UI/UIColor.h"
+
 std::optional<UIColor> PresentingViewModel::navigationBarColor() const {
   if (auto type = viewModelColorType()) return viewModelColor(*type);
   return std::nullopt;

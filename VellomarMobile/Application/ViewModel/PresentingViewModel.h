@@ -5,13 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "Platform/UI/UIColor.h"
 #include "VellomarMobile/Application/ViewModel/BaseViewModel.h"
 #include "VellomarMobile/Application/ViewModel/DismissMode.h"
 #include "VellomarMobile/Application/ViewModel/FloatingActionsViewModel.h"
 #include "VellomarMobile/Application/ViewModel/MenuActionButtonViewModel.h"
 #include "VellomarMobile/Application/ViewModel/ViewModelColorType.h"
 #include "VellomarMobile/Models/Shared/FloatingActionType.h"
+
+class UIColor;
 
 // A view model that presents child screens: it wears the colour of its
 // record kind, drives the floating action menu of its screen and hears when

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/UIColor.h"
+class UIColor;
 
 // The record kind whose colour a screen wears in its navigation bar. A
 // screen without a kind reports none (not a case of its own).

@@ -51,13 +51,23 @@ class ChildScreens {
   }
 
   // The screen `Controller` over the view model that `factory` (a member
-  // of the owner, called with `arguments`) builds.
+  // of the owner, called with `arguments`) builds. The factory may be a
+  // member of a class derived from the owner's (a record kind's Details
+  // tab, whose screens are listed over the tab's page): an owner of
+  // another class opens nothing there.
   template <class Controller, class Model, class Class, class... Parameters, class... Arguments>
-  requires std::derived_from<Owner, Class>
+  requires std::derived_from<Owner, Class> || std::derived_from<Class, Owner>
   static Open over(std::shared_ptr<Model> (Class::*factory)(Parameters...),
                    Arguments... arguments) {
-    return [factory, arguments...](Owner& owner) {
-      return screenOver<Controller>((owner.*factory)(arguments...));
+    return [factory, arguments...](Owner& owner) -> std::shared_ptr<UIViewController> {
+      Class* self = nullptr;
+      if constexpr (std::derived_from<Owner, Class>) {
+        self = &owner;
+      } else {
+        self = dynamic_cast<Class*>(&owner);
+      }
+      if (!self) return nullptr;
+      return screenOver<Controller>((self->*factory)(arguments...));
     };
   }
 

@@ -4,6 +4,7 @@
 
 #include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
+#include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomeServices.h"
@@ -120,6 +121,16 @@ std::string detailCardDate(const std::optional<Date>& date) {
 
 std::string detailCardCurrencyName(std::string_view code, std::string_view defaultCode) {
   return Formatting::currencyFullName(code, defaultCode).value_or("");
+}
+
+std::string detailCardPersonName(const std::string& givenName, const std::string& familyName) {
+  struct Person {
+    std::string given;
+    std::string family;
+    std::string givenName() const { return given; }
+    std::string familyName() const { return family; }
+  };
+  return Formattable::fullName(Person{givenName, familyName});
 }
 
 // Made here rather than beside the facade's calls (RecordDetailHomeServices.cpp),

@@ -40,6 +40,10 @@ DetailCardKeys detailCardKeys(std::string_view keyName, std::string_view card);
 // A section's title key: "jobdetailview-section-skills-title", or
 // "detailview-section-folders-title" for a section several kinds share.
 std::string detailSectionKey(std::string_view keyName, std::string_view section);
+// A person's full name from the given and family name, in the current
+// locale's order (a person's Details tab's subtitle, and a card's text:
+// see personFullName in RecordDetailCardFields.h).
+std::string detailCardPersonName(const std::string& givenName, const std::string& familyName);
 
 // The cards every record's Details tab has: its summary, its custom fields
 // (one card), a card a folder and its recruiters' avatars; and, for a
@@ -402,8 +406,8 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   // The record through the kind's facade call, on the API controller the
   // tab holds.
   void requestDetail(bool isRefresh) override {
-    APIController& api = *this->dependencies_.template get<HasAPIController>().apiController();
-    this->loadDetail(static_cast<Tab&>(*this), Kind::calls.detail(api, this->id, isRefresh));
+    this->loadDetail(static_cast<Tab&>(*this),
+                     Kind::calls.detail(this->api(), this->id, isRefresh));
   }
   // The summary, the e-mail card (on a kind that names its section) and
   // the custom fields, for the shared secondary screens.
@@ -460,7 +464,7 @@ class RecordDetailPersonHome : public RecordDetailHome<Tab, Kind> {
   Published<std::string> lastName{this, ""};
 
   // The given and family name as a person's full name.
-  std::string fullName() const { return Home::personName(firstName.get(), lastName.get()); }
+  std::string fullName() const { return detailCardPersonName(firstName.get(), lastName.get()); }
   std::string subtitle() const override { return fullName(); }
 
   void didInit() override {

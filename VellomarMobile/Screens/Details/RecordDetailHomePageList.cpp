@@ -11,12 +11,8 @@ RecordDetailHomePageList::RecordDetailHomePageList(SectionHeaderBuilder sectionH
                                                    RecordDetailHomePageViewModel& viewModel)
     : dataSource_(std::make_shared<RecordDetailHomePageDataSource>(std::move(sectionHeaderBuilder),
                                                                    viewModel)),
-      table_(std::make_shared<DetailPageTableView>(CGRect{}, UITableView::Style::insetGrouped)) {
+      table_(DetailPageTableView::over(dataSource_, UITableView::Style::insetGrouped, 56)) {
   table_->setDirectionalLayoutMargins({0, Sizes::spacingXS, 0, Sizes::spacingXS});
-  table_->setEstimatedRowHeight(56);
-  table_->setDelegate(dataSource_);
-  table_->setDataSource(dataSource_);
-  table_->setPrefetchDataSource(dataSource_);
 }
 
 RecordDetailHomePageList::~RecordDetailHomePageList() = default;

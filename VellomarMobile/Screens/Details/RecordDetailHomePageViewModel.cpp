@@ -14,7 +14,6 @@
 #include "VellomarMobile/Models/Shared/Recruiter.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
-#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
 #include "VellomarMobile/Screens/Details/RecordDetailHomeServices.h"
 
 // The header names the card kinds without their values, so its defaults
@@ -42,22 +41,11 @@ void RecordDetailHomePageViewModel::didInit() {
   updateState();
 }
 
-std::string detailCardPersonName(const std::string& givenName, const std::string& familyName) {
-  struct Person {
-    std::string given;
-    std::string family;
-    std::string givenName() const { return given; }
-    std::string familyName() const { return family; }
-  };
-  return Formattable::fullName(Person{givenName, familyName});
-}
+// MARK: Facade
 
-std::string RecordDetailHomePageViewModel::personName(const std::string& given,
-                                                      const std::string& family) {
-  return detailCardPersonName(given, family);
+APIController& RecordDetailHomePageViewModel::api() const {
+  return RecordDetailHomeServices::apiController(dependencies_.get<HasAPIController>());
 }
-
-// MARK: Signed-in user
 
 std::optional<CurrentUser> RecordDetailHomePageViewModel::signedInUser() const {
   return RecordDetailHomeServices::signedInUser(dependencies_.get<HasAPIController>());

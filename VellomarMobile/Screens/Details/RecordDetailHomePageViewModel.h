@@ -18,6 +18,7 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 
+class APIController;
 class SearchesItemViewModel;
 struct CurrentUser;
 struct CustomField;
@@ -232,6 +233,8 @@ class RecordDetailHomePageViewModel
   // builder source, so that a kind's source reads no record key.
   template <class Record, class Key>
   void takeLoadedRecord(const Record& record, Key (Record::*key)() const);
+  // The facade the tab loads through.
+  APIController& api() const;
   // The signed-in user; none before sign-in.
   std::optional<CurrentUser> signedInUser() const;
   // The signed-in user's currency; none before sign-in.
@@ -262,8 +265,6 @@ class RecordDetailHomePageViewModel
       const std::optional<ProjectedCandidate>& candidate);
   std::shared_ptr<ContactDetailViewModel> linkedContactScreen(
       const std::optional<ProjectedContact>& contact);
-  // A person's full name from the given and family name.
-  static std::string personName(const std::string& given, const std::string& family);
   // The given and family name of the record summary.
   std::string summaryGivenName() const;
   std::string summaryFamilyName() const;

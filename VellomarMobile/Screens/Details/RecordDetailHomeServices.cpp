@@ -5,6 +5,10 @@
 
 namespace RecordDetailHomeServices {
 
+APIController& apiController(HasAPIController& root) {
+  return *root.apiController();
+}
+
 std::optional<CurrentUser> signedInUser(HasAPIController& root) {
   return root.apiController()->currentUser.get();
 }

@@ -6,6 +6,7 @@
 
 #include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 
+class APIController;
 class DetailPagesViewModel;
 class HasAPIController;
 class HasRecentRecordsController;
@@ -16,6 +17,8 @@ struct CurrentUser;
 // controllers whole, so that the tabs do not.
 namespace RecordDetailHomeServices {
 
+// The facade.
+APIController& apiController(HasAPIController& root);
 // The user signed in to the facade now, if any.
 std::optional<CurrentUser> signedInUser(HasAPIController& root);
 

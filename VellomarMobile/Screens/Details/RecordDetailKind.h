@@ -16,6 +16,8 @@
 
 template <class Owner, class State>
 class ChildScreens;
+template <class State>
+class RecordDetailHomePage;
 class APIController;
 class NetworkError;
 class RecordDetailHeaderCardViewModel;
@@ -32,12 +34,17 @@ struct DocumentsData;
 //                          (JobDetailViewModel, JobDetailHomePageViewModel)
 //   HomeController         the Details tab's controller
 //                          (JobDetailHomePageViewController, the kinds'
-//                          RecordDetailKindHome)
+//                          RecordDetailKindHome), over the tab as its page
+//                          (HomePage, RecordDetailHomePage of the display
+//                          states), so that the controller's source reads
+//                          no kind's tab
+//   openHome               makes the Details tab's controller over the
+//                          tab (made in RecordDetailKindHomeController.cpp)
 //   homeScreens            the screens the Details tab opens of its own
 //                          (HomeScreens, each display state's screen over
-//                          the tab's view model), made in the Details
-//                          tab's controller source, so that a description
-//                          reads no controller
+//                          a factory of the kind's tab), made in the
+//                          kind's `...DetailHomeScreens.cpp`, so that a
+//                          description reads no controller
 //   DisplayState           the screens the Details tab opens
 //                          (JobDetailHomeDisplayState: the shared ones,
 //                          VELLOMAR_RECORD_DISPLAY_STATES, then its own)
@@ -76,17 +83,19 @@ struct DocumentsData;
 // no further tabs), the builder's create... functions
 // (Application/Shell/StateControllerRecordBuilders.h) and the openers
 // (Screens/Shared/Openers/RecordDetailOpeners.h).
-#define VELLOMAR_RECORD_KIND(Type, key)                                \
-  using Screen = class Type##DetailViewModel;                          \
-  using Home = class Type##DetailHomePageViewModel;                    \
-  using HomeController = Type##DetailHomePageViewController;           \
-  using DisplayState = Type##DetailHomeDisplayState;                   \
-  using HomeScreens = ChildScreens<Home, DisplayState>;                \
-  static const HomeScreens homeScreens;                                \
-  using Configuration = struct Type##DetailHomeConfiguration;          \
-  using Summary = Search##Type;                                        \
-  static constexpr ViewModelColorType color = ViewModelColorType::key; \
-  static constexpr RecordTabName keyName{#key};                        \
+#define VELLOMAR_RECORD_KIND(Type, key)                                            \
+  using Screen = class Type##DetailViewModel;                                      \
+  using Home = class Type##DetailHomePageViewModel;                                \
+  using HomeController = Type##DetailHomePageViewController;                       \
+  using DisplayState = Type##DetailHomeDisplayState;                               \
+  using HomePage = RecordDetailHomePage<DisplayState>;                             \
+  static OpenedTab<HomeController> openHome(const std::shared_ptr<HomePage>& tab); \
+  using HomeScreens = ChildScreens<HomePage, DisplayState>;                        \
+  static const HomeScreens homeScreens;                                            \
+  using Configuration = struct Type##DetailHomeConfiguration;                      \
+  using Summary = Search##Type;                                                    \
+  static constexpr ViewModelColorType color = ViewModelColorType::key;             \
+  static constexpr RecordTabName keyName{#key};                                    \
   static const RecordCalls<struct Type> calls
 
 // What every kind's Details tab (`JobDetailHomePageViewModel`, over

@@ -24,17 +24,20 @@ struct RecordHomeTitleViewOf<Kind> {
 };
 
 // The Details tab's controller of a kind (`Kind`, see RecordDetailKind.h)
-// over the kind's tab (`Kind::Home`), known by the kind's name
-// ("JobDetailHomePageViewController"; RecordTabOpeners.h names it for each
-// kind). The screens the tab opens are the kind's own (its description's
-// `homeScreens`, made in the kind's controller source), then those every
-// tab opens (recordDetailScreens).
+// over the kind's tab as its page (`Kind::HomePage`), known by the kind's
+// name ("JobDetailHomePageViewController"; RecordTabOpeners.h names it for
+// each kind). It reads nothing of the kind's tab but its display states:
+// the screens the tab opens are the kind's own (its description's
+// `homeScreens`, made in the kind's `...DetailHomeScreens.cpp` over the
+// kind's tab), then those every tab opens (recordDetailScreens). Each
+// kind's controller is made in RecordDetailKindHomeController.cpp
+// (`Kind::openHome`).
 template <class Kind>
 class RecordDetailKindHome
-    : public RecordDetailHomePageViewController<typename Kind::Home,
+    : public RecordDetailHomePageViewController<typename Kind::HomePage,
                                                 typename RecordHomeTitleViewOf<Kind>::Type> {
  public:
-  using Base = RecordDetailHomePageViewController<typename Kind::Home,
+  using Base = RecordDetailHomePageViewController<typename Kind::HomePage,
                                                   typename RecordHomeTitleViewOf<Kind>::Type>;
   using Screens = typename Base::Screens;
   static constexpr std::string_view kTypeName =

@@ -17,8 +17,8 @@ std::shared_ptr<UIViewController> RecordDetailOpener<Screen, Model>::open(
   return makeViewController<Screen>(viewModel);
 }
 
-// A kind's Details tab, in the kind's `...DetailHomePageViewController.cpp`:
-// the tab's opener and the table of the screens only its own rows open.
+// A kind's Details tab, in the kind's `...DetailHomeScreens.cpp`: the
+// tab's opener and the table of the screens only its own rows open.
 //   VELLOMAR_RECORD_HOME_SCREENS(Job){{DisplayState::..., HomeScreens::over<...>(...)}, ...};
 // makes
 //   template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;
@@ -28,8 +28,22 @@ std::shared_ptr<UIViewController> RecordDetailOpener<Screen, Model>::open(
                                   Kind##DetailHomePageViewModel>;     \
   const Kind##DetailKind::HomeScreens Kind##DetailKind::homeScreens
 
+// A tab's controller made over its view model.
 template <class Tab, class Model>
-OpenedTab<Tab> RecordTabOpener<Tab, Model>::open(const std::shared_ptr<Model>& viewModel) {
+OpenedTab<Tab> openedTab(const std::shared_ptr<Model>& viewModel) {
   auto tab = makeViewController<Tab>(viewModel);
   return {tab, tab};
+}
+
+template <class Tab, class Model>
+OpenedTab<Tab> RecordTabOpener<Tab, Model>::open(const std::shared_ptr<Model>& viewModel) {
+  return openedTab<Tab>(viewModel);
+}
+
+// A Details tab's opener hands the kind's tab, as its page, to the kind's
+// `openHome` (RecordDetailKindHomeController.cpp).
+template <class Kind, class Model>
+OpenedTab<RecordDetailKindHome<Kind>> RecordTabOpener<RecordDetailKindHome<Kind>, Model>::open(
+    const std::shared_ptr<Model>& viewModel) {
+  return Kind::openHome(viewModel);
 }

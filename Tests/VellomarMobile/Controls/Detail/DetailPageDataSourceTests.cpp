@@ -279,6 +279,19 @@ TEST_F(DetailPageDataSourceTest, AVisibleRowsHeightChangeAsksForOneMeasuringPass
   EXPECT_FALSE(table->needsBatchUpdates());
 }
 
+TEST_F(DetailPageDataSourceTest, APageTableMadeOverTheSourceIsWiredToIt) {
+  const auto grouped = DetailPageTableView::over(source, UITableView::Style::insetGrouped, 56);
+  EXPECT_EQ(grouped->style(), UITableView::Style::insetGrouped);
+  EXPECT_EQ(grouped->estimatedRowHeight(), 56);
+  EXPECT_EQ(grouped->delegate().lock(), source);
+  EXPECT_EQ(grouped->dataSource().lock(), source);
+  EXPECT_EQ(grouped->prefetchDataSource().lock(), source);
+
+  const auto plain = DetailPageTableView::over(source);
+  EXPECT_EQ(plain->style(), UITableView::Style::plain);
+  EXPECT_EQ(plain->estimatedRowHeight(), 120);
+}
+
 TEST(DetailPageTableView, AFullReloadStartsFromTheTopInset) {
   struct OffsetAtReload : UITableViewDataSource {
     int numberOfRowsInSection(UITableView& table, int) override {

@@ -75,12 +75,12 @@ DetailCustomFieldViewModel::DetailCustomFieldViewModel(ItemDependencies dependen
     : DetailCellViewModel(std::move(dependencies)),
       title(this, std::move(title)),
       text(this, std::move(text)) {
-  url = String::link(this->text.get());
-  isURL = url.has_value();
+  if (auto link = String::link(this->text.get())) url_ = std::make_shared<const URL>(*link);
+  isURL = url_ != nullptr;
 }
 
 void DetailCustomFieldViewModel::openLink() const {
-  if (url && isURL) openWebURL(*url);
+  if (url_ && isURL) openWebURL(*url_);
 }
 
 DetailCustomFieldsCellViewModel::DetailCustomFieldsCellViewModel(ItemDependencies dependencies,

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Foundation/URL.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModel.h"
+
+class URL;
 
 // One custom field: its name (as the service sends it) and its value text,
 // with the web link found in the value when it was made.
@@ -16,13 +17,18 @@ class DetailCustomFieldViewModel : public DetailCellViewModel {
 
   Published<std::string> title;
   Published<std::string> text;
-  // The last link in the value when the field was made (a later change of
-  // `text` keeps it).
-  std::optional<URL> url;
+  // Whether the value held a link when the field was made.
   bool isURL = false;
+  // The last link in the value when the field was made (a later change of
+  // `text` keeps it); none without one.
+  const URL* url() const { return url_.get(); }
 
   // Opens the link when it is an http or https address; nothing otherwise.
   void openLink() const;
+
+ private:
+  // Behind a pointer, so that the cards' header reads no URL.
+  std::shared_ptr<const URL> url_;
 };
 
 class DetailCustomFieldsCellViewModel : public DetailCellViewModel,

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceBase.h"
+
 DetailPageTableView::DetailPageTableView(const CGRect& frame, Style style)
     : UITableView(frame, style) {
   setRowHeight(automaticDimension);
@@ -18,6 +20,17 @@ DetailPageTableView::DetailPageTableView(const CGRect& frame, Style style)
   setPrefetchingEnabled(true);
   setSectionHeaderTopPadding(0);
   setTableFooterView(std::make_shared<UIView>());
+}
+
+std::shared_ptr<DetailPageTableView> DetailPageTableView::over(
+    const std::shared_ptr<DetailPageDataSourceBase>& source, Style style,
+    CGFloat estimatedRowHeight) {
+  auto table = std::make_shared<DetailPageTableView>(CGRect{}, style);
+  table->setEstimatedRowHeight(estimatedRowHeight);
+  table->setDelegate(source);
+  table->setDataSource(source);
+  table->setPrefetchDataSource(source);
+  return table;
 }
 
 void DetailPageTableView::setNeedsBatchUpdates() {

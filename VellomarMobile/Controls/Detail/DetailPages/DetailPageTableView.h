@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "Platform/UI/UITableView.h"
+
+class DetailPageDataSourceBase;
 
 // A table that says whether it collapses a header with its scrolling; no
 // table of the app does.
@@ -23,6 +27,13 @@ class DetailPageTableView : public UITableView, public DetailPageCollapsing {
 
  public:
   explicit DetailPageTableView(const CGRect& frame = {}, Style style = Style::plain);
+
+  // A list page's table in `style`, its rows estimated `estimatedRowHeight`
+  // points high, with `source` as its delegate, data source and
+  // prefetching data source.
+  static std::shared_ptr<DetailPageTableView> over(
+      const std::shared_ptr<DetailPageDataSourceBase>& source, Style style = Style::plain,
+      CGFloat estimatedRowHeight = 120);
 
   // Asks for one re-measuring pass at the next layout.
   void setNeedsBatchUpdates();

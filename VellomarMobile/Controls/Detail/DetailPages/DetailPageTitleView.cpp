@@ -30,6 +30,8 @@ const std::string* detailPageTitleAt(const std::vector<std::string>& texts,
 
 }  // namespace
 
+const CGFloat DetailPageTitleView::defaultLeadingTitleSpacing = Sizes::spacingXS;
+
 DetailPageTitleView::DetailPageTitleView(std::shared_ptr<DetailPageViewModel> viewModel,
                                          std::int64_t sectionIndex, CGFloat leadingTitleSpacing)
     : viewModel_(std::move(viewModel)),

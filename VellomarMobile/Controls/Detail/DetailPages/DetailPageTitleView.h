@@ -5,7 +5,6 @@
 
 #include "Platform/Reactive/Cancellable.h"
 #include "Platform/UI/UIView.h"
-#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
 
 class DetailPageViewModel;
@@ -29,8 +28,12 @@ class DetailPageTitleView : public UIView {
   UI_TYPE_NAME(DetailPageTitleView)
 
  public:
+  // The leading title's spacing from the leading edge unless told: the
+  // small spacing of the app's measures (Sizes::spacingXS).
+  static const CGFloat defaultLeadingTitleSpacing;
+
   DetailPageTitleView(std::shared_ptr<DetailPageViewModel> viewModel, std::int64_t sectionIndex = 0,
-                      CGFloat leadingTitleSpacing = Sizes::spacingXS);
+                      CGFloat leadingTitleSpacing = defaultLeadingTitleSpacing);
 
   const std::shared_ptr<UILabel>& leadingTitleView() const { return leadingTitleView_; }
   const std::shared_ptr<UIButton>& trailingTitleView() const { return trailingTitleView_; }

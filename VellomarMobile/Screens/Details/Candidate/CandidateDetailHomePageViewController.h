@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKindHomeController.h"
 
 // The Details tab's table source: the tab's list states of cards, one

@@ -17,7 +17,7 @@ enum class CandidateDetailHomeDisplayState {
 // The candidate as a record kind (see RecordDetailKind.h): its screen has
 // the tabs Details, Notes, Documents and Resume; the Details tab's cards are
 // in CandidateDetailHomePageViewModel.cpp, the screens they open in
-// CandidateDetailHomePageViewController.cpp.
+// CandidateDetailHomeScreens.cpp.
 struct CandidateDetailKind {
   VELLOMAR_RECORD_KIND(Candidate, candidate);
   static constexpr const char* emailSectionTitleKey =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKindHomeController.h"
 
 // The company's Details tab, CompanyDetailHomePageViewController (see

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
-#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Companies/Company.h"

@@ -17,7 +17,7 @@ enum class CompanyDetailHomeDisplayState {
 // The company as a record kind (see RecordDetailKind.h): its screen has
 // the tabs Details, Notes and Documents; the Details tab's cards are in
 // CompanyDetailHomePageViewModel.cpp, the screens they open in
-// CompanyDetailHomePageViewController.cpp.
+// CompanyDetailHomeScreens.cpp.
 struct CompanyDetailKind {
   VELLOMAR_RECORD_KIND(Company, company);
   static constexpr RecordHeaderCardCall<SearchCompany> headerCard =

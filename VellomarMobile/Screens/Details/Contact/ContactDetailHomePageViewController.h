@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKindHomeController.h"
 
 // The contact's Details tab, ContactDetailHomePageViewController (see

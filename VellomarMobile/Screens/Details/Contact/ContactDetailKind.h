@@ -13,7 +13,7 @@ enum class ContactDetailHomeDisplayState {
 // The contact as a record kind (see RecordDetailKind.h): its screen has
 // the tabs Details, Notes and Documents; the Details tab's cards are in
 // ContactDetailHomePageViewModel.cpp, the screens they open in
-// ContactDetailHomePageViewController.cpp.
+// ContactDetailHomeScreens.cpp.
 struct ContactDetailKind {
   VELLOMAR_RECORD_KIND(Contact, contact);
   static constexpr const char* emailSectionTitleKey = "contactdetailview-section-details-title";

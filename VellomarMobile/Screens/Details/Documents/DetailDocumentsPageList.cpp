@@ -23,15 +23,7 @@ std::shared_ptr<UITableView> DetailDocumentsPageViewController::tableView() {
 }
 
 const std::shared_ptr<DetailPageTableView>& DetailDocumentsPageViewController::pageTableView() {
-  if (!pageTableView_) {
-    auto table = std::make_shared<DetailPageTableView>(CGRect{}, UITableView::Style::plain);
-    table->setEstimatedRowHeight(120);
-    const auto& source = dataSource();
-    table->setDelegate(source);
-    table->setDataSource(source);
-    table->setPrefetchDataSource(source);
-    pageTableView_ = std::move(table);
-  }
+  if (!pageTableView_) pageTableView_ = DetailPageTableView::over(dataSource());
   return pageTableView_;
 }
 

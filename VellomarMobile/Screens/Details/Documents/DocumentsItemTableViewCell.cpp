@@ -16,6 +16,12 @@
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Screens/Details/Documents/DocumentsItemViewModel.h"
 
+// The row's cell, made in the cell's source so that the row's view model
+// reads no view.
+TableViewCellConfiguration DocumentsItemViewModel::configuration() const {
+  return TableViewCellConfiguration::of<DocumentsItemTableViewCell>();
+}
+
 namespace {
 
 std::shared_ptr<UILabel> documentsItemLabel(const UIFont& font, const UIColor& color,

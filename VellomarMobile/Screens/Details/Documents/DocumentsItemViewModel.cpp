@@ -2,9 +2,9 @@
 
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/Shared/DocumentAttachment.h"
-#include "VellomarMobile/Screens/Details/Documents/DocumentsItemTableViewCell.h"
 
 DocumentsItemViewModel::DocumentsItemViewModel(DocumentsItemDependencies dependencies,
                                                const DocumentAttachment& attachment, Date now)
@@ -22,10 +22,6 @@ DocumentsItemViewModel::DocumentsItemViewModel(DocumentsItemDependencies depende
       fileUrl(attachment.fileUrl) {
   isExpired = attachment.checkIsExpired(
       dependencies.get<HasDateController>().dateController()->calendar, now);
-}
-
-TableViewCellConfiguration DocumentsItemViewModel::configuration() const {
-  return TableViewCellConfiguration::of<DocumentsItemTableViewCell>();
 }
 
 DocumentIcon DocumentIcon::forFileType(const std::string& fileType) {

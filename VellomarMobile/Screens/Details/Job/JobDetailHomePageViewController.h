@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailKind.h"
 #include "VellomarMobile/Screens/Details/RecordDetailKindHomeController.h"
 
 // The job's Details tab, JobDetailHomePageViewController (see

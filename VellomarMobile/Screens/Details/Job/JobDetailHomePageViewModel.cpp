@@ -5,7 +5,6 @@
 
 #include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
-#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Jobs/Job.h"

@@ -16,7 +16,7 @@ enum class JobDetailHomeDisplayState {
 // The job as a record kind (see RecordDetailKind.h): its screen has the
 // tabs Details, Notes and Documents; the Details tab's cards are in
 // JobDetailHomePageViewModel.cpp, the screens they open in
-// JobDetailHomePageViewController.cpp. The job has no e-mail card: its contact
+// JobDetailHomeScreens.cpp. The job has no e-mail card: its contact
 // person gives the Call number and the e-mail action.
 struct JobDetailKind {
   VELLOMAR_RECORD_KIND(Job, job);

@@ -73,10 +73,8 @@ void InterviewsListPageFooterView::handleActionButtonTapped() {
 
 const std::shared_ptr<DetailPageTableView>& InterviewsListPageViewController::pageTableView() {
   if (!pageTableView_) {
-    pageTableView_ =
-        fluent(std::make_shared<DetailPageTableView>(CGRect{}, UITableView::Style::plain))
-            .withTableFooterView(makeView<InterviewsListPageFooterView>(viewModel))
-            .withDataSourcePrefetchingDelegate(dataSource());
+    pageTableView_ = fluent(DetailPageTableView::over(dataSource()))
+                         .withTableFooterView(makeView<InterviewsListPageFooterView>(viewModel));
   }
   return pageTableView_;
 }

@@ -31,10 +31,17 @@ struct RecordTabOpener {
 
 // Each kind's Details tab's controller (`JobDetailHomePageViewController`),
 // the one template over the kinds' descriptions
-// (Screens/Details/RecordDetailKindHomeController.h); its opener is made in
-// each kind's Details tab source.
+// (Screens/Details/RecordDetailKindHomeController.h). Its opener is made in
+// the kind's `...DetailHomeScreens.cpp`, where the kind's tab is complete:
+// it hands the tab as its page to the kind's `openHome`, which makes the
+// controller where the controller is complete and no kind's tab is
+// (RecordDetailKindHomeController.cpp).
 template <class Kind>
 class RecordDetailKindHome;
+template <class Kind, class Model>
+struct RecordTabOpener<RecordDetailKindHome<Kind>, Model> {
+  static OpenedTab<RecordDetailKindHome<Kind>> open(const std::shared_ptr<Model>& viewModel);
+};
 #define VELLOMAR_RECORD_HOME_TAB_OPENER(Type, key)                                          \
   using Type##DetailHomePageViewController = RecordDetailKindHome<struct Type##DetailKind>; \
   extern template struct RecordTabOpener<Type##DetailHomePageViewController,                \

@@ -26,6 +26,7 @@
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"
 #include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"

@@ -24,12 +24,16 @@
 #include "VellomarMobile/Models/Jobs/Job.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 
 namespace recordroutes {

@@ -15,10 +15,8 @@
 
 const std::shared_ptr<DetailPageTableView>& SearchesDetailPageViewController::pageTableView() {
   if (!pageTableView_) {
-    pageTableView_ =
-        fluent(std::make_shared<DetailPageTableView>(CGRect{}, UITableView::Style::plain))
-            .withBackgroundView(makeView<SearchesDetailPageEmptyView>(viewModel))
-            .withDataSourcePrefetchingDelegate(dataSource());
+    pageTableView_ = fluent(DetailPageTableView::over(dataSource()))
+                         .withBackgroundView(makeView<SearchesDetailPageEmptyView>(viewModel));
   }
   return pageTableView_;
 }

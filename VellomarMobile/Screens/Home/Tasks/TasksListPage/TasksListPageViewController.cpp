@@ -21,10 +21,8 @@ void TasksListPageViewController::setScrollViewDelegate(
 
 const std::shared_ptr<DetailPageTableView>& TasksListPageViewController::pageTableView() {
   if (!pageTableView_) {
-    pageTableView_ = fluent(std::make_shared<DetailPageTableView>())
-                         .withEstimatedRowHeight(120)
-                         .withTableFooterView(makeView<TasksListPageFooterView>(viewModel))
-                         .withDataSourcePrefetchingDelegate(dataSource());
+    pageTableView_ = fluent(DetailPageTableView::over(dataSource()))
+                         .withTableFooterView(makeView<TasksListPageFooterView>(viewModel));
     pageTableView_->setAccessibilityIdentifier("tasks");
   }
   return pageTableView_;

@@ -1,5 +1,10 @@
-#include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewController.h"
+// The screens the job's Details tab opens of its own and the tab's
+// opener (see RecordDetailKind.h), where the tab is complete; the tab's
+// controller is made in RecordDetailKindHomeController.cpp.
 
+#include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
+
+#include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailCandidateMatchesOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailComplianceOpener.h"

@@ -1,5 +1,10 @@
-#include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewController.h"
+// The screens the contact's Details tab opens of its own and the tab's
+// opener (see RecordDetailKind.h), where the tab is complete; the tab's
+// controller is made in RecordDetailKindHomeController.cpp.
 
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewModel.h"
+
+#include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
 
 VELLOMAR_RECORD_HOME_SCREENS(Contact){

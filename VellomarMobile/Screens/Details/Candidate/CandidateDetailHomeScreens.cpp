@@ -1,5 +1,10 @@
-#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewController.h"
+// The screens the candidate's Details tab opens of its own and the tab's
+// opener (see RecordDetailKind.h), where the tab is complete; the tab's
+// controller is made in RecordDetailKindHomeController.cpp.
 
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
+
+#include "VellomarMobile/Screens/Details/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailCareerUpdateOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSkillsOpener.h"
