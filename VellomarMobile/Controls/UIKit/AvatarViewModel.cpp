@@ -7,6 +7,7 @@
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/URL.h"
 #include "VellomarMobile/Controllers/API/ImageController.h"
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 
 std::optional<Image> AvatarState::image() const {
   if (kind_ != Case::loaded || !image_) return std::nullopt;

@@ -7,7 +7,7 @@
 #include "Platform/Reactive/Published.h"
 #include "Platform/UI/UIImage.h"
 #include "VellomarMobile/Controllers/API/APIDependencyProtocols.h"
-#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+#include "VellomarMobile/Controllers/Overlays/Dependencies.h"
 #include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 #include "VellomarMobile/Models/Shared/AvatarStyle.h"
 

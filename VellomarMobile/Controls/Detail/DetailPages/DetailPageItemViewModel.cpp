@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Controls/UIKit/AvatarHandle.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
 
