@@ -20,7 +20,8 @@
 //                               virtual clock's, not counted)
 //   BM_SearchResultsScroll      a term's results scrolled one screen a frame,
 //                               from the screen given (260: past 1,000 rows),
-//                               the screens above drawn on the way down
+//                               the last ten screens above drawn on the way
+//                               down
 //   BM_MatchesHeapOverPages, BM_SearchResultsHeapOverPages
 //                               1,000 matches / search results paged in and
 //                               scrolled through one screen a frame, out of
@@ -316,6 +317,7 @@ void scrollOneScreen(RecordWindow& records, UIScrollView& scroll) {
 // Moves `scroll` down `screens` screens, each drawn as the window host
 // draws a frame at `scale` pixels per point.
 void scrollDrawn(RecordWindow& records, UIScrollView& scroll, double scale, std::int64_t screens) {
+  if (screens <= 0) return;
   cairo_surface_t* target = makeWindowFrameSurface(scale);
   WindowFrameChanges changes;
   for (std::int64_t i = 0; i < screens; ++i) {
@@ -325,17 +327,15 @@ void scrollDrawn(RecordWindow& records, UIScrollView& scroll, double scale, std:
   cairo_surface_destroy(target);
 }
 
-// Frames of the list scrolled one screen each, after `before` screens
-// (with `drawBefore`, drawn as the window host draws them).
+// Frames of the list scrolled one screen each, after `before` screens, the
+// last `drawnBefore` of them drawn as the window host draws them.
 void scrollFrames(benchmark::State& state, RecordWindow& records, std::int64_t before,
-                  bool drawBefore = false) {
+                  std::int64_t drawnBefore = 0) {
   const auto scroll = records.list();
   if (!scroll) return state.SkipWithError("no list on screen");
-  if (drawBefore) {
-    scrollDrawn(records, *scroll, static_cast<double>(state.range(0)), before);
-  } else {
-    for (std::int64_t i = 0; i < before; ++i) scrollOneScreen(records, *scroll);
-  }
+  const std::int64_t drawn = std::min(before, drawnBefore);
+  for (std::int64_t i = 0; i < before - drawn; ++i) scrollOneScreen(records, *scroll);
+  scrollDrawn(records, *scroll, static_cast<double>(state.range(0)), drawn);
   const std::size_t masks = ViewRenderer::shadowMasksMade();
   hostWindowFrames(state, *records.window, [&] { scrollOneScreen(records, *scroll); });
   setBudget(state, frameBudget(state));
@@ -556,12 +556,13 @@ void BM_SearchResultsScroll(benchmark::State& state) {
   // From further down, a CRM's count of hits: the rows go on past 1,000.
   if (state.range(1) > 0) screen.records.api->searchTotal = kCrmSearchResults;
   screen.type("Alex");
-  // The screens above are drawn on the way down, as a scroll that came
-  // this far drew them: the heap has grown to the rows drawn there and
-  // the drawing caches hold what they showed, so the timed frames do the
-  // work of any further screen, not what an undrawn jump left to the first
-  // frames drawn.
-  scrollFrames(state, screen.records, state.range(1), true);
+  // The last ten screens above are drawn on the way down, as a scroll
+  // that came this far drew them: the drawing caches hold what those
+  // showed (what earlier screens left there is gone from them by then)
+  // and the heap has grown to what drawing them took, so the timed frames
+  // do the work of any further screen, not what an undrawn jump left to
+  // the first frames drawn.
+  scrollFrames(state, screen.records, state.range(1), 10);
   state.counters["rows_served"] = static_cast<double>(screen.records.api->searchRowsServed);
 }
 // The depths of one scale one after another, so that each row of a group
