@@ -19,7 +19,9 @@
 //                               results drawn (the debounce's wait is the
 //                               virtual clock's, not counted)
 //   BM_SearchResultsScroll      a term's results scrolled one screen a frame,
-//                               from the screen given (260: past 1,000 rows)
+//                               from the screen given (260: past 1,000 rows),
+//                               the last ten screens above drawn on the way
+//                               down
 //   BM_MatchesHeapOverPages, BM_SearchResultsHeapOverPages
 //                               1,000 matches / search results paged in and
 //                               scrolled through one screen a frame, out of
@@ -43,6 +45,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -311,11 +314,28 @@ void scrollOneScreen(RecordWindow& records, UIScrollView& scroll) {
   records.settle();
 }
 
-// Frames of the list scrolled one screen each, after `before` screens.
-void scrollFrames(benchmark::State& state, RecordWindow& records, std::int64_t before) {
+// Moves `scroll` down `screens` screens, each drawn as the window host
+// draws a frame at `scale` pixels per point.
+void scrollDrawn(RecordWindow& records, UIScrollView& scroll, double scale, std::int64_t screens) {
+  if (screens <= 0) return;
+  cairo_surface_t* target = makeWindowFrameSurface(scale);
+  WindowFrameChanges changes;
+  for (std::int64_t i = 0; i < screens; ++i) {
+    scrollOneScreen(records, scroll);
+    drawWindowFrameIfNeeded(*records.window, target, scale, changes);
+  }
+  cairo_surface_destroy(target);
+}
+
+// Frames of the list scrolled one screen each, after `before` screens, the
+// last `drawnBefore` of them drawn as the window host draws them.
+void scrollFrames(benchmark::State& state, RecordWindow& records, std::int64_t before,
+                  std::int64_t drawnBefore = 0) {
   const auto scroll = records.list();
   if (!scroll) return state.SkipWithError("no list on screen");
-  for (std::int64_t i = 0; i < before; ++i) scrollOneScreen(records, *scroll);
+  const std::int64_t drawn = std::min(before, drawnBefore);
+  for (std::int64_t i = 0; i < before - drawn; ++i) scrollOneScreen(records, *scroll);
+  scrollDrawn(records, *scroll, static_cast<double>(state.range(0)), drawn);
   const std::size_t masks = ViewRenderer::shadowMasksMade();
   hostWindowFrames(state, *records.window, [&] { scrollOneScreen(records, *scroll); });
   setBudget(state, frameBudget(state));
@@ -514,24 +534,57 @@ void BM_SearchKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchKeystroke)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// Ten screens of a term's results drawn at the benchmark's scale in a
+// window of their own, the first time the program draws results at that
+// scale: what a process draws first at a scale (glyphs, images and
+// shadows at that size, the heap's first growth) took the first ten or so
+// frames to twice their time, which is the cold start's, not a frame's at
+// any screen of the list.
+void warmUpSearchResults(const benchmark::State& state) {
+  static std::set<std::int64_t> warmed;
+  if (!warmed.insert(state.range(0)).second) return;
+  SearchesScreen warm;
+  warm.type("Alex");
+  if (const auto scroll = warm.records.list()) {
+    scrollDrawn(warm.records, *scroll, static_cast<double>(state.range(0)), 10);
+  }
+}
+
 void BM_SearchResultsScroll(benchmark::State& state) {
+  warmUpSearchResults(state);
   SearchesScreen screen;
   // From further down, a CRM's count of hits: the rows go on past 1,000.
   if (state.range(1) > 0) screen.records.api->searchTotal = kCrmSearchResults;
   screen.type("Alex");
-  scrollFrames(state, screen.records, state.range(1));
+  // The last ten screens above are drawn on the way down, as a scroll
+  // that came this far drew them: the drawing caches hold what those
+  // showed (what earlier screens left there is gone from them by then)
+  // and the heap has grown to what drawing them took, so the timed frames
+  // do the work of any further screen, not what an undrawn jump left to
+  // the first frames drawn.
+  scrollFrames(state, screen.records, state.range(1), 10);
   state.counters["rows_served"] = static_cast<double>(screen.records.api->searchRowsServed);
 }
+// The depths of one scale one after another, so that each row of a group
+// finds the program as the row before it left it (not the other scale's
+// surfaces and heap just given back).
 BENCHMARK(BM_SearchResultsScroll)
     ->Args({2, 0})
-    ->Args({3, 0})
     ->Args({2, 10})
     ->Args({2, 50})
     ->Args({2, 260})
+    ->Args({3, 0})
     ->Args({3, 10})
     ->Args({3, 50})
     ->Args({3, 260})
-    ->Iterations(20)
+    // The median of five runs of thirty frames: one run's figure at one
+    // screen moved by an eighth from run to run and by a fifth from
+    // program to program (the machine's share of the processors comes and
+    // goes), more than the screens differ, while the frames' instructions
+    // at screen 10 and screen 260 lie within 1 % of each other.
+    ->Iterations(30)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 // Scrolls the list down one screen a frame until `shown()` rows have come
