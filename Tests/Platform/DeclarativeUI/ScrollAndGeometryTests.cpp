@@ -167,14 +167,17 @@ TEST(Scrolling, LazyStackOverEquatableElementsLeavesBuiltRowsAsTheyAre) {
   EXPECT_DOUBLE_EQ(scroll->contentSize().height, 100 * 40 + 99 * 8);
 
   // A row whose element changed is described again, and measured again:
-  // 60 points taller.
+  // 60 points taller, it raises the average the rows never built count
+  // with.
   auto rows = model->rows.get();
   rows[3] = {3, "Row 3, taller", 100};
   model->rows = rows;
   screen.settle();
   EXPECT_EQ(described, std::vector<std::string>{"Row 3, taller"});
   EXPECT_TRUE(screen.text("Row 3, taller"));
-  EXPECT_DOUBLE_EQ(scroll->contentSize().height, 100 * 40 + 99 * 8 + 60);
+  const auto measured = static_cast<CGFloat>(built);
+  const CGFloat average = ((measured - 1) * 40 + 100) / measured;
+  EXPECT_NEAR(scroll->contentSize().height, 100 * average + 99 * 8, 1e-6);
 
   // A new environment around the list: every row built shows it.
   described.clear();
