@@ -50,6 +50,12 @@ class EnvironmentValues {
     values_[typeid(Key)] = std::make_shared<const typename Key::Value>(std::move(value));
   }
 
+  // Whether `other` holds these very values and objects (set by the same
+  // modifiers' evaluations, not values found equal).
+  bool isIdentical(const EnvironmentValues& other) const {
+    return values_ == other.values_ && objects_ == other.objects_;
+  }
+
   // The observable object of a type put in by `environmentObject`, or null.
   std::shared_ptr<ObservableObject> object(std::type_index type) const;
   void setObject(std::type_index type, std::shared_ptr<ObservableObject> object);

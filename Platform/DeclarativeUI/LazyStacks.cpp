@@ -96,21 +96,39 @@ class LazyContainerNode : public ViewNode {
 
   void evaluate() override {
     std::vector<Element> elements = containerElements();
-    std::unordered_map<std::string, Slot> previous;
+    // Built elements that show what they showed, in the same surroundings,
+    // stay as they are: their views are not evaluated again, and so keep
+    // their measures and places (a list that grows by a page leaves the
+    // rows already built alone).
+    const EvalContext context = rowContext();
+    const bool sameSurroundings = surroundings_ &&
+                                  context.environment.isIdentical(surroundings_->environment) &&
+                                  context.stackAxis == surroundings_->stackAxis &&
+                                  context.stackSpacing == surroundings_->stackSpacing &&
+                                  context.stackAlignment == surroundings_->stackAlignment;
+    surroundings_ = context;
+    struct Previous {
+      Slot slot;
+      Element element;
+    };
+    std::unordered_map<std::string, Previous> previous;
     previous.reserve(slots_.size());
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-      previous.emplace(elements_[i].key, std::move(slots_[i]));
+      std::string key = elements_[i].key;
+      previous.emplace(std::move(key), Previous{std::move(slots_[i]), std::move(elements_[i])});
     }
     elements_ = std::move(elements);
     slots_.assign(elements_.size(), Slot{});
     for (std::size_t i = 0; i < elements_.size(); ++i) {
       const auto it = previous.find(elements_[i].key);
       if (it == previous.end()) continue;
-      slots_[i] = std::move(it->second);
-      if (slots_[i].node) {
-        slots_[i].node =
-            updateChild(slots_[i].node, descriptionAt(i), rowContext(), elements_[i].key);
+      slots_[i] = std::move(it->second.slot);
+      if (!slots_[i].node) continue;
+      if (sameSurroundings && elements_[i].showsSameContentAs(it->second.element)) {
+        elements_[i].description = std::move(it->second.element.description);
+        continue;
       }
+      slots_[i].node = updateChild(slots_[i].node, descriptionAt(i), context, elements_[i].key);
     }
     syncChildren();
   }
@@ -221,6 +239,9 @@ class LazyContainerNode : public ViewNode {
   std::vector<Slot> slots_;
 
  private:
+  // What the elements were last evaluated in.
+  std::optional<EvalContext> surroundings_;
+
   void syncChildren() {
     childrenChanged_ = false;
     std::vector<std::shared_ptr<ViewNode>> ordered;
@@ -271,24 +292,63 @@ class LazyRowsNode : public LazyContainerNode {
   }
 
   // Heights of all rows, those without a measure estimated by the average
-  // of those with one.
+  // of those with one. At a width laid out before, only the rows built
+  // since are asked again: the others keep the measure they had.
   std::vector<CGFloat> rowHeights(const std::vector<Column>& columns,
                                   std::optional<CGFloat> width) {
     const std::size_t rows = rowCount(columns.size());
-    std::vector<std::optional<CGFloat>> known(rows);
-    CGFloat sum = 0;
-    int count = 0;
-    for (std::size_t r = 0; r < rows; ++r) {
-      known[r] = rowHeight(r, columns, width);
-      if (known[r]) {
-        sum += *known[r];
-        ++count;
+    // An ideal size's measures are not kept (see sizeAt).
+    std::optional<KnownHeights> ideal;
+    const bool kept = width && known_ && known_->width == *width &&
+                      known_->columns == columns.size() && known_->heights.size() == rows;
+    std::optional<KnownHeights>& entry = width ? known_ : ideal;
+    if (!kept) entry = KnownHeights{width.value_or(0), columns.size(), {}, 0, 0};
+    KnownHeights& known = *entry;
+    bool changed = !kept;
+    if (kept) {
+      for (std::size_t index = 0; index < elements_.size(); ++index) {
+        if (!nodeAt(index)) continue;
+        const std::size_t r = index / columns.size();
+        const std::optional<CGFloat> height = rowHeight(r, columns, width);
+        if (height != known.heights[r]) {
+          known.heights[r] = height;
+          changed = true;
+        }
+      }
+    } else {
+      known.heights.resize(rows);
+      for (std::size_t r = 0; r < rows; ++r) known.heights[r] = rowHeight(r, columns, width);
+    }
+    if (changed) {
+      known.sum = 0;
+      known.count = 0;
+      for (const std::optional<CGFloat>& height : known.heights) {
+        if (height) {
+          known.sum += *height;
+          ++known.count;
+        }
       }
     }
-    const CGFloat estimate = count > 0 ? sum / count : 0;
+    const CGFloat estimate = known.count > 0 ? known.sum / known.count : 0;
     std::vector<CGFloat> heights(rows);
-    for (std::size_t r = 0; r < rows; ++r) heights[r] = known[r].value_or(estimate);
+    for (std::size_t r = 0; r < rows; ++r) heights[r] = known.heights[r].value_or(estimate);
     return heights;
+  }
+
+  // The rows' measures at one width, as `rowHeights` last found them.
+  struct KnownHeights {
+    CGFloat width = 0;
+    std::size_t columns = 0;
+    std::vector<std::optional<CGFloat>> heights;
+    CGFloat sum = 0;
+    int count = 0;
+  };
+  std::optional<KnownHeights> known_;
+
+  void evaluate() override {
+    // New elements: their measures are asked for again.
+    known_.reset();
+    LazyContainerNode::evaluate();
   }
 
   CGFloat totalHeight(const std::vector<CGFloat>& heights) const {

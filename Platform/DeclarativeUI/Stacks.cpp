@@ -244,8 +244,14 @@ std::shared_ptr<ViewNode> StackDescription::makeNode(ViewGraph& graph) const {
 class ForEachDescription final : public ViewDescription {
  public:
   ForEachDescription(std::size_t count, std::function<ViewID(std::size_t)> identity,
-                     std::function<AnyView(std::size_t)> content)
-      : count_(count), identity_(std::move(identity)), content_(std::move(content)) {}
+                     std::function<AnyView(std::size_t)> content,
+                     std::function<std::shared_ptr<const void>(std::size_t)> contentOf,
+                     bool (*sameContent)(const void*, const void*))
+      : count_(count),
+        identity_(std::move(identity)),
+        content_(std::move(content)),
+        contentOf_(std::move(contentOf)),
+        sameContent_(sameContent) {}
   std::string kindName() const override { return "ForEach"; }
   std::shared_ptr<ViewNode> makeNode(ViewGraph& graph) const override;
   void collectElements(const std::shared_ptr<const ViewDescription>&, const std::string& key,
@@ -261,7 +267,8 @@ class ForEachDescription final : public ViewDescription {
     const auto shared = std::static_pointer_cast<const ForEachDescription>(self);
     for (std::size_t i = 0; i < count_; ++i) {
       out.push_back({nullptr, key + "/" + identity_(i).key(),
-                     [shared, i] { return shared->content_(i).description(); }});
+                     [shared, i] { return shared->content_(i).description(); },
+                     contentOf_ ? contentOf_(i) : nullptr, contentOf_ ? sameContent_ : nullptr});
     }
   }
 
@@ -269,6 +276,8 @@ class ForEachDescription final : public ViewDescription {
   std::size_t count_;
   std::function<ViewID(std::size_t)> identity_;
   std::function<AnyView(std::size_t)> content_;
+  std::function<std::shared_ptr<const void>(std::size_t)> contentOf_;
+  bool (*sameContent_)(const void*, const void*);
 };
 
 class ForEachNode final : public StackNode {
@@ -373,9 +382,11 @@ struct DividerDescription final : public DescriptionOf<DividerNode> {
 }  // namespace
 
 AnyView describeForEach(std::size_t count, std::function<ViewID(std::size_t)> identity,
-                        std::function<AnyView(std::size_t)> content) {
-  return AnyView(
-      std::make_shared<const ForEachDescription>(count, std::move(identity), std::move(content)));
+                        std::function<AnyView(std::size_t)> content,
+                        std::function<std::shared_ptr<const void>(std::size_t)> contentOf,
+                        bool (*sameContent)(const void*, const void*)) {
+  return AnyView(std::make_shared<const ForEachDescription>(
+      count, std::move(identity), std::move(content), std::move(contentOf), sameContent));
 }
 
 std::shared_ptr<const ViewDescription> emptyDescription() {

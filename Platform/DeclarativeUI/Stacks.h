@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -47,18 +49,49 @@ AnyView Divider();
 AnyView Group(std::vector<AnyView> children);
 
 namespace declarative {
+// `contentOf`, when given, gives what element i's view is made from alone,
+// which `sameContent` compares with another's (see `Element::content`).
 AnyView describeForEach(std::size_t count, std::function<ViewID(std::size_t)> identity,
-                        std::function<AnyView(std::size_t)> content);
+                        std::function<AnyView(std::size_t)> content,
+                        std::function<std::shared_ptr<const void>(std::size_t)> contentOf = nullptr,
+                        bool (*sameContent)(const void*, const void*) = nullptr);
+
+template <class T, class Identity, class Content>
+AnyView describeForEachOf(std::vector<T> data, Identity id, Content content, bool equatable) {
+  auto shared = std::make_shared<const std::vector<T>>(std::move(data));
+  std::function<std::shared_ptr<const void>(std::size_t)> contentOf = nullptr;
+  bool (*sameContent)(const void*, const void*) = nullptr;
+  if constexpr (std::equality_comparable<T>) {
+    if (equatable) {
+      contentOf = [shared](std::size_t i) {
+        return std::shared_ptr<const void>(shared, &(*shared)[i]);
+      };
+      sameContent = [](const void* a, const void* b) {
+        return *static_cast<const T*>(a) == *static_cast<const T*>(b);
+      };
+    }
+  }
+  return describeForEach(
+      shared->size(), [shared, id](std::size_t i) { return ViewID(std::invoke(id, (*shared)[i])); },
+      [shared, content](std::size_t i) { return AnyView(content((*shared)[i])); },
+      std::move(contentOf), sameContent);
 }
+}  // namespace declarative
 
 // One view per element, each identified by the element's id: `id` is a
 // callable or member pointer giving something a ViewID is made from.
 template <class T, class Identity, class Content>
 AnyView ForEach(std::vector<T> data, Identity id, Content content) {
-  auto shared = std::make_shared<const std::vector<T>>(std::move(data));
-  return declarative::describeForEach(
-      shared->size(), [shared, id](std::size_t i) { return ViewID(std::invoke(id, (*shared)[i])); },
-      [shared, content](std::size_t i) { return AnyView(content((*shared)[i])); });
+  return declarative::describeForEachOf(std::move(data), id, std::move(content), false);
+}
+// The same for views made from their element alone (the platform's
+// equatable views): a lazy stack keeps an element's view as it was built,
+// not evaluated again, while the element stays equal to the one it was
+// built from and the environment around the stack stays as it was.
+template <class T, class Identity, class Content>
+requires std::equality_comparable<T> AnyView EquatableForEach(std::vector<T> data, Identity id,
+                                                              Content content) {
+  return declarative::describeForEachOf(std::move(data), id, std::move(content), true);
 }
 // One view per element of a type with an `id` member (the platform's
 // `Identifiable`).

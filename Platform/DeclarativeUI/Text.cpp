@@ -125,6 +125,7 @@ class TextNode final : public ViewNode {
     if (!(text == attributed_) || !sameLook(oldStyle, style_) || oldLineLimit != lineLimit_) {
       measured_.clear();
       natural_.reset();
+      cuts_.clear();
     }
     attributed_ = text;
   }
@@ -152,8 +153,24 @@ class TextNode final : public ViewNode {
         tooMany = lines;
       }
     }
-    return std::make_shared<const TextLayout>(layout->withNumberOfLines(fitting));
+    // Heights that hold as many lines come to the same cut (a stack probes
+    // a text at one width with several heights).
+    for (const Cut& cut : cuts_) {
+      if (cut.width == width && cut.lines == fitting) return cut.layout;
+    }
+    if (cuts_.size() >= kMeasuredKept) cuts_.erase(cuts_.begin());
+    cuts_.push_back(
+        {width, fitting, std::make_shared<const TextLayout>(layout->withNumberOfLines(fitting))});
+    return cuts_.back().layout;
   }
+  // The text cut to the lines that fit, by width and count of lines, kept
+  // with the measures.
+  struct Cut {
+    CGFloat width = 0;
+    int lines = 0;
+    std::shared_ptr<const TextLayout> layout;
+  };
+  mutable std::vector<Cut> cuts_;
 
   // What `layoutFor` comes to at a width of a point (a stack asking how
   // narrow the text can be) without laying the whole text out, where its

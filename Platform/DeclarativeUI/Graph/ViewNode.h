@@ -38,6 +38,16 @@ struct Element {
   std::shared_ptr<const ViewDescription> description;
   std::string key;
   std::function<std::shared_ptr<const ViewDescription>()> make = nullptr;
+  // What the element's view is made from, when it is made from that alone
+  // (`EquatableForEach`): a lazy container keeps a built element as it is,
+  // its view not evaluated again, while the new element's `content` is the
+  // same as that of the one it was built from (`sameContent`).
+  std::shared_ptr<const void> content = nullptr;
+  bool (*sameContent)(const void*, const void*) = nullptr;
+  bool showsSameContentAs(const Element& previous) const {
+    return sameContent && content && previous.content && sameContent == previous.sameContent &&
+           sameContent(previous.content.get(), content.get());
+  }
 };
 
 // What a node's evaluation inherits from its parent.

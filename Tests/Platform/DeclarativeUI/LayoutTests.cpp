@@ -105,7 +105,8 @@ TEST(Layout, TextWrapsToTheWidthOfferedUpToItsLineLimit) {
 }
 
 // A text keeps its measured sizes from one layout to the next only while
-// its string, font and line limit stay: each change is measured afresh.
+// its string, font and line limit stay: each change is measured afresh,
+// also where the height offered cuts it to the lines it holds.
 TEST(Layout, TextIsMeasuredAgainWhenItsContentOrLookChanges) {
   struct Look {
     std::string text;
@@ -122,10 +123,12 @@ TEST(Layout, TextIsMeasuredAgainWhenItsContentOrLookChanges) {
                                 {longText, Font::title(), std::nullopt},
                                 {longText, Font::title(), 1},
                                 {"Hi", Font::body(), std::nullopt}};
-  auto view = [](const Look& look) {
+  const std::vector<std::optional<CGFloat>> heights{std::nullopt, 30};
+  std::size_t height = 0;
+  auto view = [&heights, &height](const Look& look) {
     return AnyView(Text(look.text).font(look.font))
         .lineLimit(look.lineLimit)
-        .frame({.maxWidth = 120});
+        .frame({.maxWidth = 120, .maxHeight = heights[height].value_or(infinity)});
   };
   class Changing : public View {
    public:
@@ -139,14 +142,16 @@ TEST(Layout, TextIsMeasuredAgainWhenItsContentOrLookChanges) {
     const std::vector<Look>* looks_;
     std::function<AnyView(const Look&)> view_;
   };
-  auto model = std::make_shared<Looks>();
-  HostedScreen screen{Changing(model, &looks, view)};
-  for (std::size_t i = 0; i < looks.size(); ++i) {
-    SCOPED_TRACE(i);
-    model->index = static_cast<int>(i);
-    screen.settle();
-    HostedScreen fresh{view(looks[i])};
-    EXPECT_EQ(screen.frameOfText(looks[i].text).size, fresh.frameOfText(looks[i].text).size);
+  for (height = 0; height < heights.size(); ++height) {
+    auto model = std::make_shared<Looks>();
+    HostedScreen screen{Changing(model, &looks, view)};
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "height " << height << ", look " << i);
+      model->index = static_cast<int>(i);
+      screen.settle();
+      HostedScreen fresh{view(looks[i])};
+      EXPECT_EQ(screen.frameOfText(looks[i].text).size, fresh.frameOfText(looks[i].text).size);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "HostedScreen.h"
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIScrollView.h"
 
 namespace {
@@ -87,6 +88,125 @@ TEST(Scrolling, LazyStackKeepsRowsInViewInPlaceWhenRowsAboveTurnOutTallerThanEst
   ASSERT_TRUE(top(first - 1));
   EXPECT_DOUBLE_EQ(*top(first), shown + 30);
   EXPECT_DOUBLE_EQ(*top(first) - *top(first - 1), 100);
+}
+
+// A list's rows, a page of them at a time, and what the list is drawn in.
+struct ListRow {
+  int id = 0;
+  std::string text;
+  CGFloat height = 40;
+  bool operator==(const ListRow&) const = default;
+};
+
+class ListModel : public ObservableObject {
+ public:
+  Published<std::vector<ListRow>> rows{this, {}};
+  Published<bool> red{this, false};
+  void addPage(int count) {
+    auto all = rows.get();
+    for (int i = 0; i < count; ++i) {
+      const int id = static_cast<int>(all.size());
+      all.push_back({id, "Row " + std::to_string(id)});
+    }
+    rows = std::move(all);
+  }
+};
+
+// The rows in a lazy stack, each row's description noted as it is made.
+class EquatableRows : public View {
+ public:
+  EquatableRows(std::shared_ptr<ListModel> model, std::vector<std::string>& described)
+      : model_(this, std::move(model)), described_(&described) {}
+  AnyView body() const override {
+    return ScrollView(LazyVStack({EquatableForEach(
+        model_->rows.get(), &ListRow::id, [described = described_](const ListRow& row) {
+          described->push_back(row.text);
+          return Text(row.text).frame(std::nullopt, row.height);
+        })}));
+  }
+
+ private:
+  ObservedObject<ListModel> model_;
+  std::vector<std::string>* described_;
+};
+
+// The rows in a colour `colour` picks: the environment around the list.
+class ColouredRows : public View {
+ public:
+  ColouredRows(std::shared_ptr<ListModel> colour, std::shared_ptr<ListModel> rows,
+               std::vector<std::string>& described)
+      : colour_(this, std::move(colour)), rows_(std::move(rows), described) {}
+  AnyView body() const override {
+    return AnyView(rows_).foregroundColor(colour_->red.get() ? Color::red() : Color::blue());
+  }
+
+ private:
+  ObservedObject<ListModel> colour_;
+  EquatableRows rows_;
+};
+
+TEST(Scrolling, LazyStackOverEquatableElementsLeavesBuiltRowsAsTheyAre) {
+  auto model = std::make_shared<ListModel>();
+  auto colour = std::make_shared<ListModel>();
+  model->addPage(50);
+  std::vector<std::string> described;
+  HostedScreen screen{ColouredRows(colour, model, described)};
+  ASSERT_TRUE(screen.text("Row 0"));
+  const std::size_t built = described.size();
+  ASSERT_GT(built, 10u);
+  auto scroll = UITesting::findView<UIScrollView>(screen.window);
+  const CGFloat page = 50 * 40 + 49 * 8;
+  EXPECT_DOUBLE_EQ(scroll->contentSize().height, page);
+
+  // A page more: the rows built are not described again, and the list is
+  // as tall as all its rows.
+  described.clear();
+  model->addPage(50);
+  screen.settle();
+  EXPECT_TRUE(described.empty());
+  EXPECT_DOUBLE_EQ(scroll->contentSize().height, 100 * 40 + 99 * 8);
+
+  // A row whose element changed is described again, and measured again:
+  // 60 points taller, it raises the average the rows never built count
+  // with.
+  auto rows = model->rows.get();
+  rows[3] = {3, "Row 3, taller", 100};
+  model->rows = rows;
+  screen.settle();
+  EXPECT_EQ(described, std::vector<std::string>{"Row 3, taller"});
+  EXPECT_TRUE(screen.text("Row 3, taller"));
+  const auto measured = static_cast<CGFloat>(built);
+  const CGFloat average = ((measured - 1) * 40 + 100) / measured;
+  EXPECT_NEAR(scroll->contentSize().height, 100 * average + 99 * 8, 1e-6);
+
+  // A new environment around the list: every row built shows it.
+  described.clear();
+  colour->red = true;
+  screen.settle();
+  EXPECT_EQ(described.size(), built);
+  const auto shown = UITesting::findViewsWithText(screen.window, "Row 0");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(std::dynamic_pointer_cast<UILabel>(shown.front())->textColor(), Color::red().uiColor());
+}
+
+TEST(Scrolling, LazyStackMeasuresItsRowsAgainAtANewWidth) {
+  // Rows that wrap to more lines in a narrower list: the measures kept at
+  // one width are not those of another.
+  const auto list = [] {
+    return ScrollView(LazyVStack({ForEach(0, 40, [](int i) {
+      return Text("A row of words that wraps in a narrow column, number " + std::to_string(i));
+    })}));
+  };
+  HostedScreen screen(list());
+  auto scroll = UITesting::findView<UIScrollView>(screen.window);
+  const CGFloat wide = scroll->contentSize().height;
+  screen.window->setFrame({0, 0, 160, 844});
+  screen.host->setFrame(screen.window->bounds());
+  screen.settle();
+  HostedScreen narrow(list(), {}, {160, 844});
+  const CGFloat expected = UITesting::findView<UIScrollView>(narrow.window)->contentSize().height;
+  EXPECT_GT(expected, wide);
+  EXPECT_DOUBLE_EQ(scroll->contentSize().height, expected);
 }
 
 TEST(Scrolling, ScrollViewOffersItsWidthAndAllTheHeightItsContentWants) {
