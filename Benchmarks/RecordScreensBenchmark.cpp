@@ -12,7 +12,7 @@
 //                               the second argument is the screens scrolled
 //                               before the timing
 //   BM_MatchesFrameAtScreen     the same over 1,200 matches already loaded,
-//                               timed from the screen given
+//                               timed at screens 1, 10 and 50 in turn
 //   BM_OtherContactsScroll, BM_SkillsScroll, BM_LocationsScroll
 //                               the record's other lists scrolled the same way
 //   BM_SearchKeystroke          a letter typed in the Searches bar to its
@@ -42,6 +42,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -398,35 +399,99 @@ BENCHMARK(BM_MatchesScrollByOneScreen)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
-void BM_MatchesFrameAtScreen(benchmark::State& state) {
+// The matches' list with every page loaded, in a window of its own,
+// scrolled to a screen.
+struct LoadedMatches {
   RecordWindow records;
-  auto model = showMatches(records);
-  // Every page asked for and shown before the timing; what the rows loaded
-  // take with no more of them in view (their data and view models) is
-  // printed per row.
-  const double before = heapMegabytes();
-  const std::size_t first = model->candidateMatches.get().size();
-  while (model->canLoadMorePages()) {
-    model->loadMoreIfNeeded(model->candidateMatches.get().size() - 5);
-    records.settle();
+  std::shared_ptr<DetailCandidateMatchesViewModel> model = showMatches(records);
+  std::shared_ptr<UIScrollView> scroll;
+  cairo_surface_t* target = nullptr;
+  WindowFrameChanges changes;
+  double frames_ms = 0;
+
+  bool load() {
+    while (model->canLoadMorePages()) {
+      model->loadMoreIfNeeded(model->candidateMatches.get().size() - 5);
+      records.settle();
+    }
+    scroll = records.list();
+    return scroll && model->candidateMatches.get().size() >= static_cast<std::size_t>(kMatches);
   }
-  state.counters["loaded_row_kb"] =
-      (heapMegabytes() - before) * 1024.0 /
-      static_cast<double>(std::max<std::size_t>(model->candidateMatches.get().size() - first, 1));
-  if (model->candidateMatches.get().size() < static_cast<std::size_t>(kMatches)) {
-    return state.SkipWithError("the matches did not load");
+  void scrollTo(std::int64_t screen, double scale) {
+    for (std::int64_t i = 0; i < screen; ++i) scrollOneScreen(records, *scroll);
+    target = makeWindowFrameSurface(scale);
+    drawWindowFrameIfNeeded(*records.window, target, scale, changes);
   }
-  scrollFrames(state, records, state.range(1));
-  state.counters["rows"] = static_cast<double>(model->candidateMatches.get().size());
+  // One screen further, drawn as the window host draws a frame; timed.
+  void frame(double scale) {
+    const auto start = std::chrono::steady_clock::now();
+    scrollOneScreen(records, *scroll);
+    drawWindowFrameIfNeeded(*records.window, target, scale, changes);
+    frames_ms +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  ~LoadedMatches() {
+    if (target) cairo_surface_destroy(target);
+  }
+};
+
+// The matches' frames at screens 1, 10 and 50 of one list, every page
+// loaded: three lists, one at each screen, each scrolled a screen a frame
+// in turn, so that the three figures are taken over the same moments.
+// Measured one depth after the other, a depth's figure moved by up to 1.9x
+// from one run to the next with the machine's share of its processors,
+// more than the depths differ. Each depth's frame (`screen_N_ms`) has the
+// frame budget, and the depths lie within a fifth of the fastest
+// (`depth_spread_pct`). What the rows loaded take with no more of them in
+// view (their data and view models) is printed per row.
+void BM_MatchesFrameAtScreen(benchmark::State& state) {
+  const double scale = static_cast<double>(state.range(0));
+  constexpr std::int64_t kScreens[] = {1, 10, 50};
+  std::vector<std::unique_ptr<LoadedMatches>> lists;
+  double loadedRowKb = 0;
+  for (std::size_t i = 0; i < std::size(kScreens); ++i) {
+    auto list = std::make_unique<LoadedMatches>();
+    const double before = heapMegabytes();
+    const std::size_t first = list->model->candidateMatches.get().size();
+    if (!list->load()) return state.SkipWithError("the matches did not load");
+    if (i == 0) {
+      loadedRowKb = (heapMegabytes() - before) * 1024.0 /
+                    static_cast<double>(std::max<std::size_t>(
+                        list->model->candidateMatches.get().size() - first, 1));
+    }
+    lists.push_back(std::move(list));
+  }
+  for (std::size_t i = 0; i < lists.size(); ++i) lists[i]->scrollTo(kScreens[i], scale);
+  // Each round begins with the next list, so that none is always the one
+  // drawn after another's frame.
+  std::size_t first = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < lists.size(); ++i) lists[(first + i) % lists.size()]->frame(scale);
+    first = (first + 1) % lists.size();
+  }
+  const double frames =
+      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  double fastest = 0;
+  double slowest = 0;
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    const double ms = lists[i]->frames_ms / frames;
+    const std::string name = "screen_" + std::to_string(kScreens[i]) + "_ms";
+    state.counters[name] = ms;
+    state.counters[name + "_budget"] = frameBudget(state);
+    fastest = i == 0 ? ms : std::min(fastest, ms);
+    slowest = std::max(slowest, ms);
+  }
+  state.counters["depth_spread_pct"] = (slowest / fastest - 1) * 100;
+  state.counters["depth_spread_pct_budget"] = 20;
+  state.counters["loaded_row_kb"] = loadedRowKb;
+  state.counters["rows"] = static_cast<double>(lists.front()->model->candidateMatches.get().size());
+  // The windows go last first, each emptying the main loop.
+  while (!lists.empty()) lists.pop_back();
 }
 BENCHMARK(BM_MatchesFrameAtScreen)
-    ->Args({2, 1})
-    ->Args({2, 10})
-    ->Args({2, 50})
-    ->Args({3, 1})
-    ->Args({3, 10})
-    ->Args({3, 50})
-    // Thirty frames a figure: over ten, one program's figures moved by a
+    ->Arg(2)
+    ->Arg(3)
+    // Thirty frames a depth: over ten, one program's figures moved by a
     // fifth from run to run, more than they differ from screen to screen.
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
