@@ -41,6 +41,7 @@
 #include "VellomarMobile/Application/Shell/RootViewModel.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
+#include "VellomarMobile/Models/Interviews/InterviewItem.h"
 #include "VellomarMobile/Screens/Home/HomeViewController.h"
 #include "VellomarMobile/Screens/Home/HomeViewModel.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
@@ -67,12 +68,20 @@ std::vector<TaskItem> benchmarkDay(Date today) {
 }
 
 // The scripted facade answering every task request at once: the first with
-// the whole day, later pages with nothing more.
+// the whole day, later pages with nothing more; the Interviews tab's
+// request with a day of none (unanswered, it failed, and the screen timed
+// showed the error's toast over its bar).
 class DayOfTasksAPIController : public TasksAPIController {
  public:
   using TasksAPIController::TasksAPIController;
 
   std::vector<TaskItem> day;
+
+  AnyPublisher<InterviewsByDateRange, NetworkError> interviewsPublisher(Date, Date, int offset,
+                                                                        int limit) override {
+    return Just(InterviewsByDateRange{.offset = offset, .limit = limit, .total = 0})
+        .setFailureType<NetworkError>();
+  }
 
   AnyPublisher<TasksByDateRange, NetworkError> tasksPublisher(Date, Date, Date, bool, bool,
                                                               VellomarAPI::UserTaskSort, int offset,
