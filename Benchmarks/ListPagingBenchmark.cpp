@@ -97,8 +97,10 @@ struct PagingList {
     return {.records = items, .filter = "ann", .offset = offset, .limit = kPage, .total = kFound};
   }
 
-  // A page arrives after the rows held, and the page asks for the next.
-  void pageArrives() {
+  // A page arrives after the rows held, and the page asks for the next;
+  // one call, for an instruction count of it alone (valgrind --tool=callgrind
+  // --toggle-collect='*pageArrives*').
+  [[gnu::noinline]] void pageArrives() {
     page->state = page->state.get().append(pageAt(page->state.get().nextOffset()));
     RunLoop::main().runUntilIdle();
     page->searchNext();
@@ -131,7 +133,7 @@ void BM_ListPageArrives(benchmark::State& state) {
   setBudget(state, 1);
   setFlatOverDepths(state);
 }
-BENCHMARK(BM_ListPageArrives)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListPageArrives)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
