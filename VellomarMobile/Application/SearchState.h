@@ -16,11 +16,14 @@
 #include <vector>
 
 #include "VellomarMobile/Application/CollectionDifference.h"
+#include "VellomarMobile/Application/SharedRows.h"
 
 // The state of a paged, sectioned list: recent records to show, records
 // found so far, nothing to show, or a search under way. A list view model
 // keeps its current state as a published value and replaces it as a whole;
-// every operation reads it or returns a new state.
+// every operation reads it or returns a new state. A state's records are
+// SharedRows: copying a state, or adding a page to it, costs its sections
+// and the page, not the records it holds, and never changes another state.
 //
 // Paging: a list asks the service for `limit` records at `offset` and adds
 // each page with `append`; it asks for the next page, at `nextOffset()` with
@@ -44,7 +47,7 @@ class SearchState {
   // those the list has left out so far (`dropped`).
   struct SearchResultSection {
     std::optional<Value> value;
-    std::vector<Record> records{};
+    SharedRows<Record> records{};
     std::string title{};
     bool hasFilter = false;
     std::int64_t total = 0;
@@ -75,7 +78,7 @@ class SearchState {
 
   // The four cases.
   struct recent {
-    std::vector<Record> records;
+    SharedRows<Record> records;
     friend bool operator==(const recent&, const recent&) = default;
   };
   struct found {
@@ -217,9 +220,21 @@ class SearchState {
   }
 
   std::vector<Record> results() const {
-    if (auto r = std::get_if<recent>(&value)) return r->records;
+    if (auto r = std::get_if<recent>(&value)) return r->records.vector();
     if (auto f = std::get_if<found>(&value)) return f->result.records();
     return {};
+  }
+
+  // The first record, in section order, that `matches`; none without one.
+  // Reads the records in place.
+  template <class Predicate>
+  std::optional<Record> firstRecord(Predicate matches) const {
+    for (const auto* records : heldRecords()) {
+      for (const auto& record : *records) {
+        if (matches(record)) return record;
+      }
+    }
+    return std::nullopt;
   }
 
   // True unless found records have a total above 0 (recent records count
@@ -254,7 +269,7 @@ class SearchState {
   // The record at the row of the section (recent records ignore the
   // section); none where no record is loaded.
   std::optional<Record> recordInSection(std::int64_t sectionIndex, std::int64_t recordIndex) const {
-    const std::vector<Record>* records = nullptr;
+    const SharedRows<Record>* records = nullptr;
     if (auto r = std::get_if<recent>(&value)) records = &r->records;
     if (auto section = foundSection(sectionIndex)) records = &section->records;
     if (!records || recordIndex < 0 || recordIndex >= size(*records)) return std::nullopt;
@@ -339,7 +354,7 @@ class SearchState {
       first.records = std::move(page.records);
       first.dropped = page.dropped;
     } else {
-      first.records.insert(first.records.end(), std::make_move_iterator(page.records.begin()),
+      first.records.append(std::make_move_iterator(page.records.begin()),
                            std::make_move_iterator(page.records.end()));
       first.dropped += page.dropped;
     }
@@ -402,7 +417,17 @@ class SearchState {
     return &f->result.sections[static_cast<std::size_t>(sectionIndex)];
   }
 
-  static std::optional<std::int64_t> firstRow(const std::vector<Record>& records,
+  // The records of each case's sections, in order.
+  std::vector<const SharedRows<Record>*> heldRecords() const {
+    std::vector<const SharedRows<Record>*> held;
+    if (auto r = std::get_if<recent>(&value)) held.push_back(&r->records);
+    if (auto f = std::get_if<found>(&value)) {
+      for (const auto& section : f->result.sections) held.push_back(&section.records);
+    }
+    return held;
+  }
+
+  static std::optional<std::int64_t> firstRow(const SharedRows<Record>& records,
                                               const Record& record) {
     for (std::size_t row = 0; row < records.size(); ++row) {
       if (records[row] == record) return static_cast<std::int64_t>(row);

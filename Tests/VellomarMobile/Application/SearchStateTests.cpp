@@ -316,4 +316,59 @@ TEST(SearchState, ASectionedPageOutsideTheServicesRangeEndsThePaging) {
   }
 }
 
+// States made from one another share their records: each must still read
+// as if it held a copy of its own.
+TEST(SearchState, AStateKeepsItsRecordsWhateverIsMadeFromIt) {
+  const auto page = [](int from, std::int64_t offset, const std::string& filter = "ann") {
+    return State::Page{.records = rows("r", from, 10),
+                       .filter = filter,
+                       .offset = offset,
+                       .limit = 10,
+                       .total = 100};
+  };
+  const State held = State(State::searching{}).append(page(0, 0));
+  const State next = held.append(page(10, 10));
+  // A second page added to the held state again, after another was.
+  const State other = held.append(page(50, 10));
+  const State afterNext = next.append(page(20, 20));
+  const State refreshed = afterNext.append(
+      {.records = rows("n", 0, 3), .isRefresh = true, .filter = "ann", .limit = 10, .total = 3});
+  // A new term's first page replaces the records of the one before.
+  const State newTerm = State(State::searching{}).append(page(0, 0, "bob"));
+
+  EXPECT_EQ(held.results(), rows("r", 0, 10));
+  EXPECT_EQ(next.results(), rows("r", 0, 20));
+  auto expectedOther = rows("r", 0, 10);
+  for (const auto& row : rows("r", 50, 10)) expectedOther.push_back(row);
+  EXPECT_EQ(other.results(), expectedOther);
+  EXPECT_EQ(afterNext.results(), rows("r", 0, 30));
+  EXPECT_EQ(refreshed.results(), rows("n", 0, 3));
+  EXPECT_EQ(newTerm.results(), rows("r", 0, 10));
+  EXPECT_EQ(newTerm.filter(), "bob");
+  EXPECT_NE(other, next);
+  EXPECT_EQ(held, State(State::searching{}).append(page(0, 0)));
+  EXPECT_EQ(held.firstRecord([](const std::string& row) { return row.ends_with("7"); }), "r7");
+  EXPECT_EQ(held.firstRecord([](const std::string& row) { return row == "r15"; }), std::nullopt);
+}
+
+TEST(SearchState, ASectionedPageLeavesTheStateItWasAddedToAsItWas) {
+  const std::vector<TaskSection> headers = {TaskSection{false, {}, "Upcoming", false, 9},
+                                            TaskSection{true, {}, "Completed", false, 9}};
+  const auto page = [&](std::vector<SearchTask> records, std::int64_t offset) {
+    return TaskState::SectionedPage{.records = std::move(records),
+                                    .resultSections = headers,
+                                    .filter = "today",
+                                    .offset = offset,
+                                    .limit = 2};
+  };
+  const TaskState held =
+      TaskState(TaskState::none{}).append(page({{1, false}, {2, true}}, 0), sectionOf);
+  const TaskState later = held.append(page({{3, false}, {4, true}}, 2), sectionOf);
+  const TaskState branch = held.append(page({{5, true}}, 2), sectionOf);
+  EXPECT_EQ(held.results(), (std::vector<SearchTask>{{1, false}, {2, true}}));
+  EXPECT_EQ(later.results(),
+            (std::vector<SearchTask>{{1, false}, {3, false}, {2, true}, {4, true}}));
+  EXPECT_EQ(branch.results(), (std::vector<SearchTask>{{1, false}, {2, true}, {5, true}}));
+}
+
 }  // namespace

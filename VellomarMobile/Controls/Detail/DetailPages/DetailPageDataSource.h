@@ -64,11 +64,12 @@ class DetailPageDataSource : public DetailPageDataSourceBase,
   // MARK: Showing a state
 
   void tableView(UITableView& table, const State& newState) override {
-    const State old = currentState_;
+    // States share their records: keeping the one shown before costs its
+    // sections, not its rows.
+    const State old = std::exchange(currentState_, newState);
     const std::int64_t oldCount = old.count();
     const bool firstPage = newState.offset() == 0 && newState.count() > 0;
     const bool sameState = old.isSameState(newState) && !newState.isSearching();
-    currentState_ = newState;
     if (oldCount == 0 || firstPage || !sameState) {
       table.reloadData();
     } else if (newState.offset() != 0) {

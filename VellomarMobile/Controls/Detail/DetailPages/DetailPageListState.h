@@ -10,19 +10,21 @@
 // at once to a new subscriber) but stored before the subscribers are told.
 // What a delivery reaches reads the state it is given: the table taking the
 // state in looks ahead, and asking the page for its next page then pages on
-// from the state the table shows, not from the one before.
+// from the state the table shows, not from the one before. Reading the
+// state hands out the stored one, not a copy.
 template <class Value>
 class DetailPageListState {
  public:
   DetailPageListState(ObservableObject* owner, Value initial)
-      : owner_(owner), subject_(std::move(initial)) {}
+      : owner_(owner), value_(initial), subject_(std::move(initial)) {}
   DetailPageListState(const DetailPageListState&) = delete;
   DetailPageListState& operator=(const DetailPageListState&) = delete;
 
-  Value get() const { return subject_.value(); }
+  const Value& get() const { return value_; }
   operator Value() const { return get(); }  // NOLINT(google-explicit-constructor)
   void set(Value value) {
     if (owner_) owner_->objectWillChange.send();
+    value_ = value;
     subject_.send(std::move(value));
   }
   DetailPageListState& operator=(Value value) {
@@ -34,5 +36,7 @@ class DetailPageListState {
 
  private:
   ObservableObject* owner_;
+  // The subject's value, kept to be read in place.
+  Value value_;
   CurrentValueSubject<Value, Never> subject_;
 };

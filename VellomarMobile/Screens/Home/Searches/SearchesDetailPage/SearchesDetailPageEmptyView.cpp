@@ -111,7 +111,7 @@ void SearchesDetailPageEmptyView::updateBackgroundView(const SearchesSearchState
     emptySearchView_->setHidden(true);
     recentRecordsView_->setHidden(!recent->records.empty());
   } else if (const auto* found = std::get_if<SearchesSearchState::found>(&state.value)) {
-    emptySearchView_->setHidden(!found->result.records().empty());
+    emptySearchView_->setHidden(state.count() != 0);
     emptySearchView_->setSearch(found->result.filter);
     recentRecordsView_->setHidden(true);
   } else {

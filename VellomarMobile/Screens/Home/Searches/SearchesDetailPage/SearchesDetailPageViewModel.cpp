@@ -285,10 +285,9 @@ void SearchesDetailPageViewModel::bindContactMethodChoice() {
 
 SearchesDetailPageViewModel::Card SearchesDetailPageViewModel::shownCard(
     const std::string& viewModelId) const {
-  for (const auto& card : searchState.get().results()) {
-    if (card && card->id() == viewModelId) return card.shared();
-  }
-  return nullptr;
+  const auto card = searchState.get().firstRecord(
+      [&](const auto& shown) { return shown && shown->id() == viewModelId; });
+  return card ? card->shared() : nullptr;
 }
 
 std::shared_ptr<CandidateDetailViewModel>

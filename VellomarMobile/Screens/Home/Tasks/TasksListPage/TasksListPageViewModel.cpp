@@ -184,8 +184,8 @@ void TasksListPageViewModel::searchNext() {
 void TasksListPageViewModel::searchRefresh() {
   if (followToday && followToday()) return;
   // Without a result there is nothing to refresh, and the day's load in
-  // flight, if any, goes on.
-  const auto& state = searchState.get();
+  // flight, if any, goes on. The state as it was before the cancel.
+  const auto state = searchState.get();
   const auto filter = state.filter();
   if (!filter) {
     if (const auto failed = failedFilter.get()) {
