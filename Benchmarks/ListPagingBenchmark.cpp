@@ -6,7 +6,7 @@
 // next page from the state shown.
 //   BM_ListPageArrives/<rows held>  a page added to 1,000, 10,000 or
 //                                   50,000 rows held (of 100,000 found)
-// A page's arrival is flat at any depth, well within a frame.
+// A page's arrival costs the same at any depth, well within a frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -130,8 +130,11 @@ void BM_ListPageArrives(benchmark::State& state) {
     list.pageArrives();
   }
   benchmark::DoNotOptimize(list.page->asked);
-  setBudget(state, 1);
-  setFlatOverDepths(state);
+  // A page costs its own rows, whatever the list holds: 50 µs at every
+  // depth, where copying 1,000 rows held took a page to about 60 µs and
+  // 50,000 to 1.6-3.4 ms. No flat group: at about 10 µs a page the
+  // figures' run-to-run noise is more than a fifth of them.
+  setBudget(state, 0.05);
 }
 BENCHMARK(BM_ListPageArrives)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 

@@ -27,7 +27,11 @@ def rows(paths):
     found = {}
     for path in paths:
         with open(path) as file:
-            results = json.load(file)
+            text = file.read()
+        # A program whose benchmarks a filter left out writes nothing.
+        if not text.strip():
+            continue
+        results = json.loads(text)
         for row in results.get("benchmarks", []):
             if row.get("error_occurred"):
                 found[OPTIONS.sub("", row["run_name"])] = dict(row, failed=True)

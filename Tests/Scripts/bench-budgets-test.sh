@@ -2,7 +2,7 @@
 # scripts/bench-budgets.py on small results: a run whose figures are within
 # their budgets and whose depths are flat passes; one figure (a time or a
 # counter) over its budget, or depths apart by more than their limit, fails
-# the run and is named.
+# the run and is named; an empty result file is passed over.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 work=$(mktemp -d)
@@ -31,6 +31,12 @@ python3 "$root/scripts/bench-budgets.py" "$work/sound.json" >"$work/sound.out" |
   { echo "a run within its budgets failed:" >&2; cat "$work/sound.out" >&2; exit 1; }
 grep -q 'BM_AtScreen/2 (2 depths)' "$work/sound.out" ||
   { echo "the depths were not grouped:" >&2; cat "$work/sound.out" >&2; exit 1; }
+# A program whose benchmarks a filter left out writes an empty file: read
+# beside the others, it is passed over.
+: >"$work/filtered.json"
+python3 "$root/scripts/bench-budgets.py" "$work/sound.json" "$work/filtered.json" \
+  >"$work/filtered.out" ||
+  { echo "an empty result file failed the run:" >&2; cat "$work/filtered.out" >&2; exit 1; }
 
 check_fails() {  # check_fails <case> <time at depth 50> <first frame> <what must be named> [ratio]
   results "$work/$1.json" "$2" "$3" ms "${5:-}"
