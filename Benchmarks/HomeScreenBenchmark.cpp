@@ -8,6 +8,8 @@
 //                             frame (every row on screen is new), back to the
 //                             top at the end; the second argument is the
 //                             number of screens scrolled before the timing
+//                             (0 and 20: rows met for the first time; 40:
+//                             round to the top again)
 //   BM_HomeSteadyFrame        a turn of the main loop with nothing changed,
 //                             and the frame the window host makes of it
 //                             (none: nothing is drawn again)
@@ -172,11 +174,22 @@ void BM_HomeScrollByOneScreen(benchmark::State& state) {
   }
   hostWindowFrames(state, *screen.window, step);
   setBudget(state, frameBudget(state));
-  setFlatOverDepths(state);
+  // The day's 200 tasks are some 43 screens: from the top and from screen
+  // 20 every timed frame shows rows met for the first time, and those two
+  // depths are to be flat. From screen 40 the list comes round to its top,
+  // to rows that keep their layouts from the way down, which cost less: a
+  // second visit, not a deeper one, so it has its budget but no place in
+  // the depths compared.
+  const auto screens = static_cast<std::int64_t>(table.maximumContentOffset().y / page) + 1;
+  if (state.range(1) + static_cast<std::int64_t>(state.iterations()) <= screens) {
+    setFlatOverDepths(state);
+  }
 }
 BENCHMARK(BM_HomeScrollByOneScreen)
     ->Args({2, 0})
     ->Args({3, 0})
+    ->Args({2, 20})
+    ->Args({3, 20})
     ->Args({2, 40})
     ->Args({3, 40})
     ->Iterations(20)
