@@ -138,31 +138,39 @@ class TextNode final : public ViewNode {
     const CGFloat width =
         proposal.width && isFinite(*proposal.width) ? std::max<CGFloat>(*proposal.width, 1) : 0;
     std::shared_ptr<const TextLayout> layout = wrappedTo(width);
-    if (!proposal.height || !isFinite(*proposal.height)) return layout;
+    const std::optional<int> fitting = linesFitting(*layout, proposal);
+    if (!fitting) return layout;
+    // Heights that hold as many lines come to the same cut (a stack probes
+    // a text at one width with several heights).
+    for (const Cut& cut : cuts_) {
+      if (cut.width == width && cut.lines == *fitting) return cut.layout;
+    }
+    if (cuts_.size() >= kMeasuredKept) cuts_.erase(cuts_.begin());
+    cuts_.push_back(
+        {width, *fitting, std::make_shared<const TextLayout>(layout->withNumberOfLines(*fitting))});
+    return cuts_.back().layout;
+  }
+  // The most lines of `layout` that the height offered holds (at least
+  // one), where it holds fewer than all: more lines take more height, so
+  // a search from the heights of the limits finds them.
+  static std::optional<int> linesFitting(const TextLayout& layout,
+                                         const ProposedViewSize& proposal) {
+    if (!proposal.height || !isFinite(*proposal.height)) return std::nullopt;
     const CGFloat room = *proposal.height + 0.5;
-    if (layout->size().height <= room || layout->lineCount() <= 1) return layout;
-    // More lines take more height: search for the most that fit, from the
-    // heights of the limits, then lay the text out at that one.
+    if (layout.size().height <= room || layout.lineCount() <= 1) return std::nullopt;
     int fitting = 1;
-    int tooMany = layout->lineCount();
+    int tooMany = layout.lineCount();
     while (tooMany - fitting > 1) {
       const int lines = (fitting + tooMany) / 2;
-      if (layout->heightWithNumberOfLines(lines) <= room) {
+      if (layout.heightWithNumberOfLines(lines) <= room) {
         fitting = lines;
       } else {
         tooMany = lines;
       }
     }
-    // Heights that hold as many lines come to the same cut (a stack probes
-    // a text at one width with several heights).
-    for (const Cut& cut : cuts_) {
-      if (cut.width == width && cut.lines == fitting) return cut.layout;
-    }
-    if (cuts_.size() >= kMeasuredKept) cuts_.erase(cuts_.begin());
-    cuts_.push_back(
-        {width, fitting, std::make_shared<const TextLayout>(layout->withNumberOfLines(fitting))});
-    return cuts_.back().layout;
+    return fitting;
   }
+
   // The text cut to the lines that fit, by width and count of lines, kept
   // with the measures.
   struct Cut {
@@ -212,6 +220,53 @@ class TextNode final : public ViewNode {
            a.lineBreakMode == b.lineBreakMode;
   }
 
+  // What `layoutFor` comes to at a width of a point (a stack asking how
+  // narrow the text can be) where it cuts the text to a few lines, from a
+  // start of the text instead of all of it. At that width a line holds a
+  // character or a space, so the lines shown are the start's, and the last
+  // one, which holds the rest truncated to the point, keeps no more of it
+  // than of the start's rest: a start with two lines to spare beyond those
+  // shown comes to the same measure without laying out a line for every
+  // character of the text. Only for characters below the right-to-left
+  // scripts, with no tabs or line breaks; the start ends before a
+  // printable ASCII character, so no cluster is parted.
+  std::optional<Measured> narrowCut(const ProposedViewSize& proposal) const {
+    if (!proposal.width || !isFinite(*proposal.width) || *proposal.width > 1) return std::nullopt;
+    if (lineLimit_.value_or(0) <= 0 && (!proposal.height || !isFinite(*proposal.height))) {
+      return std::nullopt;
+    }
+    const std::u16string& units = attributed_.utf16();
+    if (std::any_of(units.begin(), units.end(),
+                    [](char16_t unit) { return unit < u' ' || unit >= u'\u0590'; })) {
+      return std::nullopt;
+    }
+    TextLayout::Style style = style_;
+    style.width = std::max<CGFloat>(*proposal.width, 1);
+    auto startAt = [&](std::size_t wanted) {
+      while (wanted < units.size() && (units[wanted] < u' ' || units[wanted] > u'~')) ++wanted;
+      return wanted;
+    };
+    for (std::size_t length = startAt(static_cast<std::size_t>(lineLimit_.value_or(4)) + 2);
+         length < units.size(); length = startAt(length * 2)) {
+      const NSAttributedString start =
+          attributed_.attributedSubstring({0, static_cast<std::int64_t>(length)});
+      style.numberOfLines = lineLimit_.value_or(0);
+      auto layout = TextLayoutCache::layout(start, style);
+      std::optional<TextLayout> cut;
+      if (const auto fitting = linesFitting(*layout, proposal)) {
+        cut = layout->withNumberOfLines(*fitting);
+      }
+      const TextLayout& shown = cut ? *cut : *layout;
+      // The start shown whole: more of the text may be too.
+      if (!shown.isTruncated()) continue;
+      style.numberOfLines = 0;
+      if (TextLayoutCache::layout(start, style)->lineCount() < shown.lineCount() + 2) continue;
+      const CGSize size = shown.size();
+      return Measured{proposal, {std::ceil(size.width), std::ceil(size.height)}, shown.lineCount()};
+    }
+    return std::nullopt;
+  }
+
   const Measured& measure(const ProposedViewSize& proposal) {
     for (const Measured& m : measured_) {
       if (m.proposal == proposal) return m;
@@ -236,6 +291,10 @@ class TextNode final : public ViewNode {
       measured_.push_back({proposal,
                            {std::ceil(narrow->size.width), std::ceil(narrow->size.height)},
                            narrow->lineCount});
+      return measured_.back();
+    }
+    if (const auto cut = narrowCut(proposal)) {
+      measured_.push_back(*cut);
       return measured_.back();
     }
     const auto layout = layoutFor(proposal);

@@ -356,6 +356,30 @@ TEST(Layout, OffsetMovesTheViewButNotItsNeighbours) {
 
 }  // namespace
 
+// A text laid out as Text lays it out: a point wide, within `lines` (0:
+// all), aligned so.
+TextLayout pointWide(const std::string& text, NSTextAlignment alignment, int lines) {
+  NSParagraphStyle paragraph;
+  paragraph.alignment = alignment;
+  paragraph.lineBreakMode = NSLineBreakMode::byTruncatingTail;
+  const NSAttributedString attributed(text,
+                                      {{NSAttributedString::Key::font, Font::body().uiFont()},
+                                       {NSAttributedString::Key::foregroundColor, UIColor::label()},
+                                       {NSAttributedString::Key::paragraphStyle, paragraph}});
+  TextLayout::Style style;
+  style.font = Font::body().uiFont();
+  style.color = UIColor::label();
+  style.alignment = alignment;
+  style.lineBreakMode = NSLineBreakMode::byTruncatingTail;
+  style.numberOfLines = lines;
+  style.width = 1;
+  return TextLayout(attributed, style);
+}
+
+CGSize ceiled(CGSize size) {
+  return {std::ceil(size.width), std::ceil(size.height)};
+}
+
 // Asked how narrow it can be (no width offered, as a stack asks), a text
 // answers its layout a point wide, a character a line, up to the lines the
 // height offered holds.
@@ -363,22 +387,7 @@ TEST(Layout, TextOfferedNoWidthAnswersItsLayoutAPointWide) {
   for (const std::string text :
        {"Dr Alexandra-Josephine Montgomery-Smythe 17", "Kingston upon Thames, Greater London"}) {
     SCOPED_TRACE(text);
-    NSParagraphStyle paragraph;
-    paragraph.alignment = NSTextAlignment::left;
-    paragraph.lineBreakMode = NSLineBreakMode::byTruncatingTail;
-    const NSAttributedString attributed(
-        text, {{NSAttributedString::Key::font, Font::body().uiFont()},
-               {NSAttributedString::Key::foregroundColor, UIColor::label()},
-               {NSAttributedString::Key::paragraphStyle, paragraph}});
-    TextLayout::Style style;
-    style.font = Font::body().uiFont();
-    style.color = UIColor::label();
-    style.alignment = NSTextAlignment::left;
-    style.lineBreakMode = NSLineBreakMode::byTruncatingTail;
-    style.numberOfLines = 0;
-    style.width = 1;
-    const CGSize whole = TextLayout(attributed, style).size();
-    const CGSize expected{std::ceil(whole.width), std::ceil(whole.height)};
+    const CGSize expected = ceiled(pointWide(text, NSTextAlignment::left, 0).size());
     EXPECT_EQ(sizeOf(Text(text), {0, std::nullopt}), expected);
     EXPECT_EQ(sizeOf(Text(text), {0, expected.height + 10}), expected);
     const CGSize line = textSize(text);
@@ -386,5 +395,41 @@ TEST(Layout, TextOfferedNoWidthAnswersItsLayoutAPointWide) {
     const CGFloat cut = sizeOf(Text(text), {0, line.height * 2.5}).height;
     EXPECT_GT(cut, line.height);
     EXPECT_LE(cut, line.height * 2.5);
+  }
+}
+
+// Cut to a few lines a point wide (a line limit, or the height offered), a
+// text comes to what its whole layout a point wide cut so comes to, the
+// last line holding the rest truncated, whatever its alignment: an
+// address's lines beside its title, probed with heights of none, one line
+// and none at all.
+TEST(Layout, TextCutToAFewLinesAPointWideAnswersAsItsWholeLayoutCut) {
+  const std::vector<std::string> texts = {
+      "17 Canal Side Industrial Estate Road, Kingston upon Thames, Greater London, United Kingdom",
+      "Saint-Jean-sur-Richelieu, Québec, Canada", "Palmerston North, Manawatū-Whanganui", "1 A B",
+      "Dr Alexandra-Josephine Montgomery-Smythe 17"};
+  const std::vector<std::optional<int>> limits = {std::nullopt, 1, 2, 3};
+  const std::vector<std::optional<CGFloat>> heights = {std::nullopt, 0, 21, 50, 400};
+  for (const std::string& text : texts) {
+    for (const auto alignment : {NSTextAlignment::left, NSTextAlignment::right}) {
+      for (const auto limit : limits) {
+        const TextLayout whole = pointWide(text, alignment, limit.value_or(0));
+        for (const auto height : heights) {
+          SCOPED_TRACE(text + " lines " + std::to_string(limit.value_or(0)) + " height " +
+                       std::to_string(height.value_or(-1)));
+          int lines = whole.lineCount();
+          if (height) {
+            while (lines > 1 && whole.heightWithNumberOfLines(lines) > *height + 0.5) --lines;
+          }
+          const CGSize expected = ceiled(whole.withNumberOfLines(lines).size());
+          AnyView view = AnyView(Text(text))
+                             .multilineTextAlignment(alignment == NSTextAlignment::right
+                                                         ? TextAlignment::trailing
+                                                         : TextAlignment::leading);
+          if (limit) view = view.lineLimit(*limit);
+          EXPECT_EQ(sizeOf(view, {0, height}), expected);
+        }
+      }
+    }
   }
 }

@@ -265,7 +265,48 @@ TEST_F(AvatarViewModelTest, AHandleKeepsItsViewModelOnlyWhileAViewHoldsIt) {
   EXPECT_TRUE(gone.expired());
   auto again = handle.viewModel(configuration);
   EXPECT_EQ(again->url(), "https://images.example.com/a.png");
-  EXPECT_EQ(again->state.get(), AvatarState::none());
+  EXPECT_EQ(again->initials.get(), "AL");
+  EXPECT_NE(again, shown);
+}
+
+// A handle's new view model is loaded for the view about to show it: what
+// it can know at once is its state from the start, flags and all, so that
+// nothing changes on later turns; a picture to fetch still arrives.
+TEST_F(AvatarViewModelTest, AHandleMakesItsViewModelFinalWhereItCanKnowAtOnce) {
+  const auto cached = avatarTestImage(UIColor::green());
+  const auto fetched = avatarTestImage(UIColor::red());
+  root->images()->cache["https://images.example.com/cached.png"] = cached;
+  root->images()->answers = {fetched};
+  struct Case {
+    std::optional<std::string> url;
+    AvatarState first;
+    AvatarState last;
+    bool changesLater;
+  };
+  const std::vector<Case> cases = {
+      {std::nullopt, AvatarState::loaded(nullptr), AvatarState::loaded(nullptr), false},
+      {"", AvatarState::loaded(nullptr), AvatarState::loaded(nullptr), false},
+      {"https://images.example.com/cached.png", AvatarState::loaded(cached),
+       AvatarState::loaded(cached), false},
+      {"https://images.example.com/fetched.png", AvatarState::loading(),
+       AvatarState::loaded(fetched), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url.value_or("(none)"));
+    const AvatarHandle handle(root);
+    auto model = handle.viewModel({.url = c.url, .initials = "AL"});
+    EXPECT_EQ(model->state.get(), c.first);
+    EXPECT_EQ(model->isLoaded.get(), c.first.kind() == AvatarState::Case::loaded);
+    int changes = 0;
+    auto counting = model->objectWillChange.sink([&](const Void&) { ++changes; });
+    settle();
+    EXPECT_EQ(model->state.get(), c.last);
+    EXPECT_TRUE(model->isLoaded.get());
+    EXPECT_FALSE(model->isLoading.get());
+    EXPECT_EQ(changes > 0, c.changesLater);
+  }
+  EXPECT_EQ(root->images()->requested,
+            std::vector<std::string>{"https://images.example.com/fetched.png"});
 }
 
 TEST(AvatarState, LoadedStatesAreEqualOnlyForTheSamePictureObject) {

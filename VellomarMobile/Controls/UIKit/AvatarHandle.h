@@ -10,8 +10,9 @@ class AvatarViewModel;
 // What a row of a long list keeps of its avatar: the builder to make its
 // view model with, and that view model only while something else holds it
 // (the row's view, while it is built). Asked again once it has gone, it makes
-// a new one, whose load takes the picture from the image cache or asks for
-// it again; a row out of view thus keeps neither a view model nor a picture.
+// a new one and loads it for the view being built, which takes the picture
+// from the image cache at once or asks for it again; a row out of view thus
+// keeps neither a view model nor a picture.
 // Main thread only.
 class AvatarHandle {
  public:

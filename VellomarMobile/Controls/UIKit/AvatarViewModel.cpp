@@ -46,11 +46,23 @@ void AvatarViewModel::configure(const AvatarConfiguration& configuration) {
   // subscription delivers nothing more, so `this` is safe here.
   state.publisher()
       .receive(dependencies_.get<HasViewModelQueue>().viewModelQueue())
-      .sink([this](const AvatarState& current) {
-        isLoading = current.kind() == AvatarState::Case::loading;
-        isLoaded = current == AvatarState::loaded(avatar.get());
-      })
+      .sink([this](const AvatarState&) { updateFlags(); })
       .store(notifierSubscriptions_);
+}
+
+// From the state as it is when the delivery comes: the deliveries of the
+// states it passed through meanwhile change nothing.
+void AvatarViewModel::updateFlags() {
+  const AvatarState current = state.get();
+  const bool loading = current.kind() == AvatarState::Case::loading;
+  const bool loaded = current == AvatarState::loaded(avatar.get());
+  if (isLoading.get() != loading) isLoading = loading;
+  if (isLoaded.get() != loaded) isLoaded = loaded;
+}
+
+void AvatarViewModel::loadAvatarForNewView() {
+  loadAvatar();
+  if (state.get().kind() == AvatarState::Case::loaded) updateFlags();
 }
 
 void AvatarViewModel::loadAvatar() {

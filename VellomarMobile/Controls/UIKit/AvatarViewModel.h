@@ -100,6 +100,12 @@ class AvatarViewModel : public ObservableObject,
   virtual void loadAvatar();
   // Shows the picture (or none) as loaded.
   virtual void loadAvatar(std::shared_ptr<UIImage> image);
+  // loadAvatar(), by the owner of a model a new view is about to show:
+  // where that settles at once (nothing to fetch, or the picture in the
+  // image cache) the flags follow now, so that the view's first look is
+  // its last and nothing changes a turn later. A download goes on as
+  // loadAvatar() starts it.
+  void loadAvatarForNewView();
   // loadAvatar(image), for chained set-up.
   std::shared_ptr<AvatarViewModel> withImage(std::shared_ptr<UIImage> image);
 
@@ -111,6 +117,9 @@ class AvatarViewModel : public ObservableObject,
  private:
   // Shows the picture as loaded; `loaded` says it came from `url`.
   void showPicture(std::shared_ptr<UIImage> image, bool loaded);
+  // Brings `isLoading` and `isLoaded` in line with `state`, assigning
+  // only those that differ (each assignment is a change its views see).
+  void updateFlags();
   // Lets a loaded picture go while no view shows the model.
   void letPictureGoIfUnseen();
   // `failure` is null for a load that finished normally.

@@ -10,6 +10,7 @@
 #include "Platform/UI/UIScrollView.h"
 #include "Tests/VellomarMobile/Controls/AvatarTestRoot.h"
 #include "VellomarMobile/Controls/SwiftUI/AvatarImageView.h"
+#include "VellomarMobile/Controls/UIKit/AvatarHandle.h"
 
 namespace {
 
@@ -101,6 +102,21 @@ TEST_F(AvatarImageViewTest, ARowLetGoHoldsNoPictureAndShowsItAgainFromTheCache) 
   EXPECT_EQ(images.requested.size(), farAsked);
   EXPECT_FALSE(spinnerShown(screen));
   EXPECT_GT(farAsked, asked);
+}
+
+// A new row's avatar (a handle's view model) shows its initials from its
+// first evaluation: hosting and the turns after change nothing in the model,
+// so the row is not evaluated, measured and placed again.
+TEST_F(AvatarImageViewTest, ARowsAvatarOfInitialsIsFinalOnItsFirstEvaluation) {
+  const AvatarHandle handle(root);
+  auto model = handle.viewModel({.initials = "AL"});
+  int changes = 0;
+  auto counting = model->objectWillChange.sink([&](const Void&) { ++changes; });
+  HostedControl screen{AvatarImageView(model, 48, "AL")};
+  screen.settle();
+  EXPECT_TRUE(screen.text("AL"));
+  EXPECT_FALSE(spinnerShown(screen));
+  EXPECT_EQ(changes, 0);
 }
 
 TEST(AvatarImageView, RingWidthsFollowTheDiameter) {
