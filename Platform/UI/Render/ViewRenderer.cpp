@@ -159,6 +159,9 @@ struct Cover {
   // them come before it: it need not be painted where one after it paints.
   std::vector<CGRect> paintedOver;
   std::unordered_map<const UIView*, std::size_t> paintedBefore;
+  // For each opaque view that casts a shadow (a card), how many of them
+  // come before its shadow: those after it paint over the shadow.
+  std::unordered_map<const UIView*, std::size_t> shadowedBefore;
 
   bool pending() const { return view && !reached; }
   bool onPath(const UIView& v) const {
@@ -259,6 +262,7 @@ void findCover(const UIView& view, const CGAffineTransform& toDevice, const CGRe
   const double radius = std::max(0.0, layer.cornerRadius()) * toDevice.d;
   if (castsShadow(layer)) {
     if (opaque) {
+      found.shadowedBefore[&view] = found.paintedOver.size();
       CGAffineTransform drawn = toDevice;
       drawn.tx = std::round(drawn.tx);
       drawn.ty = std::round(drawn.ty);
@@ -300,6 +304,52 @@ void findCover(const UIView& view, const CGAffineTransform& toDevice, const CGRe
   path.pop_back();
 }
 
+// The box around the context's clip in device pixels; none when empty.
+std::optional<CGRect> deviceClip(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_restore(cr);
+  if (x1 <= x0 || y1 <= y0) return std::nullopt;
+  return CGRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whether the rectangles together hold every point of `clip`: band by
+// band between their top and bottom edges, the rectangles across the whole
+// band leave no gap along it.
+bool rectanglesCover(const std::vector<CGRect>& rects, const CGRect& clip) {
+  constexpr double kEpsilon = 1e-6;
+  std::vector<double> edges{clip.minY(), clip.maxY()};
+  for (const CGRect& rect : rects) {
+    if (rect.isNull() || rect.isEmpty()) continue;
+    for (const double y : {rect.minY(), rect.maxY()}) {
+      if (y > clip.minY() && y < clip.maxY()) edges.push_back(y);
+    }
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::vector<std::pair<double, double>> spans;
+  for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+    const double top = edges[band], bottom = edges[band + 1];
+    spans.clear();
+    for (const CGRect& rect : rects) {
+      if (rect.isNull() || rect.isEmpty()) continue;
+      if (rect.minY() <= top + kEpsilon && rect.maxY() >= bottom - kEpsilon) {
+        spans.emplace_back(rect.minX(), rect.maxX());
+      }
+    }
+    std::sort(spans.begin(), spans.end());
+    double reached = clip.minX();
+    for (const auto& [from, to] : spans) {
+      if (from > reached + kEpsilon) break;
+      reached = std::max(reached, to);
+    }
+    if (reached < clip.maxX() - kEpsilon) return false;
+  }
+  return true;
+}
+
 // The cover of the tree drawn into the context as it stands (its user space
 // the view's bounds space): none where what the context paints depends on
 // what lies beneath (an operator other than painting over or in place).
@@ -309,16 +359,11 @@ Cover coverOf(const UIView& view, CGContext& context) {
   if (op != CAIRO_OPERATOR_OVER && op != CAIRO_OPERATOR_SOURCE) return {};
   cairo_matrix_t m;
   cairo_get_matrix(cr, &m);
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-  cairo_restore(cr);
-  if (x1 <= x0 || y1 <= y0) return {};
+  const std::optional<CGRect> clip = deviceClip(cr);
+  if (!clip) return {};
   Cover found;
   std::vector<const UIView*> path;
-  const CGRect clip{x0, y0, x1 - x0, y1 - y0};
-  findCover(view, {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}, clip, path, found, clip, true);
+  findCover(view, {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}, *clip, path, found, *clip, true);
   return found;
 }
 
@@ -823,12 +868,14 @@ void paintStretchedShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& m
 }
 
 // Leaves out of the clip (device space) the whole pixels that an opaque
-// view of `bounds` with rounded corners of `radius` covers: its shadow
-// there is painted over, so it need not be painted at all. Those pixels
-// are the two bands that its straight edges bound, one across and one
-// down: all of it but its corners.
+// view of `bounds` with rounded corners of `radius` covers, and those that
+// the opaque backgrounds painted after it (`paintedAfter`, device pixels)
+// cover: its shadow there is painted over, so it need not be painted at
+// all. The view's own are the two bands that its straight edges bound, one
+// across and one down: all of it but its corners.
 void clipOutOpaqueInterior(cairo_t* cr, const cairo_matrix_t& ctm, const CGRect& bounds,
-                           CGFloat radius, const ShadowDeviceBox& box, double dx, double dy) {
+                           CGFloat radius, const ShadowDeviceBox& box, double dx, double dy,
+                           const std::vector<CGRect>& paintedAfter) {
   if (ctm.xy != 0 || ctm.yx != 0) return;
   struct Span {
     double from, to;
@@ -847,23 +894,36 @@ void clipOutOpaqueInterior(cairo_t* cr, const cairo_matrix_t& ctm, const CGRect&
   const Span tall = within(ctm.yy, ctm.y0, bounds.minY(), bounds.maxY(), 0);
   const Span low = within(ctm.yy, ctm.y0, bounds.minY(), bounds.maxY(), inset);
   if (wide.empty() || tall.empty()) return;
-  const double outerLeft = std::floor(box.left + std::min(dx, 0.0)) - 1;
-  const double outerTop = std::floor(box.top + std::min(dy, 0.0)) - 1;
-  cairo_new_path(cr);
-  cairo_rectangle(cr, outerLeft, outerTop, box.width + std::abs(dx) + 3,
-                  box.height + std::abs(dy) + 3);
-  // Even-odd: the band across, the band down, and where they cross once
-  // more, so that each covered pixel lies in an even number of rectangles,
-  // the outer one counted, and is left out.
-  const auto add = [cr](const Span& x, const Span& y) {
-    if (!x.empty() && !y.empty()) cairo_rectangle(cr, x.from, y.from, x.to - x.from, y.to - y.from);
+  const int outerLeft = static_cast<int>(std::floor(box.left + std::min(dx, 0.0))) - 1;
+  const int outerTop = static_cast<int>(std::floor(box.top + std::min(dy, 0.0))) - 1;
+  const cairo_rectangle_int_t outer{outerLeft, outerTop,
+                                    box.width + static_cast<int>(std::ceil(std::abs(dx))) + 3,
+                                    box.height + static_cast<int>(std::ceil(std::abs(dy))) + 3};
+  cairo_region_t* rest = cairo_region_create_rectangle(&outer);
+  const auto leaveOut = [rest](double left, double top, double right, double bottom) {
+    const cairo_rectangle_int_t hole{static_cast<int>(left), static_cast<int>(top),
+                                     static_cast<int>(right - left),
+                                     static_cast<int>(bottom - top)};
+    if (hole.width > 0 && hole.height > 0) cairo_region_subtract_rectangle(rest, &hole);
   };
-  add(wide, low);
-  add(narrow, tall);
-  add(narrow, low);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  const auto leaveOutSpans = [&](const Span& x, const Span& y) {
+    if (!x.empty() && !y.empty()) leaveOut(x.from, y.from, x.to, y.to);
+  };
+  leaveOutSpans(wide, low);
+  leaveOutSpans(narrow, tall);
+  for (const CGRect& over : paintedAfter) {
+    if (over.isNull() || over.isEmpty()) continue;
+    leaveOut(std::ceil(over.minX()), std::ceil(over.minY()), std::floor(over.maxX()),
+             std::floor(over.maxY()));
+  }
+  cairo_new_path(cr);
+  for (int i = 0, n = cairo_region_num_rectangles(rest); i < n; ++i) {
+    cairo_rectangle_int_t part;
+    cairo_region_get_rectangle(rest, i, &part);
+    cairo_rectangle(cr, part.x, part.y, part.width, part.height);
+  }
+  cairo_region_destroy(rest);
   cairo_clip(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
 // Draws the composite with its shadow: the composite is drawn offscreen in
@@ -935,7 +995,13 @@ void drawWithShadow(const UIView& view, CGContext& context) {
                   width, castBox.height, sigma, shape);
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    clipOutOpaqueInterior(cr, ctm, bounds, layer.cornerRadius(), box, dx, dy);
+    const Cover& cover = currentCover();
+    std::vector<CGRect> paintedAfter;
+    if (const auto found = cover.shadowedBefore.find(&view); found != cover.shadowedBefore.end()) {
+      paintedAfter.assign(cover.paintedOver.begin() + static_cast<std::ptrdiff_t>(found->second),
+                          cover.paintedOver.end());
+    }
+    clipOutOpaqueInterior(cr, ctm, bounds, layer.cornerRadius(), box, dx, dy, paintedAfter);
     if (cut > 0) {
       // The first row no edge reaches: the card's top edge and the reach below.
       const int split =
@@ -1060,7 +1126,12 @@ void drawHierarchy(const UIView& view, CGContext& context) {
 }
 
 bool coversClip(const UIView& view, CGContext& context) {
-  return coverOf(view, context).view != nullptr;
+  const Cover cover = coverOf(view, context);
+  if (cover.view) return true;
+  // No one view covers it, but the opaque backgrounds together may (a
+  // screen's bars above and below its content).
+  const std::optional<CGRect> clip = deviceClip(context.cairo());
+  return clip && rectanglesCover(cover.paintedOver, *clip);
 }
 
 std::size_t viewsCovered() {

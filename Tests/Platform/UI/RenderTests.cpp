@@ -402,6 +402,23 @@ class PaintedBox : public UIView {
   UIColor color_;
 };
 
+// The pixels of a drawing with views left out against those of the same
+// drawn whole, the first few that differ reported.
+void expectSamePixels(const UIImage& leftOut, const UIImage& whole, int width, int height,
+                      CGFloat scale) {
+  int differing = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (leftOut.pixel(x, y) != whole.pixel(x, y) && differing++ < 3) {
+        ADD_FAILURE() << x << ", " << y << " scale " << scale << ": "
+                      << testing::PrintToString(leftOut.pixel(x, y)) << " drawn whole "
+                      << testing::PrintToString(whole.pixel(x, y));
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0) << "scale " << scale;
+}
+
 TEST(RenderTest, AListsColourLeftOutBeneathItsOpaqueCardsKeepsThePixels) {
   // A white screen; a grey list masking to its bounds (its top between
   // pixels) holding rounded white cards, whole and between pixels, one
@@ -445,19 +462,47 @@ TEST(RenderTest, AListsColourLeftOutBeneathItsOpaqueCardsKeepsThePixels) {
     const std::size_t pixels = ViewRenderer::backgroundPixelsLeftOut() - before;
     const auto whole = draw(scale, true);
     const int width = static_cast<int>(std::lround(100 * scale)), height = 2 * width;
-    int differing = 0;
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        if (leftOut->pixel(x, y) != whole->pixel(x, y) && differing++ < 3) {
-          ADD_FAILURE() << x << ", " << y << " scale " << scale << ": "
-                        << testing::PrintToString(leftOut->pixel(x, y)) << " drawn whole "
-                        << testing::PrintToString(whole->pixel(x, y));
-        }
-      }
-    }
-    EXPECT_EQ(differing, 0) << "scale " << scale;
+    expectSamePixels(*leftOut, *whole, width, height, scale);
     // The screen's white beneath the list, and most of the list's grey.
     EXPECT_GT(pixels, static_cast<std::size_t>(width * height * 5 / 4)) << "scale " << scale;
+  }
+}
+
+TEST(RenderTest, ACardsShadowLeftOutBeneathTheOpaqueViewsAfterItKeepsThePixels) {
+  // A white screen; an opaque grey box painted before a shadowed card,
+  // beneath its shadow's top; the card; then, over its shadow's bottom
+  // and side, an opaque box, a rounded opaque box between pixels and a
+  // translucent one. Drawn whole, the screen and the boxes paint their
+  // colour as their own drawing, so the shadow is painted all over.
+  const auto draw = [](CGFloat scale, bool painted) {
+    const auto opaque = [painted](CGRect frame, const UIColor& color) -> std::shared_ptr<UIView> {
+      if (painted) return std::make_shared<PaintedBox>(frame, color);
+      return box(frame, color);
+    };
+    auto root = opaque({0, 0, 100, 120}, UIColor::white());
+    root->addSubview(opaque({10, 0, 80, 24}, UIColor(0.9, 0.9, 0.92, 1)));
+    auto card = box({10, 25, 80, 40}, UIColor::white());
+    card->layer().setCornerRadius(6);
+    card->layer().setShadowColor(UIColor::black());
+    card->layer().setShadowOpacity(0.5f);
+    card->layer().setShadowRadius(3);
+    card->layer().setShadowOffset({0, 2});
+    root->addSubview(card);
+    const auto after = [&](CGRect frame, const UIColor& color, CGFloat radius) {
+      const auto view = opaque(frame, color);
+      view->layer().setCornerRadius(radius);
+      root->addSubview(view);
+    };
+    after({10, 68, 80, 40}, UIColor::white(), 0);
+    after({80.25, 30.5, 20, 50}, UIColor(0.2, 0.6, 0.9, 1), 4);
+    after({0, 40, 12, 30}, UIColor(1, 0, 0, 0.5), 0);
+    return ViewRenderer::image(*root, scale);
+  };
+  for (const CGFloat scale : {2.0, 3.0}) {
+    const auto leftOut = draw(scale, false), whole = draw(scale, true);
+    const int width = static_cast<int>(std::lround(100 * scale));
+    const int height = static_cast<int>(std::lround(120 * scale));
+    expectSamePixels(*leftOut, *whole, width, height, scale);
   }
 }
 
@@ -504,6 +549,65 @@ TEST(RenderTest, AViewThatLetsWhatIsBeneathShowCoversNothing) {
     EXPECT_EQ(pixel.a, 255) << c.name;
     EXPECT_EQ(pixel.r, 255) << c.name;
     EXPECT_LT(pixel.g, 200) << c.name;
+  }
+}
+
+TEST(RenderTest, OpaqueViewsThatTogetherHoldTheClipCoverIt) {
+  // A screen with no background of its own: a bar above, its content and
+  // a bar below, each opaque, side by side at 2 pixels a point; and the
+  // same with one of them varied so that a strip of what lies beneath
+  // shows (or may show).
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<std::shared_ptr<UIView>>& parts)> vary;
+    bool covers;
+  };
+  const std::vector<Case> cases{
+      {"as they are", [](auto&) {}, true},
+      {"a gap between two",
+       [](auto& parts) {
+         parts[1]->setFrame({0, 20.5, 100, 60});
+       },
+       false},
+      {"an edge between pixels",
+       [](auto& parts) {
+         parts[2]->setFrame({0, 80.25, 100, 19.75});
+       },
+       false},
+      {"narrower than the screen",
+       [](auto& parts) {
+         parts[1]->setFrame({0, 20, 99, 60});
+       },
+       false},
+      {"faded", [](auto& parts) { parts[0]->setAlpha(0.99); }, false},
+      {"translucent", [](auto& parts) { parts[2]->setBackgroundColor(UIColor(1, 1, 1, 0.5)); },
+       false},
+      {"hidden", [](auto& parts) { parts[1]->setHidden(true); }, false},
+      {"the content rounded", [](auto& parts) { parts[1]->layer().setCornerRadius(4); }, false},
+      {"others over the gap",
+       [](auto& parts) {
+         parts[1]->setFrame({0, 20.5, 100, 60});
+         parts[0]->superview()->addSubview(box({20, 10, 70, 20}, UIColor::green()));
+         parts[0]->superview()->addSubview(box({0, 10, 30, 40}, UIColor::green()));
+         parts[0]->superview()->addSubview(box({70, 10, 30, 40}, UIColor::green()));
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    auto root = std::make_shared<UIView>(CGRect{0, 0, 100, 100});
+    std::vector<std::shared_ptr<UIView>> parts{box({0, 0, 100, 20}, UIColor::blue()),
+                                               box({0, 20, 100, 60}, UIColor::white()),
+                                               box({0, 80, 100, 20}, UIColor::blue())};
+    for (const auto& part : parts) root->addSubview(part);
+    c.vary(parts);
+    UIGraphicsImageRendererFormat format;
+    format.scale = 2;
+    bool covers = !c.covers;
+    UIGraphicsImageRenderer({100, 100}, format)
+        .image([&](UIGraphicsImageRendererContext& renderer) {
+          covers = ViewRenderer::coversClip(*root, renderer.cgContext());
+        });
+    EXPECT_EQ(covers, c.covers) << c.name;
   }
 }
 
