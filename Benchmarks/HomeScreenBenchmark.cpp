@@ -213,33 +213,34 @@ struct DayListFrames {
 // on, ...), so that no list finds the rows another laid out in the
 // layouts the process keeps of recent texts.
 void BM_HomeFrameAtScreen(benchmark::State& state) {
-  constexpr std::int64_t kFramesPerList = 15;
+  constexpr std::size_t kFramesPerList = 15;
   const double scale = static_cast<double>(state.range(0));
   const std::vector<std::int64_t> depths = {0, 20};
-  const std::int64_t listsPerDepth = (state.max_iterations + kFramesPerList - 1) / kFramesPerList;
-  // lists[depth][n]: the depth's nth list.
-  std::vector<std::vector<std::unique_ptr<DayListFrames>>> lists(depths.size());
+  const std::size_t listsPerDepth =
+      (static_cast<std::size_t>(state.max_iterations) + kFramesPerList - 1) / kFramesPerList;
+  // The depths' lists one after another, `listsPerDepth` each.
+  std::vector<std::unique_ptr<DayListFrames>> lists;
   int firstTask = 1001;
-  for (std::size_t d = 0; d < depths.size(); ++d) {
-    for (std::int64_t n = 0; n < listsPerDepth; ++n, firstTask += 1000) {
+  for (const std::int64_t depth : depths) {
+    for (std::size_t n = 0; n < listsPerDepth; ++n, firstTask += 1000) {
       auto list = std::make_unique<DayListFrames>(firstTask, scale);
       if (!list->list || list->list->numberOfRows(0) < kTasks / 2) {
         return state.SkipWithError("no day on screen");
       }
-      if (depths[d] + kFramesPerList >= list->screens()) {
+      if (depth + static_cast<std::int64_t>(kFramesPerList) >= list->screens()) {
         return state.SkipWithError("the day is too short to be met the first time");
       }
-      list->scrollTo(depths[d]);
-      lists[d].push_back(std::move(list));
+      list->scrollTo(depth);
+      lists.push_back(std::move(list));
     }
   }
-  std::vector<std::int64_t> frames(depths.size(), 0);
+  std::vector<std::size_t> frames(depths.size(), 0);
   drawDepthsInTurn(state, depths, [&](std::size_t d) {
-    return lists[d][static_cast<std::size_t>(frames[d]++ / kFramesPerList)]->frame();
+    return lists[d * listsPerDepth + frames[d]++ / kFramesPerList]->frame();
   });
   state.counters["lists_per_depth"] = static_cast<double>(listsPerDepth);
   // The windows go last first, each emptying the main loop.
-  for (auto& depth : lists) depth.clear();
+  while (!lists.empty()) lists.pop_back();
 }
 BENCHMARK(BM_HomeFrameAtScreen)
     ->Arg(2)
