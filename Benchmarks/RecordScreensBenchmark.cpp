@@ -641,8 +641,8 @@ BENCHMARK(BM_SearchResultsFrameAtScreen)
     ->Arg(2)
     ->Arg(3)
     // The median of five runs of thirty frames a depth: one run's spread
-    // of the four depths came to 5-9 % on the mean, give or take 3-6 %,
-    // so that one run in five may come near the fifth allowed.
+    // of the four depths came to 4-9 % on the mean, give or take 1-6 %,
+    // so that a run now and then comes near the fifth allowed.
     ->Iterations(30)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
