@@ -4,12 +4,11 @@
 // (long titles, linked records, times and priorities in turn).
 //   BM_HomeFirstFrame         the home screen made, its day loaded, laid out
 //                             and drawn once
-//   BM_HomeScrollByOneScreen  the day's list moves down by one screen per
-//                             frame (every row on screen is new), back to the
-//                             top at the end; the second argument is the
-//                             number of screens scrolled before the timing
-//                             (0 and 20: rows met for the first time; 40:
-//                             round to the top again)
+//   BM_HomeFrameAtScreen      the day's list moves down by one screen per
+//                             frame, every row on screen met for the first
+//                             time, timed at screens 0 and 20 in turn
+//   BM_HomeScrollByOneScreen  the same from screen 40, round to the top
+//                             again, to rows met on the way down
 //   BM_HomeSteadyFrame        a turn of the main loop with nothing changed,
 //                             and the frame the window host makes of it
 //                             (none: nothing is drawn again)
@@ -54,14 +53,14 @@ namespace {
 constexpr int kTasks = 200;
 
 // A day of `kTasks` tasks, each one of the sample rows with a long title of
-// its own.
-std::vector<TaskItem> benchmarkDay(Date today) {
+// its own, numbered from `firstTask`.
+std::vector<TaskItem> benchmarkDay(Date today, int firstTask) {
   const std::vector<TaskItem> samples = TaskItemPreviews::all(today);
   std::vector<TaskItem> day;
   for (int i = 0; i < kTasks; ++i) {
     TaskItem task = samples[static_cast<std::size_t>(i) % samples.size()];
     task.id = i + 1;
-    task.title = "Task " + std::to_string(i + 1) +
+    task.title = "Task " + std::to_string(firstTask + i) +
                  ": call the client back about the outstanding invoices and agree on a date";
     task.isCompleted = false;
     day.push_back(std::move(task));
@@ -97,7 +96,8 @@ class DayOfTasksAPIController : public TasksAPIController {
 };
 
 // The home screen under the window's root controller, as the app shows it
-// once signed in, with the day loaded and laid out.
+// once signed in, with the day loaded and laid out; its tasks are numbered
+// from `firstTask`.
 struct HomeScreen {
   ScreensTestRoot test;
   std::shared_ptr<DayOfTasksAPIController> tasks =
@@ -106,8 +106,8 @@ struct HomeScreen {
   std::shared_ptr<RootViewController> root;
   std::shared_ptr<HomeViewModel> model;
 
-  HomeScreen() {
-    tasks->day = benchmarkDay(test.root->dateController()->today());
+  explicit HomeScreen(int firstTask = 1) {
+    tasks->day = benchmarkDay(test.root->dateController()->today(), firstTask);
     test.root->setAPIController(tasks);
     root = std::make_shared<RootViewController>(test.root->createRootViewModel(), test.root);
     window->setRootViewController(root);
@@ -119,6 +119,8 @@ struct HomeScreen {
     RunLoop::main().runUntilIdle();
     RunLoop::main().reset();
   }
+  HomeScreen(const HomeScreen&) = delete;
+  HomeScreen& operator=(const HomeScreen&) = delete;
 
   void show() {
     model = test.root->createHomeViewModel();
@@ -153,43 +155,119 @@ void BM_HomeFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeFirstFrame)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// Moves the day's list down one screen, from its end back to the top, and
+// lets the main loop turn.
+void scrollOneScreen(UITableView& table) {
+  const CGFloat page = table.bounds().height();
+  CGFloat y = table.contentOffset().y + page;
+  if (y > table.maximumContentOffset().y) y = table.minimumContentOffset().y;
+  table.setContentOffset({0, y});
+  HomeScreen::settle();
+}
+
+// A home screen of its own with its day's list scrolled to a screen, its
+// frames drawn as the window host draws them, into a surface of its own.
+struct DayListFrames {
+  HomeScreen screen;
+  double scale;
+  std::shared_ptr<DetailPageTableView> list;
+  cairo_surface_t* target = makeWindowFrameSurface(scale);
+  WindowFrameChanges changes;
+
+  DayListFrames(int firstTask, double scale) : screen(firstTask), scale(scale) {
+    screen.show();
+    list = screen.dayList();
+  }
+  ~DayListFrames() { cairo_surface_destroy(target); }
+  DayListFrames(const DayListFrames&) = delete;
+  DayListFrames& operator=(const DayListFrames&) = delete;
+
+  // The screens the list has, a screen's height each.
+  std::int64_t screens() const {
+    return static_cast<std::int64_t>(list->maximumContentOffset().y / list->bounds().height()) + 1;
+  }
+  // Down `screens` screens, laid out and not drawn, and the frame there
+  // drawn.
+  void scrollTo(std::int64_t screens) {
+    for (std::int64_t i = 0; i < screens; ++i) {
+      scrollOneScreen(*list);
+      screen.window->layoutIfNeeded();
+    }
+    drawWindowFrameIfNeeded(*screen.window, target, scale, changes);
+  }
+  // One screen further, drawn as the window host draws a frame; true when
+  // it drew.
+  bool frame() {
+    scrollOneScreen(*list);
+    return drawWindowFrameIfNeeded(*screen.window, target, scale, changes);
+  }
+};
+
+// The day's frames from screens 0 and 20 (of some 43), timed in turn
+// (drawDepthsInTurn), each frame a screen further over rows met for the
+// first time. From screen 20 the list comes round to its top after some
+// 22 frames, to rows that keep their layouts from the way down and cost
+// less; so each depth's frames are drawn from lists of its own, the next
+// list at the depth's screen taking over after `kFramesPerList`. Every
+// list's task titles are numbered apart from the others' (1001 on, 2001
+// on, ...), so that no list finds the rows another laid out in the
+// layouts the process keeps of recent texts.
+void BM_HomeFrameAtScreen(benchmark::State& state) {
+  constexpr std::size_t kFramesPerList = 15;
+  const double scale = static_cast<double>(state.range(0));
+  const std::vector<std::int64_t> depths = {0, 20};
+  const std::size_t listsPerDepth =
+      (static_cast<std::size_t>(state.max_iterations) + kFramesPerList - 1) / kFramesPerList;
+  // The depths' lists one after another, `listsPerDepth` each.
+  std::vector<std::unique_ptr<DayListFrames>> lists;
+  int firstTask = 1001;
+  for (const std::int64_t depth : depths) {
+    for (std::size_t n = 0; n < listsPerDepth; ++n, firstTask += 1000) {
+      auto list = std::make_unique<DayListFrames>(firstTask, scale);
+      if (!list->list || list->list->numberOfRows(0) < kTasks / 2) {
+        return state.SkipWithError("no day on screen");
+      }
+      if (depth + static_cast<std::int64_t>(kFramesPerList) >= list->screens()) {
+        return state.SkipWithError("the day is too short to be met the first time");
+      }
+      list->scrollTo(depth);
+      lists.push_back(std::move(list));
+    }
+  }
+  std::vector<std::size_t> frames(depths.size(), 0);
+  drawDepthsInTurn(state, depths, [&](std::size_t d) {
+    return lists[d * listsPerDepth + frames[d]++ / kFramesPerList]->frame();
+  });
+  state.counters["lists_per_depth"] = static_cast<double>(listsPerDepth);
+  // The windows go last first, each emptying the main loop.
+  while (!lists.empty()) lists.pop_back();
+}
+BENCHMARK(BM_HomeFrameAtScreen)
+    ->Arg(2)
+    ->Arg(3)
+    // Thirty frames a depth, as the matches' depths take.
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+
+// From screen 40 the list comes round to its top, to rows that keep their
+// layouts from the way down, which cost less: a second visit, not a
+// deeper one, so it has its budget but no place in the depths compared.
 void BM_HomeScrollByOneScreen(benchmark::State& state) {
   HomeScreen screen;
   screen.show();
   const auto list = screen.dayList();
   if (!list || list->numberOfRows(0) < kTasks / 2) return state.SkipWithError("no day on screen");
   UITableView& table = *list;
-  const CGFloat page = table.bounds().height();
-  // Down the list a screen at a time, then back to the top; each frame is
-  // drawn after a turn of the main loop, as the window host draws it.
-  auto step = [&] {
-    CGFloat y = table.contentOffset().y + page;
-    if (y > table.maximumContentOffset().y) y = table.minimumContentOffset().y;
-    table.setContentOffset({0, y});
-    HomeScreen::settle();
-  };
   for (std::int64_t i = 0; i < state.range(1); ++i) {
-    step();
+    scrollOneScreen(table);
     screen.window->layoutIfNeeded();
   }
-  hostWindowFrames(state, *screen.window, step);
+  // Each frame is drawn after a turn of the main loop, as the window host
+  // draws it.
+  hostWindowFrames(state, *screen.window, [&] { scrollOneScreen(table); });
   setBudget(state, frameBudget(state));
-  // The day's 200 tasks are some 43 screens: from the top and from screen
-  // 20 every timed frame shows rows met for the first time, and those two
-  // depths are to be flat. From screen 40 the list comes round to its top,
-  // to rows that keep their layouts from the way down, which cost less: a
-  // second visit, not a deeper one, so it has its budget but no place in
-  // the depths compared.
-  const auto screens = static_cast<std::int64_t>(table.maximumContentOffset().y / page) + 1;
-  if (state.range(1) + static_cast<std::int64_t>(state.iterations()) <= screens) {
-    setFlatOverDepths(state);
-  }
 }
 BENCHMARK(BM_HomeScrollByOneScreen)
-    ->Args({2, 0})
-    ->Args({3, 0})
-    ->Args({2, 20})
-    ->Args({3, 20})
     ->Args({2, 40})
     ->Args({3, 40})
     ->Iterations(20)

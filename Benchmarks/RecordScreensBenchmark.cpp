@@ -18,10 +18,11 @@
 //   BM_SearchKeystroke          a letter typed in the Searches bar to its
 //                               results drawn (the debounce's wait is the
 //                               virtual clock's, not counted)
-//   BM_SearchResultsScroll      a term's results scrolled one screen a frame,
-//                               from the screen given (260: past 1,000 rows),
-//                               the last ten screens above drawn on the way
-//                               down
+//   BM_SearchResultsFrameAtScreen
+//                               a term's results scrolled one screen a frame,
+//                               timed at screens 0, 10, 50 and 260 (past
+//                               1,000 rows) in turn, the last ten screens
+//                               above each drawn on the way down
 //   BM_MatchesHeapOverPages, BM_SearchResultsHeapOverPages
 //                               1,000 matches / search results paged in and
 //                               scrolled through one screen a frame, out of
@@ -42,7 +43,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -328,15 +328,11 @@ void scrollDrawn(RecordWindow& records, UIScrollView& scroll, double scale, std:
   cairo_surface_destroy(target);
 }
 
-// Frames of the list scrolled one screen each, after `before` screens, the
-// last `drawnBefore` of them drawn as the window host draws them.
-void scrollFrames(benchmark::State& state, RecordWindow& records, std::int64_t before,
-                  std::int64_t drawnBefore = 0) {
+// Frames of the list scrolled one screen each, after `before` screens.
+void scrollFrames(benchmark::State& state, RecordWindow& records, std::int64_t before) {
   const auto scroll = records.list();
   if (!scroll) return state.SkipWithError("no list on screen");
-  const std::int64_t drawn = std::min(before, drawnBefore);
-  for (std::int64_t i = 0; i < before - drawn; ++i) scrollOneScreen(records, *scroll);
-  scrollDrawn(records, *scroll, static_cast<double>(state.range(0)), drawn);
+  for (std::int64_t i = 0; i < before; ++i) scrollOneScreen(records, *scroll);
   const std::size_t masks = ViewRenderer::shadowMasksMade();
   hostWindowFrames(state, *records.window, [&] { scrollOneScreen(records, *scroll); });
   setBudget(state, frameBudget(state));
@@ -346,6 +342,36 @@ void scrollFrames(benchmark::State& state, RecordWindow& records, std::int64_t b
       static_cast<double>(ViewRenderer::shadowMasksMade() - masks) /
       static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
+
+// The window's list scrolled to a screen, its frames drawn as the window
+// host draws them, into a surface of the list's own.
+struct ListFrames {
+  RecordWindow& records;
+  double scale;
+  std::shared_ptr<UIScrollView> scroll = records.list();
+  cairo_surface_t* target = makeWindowFrameSurface(scale);
+  WindowFrameChanges changes;
+
+  ListFrames(RecordWindow& records, double scale) : records(records), scale(scale) {}
+  ~ListFrames() { cairo_surface_destroy(target); }
+  ListFrames(const ListFrames&) = delete;
+  ListFrames& operator=(const ListFrames&) = delete;
+
+  // Down `screens` screens, the last `drawnLast` of them drawn on the way
+  // down (in a surface apart), and the frame there drawn.
+  void scrollTo(std::int64_t screens, std::int64_t drawnLast = 0) {
+    const std::int64_t drawn = std::min(screens, drawnLast);
+    for (std::int64_t i = 0; i < screens - drawn; ++i) scrollOneScreen(records, *scroll);
+    scrollDrawn(records, *scroll, scale, drawn);
+    drawWindowFrameIfNeeded(*records.window, target, scale, changes);
+  }
+  // One screen further, drawn as the window host draws a frame; true when
+  // it drew.
+  bool frame() {
+    scrollOneScreen(records, *scroll);
+    return drawWindowFrameIfNeeded(*records.window, target, scale, changes);
+  }
+};
 
 std::shared_ptr<DetailCandidateMatchesViewModel> showMatches(RecordWindow& records) {
   auto model = records.test.root->createDetailCandidateMatchesViewModel(
@@ -399,57 +425,30 @@ BENCHMARK(BM_MatchesScrollByOneScreen)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
-// The matches' list with every page loaded, in a window of its own,
-// scrolled to a screen.
+// The matches' list with every page loaded, in a window of its own.
 struct LoadedMatches {
   RecordWindow records;
   std::shared_ptr<DetailCandidateMatchesViewModel> model = showMatches(records);
-  std::shared_ptr<UIScrollView> scroll;
-  cairo_surface_t* target = nullptr;
-  WindowFrameChanges changes;
-  double frames_ms = 0;
 
   bool load() {
     while (model->canLoadMorePages()) {
       model->loadMoreIfNeeded(model->candidateMatches.get().size() - 5);
       records.settle();
     }
-    scroll = records.list();
-    return scroll && model->candidateMatches.get().size() >= static_cast<std::size_t>(kMatches);
-  }
-  void scrollTo(std::int64_t screen, double scale) {
-    for (std::int64_t i = 0; i < screen; ++i) scrollOneScreen(records, *scroll);
-    target = makeWindowFrameSurface(scale);
-    drawWindowFrameIfNeeded(*records.window, target, scale, changes);
-  }
-  // One screen further, drawn as the window host draws a frame; timed.
-  void frame(double scale) {
-    const auto start = std::chrono::steady_clock::now();
-    scrollOneScreen(records, *scroll);
-    drawWindowFrameIfNeeded(*records.window, target, scale, changes);
-    frames_ms +=
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  }
-  ~LoadedMatches() {
-    if (target) cairo_surface_destroy(target);
+    return model->candidateMatches.get().size() >= static_cast<std::size_t>(kMatches);
   }
 };
 
 // The matches' frames at screens 1, 10 and 50 of one list, every page
-// loaded: three lists, one at each screen, each scrolled a screen a frame
-// in turn, so that the three figures are taken over the same moments.
-// Measured one depth after the other, a depth's figure moved by up to 1.9x
-// from one run to the next with the machine's share of its processors,
-// more than the depths differ. Each depth's frame (`screen_N_ms`) has the
-// frame budget, and the depths lie within a fifth of the fastest
-// (`depth_spread_pct`). What the rows loaded take with no more of them in
+// loaded: three lists, one at each screen, timed in turn
+// (drawDepthsInTurn). What the rows loaded take with no more of them in
 // view (their data and view models) is printed per row.
 void BM_MatchesFrameAtScreen(benchmark::State& state) {
   const double scale = static_cast<double>(state.range(0));
-  constexpr std::int64_t kScreens[] = {1, 10, 50};
+  const std::vector<std::int64_t> screens = {1, 10, 50};
   std::vector<std::unique_ptr<LoadedMatches>> lists;
   double loadedRowKb = 0;
-  for (std::size_t i = 0; i < std::size(kScreens); ++i) {
+  for (std::size_t i = 0; i < screens.size(); ++i) {
     auto list = std::make_unique<LoadedMatches>();
     const double before = heapMegabytes();
     const std::size_t first = list->model->candidateMatches.get().size();
@@ -461,31 +460,17 @@ void BM_MatchesFrameAtScreen(benchmark::State& state) {
     }
     lists.push_back(std::move(list));
   }
-  for (std::size_t i = 0; i < lists.size(); ++i) lists[i]->scrollTo(kScreens[i], scale);
-  // Each round begins with the next list, so that none is always the one
-  // drawn after another's frame.
-  std::size_t first = 0;
-  for (auto _ : state) {
-    for (std::size_t i = 0; i < lists.size(); ++i) lists[(first + i) % lists.size()]->frame(scale);
-    first = (first + 1) % lists.size();
-  }
-  const double frames =
-      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  double fastest = 0;
-  double slowest = 0;
+  std::vector<std::unique_ptr<ListFrames>> frames;
   for (std::size_t i = 0; i < lists.size(); ++i) {
-    const double ms = lists[i]->frames_ms / frames;
-    const std::string name = "screen_" + std::to_string(kScreens[i]) + "_ms";
-    state.counters[name] = ms;
-    state.counters[name + "_budget"] = frameBudget(state);
-    fastest = i == 0 ? ms : std::min(fastest, ms);
-    slowest = std::max(slowest, ms);
+    frames.push_back(std::make_unique<ListFrames>(lists[i]->records, scale));
+    if (!frames.back()->scroll) return state.SkipWithError("no list on screen");
   }
-  state.counters["depth_spread_pct"] = (slowest / fastest - 1) * 100;
-  state.counters["depth_spread_pct_budget"] = 20;
+  for (std::size_t i = 0; i < frames.size(); ++i) frames[i]->scrollTo(screens[i]);
+  drawDepthsInTurn(state, screens, [&](std::size_t i) { return frames[i]->frame(); });
   state.counters["loaded_row_kb"] = loadedRowKb;
   state.counters["rows"] = static_cast<double>(lists.front()->model->candidateMatches.get().size());
   // The windows go last first, each emptying the main loop.
+  frames.clear();
   while (!lists.empty()) lists.pop_back();
 }
 BENCHMARK(BM_MatchesFrameAtScreen)
@@ -615,38 +600,49 @@ void warmUpSearchResults(const benchmark::State& state) {
   }
 }
 
-void BM_SearchResultsScroll(benchmark::State& state) {
+// A term's results at screens 0, 10, 50 and 260, timed in turn
+// (drawDepthsInTurn), each in a window of its own; from screen 10 on, out
+// of a CRM's count of hits, so that the rows go on past 1,000. The last
+// ten screens above are drawn on the way down, as a scroll that came this
+// far drew them: the drawing caches hold what those showed (what earlier
+// screens left there is gone from them by then) and the heap has grown to
+// what drawing them took, so the timed frames do the work of any further
+// screen, not what an undrawn jump left to the first frames drawn.
+void BM_SearchResultsFrameAtScreen(benchmark::State& state) {
   warmUpSearchResults(state);
-  SearchesScreen screen;
-  // From further down, a CRM's count of hits: the rows go on past 1,000.
-  if (state.range(1) > 0) screen.records.api->searchTotal = kCrmSearchResults;
-  screen.type("Alex");
-  // The last ten screens above are drawn on the way down, as a scroll
-  // that came this far drew them: the drawing caches hold what those
-  // showed (what earlier screens left there is gone from them by then)
-  // and the heap has grown to what drawing them took, so the timed frames
-  // do the work of any further screen, not what an undrawn jump left to
-  // the first frames drawn.
-  scrollFrames(state, screen.records, state.range(1), 10);
-  state.counters["rows_served"] = static_cast<double>(screen.records.api->searchRowsServed);
+  const double scale = static_cast<double>(state.range(0));
+  const std::vector<std::int64_t> screens = {0, 10, 50, 260};
+  std::vector<std::unique_ptr<SearchesScreen>> searches;
+  std::vector<std::unique_ptr<ListFrames>> frames;
+  for (const std::int64_t screen : screens) {
+    auto search = std::make_unique<SearchesScreen>();
+    if (screen > 0) search->records.api->searchTotal = kCrmSearchResults;
+    search->type("Alex");
+    auto list = std::make_unique<ListFrames>(search->records, scale);
+    if (!list->scroll) return state.SkipWithError("no list on screen");
+    list->scrollTo(screen, 10);
+    searches.push_back(std::move(search));
+    frames.push_back(std::move(list));
+  }
+  const std::size_t masks = ViewRenderer::shadowMasksMade();
+  drawDepthsInTurn(state, screens, [&](std::size_t i) { return frames[i]->frame(); });
+  // Shadows blurred anew per frame: cards of one shape share one.
+  state.counters["shadows_blurred"] =
+      static_cast<double>(ViewRenderer::shadowMasksMade() - masks) /
+      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1) *
+                          static_cast<benchmark::IterationCount>(screens.size()));
+  state.counters["rows_served"] =
+      static_cast<double>(searches.back()->records.api->searchRowsServed);
+  // The windows go last first, each emptying the main loop.
+  frames.clear();
+  while (!searches.empty()) searches.pop_back();
 }
-// The depths of one scale one after another, so that each row of a group
-// finds the program as the row before it left it (not the other scale's
-// surfaces and heap just given back).
-BENCHMARK(BM_SearchResultsScroll)
-    ->Args({2, 0})
-    ->Args({2, 10})
-    ->Args({2, 50})
-    ->Args({2, 260})
-    ->Args({3, 0})
-    ->Args({3, 10})
-    ->Args({3, 50})
-    ->Args({3, 260})
-    // The median of five runs of thirty frames: one run's figure at one
-    // screen moved by an eighth from run to run and by a fifth from
-    // program to program (the machine's share of the processors comes and
-    // goes), more than the screens differ, while the frames' instructions
-    // at screen 10 and screen 260 lie within 1 % of each other.
+BENCHMARK(BM_SearchResultsFrameAtScreen)
+    ->Arg(2)
+    ->Arg(3)
+    // The median of five runs of thirty frames a depth: one run's spread
+    // of the four depths came to 4-9 % on the mean, give or take 1-6 %,
+    // so that a run now and then comes near the fifth allowed.
     ->Iterations(30)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)

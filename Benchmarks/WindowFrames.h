@@ -5,8 +5,11 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/CGContext.h"
@@ -126,6 +129,56 @@ void hostWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
   state.counters["drawn"] =
       benchmark::Counter(static_cast<double>(drawn) /
                          static_cast<double>(std::max<std::int64_t>(state.iterations(), 1)));
+}
+
+// Frames of one list at several depths taken over the same moments: one
+// list (or more) per depth, each scrolled to its screen of `screens`, and
+// a frame of each depth drawn in turn every iteration, each round starting
+// with the next depth, so that none is always the one drawn after
+// another's. The machine's share of its processors changes within a
+// minute: depths timed one after another moved by up to 1.9x from run to
+// run while their work was level. `frame(i)` makes depth i's next frame,
+// its scroll and its drawing, and answers whether the window host drew
+// it; only the frames drawn count. Prints each depth's mean frame
+// (`screen_N_ms`) with the frame budget, the depths' spread over the
+// fastest (`depth_spread_pct`, within a fifth) and the share of frames
+// drawn (`drawn`).
+template <class Frame>
+void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& screens,
+                      Frame frame) {
+  const std::size_t depths = screens.size();
+  std::vector<double> ms(depths, 0);
+  std::vector<std::int64_t> drawn(depths, 0);
+  std::size_t first = 0;
+  for (auto _ : state) {
+    for (std::size_t n = 0; n < depths; ++n) {
+      const std::size_t i = (first + n) % depths;
+      const auto start = std::chrono::steady_clock::now();
+      if (!frame(i)) continue;
+      ms[i] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                   .count();
+      ++drawn[i];
+    }
+    first = (first + 1) % depths;
+  }
+  double fastest = 0;
+  double slowest = 0;
+  std::int64_t allDrawn = 0;
+  for (std::size_t i = 0; i < depths; ++i) {
+    if (drawn[i] == 0) return state.SkipWithError("a depth drew no frame");
+    const double mean = ms[i] / static_cast<double>(drawn[i]);
+    const std::string name = "screen_" + std::to_string(screens[i]) + "_ms";
+    state.counters[name] = mean;
+    state.counters[name + "_budget"] = frameBudget(state);
+    fastest = i == 0 ? mean : std::min(fastest, mean);
+    slowest = std::max(slowest, mean);
+    allDrawn += drawn[i];
+  }
+  state.counters["depth_spread_pct"] = (slowest / fastest - 1) * 100;
+  state.counters["depth_spread_pct_budget"] = 20;
+  state.counters["drawn"] = static_cast<double>(allDrawn) /
+                            static_cast<double>(std::max<std::int64_t>(state.iterations(), 1) *
+                                                static_cast<std::int64_t>(depths));
 }
 
 // A frame benchmark program's main: runs the benchmarks on the thread whose
