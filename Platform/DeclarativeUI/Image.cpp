@@ -68,6 +68,8 @@ class ImageNode final : public ViewNode {
     return {size.width * factor, size.height * factor};
   }
 
+  bool isRigidAlong(Axis) const override { return !fields().resizable || !fields().image; }
+
   CGSize computeSize(const ProposedViewSize& proposal) override {
     const CGSize natural = naturalSize();
     if (!fields().resizable || !fields().image) return natural;

@@ -377,7 +377,37 @@ class LazyRowsNode : public LazyContainerNode {
     const std::optional<CGFloat> width =
         proposal.width && isFinite(*proposal.width) ? proposal.width : std::nullopt;
     const auto columns = columnsFor(width);
+    // Asked again at the width it lies at, the stack builds the rows that
+    // come into view where it lay, so that its height counts their
+    // measures: placed there, it finds what it answered, and the pass
+    // needs no other.
+    if (width && width == placedWidth_) {
+      std::vector<CGFloat> heights = rowHeights(columns, width);
+      buildRowsInView(columns, width, heights, visibleRect());
+    }
     return {contentWidth(columns, width), totalHeight(rowHeights(columns, width))};
+  }
+
+  // Builds the rows in `visible` with the stack's top where it lies, each
+  // measured as it is built (`heights` takes the measure); which rows are
+  // in view.
+  std::vector<bool> buildRowsInView(const std::vector<Column>& columns,
+                                    std::optional<CGFloat> width, std::vector<CGFloat>& heights,
+                                    const CGRect& visible) {
+    std::vector<bool> inView(heights.size());
+    CGFloat y = frame_.minY();
+    for (std::size_t r = 0; r < heights.size(); ++r) {
+      inView[r] = y <= visible.maxY() && y + heights[r] >= visible.minY();
+      if (inView[r]) {
+        const std::size_t first = r * columns.size();
+        const std::size_t last = std::min(first + columns.size(), elements_.size());
+        for (std::size_t index = first; index < last; ++index) build(index);
+        heights[r] = rowHeight(r, columns, width).value_or(0);
+      }
+      y += heights[r] + rowSpacing();
+    }
+    syncChildrenIfChanged();
+    return inView;
   }
 
   // The first row in view stays where it was on screen when the rows above
@@ -420,6 +450,8 @@ class LazyRowsNode : public LazyContainerNode {
     CGFloat offset;
   };
   std::optional<Anchor> anchor_;
+  // The width the stack was last placed at.
+  std::optional<CGFloat> placedWidth_;
 
   void placeChildren() override {
     const std::optional<CGFloat> width = frame_.size.width;
@@ -428,21 +460,19 @@ class LazyRowsNode : public LazyContainerNode {
     const CGRect visible = visibleRect();
     // Rows this far beyond the part in view stay built.
     const CGFloat keep = visible.height();
+    placedWidth_ = width;
     std::vector<CGFloat> heights = rowHeights(columns, width);
+    const std::vector<bool> inView = buildRowsInView(columns, width, heights, visible);
     CGFloat y = frame_.minY();
     std::vector<CGFloat> tops(rows);
     const CGFloat gridWidth = contentWidth(columns, width);
     const CGFloat gridX = Alignment{rowAlignment()}.place({gridWidth, 0}, frame_).x;
     for (std::size_t r = 0; r < rows; ++r) {
       tops[r] = y;
-      const bool inView = y <= visible.maxY() && y + heights[r] >= visible.minY();
       const bool nearView = y <= visible.maxY() + keep && y + heights[r] >= visible.minY() - keep;
       const std::size_t first = r * columns.size();
       const std::size_t last = std::min(first + columns.size(), elements_.size());
-      if (inView) {
-        for (std::size_t index = first; index < last; ++index) build(index);
-        heights[r] = rowHeight(r, columns, width).value_or(0);
-      } else if (!nearView) {
+      if (!inView[r] && !nearView) {
         for (std::size_t index = first; index < last; ++index) release(index);
       }
       CGFloat x = gridX;

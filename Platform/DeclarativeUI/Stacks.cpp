@@ -41,13 +41,6 @@ std::vector<CGSize> distributeAlongAxis(const std::vector<ViewNode*>& children, 
     }
     return sizes;
   }
-  std::vector<CGFloat> minimum(n), flexibility(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    minimum[i] = majorOf(children[i]->sizeThatFits(proposalOf(0.0, minor, axis)), axis);
-    const CGFloat maximum =
-        majorOf(children[i]->sizeThatFits(proposalOf(infinity, minor, axis)), axis);
-    flexibility[i] = maximum - minimum[i];
-  }
   // Children by priority, highest first, spacers after all others; each
   // group gets what the lower groups' minimum sizes leave.
   std::vector<double> priority(n);
@@ -56,6 +49,34 @@ std::vector<CGSize> distributeAlongAxis(const std::vector<ViewNode*>& children, 
   }
   std::map<double, std::vector<std::size_t>, std::greater<>> groups;
   for (std::size_t i = 0; i < n; ++i) groups[priority[i]].push_back(i);
+  // A child's least and greatest lengths: the least is kept back for it
+  // while higher groups are offered theirs, and the difference orders the
+  // members of its group.
+  std::vector<CGFloat> minimum(n), flexibility(n);
+  auto probe = [&](std::size_t i) {
+    minimum[i] = majorOf(children[i]->sizeThatFits(proposalOf(0.0, minor, axis)), axis);
+    const CGFloat maximum =
+        majorOf(children[i]->sizeThatFits(proposalOf(infinity, minor, axis)), axis);
+    flexibility[i] = maximum - minimum[i];
+  };
+  for (auto& [groupPriority, members] : groups) {
+    if (groupPriority != groups.begin()->first) {
+      for (const std::size_t i : members) probe(i);
+      continue;
+    }
+    // Nothing is kept back for the highest group, whose order alone needs
+    // the probes: a rigid child has no flexibility, whatever it is offered
+    // it answers the same, and a single other child goes after the rigid
+    // ones as its flexibility would have put it (none below theirs).
+    std::vector<std::size_t> pliant;
+    for (const std::size_t i : members) {
+      if (!children[i]->isRigidAlong(axis)) pliant.push_back(i);
+    }
+    if (pliant.size() == 1) flexibility[pliant.front()] = infinity;
+    if (pliant.size() > 1) {
+      for (const std::size_t i : pliant) probe(i);
+    }
+  }
   CGFloat remaining = *major - spacing * static_cast<CGFloat>(n > 0 ? n - 1 : 0);
   for (auto& [groupPriority, members] : groups) {
     CGFloat reservedBelow = 0;
@@ -129,6 +150,13 @@ CGSize StackNode::computeSize(const ProposedViewSize& proposal) {
   }
   distributions_.push_back({proposal, size, std::move(sizes)});
   return size;
+}
+
+bool StackNode::isRigidAlong(Axis axis) const {
+  const auto& kids = children();
+  return std::all_of(kids.begin(), kids.end(), [axis](const std::shared_ptr<ViewNode>& child) {
+    return child->isEmpty() || child->isRigidAlong(axis);
+  });
 }
 
 std::vector<CGSize> StackNode::distribute(const std::vector<ViewNode*>& children, Axis axis,
@@ -310,6 +338,7 @@ class EmptyNode final : public ViewNode {
  public:
   using ViewNode::ViewNode;
   bool isEmpty() const override { return true; }
+  bool isRigidAlong(Axis) const override { return true; }
 
  protected:
   void evaluate() override {}
@@ -331,6 +360,10 @@ class SpacerNode final : public ViewNode {
  public:
   using ViewNode::ViewNode;
   bool isSpacer() const override { return true; }
+  // It grows along its stack's axis only.
+  bool isRigidAlong(Axis axis) const override {
+    return context().stackAxis && *context().stackAxis != axis;
+  }
 
  protected:
   void evaluate() override {}
@@ -357,6 +390,10 @@ class DividerNode final : public ViewNode {
  protected:
   void evaluate() override {}
   bool vertical() const { return context().stackAxis == Axis::horizontal; }
+  // Its thickness stands; along its length it takes what it is offered.
+  bool isRigidAlong(Axis axis) const override {
+    return axis == (vertical() ? Axis::horizontal : Axis::vertical);
+  }
   CGSize computeSize(const ProposedViewSize& proposal) override {
     if (vertical()) return {kThickness, proposal.height.value_or(0)};
     return {proposal.width.value_or(0), kThickness};

@@ -69,6 +69,13 @@ class FrameNode final : public ModifierNode<FrameNode, FrameOptions> {
     return {resolve(limits(Axis::horizontal), proposal.width, child.width),
             resolve(limits(Axis::vertical), proposal.height, child.height)};
   }
+  // A fixed length or an ideal one without limits stands; with no limits
+  // at all, the content's.
+  bool isRigidAlong(Axis axis) const override {
+    const AxisLimits l = limits(axis);
+    if (l.flexible()) return l.min && l.max && *l.min == *l.max;
+    return l.ideal || WrapperNode::isRigidAlong(axis);
+  }
   void placeChildren() override {
     const CGSize child = content()->sizeThatFits(proposalFor(ProposedViewSize::of(frame_.size)));
     content()->place({data().alignment.place(child, frame_), child});
@@ -118,6 +125,10 @@ class FixedSizeNode final : public ModifierNode<FixedSizeNode, FixedAxes> {
   }
   CGSize computeSize(const ProposedViewSize& proposal) override {
     return content()->sizeThatFits(inner(proposal));
+  }
+  bool isRigidAlong(Axis axis) const override {
+    const bool fixed = axis == Axis::horizontal ? data().horizontal : data().vertical;
+    return fixed || WrapperNode::isRigidAlong(axis);
   }
   void placeChildren() override {
     const CGSize child = content()->sizeThatFits(inner(ProposedViewSize::of(frame_.size)));
@@ -189,6 +200,8 @@ class AspectRatioNode final : public ModifierNode<AspectRatioNode, AspectRatio> 
  public:
   static constexpr const char* kKind = "aspectRatio";
   using ModifierNode::ModifierNode;
+  // Its lengths follow each other: along one axis it follows the other's.
+  bool isRigidAlong(Axis) const override { return false; }
 
  protected:
   ProposedViewSize inner(const ProposedViewSize& p) {

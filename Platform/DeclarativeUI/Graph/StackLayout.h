@@ -43,6 +43,8 @@ class StackNode : public ViewNode {
   void evaluate() override;
   CGSize computeSize(const ProposedViewSize& proposal) override;
   void placeChildren() override;
+  // Stacked or laid over each other, rigid children make a rigid stack.
+  bool isRigidAlong(Axis axis) const override;
 
  private:
   std::vector<ViewNode*> childPointers() const;

@@ -184,6 +184,10 @@ class ViewNode : public std::enable_shared_from_this<ViewNode> {
   virtual double zIndex() const;
   // Spacers get what the other children of a stack leave.
   virtual bool isSpacer() const { return false; }
+  // Whether the node's length along `axis` is the same whatever length is
+  // proposed along it (the proposal across it kept): a stack need not probe
+  // such a child to know it neither shrinks nor grows.
+  virtual bool isRigidAlong(Axis /*axis*/) const { return false; }
   // Takes no place among a stack's children, not even its spacing: an
   // empty view, or a view that shows one.
   virtual bool isEmpty() const { return false; }
@@ -278,6 +282,10 @@ class WrapperNode : public ViewNode {
   double layoutPriority() const override;
   double zIndex() const override;
   bool isSpacer() const override { return content() && content()->isSpacer(); }
+  // A wrapper that changes its content's proposal or size says so itself.
+  bool isRigidAlong(Axis axis) const override {
+    return !content() || content()->isRigidAlong(axis);
+  }
 
  protected:
   ViewNode* content() const { return children().empty() ? nullptr : children().front().get(); }

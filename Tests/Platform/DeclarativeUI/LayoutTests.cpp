@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -254,6 +257,141 @@ TEST(Layout, HorizontalStackSharesRoomByFlexibilityThenPriority) {
   const auto b = DeclarativeTesting::findIdentifier(*prioritised.host, "b")->globalFrame();
   EXPECT_DOUBLE_EQ(a.size.width, 300 - 50 - 16);
   EXPECT_DOUBLE_EQ(b.size.width, 0);
+}
+
+// A platform view that notes the widths it is asked about: between its
+// least and greatest width it takes what is offered.
+class WidthProbe : public UIViewRepresentable {
+ public:
+  WidthProbe(std::vector<std::optional<CGFloat>>* asked, CGFloat least, CGFloat greatest = infinity)
+      : asked_(asked), least_(least), greatest_(greatest) {}
+  std::shared_ptr<UIView> makeUIView(Context&) const override { return std::make_shared<UIView>(); }
+  void updateUIView(UIView&, Context&) const override {}
+  std::optional<CGSize> sizeThatFits(const ProposedViewSize& proposal, UIView&,
+                                     Context&) const override {
+    asked_->push_back(proposal.width);
+    return CGSize{std::clamp(proposal.width.value_or(least_), least_, greatest_), 20};
+  }
+
+ private:
+  std::vector<std::optional<CGFloat>>* asked_;
+  CGFloat least_;
+  CGFloat greatest_;
+};
+
+// A stack probes its children's least and greatest widths to order them;
+// beside children whose width no offer changes, a single other child is
+// offered what they leave without probes, and the stack lays out as if it
+// had probed.
+TEST(Layout, HorizontalStackProbesOnlyTheChildrenItMustOrder) {
+  struct Case {
+    const char* name;
+    std::function<AnyView(std::vector<std::optional<CGFloat>>*)> stack;
+    bool probed;
+    std::vector<CGFloat> widths;  // of the children tagged 0, 1, ...
+  };
+  auto tag = [](const AnyView& view, int i) {
+    return view.accessibilityIdentifier("child " + std::to_string(i));
+  };
+  const std::vector<Case> cases{
+      {"beside a fixed frame",
+       [&](auto* asked) {
+         return HStack({tag(Color::red().frame(50, 10), 0), tag(WidthProbe(asked, 20), 1)});
+       },
+       false,
+       {50, 300 - 50 - 8}},
+      {"beside a frame of equal limits, an image and a spacer",
+       [&](auto* asked) {
+         return HStack({tag(Color::red().frame({.minWidth = 40, .maxWidth = 40}), 0),
+                        tag(WidthProbe(asked, 20, 100), 1), Spacer(),
+                        tag(Image::systemName("chevron.forward").padding(4), 2)});
+       },
+       false,
+       {40, 100, -1}},
+      {"beside a flexible frame",
+       [&](auto* asked) {
+         return HStack({tag(Color::red().frame({.minWidth = 30, .maxWidth = 60}), 0),
+                        tag(WidthProbe(asked, 20), 1)});
+       },
+       true,
+       {60, 300 - 60 - 8}},
+      {"beside another flexible view",
+       [&](auto* asked) {
+         return HStack({tag(WidthProbe(asked, 10, 50), 0), tag(WidthProbe(asked, 20), 1)});
+       },
+       true,
+       {50, 300 - 50 - 8}},
+      {"alone with an inflexible answer, before a fixed frame",
+       [&](auto* asked) {
+         return HStack({tag(WidthProbe(asked, 30, 30), 0), tag(Color::red().frame(50, 10), 1)});
+       },
+       false,
+       {30, 50}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::optional<CGFloat>> asked;
+    HostedScreen screen(c.stack(&asked).frame(300, 20));
+    auto frameOf = [&](int i) {
+      return DeclarativeTesting::findIdentifier(*screen.host, "child " + std::to_string(i))
+          ->globalFrame();
+    };
+    for (std::size_t i = 0; i < c.widths.size(); ++i) {
+      if (c.widths[i] < 0) continue;
+      EXPECT_DOUBLE_EQ(frameOf(static_cast<int>(i)).size.width, c.widths[i]) << "child " << i;
+    }
+    EXPECT_DOUBLE_EQ(frameOf(1).minX(), frameOf(0).maxX() + 8);
+    const bool probed = std::find(asked.begin(), asked.end(), 0.0) != asked.end() ||
+                        std::find(asked.begin(), asked.end(), infinity) != asked.end();
+    EXPECT_EQ(probed, c.probed);
+  }
+}
+
+// What a stack leaves its one flexible child follows its other children and
+// its own width as they change, and an environment that changes the child.
+TEST(Layout, AChildOfferedWithoutProbesIsOfferedAnewWhenItsSurroundingsChange) {
+  class Look : public ObservableObject {
+   public:
+    Published<CGFloat> fixed{this, 50};
+    Published<CGFloat> width{this, 300};
+    Published<bool> large{this, false};
+  };
+  class Row : public View {
+   public:
+    explicit Row(std::shared_ptr<Look> look) : look_(this, std::move(look)) {}
+    AnyView body() const override {
+      const auto& look = *look_;
+      return HStack({Color::red().frame(look.fixed.get(), 10),
+                     AnyView(Text("A line of text that wraps when narrow"))
+                         .accessibilityIdentifier("text")})
+          .font(look.large.get() ? Font::title() : Font::body())
+          .frame(look.width.get(), std::nullopt);
+    }
+
+   private:
+    ObservedObject<Look> look_;
+  };
+  const std::vector<std::pair<const char*, std::function<void(Look&)>>> changes{
+      {"a wider fixed child", [](Look& look) { look.fixed = 120; }},
+      {"a narrower stack", [](Look& look) { look.width = 200; }},
+      {"a larger font around it", [](Look& look) { look.large = true; }},
+  };
+  auto frameOf = [](HostedScreen& screen) {
+    return DeclarativeTesting::findIdentifier(*screen.host, "text")->globalFrame();
+  };
+  HostedScreen unchanged{Row(std::make_shared<Look>())};
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    auto look = std::make_shared<Look>();
+    HostedScreen screen{Row(look)};
+    change(*look);
+    screen.settle();
+    auto fresh = std::make_shared<Look>();
+    change(*fresh);
+    HostedScreen expected{Row(fresh)};
+    EXPECT_EQ(frameOf(screen), frameOf(expected));
+    EXPECT_NE(frameOf(screen), frameOf(unchanged));
+  }
 }
 
 TEST(Layout, TextBesideASpacerKeepsItsWholeLine) {

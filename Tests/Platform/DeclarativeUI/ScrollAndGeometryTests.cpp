@@ -90,6 +90,65 @@ TEST(Scrolling, LazyStackKeepsRowsInViewInPlaceWhenRowsAboveTurnOutTallerThanEst
   EXPECT_DOUBLE_EQ(*top(first) - *top(first - 1), 100);
 }
 
+// A platform view that counts the layout passes measuring it (each pass
+// asks once for the size its frame fixes).
+class MeasureCounter : public UIViewRepresentable {
+ public:
+  explicit MeasureCounter(int* measures) : measures_(measures) {}
+  std::shared_ptr<UIView> makeUIView(Context&) const override { return std::make_shared<UIView>(); }
+  void updateUIView(UIView&, Context&) const override {}
+  std::optional<CGSize> sizeThatFits(const ProposedViewSize&, UIView&, Context&) const override {
+    ++*measures_;
+    return CGSize{390, 44};
+  }
+
+ private:
+  int* measures_;
+};
+
+TEST(Scrolling, LazyStackScrolledOntoRowsNeverBuiltLaysOutOnceAFrame) {
+  // Rows of uneven heights, none of them the estimate: scrolled a screen
+  // at a time, the stack counts the rows it builds in what it answers, and
+  // lays them out end to end over the part in view in that one pass.
+  int passes = 0;
+  HostedScreen screen(VStack(
+      {.spacing = 0}, {AnyView(MeasureCounter(&passes)).frame(390, 44),
+                       ScrollView(LazyVStack({.spacing = 0}, {ForEach(0, 300, [](int i) {
+                                               return Text("Row " + std::to_string(i))
+                                                   .frame(std::nullopt, 40 + (i % 7) * 10)
+                                                   .accessibilityIdentifier("row " +
+                                                                            std::to_string(i));
+                                             })}))}));
+  auto scroll = UITesting::findView<UIScrollView>(screen.window);
+  auto frameOf = [&](int i) {
+    const auto node = DeclarativeTesting::findIdentifier(*screen.host, "row " + std::to_string(i));
+    return node ? std::optional(node->frame()) : std::nullopt;
+  };
+  for (int frame = 0; frame < 8; ++frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    const int before = passes;
+    const CGRect visible{{0, scroll->contentOffset().y + scroll->bounds().height()},
+                         scroll->bounds().size};
+    scroll->setContentOffset(visible.origin);
+    screen.settle();
+    EXPECT_EQ(passes - before, 1);
+    std::optional<CGRect> previous;
+    bool coversTop = false;
+    bool coversBottom = false;
+    for (int i = 0; i < 300; ++i) {
+      const auto row = frameOf(i);
+      if (!row || row->maxY() < visible.minY() || row->minY() > visible.maxY()) continue;
+      EXPECT_DOUBLE_EQ(row->height(), 40 + (i % 7) * 10) << "row " << i;
+      if (previous) EXPECT_DOUBLE_EQ(row->minY(), previous->maxY()) << "row " << i;
+      coversTop = coversTop || row->minY() <= visible.minY();
+      coversBottom = row->maxY() >= visible.maxY();
+      previous = row;
+    }
+    EXPECT_TRUE(coversTop);
+    EXPECT_TRUE(coversBottom);
+  }
+}
+
 // A list's rows, a page of them at a time, and what the list is drawn in.
 struct ListRow {
   int id = 0;
