@@ -2,6 +2,7 @@
 // and a long one, and which taps reach their actions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +111,23 @@ TEST(DetailRows, AWrappingRowMovesAValueTooLongForThreeLinesBelowItsTitle) {
   const CGRect leeds = shownFrame(hosted, "Leeds");
   EXPECT_NEAR(leeds.midY(), town.midY(), 1);
   EXPECT_NEAR(leeds.maxX(), 390 - 16, 0.5);
+}
+
+TEST(DetailRows, ATruncatingTextTellsOnlyWhatBothItsSizesSay) {
+  // Told before both sizes were measured, a short value was first "cut"
+  // and then not, and its row laid out twice.
+  for (const auto& [text, cut] :
+       std::vector<std::pair<std::string, bool>>{{"Leeds", false}, {kLong + kLong, true}}) {
+    SCOPED_TRACE(cut);
+    std::vector<bool> told;
+    HostedControl hosted(VStack(
+        {.spacing = 0},
+        {TruncatingTextView(AnyView(Text(text)), [&told](bool value) { told.push_back(value); }),
+         Spacer()}));
+    hosted.settle();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(std::count(told.begin(), told.end(), !cut), 0);
+  }
 }
 
 }  // namespace

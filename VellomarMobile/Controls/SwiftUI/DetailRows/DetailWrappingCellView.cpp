@@ -11,6 +11,9 @@ AnyView TruncatingTextView::body() const {
   const auto report = [intrinsic = intrinsicSize_, truncated = truncatedSize_,
                        update = updateTruncated] {
     const CGSize a = intrinsic.get(), b = truncated.get();
+    // Not before both are measured: one alone would tell a cut that the
+    // other's size then takes back, and the row would be laid out twice.
+    if (a.width < 0 || b.width < 0) return;
     if (update) update(a.width != b.width || a.height != b.height);
   };
   AnyView unlimited = readSize(text.fixedSize(false, true).hidden(),

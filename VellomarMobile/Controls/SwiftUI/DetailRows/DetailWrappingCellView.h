@@ -8,7 +8,7 @@
 // A text limited to three lines that tells its owner whether the limit cuts
 // it: the same text is laid out again, hidden and unlimited, in the same
 // width behind it, and the two sizes are compared exactly (true: they
-// differ). It tells only when a measured size changes.
+// differ). It tells once both are measured, and then when one changes.
 class TruncatingTextView : public View {
  public:
   static constexpr int lineLimit = 3;
@@ -21,8 +21,9 @@ class TruncatingTextView : public View {
   std::function<void(bool)> updateTruncated;
 
  private:
-  State<CGSize> intrinsicSize_{this, CGSize{0, 0}};
-  State<CGSize> truncatedSize_{this, CGSize{0, 0}};
+  // Negative until measured.
+  State<CGSize> intrinsicSize_{this, CGSize{-1, -1}};
+  State<CGSize> truncatedSize_{this, CGSize{-1, -1}};
 };
 
 // A row for a value that can be long: beside the title, right-aligned, in
