@@ -8,22 +8,24 @@
 #include "VellomarMobile/Controls/SwiftUI/ViewExtensions.h"
 
 AnyView TruncatingTextView::body() const {
-  const auto report = [intrinsic = intrinsicSize_, truncated = truncatedSize_,
-                       update = updateTruncated] {
-    const CGSize a = intrinsic.get(), b = truncated.get();
+  // The sizes are kept, not shown: the text is not evaluated again when
+  // one comes in, only told.
+  const std::shared_ptr<MeasuredSizes> sizes = sizes_.get();
+  const auto report = [sizes, update = updateTruncated] {
     // Not before both are measured: one alone would tell a cut that the
     // other's size then takes back, and the row would be laid out twice.
-    if (a.width < 0 || b.width < 0) return;
+    if (!sizes->intrinsic || !sizes->truncated) return;
+    const CGSize a = *sizes->intrinsic, b = *sizes->truncated;
     if (update) update(a.width != b.width || a.height != b.height);
   };
-  AnyView unlimited = readSize(text.fixedSize(false, true).hidden(),
-                               [intrinsic = intrinsicSize_, report](const CGSize& size) {
-                                 intrinsic.set(size);
-                                 report();
-                               });
+  AnyView unlimited =
+      readSize(text.fixedSize(false, true).hidden(), [sizes, report](const CGSize& size) {
+        sizes->intrinsic = size;
+        report();
+      });
   return readSize(text.lineLimit(lineLimit),
-                  [truncated = truncatedSize_, report](const CGSize& size) {
-                    truncated.set(size);
+                  [sizes, report](const CGSize& size) {
+                    sizes->truncated = size;
                     report();
                   })
       .background(unlimited);

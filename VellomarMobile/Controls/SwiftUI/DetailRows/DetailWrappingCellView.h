@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
@@ -21,9 +23,10 @@ class TruncatingTextView : public View {
   std::function<void(bool)> updateTruncated;
 
  private:
-  // Negative until measured.
-  State<CGSize> intrinsicSize_{this, CGSize{-1, -1}};
-  State<CGSize> truncatedSize_{this, CGSize{-1, -1}};
+  struct MeasuredSizes {
+    std::optional<CGSize> intrinsic, truncated;
+  };
+  State<std::shared_ptr<MeasuredSizes>> sizes_{this, std::make_shared<MeasuredSizes>()};
 };
 
 // A row for a value that can be long: beside the title, right-aligned, in
