@@ -50,6 +50,14 @@ struct PresetBreaks {
   std::vector<int> bytes;       // the spaces that end lines, as byte offsets
   std::vector<int> inserted;    // where line feeds go in, as byte offsets
   std::vector<int> lineWidths;  // each line's width in Pango units
+  // Each line's characters (the space that ends it left out), as byte
+  // offsets, and the line of the unbounded layout that holds them.
+  struct Span {
+    int start;
+    int end;
+    int natural;
+  };
+  std::vector<Span> spans;
 };
 
 // The breaks of `natural` (one line per paragraph) at `width`; none when a
@@ -70,7 +78,9 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
   std::vector<int> advance(static_cast<std::size_t>(characters), 0);
   std::vector<int> runWidths;
   PresetBreaks found;
-  for (const GSList* item = pango_layout_get_lines_readonly(natural); item; item = item->next) {
+  int naturalLine = 0;
+  for (const GSList* item = pango_layout_get_lines_readonly(natural); item;
+       item = item->next, ++naturalLine) {
     const auto* line = static_cast<const PangoLayoutLine*>(item->data);
     for (const GSList* run = line->runs; run; run = run->next) {
       auto* glyphs = static_cast<PangoGlyphItem*>(run->data);
@@ -99,6 +109,8 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       if (lineWidth(start, end) <= width) {
         found.lineWidths.push_back(before[static_cast<std::size_t>(end - begin)] -
                                    before[static_cast<std::size_t>(start - begin)]);
+        found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
+                               byteOf[static_cast<std::size_t>(end)], naturalLine});
         break;
       }
       int fits = -1;
@@ -110,14 +122,18 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       if (fits < 0 || attrs[fits].break_inserts_hyphen || attrs[fits].break_removes_preceding) {
         return std::nullopt;
       }
+      int stop = fits;
       if (!attrs[fits - 1].is_white) {
         found.inserted.push_back(byteOf[static_cast<std::size_t>(fits)]);
       } else if (utf8[byteOf[static_cast<std::size_t>(fits - 1)]] == ' ' &&
                  !(fits - 2 >= start && attrs[fits - 2].is_white)) {
         found.bytes.push_back(byteOf[static_cast<std::size_t>(fits - 1)]);
+        stop = fits - 1;
       } else {
         return std::nullopt;
       }
+      found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
+                             byteOf[static_cast<std::size_t>(stop)], naturalLine});
       found.lineWidths.push_back(lineWidth(start, fits));
       start = fits;
     }
@@ -189,49 +205,318 @@ bool breaksAheadAllowed(const NSAttributedString& text, const NSParagraphStyle& 
   return plain;
 }
 
+// The text of `natural` given the line feeds `breaks` found ahead of Pango
+// and wrapped to `width`; Pango's own wrap where the lines do not come out
+// as foretold.
+UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& breaks, int width) {
+  const std::string utf8 = pango_layout_get_text(natural);
+  std::string broken = utf8;
+  for (const int byte : breaks.bytes) broken[static_cast<std::size_t>(byte)] = '\n';
+  UniqueGObject<PangoLayout> copy(pango_layout_copy(natural));
+  PangoAttrList* given = pango_layout_get_attributes(copy.get());
+  const UniquePangoAttrList original(given ? pango_attr_list_ref(given) : nullptr);
+  std::vector<int> inserted;
+  if (!breaks.inserted.empty()) {
+    // From the last, so that the offsets before each stay; an inserted
+    // line feed takes the attributes of the character before it.
+    const UniquePangoAttrList shifted(given ? pango_attr_list_copy(given) : nullptr);
+    for (auto byte = breaks.inserted.rbegin(); byte != breaks.inserted.rend(); ++byte) {
+      broken.insert(static_cast<std::size_t>(*byte), 1, '\n');
+      if (shifted) pango_attr_list_update(shifted.get(), *byte, 0, 1);
+    }
+    for (std::size_t k = 0; k < breaks.inserted.size(); ++k) {
+      inserted.push_back(breaks.inserted[k] + static_cast<int>(k));
+    }
+    pango_layout_set_attributes(copy.get(), shifted.get());
+  }
+  pango_layout_set_text(copy.get(), broken.c_str(), static_cast<int>(broken.size()));
+  pango_layout_set_width(copy.get(), width);
+  if (linesAsForetold(copy.get(), breaks)) {
+    if (!inserted.empty()) setInsertedBreaks(copy.get(), std::move(inserted));
+    return copy;
+  }
+  pango_layout_set_attributes(copy.get(), original.get());
+  pango_layout_set_text(copy.get(), utf8.c_str(), static_cast<int>(utf8.size()));
+  return copy;
+}
+
+// Lines broken ahead of Pango and left in the unbounded layout they were
+// found in: each is measured and drawn from that layout's glyphs, which a
+// layout of the lines would only shape again into the same glyphs. Only
+// for left-aligned lines without extra spacing, each unbounded line in one
+// font, at its baseline and with a glyph for every character, and where no
+// line ends in a glyph kerned against what followed it (that glyph is
+// narrower at the end of a line).
+struct BrokenLines {
+  struct Line {
+    PangoLayoutLine* natural;
+    int start;  // the line's characters, as byte offsets
+    int end;
+    int width;  // in Pango units, as the rest
+    int top;
+    int height;
+    int baseline;
+  };
+  UniqueGObject<PangoLayout> natural;
+  int wrapWidth = 0;
+  PresetBreaks breaks;
+  std::vector<Line> lines;
+  int widest = 0;
+  // Of every line, as Pango gives a layout's.
+  PangoRectangle ink{};
+  // Pango's layout of the lines, for what only that answers (where a
+  // point falls, where a caret stands, truncated lines); made when first
+  // asked for.
+  mutable UniqueGObject<PangoLayout> fed;
+
+  PangoLayout* layout() const {
+    if (!fed) fed = linesFed(natural.get(), breaks, wrapWidth);
+    return fed.get();
+  }
+  // The width and bottom of the first `shown` lines (0: all).
+  std::pair<int, int> extent(int shown) const {
+    const std::size_t count = shown > 0 ? static_cast<std::size_t>(shown) : lines.size();
+    int width = 0;
+    for (std::size_t i = 0; i < count; ++i) width = std::max(width, lines[i].width);
+    return {width, lines[count - 1].top + lines[count - 1].height};
+  }
+
+  // Calls `each` with every run of the line's glyphs: the run, the range of
+  // its glyphs on the line and where they start on it.
+  template <typename Each>
+  static void forEachRun(const Line& line, Each&& each) {
+    int x = 0;
+    for (const GSList* item = line.natural->runs; item; item = item->next) {
+      auto* run = static_cast<PangoGlyphItem*>(item->data);
+      const PangoGlyphString* glyphs = run->glyphs;
+      int first = 0;
+      while (first < glyphs->num_glyphs &&
+             run->item->offset + glyphs->log_clusters[first] < line.start) {
+        ++first;
+      }
+      int last = first;
+      int width = 0;
+      while (last < glyphs->num_glyphs &&
+             run->item->offset + glyphs->log_clusters[last] < line.end) {
+        width += glyphs->glyphs[last].geometry.width;
+        ++last;
+      }
+      if (last == first) continue;
+      each(*run, first, last, x);
+      x += width;
+    }
+  }
+};
+
+// Pango's union of the extents of a line's runs, in which an empty one
+// counts for nothing.
+void unite(PangoRectangle& into, const PangoRectangle& more) {
+  if (into.width == 0 || into.height == 0) {
+    into = more;
+  } else if (more.width != 0 && more.height != 0) {
+    const int x = std::min(into.x, more.x);
+    const int y = std::min(into.y, more.y);
+    into.width = std::max(into.x + into.width, more.x + more.width) - x;
+    into.height = std::max(into.y + into.height, more.y + more.height) - y;
+    into.x = x;
+    into.y = y;
+  }
+}
+
+// True when the last glyph of the characters up to byte `end` of the line
+// advances as the glyph does alone: not kerned against the character after.
+bool endsUnkerned(const PangoLayoutLine* line, int end, bool rounds) {
+  for (const GSList* item = line->runs; item; item = item->next) {
+    const auto* run = static_cast<const PangoGlyphItem*>(item->data);
+    if (end <= run->item->offset || end > run->item->offset + run->item->length) continue;
+    const PangoGlyphString* glyphs = run->glyphs;
+    int last = -1;
+    while (last + 1 < glyphs->num_glyphs &&
+           run->item->offset + glyphs->log_clusters[last + 1] < end) {
+      ++last;
+    }
+    // A cluster of several glyphs (a letter and its marks) is kerned as
+    // its first: not told here.
+    if (last < 0 || (last > 0 && glyphs->log_clusters[last - 1] == glyphs->log_clusters[last])) {
+      return false;
+    }
+    PangoRectangle alone;
+    pango_font_get_glyph_extents(run->item->analysis.font, glyphs->glyphs[last].glyph, nullptr,
+                                 &alone);
+    const int advance = rounds ? PANGO_UNITS_ROUND(alone.width) : alone.width;
+    return glyphs->glyphs[last].geometry.width == advance &&
+           glyphs->glyphs[last].geometry.x_offset == 0;
+  }
+  return false;
+}
+
+// The lines `breaks` found in `natural` at `width`, left in it; none where
+// they might come out otherwise than in a layout of their own.
+std::shared_ptr<const BrokenLines> brokenLines(PangoLayout* natural, int width,
+                                               const PresetBreaks& breaks) {
+  if (pango_layout_get_alignment(natural) != PANGO_ALIGN_LEFT ||
+      pango_layout_get_justify(natural) || pango_layout_get_spacing(natural) != 0 ||
+      pango_layout_get_line_spacing(natural) != 0 ||
+      pango_layout_get_unknown_glyphs_count(natural) != 0) {
+    return nullptr;
+  }
+  const bool rounds =
+      pango_context_get_round_glyph_positions(pango_layout_get_context(natural)) != FALSE;
+  auto broken = std::make_shared<BrokenLines>();
+  int index = 0;
+  int top = 0;
+  std::size_t span = 0;
+  for (GSList* item = pango_layout_get_lines_readonly(natural); item; item = item->next, ++index) {
+    auto* line = static_cast<PangoLayoutLine*>(item->data);
+    const PangoFont* font = nullptr;
+    for (const GSList* run = line->runs; run; run = run->next) {
+      const auto* glyphs = static_cast<const PangoGlyphItem*>(run->data);
+      if (glyphs->y_offset != 0 || glyphs->start_x_offset != 0 || glyphs->end_x_offset != 0 ||
+          (font && glyphs->item->analysis.font != font)) {
+        return nullptr;
+      }
+      font = glyphs->item->analysis.font;
+    }
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line, nullptr, &logical);
+    for (; span < breaks.spans.size() && breaks.spans[span].natural == index; ++span) {
+      const PresetBreaks::Span& s = breaks.spans[span];
+      const bool ends = span + 1 == breaks.spans.size() || breaks.spans[span + 1].natural != index;
+      if (!ends && !endsUnkerned(line, s.end, rounds)) return nullptr;
+      broken->lines.push_back(
+          {line, s.start, s.end, breaks.lineWidths[span], top, logical.height, top - logical.y});
+      top += logical.height;
+    }
+  }
+  if (broken->lines.size() != breaks.lineWidths.size()) return nullptr;
+  for (const BrokenLines::Line& line : broken->lines) {
+    broken->widest = std::max(broken->widest, line.width);
+    PangoRectangle lineInk{};
+    BrokenLines::forEachRun(line, [&](const PangoGlyphItem& run, int first, int last, int x) {
+      PangoRectangle runInk;
+      pango_glyph_string_extents_range(run.glyphs, first, last, run.item->analysis.font, &runInk,
+                                       nullptr);
+      runInk.x += x;
+      unite(lineInk, runInk);
+    });
+    lineInk.y += line.baseline;
+    // A layout's lines are united whole, an empty one's point too.
+    if (&line == &broken->lines.front()) {
+      broken->ink = lineInk;
+    } else {
+      const PangoRectangle so = broken->ink;
+      const int x = std::min(so.x, lineInk.x);
+      const int y = std::min(so.y, lineInk.y);
+      broken->ink = {x, y, std::max(so.x + so.width, lineInk.x + lineInk.width) - x,
+                     std::max(so.y + so.height, lineInk.y + lineInk.height) - y};
+    }
+  }
+  broken->natural = sharedLayout(natural);
+  broken->wrapWidth = width;
+  broken->breaks = breaks;
+  return broken;
+}
+
+// The colour Pango draws a run's glyphs in, set as the source.
+void setRunColor(cairo_t* cr, const PangoItem& item) {
+  const PangoColor* color = nullptr;
+  guint16 alpha = 0;
+  for (const GSList* attrs = item.analysis.extra_attrs; attrs; attrs = attrs->next) {
+    const auto* attribute = static_cast<const PangoAttribute*>(attrs->data);
+    if (attribute->klass->type == PANGO_ATTR_FOREGROUND) {
+      color = &reinterpret_cast<const PangoAttrColor*>(attribute)->color;
+    } else if (attribute->klass->type == PANGO_ATTR_FOREGROUND_ALPHA) {
+      alpha = static_cast<guint16>(reinterpret_cast<const PangoAttrInt*>(attribute)->value);
+    }
+  }
+  if (!color && !alpha) return;
+  double red = 0, green = 0, blue = 0, opacity = 1;
+  if (color) {
+    red = color->red / 65535.;
+    green = color->green / 65535.;
+    blue = color->blue / 65535.;
+  } else if (cairo_pattern_t* source = cairo_get_source(cr);
+             source && cairo_pattern_get_type(source) == CAIRO_PATTERN_TYPE_SOLID) {
+    cairo_pattern_get_rgba(source, &red, &green, &blue, &opacity);
+  }
+  if (alpha) opacity = alpha / 65535.;
+  cairo_set_source_rgba(cr, red, green, blue, opacity);
+}
+
+// Draws a line's glyphs from its baseline at (x, y), as Pango draws a line
+// of its own from there (with a glyph for every character).
+void drawBrokenLine(cairo_t* cr, const BrokenLines::Line& line, double x, double y) {
+  std::vector<cairo_glyph_t> shown;
+  BrokenLines::forEachRun(line, [&](const PangoGlyphItem& run, int first, int last, int offset) {
+    cairo_scaled_font_t* font =
+        pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.item->analysis.font));
+    if (!font || cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) return;
+    const double baseX = x + double(offset) / PANGO_SCALE;
+    shown.clear();
+    int position = 0;
+    for (int i = first; i < last; ++i) {
+      const PangoGlyphInfo& glyph = run.glyphs->glyphs[i];
+      if (glyph.glyph != PANGO_GLYPH_EMPTY) {
+        shown.push_back(
+            {glyph.glyph, baseX + double(position + glyph.geometry.x_offset) / PANGO_SCALE,
+             glyph.geometry.y_offset == 0 ? y : y + double(glyph.geometry.y_offset) / PANGO_SCALE});
+      }
+      position += glyph.geometry.width;
+    }
+    cairo_save(cr);
+    setRunColor(cr, *run.item);
+    cairo_set_scaled_font(cr, font);
+    cairo_show_glyphs(cr, shown.data(), static_cast<int>(shown.size()));
+    cairo_restore(cr);
+  });
+}
+
+// Draws the first `shown` lines (0: all) from the top at (x, top), where
+// Pango would draw them: a whole layout from its top, lines shown one by one
+// from their baselines.
+void drawBroken(cairo_t* cr, const BrokenLines& broken, int shown, double x, double top) {
+  double originX = 0, originY = 0;
+  if (shown == 0) {
+    cairo_move_to(cr, x, top);
+    cairo_get_current_point(cr, &originX, &originY);
+  }
+  const std::size_t count = shown > 0 ? static_cast<std::size_t>(shown) : broken.lines.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const BrokenLines::Line& line = broken.lines[i];
+    if (shown == 0) {
+      drawBrokenLine(cr, line, originX, originY + double(line.baseline) / PANGO_SCALE);
+      continue;
+    }
+    double lineX = 0, lineY = 0;
+    cairo_move_to(cr, x, top + line.baseline / double(PANGO_SCALE));
+    cairo_get_current_point(cr, &lineX, &lineY);
+    drawBrokenLine(cr, line, lineX, lineY);
+  }
+}
+
 // The text of `natural`, laid out without a width, wrapped to `width`:
-// `natural` itself when every line fits, else a copy given the width (and,
-// where they were found ahead, its line feeds).
-UniqueGObject<PangoLayout> wrapped(PangoLayout* natural, int width, bool breaksAhead) {
+// `natural` itself when every line fits, else lines broken in it (where
+// `inNatural` allows and they come out the same), else a copy given the
+// width (and, where they were found ahead, its line feeds).
+struct Wrapped {
+  UniqueGObject<PangoLayout> layout;
+  std::shared_ptr<const BrokenLines> broken;
+};
+Wrapped wrapped(PangoLayout* natural, int width, bool breaksAhead, bool inNatural) {
   if (breaksAhead) {
     if (const auto breaks = presetBreaks(natural, width)) {
       // Lines that fit need no wrap width: laying them out again at one
       // would shape them again. They are aligned where they are drawn.
-      if (breaks->bytes.empty() && breaks->inserted.empty()) return sharedLayout(natural);
-      const std::string utf8 = pango_layout_get_text(natural);
-      std::string broken = utf8;
-      for (const int byte : breaks->bytes) broken[static_cast<std::size_t>(byte)] = '\n';
-      UniqueGObject<PangoLayout> copy(pango_layout_copy(natural));
-      PangoAttrList* given = pango_layout_get_attributes(copy.get());
-      const UniquePangoAttrList original(given ? pango_attr_list_ref(given) : nullptr);
-      std::vector<int> inserted;
-      if (!breaks->inserted.empty()) {
-        // From the last, so that the offsets before each stay; an inserted
-        // line feed takes the attributes of the character before it.
-        const UniquePangoAttrList shifted(given ? pango_attr_list_copy(given) : nullptr);
-        for (auto byte = breaks->inserted.rbegin(); byte != breaks->inserted.rend(); ++byte) {
-          broken.insert(static_cast<std::size_t>(*byte), 1, '\n');
-          if (shifted) pango_attr_list_update(shifted.get(), *byte, 0, 1);
-        }
-        for (std::size_t k = 0; k < breaks->inserted.size(); ++k) {
-          inserted.push_back(breaks->inserted[k] + static_cast<int>(k));
-        }
-        pango_layout_set_attributes(copy.get(), shifted.get());
+      if (breaks->bytes.empty() && breaks->inserted.empty()) return {sharedLayout(natural), {}};
+      if (inNatural) {
+        if (auto broken = brokenLines(natural, width, *breaks)) return {{}, std::move(broken)};
       }
-      pango_layout_set_text(copy.get(), broken.c_str(), static_cast<int>(broken.size()));
-      pango_layout_set_width(copy.get(), width);
-      if (linesAsForetold(copy.get(), *breaks)) {
-        if (!inserted.empty()) setInsertedBreaks(copy.get(), std::move(inserted));
-        return copy;
-      }
-      pango_layout_set_attributes(copy.get(), original.get());
-      pango_layout_set_text(copy.get(), utf8.c_str(), static_cast<int>(utf8.size()));
-      return copy;
+      return {linesFed(natural, *breaks, width), {}};
     }
   }
   UniqueGObject<PangoLayout> copy(pango_layout_copy(natural));
   pango_layout_set_width(copy.get(), width);
-  return copy;
+  return {std::move(copy), {}};
 }
 
 // The attributed text as UTF-8 with a Pango attribute list; runs without a
@@ -320,7 +605,7 @@ UniqueGObject<PangoLayout> makeLayout(const NSAttributedString& text,
   if (width <= 0 || (!wrap && ellipsize == PANGO_ELLIPSIZE_NONE)) return owned;
   const int wrapWidth = static_cast<int>(std::lround(width * PANGO_SCALE));
   if (wrap && ellipsize == PANGO_ELLIPSIZE_NONE && breaksAheadAllowed(text, paragraph)) {
-    return wrapped(layout, wrapWidth, true);
+    return std::move(wrapped(layout, wrapWidth, true, false).layout);
   }
   pango_layout_set_width(layout, wrapWidth);
   return owned;
@@ -379,6 +664,12 @@ struct TextLayout::Impl {
     CGFloat height;
     bool pangoAligns;    // the layout has a width, so Pango aligns its lines
     int shownLines = 0;  // only the first lines of the layout are shown (0: all)
+    // The lines, where they were broken in `layout` (unbounded) ahead of
+    // Pango and drawn from its glyphs.
+    std::shared_ptr<const BrokenLines> broken;
+
+    // The Pango layout of the piece's lines.
+    PangoLayout* linesLayout() const { return broken ? broken->layout() : layout.get(); }
   };
   std::vector<Piece> pieces;
   NSTextAlignment alignment = NSTextAlignment::natural;
@@ -393,6 +684,7 @@ struct TextLayout::Impl {
   Style style;
   NSParagraphStyle paragraph;
   UniqueGObject<PangoLayout> whole;
+  std::shared_ptr<const BrokenLines> wholeBroken;
   std::vector<std::int64_t> lineStarts;
 
   Impl(const NSAttributedString& text, const Style& style) : text(text), style(style) {
@@ -428,8 +720,41 @@ struct TextLayout::Impl {
   }
   bool wraps() const { return style.width > 0 && !singleLine(); }
 
-  UniqueGObject<PangoLayout> wholeLayout() const {
-    return makeLayout(text, style, paragraph, style.width, wraps(), PANGO_ELLIPSIZE_NONE);
+  Wrapped wholeLayout() const {
+    if (wraps() && breaksAheadAllowed(text, paragraph)) {
+      const UniqueGObject<PangoLayout> natural =
+          makeLayout(text, style, paragraph, 0, false, PANGO_ELLIPSIZE_NONE);
+      return wrapped(natural.get(), static_cast<int>(std::lround(style.width * PANGO_SCALE)), true,
+                     true);
+    }
+    return {makeLayout(text, style, paragraph, style.width, wraps(), PANGO_ELLIPSIZE_NONE), {}};
+  }
+
+  void layOut(Wrapped wrapped) {
+    if (wrapped.broken) {
+      layOut(std::move(wrapped.broken));
+    } else {
+      layOut(std::move(wrapped.layout));
+    }
+  }
+
+  // The pieces shown of lines broken ahead of Pango: as `layOut` below
+  // shows Pango's layout of them. Lines cut and truncated are laid out
+  // anew, from Pango's.
+  void layOut(std::shared_ptr<const BrokenLines> broken) {
+    const int limit = maxLines();
+    const int count = static_cast<int>(broken->lines.size());
+    if (limit > 0 && count > limit && truncating()) {
+      layOut(sharedLayout(broken->layout()));
+      return;
+    }
+    const int shown = limit > 0 && count > limit ? limit : 0;
+    const auto [width, bottom] = broken->extent(shown);
+    truncated = shown > 0;
+    lines += shown > 0 ? shown : count;
+    wholeBroken = broken;
+    push(sharedLayout(broken->natural.get()), shown > 0 ? 0 : paragraph.lineSpacing, width, bottom,
+         shown, std::move(broken));
   }
 
   // The pieces shown of the whole text, wrapped as `wraps()` says.
@@ -529,16 +854,19 @@ struct TextLayout::Impl {
     if (alignment == NSTextAlignment::center) factor = 0.5;
     if (alignment == NSTextAlignment::right) factor = 1;
     if (piece.pangoAligns) {
-      return (width - pango_layout_get_width(piece.layout.get()) / double(PANGO_SCALE)) * factor;
+      const int wrapWidth =
+          piece.broken ? piece.broken->wrapWidth : pango_layout_get_width(piece.layout.get());
+      return (width - wrapWidth / double(PANGO_SCALE)) * factor;
     }
     return (width - piece.width) * factor;
   }
 
-  void push(UniqueGObject<PangoLayout> owned, CGFloat spacing, int width, int height, int shown) {
-    const bool aligns = pango_layout_get_width(owned.get()) > 0;
+  void push(UniqueGObject<PangoLayout> owned, CGFloat spacing, int width, int height, int shown,
+            std::shared_ptr<const BrokenLines> broken = {}) {
+    const bool aligns = broken || pango_layout_get_width(owned.get()) > 0;
     const CGFloat y = pieces.empty() ? 0 : size.height + spacing;
     pieces.push_back({std::move(owned), y, width / double(PANGO_SCALE),
-                      height / double(PANGO_SCALE), aligns, shown});
+                      height / double(PANGO_SCALE), aligns, shown, std::move(broken)});
     size.width = std::max(size.width, pieces.back().width);
     size.height = y + pieces.back().height;
   }
@@ -560,6 +888,8 @@ TextLayout TextLayout::withNumberOfLines(int numberOfLines) const {
   const int limit = impl->maxLines();
   if (sameWrap && impl_->whole) {
     impl->layOut(sharedLayout(impl_->whole.get()));
+  } else if (sameWrap && impl_->wholeBroken) {
+    impl->layOut(impl_->wholeBroken);
   } else if (sameWrap && limit > 0 && static_cast<std::size_t>(limit) < impl_->lineStarts.size()) {
     impl->lineStarts = impl_->lineStarts;
     impl->truncated = true;
@@ -576,10 +906,16 @@ CGFloat TextLayout::heightWithNumberOfLines(int numberOfLines) const {
   // Cut lines are laid out anew (the last holding the rest, truncated): in
   // one font, with no line height multiple, each line is as high as the
   // whole text's, and the lines before the last lie as they do in it.
-  const bool cut = impl.whole && impl.truncating() && limit > 0 && limit < impl.lines &&
-                   impl.wraps() && impl.pieces.size() == 1 &&
+  const bool cut = (impl.whole || impl.wholeBroken) && impl.truncating() && limit > 0 &&
+                   limit < impl.lines && impl.wraps() && impl.pieces.size() == 1 &&
                    impl.paragraph.lineHeightMultiple <= 0 && impl.oneFont();
   if (!cut) return withNumberOfLines(numberOfLines).size().height;
+  if (const auto& broken = impl.wholeBroken) {
+    const BrokenLines::Line& last = broken->lines[static_cast<std::size_t>(limit - 1)];
+    if (limit == 1) return last.height / double(PANGO_SCALE);
+    return last.top / double(PANGO_SCALE) + impl.paragraph.lineSpacing +
+           last.height / double(PANGO_SCALE);
+  }
   const UniquePangoLayoutIter iter(pango_layout_get_iter(impl.whole.get()));
   PangoRectangle logical;
   int headBottom = 0;
@@ -600,7 +936,7 @@ TextLayout TextLayout::wrappedTo(CGFloat width) const {
   auto impl = std::make_unique<Impl>(impl_->text, style);
   if (impl_->style.width <= 0 && impl_->whole && impl->wraps()) {
     impl->layOut(wrapped(impl_->whole.get(), static_cast<int>(std::lround(width * PANGO_SCALE)),
-                         breaksAheadAllowed(impl->text, impl->paragraph)));
+                         breaksAheadAllowed(impl->text, impl->paragraph), true));
   } else {
     impl->layOut(impl->wholeLayout());
   }
@@ -618,7 +954,8 @@ std::optional<TextLayout> TextLayout::reusedFor(const Style& style) const {
   }
   const int limit = std::max(style.numberOfLines, 0);
   if (limit > 0 && impl.lines > limit) return std::nullopt;
-  PangoLayout* layout = impl.pieces.front().layout.get();
+  const Impl::Piece& piece = impl.pieces.front();
+  PangoLayout* layout = piece.layout.get();
   const bool sameWidth =
       style.width == impl.style.width || (style.width <= 0 && impl.style.width <= 0);
   if (!sameWidth) {
@@ -627,7 +964,8 @@ std::optional<TextLayout> TextLayout::reusedFor(const Style& style) const {
     if (style.width <= 0 || (impl.style.width > 0 && style.width > impl.style.width)) {
       return std::nullopt;
     }
-    if (logicalExtents(layout).width > style.width * PANGO_SCALE) return std::nullopt;
+    const int widest = piece.broken ? piece.broken->widest : logicalExtents(layout).width;
+    if (widest > style.width * PANGO_SCALE) return std::nullopt;
     // Centred, right-aligned, justified or right-to-left lines lie where
     // the layout's own width puts them.
     if (impl.paragraph.alignment == NSTextAlignment::center ||
@@ -642,7 +980,11 @@ std::optional<TextLayout> TextLayout::reusedFor(const Style& style) const {
     }
   }
   auto reused = std::make_unique<Impl>(impl.text, style);
-  reused->layOut(sharedLayout(layout));
+  if (piece.broken) {
+    reused->layOut(piece.broken);
+  } else {
+    reused->layOut(sharedLayout(layout));
+  }
   return TextLayout(std::move(reused));
 }
 
@@ -655,23 +997,24 @@ std::optional<std::int64_t> TextLayout::characterIndex(CGPoint point, CGFloat wi
   const Impl::Piece& piece = impl_->pieces.front();
   const CGFloat x = point.x - impl_->originX(piece, width);
   int index = 0, trailing = 0;
+  PangoLayout* layout = piece.linesLayout();
   const bool inside = pango_layout_xy_to_index(
-      piece.layout.get(), static_cast<int>(std::lround(x * PANGO_SCALE)),
+      layout, static_cast<int>(std::lround(x * PANGO_SCALE)),
       static_cast<int>(std::lround((point.y - piece.y) * PANGO_SCALE)), &index, &trailing);
   if (!inside) return std::nullopt;
   // A line feed inserted after a hyphen stands for the hyphen's line end.
-  if (const std::vector<int>* inserted = insertedBreaks(piece.layout.get());
+  if (const std::vector<int>* inserted = insertedBreaks(layout);
       inserted && index > 0 && std::binary_search(inserted->begin(), inserted->end(), index)) {
-    const char* text = pango_layout_get_text(piece.layout.get());
+    const char* text = pango_layout_get_text(layout);
     index = static_cast<int>(g_utf8_prev_char(text + index) - text);
   }
-  return utf16Offset(piece.layout.get(), index);
+  return utf16Offset(layout, index);
 }
 
 std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) const {
   if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
   const Impl::Piece& piece = impl_->pieces.front();
-  PangoLayout* layout = piece.layout.get();
+  PangoLayout* layout = piece.linesLayout();
   const CGFloat x = impl_->originX(piece, width);
   // The byte index of the UTF-16 offset in the text laid out.
   const std::string text = pango_layout_get_text(layout);
@@ -720,12 +1063,19 @@ bool TextLayout::isTruncated() const {
 
 CGFloat TextLayout::firstBaseline() const {
   if (impl_->pieces.empty()) return 0;
-  return pango_layout_get_baseline(impl_->pieces.front().layout.get()) / double(PANGO_SCALE);
+  const Impl::Piece& piece = impl_->pieces.front();
+  if (piece.broken) return piece.broken->lines.front().baseline / double(PANGO_SCALE);
+  return pango_layout_get_baseline(piece.layout.get()) / double(PANGO_SCALE);
 }
 
 CGFloat TextLayout::lastBaseline() const {
   if (impl_->pieces.empty()) return 0;
   const Impl::Piece& piece = impl_->pieces.back();
+  if (piece.broken) {
+    const std::size_t last = piece.shownLines > 0 ? static_cast<std::size_t>(piece.shownLines) - 1
+                                                  : piece.broken->lines.size() - 1;
+    return piece.y + piece.broken->lines[last].baseline / double(PANGO_SCALE);
+  }
   const UniquePangoLayoutIter iter(pango_layout_get_iter(piece.layout.get()));
   for (int line = 1; piece.shownLines == 0 || line < piece.shownLines; ++line) {
     if (!pango_layout_iter_next_line(iter.get())) break;
@@ -739,7 +1089,11 @@ CGRect TextLayout::inkRect(const CGRect& rect) const {
   for (const Impl::Piece& piece : impl_->pieces) {
     // The whole piece's ink: of its shown lines or more.
     PangoRectangle drawn;
-    pango_layout_get_extents(piece.layout.get(), &drawn, nullptr);
+    if (piece.broken) {
+      drawn = piece.broken->ink;
+    } else {
+      pango_layout_get_extents(piece.layout.get(), &drawn, nullptr);
+    }
     if (drawn.width <= 0 || drawn.height <= 0) continue;
     const CGRect r{
         rect.origin.x + impl_->originX(piece, rect.size.width) + drawn.x / double(PANGO_SCALE),
@@ -755,7 +1109,9 @@ void TextLayout::draw(CGContext& context, const CGRect& rect) const {
   for (const Impl::Piece& piece : impl_->pieces) {
     const CGFloat x = rect.origin.x + impl_->originX(piece, rect.size.width);
     cairo_save(cr);
-    if (piece.shownLines == 0) {
+    if (piece.broken) {
+      drawBroken(cr, *piece.broken, piece.shownLines, x, rect.origin.y + piece.y);
+    } else if (piece.shownLines == 0) {
       cairo_move_to(cr, x, rect.origin.y + piece.y);
       pango_cairo_show_layout(cr, piece.layout.get());
     } else {

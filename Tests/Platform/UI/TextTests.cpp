@@ -675,6 +675,193 @@ TEST(TextLayoutTest, WrappedTextBreaksAndDrawsAsPangoWrapsIt) {
   }
 }
 
+TEST(TextLayoutTest, WrappedTextCutToALineLimitMeasuresAndDrawsAsPangosOwnWrap) {
+  // Wrapped lines are measured and drawn from the text's unbounded layout
+  // where they can be; every answer must be the one Pango's own wrap of the
+  // text gives, limited to the lines shown: the line count, size,
+  // truncation, baselines, ink and pixels (at 1x and 3x, from an origin off
+  // the pixel grid), and so must those of the layout cut to another limit,
+  // of the text laid out unbounded first and then wrapped, and where a
+  // point falls. The texts: plain words, a full stop kerned against the
+  // space after it, paragraphs, hyphens, a run in a translucent colour, a
+  // word wider than the line, a text in two fonts.
+  struct Case {
+    std::string utf8;
+    // A run of the text (as bytes) in a colour of its own, and one in a
+    // larger font.
+    std::pair<int, int> tinted{0, 0};
+    std::pair<int, int> larger{0, 0};
+  };
+  const Case cases[] = {
+      {"Task 17: call the client back about the outstanding invoices and agree on a date"},
+      {"We sent you an email with a link to sign in. Open it on this device to continue."},
+      {"First paragraph of two\nand a second paragraph that is long enough to wrap\n\nlast"},
+      {"Co-ordinate the e-mail follow-ups with the hiring manager's well-known team"},
+      {"Anna Schmidt wrote: the offer letter is ready for review and signature", {0, 12}},
+      {"Supercalifragilisticexpialidocious words"},
+      {"A text in two sizes of the system font that wraps", {0, 0}, {10, 15}},
+  };
+  const UIColor tint{0.1, 0.4, 0.8, 0.6};
+  const UIFont fonts[] = {UIFont::systemFont(13, UIFont::Weight::semibold()),
+                          UIFont::systemFont(17)};
+  constexpr int kHeight = 200;
+  const auto pixels = [](CGFloat width, CGFloat scale,
+                         const std::function<void(CGContext&)>& draw) {
+    UIGraphicsImageRendererFormat format;
+    format.scale = scale;
+    return UIGraphicsImageRenderer({width + 2, kHeight}, format)
+        .image([&](UIGraphicsImageRendererContext& context) { draw(context.cgContext()); })
+        ->bitmap()
+        ->pixels;
+  };
+  const CGPoint origin{1.0 / 3, 2.0 / 3};
+  for (const Case& c : cases) {
+    for (const UIFont& font : fonts) {
+      NSMutableAttributedString text(NSAttributedString(c.utf8, {{Key::font, font}}));
+      const auto units = [&](int byte) {
+        return static_cast<std::int64_t>(utf16FromUTF8(c.utf8.substr(0, byte)).size());
+      };
+      if (c.tinted.second > c.tinted.first) {
+        text.addAttribute(Key::foregroundColor, tint,
+                          {units(c.tinted.first), units(c.tinted.second) - units(c.tinted.first)});
+      }
+      const UIFont large = font.withSize(font.pointSize() + 5);
+      if (c.larger.second > c.larger.first) {
+        text.addAttribute(Key::font, large,
+                          {units(c.larger.first), units(c.larger.second) - units(c.larger.first)});
+      }
+      for (const int limit : {0, 2, 3}) {
+        for (int width = 60; width <= 340; width += 40) {
+          SCOPED_TRACE(testing::Message() << c.utf8 << ", " << font.pointSize() << " pt, width "
+                                          << width << ", " << limit << " lines");
+          TextLayout::Style style;
+          style.font = font;
+          style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+          style.numberOfLines = limit;
+          style.width = width;
+          const TextLayout layout(text, style);
+          TextLayout::Style unbounded = style;
+          unbounded.width = 0;
+          const TextLayout fromUnbounded = TextLayout(text, unbounded).wrappedTo(width);
+          TextLayout::Style all = style;
+          all.numberOfLines = 0;
+          const TextLayout cut = TextLayout(text, all).withNumberOfLines(limit);
+          // Truncated lines are cut from a layout of all of them.
+          TextLayout::Style truncating = all;
+          truncating.lineBreakMode = NSLineBreakMode::byTruncatingTail;
+          const TextLayout truncatable(text, truncating);
+          std::vector<const TextLayout*> layouts{&layout, &fromUnbounded, &cut};
+          if (limit == 0) layouts.push_back(&truncatable);
+
+          // Pango's own wrap of the same text.
+          UniqueGObject<PangoLayout> pango(pango_layout_new(PangoSupport::measuringContext()));
+          pango_layout_set_font_description(pango.get(), PangoSupport::fontDescription(font).get());
+          pango_layout_set_text(pango.get(), c.utf8.c_str(), static_cast<int>(c.utf8.size()));
+          const UniquePangoAttrList attributes(pango_attr_list_new());
+          const auto add = [&](PangoAttribute* attribute, std::pair<int, int> bytes) {
+            attribute->start_index = static_cast<guint>(bytes.first);
+            attribute->end_index = static_cast<guint>(bytes.second);
+            pango_attr_list_insert(attributes.get(), attribute);
+          };
+          const std::pair<int, int> whole{0, static_cast<int>(c.utf8.size())};
+          // Black but for the tinted run.
+          for (const std::pair<int, int>& black :
+               {std::pair{0, c.tinted.first}, std::pair{c.tinted.second, whole.second}}) {
+            add(pango_attr_foreground_new(0, 0, 0), black);
+            add(pango_attr_foreground_alpha_new(65535), black);
+          }
+          add(pango_attr_insert_hyphens_new(FALSE), whole);
+          if (c.tinted.second > c.tinted.first) {
+            const auto channel = [](CGFloat v) {
+              return static_cast<guint16>(std::lround(v * 65535));
+            };
+            add(pango_attr_foreground_new(channel(0.1), channel(0.4), channel(0.8)), c.tinted);
+            add(pango_attr_foreground_alpha_new(channel(0.6)), c.tinted);
+          }
+          if (c.larger.second > c.larger.first) {
+            add(pango_attr_font_desc_new(PangoSupport::fontDescription(large).get()), c.larger);
+          }
+          pango_layout_set_attributes(pango.get(), attributes.get());
+          pango_layout_set_wrap(pango.get(), PANGO_WRAP_WORD_CHAR);
+          pango_layout_set_width(pango.get(), width * PANGO_SCALE);
+          const int count = pango_layout_get_line_count(pango.get());
+          const int shown = limit > 0 ? std::min(limit, count) : count;
+          int widest = 0, bottom = 0, firstBaseline = 0, lastBaseline = 0;
+          {
+            const UniquePangoLayoutIter iter(pango_layout_get_iter(pango.get()));
+            for (int line = 0; line < shown; ++line) {
+              PangoRectangle logical;
+              pango_layout_iter_get_line_extents(iter.get(), nullptr, &logical);
+              widest = std::max(widest, logical.width);
+              bottom = logical.y + logical.height;
+              if (line == 0) firstBaseline = pango_layout_iter_get_baseline(iter.get());
+              lastBaseline = pango_layout_iter_get_baseline(iter.get());
+              pango_layout_iter_next_line(iter.get());
+            }
+          }
+          PangoRectangle ink;
+          pango_layout_get_extents(pango.get(), &ink, nullptr);
+          const auto drawPango = [&](CGContext& context) {
+            cairo_t* cr = context.cairo();
+            const UniquePangoLayoutIter iter(pango_layout_get_iter(pango.get()));
+            for (int line = 0; line < shown; ++line) {
+              PangoRectangle logical;
+              pango_layout_iter_get_line_extents(iter.get(), nullptr, &logical);
+              cairo_move_to(
+                  cr, origin.x + logical.x / double(PANGO_SCALE),
+                  origin.y + pango_layout_iter_get_baseline(iter.get()) / double(PANGO_SCALE));
+              pango_cairo_show_layout_line(cr, pango_layout_iter_get_line_readonly(iter.get()));
+              pango_layout_iter_next_line(iter.get());
+            }
+          };
+          const CGRect rect{origin.x, origin.y, CGFloat(width), kHeight};
+          for (const TextLayout* made : layouts) {
+            EXPECT_EQ(made->lineCount(), shown);
+            EXPECT_EQ(made->isTruncated(), shown < count);
+            EXPECT_EQ(made->size(),
+                      (CGSize{widest / double(PANGO_SCALE), bottom / double(PANGO_SCALE)}));
+            EXPECT_EQ(made->firstBaseline(), firstBaseline / double(PANGO_SCALE));
+            EXPECT_EQ(made->lastBaseline(), lastBaseline / double(PANGO_SCALE));
+            EXPECT_EQ(made->inkRect(rect),
+                      (CGRect{origin.x + ink.x / double(PANGO_SCALE),
+                              origin.y + ink.y / double(PANGO_SCALE),
+                              ink.width / double(PANGO_SCALE), ink.height / double(PANGO_SCALE)}));
+            for (const CGFloat scale : {1.0, 3.0}) {
+              EXPECT_EQ(
+                  pixels(width, scale, [&](CGContext& context) { made->draw(context, rect); }),
+                  pixels(width, scale, drawPango))
+                  << "at " << scale << "x";
+            }
+            if (shown == count) {
+              for (const CGPoint point :
+                   {CGPoint{5, 5}, CGPoint{width - 4.0, 25}, CGPoint{30, 40}}) {
+                int index = 0, trailing = 0;
+                const bool inside = pango_layout_xy_to_index(
+                    pango.get(), static_cast<int>(point.x * PANGO_SCALE),
+                    static_cast<int>(point.y * PANGO_SCALE), &index, &trailing);
+                const auto expected =
+                    inside ? std::optional<std::int64_t>(units(index)) : std::nullopt;
+                EXPECT_EQ(made->characterIndex(point, width), expected);
+              }
+            }
+          }
+          for (int fewer = 1; fewer < truncatable.lineCount(); ++fewer) {
+            EXPECT_EQ(truncatable.heightWithNumberOfLines(fewer),
+                      TextLayout(text,
+                                 [&] {
+                                   TextLayout::Style cutStyle = truncating;
+                                   cutStyle.numberOfLines = fewer;
+                                   return cutStyle;
+                                 }())
+                          .size()
+                          .height);
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(TextLayoutTest, LinesBrokenAfterAHyphenAheadOfPangoAreThoseOfPangosOwnWrap) {
   // A line that breaks after a hyphen is broken ahead of Pango by a line
   // feed put into the text; the layout must be the one Pango's own wrap
