@@ -365,6 +365,58 @@ TEST(TasksItemCellView, TheAvatarOfTheRecordsKindShowsAlsoAfterThePlaceholder) {
   }
 }
 
+// A reused task cell measures its new title at the width its last one was
+// laid out at: bound in turn to titles of two lines at a phone's width but
+// one at a wider one, of one line and of two, at the phone's width and then
+// the wider one, it comes to the height and the title frame a fresh cell
+// comes to for the same row.
+TEST(TasksItemTableViewCell, AReusedCellMeasuresAndPlacesItsTitleAsAFreshCell) {
+  HomeTestRoot test;
+  const std::vector<std::string> titles = {
+      "Call the client back about the invoices", "Call back",
+      "Call the client back about the outstanding invoices and agree on a date for the next "
+      "review of the account"};
+  struct Shown {
+    CGFloat height;
+    CGRect title;
+    bool operator==(const Shown&) const = default;
+  };
+  // Bound, measured, placed at the height measured and laid out, as the
+  // table does.
+  auto show = [](TasksItemTableViewCell& cell, const std::shared_ptr<TasksItemViewModel>& row,
+                 CGFloat width) {
+    cell.bindRow(row, nullptr, false);
+    HomeTestRoot::drain();
+    const CGFloat height = cell.fittingHeight(width);
+    cell.setFrame({0, 0, width, height});
+    cell.layoutIfNeeded();
+    const UILabel& title = *cell.cardView->titleView;
+    return Shown{height, title.convertTo(title.bounds(), &cell)};
+  };
+  auto reused = std::make_shared<TasksItemTableViewCell>();
+  std::vector<CGFloat> lastTitleHeights;
+  int id = 1;
+  for (const CGFloat width : {375.0, 600.0}) {
+    lastTitleHeights.clear();
+    for (const std::string& title : titles) {
+      SCOPED_TRACE(::testing::Message() << width << " " << title);
+      TaskItem task = homeTestTask(id++);
+      task.title = title;
+      auto row = test.root->createTaskItemViewModel(task);
+      HomeTestRoot::drain();
+      auto fresh = std::make_shared<TasksItemTableViewCell>();
+      const Shown expected = show(*fresh, row, width);
+      reused->prepareForReuse();
+      EXPECT_EQ(show(*reused, row, width), expected);
+      lastTitleHeights.push_back(expected.title.height());
+    }
+    // The first title takes two lines at the phone's width only (the
+    // first measured after the width changed); then one line, and two.
+    EXPECT_EQ(lastTitleHeights[0], width < 400 ? lastTitleHeights[2] : lastTitleHeights[1]);
+    EXPECT_LT(lastTitleHeights[1], lastTitleHeights[2]);
+  }
+}
+
 TEST(TasksItemCellView, TheHeightIsReportedOnlyWhenTheFlagsChangeAndAfterEveryRebind) {
   HomeTestRoot test;
   auto row = test.root->createTaskItemViewModel(homeTestTask(1));

@@ -434,3 +434,23 @@ void TasksItemCellView::arrangeStackView(const Arrangement& flags) {
   showRows(rows);
   if (viewHeightChanged) viewHeightChanged();
 }
+
+void TasksItemTableViewCell::prepareForReuse() {
+  // The content and the title were last laid out together, in the same
+  // pass (a cell placed anew and not laid out since keeps both from the
+  // pass before).
+  const CGFloat content = contentView()->bounds().width();
+  const CGFloat title = cardView->titleView->bounds().width();
+  if (title > 0 && title <= content) titleWidth_ = TitleWidth{content, title};
+  TableViewCardCell::prepareForReuse();
+}
+
+CGFloat TasksItemTableViewCell::fittingHeight(CGFloat width) {
+  CGFloat title = 0;
+  if (titleWidth_) {
+    title = width == titleWidth_->content ? titleWidth_->title
+                                          : width - (titleWidth_->content - titleWidth_->title);
+  }
+  cardView->titleView->setPreferredMaxLayoutWidth(std::max<CGFloat>(title, 0));
+  return TableViewCardCell::fittingHeight(width);
+}

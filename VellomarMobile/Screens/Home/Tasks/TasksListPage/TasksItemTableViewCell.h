@@ -114,9 +114,24 @@ class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
 };
 
 // The table cell of a task row: the task card inset on the list background.
+// The card's title fills its row whatever it says, so it is as much
+// narrower than the cell's content at any width as it was when the cell was
+// last placed: a reused cell measures its new title once, at that width,
+// instead of at its natural width first and then again at its row's.
 class TasksItemTableViewCell : public TableViewCardCell<TasksItemViewModel, TasksItemCellView> {
   UI_TYPE_NAME(TasksItemTableViewCell)
 
  public:
   using TableViewCardCell::TableViewCardCell;
+
+  CGFloat fittingHeight(CGFloat width) override;
+  void prepareForReuse() override;
+
+ private:
+  // The content's width and the title's when the cell was last placed.
+  struct TitleWidth {
+    CGFloat content = 0;
+    CGFloat title = 0;
+  };
+  std::optional<TitleWidth> titleWidth_;
 };
