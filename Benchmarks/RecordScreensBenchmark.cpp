@@ -8,9 +8,8 @@
 //                               drawn once
 //   BM_MatchesScrollByOneScreen a job's Candidate Matches moved down by one
 //                               screen a frame (every row on screen new),
-//                               paged in 50 at a time as the rows appear;
-//                               the second argument is the screens scrolled
-//                               before the timing
+//                               paged in 50 at a time as the rows appear,
+//                               from the top and from screen 40 in turn
 //   BM_MatchesFrameAtScreen     the same over 1,200 matches already loaded,
 //                               timed at screens 1, 10 and 50 in turn
 //   BM_OtherContactsScroll, BM_SkillsScroll, BM_LocationsScroll
@@ -412,20 +411,7 @@ void BM_CandidateTabSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_CandidateTabSwitch)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-void BM_MatchesScrollByOneScreen(benchmark::State& state) {
-  RecordWindow records;
-  showMatches(records);
-  scrollFrames(state, records, state.range(1));
-}
-BENCHMARK(BM_MatchesScrollByOneScreen)
-    ->Args({2, 0})
-    ->Args({3, 0})
-    ->Args({2, 40})
-    ->Args({3, 40})
-    ->Iterations(20)
-    ->Unit(benchmark::kMillisecond);
-
-// The matches' list with every page loaded, in a window of its own.
+// The matches' list in a window of its own, its first page loaded.
 struct LoadedMatches {
   RecordWindow records;
   std::shared_ptr<DetailCandidateMatchesViewModel> model = showMatches(records);
@@ -479,6 +465,36 @@ BENCHMARK(BM_MatchesFrameAtScreen)
     // Thirty frames a depth: over ten, one program's figures moved by a
     // fifth from run to run, more than they differ from screen to screen.
     ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+
+// The matches paged in as their rows appear, from the top and from screen
+// 40: two lists, each paging its own in, timed in turn (drawDepthsInTurn).
+void BM_MatchesScrollByOneScreen(benchmark::State& state) {
+  const double scale = static_cast<double>(state.range(0));
+  const std::vector<std::int64_t> screens = {0, 40};
+  std::vector<std::unique_ptr<LoadedMatches>> lists;
+  std::vector<std::unique_ptr<ListFrames>> frames;
+  for (const std::int64_t screen : screens) {
+    lists.push_back(std::make_unique<LoadedMatches>());
+    frames.push_back(std::make_unique<ListFrames>(lists.back()->records, scale));
+    if (!frames.back()->scroll) return state.SkipWithError("no list on screen");
+    frames.back()->scrollTo(screen);
+  }
+  const std::size_t masks = ViewRenderer::shadowMasksMade();
+  drawDepthsInTurn(state, screens, [&](std::size_t i) { return frames[i]->frame(); });
+  // Shadows blurred anew per frame: cards of one shape share one.
+  state.counters["shadows_blurred"] =
+      static_cast<double>(ViewRenderer::shadowMasksMade() - masks) /
+      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1) *
+                          static_cast<benchmark::IterationCount>(screens.size()));
+  // The windows go last first, each emptying the main loop.
+  frames.clear();
+  while (!lists.empty()) lists.pop_back();
+}
+BENCHMARK(BM_MatchesScrollByOneScreen)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
 void BM_OtherContactsScroll(benchmark::State& state) {
