@@ -372,6 +372,19 @@ struct ListFrames {
   }
 };
 
+// Frames of the lists (one at each of `screens`) drawn in turn
+// (drawDepthsInTurn), and the shadows blurred anew per frame: cards of one
+// shape share one.
+void drawListsInTurn(benchmark::State& state, const std::vector<std::int64_t>& screens,
+                     const std::vector<std::unique_ptr<ListFrames>>& frames) {
+  const std::size_t masks = ViewRenderer::shadowMasksMade();
+  drawDepthsInTurn(state, screens, [&](std::size_t i) { return frames[i]->frame(); });
+  state.counters["shadows_blurred"] =
+      static_cast<double>(ViewRenderer::shadowMasksMade() - masks) /
+      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1) *
+                          static_cast<benchmark::IterationCount>(screens.size()));
+}
+
 std::shared_ptr<DetailCandidateMatchesViewModel> showMatches(RecordWindow& records) {
   auto model = records.test.root->createDetailCandidateMatchesViewModel(
       "Senior Platform Reliability Engineer", kMatches,
@@ -452,7 +465,7 @@ void BM_MatchesFrameAtScreen(benchmark::State& state) {
     if (!frames.back()->scroll) return state.SkipWithError("no list on screen");
   }
   for (std::size_t i = 0; i < frames.size(); ++i) frames[i]->scrollTo(screens[i]);
-  drawDepthsInTurn(state, screens, [&](std::size_t i) { return frames[i]->frame(); });
+  drawListsInTurn(state, screens, frames);
   state.counters["loaded_row_kb"] = loadedRowKb;
   state.counters["rows"] = static_cast<double>(lists.front()->model->candidateMatches.get().size());
   // The windows go last first, each emptying the main loop.
@@ -480,13 +493,7 @@ void BM_MatchesScrollByOneScreen(benchmark::State& state) {
     if (!frames.back()->scroll) return state.SkipWithError("no list on screen");
     frames.back()->scrollTo(screen);
   }
-  const std::size_t masks = ViewRenderer::shadowMasksMade();
-  drawDepthsInTurn(state, screens, [&](std::size_t i) { return frames[i]->frame(); });
-  // Shadows blurred anew per frame: cards of one shape share one.
-  state.counters["shadows_blurred"] =
-      static_cast<double>(ViewRenderer::shadowMasksMade() - masks) /
-      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1) *
-                          static_cast<benchmark::IterationCount>(screens.size()));
+  drawListsInTurn(state, screens, frames);
   // The windows go last first, each emptying the main loop.
   frames.clear();
   while (!lists.empty()) lists.pop_back();
@@ -640,13 +647,7 @@ void BM_SearchResultsFrameAtScreen(benchmark::State& state) {
     searches.push_back(std::move(search));
     frames.push_back(std::move(list));
   }
-  const std::size_t masks = ViewRenderer::shadowMasksMade();
-  drawDepthsInTurn(state, screens, [&](std::size_t i) { return frames[i]->frame(); });
-  // Shadows blurred anew per frame: cards of one shape share one.
-  state.counters["shadows_blurred"] =
-      static_cast<double>(ViewRenderer::shadowMasksMade() - masks) /
-      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1) *
-                          static_cast<benchmark::IterationCount>(screens.size()));
+  drawListsInTurn(state, screens, frames);
   state.counters["rows_served"] =
       static_cast<double>(searches.back()->records.api->searchRowsServed);
   // The windows go last first, each emptying the main loop.
