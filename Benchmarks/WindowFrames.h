@@ -3,11 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,31 @@ inline void setBudget(benchmark::State& state, double budget) {
 inline void setFlatOverDepths(benchmark::State& state) {
   state.counters["flat_pct"] = 20;
 }
+
+// While alive, a profiler started on the program samples it: with
+// VELLOMAR_PERF_CONTROL naming the control FIFO of a `perf record -D -1
+// --control fifo:...` run (scripts/profile-frames.sh), only the timed frames
+// are profiled, not the fixtures made before them.
+class ProfiledFrames {
+ public:
+  ProfiledFrames() {
+    if (const char* fifo = std::getenv("VELLOMAR_PERF_CONTROL")) fd_ = ::open(fifo, O_WRONLY);
+    say("enable\n");
+  }
+  ~ProfiledFrames() {
+    say("disable\n");
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ProfiledFrames(const ProfiledFrames&) = delete;
+  ProfiledFrames& operator=(const ProfiledFrames&) = delete;
+
+ private:
+  void say(const std::string& command) const {
+    if (fd_ < 0) return;
+    [[maybe_unused]] const ssize_t written = ::write(fd_, command.data(), command.size());
+  }
+  int fd_ = -1;
+};
 
 // An image of the window's pixels at `scale` pixels per point.
 inline cairo_surface_t* makeWindowFrameSurface(double scale) {
@@ -119,9 +147,12 @@ void hostWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
   WindowFrameChanges changes;
   drawWindowFrameIfNeeded(window, target, scale, changes);
   std::int64_t drawn = 0;
-  for (auto _ : state) {
-    step();
-    if (drawWindowFrameIfNeeded(window, target, scale, changes)) ++drawn;
+  {
+    const ProfiledFrames profiled;
+    for (auto _ : state) {
+      step();
+      if (drawWindowFrameIfNeeded(window, target, scale, changes)) ++drawn;
+    }
   }
   cairo_surface_destroy(target);
   state.counters["fps"] =
@@ -150,6 +181,7 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
   std::vector<double> ms(depths, 0);
   std::vector<std::int64_t> drawn(depths, 0);
   std::size_t first = 0;
+  const ProfiledFrames profiled;
   for (auto _ : state) {
     for (std::size_t n = 0; n < depths; ++n) {
       const std::size_t i = (first + n) % depths;
