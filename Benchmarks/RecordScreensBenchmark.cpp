@@ -104,10 +104,11 @@ const T& nth(const std::vector<T>& values, std::int64_t i) {
   return values[static_cast<std::size_t>(i) % values.size()];
 }
 
-CandidateItem matchAt(std::int64_t i) {
+// The i-th match; its family name carries `numberedFrom` + i.
+CandidateItem matchAt(std::int64_t i, std::int64_t numberedFrom = 0) {
   return {.id = 100000 + i,
           .firstName = nth(kGivenNames, i),
-          .lastName = nth(kFamilyNames, i / 3) + " " + std::to_string(i),
+          .lastName = nth(kFamilyNames, i / 3) + " " + std::to_string(numberedFrom + i),
           .role = nth(kRoles, i),
           .employerName = nth(kEmployers, i / 2),
           .address = nth(kPlaces, i / 5)};
@@ -170,6 +171,8 @@ class RecordsAPIController : public ScriptedAPIController {
   // The search's hits in all; the most rows one request asked for, of
   // matches and of searches.
   int searchTotal = kSearchResults;
+  // Where the matches' numbers start (matchAt).
+  std::int64_t matchesNumberedFrom = 0;
   int largestMatchesRequest = 0;
   int largestSearchRequest = 0;
   // How far into the hits the searches' answers have come.
@@ -180,7 +183,7 @@ class RecordsAPIController : public ScriptedAPIController {
     largestMatchesRequest = std::max(largestMatchesRequest, limit);
     CandidatesByName page{.offset = offset, .limit = limit, .total = kMatches};
     for (int i = offset; i < std::min(offset + limit, kMatches); ++i)
-      page.items.push_back(matchAt(i));
+      page.items.push_back(matchAt(i, matchesNumberedFrom));
     return Just(page).setFailureType<NetworkError>();
   }
   AnyPublisher<Candidate, NetworkError> candidateDetailHomePublisher(std::int64_t, bool) override {
@@ -424,10 +427,18 @@ void BM_CandidateTabSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_CandidateTabSwitch)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// The matches' list in a window of its own, its first page loaded.
+// The matches' list in a window of its own, its first page loaded. Lists
+// timed side by side are numbered apart (`list` 0: 10000 on, 1: 20000 on,
+// ...), every name with as many digits: a list that met the same names
+// a few screens after another would find their layouts among those the
+// thread keeps of recent texts, and cost less for it.
 struct LoadedMatches {
+  explicit LoadedMatches(std::int64_t list = 0) {
+    records.api->matchesNumberedFrom = 10000 * (list + 1);
+    model = showMatches(records);
+  }
   RecordWindow records;
-  std::shared_ptr<DetailCandidateMatchesViewModel> model = showMatches(records);
+  std::shared_ptr<DetailCandidateMatchesViewModel> model;
 
   bool load() {
     while (model->canLoadMorePages()) {
@@ -448,7 +459,7 @@ void BM_MatchesFrameAtScreen(benchmark::State& state) {
   std::vector<std::unique_ptr<LoadedMatches>> lists;
   double loadedRowKb = 0;
   for (std::size_t i = 0; i < screens.size(); ++i) {
-    auto list = std::make_unique<LoadedMatches>();
+    auto list = std::make_unique<LoadedMatches>(static_cast<std::int64_t>(i));
     const double before = heapMegabytes();
     const std::size_t first = list->model->candidateMatches.get().size();
     if (!list->load()) return state.SkipWithError("the matches did not load");
@@ -488,7 +499,7 @@ void BM_MatchesScrollByOneScreen(benchmark::State& state) {
   std::vector<std::unique_ptr<LoadedMatches>> lists;
   std::vector<std::unique_ptr<ListFrames>> frames;
   for (const std::int64_t screen : screens) {
-    lists.push_back(std::make_unique<LoadedMatches>());
+    lists.push_back(std::make_unique<LoadedMatches>(static_cast<std::int64_t>(lists.size())));
     frames.push_back(std::make_unique<ListFrames>(lists.back()->records, scale));
     if (!frames.back()->scroll) return state.SkipWithError("no list on screen");
     frames.back()->scrollTo(screen);
