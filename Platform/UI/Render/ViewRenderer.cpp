@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/CornerBands.h"
 #include "Platform/UI/Render/GraphicsHandles.h"
 #include "Platform/UI/Render/RecentlyUsed.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
@@ -1109,8 +1110,18 @@ void fillRoundedOutline(CGContext& context, const CGRect& bounds, CGFloat corner
     context.fillPath();
     cairo_restore(cr);
   };
-  fillRows(std::floor(top) - 1, straightTop);
-  fillRows(straightBottom, std::ceil(bottom) + 1);
+  // The corners' rows from kept coverage where the context allows it,
+  // else traced.
+  const CornerBands::Rows topRows{static_cast<int>(std::floor(top)) - 1,
+                                  static_cast<int>(straightTop)};
+  const CornerBands::Rows bottomRows{static_cast<int>(straightBottom),
+                                     static_cast<int>(std::ceil(bottom)) + 1};
+  const std::array<CornerBands::Rows, 2> bands{topRows, bottomRows};
+  const std::array<bool, 2> filled = CornerBands::fill(context, outline, static_cast<int>(wideLeft),
+                                                       static_cast<int>(wideWidth), bands);
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    if (!filled[i]) fillRows(bands[i].top, bands[i].bottom);
+  }
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_new_path(cr);
