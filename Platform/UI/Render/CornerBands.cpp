@@ -150,7 +150,8 @@ std::vector<std::int32_t> bandKey(const std::vector<FixedElement>& elements, Fix
   return key;
 }
 
-// A band's coverage as runs of pixels of one coverage, row by row.
+// A band's coverage (traced into an A8 mask, then kept) as runs of pixels
+// of one coverage, row by row.
 struct Run {
   int x = 0, length = 0;
   unsigned char coverage = 0;
@@ -159,14 +160,13 @@ struct Run {
 struct BandMask {
   std::vector<std::int32_t> key;
   std::uint64_t hash = 0;
-  UniqueCairoSurface mask;
+  int width = 0;
   std::vector<std::vector<Run>> rows;
   std::size_t runs = 0;
 
   std::size_t bytes() const {
-    return key.size() * sizeof(std::int32_t) + runs * sizeof(Run) +
-           static_cast<std::size_t>(cairo_image_surface_get_stride(mask.get())) *
-               static_cast<std::size_t>(cairo_image_surface_get_height(mask.get()));
+    return key.size() * sizeof(std::int32_t) + rows.size() * sizeof(std::vector<Run>) +
+           runs * sizeof(Run);
   }
 };
 
@@ -184,8 +184,9 @@ BandMask traceBand(const std::vector<FixedElement>& elements, FixedPoint origin,
                    int rows, double tolerance) {
   using Kind = UIBezierPath::Element::Kind;
   BandMask band;
-  band.mask.reset(cairo_image_surface_create(CAIRO_FORMAT_A8, width, rows));
-  UniqueCairo cr(cairo_create(band.mask.get()));
+  band.width = width;
+  const UniqueCairoSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, rows));
+  UniqueCairo cr(cairo_create(mask.get()));
   cairo_set_tolerance(cr.get(), tolerance);
   const auto at = [&](const FixedPoint& p) {
     return std::pair<double, double>{static_cast<double>(p.x - origin.x) / kFixedOne,
@@ -212,9 +213,9 @@ BandMask traceBand(const std::vector<FixedElement>& elements, FixedPoint origin,
     }
   }
   cairo_fill(cr.get());
-  cairo_surface_flush(band.mask.get());
-  const int stride = cairo_image_surface_get_stride(band.mask.get());
-  const unsigned char* data = cairo_image_surface_get_data(band.mask.get());
+  cairo_surface_flush(mask.get());
+  const int stride = cairo_image_surface_get_stride(mask.get());
+  const unsigned char* data = cairo_image_surface_get_data(mask.get());
   band.rows.resize(static_cast<std::size_t>(rows));
   for (int y = 0; y < rows; ++y) {
     const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
@@ -260,14 +261,20 @@ class BandMasks {
   std::size_t made_ = 0;
 };
 
-// One pixel of an opaque colour as cairo fills it (its components rounded
-// as cairo rounds them) into a surface of the format; none for a colour
-// cairo does not take as opaque.
-std::optional<std::uint32_t> opaquePixel(const UIColor& color, CGFloat alpha,
-                                         cairo_format_t format) {
-  const auto paint = [&](cairo_format_t into) {
+// The fill colour as the pixel cairo paints: for an opaque one (as cairo
+// takes it) the pixel it fills a surface of the format with, blended at
+// each coverage as cairo's span filler blends; for another its
+// premultiplied pixel, laid over what lies beneath as pixman lays it.
+struct Solid {
+  std::uint32_t pixel = 0;
+  bool opaque = false;
+};
+
+Solid solidOf(const UIColor& color, CGFloat alpha, cairo_format_t format) {
+  const auto paint = [&](cairo_format_t into, cairo_operator_t op) {
     UniqueCairoSurface one(cairo_image_surface_create(into, 1, 1));
     UniqueCairo cr(cairo_create(one.get()));
+    cairo_set_operator(cr.get(), op);
     CGContext::setSourceColor(cr.get(), color, alpha);
     cairo_paint(cr.get());
     cairo_surface_flush(one.get());
@@ -275,44 +282,62 @@ std::optional<std::uint32_t> opaquePixel(const UIColor& color, CGFloat alpha,
     std::memcpy(&pixel, cairo_image_surface_get_data(one.get()), sizeof pixel);
     return pixel;
   };
-  if ((paint(CAIRO_FORMAT_ARGB32) >> 24) != 0xff) return std::nullopt;
-  return paint(format);
+  const std::uint32_t premultiplied = paint(CAIRO_FORMAT_ARGB32, CAIRO_OPERATOR_SOURCE);
+  if ((premultiplied >> 24) != 0xff) return {premultiplied, false};
+  return {paint(format, CAIRO_OPERATOR_OVER), true};
 }
 
-struct SolidPixel {
+struct KeptSolid {
   UIColor color;
   CGFloat alpha;
   cairo_format_t format;
-  std::optional<std::uint32_t> pixel;
-  std::size_t bytes() const { return sizeof(SolidPixel); }
+  Solid solid;
+  std::size_t bytes() const { return sizeof(KeptSolid); }
 };
 
-std::optional<std::uint32_t> keptOpaquePixel(const UIColor& color, CGFloat alpha,
-                                             cairo_format_t format) {
-  thread_local RecentlyUsed<SolidPixel> kept(16, 16 * sizeof(SolidPixel));
-  if (const SolidPixel* found = kept.find([&](const SolidPixel& solid) {
-        return solid.color == color && solid.alpha == alpha && solid.format == format;
+Solid keptSolidOf(const UIColor& color, CGFloat alpha, cairo_format_t format) {
+  thread_local RecentlyUsed<KeptSolid> kept(16, 16 * sizeof(KeptSolid));
+  if (const KeptSolid* found = kept.find([&](const KeptSolid& entry) {
+        return entry.color == color && entry.alpha == alpha && entry.format == format;
       })) {
-    return found->pixel;
+    return found->solid;
   }
-  return kept.add({color, alpha, format, opaquePixel(color, alpha, format)}).pixel;
+  return kept.add({color, alpha, format, solidOf(color, alpha, format)}).solid;
 }
 
-// `pixel` over `under` at coverage `a`, rounded as cairo's span filler
-// rounds: two channels at a time, each product to the nearest.
-std::uint32_t blend(std::uint32_t pixel, unsigned a, std::uint32_t under) {
-  const auto times = [](std::uint32_t channels, unsigned by) {
-    const std::uint32_t t = (channels & 0x00ff00ffu) * by + 0x007f007fu;
-    return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-  };
-  const auto plus = [](std::uint32_t p, std::uint32_t q) {
-    std::uint32_t t = p + q;
-    t |= 0x01000100u - ((t >> 8) & 0x00ff00ffu);
-    return t & 0x00ff00ffu;
-  };
+// Two channels at a time (those of the mask 0x00ff00ff): each times `by`
+// over 255, to the nearest with the rounding bias given; and added, at most
+// 255 each.
+std::uint32_t channelsTimes(std::uint32_t channels, unsigned by, std::uint32_t bias) {
+  const std::uint32_t t = (channels & 0x00ff00ffu) * by + bias;
+  return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+std::uint32_t channelsPlus(std::uint32_t p, std::uint32_t q) {
+  std::uint32_t t = p + q;
+  t |= 0x01000100u - ((t >> 8) & 0x00ff00ffu);
+  return t & 0x00ff00ffu;
+}
+
+// An opaque pixel over `under` at coverage `a`, as cairo's span filler
+// blends them (its products rounded with a bias of 127).
+std::uint32_t blendOpaque(std::uint32_t pixel, unsigned a, std::uint32_t under) {
+  constexpr std::uint32_t kBias = 0x007f007fu;
   const unsigned rest = 255 - a;
-  return plus(times(pixel, a), times(under, rest)) |
-         (plus(times(pixel >> 8, a), times(under >> 8, rest)) << 8);
+  return channelsPlus(channelsTimes(pixel, a, kBias), channelsTimes(under, rest, kBias)) |
+         (channelsPlus(channelsTimes(pixel >> 8, a, kBias), channelsTimes(under >> 8, rest, kBias))
+          << 8);
+}
+
+// A premultiplied pixel at coverage `a` laid over `under`, as pixman lays
+// a solid colour through a mask (its products rounded with a bias of 128).
+std::uint32_t blendOver(std::uint32_t pixel, unsigned a, std::uint32_t under) {
+  constexpr std::uint32_t kBias = 0x00800080u;
+  const std::uint32_t source =
+      channelsTimes(pixel, a, kBias) | (channelsTimes(pixel >> 8, a, kBias) << 8);
+  const unsigned rest = 255 - (source >> 24);
+  return channelsPlus(channelsTimes(under, rest, kBias), source & 0x00ff00ffu) |
+         (channelsPlus(channelsTimes(under >> 8, rest, kBias), (source >> 8) & 0x00ff00ffu) << 8);
 }
 
 // Where the context may be painted: its clip as whole device pixels, or
@@ -365,15 +390,15 @@ std::optional<Target> targetOf(cairo_t* cr) {
   return target;
 }
 
-// Paints an opaque pixel through the band's runs at (`left`, `top`),
-// within the clip.
-void paintOpaque(const Target& target, const BandMask& band, std::uint32_t pixel, int left,
-                 int top) {
+// Paints the colour through the band's runs at (`left`, `top`), within
+// the clip.
+void paintBand(const Target& target, const BandMask& band, const Solid& solid, int left, int top) {
   cairo_surface_t* surface = target.surface;
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const int rows = static_cast<int>(band.rows.size());
+  const std::uint32_t pixel = solid.pixel;
   for (const cairo_rectangle_int_t& clip : target.clip) {
     const int fromRow = std::max(0, clip.y - top);
     const int toRow = std::min(rows, clip.y + clip.height - top);
@@ -386,18 +411,19 @@ void paintOpaque(const Target& target, const BandMask& band, std::uint32_t pixel
         const int from = std::max(run.x, clipLeft);
         const int to = std::min(run.x + run.length, clipRight);
         if (to <= from) continue;
-        if (run.coverage == 0xff) {
+        if (!solid.opaque) {
+          for (int x = from; x < to; ++x) out[x] = blendOver(pixel, run.coverage, out[x]);
+        } else if (run.coverage == 0xff) {
           std::fill(out + from, out + to, pixel);
         } else {
-          for (int x = from; x < to; ++x) out[x] = blend(pixel, run.coverage, out[x]);
+          for (int x = from; x < to; ++x) out[x] = blendOpaque(pixel, run.coverage, out[x]);
         }
       }
     }
     const int markTop = std::max(clip.y, top),
               markBottom = std::min(clip.y + clip.height, top + rows);
     const int markLeft = std::max(clip.x, left);
-    const int markRight =
-        std::min(clip.x + clip.width, left + cairo_image_surface_get_width(band.mask.get()));
+    const int markRight = std::min(clip.x + clip.width, left + band.width);
     if (markBottom > markTop && markRight > markLeft) {
       cairo_surface_mark_dirty_rectangle(surface, markLeft, markTop, markRight - markLeft,
                                          markBottom - markTop);
@@ -427,27 +453,19 @@ std::array<bool, 2> fill(CGContext& context, const UIBezierPath& outline, int le
   if (!target) return filled;
   const double tolerance = cairo_get_tolerance(cr);
   std::optional<std::vector<FixedElement>> elements;
-  std::optional<std::optional<std::uint32_t>> pixel;
+  Solid solid;
   for (std::size_t i = 0; i < bands.size(); ++i) {
     const Rows& rows = bands[i];
     if (rows.bottom <= rows.top || !clipKeepsBandWhole(*target, left, width, rows)) continue;
     if (!elements) {
       elements = fixedOutline(cr, outline);
-      pixel = keptOpaquePixel(context.fillColor(), context.alpha(),
-                              cairo_image_surface_get_format(target->surface));
+      solid = keptSolidOf(context.fillColor(), context.alpha(),
+                          cairo_image_surface_get_format(target->surface));
     }
     const BandMask& band =
         BandMasks::shared().mask(*elements, {left * kFixedOne, rows.top * kFixedOne}, width,
                                  rows.bottom - rows.top, tolerance);
-    if (*pixel) {
-      paintOpaque(*target, band, **pixel, left, rows.top);
-    } else {
-      cairo_save(cr);
-      cairo_identity_matrix(cr);
-      CGContext::setSourceColor(cr, context.fillColor(), context.alpha());
-      cairo_mask_surface(cr, band.mask.get(), left, rows.top);
-      cairo_restore(cr);
-    }
+    paintBand(*target, band, solid, left, rows.top);
     filled[i] = true;
   }
   return filled;

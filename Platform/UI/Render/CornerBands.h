@@ -8,10 +8,11 @@ class UIBezierPath;
 
 // The rows that a rounded outline's corners cross (the bands across its top
 // and bottom), filled from kept coverage: each band's coverage is traced
-// once into an A8 mask, kept by the band's exact device geometry (what of the
-// outline crosses it, placed relative to the band's whole pixels), and the
-// fill colour is painted through it frame after frame. The pixels are those
-// of the outline filled whole and clipped to the band.
+// once into an A8 mask, kept (as runs of one coverage) by the band's exact
+// device geometry (what of the outline crosses it, placed relative to the
+// band's whole pixels), and the fill colour is blended through it frame after
+// frame, rounded as cairo and pixman round. The pixels are those of the
+// outline filled whole and clipped to the band.
 namespace CornerBands {
 
 // A band: its rows, from `top` up to `bottom` (device pixels).
