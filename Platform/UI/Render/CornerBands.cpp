@@ -432,14 +432,15 @@ void paintBand(const Target& target, const BandMask& band, const Solid& solid, i
 }
 
 // Whether the clip leaves the band's coverage as traced whole: where the
-// sides of a clip rectangle cut across the band's rows, cairo traces the
-// outline cut by them, and the rest of those rows' pixels may come out a
-// shade apart. Rectangles that hold the band's columns, or miss its rows,
-// cut nothing but whole rows.
+// sides of a clip rectangle cut across the outline within the band's rows,
+// cairo traces the outline cut by them, and the rest of those rows' pixels
+// may come out a shade apart. Rectangles that hold the outline's columns
+// (the band's but its margin of a pixel each side), or miss its rows, cut
+// nothing but whole rows.
 bool clipKeepsBandWhole(const Target& target, int left, int width, const Rows& rows) {
   return std::all_of(target.clip.begin(), target.clip.end(), [&](const cairo_rectangle_int_t& r) {
     const bool meetsRows = r.y < rows.bottom && r.y + r.height > rows.top;
-    return !meetsRows || (r.x <= left && r.x + r.width >= left + width);
+    return !meetsRows || (r.x <= left + 1 && r.x + r.width >= left + width - 1);
   });
 }
 

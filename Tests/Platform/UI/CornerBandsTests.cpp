@@ -20,7 +20,7 @@ namespace {
 constexpr CGSize kCanvas{90, 80};
 
 enum class Beneath { white, opaqueNoise, translucentNoise };
-enum class Clip { none, wholeRows, wholePixels, betweenPixels, rounded };
+enum class Clip { none, wholeRows, sides, wholePixels, betweenPixels, rounded };
 
 // Pixels of a surface of the format, `scale` pixels a point, as they lie
 // beneath: random ones the same for every surface of one case.
@@ -62,6 +62,10 @@ std::vector<std::uint32_t> drawn(const std::vector<std::uint32_t>& under, cairo_
         // Rows cut at whole pixels, within the bands.
         ViewRenderer::clipToDeviceRegion(context, {{0, 0, 90.0 * scale, 5.0 * scale + 1},
                                                    {0, 9.0 * scale, 90.0 * scale, 33.0 * scale}});
+        break;
+      case Clip::sides:
+        // A list's bounds at the sides of its cards.
+        context.clip(CGRect{6, 0, 70, 80});
         break;
       case Clip::wholePixels:
         // A frame's damage: whole device pixels, its sides across the bands.
@@ -112,7 +116,7 @@ TEST(CornerBandsTest, BandsFilledFromKeptCoverageLookAsTheOutlineFilledWhole) {
                                             {11.5, 20 + fraction, 31, 29},
                                             {62, 52 + fraction, 40, 25}};
             for (const UIColor& color : colors) {
-              for (const Clip clip : {Clip::none, Clip::wholeRows, Clip::wholePixels,
+              for (const Clip clip : {Clip::none, Clip::wholeRows, Clip::sides, Clip::wholePixels,
                                       Clip::betweenPixels, Clip::rounded}) {
                 const auto plain =
                     drawn(under, format, scale, clip, cards, radius, color,
