@@ -56,7 +56,9 @@ std::size_t backgroundPixelsLeftOut();
 // (some or all) rounded by at most `cornerRadius` points across its height.
 // Where the sides lie on whole device pixels, the rows between the corners
 // are filled as one rectangle and the corners' rows from kept coverage
-// (CornerBands) or traced; the pixels are those of the outline filled whole.
+// (CornerBands) or traced; a small outline of fewer rows between its corners
+// is filled whole from kept coverage. The pixels are those of the outline
+// filled whole.
 void fillRoundedOutline(CGContext& context, const CGRect& bounds, CGFloat cornerRadius,
                         const UIBezierPath& outline);
 

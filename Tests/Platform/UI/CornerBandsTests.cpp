@@ -109,12 +109,14 @@ TEST(CornerBandsTest, BandsFilledFromKeptCoverageLookAsTheOutlineFilledWhole) {
                     static_cast<int>(kCanvas.height) * scale, format == CAIRO_FORMAT_ARGB32);
         for (const CGFloat radius : {4.0, 8.0, 12.5}) {
           for (const CGFloat fraction : {0.0, 0.25, 1.0 / 3, 0.5, 0.7}) {
-            // Sides on whole device pixels at every scale (the last past
+            // Sides on whole device pixels at every scale (the fourth past
             // the canvas's right edge).
             const std::vector<CGRect> cards{{6, 3 + fraction, 70, 30},
                                             {6, 40 + fraction, 70, 36.4},
                                             {11.5, 20 + fraction, 31, 29},
-                                            {62, 52 + fraction, 40, 25}};
+                                            {62, 52 + fraction, 40, 25},
+                                            // A chip, too short for a band each end.
+                                            {20.3, 62 + fraction, 24, 10}};
             for (const UIColor& color : colors) {
               for (const Clip clip : {Clip::none, Clip::wholeRows, Clip::sides, Clip::wholePixels,
                                       Clip::betweenPixels, Clip::rounded}) {
