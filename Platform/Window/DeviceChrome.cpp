@@ -1,10 +1,14 @@
 #include "Platform/Window/DeviceChrome.h"
 
+#include <cairo.h>
+
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/NSAttributedString.h"
@@ -85,6 +89,33 @@ const TextLayout& clockLayout(const std::string& time, const UIColor& color) {
   return shown->layout;
 }
 
+// Whether any of the context's clip lies within `area` (user space, upright):
+// a frame drawn only where views changed leaves out the items it misses.
+bool clipReaches(CGContext& context, const CGRect& area) {
+  const CGRect device = context.ctm().apply(area);
+  cairo_t* cr = context.cairo();
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cr, &matrix);
+  cairo_identity_matrix(cr);
+  std::vector<CGRect> clip;
+  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+  if (list->status == CAIRO_STATUS_SUCCESS) {
+    for (int i = 0; i < list->num_rectangles; ++i) {
+      const cairo_rectangle_t& r = list->rectangles[i];
+      clip.push_back({r.x, r.y, r.width, r.height});
+    }
+  } else {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    clip.push_back({x0, y0, x1 - x0, y1 - y0});
+  }
+  cairo_rectangle_list_destroy(list);
+  cairo_set_matrix(cr, &matrix);
+  return std::any_of(clip.begin(), clip.end(), [&](const CGRect& rect) {
+    return !rect.isEmpty() && rect.intersects(device);
+  });
+}
+
 }  // namespace
 
 namespace DeviceChrome {
@@ -97,11 +128,14 @@ void draw(CGContext& context, const CGRect& screen, const UIEdgeInsets& safeArea
   context.setFillColor(color);
   context.setStrokeColor(color);
 
-  if (safeArea.top > 0) {
-    // The items sit in the middle of the top inset, below the sensor housing.
-    const CGFloat middle = screen.minY() + safeArea.top / 2 + 2;
-    const TextLayout& clock = clockLayout(time, color);
-    const CGFloat textHeight = clock.size().height;
+  // The items sit in the middle of the top inset, below the sensor housing.
+  const CGFloat middle = screen.minY() + safeArea.top / 2 + 2;
+  const TextLayout& clock = clockLayout(time, color);
+  const CGFloat textHeight = clock.size().height;
+  // Where the items draw, with room for antialiasing and strokes.
+  const CGRect statusArea{screen.minX(), screen.minY(), screen.width(),
+                          middle + std::max(textHeight / 2, 7.0) + 2 - screen.minY()};
+  if (safeArea.top > 0 && clipReaches(context, statusArea)) {
     clock.draw(context,
                {screen.minX() + kChromeSideInset, middle - textHeight / 2, 80, textHeight});
 
@@ -112,10 +146,10 @@ void draw(CGContext& context, const CGRect& screen, const UIEdgeInsets& safeArea
     drawChromeSignal(context, {battery.minX() - 48, middle - 5.5}, 11);
   }
 
-  if (safeArea.bottom > 0) {
-    const CGRect indicator{screen.midX() - kChromeHomeIndicatorWidth / 2,
-                           screen.maxY() - kChromeHomeIndicatorBottom - kChromeHomeIndicatorHeight,
-                           kChromeHomeIndicatorWidth, kChromeHomeIndicatorHeight};
+  const CGRect indicator{screen.midX() - kChromeHomeIndicatorWidth / 2,
+                         screen.maxY() - kChromeHomeIndicatorBottom - kChromeHomeIndicatorHeight,
+                         kChromeHomeIndicatorWidth, kChromeHomeIndicatorHeight};
+  if (safeArea.bottom > 0 && clipReaches(context, indicator.insetBy(-1, -1))) {
     context.addPath(UIBezierPath::roundedRect(indicator, kChromeHomeIndicatorHeight / 2));
     context.fillPath();
   }

@@ -14,7 +14,9 @@ enum class UIStatusBarStyle;
 // content unless the status-bar style asks for light content.
 namespace DeviceChrome {
 
-// Draws both into the context, whose user space is the screen's points.
+// Draws both into the context, whose user space is the screen's points;
+// an item its clip does not reach (a frame drawn only where views changed)
+// is left out.
 void draw(CGContext& context, const CGRect& screen, const UIEdgeInsets& safeArea,
           UIStatusBarStyle style, const std::string& time);
 

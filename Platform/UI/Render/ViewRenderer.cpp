@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/CornerBands.h"
 #include "Platform/UI/Render/GraphicsHandles.h"
 #include "Platform/UI/Render/RecentlyUsed.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
@@ -369,6 +370,9 @@ Cover coverOf(const UIView& view, CGContext& context) {
 
 // Rows of a rounded outline at least this many are filled as a rectangle.
 constexpr double kFilledStraightRows = 8;
+// Rounded shapes of fewer such rows up to this many device pixels (with a
+// pixel around) are filled whole from kept coverage.
+constexpr int kKeptShapePixels = 128 * 128;
 
 // Fills the layer's outline of `bounds` in the fill colour.
 void fillOutline(CGContext& context, const CALayer& layer, const CGRect& bounds,
@@ -1091,8 +1095,22 @@ void fillRoundedOutline(CGContext& context, const CGRect& bounds, CGFloat corner
   const double top = ctm.yy * bounds.minY() + ctm.y0, bottom = ctm.yy * bounds.maxY() + ctm.y0;
   const double radius = cornerRadius * ctm.yy;
   const double straightTop = std::ceil(top + radius), straightBottom = std::floor(bottom - radius);
-  if (cornerRadius <= 0 || ctm.xy != 0 || ctm.yx != 0 || ctm.xx <= 0 || ctm.yy <= 0 ||
-      !whole(left) || !whole(right) || straightBottom - straightTop < kFilledStraightRows) {
+  const bool upright = ctm.xy == 0 && ctm.yx == 0 && ctm.xx > 0 && ctm.yy > 0;
+  if (cornerRadius <= 0 || !upright || !whole(left) || !whole(right) ||
+      straightBottom - straightTop < kFilledStraightRows) {
+    // A small rounded shape (a chip, a badge, a round avatar) is one band of
+    // kept coverage whole, wherever it lies between pixels.
+    const CGRect device =
+        CGAffineTransform{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0}.apply(outline.bounds());
+    const int shapeLeft = static_cast<int>(std::floor(device.minX())) - 1;
+    const int shapeTop = static_cast<int>(std::floor(device.minY())) - 1;
+    const int shapeWidth = static_cast<int>(std::ceil(device.maxX())) + 1 - shapeLeft;
+    const int shapeHeight = static_cast<int>(std::ceil(device.maxY())) + 1 - shapeTop;
+    if (cornerRadius > 0 && upright && shapeWidth * shapeHeight <= kKeptShapePixels &&
+        CornerBands::fill(context, outline, shapeLeft, shapeWidth,
+                          {CornerBands::Rows{shapeTop, shapeTop + shapeHeight}, {}})[0]) {
+      return;
+    }
     addPath(context, outline);
     context.fillPath();
     return;
@@ -1109,8 +1127,18 @@ void fillRoundedOutline(CGContext& context, const CGRect& bounds, CGFloat corner
     context.fillPath();
     cairo_restore(cr);
   };
-  fillRows(std::floor(top) - 1, straightTop);
-  fillRows(straightBottom, std::ceil(bottom) + 1);
+  // The corners' rows from kept coverage where the context allows it,
+  // else traced.
+  const CornerBands::Rows topRows{static_cast<int>(std::floor(top)) - 1,
+                                  static_cast<int>(straightTop)};
+  const CornerBands::Rows bottomRows{static_cast<int>(straightBottom),
+                                     static_cast<int>(std::ceil(bottom)) + 1};
+  const std::array<CornerBands::Rows, 2> bands{topRows, bottomRows};
+  const std::array<bool, 2> filled = CornerBands::fill(context, outline, static_cast<int>(wideLeft),
+                                                       static_cast<int>(wideWidth), bands);
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    if (!filled[i]) fillRows(bands[i].top, bands[i].bottom);
+  }
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_new_path(cr);

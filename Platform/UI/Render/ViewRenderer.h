@@ -55,8 +55,10 @@ std::size_t backgroundPixelsLeftOut();
 // Fills `outline` in the context's fill colour: `bounds` with its corners
 // (some or all) rounded by at most `cornerRadius` points across its height.
 // Where the sides lie on whole device pixels, the rows between the corners
-// are filled as one rectangle and only the corners' rows are traced; the
-// pixels are those of the outline filled whole.
+// are filled as one rectangle and the corners' rows from kept coverage
+// (CornerBands) or traced; a small outline of fewer rows between its corners
+// is filled whole from kept coverage. The pixels are those of the outline
+// filled whole.
 void fillRoundedOutline(CGContext& context, const CGRect& bounds, CGFloat cornerRadius,
                         const UIBezierPath& outline);
 

@@ -155,6 +155,30 @@ TEST_F(WindowFramesTest, AChangedViewIsNeverShownAsItWasDrawnBefore) {
   EXPECT_TRUE(showsTheScreenAsItIs());
 }
 
+// A frame drawn only where views changed draws the status area and the
+// home indicator over them where it reaches them, and leaves them as they
+// were elsewhere.
+TEST_F(WindowFramesTest, APartialFrameShowsTheDeviceItemsOverWhatChanged) {
+  const CGRect screen = UIScreen::main().bounds();
+  auto top = std::make_shared<UIView>(CGRect{0, 0, screen.width(), 30});
+  auto bottom = std::make_shared<UIView>(CGRect{0, screen.height() - 30, screen.width(), 30});
+  for (const auto& view : {top, bottom}) {
+    view->setBackgroundColor(UIColor::white());
+    label->superview()->addSubview(view);
+  }
+  ASSERT_TRUE(frame());
+  for (const auto& view : {top, bottom}) {
+    view->setBackgroundColor(UIColor::green());
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(changes.lastFrameWasPartial());
+    EXPECT_TRUE(showsTheScreenAsItIs());
+  }
+  label->setBackgroundColor(UIColor::red());
+  ASSERT_TRUE(frame());
+  EXPECT_TRUE(changes.lastFrameWasPartial());
+  EXPECT_TRUE(showsTheScreenAsItIs());
+}
+
 TEST_F(WindowFramesTest, WhatTheLayoutHandsOnIsShownInTheSameFrame) {
   // Three turns from the layout to the label, as a measured height takes
   // from a screen to its pages' lists.
