@@ -54,33 +54,18 @@ bool UpstreamSlot::isCancelled() const {
   return cancelled_;
 }
 
-// Holds the delivery turn for the current thread; gives it back however the
-// delivery ends, also when downstream throws.
-class EmitterCore::DeliveryTurn {
- public:
-  DeliveryTurn(EmitterCore& emitter, std::unique_lock<std::mutex>& lock)
-      : emitter_(emitter), lock_(lock) {
-    emitter_.deliverer_ = std::this_thread::get_id();
-  }
-  ~DeliveryTurn() {
-    if (!lock_.owns_lock()) lock_.lock();
-    emitter_.deliverer_ = std::thread::id();
-    emitter_.turnFreed_.notify_all();
-  }
-  DeliveryTurn(const DeliveryTurn&) = delete;
-  DeliveryTurn& operator=(const DeliveryTurn&) = delete;
-
- private:
-  EmitterCore& emitter_;
-  std::unique_lock<std::mutex>& lock_;
-};
-
 EmitterCore::~EmitterCore() = default;
 
 void EmitterCore::setHooks(std::function<void(Demand)> onRequest, std::function<void()> onCancel) {
   std::lock_guard lock(mutex_);
   onRequest_ = std::move(onRequest);
   onCancel_ = std::move(onCancel);
+}
+
+void EmitterCore::setUpstream(std::shared_ptr<UpstreamSlot> slot, bool forwardsRequests) {
+  std::lock_guard lock(mutex_);
+  upstream_ = std::move(slot);
+  forwardsRequests_ = forwardsRequests;
 }
 
 void EmitterCore::start() {
@@ -102,20 +87,24 @@ bool EmitterCore::isActive() const {
 
 void EmitterCore::request(Demand demand) {
   std::function<void(Demand)> hook;
+  std::shared_ptr<UpstreamSlot> upstream;
   {
     std::unique_lock lock(mutex_);
     if (cancelled_ || demand.isNone()) return;
     demand_ += demand;
-    hook = onRequest_;
+    if (onRequest_) hook = onRequest_;
+    if (forwardsRequests_) upstream = upstream_;
     // A thread delivering right now picks the demand up before it lets go.
     drain(lock);
   }
   if (hook) hook(demand);
+  if (upstream) upstream->request(demand);
 }
 
 void EmitterCore::cancel() {
   std::function<void()> onCancel;
   std::function<void(Demand)> onRequest;
+  std::shared_ptr<UpstreamSlot> upstream;
   {
     std::lock_guard lock(mutex_);
     if (cancelled_) return;
@@ -123,9 +112,11 @@ void EmitterCore::cancel() {
     attached_ = false;
     onCancel.swap(onCancel_);
     onRequest.swap(onRequest_);
+    upstream.swap(upstream_);
   }
   turnFreed_.notify_all();
   if (onCancel) onCancel();
+  if (upstream) upstream->cancel();
   discard();
 }
 
@@ -152,6 +143,18 @@ void EmitterCore::drain(std::unique_lock<std::mutex>& lock) {
   deliverQueued(lock);
 }
 
+bool EmitterCore::takesAtOnce() {
+  if (!started_ || !attached_ || deliverer_ != std::thread::id() || queuedCount() > 0) return false;
+  if (!demand_.isUnlimited() && demand_.max() == 0) return false;
+  demand_.decrement();
+  return true;
+}
+
+void EmitterCore::delivered(std::unique_lock<std::mutex>& lock, Demand more) {
+  if (!cancelled_) demand_ += more;
+  deliverQueued(lock);
+}
+
 void EmitterCore::deliverQueued(std::unique_lock<std::mutex>& lock) {
   for (;;) {
     if (cancelled_ || !attached_) return;
@@ -168,9 +171,11 @@ void EmitterCore::deliverQueued(std::unique_lock<std::mutex>& lock) {
       takeCompletion();
       auto onRequest = std::move(onRequest_);
       auto onCancel = std::move(onCancel_);
+      auto upstream = std::move(upstream_);
       lock.unlock();
       onRequest = nullptr;
       onCancel = nullptr;
+      upstream.reset();
       sendCompletion();
       lock.lock();
     }
@@ -179,13 +184,8 @@ void EmitterCore::deliverQueued(std::unique_lock<std::mutex>& lock) {
 }
 
 void connect(EmitterCore& emitter, const std::shared_ptr<UpstreamSlot>& slot, DemandPolicy policy) {
-  if (policy == DemandPolicy::forward) {
-    emitter.setHooks([slot](Subscribers::Demand d) { slot->request(d); },
-                     [slot] { slot->cancel(); });
-  } else {
-    emitter.setHooks(nullptr, [slot] { slot->cancel(); });
-    slot->request(Subscribers::Demand::unlimited());
-  }
+  emitter.setUpstream(slot, policy == DemandPolicy::forward);
+  if (policy == DemandPolicy::unlimited) slot->request(Subscribers::Demand::unlimited());
 }
 
 std::shared_ptr<UpstreamSlot> SerialSlot::next(bool cancelPrevious) {

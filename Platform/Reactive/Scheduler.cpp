@@ -56,6 +56,7 @@ class Immediate final : public Scheduler {
   SchedulerTime now() const override { return DispatchTime::now(); }
   SchedulerStride minimumTolerance() const override { return SchedulerStride(); }
   void schedule(std::function<void()> action) override { action(); }
+  bool runsAtOnce() const override { return true; }
   void schedule(SchedulerTime, SchedulerStride, std::function<void()> action) override { action(); }
   AnyCancellable schedule(SchedulerTime, SchedulerStride, SchedulerStride,
                           std::function<void()> action) override {
@@ -74,7 +75,7 @@ class MainAsSoonAsPossible final : public Scheduler {
   void schedule(std::function<void()> action) override {
     {
       std::unique_lock lock(state_->mutex);
-      if (state_->waiting > 0 || !DispatchQueue::isMainThread()) {
+      if (!runsInline()) {
         // Queued while the lock is held, so the queue keeps the order of the calls. The
         // action stops waiting when it starts, or when the main queue drops it unrun.
         ++state_->waiting;
@@ -87,6 +88,10 @@ class MainAsSoonAsPossible final : public Scheduler {
       }
     }
     action();
+  }
+  bool runsAtOnce() const override {
+    std::lock_guard lock(state_->mutex);
+    return runsInline();
   }
   void schedule(SchedulerTime date, SchedulerStride tolerance,
                 std::function<void()> action) override {
@@ -103,6 +108,8 @@ class MainAsSoonAsPossible final : public Scheduler {
     std::mutex mutex;
     std::size_t waiting = 0;  // actions queued on the main queue and not yet started
   };
+  // With the state's lock held.
+  bool runsInline() const { return state_->waiting == 0 && DispatchQueue::isMainThread(); }
   struct Waiting {
     std::shared_ptr<State> state;
     explicit Waiting(std::shared_ptr<State> waitingState) : state(std::move(waitingState)) {}

@@ -27,6 +27,10 @@ class Scheduler {
   // Runs the action as soon as possible: for a dispatch queue, later on that
   // queue (never inline); for the immediate scheduler, inline.
   virtual void schedule(std::function<void()> action) = 0;
+  // Whether `schedule(action)` called now, on this thread, would run the
+  // action inline before returning: a caller that finds so may run its work
+  // itself and spare wrapping it in an action.
+  virtual bool runsAtOnce() const { return false; }
   // Runs the action at (or after) `date`.
   virtual void schedule(SchedulerTime date, SchedulerStride tolerance,
                         std::function<void()> action) = 0;
@@ -48,6 +52,7 @@ class AnyScheduler {
   SchedulerTime now() const { return impl_->now(); }
   SchedulerStride minimumTolerance() const { return impl_->minimumTolerance(); }
   void schedule(std::function<void()> action) const { impl_->schedule(std::move(action)); }
+  bool runsAtOnce() const { return impl_->runsAtOnce(); }
   void schedule(SchedulerTime after, std::function<void()> action) const {
     impl_->schedule(after, SchedulerStride(), std::move(action));
   }

@@ -68,6 +68,9 @@ class EmitterCore : public Subscription, public std::enable_shared_from_this<Emi
 
   // What a request or a cancel from downstream does upstream.
   void setHooks(std::function<void(Demand)> onRequest, std::function<void()> onCancel);
+  // The same for an operator with one upstream slot: a cancel cancels it,
+  // and requests go on to it when `forwardsRequests`.
+  void setUpstream(std::shared_ptr<UpstreamSlot> slot, bool forwardsRequests);
   // Hands the subscription to the downstream subscriber, then delivers what
   // was queued before and what it asked for meanwhile.
   void start();
@@ -107,12 +110,22 @@ class EmitterCore : public Subscription, public std::enable_shared_from_this<Emi
   // (further up this thread's stack, or on another thread that will see the
   // new state before it lets go).
   void drain(std::unique_lock<std::mutex>& lock);
+  // For emit, with the lock held: whether a new value would be the next one
+  // delivered, now, by this thread (nothing queued, none delivering, demand
+  // left); if so, one value of the demand is taken for it.
+  bool takesAtOnce();
+  // With the lock held and the turn taken, after a value taken at once was
+  // delivered: adds the demand downstream added, then delivers what was
+  // queued meanwhile.
+  void delivered(std::unique_lock<std::mutex>& lock, Demand more);
+
+  // Holds the delivery turn for the current thread; gives it back however the
+  // delivery ends, also when downstream throws.
+  class DeliveryTurn;
 
   mutable std::mutex mutex_;
 
  private:
-  class DeliveryTurn;
-
   void awaitTurn(std::unique_lock<std::mutex>& lock);
   // Called with the lock held and the turn taken; returns with the lock held.
   void deliverQueued(std::unique_lock<std::mutex>& lock);
@@ -128,6 +141,27 @@ class EmitterCore : public Subscription, public std::enable_shared_from_this<Emi
   bool attached_ = true;
   std::function<void(Demand)> onRequest_;
   std::function<void()> onCancel_;
+  std::shared_ptr<UpstreamSlot> upstream_;
+  bool forwardsRequests_ = false;
+};
+
+class EmitterCore::DeliveryTurn {
+ public:
+  DeliveryTurn(EmitterCore& emitter, std::unique_lock<std::mutex>& lock)
+      : emitter_(emitter), lock_(lock) {
+    emitter_.deliverer_ = std::this_thread::get_id();
+  }
+  ~DeliveryTurn() {
+    if (!lock_.owns_lock()) lock_.lock();
+    emitter_.deliverer_ = std::thread::id();
+    emitter_.turnFreed_.notify_all();
+  }
+  DeliveryTurn(const DeliveryTurn&) = delete;
+  DeliveryTurn& operator=(const DeliveryTurn&) = delete;
+
+ private:
+  EmitterCore& emitter_;
+  std::unique_lock<std::mutex>& lock_;
 };
 
 template <class O, class F>
@@ -148,6 +182,13 @@ class Emitter final : public EmitterCore {
         values_.back() = std::move(value);  // the newest replaces the undelivered one
         return;
       }
+    }
+    if (takesAtOnce()) {
+      // Nothing waits and nobody delivers: the value goes straight down,
+      // as the queue would have sent it, without passing through it.
+      DeliveryTurn turn(*this, lock);
+      delivered(lock, deliver(lock, std::move(value)));
+      return;
     }
     values_.push_back(std::move(value));
     drain(lock);
@@ -174,6 +215,11 @@ class Emitter final : public EmitterCore {
       values_.erase(values_.begin(), values_.begin() + static_cast<std::ptrdiff_t>(first_));
       first_ = 0;
     }
+    return deliver(lock, std::move(value));
+  }
+
+  // With the lock held and the turn taken: delivers with the lock let go.
+  Demand deliver(std::unique_lock<std::mutex>& lock, O value) {
     auto downstream = downstream_;
     lock.unlock();
     const Demand more = downstream->receive(std::move(value));

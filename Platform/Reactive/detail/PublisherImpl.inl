@@ -48,7 +48,12 @@ AnyPublisher<O, F> AnyPublisher<O, F>::receive(const AnyScheduler& on) const {
   return makeOperator<O, F>(*this, DemandPolicy::forward, [on](const auto& emitter, const auto&) {
     return InnerHandlers<O, F>{
         [emitter, on](O v) {
-          on.schedule([emitter, v = std::move(v)]() mutable { emitter->emit(std::move(v)); });
+          // Where the scheduler would run it inline, the value goes on at once.
+          if (on.runsAtOnce()) {
+            emitter->emit(std::move(v));
+          } else {
+            on.schedule([emitter, v = std::move(v)]() mutable { emitter->emit(std::move(v)); });
+          }
           return Subscribers::Demand::none();
         },
         [emitter, on](Subscribers::Completion<F> c) {

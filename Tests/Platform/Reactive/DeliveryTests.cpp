@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Reactive/Reactive.h"
 
 // How values reach subscribers: late demand, threads racing, sinks that throw,
@@ -202,4 +203,67 @@ TEST(DeliveryTest, TheSubscriptionComesBeforeAnImmediateCompletion) {
     c.publisher.subscribe(subscriber);
     EXPECT_EQ(subscriber->events, c.expected) << c.name;
   }
+}
+
+// A value sent while a delivery runs on the same thread (a sink sending into
+// its own chain) waits for it, through operators that pass values straight
+// on as through a subject alone; a subscriber's demand still holds values back.
+TEST(DeliveryTest, ValuesSentDuringADeliveryFollowItInOrderAndWithinDemand) {
+  PassthroughSubject<int, Never> subject;
+  std::vector<std::pair<std::string, AnyPublisher<int, Never>>> cases{
+      {"subject", subject},
+      {"map", subject.map([](int v) { return v; })},
+      {"removeDuplicates, immediate",
+       subject.removeDuplicates().receive(AnyScheduler::immediate())},
+  };
+  for (auto& [name, publisher] : cases) {
+    std::vector<std::string> events;
+    auto c = publisher.sink([&](int v) {
+      events.push_back("begin " + std::to_string(v));
+      if (v == 1) {
+        subject.send(2);
+        subject.send(3);
+      }
+      events.push_back("end " + std::to_string(v));
+    });
+    subject.send(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"begin 1", "end 1", "begin 2", "end 2", "begin 3",
+                                                "end 3"}))
+        << name;
+  }
+
+  // Merged, the values are asked for all along and wait for the demand.
+  PassthroughSubject<int, Never> other;
+  auto late = std::make_shared<LateSubscriber>();
+  subject.merge(other).subscribe(late);
+  late->subscription->request(Subscribers::Demand::max(1));
+  for (int v : {1, 2, 3}) subject.send(v);
+  EXPECT_EQ(late->values, (std::vector<int>{1}));
+  late->subscription->request(Subscribers::Demand::max(1));
+  EXPECT_EQ(late->values, (std::vector<int>{1, 2}));
+  other.send(4);  // behind the 3 still waiting
+  late->subscription->request(Subscribers::Demand::max(3));
+  EXPECT_EQ(late->values, (std::vector<int>{1, 2, 3, 4}));
+  other.send(5);
+  subject.send(6);
+  EXPECT_EQ(late->values, (std::vector<int>{1, 2, 3, 4, 5}));
+  late->subscription->cancel();
+}
+
+// Delivered through the UI scheduler, a value sent on the main thread shows
+// before the send returns while nothing of the scheduler's waits, and after
+// what another thread sent before it while that waits on the main queue.
+TEST(DeliveryTest, ReceivingOnTheUISchedulerKeepsTheOrderOfTheSends) {
+  PassthroughSubject<int, Never> subject;
+  std::vector<int> values;
+  auto c = subject.receive(UIScheduler::shared()).sink([&](int v) { values.push_back(v); });
+  subject.send(1);
+  EXPECT_EQ(values, (std::vector<int>{1}));
+  std::thread([&] { subject.send(2); }).join();
+  subject.send(3);
+  EXPECT_EQ(values, (std::vector<int>{1}));
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(values, (std::vector<int>{1, 2, 3}));
+  subject.send(4);
+  EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 4}));
 }

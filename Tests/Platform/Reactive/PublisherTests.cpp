@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -217,6 +218,36 @@ TEST(SubjectTest, ErasingOneCancellableFromTheSetCancelsIt) {
   subject.send(1);
   EXPECT_EQ(a, 0);
   EXPECT_EQ(b, 1);
+}
+
+// A set holds a cancellable once; one that cancels as the set is cleared
+// finds it without what it held, and may store into or erase from it.
+TEST(SubjectTest, ACancellableSetHoldsEachOnceAndLetsCancelsChangeIt) {
+  CancellableSet bag;
+  std::vector<std::string> cancelled;
+  AnyCancellable later([&] { cancelled.push_back("later"); });
+  {
+    AnyCancellable other([&] { cancelled.push_back("other"); });
+    AnyCancellable first([&, otherName = other.weak()] {
+      cancelled.push_back("first");
+      if (auto held = otherName.lock()) bag.erase(*held);
+      later.store(bag);
+    });
+    first.store(bag);
+    first.store(bag);
+    other.store(bag);
+  }
+  EXPECT_EQ(bag.size(), 2u);
+  EXPECT_EQ(bag.erase(AnyCancellable([] {})), 0u);
+
+  bag.clear();
+  std::sort(cancelled.begin(), cancelled.end());
+  EXPECT_EQ(cancelled, (std::vector<std::string>{"first", "other"}));
+  EXPECT_EQ(bag.size(), 1u);
+  EXPECT_TRUE(bag.contains(later));
+  later = AnyCancellable();
+  bag.clear();
+  EXPECT_EQ(cancelled.back(), "later");
 }
 
 // A handler that names its own subscription weakly finds it while the set

@@ -139,6 +139,28 @@ TEST_F(AvatarViewTest, AnUnboundAvatarLetsThePictureGoAndFollowsItsModelNoMore) 
   EXPECT_EQ(images.requested.size(), 1u);
 }
 
+// A cell binds its avatar for every row it shows: bound again to the model it
+// follows, the avatar keeps following it; the placeholder picture stays the
+// one it drew through unbinds and binds of the same style.
+TEST_F(AvatarViewTest, ARebindFollowsTheModelStillAndKeepsThePlaceholderPicture) {
+  auto model = std::make_shared<AvatarViewModel>(
+      root, AvatarConfiguration{.url = std::nullopt, .initials = "AL"});
+  auto avatar = AvatarView::companyAvatar(model, 32);
+  show(avatar);
+  const auto placeholder = avatar->defaultAvatarView()->image();
+  avatar->bind(model);
+  model->initials = std::string("ZZ");
+  EXPECT_EQ(avatar->initialsView()->text(), "ZZ");
+  EXPECT_EQ(model->showingCount(), 1);
+
+  avatar->unbind();
+  avatar->bind(model);
+  EXPECT_EQ(avatar->defaultAvatarView()->image(), placeholder);
+  model->style = AvatarStyle::person;
+  EXPECT_EQ(avatar->initialsView()->alpha(), 1);
+  EXPECT_EQ(avatar->defaultAvatarView()->alpha(), 0);
+}
+
 TEST_F(AvatarViewTest, ARowShowsAtMostItsMaximumAndABubbleForTheRestAtOnce) {
   std::vector<AvatarConfiguration> five(5);
   for (int i = 0; i < 5; ++i) five[i].initials = std::string(1, static_cast<char>('A' + i));

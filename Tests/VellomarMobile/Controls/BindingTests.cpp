@@ -101,4 +101,20 @@ TEST(Binding, ValuesFromOtherThreadsArriveOnTheMainThreadInOrder) {
   EXPECT_EQ(onMain, (std::vector<bool>{true, true, true, true}));
 }
 
+// A publisher that finishes on another thread right after a value: the value
+// still reaches the view, on the main thread, and nothing after it.
+TEST(Binding, AValueSentJustBeforeTheFinishStillArrives) {
+  PassthroughSubject<int, Never> subject;
+  auto view = std::make_shared<BoundView>();
+  follow(subject.eraseToAnyPublisher(), *view, &BoundView::updateCount);
+  std::thread([&] {
+    subject.send(5);
+    subject.send(Subscribers::Completion<Never>::finished());
+    subject.send(6);
+  }).join();
+  EXPECT_TRUE(view->counts.empty());
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(view->counts, (std::vector<int>{5}));
+}
+
 }  // namespace

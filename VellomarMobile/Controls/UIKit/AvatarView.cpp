@@ -54,6 +54,7 @@ AvatarView::AvatarView(std::shared_ptr<AvatarViewModel> viewModel, AvatarStyle s
                        bool withBorder)
     : BindableView(std::move(viewModel)),
       style_(style),
+      pictureStyle_(style),
       size_(size),
       defaultAvatarView_(
           fluent(std::make_shared<UIImageView>()).withImage(AvatarLook::defaultAvatar(style))),
@@ -117,7 +118,11 @@ UIColor AvatarView::redactedColor() const {
 
 void AvatarView::updateAvatarView(AvatarStyle style) {
   const bool company = style == AvatarStyle::company;
-  defaultAvatarView_->setImage(AvatarLook::defaultAvatar(style));
+  // A new picture, even an equal one, would be drawn anew.
+  if (style != pictureStyle_) {
+    defaultAvatarView_->setImage(AvatarLook::defaultAvatar(style));
+    pictureStyle_ = style;
+  }
   defaultAvatarView_->setAlpha(company ? 1 : 0);
   initialsView_->setAlpha(company ? 0 : 1);
   setBackgroundColor(AvatarLook::backgroundColor(style));
@@ -136,6 +141,9 @@ void AvatarView::unbind() {
 }
 
 void AvatarView::bind(std::shared_ptr<AvatarViewModel> model) {
+  // Bound to it already, the view follows the view model still and shows
+  // its current values: following it anew would change nothing.
+  if (model && model == viewModel && !notifierSubscriptions.empty()) return;
   // A rebound avatar follows its latest view model only, and shows the
   // previous one no more.
   notifierSubscriptions.clear();

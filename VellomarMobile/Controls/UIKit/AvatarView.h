@@ -69,6 +69,8 @@ class AvatarView : public BindableView<AvatarViewModel> {
   void updateAvatarView(AvatarStyle style);
 
   AvatarStyle style_;
+  // The style whose placeholder picture defaultAvatarView_ shows.
+  AvatarStyle pictureStyle_;
   CGFloat size_;
   std::shared_ptr<UIImageView> defaultAvatarView_;
   std::shared_ptr<UILabel> initialsView_;

@@ -6,9 +6,9 @@ namespace binding_detail {
 
 AnyCancellable bindText(const AnyPublisher<std::string, Never>& text, std::weak_ptr<UILabel> label,
                         const AnyScheduler& on) {
-  return text.receive(on).sink([label = std::move(label)](const std::string& value) {
-    if (auto alive = label.lock()) alive->setText(value);
-  });
+  return bindValues<std::string, UILabel>(
+      text, std::move(label),
+      [](UILabel& alive, const std::string& value) { alive.setText(value); }, on);
 }
 
 }  // namespace binding_detail

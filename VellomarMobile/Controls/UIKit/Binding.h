@@ -53,14 +53,43 @@ AnyCancellable bindText(const AnyPublisher<std::string, Never>& text, std::weak_
 template <class Owner>
 using SharedBase = typename decltype(std::declval<Owner&>().weak_from_this())::element_type;
 
-// Runs `deliver` with each value, on `on`, while `owner` lives.
+// What a binding delivers to: shared by its subscription and by the values
+// waiting on the scheduler, which hold it weakly, so that a cancel (which
+// lets the subscription's hold go) drops them.
+template <class Value, class Base>
+struct Target {
+  std::weak_ptr<Base> owner;
+  std::function<void(Base&, const Value&)> deliver;
+
+  void operator()(const Value& value) const {
+    if (auto alive = owner.lock()) deliver(*alive, value);
+  }
+};
+
+// Runs `deliver` with each value, on `on`, while `owner` lives. A value the
+// scheduler would run at once is delivered by the sink itself, else it waits
+// on the scheduler in the order sent: as `receive(on:)` before the sink, with
+// no operator between for every binding a cell makes for every row.
 template <class Value, class Base>
 AnyCancellable bindValues(const AnyPublisher<Value, Never>& values, std::weak_ptr<Base> owner,
                           std::function<void(Base&, const Value&)> deliver,
                           const AnyScheduler& on) {
-  return values.receive(on).sink(
-      [owner = std::move(owner), deliver = std::move(deliver)](const Value& value) {
-        if (auto alive = owner.lock()) deliver(*alive, value);
+  auto target = std::make_shared<const Target<Value, Base>>(
+      Target<Value, Base>{std::move(owner), std::move(deliver)});
+  return values.sink(
+      // Values still waiting when the publisher finishes still arrive: the
+      // finish waits behind them, holding the target.
+      [target, on](const Subscribers::Completion<Never>&) {
+        if (!on.runsAtOnce()) on.schedule([target] {});
+      },
+      [target, on](const Value& value) {
+        if (on.runsAtOnce()) {
+          (*target)(value);
+          return;
+        }
+        on.schedule([weak = std::weak_ptr<const Target<Value, Base>>(target), value] {
+          if (const auto alive = weak.lock()) (*alive)(value);
+        });
       });
 }
 
