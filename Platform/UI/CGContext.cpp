@@ -169,6 +169,24 @@ void CGContext::clip(const CGRect& rect) {
   clip();
 }
 
+std::optional<std::vector<CGRect>> CGContext::deviceClipRectangles() const {
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cairo_, &matrix);
+  cairo_identity_matrix(cairo_);
+  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cairo_);
+  cairo_set_matrix(cairo_, &matrix);
+  std::optional<std::vector<CGRect>> rects;
+  if (list->status == CAIRO_STATUS_SUCCESS) {
+    rects.emplace();
+    for (int i = 0; i < list->num_rectangles; ++i) {
+      const cairo_rectangle_t& r = list->rectangles[i];
+      rects->push_back({r.x, r.y, r.width, r.height});
+    }
+  }
+  cairo_rectangle_list_destroy(list);
+  return rects;
+}
+
 bool CGContext::coversWholly(const CGRect& rect, const CGRect& ink) const {
   cairo_matrix_t m;
   cairo_get_matrix(cairo_, &m);

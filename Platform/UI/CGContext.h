@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Platform/UI/CGAffineTransform.h"
@@ -61,6 +62,9 @@ class CGContext {
   // wholly inside `rect`, with no rotation or skew in between: clipping
   // them to `rect` would change no pixel.
   bool coversWholly(const CGRect& rect, const CGRect& ink) const;
+  // The clip as rectangles in device space, whatever the user space; none
+  // where it is not a union of rectangles (a rounded or slanted clip).
+  std::optional<std::vector<CGRect>> deviceClipRectangles() const;
   void fill(const CGRect& rect);
   void stroke(const CGRect& rect);
   void clear(const CGRect& rect);

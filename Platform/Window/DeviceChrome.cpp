@@ -93,24 +93,14 @@ const TextLayout& clockLayout(const std::string& time, const UIColor& color) {
 // a frame drawn only where views changed leaves out the items it misses.
 bool clipReaches(CGContext& context, const CGRect& area) {
   const CGRect device = context.ctm().apply(area);
-  cairo_t* cr = context.cairo();
-  cairo_matrix_t matrix;
-  cairo_get_matrix(cr, &matrix);
-  cairo_identity_matrix(cr);
   std::vector<CGRect> clip;
-  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-  if (list->status == CAIRO_STATUS_SUCCESS) {
-    for (int i = 0; i < list->num_rectangles; ++i) {
-      const cairo_rectangle_t& r = list->rectangles[i];
-      clip.push_back({r.x, r.y, r.width, r.height});
-    }
+  if (auto rects = context.deviceClipRectangles()) {
+    clip = std::move(*rects);
   } else {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-    clip.push_back({x0, y0, x1 - x0, y1 - y0});
+    cairo_clip_extents(context.cairo(), &x0, &y0, &x1, &y1);
+    clip.push_back(context.ctm().apply(CGRect{x0, y0, x1 - x0, y1 - y0}));
   }
-  cairo_rectangle_list_destroy(list);
-  cairo_set_matrix(cr, &matrix);
   return std::any_of(clip.begin(), clip.end(), [&](const CGRect& rect) {
     return !rect.isEmpty() && rect.intersects(device);
   });

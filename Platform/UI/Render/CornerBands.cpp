@@ -348,7 +348,8 @@ struct Target {
   std::vector<cairo_rectangle_int_t> clip;
 };
 
-std::optional<Target> targetOf(cairo_t* cr) {
+std::optional<Target> targetOf(CGContext& context) {
+  cairo_t* cr = context.cairo();
   if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
       cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT) {
     return std::nullopt;
@@ -361,32 +362,23 @@ std::optional<Target> targetOf(cairo_t* cr) {
   cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
   cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
   if (offsetX != 0 || offsetY != 0 || scaleX != 1 || scaleY != 1) return std::nullopt;
-  cairo_matrix_t matrix;
-  cairo_get_matrix(cr, &matrix);
-  cairo_identity_matrix(cr);
-  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-  cairo_set_matrix(cr, &matrix);
-  std::optional<Target> target;
-  if (list->status == CAIRO_STATUS_SUCCESS) {
-    target = Target{surface, {}};
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    for (int i = 0; i < list->num_rectangles; ++i) {
-      const cairo_rectangle_t& r = list->rectangles[i];
-      const auto whole = [](double v) { return v == static_cast<double>(static_cast<int>(v)); };
-      if (!whole(r.x) || !whole(r.y) || !whole(r.width) || !whole(r.height)) {
-        target.reset();
-        break;
-      }
-      const int left = std::max(0, static_cast<int>(r.x)), top = std::max(0, static_cast<int>(r.y));
-      const int right = std::min(width, static_cast<int>(r.x + r.width));
-      const int bottom = std::min(height, static_cast<int>(r.y + r.height));
-      if (right > left && bottom > top) {
-        target->clip.push_back({left, top, right - left, bottom - top});
-      }
+  const auto rects = context.deviceClipRectangles();
+  if (!rects) return std::nullopt;
+  Target target{surface, {}};
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  const auto whole = [](double v) { return v == static_cast<double>(static_cast<int>(v)); };
+  for (const CGRect& r : *rects) {
+    if (!whole(r.minX()) || !whole(r.minY()) || !whole(r.width()) || !whole(r.height())) {
+      return std::nullopt;
     }
+    const int left = std::max(0, static_cast<int>(r.minX()));
+    const int top = std::max(0, static_cast<int>(r.minY()));
+    const int right = std::min(width, static_cast<int>(r.maxX()));
+    const int bottom = std::min(height, static_cast<int>(r.maxY()));
+    if (right > left && bottom > top)
+      target.clip.push_back({left, top, right - left, bottom - top});
   }
-  cairo_rectangle_list_destroy(list);
   return target;
 }
 
@@ -450,7 +442,7 @@ std::array<bool, 2> fill(CGContext& context, const UIBezierPath& outline, int le
                          const std::array<Rows, 2>& bands) {
   std::array<bool, 2> filled{false, false};
   cairo_t* cr = context.cairo();
-  const std::optional<Target> target = targetOf(cr);
+  const std::optional<Target> target = targetOf(context);
   if (!target) return filled;
   const double tolerance = cairo_get_tolerance(cr);
   std::optional<std::vector<FixedElement>> elements;
