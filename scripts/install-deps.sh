@@ -9,7 +9,7 @@ packages=(
   # libFuzzer runtimes are only recommended by it, so they are named.
   clang libclang-rt-dev
   libgtest-dev libgmock-dev
-  libicu-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libicu-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libpango1.0-dev libcairo2-dev libjpeg-dev libpng-dev libpoppler-glib-dev fonts-inter libgumbo-dev
   # Fontconfig's fallbacks behind Inter for names in other scripts: Chinese,
   # Japanese and Korean (WenQuanYi Micro Hei, 5 MB) and Arabic and Hebrew

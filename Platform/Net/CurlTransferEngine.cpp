@@ -1,6 +1,7 @@
 #include "Platform/Net/CurlTransferEngine.h"
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +11,6 @@
 #include <thread>
 
 #include "Platform/Dispatch/DispatchQueue.h"
-#include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/UniqueHandle.h"
 
 namespace platform_detail {
@@ -131,9 +131,16 @@ int onProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_o
   return 0;
 }
 
+// A new TLS connection's context: it trusts the transfer's authorities.
+CURLcode onSSLContext(CURL*, void* context, void* user) {
+  static_cast<const TrustedCertificates*>(user)->addTo(
+      SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context)));
+  return CURLE_OK;
+}
+
 bool configure(Active& active) {
   CURL* easy = active.easy.get();
-  const HTTPTransfer& transfer = active.transfer;
+  HTTPTransfer& transfer = active.transfer;
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &active);
   curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
   if (curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK) return false;
@@ -142,9 +149,18 @@ bool configure(Active& active) {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (transfer.trustedCertificates) {
-    curl_blob blob{const_cast<char*>(transfer.trustedCertificates->data()),
-                   transfer.trustedCertificates->size(), CURL_BLOB_NOCOPY};
+  // The system's authorities come parsed from the shared set rather than
+  // read again by curl for every connection; a session's own file is handed
+  // to curl, which keeps connections made trusting it for its transfers.
+  if (!transfer.trustedCertificates) transfer.trustedCertificates = TrustedCertificates::system();
+  const TrustedCertificates& trusted = *transfer.trustedCertificates;
+  curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+  if (curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &onSSLContext) != CURLE_OK) return false;
+  curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &trusted);
+  if (const std::string& own = trusted.ownCertificates(); !own.empty()) {
+    curl_blob blob{const_cast<char*>(own.data()), own.size(), CURL_BLOB_NOCOPY};
     curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
   }
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -357,19 +373,6 @@ void CurlTransferEngine::cancel(std::uint64_t id) {
     state_->cancelled.push_back(id);
   }
   curl_multi_wakeup(state_->multi.get());
-}
-
-std::shared_ptr<const std::string> trustedCertificatesWith(const std::string& extraFile) {
-  auto contents = [](const char* path) { return FileManager::readString(path); };
-  std::string bundle;
-  const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-  if (info && info->cainfo) bundle = contents(info->cainfo).value_or("") + "\n";
-  if (auto extra = contents(extraFile.c_str())) {
-    bundle += *extra;
-  } else {
-    std::cerr << "Cannot read the trusted certificates file " << extraFile << "\n";
-  }
-  return std::make_shared<const std::string>(std::move(bundle));
 }
 
 }  // namespace platform_detail

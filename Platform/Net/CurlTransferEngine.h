@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Net/TrustedCertificates.h"
 #include "Platform/Net/URLError.h"
 
 namespace platform_detail {
@@ -23,8 +24,8 @@ struct HTTPTransfer {
   std::chrono::nanoseconds idleTimeout = std::chrono::seconds(60);
   // The exchange times out at this point whatever happens.
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
-  // PEM certificates of the authorities to trust; none: the system's.
-  std::shared_ptr<const std::string> trustedCertificates;
+  // The authorities to trust; none: the system's.
+  std::shared_ptr<const TrustedCertificates> trustedCertificates;
 };
 
 struct HTTPTransferResult {
@@ -63,10 +64,5 @@ class CurlTransferEngine {
   struct State;
   std::unique_ptr<State> state_;
 };
-
-// The system's certificate authorities followed by those of `extraFile`, as
-// one PEM text; the system's alone when the file cannot be read (which is
-// reported on standard error).
-std::shared_ptr<const std::string> trustedCertificatesWith(const std::string& extraFile);
 
 }  // namespace platform_detail

@@ -187,7 +187,7 @@ URLSession::URLSession(URLSessionConfiguration configuration,
   }
   if (configuration.additionalTrustedCertificatesFile) {
     core_->trustedCertificates =
-        platform_detail::trustedCertificatesWith(*configuration.additionalTrustedCertificatesFile);
+        platform_detail::TrustedCertificates::with(*configuration.additionalTrustedCertificatesFile);
   }
   core_->configuration = std::move(configuration);
   core_->delegate = std::move(delegate);

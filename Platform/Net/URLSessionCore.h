@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/Operation.h"
+#include "Platform/Net/TrustedCertificates.h"
 #include "Platform/Net/URLSessionConfiguration.h"
 #include "Platform/Net/URLSessionDelegate.h"
 
@@ -18,7 +19,7 @@ namespace platform_detail {
 // What a session's tasks share with it. Internal to the URL session.
 struct URLSessionCore {
   URLSessionConfiguration configuration;
-  std::shared_ptr<const std::string> trustedCertificates;  // none: the system's
+  std::shared_ptr<const TrustedCertificates> trustedCertificates;  // none: the system's
   std::shared_ptr<OperationQueue> delegateQueue;
   std::weak_ptr<URLSession> session;
 

@@ -165,11 +165,22 @@ TEST_F(URLSessionTests, OnlyHTTPAndHTTPSAreLoaded) {
 }
 
 TEST_F(URLSessionTests, PeersAreVerified) {
+  // A connection made for a session that trusts the server's authority, left
+  // open, is not one for a session that trusts only the system's; one that
+  // names the same file may use it.
+  Outcome trusted;
+  load(*session, URLRequest(server.url("/echo?trusted")), trusted);
+  ASSERT_FALSE(trusted.error);
   URLSession untrusting(URLSessionConfiguration::ephemeral());
   Outcome outcome;
   load(untrusting, URLRequest(server.url("/echo?untrusted")), outcome);
   EXPECT_EQ(outcome.code(), URLError::Code::serverCertificateUntrusted);
   EXPECT_TRUE(server.requests("/echo?untrusted").empty());
+
+  URLSession alike(server.trusting(URLSessionConfiguration::ephemeral()));
+  Outcome again;
+  load(alike, URLRequest(server.url("/echo?alike")), again);
+  EXPECT_FALSE(again.error);
 }
 
 TEST_F(URLSessionTests, RequestAndResourceTimeOuts) {
