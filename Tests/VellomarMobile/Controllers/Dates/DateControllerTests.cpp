@@ -71,9 +71,13 @@ TEST_F(DateControllerTest, TodaySpansTheWholeCalendarDay) {
 }
 
 TEST_F(DateControllerTest, AShiftedClockMovesTodayAndTheOverdueDays) {
-  Date yesterday = previousDay(Date::now(), dates.calendar);
-  dates.offsetTo(Date::now() + 3 * 86400.0 + 60);
-  EXPECT_EQ(daysBetween(dates.calendar, Date::now(), dates.today()), 3);
+  // The clock shifted to noon three days on lies in that day whenever the
+  // test runs (a shift of three days and a minute crossed one more midnight
+  // in a day's last minute).
+  const Date start = Date::now();
+  const Date yesterday = previousDay(start, dates.calendar);
+  dates.offsetTo(dayStart(start, dates.calendar) + 3 * 86400.0 + 12 * 3600.0);
+  EXPECT_EQ(daysBetween(dates.calendar, start, dates.today()), 3);
   EXPECT_EQ(dates.formatTime(yesterday, std::nullopt, false).first, "Due 4 days ago");
 
   dates.offsetTo(0.0);
