@@ -1,12 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <vector>
 
-struct x509_st;
 struct x509_store_st;
 
 namespace platform_detail {

@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 #include <openssl/x509.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "Platform/Foundation/FileManager.h"
 #include "Platform/Net/TrustedCertificates.h"
 #include "Tests/Platform/Net/Support/LoopbackServer.h"
 
@@ -13,10 +11,7 @@ namespace {
 using platform_detail::TrustedCertificates;
 
 std::string contentsOf(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return FileManager::readString(path).value_or("");
 }
 
 std::size_t certificatesIn(const std::string& pem) {
@@ -50,19 +45,19 @@ TEST(TrustedCertificatesTests, EveryStoreGetsTheSystemBundleParsedOnce) {
   X509_STORE* stores[] = {X509_STORE_new(), X509_STORE_new()};
   TrustedCertificates::system()->addTo(stores[0]);
   TrustedCertificates::with(LoopbackServer::shared().caFile())->addTo(stores[1]);
-  STACK_OF(X509_OBJECT) *
-      objects[] = {X509_STORE_get0_objects(stores[0]), X509_STORE_get0_objects(stores[1])};
+  auto* system = X509_STORE_get0_objects(stores[0]);
+  auto* withFile = X509_STORE_get0_objects(stores[1]);
   // A bundle may name an authority twice; the store keeps it once.
-  EXPECT_LE(static_cast<std::size_t>(sk_X509_OBJECT_num(objects[0])), inBundle);
-  EXPECT_GT(static_cast<std::size_t>(sk_X509_OBJECT_num(objects[0])), inBundle * 9 / 10);
-  ASSERT_EQ(sk_X509_OBJECT_num(objects[0]), sk_X509_OBJECT_num(objects[1]));
+  const auto held = static_cast<std::size_t>(sk_X509_OBJECT_num(system));
+  EXPECT_LE(held, inBundle);
+  EXPECT_GT(held, inBundle * 9 / 10);
+  ASSERT_EQ(sk_X509_OBJECT_num(withFile), sk_X509_OBJECT_num(system));
   // Both stores hold the very same certificates, not copies.
-  for (int index = 0; index < sk_X509_OBJECT_num(objects[0]); ++index) {
-    X509* certificate = X509_OBJECT_get0_X509(sk_X509_OBJECT_value(objects[0], index));
-    X509_OBJECT* match =
-        X509_OBJECT_retrieve_match(objects[1], sk_X509_OBJECT_value(objects[0], index));
+  for (int index = 0; index < sk_X509_OBJECT_num(system); ++index) {
+    X509_OBJECT* object = sk_X509_OBJECT_value(system, index);
+    X509_OBJECT* match = X509_OBJECT_retrieve_match(withFile, object);
     ASSERT_TRUE(match);
-    EXPECT_EQ(X509_OBJECT_get0_X509(match), certificate);
+    EXPECT_EQ(X509_OBJECT_get0_X509(match), X509_OBJECT_get0_X509(object));
   }
   for (X509_STORE* store : stores) X509_STORE_free(store);
 }
