@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -22,9 +23,18 @@
 // change is announced before it is stored). A new subscriber receives the
 // current value at once.
 //
-// The subject that delivers is made when the publisher is first asked for:
-// until then the property is its plain value, and an assignment only stores
-// it. Most properties of a long list's rows are never observed.
+// The subject that delivers is made when the publisher is first asked for,
+// and the property holds it only weakly: the publishers it gave and the
+// subscriptions to them hold it, and once the last of them has gone the
+// property is its plain value again, until it is observed anew. Most
+// properties of a long list's rows are observed only while a cell shows the
+// row, or never.
+
+namespace platform_detail {
+// The lock of the property at the address: one of a fixed few, so that a
+// property costs no lock of its own.
+std::mutex& publishedLock(const void* property);
+}  // namespace platform_detail
 
 using ObservableObjectPublisher = PassthroughSubject<Void, Never>;
 
@@ -67,14 +77,18 @@ class Published {
   void keep(AnyCancellable cancellable);
 
  private:
+  using Subject = platform_detail::CurrentValueCore<Value, Never>;
+
+  // The lock that guards the property: one of a few shared by all
+  // properties, held only to read or write these members.
+  std::mutex& lock() const { return platform_detail::publishedLock(this); }
+
   ObservableObject* owner_;
-  mutable std::mutex mutex_;
   Value value_;
-  // Delivers to subscribers, made by the first publisher() (guarded by
-  // `mutex_`; never dropped once made); its own value is only its starting
-  // point.
-  mutable std::optional<CurrentValueSubject<Value, Never>> subject_;
-  std::vector<AnyCancellable> assignments_;
+  // Delivers to subscribers while any are there (see above); its own value
+  // is only its starting point.
+  mutable std::weak_ptr<Subject> subject_;
+  std::unique_ptr<std::vector<AnyCancellable>> assignments_;
 };
 
 #include "Platform/Reactive/detail/PublishedImpl.inl"

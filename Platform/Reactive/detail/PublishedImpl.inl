@@ -7,40 +7,49 @@ Published<Value>::Published(ObservableObject* owner, Value initial)
 
 template <class Value>
 Value Published<Value>::get() const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard guard(lock());
   return value_;
 }
 
 template <class Value>
 void Published<Value>::set(Value value) {
   if (owner_) owner_->objectWillChange.send();
-  std::unique_lock lock(mutex_);
+  std::unique_lock guard(lock());
   // Without a subject there is nobody to tell: a subject made later starts
   // from the value stored here, under the same lock.
-  if (!subject_) {
-    value_ = std::move(value);
-    return;
+  std::shared_ptr<Subject> subject = subject_.lock();
+  if (subject) {
+    guard.unlock();
+    // Announced before it is stored: subscribers reading the property back
+    // during the delivery see the old value.
+    subject->send(value, &subject->value);
+    guard.lock();
   }
-  const CurrentValueSubject<Value, Never>& subject = *subject_;
-  lock.unlock();
-  // Announced before it is stored: subscribers reading the property back
-  // during the delivery see the old value.
-  subject.send(value);
-  lock.lock();
-  value_ = std::move(value);
+  // The old value is let go of outside the lock, which other properties
+  // share: its destruction may assign them.
+  std::swap(value_, value);
+  guard.unlock();
 }
 
 template <class Value>
 AnyPublisher<Value, Never> Published<Value>::publisher() const {
-  std::lock_guard lock(mutex_);
-  if (!subject_) subject_.emplace(value_);
-  return *subject_;
+  std::lock_guard guard(lock());
+  std::shared_ptr<Subject> subject = subject_.lock();
+  if (!subject) {
+    subject = platform_detail::share<Subject>(value_);
+    subject->subscriptionsHoldSubject = true;
+    subject_ = subject;
+  }
+  return platform_detail::SubjectPublisher<Value, Never>(
+      std::shared_ptr<const typename AnyPublisher<Value, Never>::SubscribeFunction>(
+          subject, &subject->subscribe));
 }
 
 template <class Value>
 void Published<Value>::keep(AnyCancellable cancellable) {
-  std::lock_guard lock(mutex_);
-  assignments_.push_back(std::move(cancellable));
+  std::lock_guard guard(lock());
+  if (!assignments_) assignments_ = std::make_unique<std::vector<AnyCancellable>>();
+  assignments_->push_back(std::move(cancellable));
 }
 
 template <class O, class F>

@@ -12,6 +12,10 @@ struct SubjectSubscribers : std::enable_shared_from_this<SubjectSubscribers> {
   // A value that a subscriber has not asked for yet: dropped (passthrough),
   // or kept as the one current value it gets when it asks (current value).
   Overflow overflow = Overflow::drop;
+  // Whether each subscription holds the subject until it is cancelled: for a
+  // subject whose owner keeps it only weakly (a published property's), so
+  // that it lives exactly while somebody listens or may listen.
+  bool subscriptionsHoldSubject = false;
 
   // A cancel of the emitter takes it off the list.
   void detachOnCancel(EmitterCore& emitter);
@@ -102,12 +106,33 @@ std::size_t PassthroughSubject<O, F>::subscriberCount() const {
   return state_->count();
 }
 
+namespace platform_detail {
+
+// A current value and its subscribers: the state of a current-value subject
+// and of a published property's subject.
 template <class O, class F>
-struct CurrentValueSubject<O, F>::State : platform_detail::SubjectCore<O, F> {
+struct CurrentValueCore : SubjectCore<O, F> {
   O value;  // guarded by the core's mutex
   typename AnyPublisher<O, F>::SubscribeFunction subscribe{
       [this](const SubscriberPtr<O, F>& downstream) { this->attach(downstream, &value); }};
-  explicit State(O v) : value(std::move(v)) { this->overflow = platform_detail::Overflow::latest; }
+  explicit CurrentValueCore(O v) : value(std::move(v)) { this->overflow = Overflow::latest; }
+};
+
+// The publisher side of a subject's state, sharing its ownership.
+template <class O, class F>
+struct SubjectPublisher : AnyPublisher<O, F> {
+  explicit SubjectPublisher(
+      std::shared_ptr<const typename AnyPublisher<O, F>::SubscribeFunction> subscribe)
+      : AnyPublisher<O, F>(nullptr) {
+    this->subscribe_ = std::move(subscribe);
+  }
+};
+
+}  // namespace platform_detail
+
+template <class O, class F>
+struct CurrentValueSubject<O, F>::State : platform_detail::CurrentValueCore<O, F> {
+  using platform_detail::CurrentValueCore<O, F>::CurrentValueCore;
 };
 
 template <class O, class F>

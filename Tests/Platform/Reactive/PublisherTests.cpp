@@ -423,6 +423,42 @@ TEST(PublishedTest, UnobservedItHoldsOneValueAndStillAnnouncesChanges) {
   EXPECT_EQ(announced, 2);
 }
 
+// The subject lives while a subscription or a publisher given out holds it:
+// a property observed once and let go of is its one value again, and later
+// subscribers, or a publisher kept unsubscribed, still see the current value.
+TEST(PublishedTest, ItHoldsASubjectOnlyWhileItIsObserved) {
+  const int before = Counted::alive;
+  Published<Counted> property{Counted{1}};
+  auto values = [](const std::vector<Counted>& seen) {
+    std::vector<int> plain;
+    for (const auto& value : seen) plain.push_back(value.v);
+    return plain;
+  };
+  {
+    Recorder first(property.publisher());
+    property = Counted{2};
+    EXPECT_GT(Counted::alive - before, 1 + 2);  // the subject's copy and the recorded values
+    EXPECT_EQ(values(first.values), (std::vector<int>{1, 2}));
+  }
+  EXPECT_EQ(Counted::alive - before, 1);
+
+  property = Counted{3};
+  Recorder second(property.publisher());
+  property = Counted{4};
+  EXPECT_EQ(values(second.values), (std::vector<int>{3, 4}));
+  second.cancellable.cancel();
+  second.values.clear();
+  EXPECT_EQ(Counted::alive - before, 1);
+
+  AnyPublisher<Counted, Never> kept = property.publisher();
+  property = Counted{5};
+  Recorder third(kept);
+  Recorder fourth(property.publisher());  // the same subject as the kept publisher's
+  property = Counted{6};
+  EXPECT_EQ(values(third.values), (std::vector<int>{5, 6}));
+  EXPECT_EQ(values(fourth.values), (std::vector<int>{5, 6}));
+}
+
 // When subscribers come relative to the assignments: each sees the current
 // value first, then every later assignment in order; a property read back
 // during a delivery gives the old value.
