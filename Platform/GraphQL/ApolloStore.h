@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -42,9 +43,15 @@ struct Record {
 
 using RecordSet = std::map<CacheKey, Record>;
 
-// The records, kept in memory for the life of the store.
+// The records, kept in memory for the life of the store. Each record is kept
+// as one block of CBOR under its key: an object that maps each field's key to
+// the field's value in the encoded form ApolloStore.cpp describes. A list of
+// a thousand rows of a few dozen fields takes about what its JSON text does,
+// where a map node per field, each holding a variant and a string of its own,
+// took several times that.
 class InMemoryNormalizedCache {
  public:
+  // The record as a whole, made from its block.
   std::optional<Record> loadRecord(const CacheKey& key) const;
   // Adds the records; the fields of a record already present are replaced
   // one by one, its other fields stay.
@@ -53,7 +60,15 @@ class InMemoryNormalizedCache {
   std::vector<CacheKey> keys() const;
 
  private:
-  RecordSet records_;
+  friend class ApolloStore;
+
+  // The record's fields, encoded: an object of field key to encoded value.
+  std::optional<nlohmann::json> loadFields(const CacheKey& key) const;
+  // Replaces the record's fields that `fields` (encoded, as above) holds, or
+  // adds the record.
+  void mergeFields(CacheKey key, nlohmann::json&& fields);
+
+  std::map<CacheKey, std::vector<std::uint8_t>> records_;
 };
 
 class ApolloStore {
