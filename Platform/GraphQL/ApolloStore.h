@@ -43,12 +43,11 @@ struct Record {
 
 using RecordSet = std::map<CacheKey, Record>;
 
-// The records, kept in memory for the life of the store. Each record is kept
-// as one block of CBOR under its key: an object that maps each field's key to
-// the field's value in the encoded form ApolloStore.cpp describes. A list of
-// a thousand rows of a few dozen fields takes about what its JSON text does,
-// where a map node per field, each holding a variant and a string of its own,
-// took several times that.
+// The records, kept in memory for the life of the store. Each record is one
+// block of CBOR under its key: an object that maps each field's key to the
+// field's value in the encoded form ApolloStore.cpp describes. A row of a few
+// dozen scalars takes about a fifth of what a map node per field took, each
+// node with a variant and a string of its own.
 class InMemoryNormalizedCache {
  public:
   // The record as a whole, made from its block.
@@ -62,11 +61,13 @@ class InMemoryNormalizedCache {
  private:
   friend class ApolloStore;
 
-  // The record's fields, encoded: an object of field key to encoded value.
-  std::optional<nlohmann::json> loadFields(const CacheKey& key) const;
-  // Replaces the record's fields that `fields` (encoded, as above) holds, or
-  // adds the record.
-  void mergeFields(CacheKey key, nlohmann::json&& fields);
+  // Null when there is no record under `key`.
+  const std::vector<std::uint8_t>* findBlock(const CacheKey& key) const;
+  // Replaces the fields of the record under `key` that `fields` (field key
+  // to encoded value) holds, or adds the record. The new block is written in
+  // `scratch` first, then kept at its size.
+  void mergeFields(CacheKey key, const nlohmann::json::object_t& fields,
+                   std::vector<std::uint8_t>& scratch);
 
   std::map<CacheKey, std::vector<std::uint8_t>> records_;
 };
