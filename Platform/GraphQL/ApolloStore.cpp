@@ -93,8 +93,8 @@ void writeHead(std::vector<std::uint8_t>& out, std::uint8_t major, std::uint64_t
   }
 }
 
-// Reads CBOR as to_cbor writes JSON values: every length given, floats in
-// single or double precision. It takes each text whole, where from_cbor
+// Reads CBOR as to_cbor writes JSON values: every length given up front,
+// floats in single or double precision. It takes each text whole, where from_cbor
 // reads it byte by byte and then copies it, which made reading a record
 // several times slower than copying one of the maps the store once kept.
 class CBORReader {
@@ -124,8 +124,9 @@ class CBORReader {
     const std::size_t size = std::size_t{1} << (head.info - 24);
     if (remaining() < size) return false;
     head.argument = 0;
-    for (std::size_t index = 0; index < size; ++index)
+    for (std::size_t index = 0; index < size; ++index) {
       head.argument = head.argument << 8 | *next_++;
+    }
     return true;
   }
 
