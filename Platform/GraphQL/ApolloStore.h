@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -42,9 +43,14 @@ struct Record {
 
 using RecordSet = std::map<CacheKey, Record>;
 
-// The records, kept in memory for the life of the store.
+// The records, kept in memory for the life of the store. Each record is one
+// block of CBOR under its key: an object that maps each field's key to the
+// field's value in the encoded form ApolloStore.cpp describes. A row of a few
+// dozen scalars takes about a fifth of what a map node per field took, each
+// node with a variant and a string of its own.
 class InMemoryNormalizedCache {
  public:
+  // The record as a whole, made from its block.
   std::optional<Record> loadRecord(const CacheKey& key) const;
   // Adds the records; the fields of a record already present are replaced
   // one by one, its other fields stay.
@@ -53,7 +59,17 @@ class InMemoryNormalizedCache {
   std::vector<CacheKey> keys() const;
 
  private:
-  RecordSet records_;
+  friend class ApolloStore;
+
+  // Null when there is no record under `key`.
+  const std::vector<std::uint8_t>* findBlock(const CacheKey& key) const;
+  // Replaces the fields of the record under `key` that `fields` (field key
+  // to encoded value) holds, or adds the record. The new block is written in
+  // `scratch` first, then kept at its size.
+  void mergeFields(CacheKey key, const nlohmann::json::object_t& fields,
+                   std::vector<std::uint8_t>& scratch);
+
+  std::map<CacheKey, std::vector<std::uint8_t>> records_;
 };
 
 class ApolloStore {

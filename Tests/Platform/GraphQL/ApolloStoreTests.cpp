@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "Platform/GraphQL/ApolloStore.h"
 #include "Platform/GraphQL/GraphQLExecutor.h"
@@ -63,6 +68,135 @@ TEST(ApolloStoreTests, AMissingFieldIsAMiss) {
   auto cache = std::make_shared<InMemoryNormalizedCache>();
   cache->merge(records);
   EXPECT_EQ(ApolloStore(cache).load(query), std::nullopt);
+}
+
+// An entry as text that shows its kind: a scalar as its JSON, a reference as
+// "ref <key>", a list as "list(...)".
+std::string describe(const RecordValue& entry) {
+  if (const auto* scalar = std::get_if<json>(&entry.value)) return scalar->dump();
+  if (const auto* reference = std::get_if<CacheReference>(&entry.value)) {
+    return "ref " + reference->key;
+  }
+  std::string text = "list(";
+  for (const auto& element : std::get<std::vector<RecordValue>>(entry.value)) {
+    text += describe(element) + " ";
+  }
+  return text + ")";
+}
+
+using List = std::vector<RecordValue>;
+
+TEST(ApolloStoreTests, EveryKindOfEntryComesBackAsItWasMerged) {
+  const RecordValue reference{CacheReference{"QUERY_ROOT.people(first:2).0"}};
+  const std::vector<std::pair<std::string, RecordValue>> cases = {
+      {"null", {json(nullptr)}},
+      {"false", {json(false)}},
+      {"true", {json(true)}},
+      {"small", {json(7)}},
+      {"negative", {json(-1000)}},
+      {"lowest", {json(std::numeric_limits<std::int64_t>::min())}},
+      {"highest", {json(std::numeric_limits<std::uint64_t>::max())}},
+      {"past double", {json(9007199254740993)}},
+      {"tenth", {json(0.1)}},
+      {"half", {json(2.5)}},
+      {"infinity", {json(std::numeric_limits<double>::infinity())}},
+      {"text", {json("Zoë Ünal — 東京 ✓")}},
+      {"empty text", {json("")}},
+      {"long text", {json(std::string(70000, 'x') + "é")}},
+      {"reference", reference},
+      {"references", {List{reference, {CacheReference{"Person:2"}}}}},
+      {"nested list", {List{{List{{json(1)}, {json("two")}}}, {List{}}, {List{reference}}}}},
+      {"empty list", {List{}}},
+      // Custom scalars: they stay scalars, whatever they look like.
+      {"like a reference", {json{{"$ref", "x"}}}},
+      {"like a wrapped scalar", {json{{"$json", 1}}}},
+      {"array", {json::array({1, "x", nullptr})}},
+      {"empty object", {json::object()}},
+      {"in a list", {List{{json{{"$ref", "y"}}}, {json::array()}}}},
+  };
+  Record record{"QUERY_ROOT.people(first:2).1", {}};
+  for (const auto& [name, entry] : cases) record.fields[name] = entry;
+  InMemoryNormalizedCache cache;
+  cache.merge({{record.key, record}});
+
+  auto loaded = cache.loadRecord(record.key);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->key, record.key);
+  EXPECT_EQ(loaded->fields.size(), cases.size());
+  for (const auto& [name, entry] : cases) {
+    SCOPED_TRACE(name);
+    auto found = loaded->fields.find(name);
+    ASSERT_NE(found, loaded->fields.end());
+    EXPECT_TRUE(found->second == entry)
+        << "got " << describe(found->second) << ", merged " << describe(entry);
+  }
+}
+
+TEST(ApolloStoreTests, AMergeReplacesOnlyTheFieldsItCarries) {
+  InMemoryNormalizedCache cache;
+  cache.merge({{"Person:1",
+                {"Person:1",
+                 {{"email", {json("ann@example.com")}},
+                  {"manager", {CacheReference{"Person:2"}}},
+                  {"tags", {List{{json("a")}}}}}}}});
+  // Fields before, among and after the kept ones, and one replaced by an
+  // entry of another kind.
+  cache.merge({{"Person:1",
+                {"Person:1",
+                 {{"age", {json(40)}},
+                  {"manager", {json(nullptr)}},
+                  {"name", {json("Ann")}},
+                  {"zone", {json("Europe/Paris")}}}}},
+               {"Person:3", {"Person:3", {{"name", {json("Cy")}}}}}});
+
+  const Record expected{"Person:1",
+                        {{"age", {json(40)}},
+                         {"email", {json("ann@example.com")}},
+                         {"manager", {json(nullptr)}},
+                         {"name", {json("Ann")}},
+                         {"tags", {List{{json("a")}}}},
+                         {"zone", {json("Europe/Paris")}}}};
+  EXPECT_TRUE(cache.loadRecord("Person:1") == expected);
+  EXPECT_EQ(cache.keys(), (std::vector<CacheKey>{"Person:1", "Person:3"}));
+}
+
+// The records of a read give no data when an entry is not of its field's
+// kind; a scalar that looks like a reference is not one.
+TEST(ApolloStoreTests, AnEntryOfAnotherKindThanItsFieldIsAMiss) {
+  ApolloStore full;
+  auto query = std::make_shared<TasksQuery>("monday", 5);
+  publish(full, query, tasksData("Call"));
+  const std::string pageField = "tasks(limit:5,start:\"monday\")";
+  const std::string page = "QUERY_ROOT." + pageField;
+  const std::string item = page + ".items.0";
+  auto storeWith = [&](const CacheKey& key, const std::string& field, const RecordValue& entry) {
+    RecordSet records;
+    for (const auto& recordKey : full.keys()) records[recordKey] = *full.record(recordKey);
+    if (!key.empty()) records.at(key).fields.at(field) = entry;
+    auto cache = std::make_shared<InMemoryNormalizedCache>();
+    cache->merge(records);
+    return ApolloStore(cache);
+  };
+  ASSERT_TRUE(storeWith("", "", {}).load(query));
+
+  struct Case {
+    std::string name;
+    CacheKey key;
+    std::string field;
+    RecordValue entry;
+  };
+  const std::vector<Case> cases = {
+      {"a reference where a list is", page, "items", {CacheReference{item}}},
+      {"a list where an object is", "QUERY_ROOT", pageField, {List{{CacheReference{page}}}}},
+      {"a reference to no record", "QUERY_ROOT", pageField, {CacheReference{page + ".gone"}}},
+      {"a scalar like a reference", "QUERY_ROOT", pageField, {json{{"$ref", page}}}},
+      {"a scalar where a list element is", page, "items", {List{{json("x")}}}},
+      {"a list where a scalar is", item, "title", {List{{json("Call")}}}},
+  };
+  for (const auto& [name, key, field, entry] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(storeWith(key, field, entry).load(query), std::nullopt);
+  }
 }
 
 // A schema whose objects with an "id" have an identity of their own.
