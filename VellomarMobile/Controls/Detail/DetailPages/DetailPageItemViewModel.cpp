@@ -25,7 +25,8 @@ DetailPageItemAvatarViewModel::DetailPageItemAvatarViewModel(
 DetailPageItemAvatarViewModel::DetailPageItemAvatarViewModel(
     ItemDependencies dependencies, AvatarConfiguration avatarConfiguration)
     : DetailPageItemViewModel(std::move(dependencies)),
-      avatarConfiguration_(std::move(avatarConfiguration)) {}
+      avatarConfiguration_(
+          std::make_unique<const AvatarConfiguration>(std::move(avatarConfiguration))) {}
 
 std::shared_ptr<AvatarViewModel> DetailPageItemAvatarViewModel::avatarViewModel() const {
   return AvatarHandle::viewModel(avatarViewModel_, avatarViewModelBuilder(), avatarConfiguration());

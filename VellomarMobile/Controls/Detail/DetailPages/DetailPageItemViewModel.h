@@ -104,7 +104,9 @@ class DetailPageItemAvatarViewModel : public DetailPageItemViewModel {
   // The avatar's view model held now, else a new one of avatarConfiguration().
   std::shared_ptr<AvatarViewModel> avatarViewModel() const;
   // What the avatar shows; a row that keeps the parts itself describes it.
-  virtual AvatarConfiguration avatarConfiguration() const { return avatarConfiguration_; }
+  virtual AvatarConfiguration avatarConfiguration() const {
+    return avatarConfiguration_ ? *avatarConfiguration_ : AvatarConfiguration{};
+  }
 
  protected:
   // For a row that describes its avatar itself (avatarConfiguration()).
@@ -112,6 +114,8 @@ class DetailPageItemAvatarViewModel : public DetailPageItemViewModel {
       : DetailPageItemViewModel(std::move(dependencies)) {}
 
  private:
-  AvatarConfiguration avatarConfiguration_;
+  // The description it was given; none for a row that describes its
+  // avatar itself, which then keeps no copy (a long list's rows mostly do).
+  std::unique_ptr<const AvatarConfiguration> avatarConfiguration_;
   mutable std::weak_ptr<AvatarViewModel> avatarViewModel_;
 };
