@@ -259,7 +259,7 @@ nlohmann::json decodeItem(const std::uint8_t* begin, const std::uint8_t* end) {
 
 // A record's block with its fields found: a field's value is decoded only
 // when it is read, and copied as it is when a merge keeps it. The fields are
-// in key order, as the block's writer puts them.
+// in the order of their numbers, as the block's writer puts them.
 class RecordBlock {
  public:
   // Of a record not yet kept: no fields.
@@ -275,7 +275,8 @@ class RecordBlock {
       CBORReader::Head key;
       Field field;
       field.begin = reader.position();
-      found = reader.head(key) && key.major == 3 && reader.text(key.argument, field.key);
+      found = reader.head(key) && key.major == 0;
+      field.number = key.argument;
       field.value = reader.position();
       found = found && reader.skip();
       field.end = reader.position();
@@ -286,59 +287,62 @@ class RecordBlock {
     }
   }
 
-  // The encoded value of the field under `key`; none when the record has no
-  // such field.
-  std::optional<nlohmann::json> field(std::string_view key) const {
-    auto found =
-        std::lower_bound(fields_.begin(), fields_.end(), key,
-                         [](const Field& field, std::string_view key) { return field.key < key; });
-    if (found == fields_.end() || found->key != key) return std::nullopt;
+  // The encoded value of the field with the number; none when the record
+  // has no such field.
+  std::optional<nlohmann::json> field(std::uint64_t number) const {
+    auto found = std::lower_bound(
+        fields_.begin(), fields_.end(), number,
+        [](const Field& field, std::uint64_t number) { return field.number < number; });
+    if (found == fields_.end() || found->number != number) return std::nullopt;
     return decodeItem(found->value, found->end);
   }
 
-  // Every field: field key to encoded value.
-  nlohmann::json::object_t fields() const {
-    nlohmann::json::object_t fields;
+  // Every field: its number and encoded value.
+  std::vector<std::pair<std::uint64_t, nlohmann::json>> fields() const {
+    std::vector<std::pair<std::uint64_t, nlohmann::json>> fields;
+    fields.reserve(fields_.size());
     for (const Field& field : fields_) {
-      fields.emplace_hint(fields.end(), std::string(field.key), decodeItem(field.value, field.end));
+      fields.emplace_back(field.number, decodeItem(field.value, field.end));
     }
     return fields;
   }
 
-  // Writes into `out` the block of this record with the fields `given`
-  // (field key to encoded value) in place of its own of the same keys.
-  void writeMerged(const nlohmann::json::object_t& given, std::vector<std::uint8_t>& out) const {
+  // A field a merge writes: its number and encoded value.
+  using Given = std::pair<std::uint64_t, const nlohmann::json*>;
+
+  // Writes into `out` the block of this record with the fields `given` (in
+  // the order of their numbers) in place of its own of the same numbers.
+  void writeMerged(const std::vector<Given>& given, std::vector<std::uint8_t>& out) const {
     std::size_t count = 0;
     walk(
-        given, [&](const Field&) { ++count; }, [&](const auto&) { ++count; });
+        given, [&](const Field&) { ++count; }, [&](const Given&) { ++count; });
     out.clear();
     writeHead(out, 5, count);
     walk(
         given, [&](const Field& field) { out.insert(out.end(), field.begin, field.end); },
-        [&](const auto& member) {
-          writeHead(out, 3, member.first.size());
-          out.insert(out.end(), member.first.begin(), member.first.end());
-          nlohmann::json::to_cbor(member.second, out);
+        [&](const Given& member) {
+          writeHead(out, 0, member.first);
+          nlohmann::json::to_cbor(*member.second, out);
         });
   }
 
  private:
   struct Field {
-    const std::uint8_t* begin = nullptr;  // of its key
-    std::string_view key;
+    const std::uint8_t* begin = nullptr;  // of its number
+    std::uint64_t number = 0;
     const std::uint8_t* value = nullptr;
     const std::uint8_t* end = nullptr;
   };
 
-  // Goes through the fields of the merge in key order: `kept` for each
-  // field of this record that `given` does not replace, `write` for each
-  // member of `given`.
+  // Goes through the fields of the merge in the order of their numbers:
+  // `kept` for each field of this record that `given` does not replace,
+  // `write` for each field given.
   template <class Kept, class Write>
-  void walk(const nlohmann::json::object_t& given, Kept kept, Write write) const {
+  void walk(const std::vector<Given>& given, Kept kept, Write write) const {
     auto next = given.begin();
     for (const Field& field : fields_) {
-      while (next != given.end() && std::string_view(next->first) < field.key) write(*next++);
-      if (next != given.end() && next->first == field.key) {
+      while (next != given.end() && next->first < field.number) write(*next++);
+      if (next != given.end() && next->first == field.number) {
         write(*next++);
       } else {
         kept(field);
@@ -423,22 +427,25 @@ class Normalizer {
   EncodedRecords& records_;
 };
 
-// Reads the records through `FindBlock`, a function of a key to the
-// record's block (null: no such record).
-template <class FindBlock>
+// Reads the records through `Cache`, which gives a key's record block
+// (`findBlock`, null: no such record) and a field key's number
+// (`fieldNumber`, none: no record has the field).
+template <class Cache>
 class Denormalizer {
  public:
-  Denormalizer(const nlohmann::json& variables, FindBlock findBlock)
-      : variables_(variables), findBlock_(std::move(findBlock)) {}
+  Denormalizer(const nlohmann::json& variables, const Cache& cache)
+      : variables_(variables), cache_(cache) {}
 
   std::optional<nlohmann::json> readObject(const SelectionSetSchema& selectionSet,
                                            const CacheKey& key) {
-    const std::vector<std::uint8_t>* block = findBlock_(key);
+    const std::vector<std::uint8_t>* block = cache_.findBlock(key);
     if (!block) return std::nullopt;
     const RecordBlock record(*block);
     nlohmann::json object = nlohmann::json::object();
     for (const GraphQLField* field : selectionSet.fields()) {
-      auto entry = record.field(field->storeKey(variables_));
+      const auto number = cache_.fieldNumber(field->storeKey(variables_));
+      if (!number) return std::nullopt;
+      auto entry = record.field(*number);
       if (!entry) return std::nullopt;
       auto value = readValue(field->type(), decodeValue(std::move(*entry)));
       if (!value) return std::nullopt;
@@ -466,7 +473,7 @@ class Denormalizer {
   }
 
   const nlohmann::json& variables_;
-  FindBlock findBlock_;
+  const Cache& cache_;
 };
 
 }  // namespace
@@ -475,8 +482,8 @@ std::optional<Record> InMemoryNormalizedCache::loadRecord(const CacheKey& key) c
   const std::vector<std::uint8_t>* block = findBlock(key);
   if (!block) return std::nullopt;
   Record record{key, {}};
-  for (auto& [fieldKey, value] : RecordBlock(*block).fields()) {
-    record.fields.emplace_hint(record.fields.end(), fieldKey, decodeValue(std::move(value)));
+  for (auto& [number, value] : RecordBlock(*block).fields()) {
+    record.fields.emplace(fieldKeys_[number], decodeValue(std::move(value)));
   }
   return record;
 }
@@ -497,16 +504,33 @@ const std::vector<std::uint8_t>* InMemoryNormalizedCache::findBlock(const CacheK
   return found == records_.end() ? nullptr : &found->second;
 }
 
+std::optional<std::uint64_t> InMemoryNormalizedCache::fieldNumber(std::string_view fieldKey) const {
+  auto found = fieldNumbers_.find(fieldKey);
+  if (found == fieldNumbers_.end()) return std::nullopt;
+  return found->second;
+}
+
 void InMemoryNormalizedCache::mergeFields(CacheKey key, const nlohmann::json::object_t& fields,
                                           std::vector<std::uint8_t>& scratch) {
+  std::vector<RecordBlock::Given> given;
+  given.reserve(fields.size());
+  for (const auto& [fieldKey, value] : fields) {
+    auto [number, added] = fieldNumbers_.try_emplace(fieldKey, fieldKeys_.size());
+    if (added) fieldKeys_.push_back(fieldKey);
+    given.emplace_back(number->second, &value);
+  }
+  std::sort(given.begin(), given.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   auto [found, added] = records_.try_emplace(std::move(key));
   // The fields it keeps are copied as they are, not decoded and encoded.
-  (added ? RecordBlock() : RecordBlock(found->second)).writeMerged(fields, scratch);
+  (added ? RecordBlock() : RecordBlock(found->second)).writeMerged(given, scratch);
   found->second = std::vector<std::uint8_t>(scratch.begin(), scratch.end());
 }
 
 void InMemoryNormalizedCache::clear() {
   records_.clear();
+  fieldKeys_.clear();
+  fieldNumbers_.clear();
 }
 
 std::vector<CacheKey> InMemoryNormalizedCache::keys() const {
@@ -534,9 +558,18 @@ std::optional<DataDict> ApolloStore::loadData(const AnyGraphQLOperation& operati
   std::optional<nlohmann::json> object;
   {
     std::lock_guard lock(mutex_);
-    object = Denormalizer(operation.variables(), [this](const CacheKey& key) {
-               return cache_->findBlock(key);
-             }).readObject(operation.responseSelectionSet(), rootKey(operation.operationType()));
+    // What the reading asks of the cache, which only the store may.
+    struct Cache {
+      const InMemoryNormalizedCache& cache;
+      const std::vector<std::uint8_t>* findBlock(const CacheKey& key) const {
+        return cache.findBlock(key);
+      }
+      std::optional<std::uint64_t> fieldNumber(std::string_view fieldKey) const {
+        return cache.fieldNumber(fieldKey);
+      }
+    };
+    object = Denormalizer(operation.variables(), Cache{*cache_})
+                 .readObject(operation.responseSelectionSet(), rootKey(operation.operationType()));
   }
   if (!object) return std::nullopt;
   try {

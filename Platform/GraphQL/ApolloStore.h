@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -44,10 +45,12 @@ struct Record {
 using RecordSet = std::map<CacheKey, Record>;
 
 // The records, kept in memory for the life of the store. Each record is one
-// block of CBOR under its key: an object that maps each field's key to the
-// field's value in the encoded form ApolloStore.cpp describes. A row of a few
-// dozen scalars takes about a fifth of what a map node per field took, each
-// node with a variant and a string of its own.
+// block of CBOR under its key: a map from each field's number to the
+// field's value in the encoded form ApolloStore.cpp describes. A field's key
+// ("givenName", "tasks(limit:5)") is kept once, numbered in the order keys
+// were first seen, rather than in every record that has the field. A row of
+// a few dozen scalars takes about a fifth of what a map node per field took,
+// each node with a variant and a string of its own.
 class InMemoryNormalizedCache {
  public:
   // The record as a whole, made from its block.
@@ -63,6 +66,8 @@ class InMemoryNormalizedCache {
 
   // Null when there is no record under `key`.
   const std::vector<std::uint8_t>* findBlock(const CacheKey& key) const;
+  // The number of a field key; none for a key no record has had.
+  std::optional<std::uint64_t> fieldNumber(std::string_view fieldKey) const;
   // Replaces the fields of the record under `key` that `fields` (field key
   // to encoded value) holds, or adds the record. The new block is written in
   // `scratch` first, then kept at its size.
@@ -70,6 +75,9 @@ class InMemoryNormalizedCache {
                    std::vector<std::uint8_t>& scratch);
 
   std::map<CacheKey, std::vector<std::uint8_t>> records_;
+  // The field keys by number, and their numbers.
+  std::vector<std::string> fieldKeys_;
+  std::map<std::string, std::uint64_t, std::less<>> fieldNumbers_;
 };
 
 class ApolloStore {

@@ -56,6 +56,16 @@ TEST(ApolloStoreTests, KeysObjectsByPathAndReadsThemBack) {
 
   store.clearCache();
   EXPECT_TRUE(store.keys().empty());
+  EXPECT_EQ(store.load(query), std::nullopt);
+
+  // A cleared store numbers its field keys afresh: another query's records,
+  // then the first's again, read back whole.
+  auto tuesday = std::make_shared<TasksQuery>("tuesday", 2);
+  publish(store, tuesday, tasksData("Visit"));
+  publish(store, query, tasksData("Write"));
+  EXPECT_EQ(store.load(tuesday)->tasks().items().at(0).title(), "Visit");
+  EXPECT_EQ(store.load(query)->tasks().items().at(0).title(), "Write");
+  EXPECT_EQ(store.record(page + ".items.0")->fields.size(), 8u);
 }
 
 TEST(ApolloStoreTests, AMissingFieldIsAMiss) {
