@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Net/URLSession.h"
@@ -99,8 +102,10 @@ class WebViewTest : public ::testing::Test {
     return runMainLoopUntil([this] { return delegate->ended(); });
   }
 
-  std::string folder =
-      FileManager::defaultManager()->temporaryDirectory().path() + "/webview-tests";
+  // The process's own: test programs run side by side (CTest's jobs, two
+  // checkouts' runs) would otherwise write and remove each other's files.
+  std::string folder = FileManager::defaultManager()->temporaryDirectory().path() +
+                       "/webview-tests-" + std::to_string(getpid());
   std::shared_ptr<RecordingURLOpener> opener = std::make_shared<RecordingURLOpener>();
   std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
   std::shared_ptr<WKWebView> webView = std::make_shared<WKWebView>(CGRect{0, 0, 390, 600});
