@@ -31,12 +31,31 @@
 // row, or never.
 
 namespace platform_detail {
-// The lock of the property at the address: one of a fixed few, so that a
-// property costs no lock of its own.
+// The lock of the property (or announcements) at the address: one of a
+// fixed few, so that a property costs no lock of its own.
 std::mutex& publishedLock(const void* property);
 }  // namespace platform_detail
 
-using ObservableObjectPublisher = PassthroughSubject<Void, Never>;
+// An object's announcements of its coming changes: a passthrough subject
+// without values, made when first subscribed to and held, as a published
+// property's, by the subscriptions only. Until then, and once they have
+// gone, an announcement tells nobody and costs a look.
+class ObservableObjectPublisher {
+ public:
+  ObservableObjectPublisher() = default;
+  ObservableObjectPublisher(const ObservableObjectPublisher&) = delete;
+  ObservableObjectPublisher& operator=(const ObservableObjectPublisher&) = delete;
+
+  void send() const;
+  AnyPublisher<Void, Never> publisher() const;
+  template <class... Handlers>
+  [[nodiscard]] AnyCancellable sink(Handlers&&... handlers) const {
+    return publisher().sink(std::forward<Handlers>(handlers)...);
+  }
+
+ private:
+  mutable std::weak_ptr<platform_detail::PassthroughCore<Void, Never>> subject_;
+};
 
 class ObservableObject {
  public:

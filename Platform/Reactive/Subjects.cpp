@@ -1,9 +1,5 @@
 #include "Platform/Reactive/Subjects.h"
 
-#include <cstdint>
-
-#include "Platform/Reactive/Published.h"
-
 namespace platform_detail {
 
 void SubjectSubscribers::detachOnCancel(EmitterCore& emitter) {
@@ -33,18 +29,6 @@ void SubjectSubscribers::detach(const EmitterCore* emitter) {
 std::size_t SubjectSubscribers::count() {
   std::lock_guard lock(mutex);
   return subscribers.size();
-}
-
-std::mutex& publishedLock(const void* property) {
-  // Each on a cache line of its own; properties of one object, a few dozen
-  // bytes apart, fall on different locks.
-  struct alignas(64) Lock {
-    std::mutex mutex;
-  };
-  static constexpr unsigned bits = 6;
-  static Lock locks[1u << bits];
-  const auto address = reinterpret_cast<std::uintptr_t>(property) >> 3;
-  return locks[(address * 0x9E3779B97F4A7C15ull) >> (64 - bits)].mutex;
 }
 
 }  // namespace platform_detail

@@ -34,15 +34,7 @@ void Published<Value>::set(Value value) {
 template <class Value>
 AnyPublisher<Value, Never> Published<Value>::publisher() const {
   std::lock_guard guard(lock());
-  std::shared_ptr<Subject> subject = subject_.lock();
-  if (!subject) {
-    subject = platform_detail::share<Subject>(value_);
-    subject->subscriptionsHoldSubject = true;
-    subject_ = subject;
-  }
-  return platform_detail::SubjectPublisher<Value, Never>(
-      std::shared_ptr<const typename AnyPublisher<Value, Never>::SubscribeFunction>(
-          subject, &subject->subscribe));
+  return platform_detail::weaklyHeldPublisher<Value>(subject_, value_);
 }
 
 template <class Value>

@@ -72,6 +72,14 @@ struct SubjectCore : SubjectSubscribers {
   }
 };
 
+// The subscribers of a passthrough subject: the state of a passthrough
+// subject and of an object's announcements of its changes.
+template <class O, class F>
+struct PassthroughCore : SubjectCore<O, F> {
+  typename AnyPublisher<O, F>::SubscribeFunction subscribe{
+      [this](const SubscriberPtr<O, F>& downstream) { this->attach(downstream, nullptr); }};
+};
+
 }  // namespace platform_detail
 
 // A subject's state holds its publisher side's subscribe function too: one
@@ -79,10 +87,7 @@ struct SubjectCore : SubjectSubscribers {
 // publisher side shares the state's ownership (subscribing through a copy
 // that outlived the subject still works, and completes nothing).
 template <class O, class F>
-struct PassthroughSubject<O, F>::State : platform_detail::SubjectCore<O, F> {
-  typename AnyPublisher<O, F>::SubscribeFunction subscribe{
-      [this](const SubscriberPtr<O, F>& downstream) { this->attach(downstream, nullptr); }};
-};
+struct PassthroughSubject<O, F>::State : platform_detail::PassthroughCore<O, F> {};
 
 template <class O, class F>
 PassthroughSubject<O, F>::PassthroughSubject()
@@ -127,6 +132,22 @@ struct SubjectPublisher : AnyPublisher<O, F> {
     this->subscribe_ = std::move(subscribe);
   }
 };
+
+// The publisher of the subject that `slot` holds weakly, made from `initial`
+// when there is none (or none any more): the publisher and the subscriptions
+// to it hold the subject, not the slot. Called under the slot's owner's lock.
+template <class O, class Core, class... Initial>
+AnyPublisher<O, Never> weaklyHeldPublisher(std::weak_ptr<Core>& slot, const Initial&... initial) {
+  std::shared_ptr<Core> subject = slot.lock();
+  if (!subject) {
+    subject = share<Core>(initial...);
+    subject->subscriptionsHoldSubject = true;
+    slot = subject;
+  }
+  return SubjectPublisher<O, Never>(
+      std::shared_ptr<const typename AnyPublisher<O, Never>::SubscribeFunction>(
+          subject, &subject->subscribe));
+}
 
 }  // namespace platform_detail
 

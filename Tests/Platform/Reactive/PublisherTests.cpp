@@ -397,6 +397,27 @@ TEST(PublishedTest, ObjectWillChangeFiresBeforeEachChange) {
   EXPECT_EQ(events, (std::vector<std::string>{"will:0", "count:1", "will:1", "will:1", "count:1"}));
 }
 
+// The announcements reach the subscribers there are at the time: none
+// before the first, none after the last has gone, and again those that come
+// later.
+TEST(PublishedTest, ObjectWillChangeReachesTheSubscribersOfTheMoment) {
+  Model model;
+  model.count = 1;  // nobody to tell
+  int first = 0, second = 0;
+  {
+    auto a = model.objectWillChange.sink([&](const Void&) { ++first; });
+    model.count = 2;
+  }
+  model.count = 3;
+  auto b = model.objectWillChange.sink([&](const Void&) { ++second; });
+  auto c = model.objectWillChange.sink([&](const Void&) { b.cancel(); });
+  model.count = 4;
+  model.count = 5;
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);  // told first, then cancelled by the other
+  EXPECT_EQ(model.count, 5);
+}
+
 // A value that counts its copies alive: what a property holds.
 struct Counted {
   static inline int alive = 0;
