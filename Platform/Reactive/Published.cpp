@@ -11,7 +11,9 @@ std::mutex& publishedLock(const void* property) {
     std::mutex mutex;
   };
   static constexpr unsigned bits = 6;
-  static Lock locks[1u << bits];
+  // Never destroyed: a worker may still assign a property while the process
+  // exits.
+  static Lock* const locks = new Lock[1u << bits];
   const auto address = reinterpret_cast<std::uintptr_t>(property) >> 3;
   return locks[(address * 0x9E3779B97F4A7C15ull) >> (64 - bits)].mutex;
 }
