@@ -178,7 +178,7 @@ struct DayListFrames {
     screen.show();
     list = screen.dayList();
   }
-  ~DayListFrames() { cairo_surface_destroy(target); }
+  ~DayListFrames() { destroyWindowFrameSurface(target); }
   DayListFrames(const DayListFrames&) = delete;
   DayListFrames& operator=(const DayListFrames&) = delete;
 
@@ -342,7 +342,7 @@ void BM_HomeSelectorSheet(benchmark::State& state) {
     screen.window->layoutIfNeeded();
     state.ResumeTiming();
   }
-  cairo_surface_destroy(target);
+  destroyWindowFrameSurface(target);
   setBudget(state, kFirstFrameBudget);
 }
 BENCHMARK(BM_HomeSelectorSheet)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -373,7 +373,7 @@ void BM_TaskEditorFirstFrame(benchmark::State& state) {
     screen.window->layoutIfNeeded();
     state.ResumeTiming();
   }
-  cairo_surface_destroy(target);
+  destroyWindowFrameSurface(target);
   setBudget(state, kFirstFrameBudget);
 }
 BENCHMARK(BM_TaskEditorFirstFrame)->Arg(2)->Unit(benchmark::kMillisecond);

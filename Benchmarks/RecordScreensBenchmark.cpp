@@ -327,7 +327,7 @@ void scrollDrawn(RecordWindow& records, UIScrollView& scroll, double scale, std:
     scrollOneScreen(records, scroll);
     drawWindowFrameIfNeeded(*records.window, target, scale, changes);
   }
-  cairo_surface_destroy(target);
+  destroyWindowFrameSurface(target);
 }
 
 // Frames of the list scrolled one screen each, after `before` screens.
@@ -355,7 +355,7 @@ struct ListFrames {
   WindowFrameChanges changes;
 
   ListFrames(RecordWindow& records, double scale) : records(records), scale(scale) {}
-  ~ListFrames() { cairo_surface_destroy(target); }
+  ~ListFrames() { destroyWindowFrameSurface(target); }
   ListFrames(const ListFrames&) = delete;
   ListFrames& operator=(const ListFrames&) = delete;
 
@@ -707,7 +707,7 @@ void heapOverPages(benchmark::State& state, RecordWindow& records,
     }
     end = heapMegabytes();
   }
-  cairo_surface_destroy(target);
+  destroyWindowFrameSurface(target);
   state.counters["heap_start_mb"] = start;
   state.counters["heap_mid_mb"] = midway;
   state.counters["heap_end_mb"] = end;

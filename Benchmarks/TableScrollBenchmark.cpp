@@ -170,7 +170,7 @@ void BM_TableFirstFrame(benchmark::State& state) {
     BenchmarkListScreen screen;
     drawWindowFrame(*screen.window, target, scale);
   }
-  cairo_surface_destroy(target);
+  destroyWindowFrameSurface(target);
 }
 BENCHMARK(BM_TableFirstFrame)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/FrameRasterizer.h"
 #include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UIWindow.h"
 #include "Platform/Window/DesktopWindowHost.h"
@@ -62,6 +63,13 @@ class ProfiledFrames {
   int fd_ = -1;
 };
 
+// Paints the frames recorded here into their pixels, as the window host's
+// rasterizer does: on a thread of its own, while the next frame is made.
+inline FrameRasterizer& windowFrameRasterizer() {
+  static FrameRasterizer rasterizer;
+  return rasterizer;
+}
+
 // An image of the window's pixels at `scale` pixels per point.
 inline cairo_surface_t* makeWindowFrameSurface(double scale) {
   const CGRect screen = UIScreen::main().bounds();
@@ -69,35 +77,49 @@ inline cairo_surface_t* makeWindowFrameSurface(double scale) {
                                     static_cast<int>(std::lround(screen.width() * scale)),
                                     static_cast<int>(std::lround(screen.height() * scale)));
 }
-
-// Draws the window as the desktop window host draws a frame (the view tree
-// and the status area) into `target`, an image made at `scale`.
-inline void drawWindowFrame(UIWindow& window, cairo_surface_t* target, double scale) {
-  cairo_t* cr = cairo_create(target);
-  cairo_scale(cr, scale, scale);
-  {
-    CGContext context(cr);
-    DesktopWindowHost::drawFrame(context, &window);
-  }
-  cairo_destroy(cr);
-  cairo_surface_flush(target);
+// Lets go of an image made above once the frames painted into it are in.
+inline void destroyWindowFrameSurface(cairo_surface_t* target) {
+  windowFrameRasterizer().finish();
+  cairo_surface_destroy(target);
 }
 
-// As the window host makes a frame: the window laid out, and drawn into
-// `target` only when anything it shows changed since the frame `changes`
-// last saw drawn. True when it drew.
+// Draws the window whole as the desktop window host draws a frame (the view
+// tree and the status area) into `target`, an image made at `scale`:
+// recorded, and painted by the rasterizer; back when the pixels are in.
+inline void drawWindowFrame(UIWindow& window, cairo_surface_t* target, double scale) {
+  UniqueCairoSurface recording = FrameRasterizer::recordingFor(target);
+  {
+    const UniqueCairo cr(cairo_create(recording.get()));
+    cairo_scale(cr.get(), scale, scale);
+    CGContext context(cr.get());
+    DesktopWindowHost::drawFrame(context, &window);
+  }
+  windowFrameRasterizer().submit(std::move(recording), target);
+  windowFrameRasterizer().finish();
+}
+
+// As the window host makes a frame: the window laid out, and a frame
+// recorded for `target` only when anything it shows changed since the
+// frame `changes` last saw drawn, painted by the rasterizer while the
+// caller goes on (the next frame handed over waits for it). True when it
+// recorded one.
 inline bool drawWindowFrameIfNeeded(UIWindow& window, cairo_surface_t* target, double scale,
                                     WindowFrameChanges& changes) {
-  cairo_t* cr = cairo_create(target);
-  cairo_scale(cr, scale, scale);
-  bool drawn = false;
-  {
-    CGContext context(cr);
-    drawn = DesktopWindowHost::drawFrameIfNeeded(context, &window, changes);
-  }
-  cairo_destroy(cr);
-  cairo_surface_flush(target);
-  return drawn;
+  return DesktopWindowHost::recordFrameIfNeeded(windowFrameRasterizer(), target, scale, &window,
+                                                changes)
+      .has_value();
+}
+
+// Prints the mean time the rasterizer took over a frame painted since
+// `before` (`raster_ms`) beside the frame budget: painted on a thread of its
+// own, the frames handed over are painted within it as well.
+inline void setRasterFigure(benchmark::State& state, const FrameRasterizer::Painted& before) {
+  windowFrameRasterizer().finish();
+  const FrameRasterizer::Painted after = windowFrameRasterizer().painted();
+  if (after.frames == before.frames) return;
+  state.counters["raster_ms"] = (after.milliseconds - before.milliseconds) /
+                                static_cast<double>(after.frames - before.frames);
+  state.counters["raster_ms_budget"] = frameBudget(state);
 }
 
 // Draws frames of the window at `state.range(0)` pixels per point, once per
@@ -111,7 +133,7 @@ void drawWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
     step();
     drawWindowFrame(window, target, scale);
   }
-  cairo_surface_destroy(target);
+  destroyWindowFrameSurface(target);
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -133,7 +155,7 @@ void drawFirstFrames(benchmark::State& state, Make make, Show show) {
     fixture.reset();
     state.ResumeTiming();
   }
-  cairo_surface_destroy(target);
+  destroyWindowFrameSurface(target);
 }
 
 // Makes frames of the window at `state.range(0)` pixels per point as the
@@ -147,6 +169,8 @@ void hostWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
   WindowFrameChanges changes;
   drawWindowFrameIfNeeded(window, target, scale, changes);
   std::int64_t drawn = 0;
+  windowFrameRasterizer().finish();
+  const FrameRasterizer::Painted before = windowFrameRasterizer().painted();
   {
     const ProfiledFrames profiled;
     for (auto _ : state) {
@@ -154,7 +178,8 @@ void hostWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
       if (drawWindowFrameIfNeeded(window, target, scale, changes)) ++drawn;
     }
   }
-  cairo_surface_destroy(target);
+  setRasterFigure(state, before);
+  destroyWindowFrameSurface(target);
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["drawn"] =
@@ -181,6 +206,8 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
   std::vector<double> ms(depths, 0);
   std::vector<std::int64_t> drawn(depths, 0);
   std::size_t first = 0;
+  windowFrameRasterizer().finish();
+  const FrameRasterizer::Painted before = windowFrameRasterizer().painted();
   const ProfiledFrames profiled;
   for (auto _ : state) {
     for (std::size_t n = 0; n < depths; ++n) {
@@ -193,6 +220,7 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
     }
     first = (first + 1) % depths;
   }
+  setRasterFigure(state, before);
   double fastest = 0;
   double slowest = 0;
   std::int64_t allDrawn = 0;

@@ -16,6 +16,7 @@
 #include "Platform/Reactive/Scheduler.h"
 #include "Platform/Services/CADisplayLink.h"
 #include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/FrameRasterizer.h"
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIApplication.h"
 #include "Platform/UI/UIKeyboard.h"
@@ -105,6 +106,10 @@ struct DesktopWindowHost::FrameTarget {
   cairo_surface_t* image = nullptr;
   std::vector<unsigned char> buffer;
   SDL_Surface* bufferSurface = nullptr;  // SDL's view of `buffer`
+  // The window's surface the frame being painted goes to, and whether it
+  // is painted into its pixels (else into `buffer`, copied over).
+  SDL_Surface* surface = nullptr;
+  bool direct = false;
 
   ~FrameTarget() {
     if (image) cairo_surface_destroy(image);
@@ -146,9 +151,11 @@ DesktopWindowHost::DesktopWindowHost(SDL_Window* window, CGFloat scale, double r
       refreshRate_(refreshRate),
       wakeEvent_(SDL_RegisterEvents(1)),
       input_(scale),
-      target_(std::make_unique<FrameTarget>()) {}
+      target_(std::make_unique<FrameTarget>()),
+      rasterizer_(std::make_unique<FrameRasterizer>()) {}
 
 DesktopWindowHost::~DesktopWindowHost() {
+  rasterizer_->finish();
   detach();
   target_.reset();
   SDL_DestroyWindow(window_);
@@ -187,6 +194,9 @@ void DesktopWindowHost::detach() {
 }
 
 bool DesktopWindowHost::perform(bool turnDidWork) {
+  // The frame recorded at the last turn was painted meanwhile; the window's
+  // events may move its pixels.
+  presentFrame();
   bool changed = turnDidWork;
   if (waitedEvent_) {
     const SDL_Event event = *waitedEvent_;
@@ -205,8 +215,8 @@ bool DesktopWindowHost::perform(bool turnDidWork) {
     if (turnDidWork || handledAny) render();
   }
   // Input that drew no frame is told all the same (laid out first, as a
-  // frame would be); a frame due tells it when drawn.
-  if (describeDue_ && !needsDisplay_) {
+  // frame would be); a frame due or being painted tells it when shown.
+  if (describeDue_ && !needsDisplay_ && !framePending_) {
     layOutForFrame(UIApplication::shared()->keyWindow());
     describe();
   }
@@ -214,9 +224,14 @@ bool DesktopWindowHost::perform(bool turnDidWork) {
 }
 
 void DesktopWindowHost::wait(DispatchTime deadline) {
+  presentFrame();
   if (needsDisplay_) {
     // Not sooner than a refresh after the last frame; the loop comes back.
-    if (DispatchTime::now() >= lastFrame_ + SchedulerStride(1.0 / refreshRate_)) render();
+    if (DispatchTime::now() >= lastFrame_ + SchedulerStride(1.0 / refreshRate_)) {
+      render();
+      // Nothing else is due: the frame is shown as soon as it is painted.
+      presentFrame();
+    }
     // Still due after drawing while an animation runs: the next refresh.
     if (needsDisplay_) {
       deadline = std::min(deadline, lastFrame_ + SchedulerStride(1.0 / refreshRate_));
@@ -299,6 +314,7 @@ void DesktopWindowHost::closeRequested() {
 }
 
 void DesktopWindowHost::render() {
+  presentFrame();
   needsDisplay_ = false;
   lastFrame_ = DispatchTime::now();
   layOutForFrame(UIApplication::shared()->keyWindow());
@@ -313,7 +329,6 @@ void DesktopWindowHost::render() {
   }
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
-  ++frames_;
   const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000 &&
                       surface->format->Gmask == 0x0000FF00 && surface->format->Bmask == 0x000000FF;
   unsigned char* pixels = nullptr;
@@ -329,20 +344,26 @@ void DesktopWindowHost::render() {
   bool fresh = false;
   cairo_surface_t* target = target_->imageOf(pixels, surface->w, surface->h, stride, fresh);
   if (fresh) changes_.invalidate();
-  cairo_t* cr = cairo_create(target);
-  cairo_scale(cr, scale_, scale_);
-  {
-    CGContext context(cr);
-    shownTime_ = changes_.draw(context, window);
+  if (const auto shown = recordFrameIfNeeded(*rasterizer_, target, scale_, window, changes_)) {
+    shownTime_ = *shown;
   }
-  cairo_destroy(cr);
-  cairo_surface_flush(target);
-  if (direct) {
+  target_->surface = surface;
+  target_->direct = direct;
+  framePending_ = true;
+}
+
+void DesktopWindowHost::presentFrame() {
+  if (!framePending_) return;
+  framePending_ = false;
+  rasterizer_->finish();
+  SDL_Surface* surface = target_->surface;
+  if (target_->direct) {
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   } else if (target_->bufferSurface) {
     SDL_BlitSurface(target_->bufferSurface, nullptr, surface, nullptr);
   }
   SDL_UpdateWindowSurface(window_);
+  ++frames_;
   scheduleClockRedraw();
   describeAfterTurn();
 }
@@ -408,6 +429,33 @@ bool DesktopWindowHost::drawFrameIfNeeded(CGContext& context, UIWindow* window,
   if (!changes.needsFrame(window, DeviceChrome::currentTime())) return false;
   changes.draw(context, window);
   return true;
+}
+
+std::optional<std::string> DesktopWindowHost::recordFrameIfNeeded(FrameRasterizer& rasterizer,
+                                                                  cairo_surface_t* target,
+                                                                  CGFloat scale, UIWindow* window,
+                                                                  WindowFrameChanges& changes) {
+  layOutForFrame(window);
+  if (!changes.needsFrame(window, DeviceChrome::currentTime())) return std::nullopt;
+  UniqueCairoSurface recording = FrameRasterizer::recordingFor(target);
+  std::string shown;
+  {
+    const UniqueCairo cr(cairo_create(recording.get()));
+    cairo_scale(cr.get(), scale, scale);
+    CGContext context(cr.get());
+    shown = changes.draw(context, window);
+  }
+  // Painted within the pixels the frame drew in (rounded out to whole ones).
+  if (changes.lastFrameWasPartial() && changes.lastRegion().empty()) return shown;
+  std::vector<cairo_rectangle_int_t> region;
+  for (const CGRect& rect : changes.lastRegion()) {
+    const int left = static_cast<int>(std::floor(rect.minX()));
+    const int top = static_cast<int>(std::floor(rect.minY()));
+    region.push_back({left, top, static_cast<int>(std::ceil(rect.maxX())) - left,
+                      static_cast<int>(std::ceil(rect.maxY())) - top});
+  }
+  rasterizer.submit(std::move(recording), target, std::move(region));
+  return shown;
 }
 
 namespace {
@@ -478,6 +526,7 @@ std::string WindowFrameChanges::draw(CGContext& context, UIWindow* window) {
   double area = 0;
   for (const CGRect& rect : region) area += rect.width() * rect.height();
   partial_ = !whole && area < kMostOfTheScreen * screen.width() * screen.height();
+  region_ = partial_ ? region : std::vector<CGRect>{};
   std::string shown = time_;
   if (!partial_) {
     shown = DesktopWindowHost::drawFrame(context, window);

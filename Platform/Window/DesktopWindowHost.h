@@ -18,6 +18,8 @@ struct SDL_Surface;
 class CGContext;
 class ScreenInspector;
 class UIWindow;
+class FrameRasterizer;
+typedef struct _cairo_surface cairo_surface_t;
 
 // The frames of a window drawn into pixels kept from one frame to the next.
 // Whether a frame has anything to show that the last one drawn did not: a
@@ -40,6 +42,9 @@ class WindowFrameChanges {
   void invalidate() { drawn_ = false; }
   // Whether the last frame was drawn only where views changed.
   bool lastFrameWasPartial() const { return partial_; }
+  // Where the last frame was drawn, in device pixels: all of the screen
+  // when it was drawn whole (empty), else the rectangles it was drawn in.
+  const std::vector<CGRect>& lastRegion() const { return region_; }
 
  private:
   // The frame just drawn showed the window as it is now.
@@ -48,6 +53,7 @@ class WindowFrameChanges {
 
   bool drawn_ = false;
   bool partial_ = false;
+  std::vector<CGRect> region_;
   ViewRenderer::DrawnBoxes boxes_, measuring_;
   std::uint64_t generation_ = 0;
   const UIWindow* window_ = nullptr;
@@ -107,9 +113,14 @@ class DesktopWindowHost : public RunLoopSource,
   void setWhenFirstIdle(std::function<void()> action) { whenFirstIdle_ = std::move(action); }
   // Asks for a redraw at the next chance.
   void setNeedsDisplay() { needsDisplay_ = true; }
-  // Lays the key window out and draws it now, if anything it shows changed
-  // since the last frame (or the window's pixels were lost), and shows it.
+  // Lays the key window out and records a frame of it now, if anything it
+  // shows changed since the last frame (or the window's pixels were lost);
+  // the frame is painted on the rasterizer's thread while the main loop
+  // goes on, and shown at the host's next turn (presentFrame).
   void render();
+  // Shows the frame recorded last, once painted, and describes it; nothing
+  // when it is shown already.
+  void presentFrame();
   // Frames drawn so far.
   int frameCount() const { return frames_; }
   // Turns that took input or did work and found nothing new to draw.
@@ -132,6 +143,17 @@ class DesktopWindowHost : public RunLoopSource,
   // saw drawn, after laying the window out (layOutForFrame); records the
   // frame drawn. True when it drew.
   static bool drawFrameIfNeeded(CGContext& context, UIWindow* window, WindowFrameChanges& changes);
+  // A frame as the host makes one, into `target` (an image at `scale`
+  // pixels per point, holding the frame `changes` last saw drawn) when
+  // anything changed: recorded here, after laying the window out, and
+  // painted on the rasterizer's thread, over the pixels of the frame before
+  // and only where that one differs. The frame's pixels are there once
+  // `rasterizer.finish()` returns. Answers the time the status area shows,
+  // none when nothing changed.
+  static std::optional<std::string> recordFrameIfNeeded(FrameRasterizer& rasterizer,
+                                                        cairo_surface_t* target, CGFloat scale,
+                                                        UIWindow* window,
+                                                        WindowFrameChanges& changes);
   // Lays the window out for a frame. What the layout hands on to the main
   // queue (a height measured by one controller and passed down through the
   // view models, a turn at each step) lands in the same frame, as it would
@@ -183,6 +205,9 @@ class DesktopWindowHost : public RunLoopSource,
   // What frames are drawn into, kept from one to the next.
   struct FrameTarget;
   std::unique_ptr<FrameTarget> target_;
+  std::unique_ptr<FrameRasterizer> rasterizer_;
+  // A frame recorded, being painted into the window's pixels, not yet shown.
+  bool framePending_ = false;
   int frames_ = 0;
   int skipped_ = 0;
   WindowFrameChanges changes_;

@@ -3,13 +3,10 @@
 #include <pango/pangocairo.h>
 
 #include "Platform/Foundation/UniqueHandle.h"
+#include "Platform/UI/Render/CairoHandles.h"
 
-// The owners of the Cairo, Pango, HarfBuzz and GLib handles that drawing and text use.
-
-using UniqueCairo = UniqueHandle<cairo_t, cairo_destroy>;
-using UniqueCairoSurface = UniqueHandle<cairo_surface_t, cairo_surface_destroy>;
-using UniqueCairoPattern = UniqueHandle<cairo_pattern_t, cairo_pattern_destroy>;
-using UniqueCairoFontOptions = UniqueHandle<cairo_font_options_t, cairo_font_options_destroy>;
+// The owners of the Pango, HarfBuzz and GLib handles that text uses (and
+// Cairo's, CairoHandles.h).
 
 using UniquePangoFontDescription = UniqueHandle<PangoFontDescription, pango_font_description_free>;
 using UniquePangoFontMetrics = UniqueHandle<PangoFontMetrics, pango_font_metrics_unref>;

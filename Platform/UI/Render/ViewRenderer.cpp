@@ -832,10 +832,15 @@ void paintStretchedShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& m
     // Held, so that no other mask comes to lie at its address.
     UniqueCairoSurface from;
     int split = 0, cut = 0;
-    std::unique_ptr<std::vector<unsigned char>> rows;
+    // Its pixels are the surface's own: a frame's recording may hold the
+    // surface past the mask and reads them when it is let go of.
     ShadowMask mask;
 
-    std::size_t bytes() const { return rows->size() + mask.rowMost.size(); }
+    std::size_t bytes() const {
+      return static_cast<std::size_t>(cairo_image_surface_get_stride(mask.surface.get())) *
+                 static_cast<std::size_t>(cairo_image_surface_get_height(mask.surface.get())) +
+             mask.rowMost.size();
+    }
   };
   thread_local RecentlyUsed<Stretched> kept(32, std::size_t{4} << 20);
   cairo_surface_t* shorter = mask.surface.get();
@@ -848,23 +853,23 @@ void paintStretchedShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& m
   Stretched made;
   const int width = cairo_image_surface_get_width(shorter);
   const int height = cairo_image_surface_get_height(shorter) + cut;
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
-  made.rows = std::make_unique<std::vector<unsigned char>>(static_cast<std::size_t>(stride) *
-                                                           static_cast<std::size_t>(height));
+  made.mask.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+  cairo_surface_flush(made.mask.surface.get());
+  unsigned char* rows = cairo_image_surface_get_data(made.mask.surface.get());
+  const int stride = cairo_image_surface_get_stride(made.mask.surface.get());
   const int shorterStride = cairo_image_surface_get_stride(shorter);
   const unsigned char* from = cairo_image_surface_get_data(shorter);
   made.mask.columnMost = mask.columnMost;
   made.mask.rowMost.resize(static_cast<std::size_t>(height));
   for (int row = 0; row < height; ++row) {
     const int source = row < split ? row : row < split + cut ? split : row - cut;
-    std::memcpy(made.rows->data() + static_cast<std::ptrdiff_t>(row) * stride,
+    std::memcpy(rows + static_cast<std::ptrdiff_t>(row) * stride,
                 from + static_cast<std::ptrdiff_t>(source) * shorterStride,
                 static_cast<std::size_t>(width));
     made.mask.rowMost[static_cast<std::size_t>(row)] =
         mask.rowMost[static_cast<std::size_t>(source)];
   }
-  made.mask.surface.reset(cairo_image_surface_create_for_data(made.rows->data(), CAIRO_FORMAT_A8,
-                                                              width, height, stride));
+  cairo_surface_mark_dirty(made.mask.surface.get());
   made.from.reset(cairo_surface_reference(shorter));
   made.split = split;
   made.cut = cut;

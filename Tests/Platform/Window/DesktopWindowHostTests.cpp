@@ -14,7 +14,7 @@
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Dispatch/RunLoop.h"
-#include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/FrameRasterizer.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UIViewController.h"
@@ -66,16 +66,13 @@ class WindowFramesTest : public ::testing::Test {
     RunLoop::main().runUntilIdle();
     return frameAfterTurn(into, with);
   }
-  // A frame drawn after the turn that ran last, as the host draws it.
+  // A frame drawn after the turn that ran last, as the host draws it:
+  // recorded, and painted on the rasterizer's thread.
   bool frameAfterTurn(cairo_surface_t* into = nullptr, WindowFrameChanges* with = nullptr) {
-    cairo_t* cr = cairo_create(into ? into : target);
-    bool drawn = false;
-    {
-      CGContext context(cr);
-      drawn = DesktopWindowHost::drawFrameIfNeeded(context, window.get(), with ? *with : changes);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(into ? into : target);
+    const bool drawn = DesktopWindowHost::recordFrameIfNeeded(rasterizer, into ? into : target, 1,
+                                                              window.get(), with ? *with : changes)
+                           .has_value();
+    rasterizer.finish();
     return drawn;
   }
   // Whether the test's pixels are those of the screen drawn whole now.
@@ -105,6 +102,7 @@ class WindowFramesTest : public ::testing::Test {
   std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
   std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
   WindowFrameChanges changes;
+  FrameRasterizer rasterizer;
 };
 
 TEST_F(WindowFramesTest, AFrameIsDrawnOnlyWhenSomethingOnScreenChanged) {

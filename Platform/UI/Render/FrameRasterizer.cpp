@@ -1,0 +1,77 @@
+#include "Platform/UI/Render/FrameRasterizer.h"
+
+#include <chrono>
+#include <utility>
+
+FrameRasterizer::~FrameRasterizer() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  handedOver_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+UniqueCairoSurface FrameRasterizer::recordingFor(cairo_surface_t* target) {
+  const cairo_rectangle_t extents{0, 0, static_cast<double>(cairo_image_surface_get_width(target)),
+                                  static_cast<double>(cairo_image_surface_get_height(target))};
+  const cairo_content_t content = cairo_surface_get_content(target);
+  return UniqueCairoSurface(cairo_recording_surface_create(content, &extents));
+}
+
+void FrameRasterizer::submit(UniqueCairoSurface recording, cairo_surface_t* target,
+                             std::vector<cairo_rectangle_int_t> region) {
+  UniqueCairoSurface done;
+  {
+    std::unique_lock lock(mutex_);
+    painted_.wait(lock, [this] { return !pending_; });
+    done = std::move(paintedRecording_);
+    pending_ = std::move(recording);
+    target_ = target;
+    region_ = std::move(region);
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+  }
+  handedOver_.notify_one();
+}
+
+void FrameRasterizer::finish() {
+  UniqueCairoSurface done;
+  std::unique_lock lock(mutex_);
+  painted_.wait(lock, [this] { return !pending_; });
+  done = std::move(paintedRecording_);
+  lock.unlock();
+}
+
+FrameRasterizer::Painted FrameRasterizer::painted() const {
+  const std::lock_guard lock(mutex_);
+  return paintedSoFar_;
+}
+
+void FrameRasterizer::run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    handedOver_.wait(lock, [this] { return stopping_ || pending_; });
+    if (!pending_) return;
+    cairo_surface_t* recording = pending_.get();
+    cairo_surface_t* target = target_;
+    const std::vector<cairo_rectangle_int_t> region = std::move(region_);
+    lock.unlock();
+    const auto start = std::chrono::steady_clock::now();
+    cairo_t* cr = cairo_create(target);
+    for (const cairo_rectangle_int_t& part : region) {
+      cairo_rectangle(cr, part.x, part.y, part.width, part.height);
+    }
+    if (!region.empty()) cairo_clip(cr);
+    cairo_set_source_surface(cr, recording, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    lock.lock();
+    ++paintedSoFar_.frames;
+    paintedSoFar_.milliseconds += milliseconds;
+    paintedRecording_ = std::move(pending_);
+    painted_.notify_all();
+  }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "Platform/UI/Render/CairoHandles.h"
+
+// Paints frames into their pixels on a thread of its own, as the phone's
+// render server does: the main thread records a frame (the view renderer
+// drawing into a recording: shapes, glyphs, pictures) and goes on with the
+// next turn, its input and layout, while the recording is painted over the
+// pixels of the frame before. One frame is painted at a time: handing over
+// the next waits for the one before.
+//
+// A recording holds what it shows (pictures, masks, fonts): the thread that
+// made it may let go of them meanwhile. It does not copy a picture that is
+// drawn into while a frame reads it, and none is: the view renderer's
+// pictures, masks and offscreen drawings are drawn once, when made.
+// Recordings are made and let go of on the thread that hands them over; the
+// rasterizer's thread only paints them.
+class FrameRasterizer {
+ public:
+  FrameRasterizer() = default;
+  ~FrameRasterizer();
+  FrameRasterizer(const FrameRasterizer&) = delete;
+  FrameRasterizer& operator=(const FrameRasterizer&) = delete;
+
+  // A recording for a frame of `target`, an image: its user space is the
+  // target's device pixels, and it is as opaque as the target (what a frame
+  // leaves undrawn is black), so that its pixels come out as they would
+  // drawn straight into the target.
+  static UniqueCairoSurface recordingFor(cairo_surface_t* target);
+
+  // Hands over a frame recorded for `target`: once the frame before it is
+  // painted, it replaces the target's pixels within `region` (device
+  // pixels; empty: all of them). The target outlives the frame and is
+  // neither read nor drawn into before finish().
+  void submit(UniqueCairoSurface recording, cairo_surface_t* target,
+              std::vector<cairo_rectangle_int_t> region = {});
+  // Waits until the frames handed over are in their pixels.
+  void finish();
+  // The frames painted so far and the time their painting took, in
+  // milliseconds.
+  struct Painted {
+    long frames = 0;
+    double milliseconds = 0;
+  };
+  Painted painted() const;
+
+ private:
+  void run();
+
+  mutable std::mutex mutex_;
+  std::condition_variable handedOver_, painted_;
+  // The frame handed over and not yet painted, and where it goes.
+  UniqueCairoSurface pending_;
+  cairo_surface_t* target_ = nullptr;
+  std::vector<cairo_rectangle_int_t> region_;
+  // The frame last painted, let go of by the thread that made it.
+  UniqueCairoSurface paintedRecording_;
+  Painted paintedSoFar_;
+  bool stopping_ = false;
+  std::thread thread_;
+};

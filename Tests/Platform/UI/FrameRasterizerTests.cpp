@@ -1,0 +1,145 @@
+// Frames recorded on one thread and painted on the rasterizer's: the pixels
+// are those drawn straight, in the order handed over, only where asked, and
+// the pictures a recording shows stay for it.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/FrameRasterizer.h"
+#include "Platform/UI/Render/ViewRenderer.h"
+#include "Platform/UI/UIImage.h"
+#include "Platform/UI/UIImageView.h"
+#include "Platform/UI/UILabel.h"
+
+namespace {
+
+constexpr int kSide = 120;
+
+UniqueCairoSurface image() {
+  return UniqueCairoSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSide, kSide));
+}
+
+std::uint32_t pixel(cairo_surface_t* surface, int x, int y) {
+  cairo_surface_flush(surface);
+  const auto* row = cairo_image_surface_get_data(surface) +
+                    static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface);
+  return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+}
+
+bool samePixels(cairo_surface_t* a, cairo_surface_t* b) {
+  cairo_surface_flush(a);
+  cairo_surface_flush(b);
+  return std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b),
+                     static_cast<std::size_t>(cairo_image_surface_get_stride(a)) * kSide) == 0;
+}
+
+void fill(cairo_t* cr, double r, double g, double b, double x = 0, double y = 0,
+          double side = kSide) {
+  cairo_set_source_rgb(cr, r, g, b);
+  cairo_rectangle(cr, x, y, side, side);
+  cairo_fill(cr);
+}
+
+// A recording for `target` with `draw` drawn into it.
+template <class Draw>
+UniqueCairoSurface recorded(cairo_surface_t* target, Draw draw) {
+  UniqueCairoSurface recording = FrameRasterizer::recordingFor(target);
+  const UniqueCairo cr(cairo_create(recording.get()));
+  draw(cr.get());
+  return recording;
+}
+
+// A card with a shadow and rounded corners, a label and a picture: what a
+// list's row draws.
+std::shared_ptr<UIView> row() {
+  auto root = std::make_shared<UIView>(CGRect{0, 0, kSide, kSide});
+  root->setBackgroundColor(UIColor::white());
+  auto card = std::make_shared<UIView>(CGRect{10, 10, 100, 90});
+  card->setBackgroundColor(UIColor::white());
+  card->layer().setCornerRadius(12);
+  card->layer().setShadowOpacity(0.4f);
+  card->layer().setShadowRadius(6);
+  root->addSubview(card);
+  auto label = std::make_shared<UILabel>(CGRect{8, 50, 90, 30});
+  label->setText("Grace Moreau");
+  card->addSubview(label);
+  UIImage::Bitmap bitmap{16, 16, std::vector<std::uint32_t>(256, 0xFF3366CC)};
+  auto picture = std::make_shared<UIImageView>(UIImage::fromBitmap(bitmap));
+  picture->setFrame({8, 8, 32, 32});
+  picture->layer().setCornerRadius(16);
+  picture->setClipsToBounds(true);
+  card->addSubview(picture);
+  return root;
+}
+
+TEST(FrameRasterizerTest, APaintedFrameHasThePixelsOfTheFrameDrawnStraight) {
+  const auto view = row();
+  const UniqueCairoSurface straight = image();
+  {
+    const UniqueCairo cr(cairo_create(straight.get()));
+    CGContext context(cr.get());
+    ViewRenderer::drawHierarchy(*view, context);
+  }
+  const UniqueCairoSurface painted = image();
+  FrameRasterizer rasterizer;
+  rasterizer.submit(recorded(painted.get(),
+                             [&](cairo_t* cr) {
+                               CGContext context(cr);
+                               ViewRenderer::drawHierarchy(*view, context);
+                             }),
+                    painted.get());
+  rasterizer.finish();
+  EXPECT_TRUE(samePixels(straight.get(), painted.get()));
+  EXPECT_EQ(rasterizer.painted().frames, 1);
+}
+
+TEST(FrameRasterizerTest, FramesArePaintedInTurnAndOnlyWithinTheirRegion) {
+  const UniqueCairoSurface target = image();
+  FrameRasterizer rasterizer;
+  rasterizer.finish();  // nothing handed over yet
+  // Handed over one after another, none waited for: each lands over the one before.
+  rasterizer.submit(recorded(target.get(), [](cairo_t* cr) { fill(cr, 0, 0, 1); }), target.get());
+  rasterizer.submit(recorded(target.get(), [](cairo_t* cr) { fill(cr, 1, 0, 0, 0, 0, 60); }),
+                    target.get(), {{0, 0, 60, 60}});
+  // Drawn all over, painted only within its two rectangles.
+  rasterizer.submit(recorded(target.get(), [](cairo_t* cr) { fill(cr, 0, 1, 0); }), target.get(),
+                    {{40, 40, 10, 10}, {100, 0, 20, 20}});
+  rasterizer.finish();
+  EXPECT_EQ(pixel(target.get(), 10, 10), 0xFF0000u);
+  EXPECT_EQ(pixel(target.get(), 45, 45), 0x00FF00u);
+  EXPECT_EQ(pixel(target.get(), 55, 55), 0xFF0000u);
+  EXPECT_EQ(pixel(target.get(), 110, 10), 0x00FF00u);
+  EXPECT_EQ(pixel(target.get(), 90, 90), 0x0000FFu);
+  EXPECT_EQ(rasterizer.painted().frames, 3);
+}
+
+// The main thread goes on while a frame is painted, and lets go of the
+// pictures the frame showed: the frame shows them all the same.
+TEST(FrameRasterizerTest, AFrameShowsThePicturesItRecordedAfterTheyAreLetGoOf) {
+  const UniqueCairoSurface target = image();
+  UniqueCairoSurface picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide));
+  {
+    const UniqueCairo cr(cairo_create(picture.get()));
+    fill(cr.get(), 1, 1, 0);
+  }
+  FrameRasterizer rasterizer;
+  // A frame before, so that the one showing the picture waits its turn.
+  rasterizer.submit(recorded(target.get(), [](cairo_t* cr) { fill(cr, 0, 0, 1); }), target.get());
+  rasterizer.submit(recorded(target.get(),
+                             [&](cairo_t* cr) {
+                               cairo_set_source_surface(cr, picture.get(), 0, 0);
+                               cairo_paint(cr);
+                             }),
+                    target.get());
+  picture.reset();
+  rasterizer.finish();
+  EXPECT_EQ(pixel(target.get(), 60, 60), 0xFFFF00u);
+}
+
+}  // namespace
