@@ -159,9 +159,13 @@ void drawFirstFrames(benchmark::State& state, Make make, Show show) {
 }
 
 // Makes frames of the window at `state.range(0)` pixels per point as the
-// window host does, once per iteration after `step()`: a frame is drawn
-// only when anything on screen changed. Counts the frames per second and
-// the share of them drawn ("drawn").
+// window host does, once per iteration after `step()`: a frame is recorded
+// only when anything on screen changed, and painted by the rasterizer
+// while the next step runs. An iteration's time is the main thread's, with
+// any wait for the rasterizer to take the frame (it paints one at a time),
+// so that it is the time between frames that come one after another; the
+// rasterizer's own time a frame is `raster_ms`. Counts the frames per
+// second and the share of them drawn ("drawn").
 template <class Step>
 void hostWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
   const double scale = static_cast<double>(state.range(0));
@@ -195,10 +199,11 @@ void hostWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
 // minute: depths timed one after another moved by up to 1.9x from run to
 // run while their work was level. `frame(i)` makes depth i's next frame,
 // its scroll and its drawing, and answers whether the window host drew
-// it; only the frames drawn count. Prints each depth's mean frame
-// (`screen_N_ms`) with the frame budget, the depths' spread over the
-// fastest (`depth_spread_pct`, within a fifth) and the share of frames
-// drawn (`drawn`).
+// it; only the frames drawn count. A frame's time is the main thread's, as
+// in hostWindowFrames. Prints each depth's mean frame (`screen_N_ms`) with
+// the frame budget, the depths' spread over the fastest
+// (`depth_spread_pct`, within a fifth), the rasterizer's time a frame
+// (`raster_ms`) and the share of frames drawn (`drawn`).
 template <class Frame>
 void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& screens,
                       Frame frame) {

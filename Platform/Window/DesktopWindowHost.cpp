@@ -49,6 +49,33 @@ CGFloat hostScaleFor(CGFloat asked, const CGRect& screen) {
   return fits ? 2 : 1;
 }
 
+// Records the frame of the window laid out (WindowFrameChanges::draw) for
+// `target`, at `scale` pixels per point, and hands it to the rasterizer,
+// painted within the pixels it drew in; answers the time the status area
+// shows.
+std::string recordFrame(FrameRasterizer& rasterizer, cairo_surface_t* target, CGFloat scale,
+                        UIWindow* window, WindowFrameChanges& changes) {
+  UniqueCairoSurface recording = FrameRasterizer::recordingFor(target);
+  std::string shown;
+  {
+    const UniqueCairo cr(cairo_create(recording.get()));
+    cairo_scale(cr.get(), scale, scale);
+    CGContext context(cr.get());
+    shown = changes.draw(context, window);
+  }
+  if (changes.lastFrameWasPartial() && changes.lastRegion().empty()) return shown;
+  // Whole pixels, rounded out.
+  std::vector<cairo_rectangle_int_t> region;
+  for (const CGRect& rect : changes.lastRegion()) {
+    const int left = static_cast<int>(std::floor(rect.minX()));
+    const int top = static_cast<int>(std::floor(rect.minY()));
+    region.push_back({left, top, static_cast<int>(std::ceil(rect.maxX())) - left,
+                      static_cast<int>(std::ceil(rect.maxY())) - top});
+  }
+  rasterizer.submit(std::move(recording), target, std::move(region));
+  return shown;
+}
+
 }  // namespace
 
 std::shared_ptr<DesktopWindowHost> DesktopWindowHost::open(const DesktopWindowOptions& options,
@@ -344,9 +371,7 @@ void DesktopWindowHost::render() {
   bool fresh = false;
   cairo_surface_t* target = target_->imageOf(pixels, surface->w, surface->h, stride, fresh);
   if (fresh) changes_.invalidate();
-  if (const auto shown = recordFrameIfNeeded(*rasterizer_, target, scale_, window, changes_)) {
-    shownTime_ = *shown;
-  }
+  shownTime_ = recordFrame(*rasterizer_, target, scale_, window, changes_);
   target_->surface = surface;
   target_->direct = direct;
   framePending_ = true;
@@ -437,25 +462,7 @@ std::optional<std::string> DesktopWindowHost::recordFrameIfNeeded(FrameRasterize
                                                                   WindowFrameChanges& changes) {
   layOutForFrame(window);
   if (!changes.needsFrame(window, DeviceChrome::currentTime())) return std::nullopt;
-  UniqueCairoSurface recording = FrameRasterizer::recordingFor(target);
-  std::string shown;
-  {
-    const UniqueCairo cr(cairo_create(recording.get()));
-    cairo_scale(cr.get(), scale, scale);
-    CGContext context(cr.get());
-    shown = changes.draw(context, window);
-  }
-  // Painted within the pixels the frame drew in (rounded out to whole ones).
-  if (changes.lastFrameWasPartial() && changes.lastRegion().empty()) return shown;
-  std::vector<cairo_rectangle_int_t> region;
-  for (const CGRect& rect : changes.lastRegion()) {
-    const int left = static_cast<int>(std::floor(rect.minX()));
-    const int top = static_cast<int>(std::floor(rect.minY()));
-    region.push_back({left, top, static_cast<int>(std::ceil(rect.maxX())) - left,
-                      static_cast<int>(std::ceil(rect.maxY())) - top});
-  }
-  rasterizer.submit(std::move(recording), target, std::move(region));
-  return shown;
+  return recordFrame(rasterizer, target, scale, window, changes);
 }
 
 namespace {
