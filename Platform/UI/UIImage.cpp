@@ -244,8 +244,8 @@ void paintBitmap(cairo_t* cr, const UIImage::Bitmap& bitmap, const CGRect& rect,
 // Images drawn at a device size and place within a pixel (a bitmap scaled
 // through cairo's good filter, a symbol's outline filled), so that a row
 // showing an icon again paints it from its pixels. Kept for the most
-// recently drawn, within a budget of bytes, and only while their images
-// live; an image drawn larger than a quarter of the budget is drawn straight
+// recently drawn, within a count and a budget of bytes, and only while
+// their images live; an image drawn larger than a quarter of the budget is drawn straight
 // into its target each time.
 class DeviceImages {
  public:
@@ -301,6 +301,10 @@ class DeviceImages {
 
  private:
   static constexpr std::size_t kByteBudget = std::size_t{8} << 20;
+  // A few screens of a list's rows and the icons they share. A long list's
+  // pictures scroll away for good: 256 drawings kept a CRM-sized search's
+  // avatars long after (6.5 MB at 2x, most of what its heap grew by).
+  static constexpr std::size_t kMostDrawings = 64;
   struct Entry {
     Key key;
     // The image's pixels or symbol: a drawing of one that is gone matches
@@ -314,7 +318,7 @@ class DeviceImages {
     }
   };
 
-  RecentlyUsed<Entry> entries_{256, kByteBudget};
+  RecentlyUsed<Entry> entries_{kMostDrawings, kByteBudget};
   std::size_t made_ = 0;
 };
 

@@ -82,7 +82,7 @@ class UIImage {
   // An image drawn where the context's user space is device space scaled
   // and moved is drawn once into device pixels and painted from them again
   // while it is drawn at the same size, colour and place within a pixel
-  // (8 MB of them kept at most, but for the last one made).
+  // (the 64 drawn last kept at most, within 8 MB but for the last one made).
   void draw(CGContext& context, const CGRect& rect, const UIColor& templateColor,
             CGFloat alpha = 1) const;
   // How many of those device drawings were made so far, and the bytes that

@@ -327,6 +327,20 @@ TEST(ImageTest, KeptDevicePixelsGoWithTheirImage) {
   EXPECT_LE(UIImage::deviceDrawingBytesKept(), before + 60 * 60 * 4);
 }
 
+TEST(ImageTest, KeptDevicePixelsAreOnlyThoseOfTheLatestPictures) {
+  // A long list's pictures, all still alive (an image cache holds them):
+  // the drawings of the last few screens' are kept, not all of them.
+  std::vector<std::shared_ptr<UIImage>> pictures;
+  for (int i = 0; i < 100; ++i) {
+    pictures.push_back(UIGraphicsImageRenderer({48, 48}).image(
+        [](auto& context) { context.fill(context.bounds()); }));
+    devicePixels(2, [&](CGContext& context) {
+      pictures.back()->draw(context, {0, 0, 30, 30}, UIColor::black());
+    });
+  }
+  EXPECT_EQ(UIImage::deviceDrawingBytesKept(), std::size_t{64} * 60 * 60 * 4);
+}
+
 TEST(ImageTest, KeptDevicePixelsFollowTheTintAndTheSizeWithinTheirBudget) {
   const auto pixelAt = [](const std::vector<unsigned char>& pixels, int x, int y) {
     std::uint32_t pixel;
