@@ -199,11 +199,14 @@ void hostWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
 // minute: depths timed one after another moved by up to 1.9x from run to
 // run while their work was level. `frame(i)` makes depth i's next frame,
 // its scroll and its drawing, and answers whether the window host drew
-// it; only the frames drawn count. A frame's time is the main thread's, as
-// in hostWindowFrames. Prints each depth's mean frame (`screen_N_ms`) with
-// the frame budget, the depths' spread over the fastest
-// (`depth_spread_pct`, within a fifth), the rasterizer's time a frame
-// (`raster_ms`) and the share of frames drawn (`drawn`).
+// it; only the frames drawn count. A depth's frames follow another depth's,
+// so each is timed as its own: the main thread's time on it, without the
+// wait for the frame before to be painted, or the rasterizer's time on it
+// where that is longer (the two run side by side, so frames like it follow
+// one another at the slower of the two). Prints each depth's mean frame
+// (`screen_N_ms`) with the frame budget, the depths' spread over the
+// fastest (`depth_spread_pct`, within a fifth), the rasterizer's time a
+// frame (`raster_ms`) and the share of frames drawn (`drawn`).
 template <class Frame>
 void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& screens,
                       Frame frame) {
@@ -211,20 +214,54 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
   std::vector<double> ms(depths, 0);
   std::vector<std::int64_t> drawn(depths, 0);
   std::size_t first = 0;
-  windowFrameRasterizer().finish();
-  const FrameRasterizer::Painted before = windowFrameRasterizer().painted();
+  FrameRasterizer& rasterizer = windowFrameRasterizer();
+  rasterizer.finish();
+  const FrameRasterizer::Painted before = rasterizer.painted();
+  // The frames handed over and not known painted yet, oldest first: their
+  // depths and the main thread's time on them. At most two: handing one
+  // over waits for the one before.
+  struct Unpainted {
+    std::size_t depth;
+    double mainMilliseconds;
+  };
+  std::vector<Unpainted> unpainted;
+  FrameRasterizer::Painted seen = before;
+  const auto settle = [&](const FrameRasterizer::Painted& now) {
+    const long newly = now.frames - seen.frames;
+    for (long k = 0; k < newly && !unpainted.empty(); ++k) {
+      // The last painted took `lastMilliseconds`; one before it, the rest.
+      const double raster = k + 1 == newly
+                                ? now.lastMilliseconds
+                                : now.milliseconds - seen.milliseconds - now.lastMilliseconds;
+      ms[unpainted.front().depth] += std::max(unpainted.front().mainMilliseconds, raster);
+      unpainted.erase(unpainted.begin());
+    }
+    seen = now;
+  };
   const ProfiledFrames profiled;
   for (auto _ : state) {
     for (std::size_t n = 0; n < depths; ++n) {
       const std::size_t i = (first + n) % depths;
+      const FrameRasterizer::Painted at = rasterizer.painted();
       const auto start = std::chrono::steady_clock::now();
       if (!frame(i)) continue;
-      ms[i] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                   .count();
+      const double elapsed =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count();
+      const FrameRasterizer::Painted now = rasterizer.painted();
+      const double main = elapsed - (now.waitedMilliseconds - at.waitedMilliseconds);
+      if (now.handedOver > at.handedOver) {
+        unpainted.push_back({i, main});
+      } else {
+        ms[i] += main;  // nothing to paint
+      }
+      settle(now);
       ++drawn[i];
     }
     first = (first + 1) % depths;
   }
+  rasterizer.finish();
+  settle(rasterizer.painted());
   setRasterFigure(state, before);
   double fastest = 0;
   double slowest = 0;

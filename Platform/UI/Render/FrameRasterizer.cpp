@@ -24,7 +24,11 @@ void FrameRasterizer::submit(UniqueCairoSurface recording, cairo_surface_t* targ
   UniqueCairoSurface done;
   {
     std::unique_lock lock(mutex_);
+    const auto start = std::chrono::steady_clock::now();
     painted_.wait(lock, [this] { return !pending_; });
+    paintedSoFar_.waitedMilliseconds +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++paintedSoFar_.handedOver;
     done = std::move(paintedRecording_);
     pending_ = std::move(recording);
     target_ = target;
@@ -71,6 +75,7 @@ void FrameRasterizer::run() {
     lock.lock();
     ++paintedSoFar_.frames;
     paintedSoFar_.milliseconds += milliseconds;
+    paintedSoFar_.lastMilliseconds = milliseconds;
     paintedRecording_ = std::move(pending_);
     painted_.notify_all();
   }

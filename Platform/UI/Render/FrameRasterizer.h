@@ -43,11 +43,15 @@ class FrameRasterizer {
               std::vector<cairo_rectangle_int_t> region = {});
   // Waits until the frames handed over are in their pixels.
   void finish();
-  // The frames painted so far and the time their painting took, in
-  // milliseconds.
+  // The frames handed over and painted so far, the time their painting
+  // took (and the last one's) and the time handing them over waited for
+  // the frame before, in milliseconds.
   struct Painted {
+    long handedOver = 0;
     long frames = 0;
     double milliseconds = 0;
+    double lastMilliseconds = 0;
+    double waitedMilliseconds = 0;
   };
   Painted painted() const;
 
