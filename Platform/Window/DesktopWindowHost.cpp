@@ -448,14 +448,6 @@ void DesktopWindowHost::layOutForFrame(UIWindow* window) {
   }
 }
 
-bool DesktopWindowHost::drawFrameIfNeeded(CGContext& context, UIWindow* window,
-                                          WindowFrameChanges& changes) {
-  layOutForFrame(window);
-  if (!changes.needsFrame(window, DeviceChrome::currentTime())) return false;
-  changes.draw(context, window);
-  return true;
-}
-
 std::optional<std::string> DesktopWindowHost::recordFrameIfNeeded(FrameRasterizer& rasterizer,
                                                                   cairo_surface_t* target,
                                                                   CGFloat scale, UIWindow* window,

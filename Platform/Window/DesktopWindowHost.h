@@ -139,13 +139,10 @@ class DesktopWindowHost : public RunLoopSource,
   static std::string drawFrame(CGContext& context, UIWindow* window,
                                const ViewRenderer::DrawnBoxes* boxes = nullptr,
                                const std::vector<CGRect>* region = nullptr);
-  // The same when `changes` says anything changed since the frame it last
-  // saw drawn, after laying the window out (layOutForFrame); records the
-  // frame drawn. True when it drew.
-  static bool drawFrameIfNeeded(CGContext& context, UIWindow* window, WindowFrameChanges& changes);
   // A frame as the host makes one, into `target` (an image at `scale`
   // pixels per point, holding the frame `changes` last saw drawn) when
-  // anything changed: recorded here, after laying the window out, and
+  // anything changed since (WindowFrameChanges): recorded here, after
+  // laying the window out (layOutForFrame), and
   // painted on the rasterizer's thread, over the pixels of the frame before
   // and only where that one differs. The frame's pixels are there once
   // `rasterizer.finish()` returns. Answers the time the status area shows,
