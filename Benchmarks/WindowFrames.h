@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
-#include "Platform/UI/CGContext.h"
 #include "Platform/UI/Render/FrameRasterizer.h"
 #include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UIWindow.h"
@@ -83,18 +82,13 @@ inline void destroyWindowFrameSurface(cairo_surface_t* target) {
   cairo_surface_destroy(target);
 }
 
-// Draws the window whole as the desktop window host draws a frame (the view
-// tree and the status area) into `target`, an image made at `scale`:
-// recorded, and painted by the rasterizer; back when the pixels are in.
+// Draws the window whole as the desktop window host draws a first frame
+// (the view tree and the status area) into `target`, an image made at
+// `scale`: recorded, and painted by the rasterizer; back when the pixels
+// are in.
 inline void drawWindowFrame(UIWindow& window, cairo_surface_t* target, double scale) {
-  UniqueCairoSurface recording = FrameRasterizer::recordingFor(target);
-  {
-    const UniqueCairo cr(cairo_create(recording.get()));
-    cairo_scale(cr.get(), scale, scale);
-    CGContext context(cr.get());
-    DesktopWindowHost::drawFrame(context, &window);
-  }
-  windowFrameRasterizer().submit(std::move(recording), target);
+  WindowFrameChanges first;
+  DesktopWindowHost::recordFrameIfNeeded(windowFrameRasterizer(), target, scale, &window, first);
   windowFrameRasterizer().finish();
 }
 

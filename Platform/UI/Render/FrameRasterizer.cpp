@@ -43,7 +43,6 @@ void FrameRasterizer::finish() {
   std::unique_lock lock(mutex_);
   painted_.wait(lock, [this] { return !pending_; });
   done = std::move(paintedRecording_);
-  lock.unlock();
 }
 
 FrameRasterizer::Painted FrameRasterizer::painted() const {
