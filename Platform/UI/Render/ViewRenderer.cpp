@@ -611,6 +611,12 @@ struct ShadowMask {
   std::size_t pixelsBlurred = 0;
   // The strongest pixel of each row and of each column.
   std::vector<unsigned char> rowMost, columnMost;
+
+  std::size_t bytes() const {
+    return static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) *
+               static_cast<std::size_t>(cairo_image_surface_get_height(surface.get())) +
+           rowMost.size() + columnMost.size();
+  }
 };
 
 // The reduced blur stretched back to width by height pixels, linearly
@@ -753,10 +759,7 @@ class ShadowMaskCache {
     ShadowMask mask;
 
     std::size_t bytes() const {
-      return shape.size() + outline.size() * sizeof(double) + mask.rowMost.size() +
-             mask.columnMost.size() +
-             static_cast<std::size_t>(cairo_image_surface_get_stride(mask.surface.get())) *
-                 static_cast<std::size_t>(cairo_image_surface_get_height(mask.surface.get()));
+      return shape.size() + outline.size() * sizeof(double) + mask.bytes();
     }
   };
 
@@ -836,11 +839,7 @@ void paintStretchedShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& m
     // surface past the mask and reads them when it is let go of.
     ShadowMask mask;
 
-    std::size_t bytes() const {
-      return static_cast<std::size_t>(cairo_image_surface_get_stride(mask.surface.get())) *
-                 static_cast<std::size_t>(cairo_image_surface_get_height(mask.surface.get())) +
-             mask.rowMost.size();
-    }
+    std::size_t bytes() const { return mask.bytes(); }
   };
   thread_local RecentlyUsed<Stretched> kept(32, std::size_t{4} << 20);
   cairo_surface_t* shorter = mask.surface.get();
