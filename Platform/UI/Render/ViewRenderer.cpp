@@ -61,6 +61,35 @@ CGRect drawnExtent(const UIView& view) {
   return extent;
 }
 
+// Whether the view is opaque over all of its outline: its own background
+// is, or, with none of its own, a subview's over all of its bounds, of the
+// same rounded corners (a disc within a view that casts its shadow).
+bool fillsOutlineOpaquely(const UIView& view) {
+  const auto opaque = [](const UIView& v) {
+    const std::optional<UIColor> background = v.presentationBackgroundColor();
+    return background && background->alphaComponent() >= 1;
+  };
+  if (const std::optional<UIColor> own = view.presentationBackgroundColor();
+      own && own->alphaComponent() > 0) {
+    return own->alphaComponent() >= 1;
+  }
+  const CALayer& layer = view.layer();
+  const CGRect bounds = view.presentationBounds();
+  for (const auto& child : view.subviews()) {
+    if (child->isHidden() || child->presentationAlpha() < 1 || !opaque(*child) ||
+        !child->presentationTransform().isIdentity()) {
+      continue;
+    }
+    const CALayer& childLayer = child->layer();
+    if (childLayer.cornerRadius() != layer.cornerRadius() ||
+        childLayer.maskedCorners().rawValue != layer.maskedCorners().rawValue) {
+      continue;
+    }
+    if (toSuperview(*child).apply(child->presentationBounds()) == bounds) return true;
+  }
+  return false;
+}
+
 // Widths of three box blurs that together approximate a Gaussian of sigma.
 std::array<int, 3> boxSizes(double sigma) {
   const double ideal = std::sqrt(12 * sigma * sigma / 3 + 1);
@@ -176,6 +205,7 @@ Cover& currentCover() {
 // Counted over every thread that draws.
 std::atomic<std::size_t> viewsLeftOut{0};
 std::atomic<std::size_t> pixelsLeftOut{0};
+std::atomic<std::size_t> offscreenShadows{0};
 
 // Draws with the cover of one drawing, and the one before it after.
 class CoveredDrawing {
@@ -963,11 +993,10 @@ void drawWithShadow(const UIView& view, CGContext& context) {
   }
 
   // A view filled opaquely within its outline, holding nothing beyond it
-  // (a card), casts the shadow of its outline: drawn straight over its
-  // shadow, with no offscreen copy.
+  // (a card, a round button), casts the shadow of its outline: drawn
+  // straight over its shadow, with no offscreen copy.
   const CGRect bounds = view.presentationBounds();
-  const std::optional<UIColor> background = view.presentationBackgroundColor();
-  if (background && background->alphaComponent() >= 1 && drawnExtent(view) == bounds) {
+  if (fillsOutlineOpaquely(view) && drawnExtent(view) == bounds) {
     // A tall card (upright, its whole shadow in the box, offset by whole
     // pixels) takes the blur of a shorter one, shorter by whole blocks of
     // the reduced blur so that its bottom edge falls on the blocks as this
@@ -1024,6 +1053,7 @@ void drawWithShadow(const UIView& view, CGContext& context) {
     return;
   }
 
+  ++offscreenShadows;
   UniqueCairoSurface composite(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   {
     const WholeDrawing offscreenPixels;
@@ -1330,6 +1360,10 @@ std::size_t shadowMaskBytesKept() {
 
 std::size_t shadowPixelsBlurred() {
   return ShadowMaskCache::shared().pixelsBlurred();
+}
+
+std::size_t shadowsDrawnOffscreen() {
+  return offscreenShadows;
 }
 
 }  // namespace ViewRenderer

@@ -111,5 +111,10 @@ std::size_t shadowMaskBytesKept();
 // How many pixels those blurs covered: shadows are blurred at a reduced
 // size, a few pixels of the blur for each of the shadow's.
 std::size_t shadowPixelsBlurred();
+// How many shadows were cast from an offscreen drawing of what their views
+// hold. A view opaque over its rounded outline (a card, a button's disc
+// within a view that casts its shadow) casts its outline's instead, drawn
+// straight over it.
+std::size_t shadowsDrawnOffscreen();
 
 }  // namespace ViewRenderer

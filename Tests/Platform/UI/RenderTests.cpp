@@ -188,6 +188,50 @@ TEST(RenderTest, ShadowsOfOneShapeShareOneBlurAndChangeWithTheShape) {
   EXPECT_GT(image->pixel(80, 178).r, 250);
 }
 
+// A round button: a view casting a shadow, filled by a disc of its own
+// corners. It casts the disc's outline's shadow, drawn straight as a
+// disc's own would be, with no offscreen drawing of what it holds.
+TEST(RenderTest, AViewFilledByADiscOfItsOwnCornersCastsTheShadowOfItsOutline) {
+  const auto button = [](bool filledByDisc) {
+    auto root = canvas({100, 100});
+    auto view = box({20, 20, 56, 56}, UIColor::blue());
+    view->layer().setCornerRadius(28);
+    view->layer().setShadowColor(UIColor::black());
+    view->layer().setShadowOpacity(0.15f);
+    view->layer().setShadowRadius(12);
+    view->layer().setShadowOffset({0, 8});
+    if (filledByDisc) {
+      view->setBackgroundColor(std::nullopt);
+      auto disc = box({0, 0, 56, 56}, UIColor::blue());
+      disc->layer().setCornerRadius(28);
+      disc->setClipsToBounds(true);
+      disc->addSubview(box({24, 16, 8, 24}, UIColor::white()));  // a plus's bar
+      view->addSubview(disc);
+    } else {
+      view->addSubview(box({24, 16, 8, 24}, UIColor::white()));
+    }
+    root->addSubview(view);
+    return root;
+  };
+  const std::size_t before = ViewRenderer::shadowsDrawnOffscreen();
+  const auto drawn = ViewRenderer::image(*button(true), 2);
+  EXPECT_EQ(ViewRenderer::shadowsDrawnOffscreen(), before);
+  const auto own = ViewRenderer::image(*button(false), 2);
+  for (int y = 0; y < 200; y += 3) {
+    for (int x = 0; x < 200; x += 3) {
+      ASSERT_EQ(drawn->pixel(x, y), own->pixel(x, y)) << x << "," << y;
+    }
+  }
+  EXPECT_LT(drawn->pixel(96, 170).r, 250);  // the shadow below the disc
+
+  // Of other corners, the disc leaves the view's outline partly bare: what
+  // the view holds casts the shadow, drawn offscreen.
+  auto root = button(true);
+  root->subviews().front()->subviews().front()->layer().setCornerRadius(8);
+  ViewRenderer::image(*root, 2);
+  EXPECT_EQ(ViewRenderer::shadowsDrawnOffscreen(), before + 1);
+}
+
 // A card that grows, as a form does while it is filled in, casts a new
 // shadow at every height: the shadows kept for drawing again stay within
 // their budget, and the one drawn last is drawn again without a blur.
