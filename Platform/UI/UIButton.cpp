@@ -273,6 +273,11 @@ void UIButton::draw(CGContext& context, const CGRect& rect) const {
   }
 }
 
+bool UIButton::drawsBoundsOpaquely() const {
+  const auto background = currentBackgroundImage();
+  return background && background->isOpaque();
+}
+
 std::string UIButton::debugDescription() const {
   std::string description = UIControl::debugDescription();
   if (const auto t = currentTitle()) description += " title=\"" + *t + "\"";

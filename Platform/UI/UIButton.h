@@ -67,6 +67,8 @@ class UIButton : public UIControl {
   void layoutSubviews() override;
   void tintColorDidChange() override;
   void draw(CGContext& context, const CGRect& rect) const override;
+  // Over an opaque background image, which it stretches over its bounds.
+  bool drawsBoundsOpaquely() const override;
   std::string debugDescription() const override;
 
  protected:

@@ -33,6 +33,11 @@ cairo_status_t readChunk(void* closure, unsigned char* out, unsigned int length)
   return CAIRO_STATUS_SUCCESS;
 }
 
+void findOpacity(UIImage::Bitmap& bitmap) {
+  bitmap.opaque = std::all_of(bitmap.pixels.begin(), bitmap.pixels.end(),
+                              [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+}
+
 std::shared_ptr<UIImage::Bitmap> bitmapFromSurface(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
   auto bitmap = std::make_shared<UIImage::Bitmap>();
@@ -45,6 +50,7 @@ std::shared_ptr<UIImage::Bitmap> bitmapFromSurface(cairo_surface_t* surface) {
     std::memcpy(&bitmap->pixels[static_cast<std::size_t>(y) * bitmap->width], data + y * stride,
                 static_cast<std::size_t>(bitmap->width) * 4);
   }
+  findOpacity(*bitmap);
   return bitmap;
 }
 
@@ -111,6 +117,7 @@ bool decodeJPEGInto(const std::uint8_t* bytes, std::size_t size, UIImage::Bitmap
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   for (std::uint32_t& p : out->pixels) p |= 0xFF000000u;
+  out->opaque = true;
   return true;
 }
 
@@ -173,6 +180,7 @@ std::shared_ptr<UIImage> UIImage::fromBitmap(Bitmap bitmap, CGFloat scale) {
       bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height) {
     return nullptr;
   }
+  findOpacity(bitmap);
   return std::make_shared<UIImage>(std::make_shared<const Bitmap>(std::move(bitmap)), scale);
 }
 
@@ -190,6 +198,10 @@ bool UIImage::drawsAsTemplate() const {
   if (tint_) return false;
   if (renderingMode_ == RenderingMode::alwaysTemplate) return true;
   return renderingMode_ == RenderingMode::automatic && symbol_ != nullptr;
+}
+
+bool UIImage::isOpaque() const {
+  return bitmap_ && bitmap_->opaque && !tint_ && !drawsAsTemplate();
 }
 
 std::shared_ptr<UIImage> UIImage::withRenderingMode(RenderingMode mode) const {

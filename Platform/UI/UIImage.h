@@ -30,6 +30,9 @@ class UIImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
+    // Every pixel's alpha is full: nothing beneath shows through it. Found
+    // when the image is made (decoded, drawn, or given its pixels).
+    bool opaque = false;
   };
   // A pixel read back as 8-bit components (not premultiplied).
   struct RGBA {
@@ -64,6 +67,10 @@ class UIImage {
   const std::optional<UIColor>& tintColor() const { return tint_; }
   // True when the image is drawn in a view's tint colour.
   bool drawsAsTemplate() const;
+  // True when the image, drawn as it is (not as a template, nor tinted),
+  // covers every pixel it is drawn over opaquely: a bitmap of opaque pixels
+  // (a colour's image, a photo).
+  bool isOpaque() const;
 
   std::shared_ptr<UIImage> withRenderingMode(RenderingMode mode) const;
   // The image drawn in one colour (its shape filled with it), as an original.

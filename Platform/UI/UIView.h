@@ -426,6 +426,10 @@ class UIView : public UIResponder, public LayoutItem {
   // Draws the view's own content into `rect` (its bounds) of the context,
   // over the background and under the subviews. The base draws nothing.
   virtual void draw(CGContext& context, const CGRect& rect) const;
+  // True when `draw` paints every pixel of the bounds opaquely (a button
+  // over a background image of one opaque colour): the view is opaque
+  // there whatever its background. The base draws nothing.
+  virtual bool drawsBoundsOpaquely() const { return false; }
 
   // Marks the view's drawing as out of date, so that the next frame draws
   // it again. The view's own properties (geometry, scroll position, colours,

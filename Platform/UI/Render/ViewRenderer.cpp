@@ -62,12 +62,13 @@ CGRect drawnExtent(const UIView& view) {
 }
 
 // Whether the view is opaque over all of its outline: its own background
-// is, or, with none of its own, a subview's over all of its bounds, of the
-// same rounded corners (a disc within a view that casts its shadow).
+// is, or, with none of its own, a subview over all of its bounds, of the
+// same rounded corners (a disc within a view that casts its shadow), whose
+// background is or whose drawing fills its bounds opaquely (a button's).
 bool fillsOutlineOpaquely(const UIView& view) {
   const auto opaque = [](const UIView& v) {
     const std::optional<UIColor> background = v.presentationBackgroundColor();
-    return background && background->alphaComponent() >= 1;
+    return (background && background->alphaComponent() >= 1) || v.drawsBoundsOpaquely();
   };
   if (const std::optional<UIColor> own = view.presentationBackgroundColor();
       own && own->alphaComponent() > 0) {

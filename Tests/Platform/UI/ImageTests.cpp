@@ -54,6 +54,18 @@ Data jpegOfRed(int width, int height) {
   return data;
 }
 
+// A colour's image is as opaque as the colour; drawn as a template or
+// tinted, it is the colour it is drawn in, so it is not taken as opaque.
+TEST(ImageTest, AnImageDrawnOfAnOpaqueColourIsOpaqueAsItIs) {
+  const auto opaque = filled(UIColor::blue());
+  EXPECT_TRUE(opaque->isOpaque());
+  EXPECT_FALSE(filled(UIColor(1, 0, 0, 0.5))->isOpaque());
+  EXPECT_FALSE(UIGraphicsImageRenderer({2, 2}).image([](auto&) {})->isOpaque());
+  EXPECT_FALSE(opaque->withRenderingMode(UIImage::RenderingMode::alwaysTemplate)->isOpaque());
+  EXPECT_FALSE(opaque->withTintColor(UIColor::red())->isOpaque());
+  EXPECT_FALSE(UIImage::systemNamed("plus")->isOpaque());
+}
+
 TEST(ImageTest, OneColourImageKeepsItsTransparencyThroughPNG) {
   const auto image = filled(UIColor(1, 0, 0, 0.5));
   EXPECT_EQ(image->size(), (CGSize{2, 3}));
@@ -101,12 +113,17 @@ TEST(ImageTest, PNGKeepsEveryPixelOpaqueOrNot) {
       {.width = 3, .height = 2, .pixels = translucent},
       {.width = width, .height = height, .pixels = screen},
       {.width = width, .height = height, .pixels = translucentScreen}};
-  for (const auto& bitmap : bitmaps) {
+  for (std::size_t i = 0; i < bitmaps.size(); ++i) {
+    const UIImage::Bitmap& bitmap = bitmaps[i];
     const auto image = UIImage::fromBitmap(bitmap);
     const auto png = image->pngData();
     ASSERT_TRUE(png.has_value());
     const auto decoded = UIImage::fromData(*png);
     ASSERT_NE(decoded, nullptr);
+    // Opaque or not, given its pixels and read back.
+    const bool opaque = i % 2 == 0;
+    EXPECT_EQ(image->isOpaque(), opaque) << i;
+    EXPECT_EQ(decoded->isOpaque(), opaque) << i;
     ASSERT_EQ(decoded->size(), (CGSize{CGFloat(bitmap.width), CGFloat(bitmap.height)}));
     int differing = 0;
     for (int y = 0; y < bitmap.height; ++y) {
@@ -127,6 +144,7 @@ TEST(ImageTest, DecodesJPEGAndRejectsWhatIsNotAnImage) {
   EXPECT_GT(p.r, 240);
   EXPECT_LT(p.g, 15);
   EXPECT_EQ(p.a, 255);
+  EXPECT_TRUE(jpeg->isOpaque());
 
   const auto png = *filled(UIColor::blue())->pngData();
   const Data truncatedPNG(png.data(), png.count() / 2);

@@ -189,10 +189,12 @@ TEST(RenderTest, ShadowsOfOneShapeShareOneBlurAndChangeWithTheShape) {
 }
 
 // A round button: a view casting a shadow, filled by a disc of its own
-// corners. It casts the disc's outline's shadow, drawn straight as a
-// disc's own would be, with no offscreen drawing of what it holds.
+// corners (a view of a background colour, or a button over a colour's
+// image). It casts the disc's outline's shadow, drawn straight as a disc's
+// own would be, with no offscreen drawing of what it holds.
 TEST(RenderTest, AViewFilledByADiscOfItsOwnCornersCastsTheShadowOfItsOutline) {
-  const auto button = [](bool filledByDisc) {
+  enum class Disc { none, view, button };
+  const auto button = [](Disc filledBy) {
     auto root = canvas({100, 100});
     auto view = box({20, 20, 56, 56}, UIColor::blue());
     view->layer().setCornerRadius(28);
@@ -200,9 +202,18 @@ TEST(RenderTest, AViewFilledByADiscOfItsOwnCornersCastsTheShadowOfItsOutline) {
     view->layer().setShadowOpacity(0.15f);
     view->layer().setShadowRadius(12);
     view->layer().setShadowOffset({0, 8});
-    if (filledByDisc) {
+    if (filledBy != Disc::none) {
       view->setBackgroundColor(std::nullopt);
-      auto disc = box({0, 0, 56, 56}, UIColor::blue());
+      std::shared_ptr<UIView> disc = box({0, 0, 56, 56}, UIColor::blue());
+      if (filledBy == Disc::button) {
+        auto discButton = std::make_shared<UIButton>(CGRect{0, 0, 56, 56});
+        discButton->setBackgroundImage(UIGraphicsImageRenderer({1, 1}).image([](auto& context) {
+          context.cgContext().setFillColor(UIColor::blue());
+          context.fill(context.bounds());
+        }),
+                                       UIControl::State::normal());
+        disc = discButton;
+      }
       disc->layer().setCornerRadius(28);
       disc->setClipsToBounds(true);
       disc->addSubview(box({24, 16, 8, 24}, UIColor::white()));  // a plus's bar
@@ -214,19 +225,21 @@ TEST(RenderTest, AViewFilledByADiscOfItsOwnCornersCastsTheShadowOfItsOutline) {
     return root;
   };
   const std::size_t before = ViewRenderer::shadowsDrawnOffscreen();
-  const auto drawn = ViewRenderer::image(*button(true), 2);
-  EXPECT_EQ(ViewRenderer::shadowsDrawnOffscreen(), before);
-  const auto own = ViewRenderer::image(*button(false), 2);
-  for (int y = 0; y < 200; y += 3) {
-    for (int x = 0; x < 200; x += 3) {
-      ASSERT_EQ(drawn->pixel(x, y), own->pixel(x, y)) << x << "," << y;
+  const auto own = ViewRenderer::image(*button(Disc::none), 2);
+  for (const Disc disc : {Disc::view, Disc::button}) {
+    const auto drawn = ViewRenderer::image(*button(disc), 2);
+    EXPECT_EQ(ViewRenderer::shadowsDrawnOffscreen(), before);
+    for (int y = 0; y < 200; y += 3) {
+      for (int x = 0; x < 200; x += 3) {
+        ASSERT_EQ(drawn->pixel(x, y), own->pixel(x, y)) << x << "," << y;
+      }
     }
   }
-  EXPECT_LT(drawn->pixel(96, 170).r, 250);  // the shadow below the disc
+  EXPECT_LT(own->pixel(96, 170).r, 250);  // the shadow below the disc
 
   // Of other corners, the disc leaves the view's outline partly bare: what
   // the view holds casts the shadow, drawn offscreen.
-  auto root = button(true);
+  auto root = button(Disc::view);
   root->subviews().front()->subviews().front()->layer().setCornerRadius(8);
   ViewRenderer::image(*root, 2);
   EXPECT_EQ(ViewRenderer::shadowsDrawnOffscreen(), before + 1);
@@ -687,6 +700,15 @@ TEST(RenderTest, ButtonShowsTheBackgroundOfItsState) {
   EXPECT_EQ(ViewRenderer::image(*button, 1)->pixel(0, 0), kRenderBlue);  // stretched to the edges
   button->setHighlighted(true);
   EXPECT_EQ(ViewRenderer::image(*button, 1)->pixel(15, 15), kRenderRed);
+
+  // Over an opaque colour's image it paints its bounds opaquely; over a
+  // translucent one's, or none, it does not.
+  EXPECT_TRUE(button->drawsBoundsOpaquely());
+  button->setBackgroundImage(colour(UIColor(1, 0, 0, 0.5)), UIControl::State::highlighted());
+  EXPECT_FALSE(button->drawsBoundsOpaquely());
+  button->setBackgroundImage(nullptr, UIControl::State::highlighted());
+  button->setBackgroundImage(nullptr, UIControl::State::normal());
+  EXPECT_FALSE(button->drawsBoundsOpaquely());
 }
 
 TEST(RenderTest, EffectViewTintsWhatIsBehindAndHoldsItsContent) {
