@@ -36,6 +36,23 @@ std::shared_ptr<UIView> box(CGRect frame, const UIColor& color) {
   return view;
 }
 
+std::shared_ptr<UIView> shadowedCard(CGRect frame, CGFloat radius) {
+  auto card = box(frame, UIColor::white());
+  card->layer().setShadowColor(UIColor::black());
+  card->layer().setShadowOpacity(1);
+  card->layer().setShadowRadius(radius);
+  card->layer().setShadowOffset({0, 0});
+  return card;
+}
+
+// An image of one colour, one pixel a side (a button's background).
+std::shared_ptr<UIImage> colourImage(const UIColor& colour) {
+  return UIGraphicsImageRenderer({1, 1}).image([&](auto& context) {
+    context.cgContext().setFillColor(colour);
+    context.fill(context.bounds());
+  });
+}
+
 TEST(RenderTest, CornerRadiusRoundsOnlyTheMaskedCorners) {
   auto card = box({0, 0, 40, 40}, UIColor::red());
   card->layer().setCornerRadius(10);
@@ -196,22 +213,17 @@ TEST(RenderTest, AViewFilledByADiscOfItsOwnCornersCastsTheShadowOfItsOutline) {
   enum class Disc { none, view, button };
   const auto button = [](Disc filledBy) {
     auto root = canvas({100, 100});
-    auto view = box({20, 20, 56, 56}, UIColor::blue());
+    auto view = shadowedCard({20, 20, 56, 56}, 12);
+    view->setBackgroundColor(UIColor::blue());
     view->layer().setCornerRadius(28);
-    view->layer().setShadowColor(UIColor::black());
     view->layer().setShadowOpacity(0.15f);
-    view->layer().setShadowRadius(12);
     view->layer().setShadowOffset({0, 8});
     if (filledBy != Disc::none) {
       view->setBackgroundColor(std::nullopt);
       std::shared_ptr<UIView> disc = box({0, 0, 56, 56}, UIColor::blue());
       if (filledBy == Disc::button) {
         auto discButton = std::make_shared<UIButton>(CGRect{0, 0, 56, 56});
-        discButton->setBackgroundImage(UIGraphicsImageRenderer({1, 1}).image([](auto& context) {
-          context.cgContext().setFillColor(UIColor::blue());
-          context.fill(context.bounds());
-        }),
-                                       UIControl::State::normal());
+        discButton->setBackgroundImage(colourImage(UIColor::blue()), UIControl::State::normal());
         disc = discButton;
       }
       disc->layer().setCornerRadius(28);
@@ -268,15 +280,6 @@ TEST(RenderTest, TheShadowsKeptForDrawingAgainStayWithinTheirBudget) {
   const std::size_t made = ViewRenderer::shadowMasksMade();
   ViewRenderer::image(*root, 1);
   EXPECT_EQ(ViewRenderer::shadowMasksMade(), made);
-}
-
-std::shared_ptr<UIView> shadowedCard(CGRect frame, CGFloat radius) {
-  auto card = box(frame, UIColor::white());
-  card->layer().setShadowColor(UIColor::black());
-  card->layer().setShadowOpacity(1);
-  card->layer().setShadowRadius(radius);
-  card->layer().setShadowOffset({0, 0});
-  return card;
 }
 
 // Cards of a list differ in height with their lines: a tall card's shadow
@@ -687,15 +690,9 @@ TEST(RenderTest, TemplateImagesTakeTheTint) {
 }
 
 TEST(RenderTest, ButtonShowsTheBackgroundOfItsState) {
-  auto colour = [](const UIColor& c) {
-    return UIGraphicsImageRenderer({1, 1}).image([&](auto& context) {
-      context.cgContext().setFillColor(c);
-      context.fill(context.bounds());
-    });
-  };
   auto button = std::make_shared<UIButton>(CGRect{0, 0, 30, 30});
-  button->setBackgroundImage(colour(UIColor::blue()), UIControl::State::normal());
-  button->setBackgroundImage(colour(UIColor::red()), UIControl::State::highlighted());
+  button->setBackgroundImage(colourImage(UIColor::blue()), UIControl::State::normal());
+  button->setBackgroundImage(colourImage(UIColor::red()), UIControl::State::highlighted());
   EXPECT_EQ(ViewRenderer::image(*button, 1)->pixel(15, 15), kRenderBlue);
   EXPECT_EQ(ViewRenderer::image(*button, 1)->pixel(0, 0), kRenderBlue);  // stretched to the edges
   button->setHighlighted(true);
@@ -704,7 +701,7 @@ TEST(RenderTest, ButtonShowsTheBackgroundOfItsState) {
   // Over an opaque colour's image it paints its bounds opaquely; over a
   // translucent one's, or none, it does not.
   EXPECT_TRUE(button->drawsBoundsOpaquely());
-  button->setBackgroundImage(colour(UIColor(1, 0, 0, 0.5)), UIControl::State::highlighted());
+  button->setBackgroundImage(colourImage(UIColor(1, 0, 0, 0.5)), UIControl::State::highlighted());
   EXPECT_FALSE(button->drawsBoundsOpaquely());
   button->setBackgroundImage(nullptr, UIControl::State::highlighted());
   button->setBackgroundImage(nullptr, UIControl::State::normal());
