@@ -16,21 +16,22 @@ namespace TextLayoutCache {
 
 namespace {
 
-struct Entry {
-  struct Kept {
-    NSAttributedString text;
+// One text in one font size, and its layouts in the styles asked for, the
+// newest last.
+struct KeptText {
+  struct Laid {
     TextLayout::Style style;
     std::shared_ptr<const TextLayout> layout;
   };
-  std::size_t hash;
-  // Of the text and its font alone: the layouts of one text at other
-  // widths and line limits.
-  std::size_t textHash;
-  // Apart, so that entries move cheaply as the oldest leave.
-  std::unique_ptr<const Kept> kept;
+  NSAttributedString text;
+  std::vector<Laid> layouts;
 
-  // Bounded by their number alone.
-  static std::size_t bytes() { return 0; }
+  const Laid* find(const TextLayout::Style& style) const {
+    for (const Laid& laid : layouts) {
+      if (laid.style == style) return &laid;
+    }
+    return nullptr;
+  }
 };
 
 void mix(std::size_t& hash, std::size_t value) {
@@ -43,50 +44,41 @@ std::size_t textHashOf(const NSAttributedString& text, const TextLayout::Style& 
   return hash;
 }
 
-std::size_t hashOf(std::size_t textHash, const TextLayout::Style& style) {
-  std::size_t hash = textHash;
-  mix(hash, std::hash<double>()(style.width));
-  mix(hash, static_cast<std::size_t>(style.numberOfLines));
-  return hash;
-}
-
-std::shared_ptr<const TextLayout> find(RecentlyUsed<Entry>& kept, const NSAttributedString& text,
-                                       const TextLayout::Style& style, std::size_t hash) {
-  const Entry* found = kept.find([&](const Entry& entry) {
-    return entry.hash == hash && entry.kept->style == style && entry.kept->text == text;
-  });
-  return found ? found->kept->layout : nullptr;
+// A layout made for the text in `style` from those kept of it: one measured
+// at the width offered is drawn at the width it came to and with the lines
+// it came to, and a wrapped one starts from the unbounded layout.
+std::shared_ptr<const TextLayout> madeFromKept(const KeptText& kept,
+                                               const TextLayout::Style& style) {
+  for (const KeptText::Laid& laid : kept.layouts) {
+    if (auto reused = laid.layout->reusedFor(style)) {
+      return std::make_shared<const TextLayout>(std::move(*reused));
+    }
+  }
+  if (style.width > 0) {
+    TextLayout::Style unbounded = style;
+    unbounded.width = 0;
+    if (const KeptText::Laid* natural = kept.find(unbounded)) {
+      return std::make_shared<const TextLayout>(natural->layout->wrappedTo(style.width));
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 std::shared_ptr<const TextLayout> layout(const NSAttributedString& text,
                                          const TextLayout::Style& style) {
-  // Enough for a few screens of rows.
-  thread_local RecentlyUsed<Entry> kept(256, std::numeric_limits<std::size_t>::max());
-  const std::size_t textHash = textHashOf(text, style);
-  const std::size_t hash = hashOf(textHash, style);
-  if (auto found = find(kept, text, style, hash)) return found;
-  std::shared_ptr<const TextLayout> made;
-  // A text measured at the width offered is drawn at the width it came to
-  // and with the lines it came to: the lines measured serve.
-  kept.find([&](const Entry& entry) {
-    if (entry.textHash != textHash || !(entry.kept->text == text)) return false;
-    if (auto reused = entry.kept->layout->reusedFor(style)) {
-      made = std::make_shared<const TextLayout>(std::move(*reused));
-    }
-    return made != nullptr;
-  });
-  if (!made && style.width > 0) {
-    TextLayout::Style unbounded = style;
-    unbounded.width = 0;
-    if (const auto natural = find(kept, text, unbounded, hashOf(textHash, unbounded))) {
-      made = std::make_shared<const TextLayout>(natural->wrappedTo(style.width));
-    }
-  }
+  thread_local RecentlyUsedByHash<KeptText> kept(kTextsKept);
+  const std::size_t hash = textHashOf(text, style);
+  KeptText* found = kept.find(hash, [&](const KeptText& entry) { return entry.text == text; });
+  if (!found) found = &kept.add(hash, KeptText{text, {}});
+  if (const KeptText::Laid* laid = found->find(style)) return laid->layout;
+  std::shared_ptr<const TextLayout> made = madeFromKept(*found, style);
   if (!made) made = std::make_shared<const TextLayout>(text, style);
-  kept.add(
-      Entry{hash, textHash, std::make_unique<const Entry::Kept>(Entry::Kept{text, style, made})});
+  // A text shows in a few styles: measured, drawn, fitted to another width.
+  constexpr std::size_t kStylesKept = 8;
+  if (found->layouts.size() >= kStylesKept) found->layouts.erase(found->layouts.begin());
+  found->layouts.push_back({style, made});
   return made;
 }
 
@@ -112,15 +104,11 @@ using Key = NSAttributedString::Key;
 
 // A word's measure a point wide, in a font at a width and line breaking.
 struct NarrowWord {
-  std::size_t hash;
   std::u16string characters;
   UIFont font;
   CGFloat width;
   NSLineBreakMode mode;
   NarrowMeasure measure;
-
-  // Bounded by their number alone.
-  static std::size_t bytes() { return 0; }
 };
 
 std::size_t narrowWordHash(const std::u16string& characters, const TextLayout::Style& style,
@@ -193,7 +181,7 @@ std::optional<NarrowMeasure> narrowMeasure(const NSAttributedString& text,
   }
   // The words' measures are kept apart from the layouts above: a word a
   // point wide is a layout of a line a character, used for its size alone.
-  thread_local RecentlyUsed<NarrowWord> words_(512, std::numeric_limits<std::size_t>::max());
+  thread_local RecentlyUsedByHash<NarrowWord> words_(kNarrowWordsKept);
   const auto* own =
       NSAttributedString::get<NSParagraphStyle>(text.attributes(0), Key::paragraphStyle);
   const NSLineBreakMode mode = own ? own->lineBreakMode : style.lineBreakMode;
@@ -204,15 +192,15 @@ std::optional<NarrowMeasure> narrowMeasure(const NSAttributedString& text,
     const std::u16string characters = units.substr(static_cast<std::size_t>(word.location),
                                                    static_cast<std::size_t>(word.length));
     const std::size_t hash = narrowWordHash(characters, style, mode);
-    const NarrowWord* found = words_.find([&](const NarrowWord& kept) {
-      return kept.hash == hash && kept.characters == characters && kept.font == style.font &&
+    const NarrowWord* found = words_.find(hash, [&](const NarrowWord& kept) {
+      return kept.characters == characters && kept.font == style.font &&
              kept.width == style.width && kept.mode == mode;
     });
     if (!found) {
       const TextLayout laidOut(text.attributedSubstring(word), style);
       if (laidOut.isTruncated() || laidOut.lineCount() < 1) return std::nullopt;
-      found = &words_.add({hash, characters, style.font, style.width, mode,
-                           NarrowMeasure{laidOut.size(), laidOut.lineCount()}});
+      found = &words_.add(hash, {characters, style.font, style.width, mode,
+                                 NarrowMeasure{laidOut.size(), laidOut.lineCount()}});
     }
     const NarrowMeasure& wordMeasure = found->measure;
     if (lineHeight == 0) lineHeight = wordMeasure.size.height / wordMeasure.lineCount;

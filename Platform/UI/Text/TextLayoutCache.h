@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,6 +13,10 @@
 // width starts from its unbounded layout when that is kept (as a layout
 // measures text unbounded first). Layouts are immutable once made.
 namespace TextLayoutCache {
+
+// The texts whose layouts the thread keeps: several screens of a list's
+// rows, whose names, titles and places come back a few screens on.
+inline constexpr std::size_t kTextsKept = 256;
 
 std::shared_ptr<const TextLayout> layout(const NSAttributedString& text,
                                          const TextLayout::Style& style);
@@ -47,6 +52,7 @@ class Keeper {
 // besides, left-aligned lines of no extra spacing, words of characters
 // below the right-to-left scripts parted by single spaces) and unlimited in
 // lines; such a text is then laid out whole.
+inline constexpr std::size_t kNarrowWordsKept = 512;
 struct NarrowMeasure {
   CGSize size;
   int lineCount = 0;

@@ -1075,7 +1075,7 @@ TEST(TextLayoutTest, KeptLayoutsAreSharedByTextAndStyleAndBounded) {
   EXPECT_EQ(fromKept->size(), fresh.size());
   EXPECT_EQ(fromKept->lineCount(), fresh.lineCount());
 
-  for (int i = 0; i < 300; ++i) {
+  for (std::size_t i = 0; i <= TextLayoutCache::kTextsKept; ++i) {
     TextLayoutCache::layout(NSAttributedString("Row " + std::to_string(i)), style);
   }
   EXPECT_NE(TextLayoutCache::layout(text, style), first);
@@ -1097,7 +1097,7 @@ TEST(TextLayoutTest, AKeeperHoldsItsLastTextsBeyondTheThreadsRecentLayouts) {
   TextLayoutCache::Keeper keeper;
   const auto first = keeper.layout(text, style);
   const auto flood = [&] {
-    for (int i = 0; i < 300; ++i) {
+    for (std::size_t i = 0; i <= TextLayoutCache::kTextsKept; ++i) {
       TextLayoutCache::layout(NSAttributedString("Row " + std::to_string(i)), style);
     }
   };
