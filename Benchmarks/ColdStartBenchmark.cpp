@@ -50,14 +50,17 @@ namespace {
 constexpr double kStartRatioBudget = 1.5;
 
 // The environment of a first start: a home folder of its own, no display, a
-// service address nothing answers at (the first screen needs no answer).
+// service address nothing answers at (the first screen needs no answer). The
+// session's runtime folder stays, as a desktop session's programs all share
+// it (without one, a window's start tries Wayland and prints an error).
 std::vector<std::string> coldStartEnvironment(const std::filesystem::path& home) {
   std::vector<std::string> variables;
   for (char** entry = environ; *entry; ++entry) {
     const std::string variable = *entry;
     const std::string name = variable.substr(0, variable.find('='));
     if (name == "HOME" || name == "DISPLAY" || name == "WAYLAND_DISPLAY" ||
-        name.rfind("XDG_", 0) == 0 || name.rfind("VELLOMAR_", 0) == 0) {
+        (name.rfind("XDG_", 0) == 0 && name != "XDG_RUNTIME_DIR") ||
+        name.rfind("VELLOMAR_", 0) == 0) {
       continue;
     }
     variables.push_back(variable);

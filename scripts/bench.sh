@@ -21,11 +21,20 @@ run=(taskset -c "$cpus")
 # The window's first frame (ColdStartBenchmark) needs a display: without one
 # an Xvfb server of the run's own stands in, if there is one.
 display=${DISPLAY:-}
+# A desktop session's runtime folder, which the started programs share, as
+# on a desktop; a shell without a session has none.
+cleanup=()
+trap 'for step in "${cleanup[@]}"; do eval "$step"; done' EXIT
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  cleanup+=('rm -rf "$XDG_RUNTIME_DIR"')
+fi
 if [[ -z "$display" ]] && command -v Xvfb >/dev/null; then
   display_file=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1280x1800x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
   xvfb=$!
-  trap 'kill "$xvfb"; rm -f "$display_file"' EXIT
+  cleanup+=('kill "$xvfb"; rm -f "$display_file"')
   for _ in $(seq 100); do [[ -s "$display_file" ]] && break; sleep 0.1; done
   [[ -s "$display_file" ]] && display=:$(head -1 "$display_file")
 fi
