@@ -14,9 +14,10 @@
 // measures text unbounded first). Layouts are immutable once made.
 namespace TextLayoutCache {
 
-// The texts whose layouts the thread keeps: several screens of a list's
-// rows, whose names, titles and places come back a few screens on.
-inline constexpr std::size_t kTextsKept = 256;
+// The texts whose layouts the thread keeps: a few screens of a list's rows,
+// whose names, titles and places come back a few screens on, each text in
+// the two or three styles it is measured and drawn in.
+inline constexpr std::size_t kTextsKept = 128;
 
 std::shared_ptr<const TextLayout> layout(const NSAttributedString& text,
                                          const TextLayout::Style& style);
