@@ -71,7 +71,7 @@ negated = pattern.startswith("-")
 found = re.search(pattern[1:] if negated else pattern, "CrmMemory") is not None
 sys.exit(0 if found != negated else 1)' "$filter"; then
   echo "== CrmMemory"
-  VELLOMAR_BENCH_CPUS=$cpus bash scripts/crm-memory.sh
+  VELLOMAR_BENCH_CPUS=$cpus bash scripts/crm-memory.sh || crm_status=$?
 fi
 
 # Last, every figure that names a budget beside it, and whether all are
@@ -79,5 +79,9 @@ fi
 if compgen -G "$results/*.json" >/dev/null; then
   echo "== budgets"
   python3 scripts/bench-budgets.py "$results"/*.json || status=$?
+fi
+if [[ -n "${crm_status:-}" ]]; then
+  echo "CrmMemory: a figure over its budget, or its flow failed (above)"
+  status=$crm_status
 fi
 exit "${status:-0}"

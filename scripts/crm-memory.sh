@@ -5,8 +5,9 @@
 # stand-in serving its CRM-sized data set. It pages through 1,000 search
 # results and then 1,000 of a job's candidate matches, samples the app's
 # private memory at the start, midway and at the end of each, and prints
-# each figure beside its budget; it fails when a request asks for more than
-# a page, or the list stops paging.
+# each figure beside its budget; it fails when a figure is over its budget
+# (memory that grows, a request for more than a page), or the list stops
+# paging.
 #   scripts/crm-memory.sh [--no-build]
 # VELLOMAR_CRM_SEED (default 7) picks the data set; VELLOMAR_BENCH_CPUS (as
 # scripts/bench.sh, default 0,1) the processors the app and the stand-in run
@@ -48,7 +49,7 @@ memory, pages = measured["memory"], measured["pages"]
 # no picture). What grows with every row scrolled past (its views, laid-out
 # texts, pictures) is not bounded, and shows.
 FLAT = 0.20
-too_large = False
+over = False
 for title, name, operation, page in (("search results", "search", "QuickSearchCandidates", 10),
                                      ("candidate matches", "matches", "CandidatesByKeyword", 50)):
     start, midway, end = (memory[f"{name}-{when}"] for when in ("start", "midway", "end"))
@@ -58,13 +59,14 @@ for title, name, operation, page in (("search results", "search", "QuickSearchCa
         mb = [sample[f"{kind}_kb"] / 1024 for sample in (start, midway, end)]
         growth = mb[2] / mb[0] - 1
         verdict = "within" if growth <= FLAT else "OVER"
+        over |= growth > FLAT
         print(f"{title}, 1,000 paged in, {what}: start {mb[0]:.1f} MB, midway {mb[1]:.1f} MB, "
               f"end {mb[2]:.1f} MB ({growth * 100:+.1f} %; budget flat, end within "
               f"{FLAT * 100:.0f} % of start: {verdict})")
     seen = pages[operation]
     verdict = "within" if seen["largest"] <= page else "OVER"
-    too_large |= seen["largest"] > page
+    over |= seen["largest"] > page
     print(f"{title}, largest request: {seen['largest']} rows in {seen['requests']} requests "
           f"({seen['reached']} rows asked for; budget a page of {page}: {verdict})")
-sys.exit(1 if too_large else 0)
+sys.exit(1 if over else 0)
 EOF
