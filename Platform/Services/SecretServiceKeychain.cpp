@@ -12,6 +12,7 @@ namespace {
 
 using UniqueSecretValue = UniqueHandle<SecretValue, secret_value_unref>;
 using UniqueGError = UniqueHandle<GError, g_error_free>;
+using UniqueAttributes = UniqueHandle<GHashTable, g_hash_table_unref>;
 
 const SecretSchema& schema() {
   static const SecretSchema value = [] {
@@ -33,10 +34,19 @@ OSStatus statusOf(const GError& error) {
   return errSecNotAvailable;
 }
 
-// The connection prepare() opens, kept for the process's life so that libsecret's calls share
-// it. Whichever thread takes the opening first opens it: the global queue's worker that prepare()
-// offers it to, or a keychain's first call when that comes before the worker has started (a busy
-// machine may start it late); any other call waits for it.
+// The attributes that name the query's item under the app's schema.
+UniqueAttributes attributesOf(const KeychainItemQuery& query) {
+  return UniqueAttributes(secret_attributes_build(&schema(), "service", query.service.c_str(),
+                                                  "account", query.account.c_str(),
+                                                  static_cast<char*>(nullptr)));
+}
+
+// The connection prepare() opens, kept for the process's life; the calls go through its service,
+// whose session is open already (libsecret's password functions would go through a service of
+// their own, opened by the first call with a key exchange of its own). Whichever thread takes the
+// opening first opens it: the global queue's worker that prepare() offers it to, or a keychain's
+// first call when that comes before the worker has started (a busy machine may start it late); any
+// other call waits for it.
 // A process whose session bus cannot be reached (no address, and none that D-Bus can start)
 // reaches none later: its address is fixed when it starts. The calls then fail at once instead of
 // trying to start a bus each time (gio runs dbus-launch for every try where a display is named).
@@ -52,12 +62,15 @@ SecretServiceConnection& secretServiceConnection() {
   return *connection;
 }
 
-// Whether the calls may reach the Secret Service: false when the process has no session bus.
-bool waitForPreparedConnection() {
+// Whether the calls may reach the Secret Service (false when the process has no session bus),
+// and through which `service`: the one prepare() opened, or none when it could not (the calls
+// then connect as libsecret's default service does).
+bool waitForPreparedConnection(SecretService*& service) {
   SecretServiceConnection& connection = secretServiceConnection();
   // Also waits for a prepare() under way on another thread.
   std::call_once(connection.started, [] {});
   if (connection.opening) connection.opening->perform();
+  service = connection.service;
   return !connection.noSessionBus;
 }
 
@@ -84,11 +97,11 @@ void SecretServiceKeychain::prepare() {
 }
 
 OSStatus SecretServiceKeychain::copyMatching(const KeychainItemQuery& query, Data& value) {
-  if (!waitForPreparedConnection()) return errSecNotAvailable;
+  SecretService* service = nullptr;
+  if (!waitForPreparedConnection(service)) return errSecNotAvailable;
   GError* failure = nullptr;
-  const UniqueSecretValue secret(secret_password_lookup_binary_sync(
-      &schema(), nullptr, &failure, "service", query.service.c_str(), "account",
-      query.account.c_str(), static_cast<char*>(nullptr)));
+  const UniqueSecretValue secret(
+      secret_service_lookup_sync(service, &schema(), attributesOf(query).get(), nullptr, &failure));
   const UniqueGError error(failure);
   if (error) return statusOf(*error);
   if (!secret) return errSecItemNotFound;
@@ -114,27 +127,27 @@ OSStatus SecretServiceKeychain::add(const KeychainItemQuery& query, const Data& 
 }
 
 OSStatus SecretServiceKeychain::deleteItem(const KeychainItemQuery& query) {
-  if (!waitForPreparedConnection()) return errSecNotAvailable;
+  SecretService* service = nullptr;
+  if (!waitForPreparedConnection(service)) return errSecNotAvailable;
   GError* failure = nullptr;
   gboolean removed =
-      secret_password_clear_sync(&schema(), nullptr, &failure, "service", query.service.c_str(),
-                                 "account", query.account.c_str(), static_cast<char*>(nullptr));
+      secret_service_clear_sync(service, &schema(), attributesOf(query).get(), nullptr, &failure);
   const UniqueGError error(failure);
   if (error) return statusOf(*error);
   return removed ? errSecSuccess : errSecItemNotFound;
 }
 
 OSStatus SecretServiceKeychain::store(const KeychainItemQuery& query, const Data& value) {
-  if (!waitForPreparedConnection()) return errSecNotAvailable;
+  SecretService* service = nullptr;
+  if (!waitForPreparedConnection(service)) return errSecNotAvailable;
   const UniqueSecretValue secret(secret_value_new(reinterpret_cast<const gchar*>(value.data()),
                                                   static_cast<gssize>(value.count()),
                                                   "application/octet-stream"));
   std::string label = query.service + " (" + query.account + ")";
   GError* failure = nullptr;
-  secret_password_store_binary_sync(&schema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
-                                    secret.get(), nullptr, &failure, "service",
-                                    query.service.c_str(), "account", query.account.c_str(),
-                                    static_cast<char*>(nullptr));
+  secret_service_store_sync(service, &schema(), attributesOf(query).get(),
+                            SECRET_COLLECTION_DEFAULT, label.c_str(), secret.get(), nullptr,
+                            &failure);
   const UniqueGError error(failure);
   if (error) return statusOf(*error);
   return errSecSuccess;
