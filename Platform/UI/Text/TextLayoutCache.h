@@ -43,17 +43,20 @@ class Keeper {
   std::vector<Kept> kept_;
 };
 
+// The words whose narrow measures (below) the thread keeps.
+inline constexpr std::size_t kNarrowWordsKept = 512;
+
 // The size and line count of `text` laid out in `style` at a width of a
 // point or less (a stack asking how narrow a text can be: a character a
 // line), told from the layouts of its words at that width, whose measures
-// the thread keeps (the last 512): Pango lays each such line out on its own, which
-// costs a fresh shaping a character, and no line there holds more than one
-// word, so names and places that repeat their words cost only their new
-// ones. None unless the text is plain (the style's font, colour alone
-// besides, left-aligned lines of no extra spacing, words of characters
-// below the right-to-left scripts parted by single spaces) and unlimited in
-// lines; such a text is then laid out whole.
-inline constexpr std::size_t kNarrowWordsKept = 512;
+// the thread keeps (the last `kNarrowWordsKept`): Pango lays each such line
+// out on its own, which costs a fresh shaping a character, and no line
+// there holds more than one word, so names and places that repeat their
+// words cost only their new ones. None unless the text is plain (the
+// style's font, colour alone besides, left-aligned lines of no extra
+// spacing, words of characters below the right-to-left scripts parted by
+// single spaces) and unlimited in lines; such a text is then laid out
+// whole.
 struct NarrowMeasure {
   CGSize size;
   int lineCount = 0;
