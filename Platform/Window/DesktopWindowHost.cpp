@@ -460,8 +460,9 @@ std::optional<std::string> DesktopWindowHost::recordFrameIfNeeded(FrameRasterize
 namespace {
 
 // Frames that would draw again more than this share of the screen are drawn
-// whole.
-constexpr double kMostOfTheScreen = 0.6;
+// whole. A list scrolled under a screen's bars draws again only the list:
+// the bars, a fifth to a third of the screen, keep their pixels.
+constexpr double kMostOfTheScreen = 0.9;
 // A frame drawn in part is drawn within at most this many rectangles.
 constexpr std::size_t kMostRectangles = 16;
 

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "Platform/Dispatch/DispatchQueue.h"
@@ -17,6 +19,7 @@
 #include "Platform/UI/Render/FrameRasterizer.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIScreen.h"
+#include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UIViewController.h"
 #include "Platform/UI/UIWindow.h"
 #include "Platform/Window/DesktopWindowHost.h"
@@ -174,6 +177,51 @@ TEST_F(WindowFramesTest, APartialFrameShowsTheDeviceItemsOverWhatChanged) {
   label->setBackgroundColor(UIColor::red());
   ASSERT_TRUE(frame());
   EXPECT_TRUE(changes.lastFrameWasPartial());
+  EXPECT_TRUE(showsTheScreenAsItIs());
+}
+
+// A list scrolled a screen further under a screen's bars draws again the
+// list alone; what the whole screen draws again is drawn whole.
+TEST_F(WindowFramesTest, AListScrolledUnderBarsIsDrawnAgainAlone) {
+  const CGRect screen = UIScreen::main().bounds();
+  const CGFloat barHeight = std::round(screen.height() * 0.15);
+  auto top = std::make_shared<UIView>(CGRect{0, 0, screen.width(), barHeight});
+  auto bottom =
+      std::make_shared<UIView>(CGRect{0, screen.height() - barHeight, screen.width(), barHeight});
+  auto list = std::make_shared<UIScrollView>(
+      CGRect{0, barHeight, screen.width(), screen.height() - 2 * barHeight});
+  const CGFloat rowHeight = 60;
+  for (int row = 0; row < 40; ++row) {
+    auto card = std::make_shared<UIView>(
+        CGRect{12, row * rowHeight + 6, screen.width() - 24, rowHeight - 12});
+    card->setBackgroundColor(row % 2 ? UIColor::white() : UIColor::green());
+    card->layer().setCornerRadius(8);
+    card->layer().setShadowOpacity(0.2f);
+    card->layer().setShadowRadius(4);
+    auto text = std::make_shared<UILabel>(CGRect{10, 10, 200, 28});
+    text->setText("Row " + std::to_string(row));
+    card->addSubview(text);
+    list->addSubview(card);
+  }
+  list->setContentSize({screen.width(), 40 * rowHeight});
+  top->setBackgroundColor(UIColor::blue());
+  bottom->setBackgroundColor(UIColor::red());
+  for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{list, top, bottom}) {
+    label->superview()->addSubview(view);
+  }
+  ASSERT_TRUE(frame());
+  for (int screens = 1; screens <= 3; ++screens) {
+    list->setContentOffset({0, screens * list->bounds().height()});
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(changes.lastFrameWasPartial());
+    EXPECT_TRUE(showsTheScreenAsItIs());
+  }
+  label->superview()->setBackgroundColor(UIColor::black());
+  list->setContentOffset({0, 0});
+  top->setBackgroundColor(UIColor::green());
+  bottom->setBackgroundColor(UIColor::green());
+  ASSERT_TRUE(frame());
+  EXPECT_FALSE(changes.lastFrameWasPartial());
   EXPECT_TRUE(showsTheScreenAsItIs());
 }
 
