@@ -245,6 +245,17 @@ CGRect wholePixelsOf(const CGRect& device) {
   return {left, top, std::floor(device.maxX()) - left, std::floor(device.maxY()) - top};
 }
 
+// A rectangle of whole device pixels as a region's rectangle, and back.
+cairo_rectangle_int_t pixelRectangleOf(const CGRect& whole) {
+  return {static_cast<int>(whole.minX()), static_cast<int>(whole.minY()),
+          static_cast<int>(whole.width()), static_cast<int>(whole.height())};
+}
+
+CGRect rectOf(const cairo_rectangle_int_t& pixels) {
+  return {static_cast<CGFloat>(pixels.x), static_cast<CGFloat>(pixels.y),
+          static_cast<CGFloat>(pixels.width), static_cast<CGFloat>(pixels.height)};
+}
+
 // Backgrounds smaller than this many device pixels are neither left out
 // beneath others nor counted as painting over them: a clip costs more
 // than filling them.
@@ -458,9 +469,7 @@ bool fillOutsidePaintedOver(CGContext& context, const Cover& cover, const UIView
       cairo_rectangle_int_t part;
       cairo_region_get_rectangle(rest, i, &part);
       painted += static_cast<long>(part.width) * part.height;
-      const CGRect piece = device.intersection(
-          CGRect{static_cast<CGFloat>(part.x), static_cast<CGFloat>(part.y),
-                 static_cast<CGFloat>(part.width), static_cast<CGFloat>(part.height)});
+      const CGRect piece = device.intersection(rectOf(part));
       if (piece.isNull() || piece.isEmpty()) continue;
       (piece == piece.integral() ? aligned : unaligned).push_back(piece);
     }
@@ -1271,45 +1280,107 @@ struct DrawnBoxes::Measured {
   DrawnBoxes& boxes;
   const DrawnBoxes& before;
   std::uint64_t generation;
+  // Where the frame must be drawn again, each box with the place in the
+  // order of painting of the view it is drawn again for.
+  std::vector<std::pair<CGRect, std::size_t>> damaged;
+  // The whole pixels that views left as they were paint opaquely, each
+  // with its view's place in the order of painting: what is painted
+  // before them there does not show.
+  std::vector<std::pair<CGRect, std::size_t>> covers;
+  std::size_t painted = 0;
 
-  void damage(const std::optional<CGRect>& box) {
-    if (box && !box->isEmpty()) boxes.damage_.push_back(*box);
+  // What of the view can show at all (`clip`: the views above it that clip
+  // it let nothing beyond it show), and what the views above a view leave
+  // of it as it was: none of them changed or moved, casts a shadow or is
+  // drawn at less than full alpha, and those that clip it do so to upright
+  // rectangles, whose whole pixels `within` holds.
+  struct Above {
+    CGRect clip = CGRect::infinite();
+    bool still = true;
+    CGRect within = CGRect::infinite();
+  };
+
+  void damage(const std::optional<CGRect>& box, std::size_t order, const Above& above) {
+    if (!box) return;
+    const CGRect shown = box->intersection(above.clip);
+    if (!shown.isNull() && !shown.isEmpty()) damaged.emplace_back(shown, order);
   }
 
   // The view's box (none when it draws nothing), with `toDevice` taking its
   // bounds space to device pixels; `changed` tells whether anything in it
   // changed since the last frame.
   std::optional<CGRect> measure(const UIView& view, const CGAffineTransform& toDevice,
-                                bool& changed) {
+                                bool& changed, const Above& above) {
     const CALayer& layer = view.layer();
     const bool marked = layer.changedAt() > generation;
+    const std::size_t order = painted++;
     if (view.isHidden() || view.presentationAlpha() <= 0.001) {
       if (marked) {
-        damage(before.box(view));
+        damage(before.box(view), order, above);
         changed = true;
       }
       return std::nullopt;
     }
     const CGRect bounds = view.presentationBounds();
-    CGRect box = toDevice.apply(bounds);
-    bool inside = false;
+    const CGRect device = toDevice.apply(bounds);
+    CGRect box = device;
+    const bool shadowed = castsShadow(layer);
+    const bool upright = toDevice.b == 0 && toDevice.c == 0;
+    const bool full = view.presentationAlpha() >= 1;
+    Above inside = above;
+    if (layer.masksToBounds()) inside.clip = inside.clip.intersection(device.integral());
+    inside.still = above.still && !marked && full && !shadowed && upright &&
+                   (!layer.masksToBounds() || layer.cornerRadius() <= 0);
+    if (inside.still && layer.masksToBounds()) {
+      inside.within = inside.within.intersection(wholePixelsOf(device));
+    }
+    bool changedInside = false;
     for (const auto& child : view.subviews()) {
       const std::optional<CGRect> childBox =
-          measure(*child, toSuperview(*child).concatenating(toDevice), inside);
+          measure(*child, toSuperview(*child).concatenating(toDevice), changedInside, inside);
       if (childBox && !layer.masksToBounds()) box = box.unionWith(*childBox);
     }
     CGFloat margin = kBoxMargin;
-    const bool shadowed = castsShadow(layer);
     if (shadowed) margin += shadowReach(layer, toDevice);
     box = box.insetBy(-margin, -margin).integral();
     boxes.boxes_[&view] = box;
-    // A shadow follows what the view holds: a change inside redraws it whole.
-    if (marked || (shadowed && inside)) {
-      damage(box);
-      damage(before.box(view));
+    // A view left as it was, where the last frame drew it, paints its opaque
+    // background where it did.
+    if (above.still && !marked && full && !shadowed && upright && before.box(view) == box) {
+      const std::optional<UIColor> background = view.presentationBackgroundColor();
+      if (background && background->alphaComponent() >= 1) {
+        const CGRect over = opaquePixelsOf(device, std::max(0.0, layer.cornerRadius()) * toDevice.d)
+                                .intersection(above.within);
+        if (areaOf(over) >= kPaintedOverPixels) covers.emplace_back(over, order);
+      }
     }
-    changed = changed || marked || inside;
+    // A shadow follows what the view holds: a change inside redraws it whole.
+    if (marked || (shadowed && changedInside)) {
+      damage(box, order, above);
+      damage(before.box(view), order, above);
+    }
+    changed = changed || marked || changedInside;
     return box;
+  }
+
+  // The damage, less what views painted after it and left as they were
+  // paint over opaquely (their pixels are as the last frame left them).
+  void leaveOutCovered() {
+    for (const auto& [box, order] : damaged) {
+      const cairo_rectangle_int_t whole = pixelRectangleOf(box);
+      cairo_region_t* rest = cairo_region_create_rectangle(&whole);
+      for (const auto& [over, coverOrder] : covers) {
+        if (coverOrder <= order) continue;
+        const cairo_rectangle_int_t hole = pixelRectangleOf(over);
+        cairo_region_subtract_rectangle(rest, &hole);
+      }
+      for (int i = 0, n = cairo_region_num_rectangles(rest); i < n; ++i) {
+        cairo_rectangle_int_t part;
+        cairo_region_get_rectangle(rest, i, &part);
+        boxes.damage_.push_back(rectOf(part));
+      }
+      cairo_region_destroy(rest);
+    }
   }
 };
 
@@ -1317,7 +1388,9 @@ void DrawnBoxes::measure(const UIView& root, const CGAffineTransform& toDevice,
                          const DrawnBoxes& before, std::uint64_t generation) {
   clear();
   bool changed = false;
-  Measured{*this, before, generation}.measure(root, toDevice, changed);
+  Measured measured{*this, before, generation, {}, {}, 0};
+  measured.measure(root, toDevice, changed, {});
+  measured.leaveOutCovered();
 }
 
 std::optional<CGRect> DrawnBoxes::box(const UIView& view) const {

@@ -180,18 +180,19 @@ TEST_F(WindowFramesTest, APartialFrameShowsTheDeviceItemsOverWhatChanged) {
   EXPECT_TRUE(showsTheScreenAsItIs());
 }
 
-// A list scrolled a screen further under a screen's bars draws again the
-// list alone; what the whole screen draws again is drawn whole.
+// A list scrolled a screen further under a screen's bars, which lie over
+// it, draws again the list alone, where the bars leave it showing: below a
+// bar of an opaque colour it shows nothing, below a translucent one it does.
+// What the whole screen draws again is drawn whole.
 TEST_F(WindowFramesTest, AListScrolledUnderBarsIsDrawnAgainAlone) {
   const CGRect screen = UIScreen::main().bounds();
   const CGFloat barHeight = std::round(screen.height() * 0.15);
+  auto list = std::make_shared<UIScrollView>(screen);
   auto top = std::make_shared<UIView>(CGRect{0, 0, screen.width(), barHeight});
   auto bottom =
       std::make_shared<UIView>(CGRect{0, screen.height() - barHeight, screen.width(), barHeight});
-  auto list = std::make_shared<UIScrollView>(
-      CGRect{0, barHeight, screen.width(), screen.height() - 2 * barHeight});
   const CGFloat rowHeight = 60;
-  for (int row = 0; row < 40; ++row) {
+  for (int row = 0; row < 60; ++row) {
     auto card = std::make_shared<UIView>(
         CGRect{12, row * rowHeight + 6, screen.width() - 24, rowHeight - 12});
     card->setBackgroundColor(row % 2 ? UIColor::white() : UIColor::green());
@@ -203,19 +204,38 @@ TEST_F(WindowFramesTest, AListScrolledUnderBarsIsDrawnAgainAlone) {
     card->addSubview(text);
     list->addSubview(card);
   }
-  list->setContentSize({screen.width(), 40 * rowHeight});
+  list->setContentSize({screen.width(), 60 * rowHeight});
   top->setBackgroundColor(UIColor::blue());
   bottom->setBackgroundColor(UIColor::red());
+  auto title = std::make_shared<UILabel>(CGRect{10, 10, 200, 28});
+  title->setText("Title");
+  top->addSubview(title);
   for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{list, top, bottom}) {
     label->superview()->addSubview(view);
   }
   ASSERT_TRUE(frame());
-  for (int screens = 1; screens <= 3; ++screens) {
-    list->setContentOffset({0, screens * list->bounds().height()});
+  const auto scrollOneScreen = [&] {
+    list->setContentOffset({0, list->contentOffset().y + screen.height() * 0.7});
+  };
+  for (int screens = 1; screens <= 2; ++screens) {
+    scrollOneScreen();
     ASSERT_TRUE(frame());
     EXPECT_TRUE(changes.lastFrameWasPartial());
     EXPECT_TRUE(showsTheScreenAsItIs());
   }
+  top->setBackgroundColor(UIColor::blue().withAlphaComponent(0.5));
+  ASSERT_TRUE(frame());
+  for (int screens = 1; screens <= 2; ++screens) {
+    scrollOneScreen();
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(changes.lastFrameWasPartial());
+    EXPECT_TRUE(showsTheScreenAsItIs());
+  }
+  // A bar moved with the list is no cover of what the list drew before.
+  bottom->setCenter({bottom->center().x, bottom->center().y - 10});
+  scrollOneScreen();
+  ASSERT_TRUE(frame());
+  EXPECT_TRUE(showsTheScreenAsItIs());
   label->superview()->setBackgroundColor(UIColor::black());
   list->setContentOffset({0, 0});
   top->setBackgroundColor(UIColor::green());
