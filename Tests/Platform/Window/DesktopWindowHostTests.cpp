@@ -219,6 +219,8 @@ TEST_F(WindowFramesTest, AListScrolledUnderBarsIsDrawnAgainAlone) {
   };
   for (int screens = 1; screens <= 2; ++screens) {
     scrollOneScreen();
+    // What a bar holds is painted after the bar: a change in it shows.
+    if (screens == 2) title->setText("Title, changed");
     ASSERT_TRUE(frame());
     EXPECT_TRUE(changes.lastFrameWasPartial());
     EXPECT_TRUE(showsTheScreenAsItIs());
