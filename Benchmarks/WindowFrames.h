@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -199,24 +200,35 @@ void hostWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
 // where that is longer (the two run side by side, so frames like it follow
 // one another at the slower of the two). Prints each depth's mean frame
 // (`screen_N_ms`) with the frame budget, the depths' spread over the
-// fastest (`depth_spread_pct`, within a fifth), the rasterizer's time a
-// frame (`raster_ms`) and the share of frames drawn (`drawn`).
+// fastest (`depth_spread_pct`, within a fifth), the same spread of the
+// frames' time on the processors (`depth_work_spread_pct`), the
+// rasterizer's time a frame (`raster_ms`) and the share of frames drawn
+// (`drawn`).
 template <class Frame>
 void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& screens,
                       Frame frame) {
   const std::size_t depths = screens.size();
   std::vector<double> ms(depths, 0);
+  // The same on the processors alone: the main thread's time on one, or
+  // the rasterizer's, where that is longer.
+  std::vector<double> work(depths, 0);
   std::vector<std::int64_t> drawn(depths, 0);
   std::size_t first = 0;
+  const auto processorNow = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  };
   FrameRasterizer& rasterizer = windowFrameRasterizer();
   rasterizer.finish();
   const FrameRasterizer::Painted before = rasterizer.painted();
   // The frames handed over and not known painted yet, oldest first: their
-  // depths and the main thread's time on them. At most two: handing one
-  // over waits for the one before.
+  // depths and the main thread's time on them, and on a processor. At most
+  // two: handing one over waits for the one before.
   struct Unpainted {
     std::size_t depth;
     double mainMilliseconds;
+    double mainProcessorMilliseconds;
   };
   std::vector<Unpainted> unpainted;
   FrameRasterizer::Painted seen = before;
@@ -224,10 +236,15 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
     const long newly = now.frames - seen.frames;
     for (long k = 0; k < newly && !unpainted.empty(); ++k) {
       // The last painted took `lastMilliseconds`; one before it, the rest.
-      const double raster = k + 1 == newly
-                                ? now.lastMilliseconds
-                                : now.milliseconds - seen.milliseconds - now.lastMilliseconds;
+      const bool last = k + 1 == newly;
+      const double raster =
+          last ? now.lastMilliseconds : now.milliseconds - seen.milliseconds - now.lastMilliseconds;
+      const double rasterProcessor = last ? now.lastProcessorMilliseconds
+                                          : now.processorMilliseconds - seen.processorMilliseconds -
+                                                now.lastProcessorMilliseconds;
       ms[unpainted.front().depth] += std::max(unpainted.front().mainMilliseconds, raster);
+      work[unpainted.front().depth] +=
+          std::max(unpainted.front().mainProcessorMilliseconds, rasterProcessor);
       unpainted.erase(unpainted.begin());
     }
     seen = now;
@@ -238,16 +255,19 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
       const std::size_t i = (first + n) % depths;
       const FrameRasterizer::Painted at = rasterizer.painted();
       const auto start = std::chrono::steady_clock::now();
+      const double processorStart = processorNow();
       if (!frame(i)) continue;
       const double elapsed =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count();
+      const double mainProcessor = processorNow() - processorStart;
       const FrameRasterizer::Painted now = rasterizer.painted();
       const double main = elapsed - (now.waitedMilliseconds - at.waitedMilliseconds);
       if (now.handedOver > at.handedOver) {
-        unpainted.push_back({i, main});
+        unpainted.push_back({i, main, mainProcessor});
       } else {
         ms[i] += main;  // nothing to paint
+        work[i] += mainProcessor;
       }
       settle(now);
       ++drawn[i];
@@ -259,18 +279,27 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
   setRasterFigure(state, before);
   double fastest = 0;
   double slowest = 0;
+  double leastWork = 0;
+  double mostWork = 0;
   std::int64_t allDrawn = 0;
   for (std::size_t i = 0; i < depths; ++i) {
     if (drawn[i] == 0) return state.SkipWithError("a depth drew no frame");
     const double mean = ms[i] / static_cast<double>(drawn[i]);
+    const double meanWork = work[i] / static_cast<double>(drawn[i]);
     const std::string name = "screen_" + std::to_string(screens[i]) + "_ms";
     state.counters[name] = mean;
     state.counters[name + "_budget"] = frameBudget(state);
     fastest = i == 0 ? mean : std::min(fastest, mean);
     slowest = std::max(slowest, mean);
+    leastWork = i == 0 ? meanWork : std::min(leastWork, meanWork);
+    mostWork = std::max(mostWork, meanWork);
     allDrawn += drawn[i];
   }
   state.counters["depth_spread_pct"] = (slowest / fastest - 1) * 100;
+  // What neighbours take of the processors lengthens some frames and not
+  // others, and spreads the depths by chance where frames are short; the
+  // work a frame takes does not.
+  if (leastWork > 0) state.counters["depth_work_spread_pct"] = (mostWork / leastWork - 1) * 100;
   state.counters["depth_spread_pct_budget"] = 20;
   state.counters["drawn"] = static_cast<double>(allDrawn) /
                             static_cast<double>(std::max<std::int64_t>(state.iterations(), 1) *

@@ -1,7 +1,20 @@
 #include "Platform/UI/Render/FrameRasterizer.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <utility>
+
+namespace {
+
+// The processor time of the calling thread so far, in milliseconds.
+double threadProcessorMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
 
 FrameRasterizer::~FrameRasterizer() {
   {
@@ -60,6 +73,7 @@ void FrameRasterizer::run() {
     const std::vector<cairo_rectangle_int_t> region = std::move(region_);
     lock.unlock();
     const auto start = std::chrono::steady_clock::now();
+    const double processorStart = threadProcessorMilliseconds();
     cairo_t* cr = cairo_create(target);
     for (const cairo_rectangle_int_t& part : region) {
       cairo_rectangle(cr, part.x, part.y, part.width, part.height);
@@ -71,10 +85,13 @@ void FrameRasterizer::run() {
     cairo_surface_flush(target);
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double processorMilliseconds = threadProcessorMilliseconds() - processorStart;
     lock.lock();
     ++paintedSoFar_.frames;
     paintedSoFar_.milliseconds += milliseconds;
     paintedSoFar_.lastMilliseconds = milliseconds;
+    paintedSoFar_.processorMilliseconds += processorMilliseconds;
+    paintedSoFar_.lastProcessorMilliseconds = processorMilliseconds;
     paintedRecording_ = std::move(pending_);
     painted_.notify_all();
   }

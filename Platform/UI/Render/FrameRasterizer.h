@@ -44,13 +44,16 @@ class FrameRasterizer {
   // Waits until the frames handed over are in their pixels.
   void finish();
   // The frames handed over and painted so far, the time their painting
-  // took (and the last one's) and the time handing them over waited for
-  // the frame before, in milliseconds.
+  // took (and the last one's), the part of it the rasterizer's thread was
+  // on a processor (and the last one's), and the time handing them over
+  // waited for the frame before, in milliseconds.
   struct Painted {
     long handedOver = 0;
     long frames = 0;
     double milliseconds = 0;
     double lastMilliseconds = 0;
+    double processorMilliseconds = 0;
+    double lastProcessorMilliseconds = 0;
     double waitedMilliseconds = 0;
   };
   Painted painted() const;

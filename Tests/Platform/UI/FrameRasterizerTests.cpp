@@ -96,7 +96,13 @@ TEST(FrameRasterizerTest, APaintedFrameHasThePixelsOfTheFrameDrawnStraight) {
                     painted.get());
   rasterizer.finish();
   EXPECT_TRUE(samePixels(straight.get(), painted.get()));
-  EXPECT_EQ(rasterizer.painted().frames, 1);
+  const FrameRasterizer::Painted counted = rasterizer.painted();
+  EXPECT_EQ(counted.frames, 1);
+  // The painting thread's time on a processor, within the time the
+  // painting took.
+  EXPECT_GT(counted.processorMilliseconds, 0);
+  EXPECT_LE(counted.processorMilliseconds, counted.milliseconds + 0.05);
+  EXPECT_EQ(counted.lastProcessorMilliseconds, counted.processorMilliseconds);
 }
 
 TEST(FrameRasterizerTest, FramesArePaintedInTurnAndOnlyWithinTheirRegion) {
