@@ -296,11 +296,11 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
     allDrawn += drawn[i];
   }
   state.counters["depth_spread_pct"] = (slowest / fastest - 1) * 100;
+  state.counters["depth_spread_pct_budget"] = 20;
   // What neighbours take of the processors lengthens some frames and not
   // others, and spreads the depths by chance where frames are short; the
   // work a frame takes does not.
   if (leastWork > 0) state.counters["depth_work_spread_pct"] = (mostWork / leastWork - 1) * 100;
-  state.counters["depth_spread_pct_budget"] = 20;
   state.counters["drawn"] = static_cast<double>(allDrawn) /
                             static_cast<double>(std::max<std::int64_t>(state.iterations(), 1) *
                                                 static_cast<std::int64_t>(depths));
