@@ -4,7 +4,6 @@
 
 #include <cairo.h>
 #include <fcntl.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -214,11 +213,6 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
   std::vector<double> work(depths, 0);
   std::vector<std::int64_t> drawn(depths, 0);
   std::size_t first = 0;
-  const auto processorNow = [] {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-  };
   FrameRasterizer& rasterizer = windowFrameRasterizer();
   rasterizer.finish();
   const FrameRasterizer::Painted before = rasterizer.painted();
@@ -255,12 +249,12 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
       const std::size_t i = (first + n) % depths;
       const FrameRasterizer::Painted at = rasterizer.painted();
       const auto start = std::chrono::steady_clock::now();
-      const double processorStart = processorNow();
+      const double processorStart = FrameRasterizer::threadProcessorMilliseconds();
       if (!frame(i)) continue;
       const double elapsed =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count();
-      const double mainProcessor = processorNow() - processorStart;
+      const double mainProcessor = FrameRasterizer::threadProcessorMilliseconds() - processorStart;
       const FrameRasterizer::Painted now = rasterizer.painted();
       const double main = elapsed - (now.waitedMilliseconds - at.waitedMilliseconds);
       if (now.handedOver > at.handedOver) {

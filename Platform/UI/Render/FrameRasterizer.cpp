@@ -5,16 +5,11 @@
 #include <chrono>
 #include <utility>
 
-namespace {
-
-// The processor time of the calling thread so far, in milliseconds.
-double threadProcessorMilliseconds() {
+double FrameRasterizer::threadProcessorMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
-
-}  // namespace
 
 FrameRasterizer::~FrameRasterizer() {
   {

@@ -57,6 +57,9 @@ class FrameRasterizer {
     double waitedMilliseconds = 0;
   };
   Painted painted() const;
+  // The calling thread's processor time so far, in milliseconds, as
+  // `Painted` counts the painting thread's.
+  static double threadProcessorMilliseconds();
 
  private:
   void run();

@@ -447,10 +447,7 @@ bool fillOutsidePaintedOver(CGContext& context, const Cover& cover, const UIView
   for (std::size_t i = found->second; i < cover.paintedOver.size(); ++i) {
     const CGRect& over = cover.paintedOver[i];
     // Its whole pixels only (the clip it lies within may end between them).
-    const int left = static_cast<int>(std::ceil(over.minX())),
-              top = static_cast<int>(std::ceil(over.minY()));
-    const cairo_rectangle_int_t hole{left, top, static_cast<int>(std::floor(over.maxX())) - left,
-                                     static_cast<int>(std::floor(over.maxY())) - top};
+    const cairo_rectangle_int_t hole = pixelRectangleOf(wholePixelsOf(over));
     if (hole.width <= 0 || hole.height <= 0) continue;
     if (cairo_region_contains_rectangle(rest, &hole) == CAIRO_REGION_OVERLAP_OUT) continue;
     cairo_region_subtract_rectangle(rest, &hole);
@@ -1327,10 +1324,11 @@ struct DrawnBoxes::Measured {
     const bool shadowed = castsShadow(layer);
     const bool upright = toDevice.b == 0 && toDevice.c == 0;
     const bool full = view.presentationAlpha() >= 1;
+    // Drawn as the last frame drew it, but for what changed within it.
+    const bool leftAsItWas = above.still && !marked && full && !shadowed && upright;
     Above inside = above;
     if (layer.masksToBounds()) inside.clip = inside.clip.intersection(device.integral());
-    inside.still = above.still && !marked && full && !shadowed && upright &&
-                   (!layer.masksToBounds() || layer.cornerRadius() <= 0);
+    inside.still = leftAsItWas && (!layer.masksToBounds() || layer.cornerRadius() <= 0);
     if (inside.still && layer.masksToBounds()) {
       inside.within = inside.within.intersection(wholePixelsOf(device));
     }
@@ -1346,7 +1344,7 @@ struct DrawnBoxes::Measured {
     boxes.boxes_[&view] = box;
     // A view left as it was, where the last frame drew it, paints its opaque
     // background where it did.
-    if (above.still && !marked && full && !shadowed && upright && before.box(view) == box) {
+    if (leftAsItWas && before.box(view) == box) {
       const std::optional<UIColor> background = view.presentationBackgroundColor();
       if (background && background->alphaComponent() >= 1) {
         const CGRect over = opaquePixelsOf(device, std::max(0.0, layer.cornerRadius()) * toDevice.d)
