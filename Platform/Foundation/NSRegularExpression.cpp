@@ -175,8 +175,10 @@ NSDataDetector::NSDataDetector(NSTextCheckingResult::CheckingType types) {
   if (types != NSTextCheckingResult::CheckingType::link) {
     throw RegularExpressionError("NSDataDetector finds links only");
   }
-  expression_ = std::make_unique<NSRegularExpression>(
-      linkPattern, NSRegularExpression::Options::caseInsensitive);
+  static const std::shared_ptr<const NSRegularExpression> links =
+      std::make_shared<const NSRegularExpression>(linkPattern,
+                                                  NSRegularExpression::Options::caseInsensitive);
+  expression_ = links;
 }
 
 NSDataDetector::~NSDataDetector() = default;

@@ -103,5 +103,8 @@ class NSDataDetector {
                               std::optional<NSRange> range = std::nullopt) const;
 
  private:
-  std::unique_ptr<NSRegularExpression> expression_;
+  // One for every detector: the pattern's letter and digit classes, closed
+  // over case, take longer to compile than a record screen takes to lay
+  // out. Each match makes a matcher of its own, so threads may share it.
+  std::shared_ptr<const NSRegularExpression> expression_;
 };

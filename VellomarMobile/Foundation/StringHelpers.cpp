@@ -62,21 +62,14 @@ std::string addressDirection(std::string_view address) {
 }
 
 std::optional<URL> link(std::string_view text) {
-  // Compiled once: its letter and digit classes, closed over case, take
-  // longer to build than a record screen takes to lay out. Matching makes
-  // a matcher of its own per call, so threads may share it.
-  static const std::shared_ptr<const NSDataDetector> detector =
-      []() -> std::shared_ptr<const NSDataDetector> {
-    try {
-      return std::make_shared<const NSDataDetector>(NSTextCheckingResult::CheckingType::link);
-    } catch (const RegularExpressionError&) {
-      return nullptr;
-    }
-  }();
-  if (!detector) return std::nullopt;
   std::optional<URL> found;
-  for (const auto& match : detector->matches(text, fullRange(text))) {
-    if (match.url) found = match.url;
+  try {
+    NSDataDetector detector(NSTextCheckingResult::CheckingType::link);
+    for (const auto& match : detector.matches(text, fullRange(text))) {
+      if (match.url) found = match.url;
+    }
+  } catch (const RegularExpressionError&) {
+    return std::nullopt;
   }
   return found;
 }
