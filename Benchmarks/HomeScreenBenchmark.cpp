@@ -216,37 +216,27 @@ void BM_HomeFrameAtScreen(benchmark::State& state) {
   constexpr std::size_t kFramesPerList = 15;
   const double scale = static_cast<double>(state.range(0));
   const std::vector<std::int64_t> depths = {0, 20};
-  const std::size_t listsPerDepth =
-      (static_cast<std::size_t>(state.max_iterations) + kFramesPerList - 1) / kFramesPerList;
-  // The depths' lists one after another, `listsPerDepth` each.
-  std::vector<std::unique_ptr<DayListFrames>> lists;
   int firstTask = 1001;
-  for (const std::int64_t depth : depths) {
-    for (std::size_t n = 0; n < listsPerDepth; ++n, firstTask += 1000) {
-      auto list = std::make_unique<DayListFrames>(firstTask, scale);
-      if (!list->list || list->list->numberOfRows(0) < kTasks / 2) {
-        return state.SkipWithError("no day on screen");
-      }
-      if (depth + static_cast<std::int64_t>(kFramesPerList) >= list->screens()) {
-        return state.SkipWithError("the day is too short to be met the first time");
-      }
-      list->scrollTo(depth);
-      lists.push_back(std::move(list));
+  drawDepthsInTurn(state, depths, kFramesPerList, [&](std::size_t d) {
+    auto list = std::make_unique<DayListFrames>(firstTask, scale);
+    firstTask += 1000;
+    if (!list->list || list->list->numberOfRows(0) < kTasks / 2) {
+      state.SkipWithError("no day on screen");
+      return decltype(list){};
     }
-  }
-  std::vector<std::size_t> frames(depths.size(), 0);
-  drawDepthsInTurn(state, depths, [&](std::size_t d) {
-    return lists[d * listsPerDepth + frames[d]++ / kFramesPerList]->frame();
+    if (depths[d] + static_cast<std::int64_t>(kFramesPerList) >= list->screens()) {
+      state.SkipWithError("the day is too short to be met the first time");
+      return decltype(list){};
+    }
+    list->scrollTo(depths[d]);
+    return list;
   });
-  state.counters["lists_per_depth"] = static_cast<double>(listsPerDepth);
-  // The windows go last first, each emptying the main loop.
-  while (!lists.empty()) lists.pop_back();
 }
 BENCHMARK(BM_HomeFrameAtScreen)
     ->Arg(2)
     ->Arg(3)
-    // Thirty frames a depth, as the matches' depths take.
-    ->Iterations(30)
+    // 150 frames a depth, as the matches' depths take.
+    ->Iterations(150)
     ->Unit(benchmark::kMillisecond);
 
 // From screen 40 the list comes round to its top, to rows that keep their

@@ -375,17 +375,52 @@ struct ListFrames {
   }
 };
 
-// Frames of the lists (one at each of `screens`) drawn in turn
-// (drawDepthsInTurn), and the shadows blurred anew per frame: cards of one
-// shape share one.
-void drawListsInTurn(benchmark::State& state, const std::vector<std::int64_t>& screens,
-                     const std::vector<std::unique_ptr<ListFrames>>& frames) {
+// A screen of its own whose list is scrolled (`Screen::records` its
+// window), and its frames.
+template <class Screen>
+struct ScreenFrames {
+  std::unique_ptr<Screen> screen;
+  ListFrames list;
+
+  ScreenFrames(std::unique_ptr<Screen> shown, double scale)
+      : screen(std::move(shown)), list(screen->records, scale) {}
+  bool frame() { return list.frame(); }
+};
+
+// Frames of lists at each of `screens` drawn in turn, each list giving
+// thirty before the next at its screen takes over (drawDepthsInTurn:
+// `make(d)` makes a list at depth d), and the shadows blurred anew per
+// frame: cards of one shape share one.
+template <class Make>
+void drawListsInTurn(benchmark::State& state, const std::vector<std::int64_t>& screens, Make make) {
+  constexpr std::size_t kFramesPerList = 30;
   const std::size_t masks = ViewRenderer::shadowMasksMade();
-  drawDepthsInTurn(state, screens, [&](std::size_t i) { return frames[i]->frame(); });
+  std::size_t masksMadeBefore = 0;  // by the lists on their way to their screens
+  drawDepthsInTurn(state, screens, kFramesPerList, [&](std::size_t d) {
+    const std::size_t before = ViewRenderer::shadowMasksMade();
+    auto list = make(d);
+    masksMadeBefore += ViewRenderer::shadowMasksMade() - before;
+    return list;
+  });
   state.counters["shadows_blurred"] =
-      static_cast<double>(ViewRenderer::shadowMasksMade() - masks) /
+      static_cast<double>(ViewRenderer::shadowMasksMade() - masks - masksMadeBefore) /
       static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1) *
                           static_cast<benchmark::IterationCount>(screens.size()));
+}
+
+// `screen`'s frames, its list scrolled down `screens` screens (the last
+// `drawnLast` of them drawn on the way); none when it shows no list.
+template <class Screen>
+std::unique_ptr<ScreenFrames<Screen>> scrolledTo(benchmark::State& state,
+                                                 std::unique_ptr<Screen> screen, double scale,
+                                                 std::int64_t screens, std::int64_t drawnLast = 0) {
+  auto frames = std::make_unique<ScreenFrames<Screen>>(std::move(screen), scale);
+  if (!frames->list.scroll) {
+    state.SkipWithError("no list on screen");
+    return nullptr;
+  }
+  frames->list.scrollTo(screens, drawnLast);
+  return frames;
 }
 
 std::shared_ptr<DetailCandidateMatchesViewModel> showMatches(RecordWindow& records) {
@@ -449,70 +484,53 @@ struct LoadedMatches {
   }
 };
 
-// The matches' frames at screens 1, 10 and 50 of one list, every page
-// loaded: three lists, one at each screen, timed in turn
-// (drawDepthsInTurn). What the rows loaded take with no more of them in
-// view (their data and view models) is printed per row.
+// The matches' frames at screens 1, 10 and 50 of a list, every page
+// loaded: lists at each screen, timed in turn (drawListsInTurn), each
+// list's matches numbered apart. What the rows loaded take with no more
+// of them in view (their data and view models) is printed per row.
 void BM_MatchesFrameAtScreen(benchmark::State& state) {
   const double scale = static_cast<double>(state.range(0));
   const std::vector<std::int64_t> screens = {1, 10, 50};
-  std::vector<std::unique_ptr<LoadedMatches>> lists;
-  double loadedRowKb = 0;
-  for (std::size_t i = 0; i < screens.size(); ++i) {
-    auto list = std::make_unique<LoadedMatches>(static_cast<std::int64_t>(i));
+  std::int64_t made = 0;
+  drawListsInTurn(state, screens, [&](std::size_t d) {
+    auto matches = std::make_unique<LoadedMatches>(made);
     const double before = heapMegabytes();
-    const std::size_t first = list->model->candidateMatches.get().size();
-    if (!list->load()) return state.SkipWithError("the matches did not load");
-    if (i == 0) {
-      loadedRowKb = (heapMegabytes() - before) * 1024.0 /
-                    static_cast<double>(std::max<std::size_t>(
-                        list->model->candidateMatches.get().size() - first, 1));
+    const std::size_t first = matches->model->candidateMatches.get().size();
+    if (!matches->load()) {
+      state.SkipWithError("the matches did not load");
+      return std::unique_ptr<ScreenFrames<LoadedMatches>>{};
     }
-    lists.push_back(std::move(list));
-  }
-  std::vector<std::unique_ptr<ListFrames>> frames;
-  for (std::size_t i = 0; i < lists.size(); ++i) {
-    frames.push_back(std::make_unique<ListFrames>(lists[i]->records, scale));
-    if (!frames.back()->scroll) return state.SkipWithError("no list on screen");
-  }
-  for (std::size_t i = 0; i < frames.size(); ++i) frames[i]->scrollTo(screens[i]);
-  drawListsInTurn(state, screens, frames);
-  state.counters["loaded_row_kb"] = loadedRowKb;
-  state.counters["rows"] = static_cast<double>(lists.front()->model->candidateMatches.get().size());
-  // The windows go last first, each emptying the main loop.
-  frames.clear();
-  while (!lists.empty()) lists.pop_back();
+    const std::size_t rows = matches->model->candidateMatches.get().size();
+    if (made++ == 0) {
+      state.counters["loaded_row_kb"] = (heapMegabytes() - before) * 1024.0 /
+                                        static_cast<double>(std::max<std::size_t>(rows - first, 1));
+      state.counters["rows"] = static_cast<double>(rows);
+    }
+    return scrolledTo(state, std::move(matches), scale, screens[d]);
+  });
 }
 BENCHMARK(BM_MatchesFrameAtScreen)
     ->Arg(2)
     ->Arg(3)
-    // Thirty frames a depth: over ten, one program's figures moved by a
-    // fifth from run to run, more than they differ from screen to screen.
-    ->Iterations(30)
+    // 150 frames a depth, from five lists (drawDepthsInTurn).
+    ->Iterations(150)
     ->Unit(benchmark::kMillisecond);
 
 // The matches paged in as their rows appear, from the top and from screen
-// 40: two lists, each paging its own in, timed in turn (drawDepthsInTurn).
+// 40: lists at each, each paging its own in, timed in turn
+// (drawListsInTurn).
 void BM_MatchesScrollByOneScreen(benchmark::State& state) {
   const double scale = static_cast<double>(state.range(0));
   const std::vector<std::int64_t> screens = {0, 40};
-  std::vector<std::unique_ptr<LoadedMatches>> lists;
-  std::vector<std::unique_ptr<ListFrames>> frames;
-  for (const std::int64_t screen : screens) {
-    lists.push_back(std::make_unique<LoadedMatches>(static_cast<std::int64_t>(lists.size())));
-    frames.push_back(std::make_unique<ListFrames>(lists.back()->records, scale));
-    if (!frames.back()->scroll) return state.SkipWithError("no list on screen");
-    frames.back()->scrollTo(screen);
-  }
-  drawListsInTurn(state, screens, frames);
-  // The windows go last first, each emptying the main loop.
-  frames.clear();
-  while (!lists.empty()) lists.pop_back();
+  std::int64_t made = 0;
+  drawListsInTurn(state, screens, [&](std::size_t d) {
+    return scrolledTo(state, std::make_unique<LoadedMatches>(made++), scale, screens[d]);
+  });
 }
 BENCHMARK(BM_MatchesScrollByOneScreen)
     ->Arg(2)
     ->Arg(3)
-    ->Iterations(20)
+    ->Iterations(150)
     ->Unit(benchmark::kMillisecond);
 
 void BM_OtherContactsScroll(benchmark::State& state) {
@@ -635,7 +653,7 @@ void warmUpSearchResults(const benchmark::State& state) {
 }
 
 // A term's results at screens 0, 10, 50 and 260, timed in turn
-// (drawDepthsInTurn), each in a window of its own; from screen 10 on, out
+// (drawListsInTurn), each list in a window of its own; from screen 10 on, out
 // of a CRM's count of hits, so that the rows go on past 1,000. The last
 // ten screens above are drawn on the way down, as a scroll that came this
 // far drew them: the drawing caches hold what those showed (what earlier
@@ -646,34 +664,21 @@ void BM_SearchResultsFrameAtScreen(benchmark::State& state) {
   warmUpSearchResults(state);
   const double scale = static_cast<double>(state.range(0));
   const std::vector<std::int64_t> screens = {0, 10, 50, 260};
-  std::vector<std::unique_ptr<SearchesScreen>> searches;
-  std::vector<std::unique_ptr<ListFrames>> frames;
-  for (const std::int64_t screen : screens) {
+  std::shared_ptr<RecordsAPIController> deepest;
+  drawListsInTurn(state, screens, [&](std::size_t d) {
     auto search = std::make_unique<SearchesScreen>();
-    if (screen > 0) search->records.api->searchTotal = kCrmSearchResults;
+    if (screens[d] > 0) search->records.api->searchTotal = kCrmSearchResults;
+    if (d + 1 == screens.size()) deepest = search->records.api;
     search->type("Alex");
-    auto list = std::make_unique<ListFrames>(search->records, scale);
-    if (!list->scroll) return state.SkipWithError("no list on screen");
-    list->scrollTo(screen, 10);
-    searches.push_back(std::move(search));
-    frames.push_back(std::move(list));
-  }
-  drawListsInTurn(state, screens, frames);
-  state.counters["rows_served"] =
-      static_cast<double>(searches.back()->records.api->searchRowsServed);
-  // The windows go last first, each emptying the main loop.
-  frames.clear();
-  while (!searches.empty()) searches.pop_back();
+    return scrolledTo(state, std::move(search), scale, screens[d], 10);
+  });
+  if (deepest) state.counters["rows_served"] = static_cast<double>(deepest->searchRowsServed);
 }
 BENCHMARK(BM_SearchResultsFrameAtScreen)
     ->Arg(2)
     ->Arg(3)
-    // The median of five runs of thirty frames a depth: one run's spread
-    // of the four depths came to 4-9 % on the mean, give or take 1-6 %,
-    // so that a run now and then comes near the fifth allowed.
-    ->Iterations(30)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
+    // 150 frames a depth, from five lists (drawDepthsInTurn).
+    ->Iterations(150)
     ->Unit(benchmark::kMillisecond);
 
 // Scrolls the list down one screen a frame until `shown()` rows have come

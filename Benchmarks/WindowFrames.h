@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
@@ -105,14 +107,17 @@ inline bool drawWindowFrameIfNeeded(UIWindow& window, cairo_surface_t* target, d
 }
 
 // Prints the mean time the rasterizer took over a frame painted since
-// `before` (`raster_ms`) beside the frame budget: painted on a thread of its
-// own, the frames handed over are painted within it as well.
-inline void setRasterFigure(benchmark::State& state, const FrameRasterizer::Painted& before) {
+// `before` (`raster_ms`), but for the frames and time `leftOut` counts,
+// beside the frame budget: painted on a thread of its own, the frames
+// handed over are painted within it as well.
+inline void setRasterFigure(benchmark::State& state, const FrameRasterizer::Painted& before,
+                            const FrameRasterizer::Painted& leftOut = {}) {
   windowFrameRasterizer().finish();
   const FrameRasterizer::Painted after = windowFrameRasterizer().painted();
-  if (after.frames == before.frames) return;
-  state.counters["raster_ms"] = (after.milliseconds - before.milliseconds) /
-                                static_cast<double>(after.frames - before.frames);
+  const long frames = after.frames - before.frames - leftOut.frames;
+  if (frames <= 0) return;
+  state.counters["raster_ms"] = (after.milliseconds - before.milliseconds - leftOut.milliseconds) /
+                                static_cast<double>(frames);
   state.counters["raster_ms_budget"] = frameBudget(state);
 }
 
@@ -185,37 +190,59 @@ void hostWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
                          static_cast<double>(std::max<std::int64_t>(state.iterations(), 1)));
 }
 
-// Frames of one list at several depths taken over the same moments: one
-// list (or more) per depth, each scrolled to its screen of `screens`, and
-// a frame of each depth drawn in turn every iteration, each round starting
-// with the next depth, so that none is always the one drawn after
-// another's. The machine's share of its processors changes within a
-// minute: depths timed one after another moved by up to 1.9x from run to
-// run while their work was level. `frame(i)` makes depth i's next frame,
-// its scroll and its drawing, and answers whether the window host drew
-// it; only the frames drawn count. A depth's frames follow another depth's,
-// so each is timed as its own: the main thread's time on it, without the
-// wait for the frame before to be painted, or the rasterizer's time on it
-// where that is longer (the two run side by side, so frames like it follow
-// one another at the slower of the two). Prints each depth's mean frame
-// (`screen_N_ms`) with the frame budget, the depths' spread over the
-// fastest (`depth_spread_pct`, within a fifth), the same spread of the
-// frames' time on the processors (`depth_work_spread_pct`), the
-// rasterizer's time a frame (`raster_ms`) and the share of frames drawn
-// (`drawn`).
-template <class Frame>
+// Frames of one list at several depths taken over the same moments: lists
+// scrolled to each of `screens`, and a frame of each depth drawn in turn
+// every iteration, each round starting with the next depth, so that none
+// is always the one drawn after another's. The machine's share of its
+// processors changes within a minute: depths timed one after another moved
+// by up to 1.9x from run to run while their work was level.
+//
+// `make(d)` makes a list at depth d (null, having said why with
+// `state.SkipWithError`, when it cannot), whose `frame()` makes its next
+// frame, its scroll and its drawing, and answers whether the window host
+// drew it; only the frames drawn count. After `framesPerList` frames the
+// next list at that depth takes over, made (and the one before let go of)
+// between the timed frames, with what it paints on its way to its screen
+// left out: one list cannot give many frames at its depth before it passes
+// deeper screens or comes round to its top, and a depth's figure is a mean
+// over its frames, which neighbours on the processors lengthen some of and
+// not others. Over thirty frames a depth, with the processors' time halved,
+// the depths' means came out 10-30 % apart while their work stayed within
+// 4 %.
+//
+// A depth's frames follow another depth's, so each is timed as its own: the
+// main thread's time on it, without the wait for the frame before to be
+// painted, or the rasterizer's time on it where that is longer (the two run
+// side by side, so frames like it follow one another at the slower of the
+// two). Prints each depth's mean frame (`screen_N_ms`) with the frame
+// budget, the depths' spread over the fastest (`depth_spread_pct`, within a
+// fifth), the same spread of the frames' time on the processors
+// (`depth_work_spread_pct`), the rasterizer's time a frame (`raster_ms`),
+// the share of frames drawn (`drawn`) and the lists a depth took.
+template <class Make>
 void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& screens,
-                      Frame frame) {
+                      std::size_t framesPerList, Make make) {
+  using List = typename std::invoke_result_t<Make&, std::size_t>::element_type;
   const std::size_t depths = screens.size();
+  std::vector<std::unique_ptr<List>> lists;
+  for (std::size_t d = 0; d < depths; ++d) {
+    lists.push_back(make(d));
+    if (!lists.back()) return;
+  }
   std::vector<double> ms(depths, 0);
   // The same on the processors alone: the main thread's time on one, or
   // the rasterizer's, where that is longer.
   std::vector<double> work(depths, 0);
   std::vector<std::int64_t> drawn(depths, 0);
+  // The frames asked of each depth, and the lists it took.
+  std::vector<std::size_t> asked(depths, 0);
+  std::size_t listsMade = depths;
   std::size_t first = 0;
   FrameRasterizer& rasterizer = windowFrameRasterizer();
   rasterizer.finish();
   const FrameRasterizer::Painted before = rasterizer.painted();
+  // What the lists made after the first painted on their way.
+  FrameRasterizer::Painted leftOut;
   // The frames handed over and not known painted yet, oldest first: their
   // depths and the main thread's time on them, and on a processor. At most
   // two: handing one over waits for the one before.
@@ -243,14 +270,38 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
     }
     seen = now;
   };
+  // The next list at depth i, once its list has given its frames: the
+  // frames handed over are painted first (the list's window goes, and a
+  // window going drops every timer of the main loop, which would be
+  // other lists' too), and what the new one paints is left out.
+  const auto takeOver = [&](std::size_t i) {
+    if (asked[i] == 0 || asked[i] % framesPerList != 0) return true;
+    rasterizer.finish();
+    settle(rasterizer.painted());
+    if (RunLoop::main().scheduledTimerCount() > 0) {
+      state.SkipWithError("timers waiting as a list goes");
+      return false;
+    }
+    lists[i].reset();
+    lists[i] = make(i);
+    ++listsMade;
+    rasterizer.finish();
+    const FrameRasterizer::Painted now = rasterizer.painted();
+    leftOut.frames += now.frames - seen.frames;
+    leftOut.milliseconds += now.milliseconds - seen.milliseconds;
+    seen = now;
+    return lists[i] != nullptr;
+  };
   const ProfiledFrames profiled;
   for (auto _ : state) {
     for (std::size_t n = 0; n < depths; ++n) {
       const std::size_t i = (first + n) % depths;
+      if (!takeOver(i)) break;
+      ++asked[i];
       const FrameRasterizer::Painted at = rasterizer.painted();
       const auto start = std::chrono::steady_clock::now();
       const double processorStart = FrameRasterizer::threadProcessorMilliseconds();
-      if (!frame(i)) continue;
+      if (!lists[i]->frame()) continue;
       const double elapsed =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count();
@@ -270,7 +321,10 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
   }
   rasterizer.finish();
   settle(rasterizer.painted());
-  setRasterFigure(state, before);
+  setRasterFigure(state, before, leftOut);
+  // The windows go last first, each emptying the main loop.
+  while (!lists.empty()) lists.pop_back();
+  if (state.error_occurred()) return;
   double fastest = 0;
   double slowest = 0;
   double leastWork = 0;
@@ -298,6 +352,7 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
   state.counters["drawn"] = static_cast<double>(allDrawn) /
                             static_cast<double>(std::max<std::int64_t>(state.iterations(), 1) *
                                                 static_cast<std::int64_t>(depths));
+  state.counters["lists_per_depth"] = static_cast<double>(listsMade) / static_cast<double>(depths);
 }
 
 // A frame benchmark program's main: runs the benchmarks on the thread whose
