@@ -38,7 +38,9 @@ void DetailCandidateMatchesViewModel::received(const CandidatesByName& page) {
 }
 
 void DetailCandidateMatchesViewModel::loadMoreIfNeeded(std::size_t index) {
-  const std::size_t count = candidateMatches.get().size();
+  // The rows so far, which the offset counts (pages are only appended):
+  // reading the property would copy them all for each row that appears.
+  const auto count = static_cast<std::size_t>(offset_);
   if (index >= count || count - index != minimumItemsRemaining) return;
   if (isBusy.get() || !canLoadMorePages_) return;
   std::puts("Load more");
