@@ -225,9 +225,13 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
   using List = typename std::invoke_result_t<Make&, std::size_t>::element_type;
   const std::size_t depths = screens.size();
   std::vector<std::unique_ptr<List>> lists;
+  // The windows go last first, each emptying the main loop.
+  const auto letGo = [&] {
+    while (!lists.empty()) lists.pop_back();
+  };
   for (std::size_t d = 0; d < depths; ++d) {
     lists.push_back(make(d));
-    if (!lists.back()) return;
+    if (!lists.back()) return letGo();
   }
   std::vector<double> ms(depths, 0);
   // The same on the processors alone: the main thread's time on one, or
@@ -322,8 +326,7 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
   rasterizer.finish();
   settle(rasterizer.painted());
   setRasterFigure(state, before, leftOut);
-  // The windows go last first, each emptying the main loop.
-  while (!lists.empty()) lists.pop_back();
+  letGo();
   if (state.error_occurred()) return;
   double fastest = 0;
   double slowest = 0;
