@@ -40,6 +40,18 @@ if [[ -z "$display" ]] && command -v Xvfb >/dev/null; then
 fi
 echo "== machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) processors," \
   "$(free -g | awk '/^Mem:/ {print $2}') GB; programs on processors $cpus"
+# How fast the host is on each of the processors, before the programs and
+# after them (Benchmarks/HostSpeed.c): a shared machine's speed changes
+# between spells, and a run's figures are read against its spell.
+host_speed() {
+  local part processor
+  for part in ${cpus//,/ }; do
+    for processor in $(seq "${part%-*}" "${part#*-}"); do
+      echo "== host speed $1: $(taskset -c "$processor" build-bench/Benchmarks/host-speed)"
+    done
+  done
+}
+host_speed before
 # Each program also writes its results as JSON, which the summary at the
 # end reads (scripts/bench-budgets.py), unless the arguments name an output.
 results=build-bench/results
@@ -73,6 +85,8 @@ sys.exit(0 if found != negated else 1)' "$filter"; then
   echo "== CrmMemory"
   VELLOMAR_BENCH_CPUS=$cpus bash scripts/crm-memory.sh || crm_status=$?
 fi
+
+host_speed after
 
 # Last, every figure that names a budget beside it, and whether all are
 # within them.
