@@ -4,6 +4,8 @@
 //   BM_SummaryOfScripts       a summary drawn by the app's renderer
 //   BM_SummaryOfParagraphs    the same over paragraphs with bold and italic
 //   BM_PlainTextOfScripts     a page drawn without a renderer
+//   BM_LayoutOfStyledSummary  a summary of bold and italic runs read and
+//                             laid out, 2,000 to 32,000 paragraphs
 // and over summaries whose paragraphs each open formatting elements of their
 // own attributes and never close them (250 to 2,000 paragraphs):
 //   BM_ParseOfUnclosedFormatting          the HTML parser on the summary as
@@ -17,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/UI/Text/ParagraphsLayout.h"
 #include "Platform/WebKit/WKWebView.h"
 #include "VellomarMobile/Configuration/HtmlParser.h"
 #include "VellomarMobile/Configuration/WebViewText.h"
@@ -58,6 +61,38 @@ void BM_PlainTextOfScripts(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PlainTextOfScripts)->RangeMultiplier(2)->Range(1000, 8000)->Complexity();
+
+// A summary of paragraphs with a bold and an italic run each, read and laid
+// out as its web view does on a phone's width (on its work queue), from
+// 2,000 to 32,000 paragraphs: the time grows in step with the page, so each
+// size has the same budget for a paragraph, twice the figure seen on a quiet
+// machine (a page laid out as one text took 0.27 ms a paragraph at 2,000,
+// more the longer the page).
+void BM_LayoutOfStyledSummary(benchmark::State& state) {
+  std::string page;
+  for (std::int64_t i = 0; i < state.range(0); ++i) page += "<p><b>x</b><i>y</i></p>";
+  page = WebViewText::htmlStringWithFormat(page);
+  TextLayout::Style style;
+  style.font = UIFont::systemFont(16);
+  style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+  style.width = 374;
+  for (auto _ : state) {
+    const ParagraphsLayout layout(WebViewText::renderedHTML(page).text, style);
+    benchmark::DoNotOptimize(layout.size());
+  }
+  state.SetComplexityN(state.range(0));
+  // Microseconds a paragraph: the time over the paragraphs in millions.
+  state.counters["us_per_paragraph"] = benchmark::Counter(
+      static_cast<double>(state.range(0)) / 1e6,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["us_per_paragraph_budget"] = 100;
+}
+BENCHMARK(BM_LayoutOfStyledSummary)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 std::string unclosedFormatting(std::int64_t count) {
   std::string page;

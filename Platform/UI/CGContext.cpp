@@ -169,6 +169,12 @@ void CGContext::clip(const CGRect& rect) {
   clip();
 }
 
+CGRect CGContext::boundingBoxOfClipPath() const {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  cairo_clip_extents(cairo_, &x0, &y0, &x1, &y1);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 std::optional<std::vector<CGRect>> CGContext::deviceClipRectangles() const {
   cairo_matrix_t matrix;
   cairo_get_matrix(cairo_, &matrix);

@@ -62,6 +62,8 @@ class CGContext {
   // wholly inside `rect`, with no rotation or skew in between: clipping
   // them to `rect` would change no pixel.
   bool coversWholly(const CGRect& rect, const CGRect& ink) const;
+  // The smallest rectangle in user space that holds the clip.
+  CGRect boundingBoxOfClipPath() const;
   // The clip as rectangles in device space, whatever the user space; none
   // where it is not a union of rectangles (a rounded or slanted clip).
   std::optional<std::vector<CGRect>> deviceClipRectangles() const;

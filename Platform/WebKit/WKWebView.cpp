@@ -13,6 +13,7 @@
 #include "Platform/Net/URLResponse.h"
 #include "Platform/Net/URLSession.h"
 #include "Platform/UI/CGContext.h"
+#include "Platform/UI/Text/ParagraphsLayout.h"
 #include "Platform/UI/Text/TextLayout.h"
 #include "Platform/UI/UIApplication.h"
 #include "Platform/UI/UIImage.h"
@@ -125,32 +126,53 @@ WKWebViewConfiguration::RenderedHTML WKWebViewConfiguration::plainTextRendering(
 
 // ---- Content views
 
-// An HTML page drawn as styled text on white.
+// An HTML page drawn as styled text on white. Its paragraphs are laid out
+// at the view's width before it shows, on the work queue; a short page is
+// laid out again here when the width changes, a long one there, and shows
+// as it was until then.
 class WKWebView::HTMLContentView : public UIView {
   UI_TYPE_NAME(WKHTMLContentView)
 
  public:
-  explicit HTMLContentView(WKWebViewConfiguration::RenderedHTML page) : page_(std::move(page)) {
+  using Page = std::shared_ptr<const WKWebViewConfiguration::RenderedHTML>;
+
+  HTMLContentView(Page page, std::shared_ptr<const ParagraphsLayout> layout)
+      : page_(std::move(page)), layout_(std::move(layout)) {
     setBackgroundColor(UIColor::white());
     // As the platform's web content, the page reads as its text.
-    setAccessibilityLabel(page_.text.string());
+    setAccessibilityLabel(page_->text.string());
   }
 
-  const NSAttributedString& text() const { return page_.text; }
-
-  // The height of the page laid out `width` wide.
-  CGFloat heightFor(CGFloat width) {
-    layoutFor(width);
-    return layout_ ? layout_->size().height + 2 * page_.bodyMargin : 2 * page_.bodyMargin;
+  // How the page's text is laid out in a view `width` wide.
+  static TextLayout::Style textStyle(const WKWebViewConfiguration::RenderedHTML& page,
+                                     CGFloat width) {
+    TextLayout::Style style;
+    style.font = UIFont::systemFont(16);
+    style.numberOfLines = 0;
+    style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+    style.width = std::max<CGFloat>(1, width - 2 * page.bodyMargin);
+    return style;
   }
+
+  const Page& page() const { return page_; }
+  const NSAttributedString& text() const { return page_->text; }
+
+  // The height of the page laid out `width` wide; none while a long page
+  // waits to be laid out at that width.
+  std::optional<CGFloat> heightFor(CGFloat width) {
+    if (!layOutHere(width)) return std::nullopt;
+    return layout_->size().height + 2 * page_->bodyMargin;
+  }
+
+  // The page's layout at a width, made elsewhere.
+  void setLayout(std::shared_ptr<const ParagraphsLayout> layout) { layout_ = std::move(layout); }
 
   std::optional<URL> linkAt(CGPoint point) {
-    layoutFor(bounds().size.width);
     if (!layout_) return std::nullopt;
-    const auto index = layout_->characterIndex(
-        {point.x - page_.bodyMargin, point.y - page_.bodyMargin}, textWidth(bounds().size.width));
+    const CGFloat margin = page_->bodyMargin;
+    const auto index = layout_->characterIndex({point.x - margin, point.y - margin});
     if (!index) return std::nullopt;
-    const auto* value = page_.text.attribute(NSAttributedString::Key::link, *index);
+    const auto* value = page_->text.attribute(NSAttributedString::Key::link, *index);
     if (!value) return std::nullopt;
     if (const auto* url = std::get_if<URL>(value)) return *url;
     if (const auto* text = std::get_if<std::string>(value)) return URL::fromString(*text);
@@ -158,31 +180,31 @@ class WKWebView::HTMLContentView : public UIView {
   }
 
   void draw(CGContext& context, const CGRect&) const override {
-    const_cast<HTMLContentView*>(this)->layoutFor(bounds().size.width);
+    const_cast<HTMLContentView*>(this)->layOutHere(bounds().size.width);
     if (!layout_) return;
-    layout_->draw(context, {page_.bodyMargin, page_.bodyMargin, textWidth(bounds().size.width),
-                            layout_->size().height});
+    // Only the paragraphs within the clip: a long page is tall.
+    const CGFloat margin = page_->bodyMargin;
+    layout_->draw(context, {margin, margin},
+                  context.boundingBoxOfClipPath().offsetBy(-margin, -margin));
   }
 
  private:
-  CGFloat textWidth(CGFloat width) const {
-    return std::max<CGFloat>(1, width - 2 * page_.bodyMargin);
+  // Pages up to this many characters are laid out on the main thread as
+  // their width changes: a few screens, a few milliseconds.
+  static constexpr std::int64_t kLaidOutHere = 4000;
+
+  // True when the page is laid out at `width`, laying it out first if it
+  // is short.
+  bool layOutHere(CGFloat width) {
+    const TextLayout::Style style = textStyle(*page_, width);
+    if (layout_ && layout_->width() == style.width) return true;
+    if (page_->text.length() > kLaidOutHere) return false;
+    layout_ = std::make_shared<const ParagraphsLayout>(page_->text, style);
+    return true;
   }
 
-  void layoutFor(CGFloat width) {
-    if (layout_ && width == layoutWidth_) return;
-    layoutWidth_ = width;
-    TextLayout::Style style;
-    style.font = UIFont::systemFont(16);
-    style.numberOfLines = 0;
-    style.lineBreakMode = NSLineBreakMode::byWordWrapping;
-    style.width = textWidth(width);
-    layout_ = std::make_unique<TextLayout>(page_.text, style);
-  }
-
-  WKWebViewConfiguration::RenderedHTML page_;
-  std::unique_ptr<TextLayout> layout_;
-  CGFloat layoutWidth_ = -1;
+  Page page_;
+  std::shared_ptr<const ParagraphsLayout> layout_;
 };
 
 // A PDF document's pages under each other on grey, or one image.
@@ -422,10 +444,9 @@ void WKWebView::received(std::shared_ptr<Load> load, Data data,
       if (const auto* page = std::get_if<HTMLPage>(prepared.get())) {
         self->showHTML(load, page->html);
       } else if (const auto* text = std::get_if<PlainText>(prepared.get())) {
-        auto view = std::make_shared<HTMLContentView>(
-            WKWebViewConfiguration::RenderedHTML{NSAttributedString(text->text), 8});
-        self->commit(load, ContentKind::html, view);
-        self->finish(load);
+        self->showPage(load, false, [text = text->text] {
+          return WKWebViewConfiguration::RenderedHTML{NSAttributedString(text), 8};
+        });
       } else if (const auto* image = std::get_if<std::shared_ptr<UIImage>>(prepared.get())) {
         self->showImage(load, *image);
       } else if (const auto* document = std::get_if<std::shared_ptr<PDFDocument>>(prepared.get())) {
@@ -456,23 +477,64 @@ void WKWebView::failProvisionally(const std::shared_ptr<Load>& current, WKError 
 }
 
 void WKWebView::showHTML(const std::shared_ptr<Load>& load, const std::string& html) {
+  showPage(load, true, [html, renderer = configuration_.htmlRenderer] { return renderer(html); });
+}
+
+void WKWebView::showPage(const std::shared_ptr<Load>& load, bool links,
+                         std::function<WKWebViewConfiguration::RenderedHTML()> render) {
   std::weak_ptr<WKWebView> weak = std::static_pointer_cast<WKWebView>(shared_from_this());
-  workQueue_.async([weak, load, html, renderer = configuration_.htmlRenderer] {
-    auto page = std::make_shared<WKWebViewConfiguration::RenderedHTML>(renderer(html));
-    DispatchQueue::main().async([weak, load, page] {
+  const CGFloat width = bounds().size.width;
+  workQueue_.async([weak, load, links, render = std::move(render), width] {
+    HTMLContentView::Page page =
+        std::make_shared<const WKWebViewConfiguration::RenderedHTML>(render());
+    // Laid out here at the width the view has now, which it mostly keeps.
+    std::shared_ptr<const ParagraphsLayout> layout;
+    if (width > 0) {
+      layout = std::make_shared<const ParagraphsLayout>(page->text,
+                                                        HTMLContentView::textStyle(*page, width));
+    }
+    DispatchQueue::main().async(
+        [weak, load, links, page = std::move(page), layout = std::move(layout)]() mutable {
+          const auto self = weak.lock();
+          if (!self || !self->isCurrent(load)) return;
+          auto view = std::make_shared<HTMLContentView>(std::move(page), std::move(layout));
+          if (links) {
+            auto tap = std::make_shared<UITapGestureRecognizer>();
+            std::weak_ptr<WKWebView> weakSelf = self;
+            tap->addAction([weakSelf](UIGestureRecognizer& recognizer) {
+              const auto strong = weakSelf.lock();
+              if (!strong || recognizer.state() != UIGestureRecognizer::recognized) return;
+              strong->activateLink(recognizer.location(strong.get()));
+            });
+            view->addGestureRecognizer(tap);
+          }
+          self->commit(load, ContentKind::html, view);
+          // A page still being laid out at another width finishes once it is.
+          if (self->pageLaidOutAt_ < 0) self->finish(load);
+        });
+  });
+}
+
+void WKWebView::layOutPage(CGFloat width) {
+  if (pageLaidOutAt_ == width) return;
+  pageLaidOutAt_ = width;
+  auto* html = dynamic_cast<HTMLContentView*>(contentView_.get());
+  std::weak_ptr<WKWebView> weak = std::static_pointer_cast<WKWebView>(shared_from_this());
+  std::weak_ptr<UIView> content = contentView_;
+  workQueue_.async([weak, content, page = html->page(), width] {
+    std::shared_ptr<const ParagraphsLayout> layout = std::make_shared<const ParagraphsLayout>(
+        page->text, HTMLContentView::textStyle(*page, width));
+    DispatchQueue::main().async([weak, content, width, layout = std::move(layout)]() mutable {
       const auto self = weak.lock();
-      if (!self || !self->isCurrent(load)) return;
-      auto view = std::make_shared<HTMLContentView>(std::move(*page));
-      auto tap = std::make_shared<UITapGestureRecognizer>();
-      std::weak_ptr<WKWebView> weakSelf = self;
-      tap->addAction([weakSelf](UIGestureRecognizer& recognizer) {
-        const auto strong = weakSelf.lock();
-        if (!strong || recognizer.state() != UIGestureRecognizer::recognized) return;
-        strong->activateLink(recognizer.location(strong.get()));
-      });
-      view->addGestureRecognizer(tap);
-      self->commit(load, ContentKind::html, view);
-      self->finish(load);
+      if (!self || content.lock() != self->contentView_ || self->pageLaidOutAt_ != width) return;
+      self->pageLaidOutAt_ = -1;
+      static_cast<HTMLContentView*>(self->contentView_.get())->setLayout(std::move(layout));
+      self->laidOutWidth_ = -1;
+      self->layoutContent();
+      const std::shared_ptr<Load> load = self->current_;
+      if (load && load->committed && !load->finished && self->pageLaidOutAt_ < 0) {
+        self->finish(load);
+      }
     });
   });
 }
@@ -517,6 +579,7 @@ void WKWebView::commit(const std::shared_ptr<Load>& load, ContentKind kind,
   scrollView_->setContentOffset(
       {-scrollView_->adjustedContentInset().left, -scrollView_->adjustedContentInset().top});
   laidOutWidth_ = -1;
+  pageLaidOutAt_ = -1;
   layoutContent();
   if (const auto delegate = delegate_.lock()) delegate->didCommit(*this, *load->navigation);
 }
@@ -571,7 +634,14 @@ void WKWebView::layoutContent() {
     if (scrollView_->zoomScale() != 1) scrollView_->setZoomScale(1);
     CGFloat height = 0;
     if (auto* html = dynamic_cast<HTMLContentView*>(contentView_.get())) {
-      height = html->heightFor(width);
+      // Kept as it was while the page is laid out elsewhere.
+      height = contentView_->frame().size.height;
+      if (const auto laidOut = html->heightFor(width)) {
+        height = *laidOut;
+        pageLaidOutAt_ = -1;
+      } else {
+        layOutPage(width);
+      }
     } else if (auto* pages = dynamic_cast<PagesContentView*>(contentView_.get())) {
       height = pages->layoutPages(width);
       // Pages drawn for another width are drawn again.

@@ -183,6 +183,12 @@ class WKWebView : public UIView, public UIScrollViewDelegate {
   void received(std::shared_ptr<Load> load, Data data, std::optional<std::string> mimeType);
   void failProvisionally(const std::shared_ptr<Load>& load, WKError error);
   void showHTML(const std::shared_ptr<Load>& load, const std::string& html);
+  // Shows the page `render` makes on the work queue, where it is also laid
+  // out; `links`: a tap follows the link under it.
+  void showPage(const std::shared_ptr<Load>& load, bool links,
+                std::function<WKWebViewConfiguration::RenderedHTML()> render);
+  // Lays the page out `width` wide on the work queue, then shows it so.
+  void layOutPage(CGFloat width);
   void showImage(const std::shared_ptr<Load>& load, const std::shared_ptr<UIImage>& image);
   void showDocument(const std::shared_ptr<Load>& load, std::shared_ptr<PDFDocument> document);
   void commit(const std::shared_ptr<Load>& load, ContentKind kind,
@@ -205,6 +211,8 @@ class WKWebView : public UIView, public UIScrollViewDelegate {
   bool loading_ = false;
   ContentKind kind_ = ContentKind::none;
   CGFloat laidOutWidth_ = -1;
+  // The width the page is being laid out at on the work queue; -1: none.
+  CGFloat pageLaidOutAt_ = -1;
   // Counts the pages the content views have been; page images of an older
   // one are dropped.
   std::uint64_t generation_ = 0;

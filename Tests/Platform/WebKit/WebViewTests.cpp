@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <latch>
 #include <string>
 
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Net/URLSession.h"
 #include "Platform/Services/URLOpener.h"
+#include "Platform/UI/Text/ParagraphsLayout.h"
 #include "Platform/UI/UIApplication.h"
 #include "Platform/UI/UIWindow.h"
 #include "Platform/WebKit/PDFDocument.h"
@@ -334,6 +336,82 @@ TEST_F(WebViewTest, RemotePagesOfOtherKindsGoToTheBrowser) {
   EXPECT_THAT(opener->openedURLs(), ElementsAre(echo));
   // What showed before stays.
   EXPECT_EQ(webView->renderedText().string(), "status 200");
+}
+
+// A page of `count` paragraphs, each a bold and an italic run; the last
+// paragraph's first run links to `link`.
+NSAttributedString styledParagraphs(int count, const URL& link) {
+  NSMutableAttributedString text;
+  const UIFont bold = UIFont::boldSystemFont(16);
+  const UIFont italic = UIFont::italicSystemFont(16);
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) text.append(NSAttributedString("\n"));
+    const std::int64_t start = text.length();
+    text.append(NSAttributedString("Led a migration ", {{NSAttributedString::Key::font, bold}}));
+    text.append(NSAttributedString("twice.", {{NSAttributedString::Key::font, italic}}));
+    if (i == count - 1) {
+      text.addAttribute(NSAttributedString::Key::link, link, NSRange{start, 16});
+    }
+  }
+  return text;
+}
+
+// Writes down the heights the page comes to after it finished.
+class HeightRecordingDelegate : public RecordingNavigationDelegate {
+ public:
+  std::vector<CGFloat> heights;
+  void contentHeightDidChange(WKWebView&, CGFloat height) override { heights.push_back(height); }
+};
+
+TEST_F(WebViewTest, ALongStyledPageIsLaidOutOnTheWorkQueueAndItsLinksStillAnswer) {
+  const URL link = *URL::fromString("https://example.com/last");
+  const NSAttributedString page = styledParagraphs(600, link);
+  const DispatchQueue work("long page work");
+  WKWebViewConfiguration configuration;
+  configuration.workQueue = work;
+  configuration.htmlRenderer = [page](const std::string&) {
+    return WKWebViewConfiguration::RenderedHTML{page, 8};
+  };
+  webView = std::make_shared<WKWebView>(CGRect{0, 0, 390, 600}, configuration);
+  window->addSubview(webView);
+  const auto heights = std::make_shared<HeightRecordingDelegate>();
+  webView->setNavigationDelegate(heights);
+
+  webView->loadHTMLString("<p>…</p>");
+  ASSERT_TRUE(runMainLoopUntil([&] { return heights->ended(); }));
+  EXPECT_THAT(heights->calls, ElementsAre("start", "commit", "finish"));
+  // Every paragraph is there, each wrapped on its own, at the view's width.
+  TextLayout::Style style;
+  style.font = UIFont::systemFont(16);
+  style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+  style.width = 390 - 16;
+  EXPECT_DOUBLE_EQ(webView->contentHeight(), ParagraphsLayout(page, style).size().height + 16);
+  EXPECT_GT(webView->contentHeight(), 600 * 15);
+
+  // A tap on the last paragraph's link, at the page's foot, follows it.
+  webView->scrollView()->setContentOffset({0, webView->contentHeight() - 600});
+  const CGFloat lastLine = webView->contentHeight() - 8 - 9;
+  EXPECT_TRUE(webView->activateLink({20, lastLine - webView->scrollView()->contentOffset().y}));
+  drainMainLoop();
+  EXPECT_THAT(opener->openedURLs(), ElementsAre(link));
+
+  // Narrower, the page is laid out again on the work queue: held there, the
+  // main thread goes on and the page keeps its height until the new layout
+  // arrives.
+  const CGFloat before = webView->contentHeight();
+  std::latch held(1);
+  work.async([&held] { held.wait(); });
+  webView->setFrame({0, 0, 120, 600});
+  webView->layoutIfNeeded();
+  drainMainLoop();
+  EXPECT_DOUBLE_EQ(webView->contentHeight(), before);
+  EXPECT_TRUE(heights->heights.empty());
+  held.count_down();
+  ASSERT_TRUE(runMainLoopUntil([&] { return !heights->heights.empty(); }));
+  style.width = 120 - 16;
+  EXPECT_DOUBLE_EQ(heights->heights.back(), ParagraphsLayout(page, style).size().height + 16);
+  EXPECT_DOUBLE_EQ(webView->contentHeight(), heights->heights.back());
+  EXPECT_GT(webView->contentHeight(), before);
 }
 
 }  // namespace
