@@ -505,3 +505,8 @@ void InterviewDetailViewController::interviewLocationTapped() {
 void InterviewDetailViewController::candidateContainerTapped() {
   viewModel->showCandidateDetail();
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<InterviewDetailViewController>::open(
+    const std::shared_ptr<InterviewDetailViewModel>& viewModel) {
+  return makeViewController<InterviewDetailViewController>(viewModel);
+}

@@ -429,3 +429,8 @@ void TaskDetailViewController::showTaskEditViewController() {
 void TaskDetailViewController::updateTaskItem(const TaskItem& task) {
   viewModel->updateTaskItem(task);
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<TaskDetailViewController>::open(
+    const std::shared_ptr<TaskDetailViewModel>& viewModel) {
+  return makeViewController<TaskDetailViewController>(viewModel);
+}

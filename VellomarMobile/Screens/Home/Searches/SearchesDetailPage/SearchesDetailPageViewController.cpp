@@ -7,11 +7,12 @@
 #include "Platform/UI/UINavigationController.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FluentScrollView.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailResume/DetailResumeViewController.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageEmptyView.h"
-#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailResumeOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/TaskEntryOpener.h"
 
 const std::shared_ptr<DetailPageTableView>& SearchesDetailPageViewController::pageTableView() {
   if (!pageTableView_) {
@@ -86,7 +87,7 @@ void SearchesDetailPageViewController::showDetailResumeViewController(
   if (!resume) return;
   auto* navigation = navigationController();
   if (!navigation) return;
-  auto sheet = makeViewController<DetailResumeViewController>(resume);
+  auto sheet = openScreen<DetailResumeViewController>(resume);
   sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
   navigation->present(sheet, false);
 }
@@ -96,6 +97,6 @@ void SearchesDetailPageViewController::showCreateTaskViewController(
   auto editor = viewModel->createTaskEntryCreateViewModel(viewModelId);
   if (!editor) return;
   if (auto* navigation = navigationController()) {
-    navigation->pushViewController(makeViewController<TaskEntryViewController>(editor), true);
+    navigation->pushViewController(openScreen<TaskEntryViewController>(editor), true);
   }
 }
