@@ -32,7 +32,7 @@ void SettingsViewController::bind() {
           self.hideChildViewController();
         }
       },
-      AnyScheduler::main());
+      nextTurn());
 }
 
 void SettingsViewController::viewDidLoad() {

@@ -469,7 +469,7 @@ void InterviewDetailViewController::bind() {
           self.showRecordScreen(*state);
         }
       },
-      AnyScheduler::main());
+      nextTurn());
 }
 
 std::shared_ptr<UIViewController> InterviewDetailViewController::recordViewController(

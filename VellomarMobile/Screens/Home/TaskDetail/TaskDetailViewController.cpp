@@ -298,7 +298,7 @@ void TaskDetailViewController::bind() {
   follow(model.taskStatusText, *this, views().taskStatusView);
   // Navigation waits for the next turn: never in the middle of a delivery.
   follow(model.displayState.publisher().dropFirst().removeDuplicates(), *this,
-         &TaskDetailViewController::updateDisplayState, AnyScheduler::main());
+         &TaskDetailViewController::updateDisplayState, nextTurn());
 }
 
 void TaskDetailViewController::updateDisplayState(

@@ -239,7 +239,7 @@ void TasksViewController::bind() {
           self.hideChildViewController();
         }
       },
-      AnyScheduler::main());
+      nextTurn());
   follow(
       viewModel->isShowingCalendarOverlay.publisher().dropFirst().removeDuplicates(), *this,
       [](TasksViewController& self, bool showing) {
@@ -250,7 +250,7 @@ void TasksViewController::bind() {
         }
         self.rotateArrow(showing);
       },
-      AnyScheduler::main());
+      nextTurn());
 }
 
 // MARK: Taps and navigation

@@ -28,7 +28,7 @@ void PinSettingsViewController::bind() {
           self.hideChangePinViewController();
         }
       },
-      AnyScheduler::main());
+      nextTurn());
 }
 
 void PinSettingsViewController::viewDidLoad() {

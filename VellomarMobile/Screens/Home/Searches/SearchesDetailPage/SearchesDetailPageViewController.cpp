@@ -50,35 +50,26 @@ void SearchesDetailPageViewController::setScrollViewDelegate(
 
 void SearchesDetailPageViewController::bind() {
   DetailPageViewController::bind();
-  std::weak_ptr<SearchesDetailPageViewController> weak =
-      std::static_pointer_cast<SearchesDetailPageViewController>(shared_from_this());
-  viewModel->searchState.publisher()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak](const SearchesSearchState& state) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto table = self->tableView()) self->dataSource()->tableView(*table, state);
-      })
-      .store(notifierSubscriptions);
-  viewModel->displayState.publisher()
-      .dropFirst()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak](const std::optional<SearchesDisplayState>& state) {
-        auto self = weak.lock();
-        if (!self) return;
+  follow(
+      viewModel->searchState.publisher().removeDuplicates(), *this,
+      [](SearchesDetailPageViewController& self, const SearchesSearchState& state) {
+        if (auto table = self.tableView()) self.dataSource()->tableView(*table, state);
+      },
+      nextTurn());
+  follow(
+      viewModel->displayState.publisher().dropFirst().removeDuplicates(), *this,
+      [](SearchesDetailPageViewController& self, const std::optional<SearchesDisplayState>& state) {
         if (!state) {
-          self->hideChildViewController();
+          self.hideChildViewController();
         } else if (const auto* task =
                        std::get_if<SearchesDisplayState::isShowingCreateTask>(&state->value)) {
-          self->showCreateTaskViewController(task->viewModelId);
+          self.showCreateTaskViewController(task->viewModelId);
         } else if (const auto* resume =
                        std::get_if<SearchesDisplayState::isShowingDetailResume>(&state->value)) {
-          self->showDetailResumeViewController(resume->viewModelId);
+          self.showDetailResumeViewController(resume->viewModelId);
         }
-      })
-      .store(notifierSubscriptions);
+      },
+      nextTurn());
 }
 
 void SearchesDetailPageViewController::showDetailResumeViewController(
