@@ -67,9 +67,9 @@ class ActionMenuSampleController : public UIHostingController {
         report_(report),
         texts_([this] { return view().get(); }, report) {}
 
-  void viewDidLoad() override {
-    UIHostingController::viewDidLoad();
-    // Told in step with the choice, as it is made.
+  // Tells each command chosen, in step with the choice; once the controller
+  // is shared (it loads its view as it is made).
+  void reportCommands() {
     follow(
         model_->command.publisher().dropFirst(), *this,
         [](ActionMenuSampleController& self, const std::optional<CreateNewCommand>& command) {
@@ -188,8 +188,10 @@ class PopupMenuSampleController : public UIHostingController {
 
 std::string registerActionMenuClasses() {
   return SampleDelegates::registerSample("action-menu", [](const Report& report) {
-    return std::make_shared<ActionMenuSampleController>(std::make_shared<ActionMenuViewModel>(),
-                                                        report);
+    auto controller = std::make_shared<ActionMenuSampleController>(
+        std::make_shared<ActionMenuViewModel>(), report);
+    controller->reportCommands();
+    return controller;
   });
 }
 
