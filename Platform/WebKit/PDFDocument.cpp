@@ -7,26 +7,31 @@
 #include <cmath>
 #include <cstring>
 
-struct PDFDocument::Handle {
-  GBytes* bytes = nullptr;
-  PopplerDocument* document = nullptr;
+#include "Platform/Foundation/UniqueHandle.h"
+#include "Platform/UI/Render/CairoHandles.h"
 
-  ~Handle() {
-    if (document) g_object_unref(document);
-    if (bytes) g_bytes_unref(bytes);
-  }
+namespace {
+
+using UniqueGBytes = UniqueHandle<GBytes, g_bytes_unref>;
+using UniqueGError = UniqueHandle<GError, g_error_free>;
+using UniquePopplerDocument = UniqueHandle<PopplerDocument, g_object_unref>;
+using UniquePopplerPage = UniqueHandle<PopplerPage, g_object_unref>;
+
+}  // namespace
+
+struct PDFDocument::Handle {
+  UniqueGBytes bytes;
+  // Reads `bytes`, so it goes first.
+  UniquePopplerDocument document;
 };
 
 PDFDocument::PDFDocument(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {
-  const int count = poppler_document_get_n_pages(handle_->document);
+  const int count = poppler_document_get_n_pages(handle_->document.get());
   pageSizes_.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int index = 0; index < count; ++index) {
-    PopplerPage* page = poppler_document_get_page(handle_->document, index);
+    const UniquePopplerPage page(poppler_document_get_page(handle_->document.get(), index));
     double width = 0, height = 0;
-    if (page) {
-      poppler_page_get_size(page, &width, &height);
-      g_object_unref(page);
-    }
+    if (page) poppler_page_get_size(page.get(), &width, &height);
     pageSizes_.push_back({width, height});
   }
 }
@@ -48,10 +53,11 @@ bool PDFDocument::looksLikePDF(const Data& data) {
 std::shared_ptr<PDFDocument> PDFDocument::fromData(const Data& data) {
   if (!looksLikePDF(data)) return nullptr;
   auto handle = std::make_unique<Handle>();
-  handle->bytes = g_bytes_new(data.data(), data.count());
+  handle->bytes.reset(g_bytes_new(data.data(), data.count()));
   GError* error = nullptr;
-  handle->document = poppler_document_new_from_bytes(handle->bytes, nullptr, &error);
-  if (error) g_error_free(error);
+  handle->document.reset(poppler_document_new_from_bytes(handle->bytes.get(), nullptr, &error));
+  // Why poppler refused the bytes is not told: no document is the answer.
+  const UniqueGError refusal(error);
   if (!handle->document) return nullptr;
   return std::shared_ptr<PDFDocument>(new PDFDocument(std::move(handle)));
 }
@@ -85,6 +91,25 @@ int pixels(double points, double scale) {
   return static_cast<int>(std::clamp(std::ceil(points * scale - 1e-6), 1.0, kMaxSide));
 }
 
+// The document's page drawn at `scale` on white into a new image of
+// `width` by `height` pixels; null when Cairo or poppler cannot make it.
+UniqueCairoSurface drawPage(PopplerDocument* document, int index, double scale, int width,
+                            int height) {
+  UniqueCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  const UniquePopplerPage page(poppler_document_get_page(document, index));
+  if (!page) return nullptr;
+  {
+    const UniqueCairo cairo(cairo_create(surface.get()));
+    cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+    cairo_paint(cairo.get());
+    cairo_scale(cairo.get(), scale, scale);
+    poppler_page_render(page.get(), cairo.get());
+  }
+  cairo_surface_flush(surface.get());
+  return surface;
+}
+
 }  // namespace
 
 UIImage::Bitmap PDFDocument::render(int index, CGFloat scale) const {
@@ -97,40 +122,19 @@ UIImage::Bitmap PDFDocument::render(int index, CGFloat scale) const {
   if (drawn <= 0) return bitmap;
   const int width = pixels(size.width, drawn);
   const int height = pixels(size.height, drawn);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return bitmap;
-  }
-  PopplerPage* page = poppler_document_get_page(handle_->document, index);
-  if (!page) {
-    cairo_surface_destroy(surface);
-    return bitmap;
-  }
-  cairo_t* cairo = cairo_create(surface);
-  cairo_set_source_rgb(cairo, 1, 1, 1);
-  cairo_paint(cairo);
-  cairo_scale(cairo, drawn, drawn);
-  poppler_page_render(page, cairo);
-  cairo_destroy(cairo);
-  cairo_surface_flush(surface);
-  g_object_unref(page);
-
-  const unsigned char* rows = cairo_image_surface_get_data(surface);
-  if (!rows) {
-    cairo_surface_destroy(surface);
-    return bitmap;
-  }
+  const UniqueCairoSurface surface = drawPage(handle_->document.get(), index, drawn, width, height);
+  if (!surface) return bitmap;
+  const unsigned char* rows = cairo_image_surface_get_data(surface.get());
+  if (!rows) return bitmap;
   bitmap.width = width;
   bitmap.height = height;
   bitmap.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  const int stride = cairo_image_surface_get_stride(surface);
+  const int stride = cairo_image_surface_get_stride(surface.get());
   for (int y = 0; y < height; ++y) {
     std::memcpy(
         bitmap.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
         rows + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride),
         static_cast<std::size_t>(width) * sizeof(std::uint32_t));
   }
-  cairo_surface_destroy(surface);
   return bitmap;
 }

@@ -13,9 +13,11 @@
 #include "Platform/DeclarativeUI/Graph/ViewGraph.h"
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Foundation/UniqueHandle.h"
 #include "Platform/Reactive/Scheduler.h"
 #include "Platform/Services/CADisplayLink.h"
 #include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/CairoHandles.h"
 #include "Platform/UI/Render/FrameRasterizer.h"
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIApplication.h"
@@ -127,46 +129,43 @@ std::shared_ptr<DesktopWindowHost> DesktopWindowHost::open(const DesktopWindowOp
 // laid out as Cairo's, else a buffer of the host's that is copied over. Made
 // once and again only when the window's pixels move or change size, so a
 // frame allocates and clears no image.
+using UniqueSDLSurface = UniqueHandle<SDL_Surface, SDL_FreeSurface>;
+
 struct DesktopWindowHost::FrameTarget {
   unsigned char* pixels = nullptr;
   int width = 0, height = 0, stride = 0;
-  cairo_surface_t* image = nullptr;
+  // Declared first, so that it outlives the images drawn over it.
   std::vector<unsigned char> buffer;
-  SDL_Surface* bufferSurface = nullptr;  // SDL's view of `buffer`
+  UniqueCairoSurface image;
+  UniqueSDLSurface bufferSurface;  // SDL's view of `buffer`
   // The window's surface the frame being painted goes to, and whether it
   // is painted into its pixels (else into `buffer`, copied over).
   SDL_Surface* surface = nullptr;
   bool direct = false;
 
-  ~FrameTarget() {
-    if (image) cairo_surface_destroy(image);
-    if (bufferSurface) SDL_FreeSurface(bufferSurface);
-  }
-
   // `fresh` tells whether the image is new (what the last frame drew is not in it).
   cairo_surface_t* imageOf(unsigned char* data, int w, int h, int rowBytes, bool& fresh) {
     fresh = !image || data != pixels || w != width || h != height || rowBytes != stride;
     if (fresh) {
-      if (image) cairo_surface_destroy(image);
-      image = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, w, h, rowBytes);
+      image.reset(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, w, h, rowBytes));
       pixels = data;
       width = w;
       height = h;
       stride = rowBytes;
     } else {
-      cairo_surface_mark_dirty(image);
+      cairo_surface_mark_dirty(image.get());
     }
-    return image;
+    return image.get();
   }
 
   // The host's own buffer for a window of `w` by `h` pixels.
   unsigned char* bufferFor(int w, int h, int rowBytes) {
     const std::size_t size = static_cast<std::size_t>(rowBytes) * h;
     if (!bufferSurface || buffer.size() != size || bufferSurface->w != w) {
-      if (bufferSurface) SDL_FreeSurface(bufferSurface);
+      bufferSurface.reset();
       buffer.assign(size, 0);
-      bufferSurface = SDL_CreateRGBSurfaceWithFormatFrom(buffer.data(), w, h, 32, rowBytes,
-                                                         SDL_PIXELFORMAT_RGB888);
+      bufferSurface.reset(SDL_CreateRGBSurfaceWithFormatFrom(buffer.data(), w, h, 32, rowBytes,
+                                                             SDL_PIXELFORMAT_RGB888));
     }
     return buffer.data();
   }
@@ -385,7 +384,7 @@ void DesktopWindowHost::presentFrame() {
   if (target_->direct) {
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   } else if (target_->bufferSurface) {
-    SDL_BlitSurface(target_->bufferSurface, nullptr, surface, nullptr);
+    SDL_BlitSurface(target_->bufferSurface.get(), nullptr, surface, nullptr);
   }
   SDL_UpdateWindowSurface(window_);
   ++frames_;

@@ -25,6 +25,7 @@
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarConfiguration.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarView.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"
 
@@ -153,7 +154,6 @@ class CalendarSampleRootController : public RootViewController {
         screen_(std::move(screen)) {}
 
   std::shared_ptr<RootViewControllerDelegate> reporter;
-  CancellableSet subscriptions;
 
  protected:
   std::shared_ptr<UIViewController> makeScreen(const RootState&) override { return screen_; }
@@ -214,19 +214,22 @@ std::shared_ptr<UIViewController> makeCalendarSampleRoot() {
   auto reporter = std::make_shared<CalendarSampleReporter>(controller);
   controller->setDelegate(reporter);
   controller->reporter = reporter;
-  cardCalendar->selectedDate.publisher()
-      .sink([calendar](const std::optional<Date>& date) {
+  // Told in step with the choices, as they are made.
+  follow(
+      cardCalendar->selectedDate.publisher(), *controller,
+      [calendar](CalendarSampleRootController&, const std::optional<Date>& date) {
         if (!date) return;
         calendarSamplePrint("selected " + calendarSampleText(*date, calendar, "yyyy-MM-dd"));
-      })
-      .store(controller->subscriptions);
-  selectors->selectedOption.publisher()
-      .sink([calendar](const std::optional<SelectorChoice>& choice) {
+      },
+      ImmediateScheduler::shared());
+  follow(
+      selectors->selectedOption.publisher(), *controller,
+      [calendar](CalendarSampleRootController&, const std::optional<SelectorChoice>& choice) {
         if (!choice) return;
         calendarSamplePrint("chose " +
                             std::visit(CalendarSampleChoiceText{calendar}, choice->value));
-      })
-      .store(controller->subscriptions);
+      },
+      ImmediateScheduler::shared());
   return controller;
 }
 

@@ -20,6 +20,7 @@
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
@@ -196,28 +197,23 @@ class DocumentsSampleController : public ViewController {
 
  private:
   void bindReports() {
-    std::weak_ptr<DocumentsSampleController> weak =
-        std::static_pointer_cast<DocumentsSampleController>(shared_from_this());
-    page_->searchState.publisher()
-        .receive(AnyScheduler::main())
-        .sink([weak](const DocumentsSearchState& state) {
-          auto self = weak.lock();
-          if (self && std::holds_alternative<DocumentsSearchState::found>(state.value)) {
-            self->report_("documents " + std::to_string(state.total()));
+    follow(
+        page_->searchState.publisher(), *this,
+        [](DocumentsSampleController& self, const DocumentsSearchState& state) {
+          if (std::holds_alternative<DocumentsSearchState::found>(state.value)) {
+            self.report_("documents " + std::to_string(state.total()));
           }
-        })
-        .store(notifierSubscriptions);
-    page_->selectedItem.publisher()
-        .dropFirst()
-        .receive(AnyScheduler::main())
-        .sink([weak](const DetailPageSelectedItem& selected) {
-          auto self = weak.lock();
-          if (!self || !selected.isSelected()) return;
+        },
+        nextTurn());
+    follow(
+        page_->selectedItem.publisher().dropFirst(), *this,
+        [](DocumentsSampleController& self, const DetailPageSelectedItem& selected) {
+          if (!selected.isSelected()) return;
           if (auto row = std::dynamic_pointer_cast<DocumentsItemViewModel>(selected.item)) {
-            self->openDocument(*row);
+            self.openDocument(*row);
           }
-        })
-        .store(notifierSubscriptions);
+        },
+        nextTurn());
   }
 
   // The viewer tells when it has drawn the document.

@@ -13,6 +13,7 @@
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"
 #include "VellomarMobile/Screens/Home/CreateNew/ActionMenuView.h"
@@ -62,18 +63,27 @@ class ActionMenuSampleController : public UIHostingController {
  public:
   ActionMenuSampleController(const std::shared_ptr<ActionMenuViewModel>& model, Report report)
       : UIHostingController(ActionMenuSampleView(model)),
-        texts_([this] { return view().get(); }, report) {
-    model->command.publisher()
-        .dropFirst()
-        .sink([report](const std::optional<CreateNewCommand>& command) {
-          if (command) report(std::string("chose ") + homeMenusSampleCommandName(*command));
-        })
-        .store(subscriptions_);
+        model_(model),
+        report_(report),
+        texts_([this] { return view().get(); }, report) {}
+
+  // Tells each command chosen, in step with the choice; once the controller
+  // is shared (it loads its view as it is made).
+  void reportCommands() {
+    follow(
+        model_->command.publisher().dropFirst(), *this,
+        [](ActionMenuSampleController& self, const std::optional<CreateNewCommand>& command) {
+          if (command) self.report_(std::string("chose ") + homeMenusSampleCommandName(*command));
+        },
+        ImmediateScheduler::shared());
   }
 
+  CancellableSet notifierSubscriptions;
+
  private:
+  std::shared_ptr<ActionMenuViewModel> model_;
+  Report report_;
   SampleDelegates::SettledTextsReporter texts_;
-  CancellableSet subscriptions_;
 };
 
 // One row of the sample popup's menu.
@@ -178,8 +188,10 @@ class PopupMenuSampleController : public UIHostingController {
 
 std::string registerActionMenuClasses() {
   return SampleDelegates::registerSample("action-menu", [](const Report& report) {
-    return std::make_shared<ActionMenuSampleController>(std::make_shared<ActionMenuViewModel>(),
-                                                        report);
+    auto controller = std::make_shared<ActionMenuSampleController>(
+        std::make_shared<ActionMenuViewModel>(), report);
+    controller->reportCommands();
+    return controller;
   });
 }
 

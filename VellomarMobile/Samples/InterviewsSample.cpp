@@ -25,6 +25,7 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/DateController.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FluentButton.h"
 #include "VellomarMobile/Controls/UIKit/FluentLabel.h"
@@ -343,19 +344,14 @@ class InterviewsSampleController : public ViewController,
         list->bottomAnchor().constraintEqualTo(view()->bottomAnchor()),
     });
     pageController_->didMove(this);
-    std::weak_ptr<InterviewsSampleController> weak =
-        std::static_pointer_cast<InterviewsSampleController>(shared_from_this());
-    page_->selectedItem.publisher()
-        .dropFirst()
-        .receive(AnyScheduler::main())
-        .sink([weak](const DetailPageSelectedItem& selected) {
-          auto self = weak.lock();
-          if (!self) return;
-          auto* navigation = self->navigationController();
+    follow(
+        page_->selectedItem.publisher().dropFirst(), *this,
+        [](InterviewsSampleController& self, const DetailPageSelectedItem& selected) {
+          auto* navigation = self.navigationController();
           // The detail's back button: the page hears the dismissal.
           if (!selected.isSelected()) {
             if (navigation && selected.dismissMode == DismissMode::manual &&
-                navigation->topViewController() != self.get()) {
+                navigation->topViewController() != &self) {
               navigation->popViewController(true);
             }
             return;
@@ -363,20 +359,17 @@ class InterviewsSampleController : public ViewController,
           auto row = std::dynamic_pointer_cast<InterviewsItemViewModel>(selected.item);
           if (!row) return;
           auto detail = makeViewController<InterviewDetailViewController>(
-              self->page_->createInterviewDetailViewModel(row));
+              self.page_->createInterviewDetailViewModel(row));
           detail->setTitle(row->candidateFullName.get());
           if (navigation) navigation->pushViewController(detail, true);
-        })
-        .store(subscriptions_);
-    page_->searchState.publisher()
-        .dropFirst()
-        .receive(AnyScheduler::main())
-        .sink([weak](const InterviewsSearchState& state) {
-          auto self = weak.lock();
-          if (self && !state.isSearching())
-            self->report_("loaded " + std::to_string(state.count()));
-        })
-        .store(subscriptions_);
+        },
+        nextTurn());
+    follow(
+        page_->searchState.publisher().dropFirst(), *this,
+        [](InterviewsSampleController& self, const InterviewsSearchState& state) {
+          if (!state.isSearching()) self.report_("loaded " + std::to_string(state.count()));
+        },
+        nextTurn());
   }
 
   void viewDidAppear(bool animated) override {
@@ -477,7 +470,6 @@ class InterviewsSampleController : public ViewController,
   std::shared_ptr<UILabel> status_;
   std::vector<AnyTaskRecord> records_;
   std::vector<TaskAssignee> assignees_;
-  CancellableSet subscriptions_;
   CancellableSet sheetSubscriptions_;
 };
 

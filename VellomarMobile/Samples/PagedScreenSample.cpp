@@ -22,6 +22,7 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewController.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewController.h"
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarView.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FluentLabel.h"
 #include "VellomarMobile/Controls/UIKit/FluentScrollView.h"
@@ -226,12 +227,12 @@ class SampleListPageController : public DetailPageViewController<SampleListPageV
   }
 
   void bind() override {
-    viewModel->state.publisher()
-        .receive(DispatchQueue::main())
-        .sink([weak = weakSelf()](const SampleState& state) {
-          if (auto self = weak.lock()) self->dataSource()->tableView(*self->table(), state);
-        })
-        .store(notifierSubscriptions);
+    follow(
+        viewModel->state.publisher(), *this,
+        [](SampleListPageController& self, const SampleState& state) {
+          self.dataSource()->tableView(*self.table(), state);
+        },
+        nextTurn());
   }
 
   const std::shared_ptr<DetailPageTableView>& table() {
@@ -365,11 +366,12 @@ class SamplePagesViewController : public DetailPagesViewController<SamplePagesVi
 
   void bind() override {
     DetailPagesViewController::bind();
-    viewModel->currentPageIndex.publisher()
-        .removeDuplicates()
-        .dropFirst()
-        .sink([report = report_](std::int64_t index) { report("page " + std::to_string(index)); })
-        .store(notifierSubscriptions);
+    follow(
+        viewModel->currentPageIndex.publisher().removeDuplicates().dropFirst(), *this,
+        [](SamplePagesViewController& self, std::int64_t index) {
+          self.report_("page " + std::to_string(index));
+        },
+        ImmediateScheduler::shared());
   }
 
   void viewDidLayoutSubviews() override {

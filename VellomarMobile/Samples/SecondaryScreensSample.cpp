@@ -183,7 +183,7 @@ class SecondarySampleController : public BindableViewController<SecondarySampleV
             navigation->pushViewController(self.screen(*screen), true);
           }
         },
-        AnyScheduler::main());
+        nextTurn());
   }
 
   void viewDidLoad() override {

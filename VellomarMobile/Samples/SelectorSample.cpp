@@ -22,6 +22,7 @@
 #include "VellomarMobile/Application/Shell/RootViewController.h"
 #include "VellomarMobile/Application/Shell/RootViewModel.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Samples/SampleDelegates.h"
 
@@ -276,15 +277,17 @@ class SelectorSampleSceneDelegate : public UIResponder, public UIWindowSceneDele
     auto controller = std::make_shared<SelectorSampleRootController>(root_, screen_);
     reporter_ = std::make_shared<SelectorSampleReporter>(controller);
     controller->setDelegate(reporter_);
-    selectors->selectedOption.publisher()
-        .sink([weak = std::weak_ptr<SelectorSampleController>(screen_)](
-                  const std::optional<SelectorChoice>& choice) {
+    // Told in step with the choice, as it is made.
+    follow(
+        selectors->selectedOption.publisher(), *controller,
+        [weak = std::weak_ptr<SelectorSampleController>(screen_)](
+            SelectorSampleRootController&, const std::optional<SelectorChoice>& choice) {
           if (!choice) return;
           const std::string text = std::visit(SelectorSampleChoiceText{}, choice->value);
           selectorSamplePrint("chose " + text);
           if (auto screen = weak.lock()) screen->showChoice(text);
-        })
-        .store(subscriptions_);
+        },
+        ImmediateScheduler::shared());
 
     auto window = std::make_shared<UIWindow>(*windowScene);
     window->setRootViewController(controller);
@@ -298,7 +301,6 @@ class SelectorSampleSceneDelegate : public UIResponder, public UIWindowSceneDele
   PreviewRoot root_;
   std::shared_ptr<SelectorSampleController> screen_;
   std::shared_ptr<SelectorSampleReporter> reporter_;
-  CancellableSet subscriptions_;
 };
 
 class SelectorSampleAppDelegate : public UIResponder, public UIApplicationDelegate {

@@ -971,12 +971,19 @@ void clipOutOpaqueInterior(cairo_t* cr, const cairo_matrix_t& ctm, const CGRect&
   cairo_clip(cr);
 }
 
-// Draws the composite with its shadow: the composite is drawn offscreen in
-// device pixels, its alpha blurred into the shadow, and both painted back.
-void drawWithShadow(const UIView& view, CGContext& context) {
-  cairo_t* cr = context.cairo();
-  const CALayer& layer = view.layer();
+// Where a view's shadow falls, in device pixels: the drawing's matrix (at
+// whole device pixels where it is upright), the blur's sigma, the offset
+// and the margin the blur spreads into.
+struct ShadowPlacement {
   cairo_matrix_t ctm;
+  double sigma = 0;
+  double dx = 0, dy = 0;
+  double margin = 0;
+};
+
+ShadowPlacement placeShadow(const CALayer& layer, cairo_t* cr) {
+  ShadowPlacement placed;
+  cairo_matrix_t& ctm = placed.ctm;
   cairo_get_matrix(cr, &ctm);
   // At whole device pixels: a view sliding by fractions of a pixel (a screen
   // pushed, a sheet rising) keeps its shape from frame to frame, and so its
@@ -987,101 +994,128 @@ void drawWithShadow(const UIView& view, CGContext& context) {
     cairo_set_matrix(cr, &ctm);
   }
   const double deviceScale = std::sqrt(std::abs(ctm.xx * ctm.yy - ctm.xy * ctm.yx));
-  const double sigma = layer.shadowRadius() * deviceScale;
-  double dx = layer.shadowOffset().width, dy = layer.shadowOffset().height;
-  cairo_user_to_device_distance(cr, &dx, &dy);
-  const double margin = std::ceil(3 * sigma) + 1;
+  placed.sigma = layer.shadowRadius() * deviceScale;
+  placed.dx = layer.shadowOffset().width;
+  placed.dy = layer.shadowOffset().height;
+  cairo_user_to_device_distance(cr, &placed.dx, &placed.dy);
+  placed.margin = std::ceil(3 * placed.sigma) + 1;
+  return placed;
+}
 
-  const ShadowDeviceBox box = shadowDeviceBox(view, cr, margin, dx, dy);
-  const int width = box.width, height = box.height;
-  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
-    drawComposite(view, context);
-    return;
-  }
-
-  // A view filled opaquely within its outline, holding nothing beyond it
-  // (a card, a round button), casts the shadow of its outline: drawn
-  // straight over its shadow, with no offscreen copy.
+// A view filled opaquely within its outline casts the shadow of its outline,
+// painted where the view does not cover it, and the view is drawn straight
+// over it, with no offscreen copy.
+void drawOverOutlineShadow(const UIView& view, CGContext& context, const ShadowPlacement& placed,
+                           const ShadowDeviceBox& box) {
+  cairo_t* cr = context.cairo();
+  const CALayer& layer = view.layer();
+  const cairo_matrix_t& ctm = placed.ctm;
+  const double dx = placed.dx, dy = placed.dy;
   const CGRect bounds = view.presentationBounds();
-  if (fillsOutlineOpaquely(view) && drawnExtent(view) == bounds) {
-    // A tall card (upright, its whole shadow in the box, offset by whole
-    // pixels) takes the blur of a shorter one, shorter by whole blocks of
-    // the reduced blur so that its bottom edge falls on the blocks as this
-    // one's does, and stretches it: rows past the corners that neither
-    // edge's blur reaches (two margins and three blocks away) are alike.
-    const int scale = shadowReduction(sigma);
-    // The rounded corners' rows, and those their blur reaches.
-    const int reach = static_cast<int>(std::ceil(std::max(0.0, layer.cornerRadius()) * ctm.yy)) +
-                      2 * static_cast<int>(margin) + 3 * scale;
-    const double cardRows = ctm.yy * bounds.size.height;
-    int cut = 0;
-    if (!layer.shadowPath() && box.whole && ctm.xy == 0 && ctm.yx == 0 && ctm.yy > 0 &&
-        dx == std::round(dx) && dy == std::round(dy)) {
-      cut = static_cast<int>(std::floor((cardRows - 2 * reach - 2) / scale)) * scale;
-      if (cut < scale) cut = 0;
-    }
-    CGRect cast = bounds;
-    cast.size.height -= cut / ctm.yy;
-    ShadowDeviceBox castBox = box;
-    castBox.height -= cut;
-    const UIBezierPath outline = layer.outline(cast);
-    const auto shape = [&] { return shadowShape(layer, &outline, nullptr, ctm, castBox); };
-    // Without a shadow path the shape is the rounded outline: the numbers
-    // that place it in the box find its mask, and it is drawn only for a
-    // new one.
-    const ShadowMask& mask =
-        layer.shadowPath()
-            ? ShadowMaskCache::shared().mask(shape(), width, height, sigma)
-            : ShadowMaskCache::shared().mask(
-                  {ctm.xx, ctm.xy, ctm.yx, ctm.yy, ctm.x0 - box.left, ctm.y0 - box.top,
-                   cast.origin.x, cast.origin.y, cast.size.width, cast.size.height,
-                   layer.cornerRadius(), static_cast<double>(layer.maskedCorners().rawValue)},
-                  width, castBox.height, sigma, shape);
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    const Cover& cover = currentCover();
-    std::vector<CGRect> paintedAfter;
-    if (const auto found = cover.shadowedBefore.find(&view); found != cover.shadowedBefore.end()) {
-      paintedAfter.assign(cover.paintedOver.begin() + static_cast<std::ptrdiff_t>(found->second),
-                          cover.paintedOver.end());
-    }
-    clipOutOpaqueInterior(cr, ctm, bounds, layer.cornerRadius(), box, dx, dy, paintedAfter);
-    if (cut > 0) {
-      // The first row no edge reaches: the card's top edge and the reach below.
-      const int split =
-          static_cast<int>(std::ceil(ctm.y0 + ctm.yy * bounds.origin.y - box.top)) + reach;
-      paintStretchedShadow(cr, layer, mask, box.left + static_cast<int>(dx),
-                           box.top + static_cast<int>(dy), split, cut);
-    } else {
-      paintShadow(cr, layer, mask, box.left + dx, box.top + dy);
-    }
-    cairo_restore(cr);
-    drawComposite(view, context);
-    return;
+  // A tall card (upright, its whole shadow in the box, offset by whole
+  // pixels) takes the blur of a shorter one, shorter by whole blocks of
+  // the reduced blur so that its bottom edge falls on the blocks as this
+  // one's does, and stretches it: rows past the corners that neither
+  // edge's blur reaches (two margins and three blocks away) are alike.
+  const int scale = shadowReduction(placed.sigma);
+  // The rounded corners' rows, and those their blur reaches.
+  const int reach = static_cast<int>(std::ceil(std::max(0.0, layer.cornerRadius()) * ctm.yy)) +
+                    2 * static_cast<int>(placed.margin) + 3 * scale;
+  const double cardRows = ctm.yy * bounds.size.height;
+  int cut = 0;
+  if (!layer.shadowPath() && box.whole && ctm.xy == 0 && ctm.yx == 0 && ctm.yy > 0 &&
+      dx == std::round(dx) && dy == std::round(dy)) {
+    cut = static_cast<int>(std::floor((cardRows - 2 * reach - 2) / scale)) * scale;
+    if (cut < scale) cut = 0;
   }
+  CGRect cast = bounds;
+  cast.size.height -= cut / ctm.yy;
+  ShadowDeviceBox castBox = box;
+  castBox.height -= cut;
+  const UIBezierPath outline = layer.outline(cast);
+  const auto shape = [&] { return shadowShape(layer, &outline, nullptr, ctm, castBox); };
+  // Without a shadow path the shape is the rounded outline: the numbers
+  // that place it in the box find its mask, and it is drawn only for a
+  // new one.
+  const ShadowMask& mask =
+      layer.shadowPath()
+          ? ShadowMaskCache::shared().mask(shape(), box.width, box.height, placed.sigma)
+          : ShadowMaskCache::shared().mask(
+                {ctm.xx, ctm.xy, ctm.yx, ctm.yy, ctm.x0 - box.left, ctm.y0 - box.top, cast.origin.x,
+                 cast.origin.y, cast.size.width, cast.size.height, layer.cornerRadius(),
+                 static_cast<double>(layer.maskedCorners().rawValue)},
+                box.width, castBox.height, placed.sigma, shape);
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  const Cover& cover = currentCover();
+  std::vector<CGRect> paintedAfter;
+  if (const auto found = cover.shadowedBefore.find(&view); found != cover.shadowedBefore.end()) {
+    paintedAfter.assign(cover.paintedOver.begin() + static_cast<std::ptrdiff_t>(found->second),
+                        cover.paintedOver.end());
+  }
+  clipOutOpaqueInterior(cr, ctm, bounds, layer.cornerRadius(), box, dx, dy, paintedAfter);
+  if (cut > 0) {
+    // The first row no edge reaches: the card's top edge and the reach below.
+    const int split =
+        static_cast<int>(std::ceil(ctm.y0 + ctm.yy * bounds.origin.y - box.top)) + reach;
+    paintStretchedShadow(cr, layer, mask, box.left + static_cast<int>(dx),
+                         box.top + static_cast<int>(dy), split, cut);
+  } else {
+    paintShadow(cr, layer, mask, box.left + dx, box.top + dy);
+  }
+  cairo_restore(cr);
+  drawComposite(view, context);
+}
 
+// Any other view: the composite is drawn offscreen in device pixels, its
+// alpha blurred into the shadow, and both painted back.
+void drawOffscreenWithShadow(const UIView& view, CGContext& context, const ShadowPlacement& placed,
+                             const ShadowDeviceBox& box) {
+  cairo_t* cr = context.cairo();
+  const CALayer& layer = view.layer();
   ++offscreenShadows;
-  UniqueCairoSurface composite(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  UniqueCairoSurface composite(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height));
   {
     const WholeDrawing offscreenPixels;
     UniqueCairo offscreen(cairo_create(composite.get()));
     cairo_translate(offscreen.get(), -box.left, -box.top);
-    cairo_transform(offscreen.get(), &ctm);
+    cairo_transform(offscreen.get(), &placed.ctm);
     CGContext offscreenContext(offscreen.get());
     offscreen.reset();
     drawComposite(view, offscreenContext);
   }
   cairo_surface_flush(composite.get());
 
-  const ShadowMask& mask = ShadowMaskCache::shared().mask(
-      shadowShape(layer, nullptr, composite.get(), ctm, box), width, height, sigma);
+  const ShadowMask& mask =
+      ShadowMaskCache::shared().mask(shadowShape(layer, nullptr, composite.get(), placed.ctm, box),
+                                     box.width, box.height, placed.sigma);
 
   cairo_save(cr);
   cairo_identity_matrix(cr);
-  paintShadow(cr, layer, mask, box.left + dx, box.top + dy);
+  paintShadow(cr, layer, mask, box.left + placed.dx, box.top + placed.dy);
   cairo_set_source_surface(cr, composite.get(), box.left, box.top);
   cairo_paint(cr);
   cairo_restore(cr);
+}
+
+// Draws the composite with its shadow, in the device pixels of the box the
+// shadow and the view fill; a box too large to draw into gets no shadow.
+void drawWithShadow(const UIView& view, CGContext& context) {
+  const ShadowPlacement placed = placeShadow(view.layer(), context.cairo());
+  const ShadowDeviceBox box =
+      shadowDeviceBox(view, context.cairo(), placed.margin, placed.dx, placed.dy);
+  if (box.width <= 0 || box.height <= 0 || box.width > 8192 || box.height > 8192) {
+    drawComposite(view, context);
+    return;
+  }
+  // A view filled opaquely within its outline, holding nothing beyond it
+  // (a card, a round button).
+  if (fillsOutlineOpaquely(view) && drawnExtent(view) == view.presentationBounds()) {
+    drawOverOutlineShadow(view, context, placed, box);
+  } else {
+    drawOffscreenWithShadow(view, context, placed, box);
+  }
 }
 
 // Draws the view in its own bounds space: shadow, composite, alpha.

@@ -18,6 +18,7 @@
 #include "VellomarMobile/Controls/SwiftUI/ActionSheetView.h"
 #include "VellomarMobile/Controls/SwiftUI/AlertView.h"
 #include "VellomarMobile/Controls/SwiftUI/ToastView.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/ChildViewControllers.h"
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
@@ -64,13 +65,7 @@ void RootViewController::observe(Published<Value>& value,
                                  void (RootViewController::*handler)(const Value&)) {
   // Each value arrives on a later turn of the main queue, repeats dropped;
   // a value reaching a controller that is gone is ignored.
-  value.publisher()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak = weakSelf(), handler](const Value& newValue) {
-        if (auto self = weak.lock()) ((*self).*handler)(newValue);
-      })
-      .store(notifierSubscriptions_);
+  follow(value.publisher().removeDuplicates(), *this, handler, nextTurn());
 }
 
 void RootViewController::viewDidLoad() {

@@ -77,6 +77,9 @@ class RootViewController : public UIViewController {
   void viewDidAppear(bool animated) override;
   UIViewController* childForStatusBarStyle() const override;
 
+  // What the controller follows of its model and the overlay controllers.
+  CancellableSet notifierSubscriptions;
+
  protected:
   // The screen for a state other than `none`, made from the view model the
   // state carries.
@@ -108,6 +111,5 @@ class RootViewController : public UIViewController {
   std::shared_ptr<UIViewController> childViewController_;
   std::shared_ptr<UIViewController> selectorView_;
   std::shared_ptr<UIViewController> actionSheetView_;
-  CancellableSet notifierSubscriptions_;
   std::weak_ptr<RootViewControllerDelegate> delegate_;
 };

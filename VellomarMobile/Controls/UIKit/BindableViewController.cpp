@@ -11,6 +11,7 @@
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/FloatingActionsView.h"
 #include "VellomarMobile/Controls/UIKit/FormKitFactories.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
@@ -166,33 +167,27 @@ void BindableViewControllerBase::closeFloatingActionMenu() {
 }
 
 void BindableViewControllerBase::bindFloatingActionItems() {
-  presentingViewModel_->floatingActionItems.publisher()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak = std::weak_ptr<BindableViewControllerBase>(sharedSelf())](
-                const std::vector<FloatingActionType>& items) {
+  follow(
+      presentingViewModel_->floatingActionItems.publisher().removeDuplicates(), *this,
+      [](BindableViewControllerBase& self, const std::vector<FloatingActionType>& items) {
         // A view not loaded yet gets its rows when it appears: the items
         // never load a view (a page's) before it is shown.
-        auto self = weak.lock();
-        if (self && !items.empty() && self->isViewLoaded()) self->addFloatingActionsButton(items);
-      })
-      .store(notifierSubscriptions);
+        if (!items.empty() && self.isViewLoaded()) self.addFloatingActionsButton(items);
+      },
+      nextTurn());
 }
 
 void BindableViewControllerBase::bindFloatingDisplayState() {
-  presentingViewModel_->displayFloatingState.publisher()
-      .dropFirst()
-      .receive(AnyScheduler::main())
-      .sink([weak = std::weak_ptr<BindableViewControllerBase>(sharedSelf())](bool display) {
-        auto self = weak.lock();
-        if (!self) return;
+  follow(
+      presentingViewModel_->displayFloatingState.publisher().dropFirst(), *this,
+      [](BindableViewControllerBase& self, bool display) {
         if (display) {
-          self->showFloatingActionMenu();
+          self.showFloatingActionMenu();
         } else {
-          self->hideFloatingActionMenu();
+          self.hideFloatingActionMenu();
         }
-      })
-      .store(notifierSubscriptions);
+      },
+      nextTurn());
 }
 
 // Rebuilds the menu's rows, closed, on an overlay above the whole screen.

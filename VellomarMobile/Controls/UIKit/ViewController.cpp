@@ -8,6 +8,7 @@
 #include "VellomarMobile/Application/ViewModel/AddDocumentActionSheetViewModel.h"
 #include "VellomarMobile/Application/ViewModel/PresentingViewModel.h"
 #include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/NavigationBarAppearance.h"
 
@@ -78,20 +79,16 @@ void ViewController::showFilePicker() {
 
 void ViewController::followAddDocumentRequests(
     const Published<std::optional<AddDocumentDisplayState>>& displayState) {
-  std::weak_ptr<ViewController> weak = std::static_pointer_cast<ViewController>(shared_from_this());
-  displayState.publisher()
-      .dropFirst()
-      .receive(AnyScheduler::main())
-      .sink([weak](const std::optional<AddDocumentDisplayState>& state) {
-        auto self = weak.lock();
-        if (!self) return;
+  follow(
+      displayState.publisher().dropFirst(), *this,
+      [](ViewController& self, const std::optional<AddDocumentDisplayState>& state) {
         if (state) {
-          self->showFilePicker();
+          self.showFilePicker();
         } else {
-          self->hideChildViewController();
+          self.hideChildViewController();
         }
-      })
-      .store(notifierSubscriptions);
+      },
+      nextTurn());
 }
 
 void ViewController::documentPickerDidPickDocumentsAt(UIDocumentPickerViewController&,

@@ -206,7 +206,7 @@ void HomeViewController::bind() {
   BindableViewController::bind();
   // Sheets and screens open on the next turn.
   follow(viewModel->createNewState.publisher().removeDuplicates(), *this,
-         &HomeViewController::createNewStateChanged, AnyScheduler::main());
+         &HomeViewController::createNewStateChanged, nextTurn());
 }
 
 std::shared_ptr<UIViewController> HomeViewController::taskEntryViewController(

@@ -194,3 +194,8 @@ AnyView PinPadView_Previews::previews() {
   };
   return VStack({pad(""), pad("1234")});
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<PinPadViewController>::open(
+    const std::shared_ptr<PinPadViewModel>& viewModel) {
+  return makeViewController<PinPadViewController>(viewModel);
+}

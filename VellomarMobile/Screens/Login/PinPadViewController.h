@@ -9,6 +9,7 @@
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Screens/Login/PinPadViewModel.h"
+#include "VellomarMobile/Screens/Shared/Openers/PinPadOpener.h"
 
 // The PIN pad: the logo, the step's caption, four dots for the digits
 // entered, the keypad with its biometrics and delete keys, and the exit

@@ -12,8 +12,8 @@
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Settings/PIN/PinSettingsViewController.h"
 #include "VellomarMobile/Screens/Settings/SettingsRows.h"
+#include "VellomarMobile/Screens/Shared/Openers/PinSettingsOpener.h"
 
 std::shared_ptr<UIView> SettingsViewController::titleBarView() {
   if (!titleBar_) titleBar_ = makeView<SettingsTitleBarView>(viewModel);
@@ -32,7 +32,7 @@ void SettingsViewController::bind() {
           self.hideChildViewController();
         }
       },
-      AnyScheduler::main());
+      nextTurn());
 }
 
 void SettingsViewController::viewDidLoad() {
@@ -42,7 +42,7 @@ void SettingsViewController::viewDidLoad() {
 }
 
 void SettingsViewController::showPinViewController() {
-  auto pinSettings = makeViewController<PinSettingsViewController>(viewModel->createPinViewModel());
+  auto pinSettings = openScreen<PinSettingsViewController>(viewModel->createPinViewModel());
   if (auto* navigation = navigationController()) {
     navigation->pushViewController(pinSettings, true);
   }
@@ -222,4 +222,9 @@ AnyView SettingsView::Content::BuildDetailsView::body() const {
                   .padding(EdgeSet::bottom(), Sizes::spacingM)})
           .foregroundColor(DeclarativeColors::textPlaceholder());
   return HStack({Spacer(), details, Spacer()});
+}
+
+std::shared_ptr<UIViewController> ScreenOpener<SettingsViewController>::open(
+    const std::shared_ptr<SettingsViewModel>& viewModel) {
+  return makeViewController<SettingsViewController>(viewModel);
 }

@@ -8,6 +8,7 @@
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Screens/Settings/SettingsTitleBarView.h"
 #include "VellomarMobile/Screens/Settings/SettingsViewModel.h"
+#include "VellomarMobile/Screens/Shared/Openers/SettingsOpener.h"
 
 // The settings screen, pushed from the tasks tab: the user's card, the app
 // settings, the support section, the logout button and the build details

@@ -13,6 +13,7 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 
 DetailPageViewControllerBase::DetailPageViewControllerBase(
@@ -116,56 +117,44 @@ std::shared_ptr<DetailPageViewControllerBase> DetailPageViewControllerBase::page
 }
 
 void DetailPageViewControllerBase::bindPage() {
-  std::weak_ptr<DetailPageViewControllerBase> weak = pageSelf();
   const auto& model = pageViewModel_;
-  model->isBusy.publisher()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak](bool busy) {
-        if (auto self = weak.lock()) self->view()->setUserInteractionEnabled(!busy);
-      })
-      .store(notifierSubscriptions);
-  model->isRefreshing.publisher()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak](bool refreshing) {
-        auto self = weak.lock();
-        if (self && !refreshing && self->refreshControl_->isRefreshing()) self->endRefresh();
-      })
-      .store(notifierSubscriptions);
-  model->reloadItemIndexes.publisher()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak](const std::vector<std::int64_t>& indexes) {
-        auto self = weak.lock();
-        if (!self) return;
-        auto table = self->tableView();
+  follow(
+      model->isBusy.publisher().removeDuplicates(), *this,
+      [](DetailPageViewControllerBase& self, bool busy) {
+        self.view()->setUserInteractionEnabled(!busy);
+      },
+      nextTurn());
+  follow(
+      model->isRefreshing.publisher().removeDuplicates(), *this,
+      [](DetailPageViewControllerBase& self, bool refreshing) {
+        if (!refreshing && self.refreshControl_->isRefreshing()) self.endRefresh();
+      },
+      nextTurn());
+  follow(
+      model->reloadItemIndexes.publisher().removeDuplicates(), *this,
+      [](DetailPageViewControllerBase& self, const std::vector<std::int64_t>& indexes) {
+        auto table = self.tableView();
         if (!table) return;
         std::vector<IndexPath> rows;
         for (auto index : indexes) rows.push_back({0, static_cast<int>(index)});
         table->reloadRows(rows, UITableView::RowAnimation::none);
         table->setNeedsLayout();
         table->layoutIfNeeded();
-      })
-      .store(notifierSubscriptions);
-  model->scrollInsetTop.publisher()
-      .receive(AnyScheduler::main())
-      .sink([weak](CGFloat inset) {
-        auto self = weak.lock();
-        if (!self) return;
-        auto scroll = self->scrollView();
+      },
+      nextTurn());
+  follow(
+      model->scrollInsetTop, *this,
+      [](DetailPageViewControllerBase& self, CGFloat inset) {
+        auto scroll = self.scrollView();
         if (!scroll) return;
         scroll->setContentInset({inset, 0, Sizes::scrollInsetBottom - Sizes::listTitleHeight, 0});
         scroll->setContentOffset({0, -inset});
-      })
-      .store(notifierSubscriptions);
-  model->titleViewOffset.publisher()
-      .receive(AnyScheduler::main())
-      .sink([weak](CGFloat offset) {
-        auto self = weak.lock();
-        if (self && self->titleViewTopConstraint_) {
-          self->titleViewTopConstraint_->setConstant(offset);
-        }
-      })
-      .store(notifierSubscriptions);
+      },
+      nextTurn());
+  follow(
+      model->titleViewOffset, *this,
+      [](DetailPageViewControllerBase& self, CGFloat offset) {
+        if (self.titleViewTopConstraint_) self.titleViewTopConstraint_->setConstant(offset);
+      },
+      nextTurn());
 }

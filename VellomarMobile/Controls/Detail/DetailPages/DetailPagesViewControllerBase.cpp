@@ -9,6 +9,7 @@
 #include "VellomarMobile/Controls/Detail/DetailCarouselBarView.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewModel.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/ChildViewControllers.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/PopAnimator.h"
@@ -96,34 +97,24 @@ DetailPagesViewControllerBase::pagesController() {
 
 void DetailPagesViewControllerBase::bind() {
   BindableViewControllerBase::bind();
-  std::weak_ptr<DetailPagesViewControllerBase> weak = pagesSelf();
   const auto& model = pagesViewModel_;
   // In step with the assignment: the view model still holds the old index.
-  model->currentPageIndex.publisher()
-      .dropFirst()
-      .sink([weak](std::int64_t index) {
-        if (auto self = weak.lock()) {
-          self->carouselBarView()->selectItem(index);
-          self->pagesController()->selectPage(index);
-        }
-      })
-      .store(notifierSubscriptions);
-  model->headerOffset.publisher()
-      .receive(AnyScheduler::main())
-      .sink([weak](CGFloat offset) {
-        auto self = weak.lock();
-        if (self && self->headerTopConstraint_) self->headerTopConstraint_->setConstant(offset);
-      })
-      .store(notifierSubscriptions);
+  follow(
+      model->currentPageIndex.publisher().dropFirst(), *this,
+      [](DetailPagesViewControllerBase& self, std::int64_t index) {
+        self.carouselBarView()->selectItem(index);
+        self.pagesController()->selectPage(index);
+      },
+      ImmediateScheduler::shared());
+  follow(
+      model->headerOffset, *this,
+      [](DetailPagesViewControllerBase& self, CGFloat offset) {
+        if (self.headerTopConstraint_) self.headerTopConstraint_->setConstant(offset);
+      },
+      nextTurn());
   for (const auto& page : model->pageViewModels()) {
-    page->selectedItem.publisher()
-        .dropFirst()
-        .removeDuplicates()
-        .receive(AnyScheduler::main())
-        .sink([weak](const DetailPageSelectedItem& item) {
-          if (auto self = weak.lock()) self->handleSelectedItem(item);
-        })
-        .store(notifierSubscriptions);
+    follow(page->selectedItem.publisher().dropFirst().removeDuplicates(), *this,
+           &DetailPagesViewControllerBase::handleSelectedItem, nextTurn());
   }
 }
 

@@ -67,13 +67,13 @@ void AddDocumentViewController::viewDidLoad() {
 void AddDocumentViewController::bind() {
   followAddDocumentRequests(viewModel->displayState);
   follow(viewModel->checkingState.publisher().removeDuplicates(), *this,
-         &AddDocumentViewController::apply, AnyScheduler::main());
+         &AddDocumentViewController::apply, nextTurn());
   follow(viewModel->fileName.publisher().removeDuplicates(), *this,
-         &AddDocumentViewController::showFileName, AnyScheduler::main());
+         &AddDocumentViewController::showFileName, nextTurn());
   follow(viewModel->selectedExpiryDate.publisher().removeDuplicates(), *this,
-         &AddDocumentViewController::showExpiryDate, AnyScheduler::main());
+         &AddDocumentViewController::showExpiryDate, nextTurn());
   follow(viewModel->selectedAttachmentCategory.publisher().removeDuplicates(), *this,
-         &AddDocumentViewController::showDocumentType, AnyScheduler::main());
+         &AddDocumentViewController::showDocumentType, nextTurn());
 }
 
 void AddDocumentViewController::apply(const AddDocumentViewModel::CheckingState& state) {

@@ -52,7 +52,7 @@ void DetailDocumentsPageViewController::bind() {
         self.showRows(state);
         self.emptyView()->setHidden(!state.isEmpty());
       },
-      AnyScheduler::main());
+      nextTurn());
   follow(
       viewModel->headerViewHeight.publisher().dropFirst().removeDuplicates(), *this,
       [](DetailDocumentsPageViewController& self, CGFloat height) {
@@ -63,7 +63,7 @@ void DetailDocumentsPageViewController::bind() {
             .constraintGreaterThanOrEqualTo(self.view()->topAnchor(), height)
             ->setActive(true);
       },
-      AnyScheduler::main());
+      nextTurn());
 }
 
 void DetailDocumentsPageViewController::showAddDocumentViewController(const URL& fileURL) {

@@ -98,7 +98,7 @@ class DetailSecondaryViewController : public BindableViewController<ViewModel> {
             self.showFilePicker();
           }
         },
-        AnyScheduler::main());
+        nextTurn());
   }
 
   // Puts the screen's page over the view model under the bars, edge to edge.
@@ -148,6 +148,6 @@ class DetailSecondaryOpeningViewController
           if (!self.navigationController()) return;
           pushChildScreen(self, self.detailViewController(*detail));
         },
-        AnyScheduler::main());
+        nextTurn());
   }
 };

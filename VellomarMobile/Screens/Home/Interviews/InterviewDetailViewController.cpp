@@ -469,7 +469,7 @@ void InterviewDetailViewController::bind() {
           self.showRecordScreen(*state);
         }
       },
-      AnyScheduler::main());
+      nextTurn());
 }
 
 std::shared_ptr<UIViewController> InterviewDetailViewController::recordViewController(
@@ -504,4 +504,9 @@ void InterviewDetailViewController::interviewLocationTapped() {
 
 void InterviewDetailViewController::candidateContainerTapped() {
   viewModel->showCandidateDetail();
+}
+
+std::shared_ptr<UIViewController> ScreenOpener<InterviewDetailViewController>::open(
+    const std::shared_ptr<InterviewDetailViewModel>& viewModel) {
+  return makeViewController<InterviewDetailViewController>(viewModel);
 }

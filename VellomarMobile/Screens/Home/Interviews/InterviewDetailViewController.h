@@ -10,6 +10,7 @@
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarView.h"
 #include "VellomarMobile/Controls/UIKit/AvatarView.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewModel.h"
+#include "VellomarMobile/Screens/Shared/Openers/InterviewDetailOpener.h"
 
 // The interview detail's title bar: a back button and the interview type
 // as the title (read once).

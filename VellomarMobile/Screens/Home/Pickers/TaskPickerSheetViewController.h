@@ -21,6 +21,7 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageSelectorViewController.h"
 #include "VellomarMobile/Controls/UIKit/AvatarSelectedView.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FluentButton.h"
 #include "VellomarMobile/Controls/UIKit/FluentImageView.h"
@@ -293,18 +294,14 @@ class TaskPickerSheetViewController : public DetailPageSelectorViewController<Vi
   // with `enablesConfirm`, confirm is enabled exactly while there are some.
   void bindChips(Published<std::vector<std::shared_ptr<AvatarSelectedViewModel>>>& chips,
                  bool enablesConfirm) {
-    std::weak_ptr<TaskPickerSheetViewController> weak = sheetSelf();
-    chips.publisher()
-        .dropFirst()
-        .receive(AnyScheduler::main())
-        .sink([weak,
-               enablesConfirm](const std::vector<std::shared_ptr<AvatarSelectedViewModel>>& list) {
-          auto self = weak.lock();
-          if (!self) return;
-          self->showChips(list);
-          if (enablesConfirm) self->trailingButton()->setEnabled(!list.empty());
-        })
-        .store(this->notifierSubscriptions);
+    follow(
+        chips.publisher().dropFirst(), *this,
+        [enablesConfirm](TaskPickerSheetViewController& self,
+                         const std::vector<std::shared_ptr<AvatarSelectedViewModel>>& list) {
+          self.showChips(list);
+          if (enablesConfirm) self.trailingButton()->setEnabled(!list.empty());
+        },
+        nextTurn());
   }
 
   // Rebuilds the strip from the chips; hidden when there are none.

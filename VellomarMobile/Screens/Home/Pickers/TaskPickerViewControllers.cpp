@@ -102,7 +102,7 @@ void TaskRecordsSelectorViewController::bind() {
         self.emptySearchView()->setHidden(!none || busy);
         self.sectionLabel()->setHidden(none || busy);
       },
-      AnyScheduler::main());
+      nextTurn());
   bindChips(viewModel->listAvatarSelectedViewModel, false);
   // The table reads the rows back from the view model, which stores a new
   // list only after announcing it: the sheet follows its view model on the
@@ -113,11 +113,11 @@ void TaskRecordsSelectorViewController::bind() {
         self.emptySearchView()->setHidden(!rows.empty() || self.viewModel->isBusy.get());
         self.showRows({self.selectedRow_});
       },
-      AnyScheduler::main());
+      nextTurn());
   follow(
       viewModel->recordsSearchText.publisher().dropFirst(), *this,
       [](TaskRecordsSelectorViewController& self, const std::string&) { self.showSectionLabel(); },
-      AnyScheduler::main());
+      nextTurn());
   sectionLabel()->setText(
       uppercased(Translatable::localized("taskattached-record-recent-records")));
 }
@@ -160,7 +160,7 @@ void AddAssigneesViewController::bind() {
       [](AddAssigneesViewController& self, bool busy) {
         if (!self.viewModel->isRefreshing.get()) self.showBusy(busy);
       },
-      AnyScheduler::main());
+      nextTurn());
   bindChips(viewModel->listAvatarSelectedViewModel, true);
   // As in the record picker, the sheet follows on the main queue.
   follow(
@@ -169,14 +169,14 @@ void AddAssigneesViewController::bind() {
         self.emptySearchView()->setHidden(!rows.empty() || self.viewModel->isBusy.get());
         self.showRows({});
       },
-      AnyScheduler::main());
+      nextTurn());
   follow(
       viewModel->assigneesCountText.publisher().dropFirst(), *this,
       [](AddAssigneesViewController& self, const std::string& text) {
         self.sectionLabel()->setText(uppercased(text));
         self.sectionLabel()->setHidden(text.empty());
       },
-      AnyScheduler::main());
+      nextTurn());
 }
 
 void AddAssigneesViewController::viewDidLoad() {

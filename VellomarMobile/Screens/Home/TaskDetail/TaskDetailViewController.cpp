@@ -298,7 +298,7 @@ void TaskDetailViewController::bind() {
   follow(model.taskStatusText, *this, views().taskStatusView);
   // Navigation waits for the next turn: never in the middle of a delivery.
   follow(model.displayState.publisher().dropFirst().removeDuplicates(), *this,
-         &TaskDetailViewController::updateDisplayState, AnyScheduler::main());
+         &TaskDetailViewController::updateDisplayState, nextTurn());
 }
 
 void TaskDetailViewController::updateDisplayState(
@@ -428,4 +428,9 @@ void TaskDetailViewController::showTaskEditViewController() {
 
 void TaskDetailViewController::updateTaskItem(const TaskItem& task) {
   viewModel->updateTaskItem(task);
+}
+
+std::shared_ptr<UIViewController> ScreenOpener<TaskDetailViewController>::open(
+    const std::shared_ptr<TaskDetailViewModel>& viewModel) {
+  return makeViewController<TaskDetailViewController>(viewModel);
 }

@@ -12,6 +12,7 @@
 #include "VellomarMobile/Controls/UIKit/SelfSizingTextView.h"
 #include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewModel.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/TaskDetailOpener.h"
 
 // One task, read-only, on a grey scrolling page: an edge-to-edge card of
 // its text with the button that completes or reopens it; inset cards for

@@ -24,9 +24,9 @@
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Home/Interviews/InterviewDetailViewController.h"
-#include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"
-#include "VellomarMobile/Screens/Settings/SettingsViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/InterviewDetailOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/SettingsOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/TaskDetailOpener.h"
 
 namespace {
 
@@ -239,7 +239,7 @@ void TasksViewController::bind() {
           self.hideChildViewController();
         }
       },
-      AnyScheduler::main());
+      nextTurn());
   follow(
       viewModel->isShowingCalendarOverlay.publisher().dropFirst().removeDuplicates(), *this,
       [](TasksViewController& self, bool showing) {
@@ -250,7 +250,7 @@ void TasksViewController::bind() {
         }
         self.rotateArrow(showing);
       },
-      AnyScheduler::main());
+      nextTurn());
 }
 
 // MARK: Taps and navigation
@@ -274,18 +274,18 @@ void TasksViewController::showSettingsViewController() {
   auto* navigation = navigationController();
   if (!navigation) return;
   if (auto model = viewModel->createSettingsViewModel()) {
-    navigation->pushViewController(makeViewController<SettingsViewController>(model), true);
+    navigation->pushViewController(openScreen<SettingsViewController>(model), true);
   }
 }
 
 std::shared_ptr<UIViewController> TasksViewController::viewController(
     const DetailPageSelectedItem& item) {
   if (auto task = std::dynamic_pointer_cast<TasksItemViewModel>(item.item)) {
-    return makeViewController<TaskDetailViewController>(
+    return openScreen<TaskDetailViewController>(
         viewModel->tasksViewModel->createTaskDetailViewModel(task));
   }
   if (auto interview = std::dynamic_pointer_cast<InterviewsItemViewModel>(item.item)) {
-    return makeViewController<InterviewDetailViewController>(
+    return openScreen<InterviewDetailViewController>(
         viewModel->interviewsViewModel->createInterviewDetailViewModel(interview));
   }
   return DetailPagesViewController::viewController(item);

@@ -9,8 +9,8 @@
 #include "VellomarMobile/Controls/UIKit/DeclarativeBridge.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Login/PinPadViewController.h"
 #include "VellomarMobile/Screens/Settings/SettingsRows.h"
+#include "VellomarMobile/Screens/Shared/Openers/PinPadOpener.h"
 
 std::shared_ptr<UIView> PinSettingsViewController::titleBarView() {
   if (!titleBar_) titleBar_ = makeView<PinSettingsTitleBarView>(viewModel);
@@ -28,7 +28,7 @@ void PinSettingsViewController::bind() {
           self.hideChangePinViewController();
         }
       },
-      AnyScheduler::main());
+      nextTurn());
 }
 
 void PinSettingsViewController::viewDidLoad() {
@@ -38,7 +38,7 @@ void PinSettingsViewController::viewDidLoad() {
 }
 
 void PinSettingsViewController::showChangePinViewController() {
-  auto pad = makeViewController<PinPadViewController>(viewModel->createChangePinViewModel());
+  auto pad = openScreen<PinPadViewController>(viewModel->createChangePinViewModel());
   if (auto* navigation = navigationController()) navigation->pushViewController(pad, true);
 }
 
@@ -89,4 +89,9 @@ AnyView PinSettingsView::Content::PinSettingsContentView::body() const {
        rule(),
        switchRow(std::nullopt, biometricsLabel, biometrics, Sizes::settingsCellViewMinHeight)
            .accessibilityIdentifier("pin-settings-biometrics")});
+}
+
+std::shared_ptr<UIViewController> ScreenOpener<PinSettingsViewController>::open(
+    const std::shared_ptr<PinSettingsViewModel>& viewModel) {
+  return makeViewController<PinSettingsViewController>(viewModel);
 }

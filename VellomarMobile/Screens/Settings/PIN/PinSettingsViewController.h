@@ -8,6 +8,7 @@
 #include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Screens/Settings/PIN/PinSettingsTitleBarView.h"
 #include "VellomarMobile/Screens/Settings/PIN/PinSettingsViewModel.h"
+#include "VellomarMobile/Screens/Shared/Openers/PinSettingsOpener.h"
 
 // The PIN settings: a card with the way to a new PIN and the biometric
 // unlock switch, under a title bar with a back button. It pushes the PIN

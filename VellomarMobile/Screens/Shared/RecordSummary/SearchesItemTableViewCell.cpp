@@ -1,5 +1,6 @@
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemTableViewCell.h"
 
+#include <functional>
 #include <utility>
 
 #include "Platform/Dispatch/DispatchQueue.h"
@@ -86,28 +87,25 @@ std::shared_ptr<UILabel> searchesCardLabel(const UIFont& font, const UIColor& co
   return fluent(std::make_shared<UILabel>()).withFont(font).withTextColor(color).withMaxLines(2);
 }
 
-}  // namespace
+// The kind's badge: its icon and name on a tinted pill.
+struct SearchesCardIcon {
+  std::shared_ptr<UIImageView> image;
+  std::shared_ptr<UIStackView> view;
+};
 
-SearchesItemCellView::SearchesItemCellView(SearchRecordType kind)
-    : BindableCellView(nullptr, nullptr), kind(kind) {
-  const SearchesCardLook look = searchesCardLook(kind);
-  avatarView_ = std::make_shared<AvatarView>(nullptr, look.avatarStyle, Sizes::avatarM, false);
-  titleView_ = searchesCardLabel(Fonts::textTitle(), Colors::textPrimary());
-  subtitleView_ = searchesCardLabel(Fonts::cardSubtitle(), Colors::textPrimary());
-  detailView_ = searchesCardLabel(Fonts::cardSubtitle(), Colors::textSecondary());
-
-  auto iconImage = fluent(std::make_shared<UIImageView>())
-                       .withTemplateImageNamed(look.icon, look.iconTextColor)
-                       .get();
-  auto iconText = fluent(std::make_shared<UILabel>())
-                      .withText(Translatable::localized(look.iconTitle))
-                      .withFont(Fonts::textCaption())
-                      .withTextColor(look.iconTextColor)
-                      .withMaxLines(1)
-                      .withCompressionResistance(UILayoutPriority::required(),
-                                                 {NSLayoutConstraint::Axis::horizontal})
-                      .get();
-  iconView_ = fluent(std::make_shared<UIStackView>())
+SearchesCardIcon searchesCardIcon(const SearchesCardLook& look) {
+  auto image = fluent(std::make_shared<UIImageView>())
+                   .withTemplateImageNamed(look.icon, look.iconTextColor)
+                   .get();
+  auto text = fluent(std::make_shared<UILabel>())
+                  .withText(Translatable::localized(look.iconTitle))
+                  .withFont(Fonts::textCaption())
+                  .withTextColor(look.iconTextColor)
+                  .withMaxLines(1)
+                  .withCompressionResistance(UILayoutPriority::required(),
+                                             {NSLayoutConstraint::Axis::horizontal})
+                  .get();
+  auto view = fluent(std::make_shared<UIStackView>())
                   .withAxis(NSLayoutConstraint::Axis::horizontal)
                   .withDistribution(UIStackView::Distribution::fill)
                   .withAlignment(UIStackView::Alignment::center)
@@ -117,36 +115,63 @@ SearchesItemCellView::SearchesItemCellView(SearchRecordType kind)
                   .withSpacing(Sizes::spacingXXS)
                   .withBackgroundColor(look.iconBackgroundColor)
                   .withCornerRadius(Sizes::spacingSS)
-                  .withArrangedSubviews({iconImage, iconText});
+                  .withArrangedSubviews({image, text})
+                  .get();
+  return {std::move(image), std::move(view)};
+}
 
-  for (int position = 0; position < 3; ++position) {
-    const bool isActions = position == 2;
-    std::string title = Translatable::localized(look.buttonTitles[position]);
-    if (kind == SearchRecordType::job && position == 0) title = searchesNewApplications(0);
-    const std::string& image = look.buttonImages[position];
-    auto button = fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
-                      .withTitle(title, UIControl::State::normal())
-                      .withTitleFont(Fonts::cardButton())
-                      .withTitleColor(Colors::textSecondary(), UIControl::State::normal())
-                      .withTitleColor(Colors::textDisabled(), UIControl::State::disabled());
-    if (image.rfind("icon_", 0) == 0) {
-      button.withImageNamed(image, UIControl::State::normal(),
-                            UIImage::RenderingMode::alwaysTemplate);
-    } else {
-      button.withSystemImage(image, UIControl::State::normal(),
-                             UIImage::RenderingMode::alwaysTemplate);
-    }
-    button.withImageTintColor(isActions ? Colors::textActionPrimary() : Colors::textDisabled())
-        .withImageTitleSpacing(Sizes::spacingXS)
-        .withAction([this, position](UIControl*) {
-          tap(position == 0   ? CardMenuActionIndex::first
-              : position == 1 ? CardMenuActionIndex::second
-                              : CardMenuActionIndex::third);
-        });
-    if (position == 0) button.withEnabled(false);
-    buttons_.push_back(button.get());
+// The button at `position` (0 to 2) of the kind's bottom row; the first
+// starts disabled, the last is the actions menu's, tinted as an action.
+std::shared_ptr<UIButton> searchesCardButton(const SearchesCardLook& look, SearchRecordType kind,
+                                             int position, std::function<void(UIControl*)> action) {
+  const bool isActions = position == 2;
+  std::string title = Translatable::localized(look.buttonTitles[position]);
+  if (kind == SearchRecordType::job && position == 0) title = searchesNewApplications(0);
+  const std::string& image = look.buttonImages[position];
+  auto button = fluent(std::make_shared<UIButton>(UIButton::ButtonType::custom))
+                    .withTitle(title, UIControl::State::normal())
+                    .withTitleFont(Fonts::cardButton())
+                    .withTitleColor(Colors::textSecondary(), UIControl::State::normal())
+                    .withTitleColor(Colors::textDisabled(), UIControl::State::disabled());
+  if (image.rfind("icon_", 0) == 0) {
+    button.withImageNamed(image, UIControl::State::normal(),
+                          UIImage::RenderingMode::alwaysTemplate);
+  } else {
+    button.withSystemImage(image, UIControl::State::normal(),
+                           UIImage::RenderingMode::alwaysTemplate);
   }
+  button.withImageTintColor(isActions ? Colors::textActionPrimary() : Colors::textDisabled())
+      .withImageTitleSpacing(Sizes::spacingXS)
+      .withAction(std::move(action));
+  if (position == 0) button.withEnabled(false);
+  return button.get();
+}
 
+}  // namespace
+
+SearchesItemCellView::SearchesItemCellView(SearchRecordType kind)
+    : BindableCellView(nullptr, nullptr), kind(kind) {
+  const SearchesCardLook look = searchesCardLook(kind);
+  avatarView_ = std::make_shared<AvatarView>(nullptr, look.avatarStyle, Sizes::avatarM, false);
+  titleView_ = searchesCardLabel(Fonts::textTitle(), Colors::textPrimary());
+  subtitleView_ = searchesCardLabel(Fonts::cardSubtitle(), Colors::textPrimary());
+  detailView_ = searchesCardLabel(Fonts::cardSubtitle(), Colors::textSecondary());
+  SearchesCardIcon icon = searchesCardIcon(look);
+  iconView_ = std::move(icon.view);
+  for (int position = 0; position < 3; ++position) {
+    buttons_.push_back(searchesCardButton(look, kind, position, [this, position](UIControl*) {
+      tap(position == 0   ? CardMenuActionIndex::first
+          : position == 1 ? CardMenuActionIndex::second
+                          : CardMenuActionIndex::third);
+    }));
+  }
+  layOutCard(icon.image);
+}
+
+// The avatar at the top left beside the title, subtitle and detail, the
+// badge at the top right, and the three buttons under a rule, ruled off
+// from each other.
+void SearchesItemCellView::layOutCard(const std::shared_ptr<UIImageView>& iconImage) {
   auto divider = TableViewCell<SearchesItemViewModel>::dividerView();
   auto separator1 = TableViewCell<SearchesItemViewModel>::dividerView();
   auto separator2 = TableViewCell<SearchesItemViewModel>::dividerView();

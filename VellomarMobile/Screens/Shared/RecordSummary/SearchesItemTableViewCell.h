@@ -46,6 +46,7 @@ class SearchesItemCellView : public BindableCellView<SearchesItemViewModel> {
   const std::shared_ptr<UIButton>& button(int position) const { return buttons_.at(position); }
 
  private:
+  void layOutCard(const std::shared_ptr<UIImageView>& iconImage);
   void tap(CardMenuActionIndex index);
   void showSubtitle(const std::optional<std::string>& subtitle);
 

@@ -114,3 +114,8 @@ void DetailResumeViewController::loadDidFail() {
   progressView()->stopAnimating();
   failureLabel()->setHidden(false);
 }
+
+std::shared_ptr<UIViewController> ScreenOpener<DetailResumeViewController>::open(
+    const std::shared_ptr<DetailResumeViewModel>& viewModel) {
+  return makeViewController<DetailResumeViewController>(viewModel);
+}

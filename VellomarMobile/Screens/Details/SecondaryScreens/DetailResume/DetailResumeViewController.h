@@ -10,6 +10,7 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageSelectorViewController.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailResume/DetailResumeViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryWebView.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailResumeOpener.h"
 
 // A candidate's resume in a bottom sheet: Cancel, "Resume" over the
 // candidate's name, and below them the resume loaded as PDF into a web

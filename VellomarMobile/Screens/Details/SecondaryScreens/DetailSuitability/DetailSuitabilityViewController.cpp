@@ -22,7 +22,7 @@ void DetailSuitabilityViewController::bind() {
       [](DetailSuitabilityViewController& self, const std::optional<std::int64_t>& companyId) {
         if (companyId) self.showDetailCompanyViewController(*companyId);
       },
-      AnyScheduler::main());
+      nextTurn());
 }
 
 void DetailSuitabilityViewController::showDetailCompanyViewController(std::int64_t companyId) {

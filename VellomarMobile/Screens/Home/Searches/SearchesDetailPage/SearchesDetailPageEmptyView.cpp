@@ -7,6 +7,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FluentImageView.h"
 #include "VellomarMobile/Controls/UIKit/FluentLabel.h"
@@ -93,14 +94,8 @@ SearchesDetailPageEmptyView::SearchesDetailPageEmptyView(
 
 void SearchesDetailPageEmptyView::bind(std::shared_ptr<SearchesDetailPageViewModel> model) {
   BindableView::bind(model);
-  std::weak_ptr<SearchesDetailPageEmptyView> weak =
-      std::dynamic_pointer_cast<SearchesDetailPageEmptyView>(shared_from_this());
-  model->searchState.publisher()
-      .receive(AnyScheduler::main())
-      .sink([weak](const SearchesSearchState& state) {
-        if (auto self = weak.lock()) self->updateBackgroundView(state);
-      })
-      .store(notifierSubscriptions);
+  follow(model->searchState.publisher(), *this, &SearchesDetailPageEmptyView::updateBackgroundView,
+         nextTurn());
   auto tap = std::make_shared<UITapGestureRecognizer>();
   tap->addTarget(std::static_pointer_cast<PageViewModel>(model), &PageViewModel::hideKeyboard);
   addGestureRecognizer(tap);

@@ -7,11 +7,12 @@
 #include "Platform/UI/UINavigationController.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
 #include "VellomarMobile/Controls/UIKit/FluentScrollView.h"
-#include "VellomarMobile/Screens/Details/SecondaryScreens/DetailResume/DetailResumeViewController.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageEmptyView.h"
-#include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewController.h"
+#include "VellomarMobile/Screens/Shared/Openers/DetailResumeOpener.h"
+#include "VellomarMobile/Screens/Shared/Openers/TaskEntryOpener.h"
 
 const std::shared_ptr<DetailPageTableView>& SearchesDetailPageViewController::pageTableView() {
   if (!pageTableView_) {
@@ -49,35 +50,26 @@ void SearchesDetailPageViewController::setScrollViewDelegate(
 
 void SearchesDetailPageViewController::bind() {
   DetailPageViewController::bind();
-  std::weak_ptr<SearchesDetailPageViewController> weak =
-      std::static_pointer_cast<SearchesDetailPageViewController>(shared_from_this());
-  viewModel->searchState.publisher()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak](const SearchesSearchState& state) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto table = self->tableView()) self->dataSource()->tableView(*table, state);
-      })
-      .store(notifierSubscriptions);
-  viewModel->displayState.publisher()
-      .dropFirst()
-      .removeDuplicates()
-      .receive(AnyScheduler::main())
-      .sink([weak](const std::optional<SearchesDisplayState>& state) {
-        auto self = weak.lock();
-        if (!self) return;
+  follow(
+      viewModel->searchState.publisher().removeDuplicates(), *this,
+      [](SearchesDetailPageViewController& self, const SearchesSearchState& state) {
+        if (auto table = self.tableView()) self.dataSource()->tableView(*table, state);
+      },
+      nextTurn());
+  follow(
+      viewModel->displayState.publisher().dropFirst().removeDuplicates(), *this,
+      [](SearchesDetailPageViewController& self, const std::optional<SearchesDisplayState>& state) {
         if (!state) {
-          self->hideChildViewController();
+          self.hideChildViewController();
         } else if (const auto* task =
                        std::get_if<SearchesDisplayState::isShowingCreateTask>(&state->value)) {
-          self->showCreateTaskViewController(task->viewModelId);
+          self.showCreateTaskViewController(task->viewModelId);
         } else if (const auto* resume =
                        std::get_if<SearchesDisplayState::isShowingDetailResume>(&state->value)) {
-          self->showDetailResumeViewController(resume->viewModelId);
+          self.showDetailResumeViewController(resume->viewModelId);
         }
-      })
-      .store(notifierSubscriptions);
+      },
+      nextTurn());
 }
 
 void SearchesDetailPageViewController::showDetailResumeViewController(
@@ -86,7 +78,7 @@ void SearchesDetailPageViewController::showDetailResumeViewController(
   if (!resume) return;
   auto* navigation = navigationController();
   if (!navigation) return;
-  auto sheet = makeViewController<DetailResumeViewController>(resume);
+  auto sheet = openScreen<DetailResumeViewController>(resume);
   sheet->setModalPresentationStyle(UIModalPresentationStyle::overFullScreen);
   navigation->present(sheet, false);
 }
@@ -96,6 +88,6 @@ void SearchesDetailPageViewController::showCreateTaskViewController(
   auto editor = viewModel->createTaskEntryCreateViewModel(viewModelId);
   if (!editor) return;
   if (auto* navigation = navigationController()) {
-    navigation->pushViewController(makeViewController<TaskEntryViewController>(editor), true);
+    navigation->pushViewController(openScreen<TaskEntryViewController>(editor), true);
   }
 }
