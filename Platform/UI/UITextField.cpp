@@ -356,7 +356,7 @@ void UITextField::touchesEnded(const UITouchSet& touches, const UIEvent& event) 
       tracking ? interaction_.moved(text_.utf16(), closestPosition(point)) : selection_;
   interaction_.ended();
   UIControl::touchesEnded(touches, event);
-  if (!isEnabled() || (!editing_ && !(inside && becomeFirstResponder()))) return;
+  if (!isEnabled() || (!isFirstResponder() && !(inside && becomeFirstResponder()))) return;
   if (tracking && range != selection_) setSelectedRange(range);
 }
 
