@@ -138,10 +138,15 @@ bool hardwareKeyboardTextKey(UITextInput& input, const UIKey& key) {
     case Usage::keyboardLeftArrow:
       if (lineKeys) return caret(hardwareKeyboardLineAt(text, selection.location).location);
       if (selection.length > 0) return caret(selection.location);
+      if (const auto moved = input.positionFrom(selection.location, UITextLayoutDirection::left, 1))
+        return caret(*moved);
       return caret(composedCharacterRangeBefore(text, selection.location).location);
     case Usage::keyboardRightArrow:
       if (lineKeys) return caret(hardwareKeyboardLineAt(text, selection.upperBound()).upperBound());
       if (selection.length > 0) return caret(selection.upperBound());
+      if (const auto moved =
+              input.positionFrom(selection.location, UITextLayoutDirection::right, 1))
+        return caret(*moved);
       return caret(composedCharacterRangeAfter(text, selection.location).upperBound());
     case Usage::keyboardHome:
       return caret(hardwareKeyboardLineAt(text, selection.location).location);

@@ -58,8 +58,10 @@ struct UIKey {
 // - text goes to a key input at its caret (UIKeyInput::insertText);
 // - in a text input (UITextInput), Backspace and the forward delete remove
 //   the selection or one whole character, the left and right arrows move the
-//   caret a character (or to the selection's edge), Home and End (also with
-//   the command key, the arrows) to the start and end of the line, up and
+//   caret a character to that side on the screen, as the input lays its
+//   text out (left is forward in right-to-left text), or to the selection's
+//   edge, Home and End (also with the command key, the arrows) to the start
+//   and end of the line, up and
 //   down a line (to the start or end of the text from the first or last
 //   line), and control or command with A, C, X and V select all, copy, cut
 //   and paste through the general pasteboard;

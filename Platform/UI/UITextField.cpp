@@ -323,11 +323,84 @@ bool UITextField::resignFirstResponder() {
   return true;
 }
 
+void UITextField::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
+  const auto keepAlive = weak_from_this().lock();
+  UIControl::touchesBegan(touches, event);
+  if (touches.empty() || !isEnabled()) return;
+  const UITouch& touch = *touches.front();
+  // A secure field's words do not show: a double tap selects it all.
+  const int taps = secure_ && touch.tapCount == 2 ? 3 : touch.tapCount;
+  const NSRange range =
+      interaction_.began(text_.utf16(), closestPosition(touch.location(this)), taps, selection_);
+  if (editing_) setSelectedRange(range);
+}
+
+void UITextField::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
+  const auto keepAlive = weak_from_this().lock();
+  UIControl::touchesMoved(touches, event);
+  if (touches.empty() || !interaction_.isTracking() || !editing_) return;
+  const NSRange range =
+      interaction_.moved(text_.utf16(), closestPosition(touches.front()->location(this)));
+  if (range != selection_) setSelectedRange(range);
+}
+
 void UITextField::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
   const auto keepAlive = weak_from_this().lock();
-  const bool inside = !touches.empty() && bounds().contains(touches.front()->location(this));
+  if (touches.empty()) return UIControl::touchesEnded(touches, event);
+  const CGPoint point = touches.front()->location(this);
+  const bool inside = bounds().contains(point);
+  // Where the finger was as the text showed under it: before editing
+  // begins, the text's start.
+  const bool tracking = interaction_.isTracking();
+  const NSRange range =
+      tracking ? interaction_.moved(text_.utf16(), closestPosition(point)) : selection_;
+  interaction_.ended();
   UIControl::touchesEnded(touches, event);
-  if (inside && isEnabled()) becomeFirstResponder();
+  if (!isEnabled() || (!isFirstResponder() && !(inside && becomeFirstResponder()))) return;
+  if (tracking && range != selection_) setSelectedRange(range);
+}
+
+void UITextField::touchesCancelled(const UITouchSet& touches, const UIEvent& event) {
+  const auto keepAlive = weak_from_this().lock();
+  // Taken over (by a scroll view around the field, say): the finger only
+  // scrolled.
+  const bool tracking = interaction_.isTracking();
+  interaction_.ended();
+  UIControl::touchesCancelled(touches, event);
+  if (tracking && editing_ && interaction_.selectionBefore() != selection_) {
+    setSelectedRange(interaction_.selectionBefore());
+  }
+}
+
+std::int64_t UITextField::closestPosition(CGPoint point) const {
+  const CGRect area = textRect(bounds());
+  const std::shared_ptr<const TextLayout> line = lineLayout();
+  const CGSize size = line->size();
+  const CGPoint inLine{point.x - lineStart(area), point.y - (area.midY() - size.height / 2)};
+  return textOffset(line->caretOffset(inLine, size.width).value_or(0));
+}
+
+std::optional<std::int64_t> UITextField::positionFrom(std::int64_t position,
+                                                      UITextLayoutDirection direction,
+                                                      int offset) const {
+  const std::optional<std::int64_t> shown =
+      UITextInteraction::positionFrom(*lineLayout(), shownOffset(position), direction, offset);
+  if (!shown) return std::nullopt;
+  return textOffset(*shown);
+}
+
+std::int64_t UITextField::shownOffset(std::int64_t offset) const {
+  if (!secure_) return offset;
+  const std::u16string& units = text_.utf16();
+  const auto before = static_cast<std::size_t>(
+      std::clamp<std::int64_t>(offset, 0, static_cast<std::int64_t>(units.size())));
+  return static_cast<std::int64_t>(characterCount(utf8FromUTF16(units.substr(0, before))));
+}
+
+std::int64_t UITextField::textOffset(std::int64_t shown) const {
+  if (!secure_) return shown;
+  return utf16Count(
+      prefixCharacters(text_.string(), static_cast<std::size_t>(std::max<std::int64_t>(0, shown))));
 }
 
 // MARK: Layout and drawing
@@ -392,83 +465,83 @@ void UITextField::draw(CGContext& context, const CGRect& rect) const {
   }
   const NSAttributedString shown = shownText();
   const CGRect area = textRect(rect);
-  if (const std::optional<CGFloat> scroll = textScroll(area)) {
-    // Being edited, a text wider than its place scrolls to the caret: the
-    // whole line, moved left and cut at the edges, not shortened with "…".
-    context.saveGState();
-    context.clip(area);
-    drawSelection(context, area, area.minX() - *scroll);
-    TextLayout::Style style;
-    style.font = font_;
-    style.color = textColor_;
-    const TextLayout layout(shown, style);
-    const CGFloat height = layout.size().height;
-    layout.draw(context,
-                {area.minX() - *scroll, area.midY() - height / 2, layout.size().width, height});
-    context.restoreGState();
-    return;
-  }
-  if (editing_) {
-    const CGFloat full = shownWidthUpTo(text_.length());
-    CGFloat start = area.minX();
-    if (textAlignment_ == NSTextAlignment::center) start += (area.width() - full) / 2;
-    if (textAlignment_ == NSTextAlignment::right) start += area.width() - full;
-    drawSelection(context, area, start);
-  }
-  if (shown.length() == 0) return;
   TextLayout::Style style;
   style.font = font_;
   style.color = textColor_;
   style.alignment = textAlignment_;
   style.width = area.width();
-  const TextLayout layout(shown, style);
-  const CGFloat height = layout.size().height;
-  layout.draw(context, {area.minX(), area.midY() - height / 2, area.width(), height});
-}
-
-CGFloat UITextField::shownWidthUpTo(std::int64_t location) const {
-  // The text as drawn (bullets for a secure field: one per character).
-  const NSAttributedString text =
-      secure_ ? styled(bullets(text_.string())) : static_cast<const NSAttributedString&>(text_);
-  location = std::min(location, text_.length());
-  if (secure_) {
-    const std::u16string before = text_.utf16().substr(0, static_cast<std::size_t>(location));
-    location = static_cast<std::int64_t>(characterCount(utf8FromUTF16(before)));
+  if (editing_) {
+    // Being edited, the whole line shows (a text wider than its place
+    // scrolls to the caret, cut at the edges, not shortened with "…"),
+    // under the caret or the selection placed by its layout.
+    const std::shared_ptr<const TextLayout> line = lineLayout();
+    const CGSize size = line->size();
+    const CGPoint origin{lineStart(area), area.midY() - size.height / 2};
+    context.saveGState();
+    context.clip(area);
+    const NSRange shownSelection{
+        shownOffset(selection_.location),
+        shownOffset(selection_.upperBound()) - shownOffset(selection_.location)};
+    UITextInteraction::drawSelection(context, *line, origin, size.width, shownSelection,
+                                     tintColor(), area);
+    if (text_.length() > 0) {
+      line->draw(context, {origin.x, origin.y, size.width, size.height});
+    } else if (shown.length() > 0) {
+      const std::shared_ptr<const TextLayout> placeholder = layouts_.layout(shown, style);
+      const CGFloat height = placeholder->size().height;
+      placeholder->draw(context, {area.minX(), area.midY() - height / 2, area.width(), height});
+    }
+    context.restoreGState();
+    return;
   }
-  return text.attributedSubstring({0, location}).size().width;
+  if (shown.length() == 0) return;
+  const std::shared_ptr<const TextLayout> layout = layouts_.layout(shown, style);
+  const CGFloat height = layout->size().height;
+  layout->draw(context, {area.minX(), area.midY() - height / 2, area.width(), height});
 }
 
-std::optional<CGFloat> UITextField::textScroll(const CGRect& area) const {
+std::shared_ptr<const TextLayout> UITextField::lineLayout() const {
+  TextLayout::Style style;
+  style.font = font_;
+  style.color = textColor_;
+  if (secure_) return layouts_.layout(styled(bullets(text_.string())), style);
+  return layouts_.layout(text_, style);
+}
+
+CGFloat UITextField::lineStart(const CGRect& area) const {
+  // Room for the caret after the text's end.
   constexpr CGFloat caretRoom = 2;
-  const CGFloat full = editing_ ? shownWidthUpTo(text_.length()) : 0;
-  const CGFloat most = full + caretRoom - area.width();
-  if (!editing_ || most <= 0) {
-    textScroll_ = 0;
-    return std::nullopt;
+  const std::shared_ptr<const TextLayout> line = lineLayout();
+  const CGFloat full = line->size().width;
+  const bool rightToLeft = line->isRightToLeft();
+  if (full + caretRoom <= area.width()) {
+    lineOffset_.reset();
+    CGFloat factor = 0;
+    if (textAlignment_ == NSTextAlignment::center) factor = 0.5;
+    if (textAlignment_ == NSTextAlignment::right ||
+        (textAlignment_ == NSTextAlignment::natural && rightToLeft)) {
+      factor = 1;
+    }
+    return area.minX() + (area.width() - full) * factor;
   }
-  const CGFloat caret = shownWidthUpTo(selection_.upperBound());
-  if (caret - textScroll_ < 0) textScroll_ = caret;
-  if (caret - textScroll_ > area.width() - caretRoom)
-    textScroll_ = caret - area.width() + caretRoom;
-  textScroll_ = std::clamp(textScroll_, CGFloat(0), most);
-  return textScroll_;
-}
-
-void UITextField::drawSelection(CGContext& context, const CGRect& area, CGFloat start) const {
-  const CGFloat lineHeight = font_.lineHeight();
-  const CGFloat top = area.midY() - lineHeight / 2;
-  const CGFloat from = start + shownWidthUpTo(selection_.location);
-  context.saveGState();
-  if (selection_.length > 0) {
-    const CGFloat to = start + shownWidthUpTo(selection_.upperBound());
-    context.setFillColor(tintColor().withAlphaComponent(0.25));
-    context.fill({from, top, to - from, lineHeight});
-  } else {
-    // The caret: steady, as it shows while the user types.
-    context.setFillColor(tintColor());
-    context.fill({std::clamp(from, area.minX(), area.maxX() - 2) - 1, top, 2, lineHeight});
+  // The line's start lies between these: its ends and the caret after
+  // them inside the area.
+  const CGFloat lowest = area.maxX() - full - (rightToLeft ? 0 : caretRoom);
+  const CGFloat highest = area.minX() + (rightToLeft ? caretRoom : 0);
+  if (!editing_) {
+    lineOffset_.reset();
+    return rightToLeft ? lowest : highest;
   }
-  context.restoreGState();
+  CGFloat start = lineOffset_ ? area.minX() + *lineOffset_ : (rightToLeft ? lowest : highest);
+  const std::int64_t caret = shownOffset(interaction_.activeEnd(selection_));
+  if (const std::optional<CGRect> at = line->caretRect(caret, full)) {
+    const CGFloat x = start + at->minX();
+    if (x < area.minX()) start += area.minX() - x;
+    if (x > area.maxX() - caretRoom) start -= x - (area.maxX() - caretRoom);
+  }
+  start = std::clamp(start, lowest, highest);
+  lineOffset_ = start - area.minX();
+  return start;
 }
 
 std::optional<std::string> UITextField::accessibilityLabel() const {

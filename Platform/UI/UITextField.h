@@ -7,8 +7,10 @@
 #include "Platform/Foundation/NSRange.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/NSAttributedString.h"
+#include "Platform/UI/Text/TextLayoutCache.h"
 #include "Platform/UI/UIControl.h"
 #include "Platform/UI/UITextInput.h"
+#include "Platform/UI/UITextInteraction.h"
 
 class UIButton;
 class UITextField;
@@ -37,9 +39,12 @@ class UITextFieldDelegate {
 // One line of editable text. A tap (or becomeFirstResponder) starts editing:
 // the field becomes first responder and the keyboard rises; the keyboard's
 // keys come in through UIKeyInput (insertText, deleteBackward; a line feed
-// is the return key). Every edit asks the delegate with the UTF-16 range it
-// replaces, then changes the text, moves the caret after the new text and
-// sends editingChanged. Changing the text from code asks and sends nothing.
+// is the return key). The tap that starts editing, and every tap while it
+// goes on, puts the caret where the finger was; a double tap selects the
+// word there (the whole text in a secure field, whose words do not show), a
+// drag selects what it goes over (UITextInteraction). Every edit asks the delegate with the UTF-16
+// range it replaces, then changes the text, moves the caret after the new text and sends
+// editingChanged. Changing the text from code asks and sends nothing.
 //
 // With secure entry the text shows as bullets, and as on the platform, the
 // first edit after editing begins again replaces the whole text.
@@ -139,6 +144,11 @@ class UITextField : public UIControl, public UITextInput {
   void setSelectedRange(NSRange range) override;
   std::string textInDocument() const override { return text_.string(); }
   bool allowsCopying() const override { return !secure_; }
+  std::optional<std::int64_t> positionFrom(std::int64_t position, UITextLayoutDirection direction,
+                                           int offset) const override;
+  // The caret position (UTF-16) nearest to a point in the field's bounds,
+  // as the text shows there now.
+  std::int64_t closestPosition(CGPoint point) const;
 
   bool hasText() const override;
   void insertText(const std::string& text) override;
@@ -157,22 +167,28 @@ class UITextField : public UIControl, public UITextInput {
   CGSize intrinsicContentSize() const override;
   void layoutSubviews() override;
   void draw(CGContext& context, const CGRect& rect) const override;
+  void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
+  void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
   void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;
+  void touchesCancelled(const UITouchSet& touches, const UIEvent& event) override;
   std::string debugDescription() const override;
 
  protected:
   // Replaces a range as the user does: asks the delegate, then edits.
   // Returns whether the edit went through.
   bool replaceByUser(NSRange range, const std::string& text);
-  // The caret, or the selection's highlight, in the text's area.
-  // `start`: where the text's first character is drawn.
-  void drawSelection(CGContext& context, const CGRect& area, CGFloat start) const;
-  // The width of the text as drawn up to a UTF-16 offset.
-  CGFloat shownWidthUpTo(std::int64_t location) const;
-  // While editing a text wider than its rectangle: how far the text is
-  // scrolled to the left so the caret shows (it moves only as far as the
-  // caret needs); none while the text fits or is not being edited.
-  std::optional<CGFloat> textScroll(const CGRect& area) const;
+  // The text as it shows while it is edited (bullets for secure entry;
+  // empty, without the placeholder, when it is) laid out on one line.
+  std::shared_ptr<const TextLayout> lineLayout() const;
+  // Where the line's left edge is drawn in the text's area: aligned while
+  // it fits; wider, it shows its start (its left end, or its right one for
+  // right-to-left text) until it is edited, and while it is edited it
+  // scrolls so the caret shows, moving only as far as the caret needs.
+  CGFloat lineStart(const CGRect& area) const;
+  // A UTF-16 offset into the text as a place in the line shown, and back
+  // (different only for a secure field, which shows a bullet a character).
+  std::int64_t shownOffset(std::int64_t offset) const;
+  std::int64_t textOffset(std::int64_t shown) const;
   // Tells of an edit by the user (subclasses pass it on).
   virtual void textDidChangeByUser();
 
@@ -211,8 +227,13 @@ class UITextField : public UIControl, public UITextInput {
   std::shared_ptr<UIView> inputAccessoryView_;
   std::weak_ptr<UITextFieldDelegate> delegate_;
   bool editing_ = false;
-  // Kept between drawings: the caret moves inside what shows without
-  // scrolling the text.
-  mutable CGFloat textScroll_ = 0;
+  // Kept between drawings while a text wider than its area is edited: the
+  // line's start left of the area's, so the caret moves inside what shows
+  // without scrolling the text.
+  mutable std::optional<CGFloat> lineOffset_;
+  // The line's layouts: drawn, hit and measured for the caret again and
+  // again while the user edits, laid out once a text.
+  mutable TextLayoutCache::Keeper layouts_;
+  UITextInteraction interaction_;
   NSRange selection_;
 };

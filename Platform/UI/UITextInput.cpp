@@ -1,6 +1,12 @@
 #include "Platform/UI/UITextInput.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/ubrk.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
+#include <memory>
 
 #include "Platform/Foundation/String.h"
 #include "Platform/UI/NSAttributedString.h"
@@ -18,6 +24,42 @@ NSRange composedCharacterRangeAfter(const std::u16string& text, std::int64_t loc
   if (location >= length) return {length, 0};
   const std::string after = utf8FromUTF16(text.substr(static_cast<std::size_t>(location)));
   return {location, utf16Count(prefixCharacters(after, 1))};
+}
+
+NSRange wordRangeAt(const std::u16string& text, std::int64_t location) {
+  thread_local std::unique_ptr<icu::BreakIterator> words = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    return std::unique_ptr<icu::BreakIterator>(
+        icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+  }();
+  const auto length = static_cast<std::int64_t>(text.size());
+  location = std::clamp<std::int64_t>(location, 0, length);
+  if (!words || length == 0) return {location, 0};
+  // The iterator reads the text in place while it works.
+  const icu::UnicodeString unicode(text.data(), static_cast<int32_t>(text.size()));
+  words->setText(unicode);
+  struct Segment {
+    NSRange range;
+    bool word;
+  };
+  // The segment between word boundaries that holds the unit at `at`.
+  const auto segmentAt = [&](std::int64_t at) {
+    const int32_t end = words->following(static_cast<int32_t>(at));
+    const bool word = words->getRuleStatus() >= UBRK_WORD_NONE_LIMIT;
+    const int32_t start = words->previous();
+    return Segment{{start, end - start}, word};
+  };
+  const NSRange range = [&] {
+    std::optional<Segment> here;
+    if (location < length) {
+      here = segmentAt(location);
+      if (here->word || location == 0) return here->range;
+    }
+    const Segment before = segmentAt(location - 1);
+    return before.word || !here ? before.range : here->range;
+  }();
+  words->setText(icu::UnicodeString());
+  return range;
 }
 
 NSRange clampedTextRange(NSRange range, std::int64_t length) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Platform/Foundation/NSRange.h"
@@ -43,6 +44,9 @@ enum class UIReturnKeyType {
   continueType,
 };
 
+// A direction on the screen in which the caret moves.
+enum class UITextLayoutDirection { right, left, up, down };
+
 // A responder that takes key input. The keyboard types into the first
 // responder through these; tests type the same way. A line feed is the
 // return key.
@@ -69,6 +73,15 @@ class UITextInput : public UIKeyInput {
   virtual void setSelectedRange(NSRange range) = 0;
   // Whether the text may be copied out (not a secure field's).
   virtual bool allowsCopying() const { return true; }
+  // The caret position `offset` characters from `position` in a direction
+  // on the screen, as the text is laid out (left is forward in
+  // right-to-left text); none past the ends or where the layout does not
+  // tell, and the keys then step through the text in its order.
+  virtual std::optional<std::int64_t> positionFrom(std::int64_t /*position*/,
+                                                   UITextLayoutDirection /*direction*/,
+                                                   int /*offset*/) const {
+    return std::nullopt;
+  }
 };
 
 // The UTF-16 range of the character (grapheme cluster: an emoji with its
@@ -78,6 +91,11 @@ NSRange composedCharacterRangeBefore(const std::u16string& text, std::int64_t lo
 // The UTF-16 range of the character that begins at `location`; empty at the
 // end.
 NSRange composedCharacterRangeAfter(const std::u16string& text, std::int64_t location);
+
+// The UTF-16 range of the word a double tap at `location` selects: the
+// word holding the character there, else the one ending there, else the
+// run of spaces or punctuation there (empty in an empty text).
+NSRange wordRangeAt(const std::u16string& text, std::int64_t location);
 
 // The editing both text fields and text views do on their text.
 //

@@ -168,11 +168,65 @@ bool UITextView::resignFirstResponder() {
   return true;
 }
 
+void UITextView::touchesBegan(const UITouchSet& touches, const UIEvent& event) {
+  const auto keepAlive = weak_from_this().lock();
+  UIScrollView::touchesBegan(touches, event);
+  if (touches.empty() || !editable_) return;
+  const UITouch& touch = *touches.front();
+  const NSRange range = interaction_.began(text_.utf16(), closestPosition(touch.location(this)),
+                                           touch.tapCount, selection_);
+  if (editing_) setSelectedRange(range);
+}
+
+void UITextView::touchesMoved(const UITouchSet& touches, const UIEvent& event) {
+  const auto keepAlive = weak_from_this().lock();
+  UIScrollView::touchesMoved(touches, event);
+  if (touches.empty() || !interaction_.isTracking()) return;
+  if (isDragging()) return abandonSelectionGesture();
+  if (!editing_) return;
+  const NSRange range =
+      interaction_.moved(text_.utf16(), closestPosition(touches.front()->location(this)));
+  if (range != selection_) setSelectedRange(range);
+}
+
 void UITextView::touchesEnded(const UITouchSet& touches, const UIEvent& event) {
   const auto keepAlive = weak_from_this().lock();
   const bool tap = !isDragging();
+  const bool tracking = interaction_.isTracking() && tap && !touches.empty();
+  const NSRange range =
+      tracking ? interaction_.moved(text_.utf16(), closestPosition(touches.front()->location(this)))
+               : selection_;
+  interaction_.ended();
   UIScrollView::touchesEnded(touches, event);
-  if (tap && editable_) becomeFirstResponder();
+  if (!tap || !editable_ || !becomeFirstResponder()) return;
+  if (tracking && range != selection_) setSelectedRange(range);
+}
+
+void UITextView::touchesCancelled(const UITouchSet& touches, const UIEvent& event) {
+  const auto keepAlive = weak_from_this().lock();
+  abandonSelectionGesture();
+  UIScrollView::touchesCancelled(touches, event);
+}
+
+void UITextView::abandonSelectionGesture() {
+  if (!interaction_.isTracking()) return;
+  interaction_.ended();
+  if (editing_ && interaction_.selectionBefore() != selection_) {
+    setSelectedRange(interaction_.selectionBefore());
+  }
+}
+
+std::int64_t UITextView::closestPosition(CGPoint point) const {
+  const CGPoint origin = textOrigin();
+  const std::optional<std::int64_t> offset =
+      textLayout()->caretOffset({point.x - origin.x, point.y - origin.y}, textWidth());
+  return offset.value_or(text_.length());
+}
+
+std::optional<std::int64_t> UITextView::positionFrom(std::int64_t position,
+                                                     UITextLayoutDirection direction,
+                                                     int offset) const {
+  return UITextInteraction::positionFrom(*textLayout(), position, direction, offset);
 }
 
 // MARK: Size and drawing
@@ -239,46 +293,33 @@ void UITextView::layoutSubviews() {
   }
 }
 
-void UITextView::draw(CGContext& context, const CGRect&) const {
+CGPoint UITextView::textOrigin() const {
+  return {textContainerInset_.left + container_.lineFragmentPadding(), textContainerInset_.top};
+}
+
+CGFloat UITextView::textWidth() const {
   const UIEdgeInsets& inset = textContainerInset_;
-  const CGFloat padding = container_.lineFragmentPadding();
-  const CGFloat width = bounds().width() - inset.left - inset.right - 2 * padding;
-  const CGPoint origin{inset.left + padding, inset.top};
-  std::optional<TextLayout> layout;
-  if (text_.length() > 0) {
-    layout.emplace(text_, textStyle(width));
-    // In content coordinates: the text scrolls with the bounds origin.
-    layout->draw(context, {origin.x, origin.y, width, layout->size().height});
-  }
+  return bounds().width() - inset.left - inset.right - 2 * container_.lineFragmentPadding();
+}
+
+std::shared_ptr<const TextLayout> UITextView::textLayout() const {
+  const TextLayout::Style style = textStyle(textWidth());
+  if (text_.length() > 0) return layouts_.layout(text_, style);
+  return layouts_.layout(NSAttributedString(), style);
+}
+
+void UITextView::draw(CGContext& context, const CGRect&) const {
+  const CGPoint origin = textOrigin();
+  const CGFloat width = textWidth();
+  const std::shared_ptr<const TextLayout> layout = textLayout();
+  // In content coordinates: the text scrolls with the bounds origin.
+  if (text_.length() > 0) layout->draw(context, {origin.x, origin.y, width, layout->size().height});
   if (!editing_ || !editable_) return;
-  // The caret (steady, as the text field's) or the selection's ends.
-  const auto caretAt = [&](std::int64_t offset) {
-    const std::optional<CGRect> rect = layout ? layout->caretRect(offset, width) : std::nullopt;
-    CGFloat x = rect ? rect->minX() : 0;
-    if (!layout && textAlignment_ == NSTextAlignment::center) x = width / 2;
-    if (!layout && textAlignment_ == NSTextAlignment::right) x = width;
-    return CGRect{origin.x + x, origin.y + (rect ? rect->minY() : 0), 0,
-                  rect ? rect->height() : font_.lineHeight()};
-  };
-  context.saveGState();
-  const CGRect from = caretAt(selection_.location);
-  if (selection_.length > 0) {
-    const CGRect to = caretAt(selection_.upperBound());
-    context.setFillColor(tintColor().withAlphaComponent(0.25));
-    if (to.minY() == from.minY()) {
-      context.fill({from.minX(), from.minY(), to.minX() - from.minX(), from.height()});
-    } else {
-      // To the line's end, the lines between, and the last line's start.
-      context.fill({from.minX(), from.minY(), origin.x + width - from.minX(), from.height()});
-      context.fill({origin.x, from.maxY(), width, to.minY() - from.maxY()});
-      context.fill({origin.x, to.minY(), to.minX() - origin.x, to.height()});
-    }
-  } else {
-    context.setFillColor(tintColor());
-    const CGFloat x = std::clamp(from.minX(), origin.x, std::max(origin.x, origin.x + width - 2));
-    context.fill({x - 1, from.minY(), 2, from.height()});
-  }
-  context.restoreGState();
+  // The caret or the selection, kept to the text's column.
+  const CGRect column{origin.x - 1, origin.y, std::max<CGFloat>(width, 0) + 1,
+                      std::max(layout->size().height, contentSize().height)};
+  UITextInteraction::drawSelection(context, *layout, origin, width, selection_, tintColor(),
+                                   column);
 }
 
 std::optional<std::string> UITextView::accessibilityLabel() const {

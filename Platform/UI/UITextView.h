@@ -8,8 +8,10 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/NSAttributedString.h"
 #include "Platform/UI/Text/TextLayout.h"
+#include "Platform/UI/Text/TextLayoutCache.h"
 #include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UITextInput.h"
+#include "Platform/UI/UITextInteraction.h"
 
 class UITextView;
 
@@ -53,7 +55,9 @@ class UITextViewDelegate : public UIScrollViewDelegate {
 // with scrolling off it takes the size of its text instead (its height
 // follows its width), so constraints that fix its width let it grow and
 // shrink line by line. Editing works as in a text field (UIKeyInput; a line
-// feed is a new line), with the delegate's should-change and did-change.
+// feed is a new line), with the delegate's should-change and did-change; so
+// do taps, double taps and drags on its text (UITextInteraction), but a drag
+// that scrolls the text leaves the selection as it was.
 class UITextView : public UIScrollView, public UITextInput {
   UI_TYPE_NAME(UITextView)
 
@@ -105,6 +109,11 @@ class UITextView : public UIScrollView, public UITextInput {
   NSRange selectedRange() const override { return selection_; }
   void setSelectedRange(NSRange range) override;
   std::string textInDocument() const override { return text_.string(); }
+  std::optional<std::int64_t> positionFrom(std::int64_t position, UITextLayoutDirection direction,
+                                           int offset) const override;
+  // The caret position (UTF-16) nearest to a point in the view's bounds
+  // (the content's coordinates).
+  std::int64_t closestPosition(CGPoint point) const;
 
   bool hasText() const override;
   void insertText(const std::string& text) override;
@@ -121,7 +130,10 @@ class UITextView : public UIScrollView, public UITextInput {
   CGSize sizeThatFits(CGSize size) const override;
   void layoutSubviews() override;
   void draw(CGContext& context, const CGRect& rect) const override;
+  void touchesBegan(const UITouchSet& touches, const UIEvent& event) override;
+  void touchesMoved(const UITouchSet& touches, const UIEvent& event) override;
   void touchesEnded(const UITouchSet& touches, const UIEvent& event) override;
+  void touchesCancelled(const UITouchSet& touches, const UIEvent& event) override;
   std::optional<std::string> accessibilityLabel() const override;
   std::string debugDescription() const override;
 
@@ -133,6 +145,13 @@ class UITextView : public UIScrollView, public UITextInput {
   CGSize textSize(CGFloat width) const;
   // The view's text style at a width (0 or less: unbounded).
   TextLayout::Style textStyle(CGFloat width) const;
+  // Where the text is drawn: its top left corner and its width.
+  CGPoint textOrigin() const;
+  CGFloat textWidth() const;
+  // The text as drawn (an empty one still has a line for the caret).
+  std::shared_ptr<const TextLayout> textLayout() const;
+  // The finger scrolled the text after all: the selection goes back.
+  void abandonSelectionGesture();
   void textChanged();
 
   NSMutableAttributedString text_;
@@ -150,4 +169,8 @@ class UITextView : public UIScrollView, public UITextInput {
   std::weak_ptr<UITextViewDelegate> delegate_;
   bool editing_ = false;
   NSRange selection_;
+  // The text's layout, drawn, hit and measured for the caret again and
+  // again while the user edits, laid out once a text and width.
+  mutable TextLayoutCache::Keeper layouts_;
+  UITextInteraction interaction_;
 };

@@ -644,6 +644,36 @@ std::int64_t utf16Offset(PangoLayout* layout, int byteIndex) {
          insertedBefore(layout, byteIndex);
 }
 
+// Whether the first paragraph of the layout runs right to left.
+bool runsRightToLeft(PangoLayout* layout) {
+  const PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+  return line && line->resolved_dir == PANGO_DIRECTION_RTL;
+}
+
+// The byte offset into the layout's text of a UTF-16 offset into the text
+// laid out: past the line feeds inserted ahead of Pango before it (one
+// inserted where the offset is makes it the start of the line after it),
+// the text's end for an offset past it.
+int layoutByteIndex(PangoLayout* layout, std::int64_t offset) {
+  const char* text = pango_layout_get_text(layout);
+  const std::vector<int>* inserted = insertedBreaks(layout);
+  std::size_t next = 0;
+  std::int64_t units = 0;
+  const char* at = text;
+  while (*at) {
+    const auto byte = static_cast<int>(at - text);
+    if (inserted && next < inserted->size() && (*inserted)[next] == byte) {
+      ++next;
+      ++at;
+      continue;
+    }
+    if (units >= offset) break;
+    units += g_utf8_get_char(at) > 0xFFFF ? 2 : 1;
+    at = g_utf8_next_char(at);
+  }
+  return static_cast<int>(at - text);
+}
+
 // Drops one line break at the end, which would otherwise add an empty line.
 NSAttributedString withoutFinalBreak(NSAttributedString text) {
   const std::u16string& units = text.utf16();
@@ -853,6 +883,8 @@ struct TextLayout::Impl {
     CGFloat factor = 0;
     if (alignment == NSTextAlignment::center) factor = 0.5;
     if (alignment == NSTextAlignment::right) factor = 1;
+    // Natural alignment follows the text: right-to-left text to the right.
+    if (alignment == NSTextAlignment::natural && runsRightToLeft(piece.layout.get())) factor = 1;
     if (piece.pangoAligns) {
       const int wrapWidth =
           piece.broken ? piece.broken->wrapWidth : pango_layout_get_width(piece.layout.get());
@@ -1041,6 +1073,89 @@ std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) 
   pango_layout_get_cursor_pos(layout, static_cast<int>(before), &strong, nullptr);
   return CGRect{x + strong.x / double(PANGO_SCALE), piece.y + strong.y / double(PANGO_SCALE), 0,
                 strong.height / double(PANGO_SCALE)};
+}
+
+std::optional<std::int64_t> TextLayout::caretOffset(CGPoint point, CGFloat width) const {
+  if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
+  const Impl::Piece& piece = impl_->pieces.front();
+  PangoLayout* layout = piece.linesLayout();
+  const CGFloat x = point.x - impl_->originX(piece, width);
+  int index = 0, trailing = 0;
+  pango_layout_xy_to_index(layout, static_cast<int>(std::lround(x * PANGO_SCALE)),
+                           static_cast<int>(std::lround((point.y - piece.y) * PANGO_SCALE)), &index,
+                           &trailing);
+  // The far edge of the grapheme: `trailing` counts its characters.
+  const char* text = pango_layout_get_text(layout);
+  const char* edge = g_utf8_offset_to_pointer(text + index, trailing);
+  return utf16Offset(layout, static_cast<int>(edge - text));
+}
+
+std::optional<std::int64_t> TextLayout::caretOffsetMovedVisually(std::int64_t offset,
+                                                                 bool right) const {
+  if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
+  PangoLayout* layout = impl_->pieces.front().linesLayout();
+  int index = 0, trailing = 0;
+  pango_layout_move_cursor_visually(layout, TRUE, layoutByteIndex(layout, offset), 0,
+                                    right ? 1 : -1, &index, &trailing);
+  if (index < 0 || index == G_MAXINT) return std::nullopt;
+  const char* text = pango_layout_get_text(layout);
+  const char* edge = g_utf8_offset_to_pointer(text + index, trailing);
+  return utf16Offset(layout, static_cast<int>(edge - text));
+}
+
+std::vector<CGRect> TextLayout::selectionRects(NSRange range, CGFloat width) const {
+  std::vector<CGRect> rects;
+  if (range.length <= 0 || impl_->pieces.size() != 1 || impl_->truncated) return rects;
+  const Impl::Piece& piece = impl_->pieces.front();
+  PangoLayout* layout = piece.linesLayout();
+  const CGFloat x = impl_->originX(piece, width);
+  const int start = layoutByteIndex(layout, range.location);
+  const int end = layoutByteIndex(layout, range.upperBound());
+  const UniquePangoLayoutIter iter(pango_layout_get_iter(layout));
+  do {
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter.get());
+    // A line's own characters, or the line break after them, selected.
+    const bool reached =
+        end > line->start_index || (end == line->start_index && line->length == 0 && start < end);
+    if (start > line->start_index + line->length || !reached) continue;
+    int top = 0, bottom = 0;
+    pango_layout_iter_get_line_yrange(iter.get(), &top, &bottom);
+    int* ranges = nullptr;
+    int count = 0;
+    // From the layout's left edge, left to right.
+    pango_layout_line_get_x_ranges(line, start, end, &ranges, &count);
+    std::vector<std::pair<CGFloat, CGFloat>> spans;
+    for (int i = 0; i < count; ++i) {
+      spans.emplace_back(ranges[2 * i] / double(PANGO_SCALE),
+                         ranges[2 * i + 1] / double(PANGO_SCALE));
+    }
+    g_free(ranges);
+    // A selection that comes from the line before, or goes on to the line
+    // after, reaches to the edge on that side (the line's start or end).
+    const bool rightToLeft = line->resolved_dir == PANGO_DIRECTION_RTL;
+    const bool fromBefore = start < line->start_index;
+    const bool onAfter = end > line->start_index + line->length;
+    const CGFloat leftEdge = -x, rightEdge = width - x;
+    if (spans.empty() && (fromBefore || onAfter))
+      spans.emplace_back(rightToLeft ? rightEdge : leftEdge, rightToLeft ? rightEdge : leftEdge);
+    if (!spans.empty()) {
+      if (rightToLeft ? onAfter : fromBefore)
+        spans.front().first = std::min(spans.front().first, leftEdge);
+      if (rightToLeft ? fromBefore : onAfter)
+        spans.back().second = std::max(spans.back().second, rightEdge);
+    }
+    for (const auto& [from, to] : spans) {
+      if (to > from) {
+        rects.push_back({x + from, piece.y + top / double(PANGO_SCALE), to - from,
+                         (bottom - top) / double(PANGO_SCALE)});
+      }
+    }
+  } while (pango_layout_iter_next_line(iter.get()));
+  return rects;
+}
+
+bool TextLayout::isRightToLeft() const {
+  return !impl_->pieces.empty() && runsRightToLeft(impl_->pieces.front().layout.get());
 }
 
 int TextLayout::unknownGlyphCount() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Platform/UI/CGGeometry.h"
 #include "Platform/UI/NSAttributedString.h"
@@ -77,6 +78,24 @@ class TextLayout {
   // zero-width rectangle one line high, in the coordinates above; past the last line break, at the
   // start of the line below. None where the lines are truncated.
   std::optional<CGRect> caretRect(std::int64_t offset, CGFloat width) const;
+  // The caret position (a UTF-16 offset, always between grapheme clusters)
+  // nearest to `point`, in the coordinates above: a point above or below
+  // the lines takes the nearest line, one beside a line its nearer end. None
+  // where the lines are truncated.
+  std::optional<std::int64_t> caretOffset(CGPoint point, CGFloat width) const;
+  // Where the caret at `offset` goes moved one character to the left or
+  // right on the screen: forward in left-to-right runs, backward in
+  // right-to-left ones. None past the ends of the text, and where the lines
+  // are truncated.
+  std::optional<std::int64_t> caretOffsetMovedVisually(std::int64_t offset, bool right) const;
+  // What a selection of `range` highlights, in the coordinates above: on
+  // each line its characters as they show (several pieces where directions
+  // mix), reaching to the lines' edge where the selection goes on past a
+  // line's end. Empty for an empty range and where the lines are truncated.
+  std::vector<CGRect> selectionRects(NSRange range, CGFloat width) const;
+  // Whether the text's first paragraph runs right to left (its first letter
+  // of a strong direction does): natural alignment then aligns it right.
+  bool isRightToLeft() const;
 
  private:
   struct Impl;

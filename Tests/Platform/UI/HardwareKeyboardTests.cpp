@@ -84,6 +84,23 @@ TEST_F(HardwareKeyboardTest, KeysMoveTheCaretAndDeleteWholeCharacters) {
   EXPECT_EQ(notes->selectedRange(), (NSRange{2, 0}));
 }
 
+// The arrows move the caret the way they point on the screen: in Hebrew,
+// left is forward; at the line's ends the caret stays.
+TEST_F(HardwareKeyboardTest, ArrowsMoveTheCaretAsRightToLeftTextShows) {
+  first->setText("\u05E9\u05DC\u05D5\u05DD");  // four letters
+  ASSERT_TRUE(first->becomeFirstResponder());
+  EXPECT_TRUE(press(Usage::keyboardRightArrow));  // from the end, at the left
+  EXPECT_EQ(first->selectedRange(), (NSRange{3, 0}));
+  press(Usage::keyboardLeftArrow);
+  press(Usage::keyboardLeftArrow);
+  EXPECT_EQ(first->selectedRange(), (NSRange{4, 0}));
+  first->setSelectedRange({0, 0});
+  press(Usage::keyboardRightArrow);
+  EXPECT_EQ(first->selectedRange(), (NSRange{0, 0}));
+  press(Usage::keyboardLeftArrow);
+  EXPECT_EQ(first->selectedRange(), (NSRange{1, 0}));
+}
+
 TEST_F(HardwareKeyboardTest, TextAndReturnGoToTheFirstResponderOnly) {
   EXPECT_FALSE(UIHardwareKeyboard::insertText(*window, "lost"));
   EXPECT_FALSE(press(Usage::keyboardLeftArrow));

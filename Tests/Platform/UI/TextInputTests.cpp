@@ -1,17 +1,23 @@
 // Text input: edits and the ranges the delegate sees, editing events, the
 // keyboard's notifications, secure entry, the search bar, the caret and a
-// long text scrolled to it, self-sizing text views and the date picker.
+// long text scrolled to it, taps, double taps and drags that place the caret
+// and select, right-to-left text, self-sizing text views and the date
+// picker.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Platform/Foundation/String.h"
 #include "Platform/Foundation/TimeZone.h"
 #include "Platform/UI/NSLayoutAnchor.h"
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
+#include "Platform/UI/Text/TextLayout.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIDatePicker.h"
+#include "Platform/UI/UIHardwareKeyboard.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIKeyboard.h"
+#include "Platform/UI/UIPasteboard.h"
 #include "Platform/UI/UISearchBar.h"
 #include "Platform/UI/UITextField.h"
 #include "Platform/UI/UITextView.h"
@@ -308,6 +314,187 @@ TEST_F(TextInputTest, TextViewDrawsItsCaretWhileEditing) {
 
   view->resignFirstResponder();
   EXPECT_EQ(Drawn(*view).count({0, 0, 200, 100}, Drawn::caret), 0);
+}
+
+// Presses in a row at a point, as the window host sends a double click:
+// each a touch of its own that counts the presses so far.
+void tapAt(UIWindow& window, CGPoint point, int presses = 1) {
+  for (int press = 1; press <= presses; ++press) {
+    window.layoutIfNeeded();
+    auto touch = std::make_shared<UITouch>(&window, point);
+    touch->tapCount = press;
+    touch->phase = UITouch::Phase::began;
+    window.sendEvent(UIEvent({touch}));
+    touch->phase = UITouch::Phase::ended;
+    window.sendEvent(UIEvent({touch}));
+  }
+}
+
+// A line of text as a field of the fixture's (300 points wide at (20, 100),
+// no border) shows it while it fits, measured on its own: where each caret
+// position stands in the window.
+struct ShownLine {
+  ShownLine(const std::string& text, const UIFont& font, const CGRect& frame)
+      : layout(NSAttributedString(text, {{NSAttributedString::Key::font, font}}), style(font)),
+        frame(frame) {}
+  static TextLayout::Style style(const UIFont& font) {
+    TextLayout::Style style;
+    style.font = font;
+    return style;
+  }
+  // Natural alignment puts right-to-left text at the field's right.
+  CGPoint at(std::int64_t offset, bool rightToLeft) const {
+    const CGFloat start = rightToLeft ? frame.width() - layout.size().width : 0;
+    return {frame.minX() + start + layout.caretRect(offset, layout.size().width)->minX(),
+            frame.midY()};
+  }
+  // Between the caret positions `from` and `to`.
+  CGPoint between(std::int64_t from, std::int64_t to, bool rightToLeft) const {
+    const CGPoint a = at(from, rightToLeft), b = at(to, rightToLeft);
+    return {(a.x + b.x) / 2, a.y};
+  }
+  TextLayout layout;
+  CGRect frame;
+};
+
+std::string inserted(const std::string& text, std::int64_t at, const std::string& typed) {
+  const std::u16string units = utf16FromUTF8(text);
+  const auto split = static_cast<std::size_t>(at);
+  return utf8FromUTF16(units.substr(0, split)) + typed + utf8FromUTF16(units.substr(split));
+}
+
+// The tap that starts editing puts the caret where the finger is, and so
+// does a tap while editing goes on, in any script: typing then goes in
+// there, not at the end.
+TEST_F(TextInputTest, ATapPutsTheCaretWhereTheFingerIs) {
+  struct Case {
+    const char* text;
+    bool rightToLeft;
+    std::int64_t first;
+    std::int64_t second;
+  };
+  const Case cases[] = {
+      {"Call Grace tomorrow", false, 5, 1}, {"王秀英 山田花子", false, 2, 6},
+      {"محمد الأحمد", true, 4, 2},          {"דוד כהן", true, 3, 5},
+      {"Dr דוד כהן 42", false, 6, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    field->resignFirstResponder();
+    field->setText(c.text);
+    const ShownLine line(c.text, field->font(), field->frame());
+    UITesting::tap(*window, line.at(c.first, c.rightToLeft));
+    ASSERT_TRUE(field->isEditing());
+    EXPECT_EQ(field->selectedRange(), (NSRange{c.first, 0}));
+    UITesting::tap(*window, line.at(c.second, c.rightToLeft));
+    EXPECT_EQ(field->selectedRange(), (NSRange{c.second, 0}));
+    UIHardwareKeyboard::insertText(*window, "X");
+    EXPECT_EQ(field->text(), inserted(c.text, c.second, "X"));
+  }
+}
+
+// A double tap selects the word under it (a secure field's whole text,
+// whose words do not show), and the selection is drawn; a drag selects
+// what it crosses; the keyboard's copy, cut and paste, and typing, act on
+// what is selected.
+TEST_F(TextInputTest, ADoubleTapSelectsAWordADragWhatItCrossesAndTheKeysActOnIt) {
+  UIPasteboard::setGeneral(nullptr);
+  field->setBackgroundColor(UIColor::white());
+  field->setText("Call Grace Liu tomorrow");
+  const auto press = [&](UIKeyboardHIDUsage key) {
+    return UIHardwareKeyboard::press(*window, {key, UIKeyModifierFlags::control()});
+  };
+  {
+    const ShownLine line(*field->text(), field->font(), field->frame());
+    tapAt(*window, line.between(6, 7, false), 2);
+    EXPECT_EQ(field->selectedRange(), (NSRange{5, 5}));
+    const auto highlight = [](const UIImage::RGBA& p) {
+      return p.a > 128 && p.b > 240 && p.r > 150 && p.r < 215;
+    };
+    const Drawn drawn(*field);
+    const CGFloat grace = line.at(5, false).x - 20, liu = line.at(11, false).x - 20;
+    EXPECT_GT(drawn.count({grace, 0, 20, 34}, highlight), 50);
+    EXPECT_EQ(drawn.count({liu, 0, 100, 34}, highlight), 0);
+    EXPECT_TRUE(press(UIKeyboardHIDUsage::keyboardC));
+    EXPECT_EQ(UIPasteboard::general()->string(), "Grace");
+    UIHardwareKeyboard::insertText(*window, "Ada");
+    EXPECT_EQ(field->text(), "Call Ada Liu tomorrow");
+    EXPECT_EQ(field->selectedRange(), (NSRange{8, 0}));
+  }
+  {
+    const ShownLine line(*field->text(), field->font(), field->frame());
+    UITesting::drag(*window, line.at(11, false), line.at(0, false));
+    EXPECT_EQ(field->selectedRange(), (NSRange{0, 11}));
+    EXPECT_TRUE(press(UIKeyboardHIDUsage::keyboardX));
+    EXPECT_EQ(UIPasteboard::general()->string(), "Call Ada Li");
+    EXPECT_EQ(field->text(), "u tomorrow");
+  }
+  {
+    const ShownLine line(*field->text(), field->font(), field->frame());
+    tapAt(*window, line.between(3, 4, false), 2);  // "tomorrow"
+    EXPECT_EQ(field->selectedRange(), (NSRange{2, 8}));
+    EXPECT_TRUE(press(UIKeyboardHIDUsage::keyboardV));
+    EXPECT_EQ(field->text(), "u Call Ada Li");
+  }
+  field->resignFirstResponder();
+  field->setSecureTextEntry(true);
+  field->setText("two words");
+  tapAt(*window, {field->frame().minX() + 10, field->frame().midY()}, 2);
+  EXPECT_EQ(field->selectedRange(), (NSRange{0, 9}));
+  EXPECT_FALSE(press(UIKeyboardHIDUsage::keyboardC));  // and it stays in the field
+}
+
+// Arabic and Hebrew read from the right of a field of natural alignment,
+// while it shows them and while they are edited; the caret after the last
+// letter stands at the text's left end.
+TEST_F(TextInputTest, RightToLeftTextStandsAtTheRightWithItsCaretAtItsEnd) {
+  field->setBackgroundColor(UIColor::white());
+  field->setText("محمد الأحمد");
+  const ShownLine line(*field->text(), field->font(), field->frame());
+  const CGFloat full = line.layout.size().width;
+  const CGRect left{0, 0, 300 - full - 4, 34}, text{300 - full, 0, full, 34};
+  const Drawn idle(*field);
+  EXPECT_EQ(idle.count(left, Drawn::ink), 0);
+  EXPECT_GT(idle.count(text, Drawn::ink), 0);
+  ASSERT_TRUE(field->becomeFirstResponder());
+  const Drawn editing(*field);
+  EXPECT_EQ(editing.count(left, Drawn::ink), 0);
+  EXPECT_GT(editing.count(text, Drawn::ink), 0);
+  EXPECT_GT(editing.count({300 - full - 4, 0, 6, 34}, Drawn::caret), 0);
+  EXPECT_EQ(editing.count({300 - 8, 0, 8, 34}, Drawn::caret), 0);
+  field->setSelectedRange({0, 0});  // before the first letter: at the right
+  EXPECT_GT(Drawn(*field).count({300 - 6, 0, 6, 34}, Drawn::caret), 0);
+}
+
+// A text view places the caret and selects as a field does, on any line;
+// a drag that scrolls it leaves the selection as it was.
+TEST_F(TextInputTest, TextViewTapsAndDragsSelectButScrollingLeavesTheSelection) {
+  auto view = std::make_shared<UITextView>(CGRect{0, 200, 300, 100});
+  std::string text = "First line\nSecond line here";
+  for (int i = 0; i < 10; ++i) text += "\nmore";
+  view->setText(text);
+  window->addSubview(view);
+  TextLayout::Style style;
+  style.font = view->font();
+  style.numberOfLines = 0;
+  style.width = 290;
+  const TextLayout layout(NSAttributedString(text, {{NSAttributedString::Key::font, view->font()}}),
+                          style);
+  const auto at = [&](std::int64_t offset) {
+    const CGRect caret = *layout.caretRect(offset, 290);
+    return CGPoint{5 + caret.minX(), 200 + 8 + caret.midY()};
+  };
+  UITesting::tap(*window, at(14));  // "Sec|ond"
+  ASSERT_TRUE(view->isEditing());
+  EXPECT_EQ(view->selectedRange(), (NSRange{14, 0}));
+  const CGPoint insideHere = at(25);
+  tapAt(*window, {insideHere.x + 1, insideHere.y}, 2);
+  EXPECT_EQ(view->selectedRange(), (NSRange{23, 4}));
+  UITesting::drag(*window, at(2), at(8));
+  EXPECT_EQ(view->selectedRange(), (NSRange{2, 6}));
+  UITesting::drag(*window, at(14), {at(14).x, at(14).y - 60});
+  EXPECT_GT(view->contentOffset().y, 0);
+  EXPECT_EQ(view->selectedRange(), (NSRange{2, 6}));
 }
 
 TEST_F(TextInputTest, TextViewWithoutScrollingGrowsWithItsLines) {

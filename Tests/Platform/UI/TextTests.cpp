@@ -18,6 +18,7 @@
 #include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UILabel.h"
+#include "Platform/UI/UITextInput.h"
 #include "Tests/Platform/UI/Printing.h"
 
 namespace {
@@ -530,6 +531,143 @@ TEST(TextLayoutTest, ACaretStandsBeforeItsCharacterOnItsLine) {
   EXPECT_NEAR(at(4).minY(), line, 1);
   EXPECT_NEAR(at(8).minY(), 2 * line, 1);
   EXPECT_NEAR(at(8).height(), line, 1);
+}
+
+// Where a finger points on a line of any script, the caret goes to the
+// nearer edge of the character (grapheme cluster) under it, never inside a
+// cluster (a letter with its accent, an emoji with its skin tone); beside
+// the line, to the end on that side; above or below it, to the line.
+TEST(TextLayoutTest, APointGoesToTheNearerEdgeOfTheCharacterUnderIt) {
+  enum class Runs { leftToRight, rightToLeft, mixed };
+  struct Case {
+    const char* text;
+    Runs runs;
+    bool startsRight;  // the line's start is its right end
+  };
+  const Case cases[] = {
+      {"Grace Liu", Runs::leftToRight, false},
+      {"王秀英 山田花子", Runs::leftToRight, false},
+      {"Ame\u0301lie \U0001F44D\U0001F3FD", Runs::leftToRight, false},
+      {"محمد الأحمد", Runs::rightToLeft, true},
+      {"דוד כהן", Runs::rightToLeft, true},
+      {"Dr דוד כהן 42", Runs::mixed, false},
+      {"אבי Smith", Runs::mixed, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TextLayout::Style style;
+    style.font = UIFont::systemFont(17);
+    const NSAttributedString text(c.text);
+    const TextLayout layout(text, style);
+    const CGFloat width = layout.size().width;
+    const CGFloat middle = layout.size().height / 2;
+    const std::u16string& units = text.utf16();
+    for (std::int64_t at = 0; at < text.length();) {
+      const NSRange cluster = composedCharacterRangeAfter(units, at);
+      at = cluster.upperBound();
+      const std::vector<CGRect> shown = layout.selectionRects(cluster, width);
+      ASSERT_EQ(shown.size(), 1u) << cluster.location;
+      const CGRect r = shown.front();
+      const auto left = layout.caretOffset({r.minX() + r.width() / 4, middle}, width);
+      const auto right = layout.caretOffset({r.maxX() - r.width() / 4, middle}, width);
+      ASSERT_TRUE(left && right);
+      EXPECT_EQ(std::min(*left, *right), cluster.location);
+      EXPECT_EQ(std::max(*left, *right), cluster.upperBound());
+      if (c.runs == Runs::leftToRight) EXPECT_EQ(*left, cluster.location);
+      if (c.runs == Runs::rightToLeft) EXPECT_EQ(*right, cluster.location);
+    }
+    const std::int64_t leftEnd = c.startsRight ? text.length() : 0;
+    EXPECT_EQ(layout.caretOffset({-20, middle}, width), leftEnd);
+    EXPECT_EQ(layout.caretOffset({width + 20, middle}, width), text.length() - leftEnd);
+    EXPECT_EQ(layout.caretOffset({-20, -30}, width), leftEnd);
+    EXPECT_EQ(layout.caretOffset({width + 20, 300}, width), text.length() - leftEnd);
+  }
+}
+
+// A selection is drawn where its characters show: a logical range across
+// a change of direction shows in pieces; one across lines reaches to the
+// text's edge on the lines it goes on past.
+TEST(TextLayoutTest, ASelectionShowsWhereItsCharactersShow) {
+  TextLayout::Style style;
+  style.font = UIFont::systemFont(17);
+  const TextLayout mixed(NSAttributedString("abc אבג"), style);
+  const CGFloat width = mixed.size().width;
+  // "c", the space and "א": the Hebrew letter shows at the far right.
+  const std::vector<CGRect> across = mixed.selectionRects({2, 3}, width);
+  ASSERT_EQ(across.size(), 2u);
+  EXPECT_LT(across[0].maxX() + 5, across[1].minX());
+  EXPECT_NEAR(across[1].maxX(), width, 0.5);
+  EXPECT_TRUE(mixed.selectionRects({2, 0}, width).empty());
+
+  style.numberOfLines = 0;
+  style.width = 200;
+  const TextLayout lines(NSAttributedString("One\nTwo"), style);
+  const std::vector<CGRect> both = lines.selectionRects({1, 5}, 200);  // "ne\nTw"
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_NEAR(both[0].minX(), lines.caretRect(1, 200)->minX(), 0.5);
+  EXPECT_NEAR(both[0].maxX(), 200, 0.5);
+  EXPECT_NEAR(both[1].minX(), 0, 0.5);
+  EXPECT_NEAR(both[1].maxX(), lines.caretRect(6, 200)->minX(), 0.5);
+  EXPECT_NEAR(both[1].minY(), both[0].maxY(), 0.5);
+}
+
+// Natural alignment follows the text: right-to-left text on one line or
+// wrapped stands at the right of its width, left-to-right text at the left
+// (and a line aligned left from code).
+TEST(TextLayoutTest, NaturalAlignmentFollowsTheTextsDirection) {
+  struct Case {
+    const char* text;
+    NSTextAlignment alignment;
+    bool right;
+  };
+  const Case cases[] = {
+      {"Grace Liu", NSTextAlignment::natural, false},
+      {"محمد الأحمد", NSTextAlignment::natural, true},
+      {"דוד כהן", NSTextAlignment::natural, true},
+      {"Dr דוד כהן", NSTextAlignment::natural, false},
+      {"Grace Liu", NSTextAlignment::right, true},
+  };
+  for (const int lines : {1, 0}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + (lines ? " one line" : " wrapped"));
+      TextLayout::Style style;
+      style.font = UIFont::systemFont(17);
+      style.alignment = c.alignment;
+      style.numberOfLines = lines;
+      style.width = 300;
+      const TextLayout layout(NSAttributedString(c.text), style);
+      const CGRect ink = layout.inkRect({0, 0, 300, layout.size().height});
+      if (c.right) {
+        EXPECT_GT(ink.minX(), 150);
+        EXPECT_NEAR(ink.maxX(), 300, 3);
+      } else {
+        EXPECT_LT(ink.maxX(), 150);
+        EXPECT_NEAR(ink.minX(), 0, 3);
+      }
+    }
+  }
+  // Aligned left from code, a right-to-left line stays left.
+  TextLayout::Style style;
+  style.font = UIFont::systemFont(17);
+  style.alignment = NSTextAlignment::left;
+  style.width = 300;
+  const TextLayout left(NSAttributedString("דוד כהן"), style);
+  EXPECT_LT(left.inkRect({0, 0, 300, left.size().height}).maxX(), 150);
+}
+
+// Moved a character left or right, the caret goes that way on the screen:
+// backward through right-to-left letters when it moves right.
+TEST(TextLayoutTest, ACaretMovesLeftAndRightAsTheTextShows) {
+  TextLayout::Style style;
+  style.font = UIFont::systemFont(17);
+  const TextLayout hebrew(NSAttributedString("שלום"), style);
+  EXPECT_EQ(hebrew.caretOffsetMovedVisually(0, false), 1);
+  EXPECT_EQ(hebrew.caretOffsetMovedVisually(2, true), 1);
+  EXPECT_EQ(hebrew.caretOffsetMovedVisually(0, true), std::nullopt);
+  EXPECT_EQ(hebrew.caretOffsetMovedVisually(4, false), std::nullopt);
+  const TextLayout latin(NSAttributedString("e\u0301t"), style);
+  EXPECT_EQ(latin.caretOffsetMovedVisually(0, true), 2);  // over the accent with its letter
+  EXPECT_EQ(latin.caretOffsetMovedVisually(3, false), 2);
 }
 
 TEST(TextLayoutTest, AnotherLineLimitLaysOutAsAFreshLayoutWould) {
