@@ -36,8 +36,16 @@ std::chrono::steady_clock::time_point DispatchTime::steadyTimePoint() const {
 namespace platform_detail {
 
 namespace {
-// The queues whose blocks run on this thread, innermost last (sync nests).
-thread_local std::vector<QueueImpl*> currentQueues;
+// The queues whose blocks run on this thread, innermost first (sync nests):
+// each running block's frame holds its queue, the innermost one is the
+// thread's. Kept on the stack, so the thread owns nothing to free as it
+// ends: a leak check that looks while a worker ends would see what it
+// frees then as lost.
+struct RunningQueue {
+  QueueImpl* queue;
+  const RunningQueue* outer;
+};
+thread_local const RunningQueue* currentQueues = nullptr;
 }  // namespace
 
 void dispatchFatal(const std::string& message) {
@@ -47,15 +55,20 @@ void dispatchFatal(const std::string& message) {
 }
 
 void QueueImpl::runMarked(const std::function<void()>& block) {
-  currentQueues.push_back(this);
+  const RunningQueue running{this, currentQueues};
+  currentQueues = &running;
   struct Pop {
-    ~Pop() { currentQueues.pop_back(); }
-  } pop;
+    const RunningQueue* outer;
+    ~Pop() { currentQueues = outer; }
+  } pop{running.outer};
   block();
 }
 
 bool QueueImpl::isCurrentOnThisThread() const {
-  return std::find(currentQueues.begin(), currentQueues.end(), this) != currentQueues.end();
+  for (const RunningQueue* running = currentQueues; running; running = running->outer) {
+    if (running->queue == this) return true;
+  }
+  return false;
 }
 
 // ---- Thread pool -------------------------------------------------------------
@@ -409,8 +422,8 @@ DispatchQueue DispatchQueue::global(DispatchQoS qos) {
 }
 
 std::optional<DispatchQueue> DispatchQueue::current() {
-  if (platform_detail::currentQueues.empty()) return std::nullopt;
-  return DispatchQueue(platform_detail::currentQueues.back()->shared_from_this());
+  if (!platform_detail::currentQueues) return std::nullopt;
+  return DispatchQueue(platform_detail::currentQueues->queue->shared_from_this());
 }
 
 bool DispatchQueue::isMainThread() {

@@ -102,16 +102,35 @@ NSRange makeRange(std::size_t from, std::size_t to) {
 
 }  // namespace
 
+std::optional<std::pair<std::size_t, std::size_t>> NSAttributedString::runAt(
+    std::int64_t location) const {
+  if (location < 0 || static_cast<std::size_t>(location) >= text_.size()) return std::nullopt;
+  const auto at = static_cast<std::size_t>(location);
+  // From the nearer end: text is mostly built and read at its end, where a
+  // walk from the front would pass every run before it.
+  if (at < text_.size() / 2) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+      if (at < start + runs_[i].length) return std::pair{i, start};
+      start += runs_[i].length;
+    }
+    return std::nullopt;
+  }
+  std::size_t start = text_.size();
+  for (std::size_t i = runs_.size(); i-- > 0;) {
+    start -= runs_[i].length;
+    if (at >= start) return std::pair{i, start};
+  }
+  return std::nullopt;
+}
+
 const NSAttributedString::Attributes& NSAttributedString::attributes(
     std::int64_t location, NSRange* effectiveRange) const {
   static const Attributes none;
-  std::size_t start = 0;
-  for (const Run& run : runs_) {
-    if (location >= 0 && static_cast<std::size_t>(location) < start + run.length) {
-      if (effectiveRange) *effectiveRange = makeRange(start, start + run.length);
-      return run.attributes;
-    }
-    start += run.length;
+  if (const auto found = runAt(location)) {
+    const auto [index, start] = *found;
+    if (effectiveRange) *effectiveRange = makeRange(start, start + runs_[index].length);
+    return runs_[index].attributes;
   }
   if (effectiveRange) *effectiveRange = NSRange{location, 0};
   return none;
@@ -119,35 +138,33 @@ const NSAttributedString::Attributes& NSAttributedString::attributes(
 
 const NSAttributedString::Value* NSAttributedString::attribute(Key key, std::int64_t location,
                                                                NSRange* effectiveRange) const {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < runs_.size(); ++i) {
-    if (location >= 0 && static_cast<std::size_t>(location) < start + runs_[i].length) {
-      const auto it = runs_[i].attributes.find(key);
-      const Value* value = it == runs_[i].attributes.end() ? nullptr : &it->second;
-      if (effectiveRange) {
-        // Widen over neighbouring runs that hold the same value for the key.
-        auto same = [&](const Run& other) {
-          const auto o = other.attributes.find(key);
-          const Value* otherValue = o == other.attributes.end() ? nullptr : &o->second;
-          return value && otherValue ? *value == *otherValue : value == otherValue;
-        };
-        std::size_t first = i, last = i, from = start, to = start + runs_[i].length;
-        while (first > 0 && same(runs_[first - 1])) {
-          --first;
-          from -= runs_[first].length;
-        }
-        while (last + 1 < runs_.size() && same(runs_[last + 1])) {
-          ++last;
-          to += runs_[last].length;
-        }
-        *effectiveRange = makeRange(from, to);
-      }
-      return value;
-    }
-    start += runs_[i].length;
+  const auto found = runAt(location);
+  if (!found) {
+    if (effectiveRange) *effectiveRange = NSRange{location, 0};
+    return nullptr;
   }
-  if (effectiveRange) *effectiveRange = NSRange{location, 0};
-  return nullptr;
+  const auto [i, start] = *found;
+  const auto it = runs_[i].attributes.find(key);
+  const Value* value = it == runs_[i].attributes.end() ? nullptr : &it->second;
+  if (effectiveRange) {
+    // Widen over neighbouring runs that hold the same value for the key.
+    auto same = [&](const Run& other) {
+      const auto o = other.attributes.find(key);
+      const Value* otherValue = o == other.attributes.end() ? nullptr : &o->second;
+      return value && otherValue ? *value == *otherValue : value == otherValue;
+    };
+    std::size_t first = i, last = i, from = start, to = start + runs_[i].length;
+    while (first > 0 && same(runs_[first - 1])) {
+      --first;
+      from -= runs_[first].length;
+    }
+    while (last + 1 < runs_.size() && same(runs_[last + 1])) {
+      ++last;
+      to += runs_[last].length;
+    }
+    *effectiveRange = makeRange(from, to);
+  }
+  return value;
 }
 
 std::pair<std::size_t, std::size_t> NSAttributedString::clamp(NSRange range) const {

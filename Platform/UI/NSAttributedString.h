@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -91,6 +92,9 @@ class NSAttributedString {
     bool operator==(const Run&) const = default;
   };
 
+  // The run that holds the character at `location`, as its index and its
+  // first character's offset; none outside the text.
+  std::optional<std::pair<std::size_t, std::size_t>> runAt(std::int64_t location) const;
   // The range clipped to the text, as offsets [first, second).
   std::pair<std::size_t, std::size_t> clamp(NSRange range) const;
   // Makes a run boundary at `location` and returns the index of the run that

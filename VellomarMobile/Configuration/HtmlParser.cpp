@@ -309,6 +309,7 @@ void HtmlParser::Visitor::head(const HtmlNode& node, int /*depth*/) {
       if (isBlock(node.tagName())) blockBoundary_ = true;
       break;
     case HtmlNode::Kind::text: {
+      if (attributedString.length() >= enough) break;
       const NSAttributedString run = builder(node, styles_.empty() ? plain : styles_.back(), font);
       const std::string text = run.string();
       if (text.empty()) break;
@@ -363,11 +364,31 @@ void HtmlParser::setDefaultFont(const UIFont& font) {
 NSAttributedString HtmlParser::attributedString(const std::optional<std::string>& html,
                                                 const std::optional<UIFont>& font) const {
   if (!html) return {};
-  const HtmlDocument document = HtmlDocument::parseBodyFragment(withoutFormattingAttributes(*html));
+  return converted(*html, font, std::numeric_limits<std::int64_t>::max());
+}
+
+NSAttributedString HtmlParser::leadingAttributedString(const std::optional<std::string>& html,
+                                                       const std::optional<UIFont>& font,
+                                                       std::int64_t length) const {
+  if (!html) return {};
+  // The fragment's first bytes, more of them until their text is long
+  // enough: parsed as a stream, a fragment's beginning comes out as it
+  // does in the whole, but for its last few characters where it is cut.
+  for (std::size_t bytes = 4096; bytes < html->size(); bytes *= 4) {
+    NSAttributedString text = converted(std::string_view(*html).substr(0, bytes), font, length);
+    if (text.length() >= length) return text;
+  }
+  return converted(*html, font, length);
+}
+
+NSAttributedString HtmlParser::converted(std::string_view html, const std::optional<UIFont>& font,
+                                         std::int64_t length) const {
+  const HtmlDocument document = HtmlDocument::parseBodyFragment(withoutFormattingAttributes(html));
   Visitor visitor({}, font.value_or(defaultFont()),
                   [this](const HtmlNode& node, const RunStyle& style, const UIFont& baseFont) {
                     return attributedString(node, style, baseFont);
                   });
+  visitor.enough = length;
   HtmlDocument::traverse(
       document.body(), [&visitor](const HtmlNode& node, int depth) { visitor.head(node, depth); },
       [&visitor](const HtmlNode& node, int depth) { visitor.tail(node, depth); });

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -80,6 +82,8 @@ class HtmlParser {
     UIFont font;
     NSMutableAttributedString attributedString;
     Builder builder;
+    // Once the text holds this many characters, the walk adds no more.
+    std::int64_t enough = std::numeric_limits<std::int64_t>::max();
 
    private:
     // The style inside each element of `tags`, outermost first.
@@ -106,6 +110,13 @@ class HtmlParser {
   NSAttributedString attributedString(const std::optional<std::string>& html,
                                       const std::optional<UIFont>& font = std::nullopt) const;
 
+  // The attributed text of the fragment's beginning, for a label that shows
+  // a few lines of what may be a long text: its runs until they hold at
+  // least `length` characters (the last one whole), the rest left out.
+  NSAttributedString leadingAttributedString(const std::optional<std::string>& html,
+                                             const std::optional<UIFont>& font,
+                                             std::int64_t length) const;
+
   // The fragment as the conversion hands it to the HTML parser: the start
   // tags of the formatting elements (b, i, u, font and the like, em and
   // strong) lose the attributes that make no difference here. An em or a
@@ -120,6 +131,10 @@ class HtmlParser {
   static std::string withoutFormattingAttributes(std::string_view html);
 
  private:
+  // The attributed text of the fragment, its runs until they hold `length`
+  // characters.
+  NSAttributedString converted(std::string_view html, const std::optional<UIFont>& font,
+                               std::int64_t length) const;
   NSAttributedString attributedString(const HtmlNode& textNode, const RunStyle& style,
                                       const UIFont& font) const;
   static Declarations parseStyles(std::string_view styles);

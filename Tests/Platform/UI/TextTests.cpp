@@ -161,6 +161,42 @@ TEST(AttributedStringTest, AppendingJoinsEqualRunsAndStaysLinear) {
             UIColor::blue());
 }
 
+TEST(AttributedStringTest, TheRunAtAnyCharacterIsFoundFromTheNearerEnd) {
+  // Every character of runs of growing length, found from either end.
+  NSMutableAttributedString text;
+  std::vector<NSRange> runs;
+  for (int run = 0; run < 12; ++run) {
+    runs.push_back({text.length(), run + 1});
+    text.append(NSAttributedString(std::string(static_cast<std::size_t>(run + 1), 'x'),
+                                   {{Key::kern, CGFloat(run)}}));
+  }
+  for (const NSRange& run : runs) {
+    for (std::int64_t at = run.location; at < run.location + run.length; ++at) {
+      NSRange effective;
+      EXPECT_EQ(*NSAttributedString::get<CGFloat>(text.attributes(at, &effective), Key::kern),
+                CGFloat(run.length - 1));
+      EXPECT_EQ(effective, run) << at;
+      EXPECT_NE(text.attribute(Key::kern, at, &effective), nullptr);
+      EXPECT_EQ(effective, run) << at;
+    }
+  }
+  EXPECT_TRUE(text.attributes(text.length()).empty());
+  EXPECT_EQ(text.attribute(Key::kern, -1), nullptr);
+
+  // Appending runs while reading the last one's attributes, as a builder of
+  // styled text does: a walk from the front each time would take minutes.
+  const NSAttributedString red("r", {{Key::foregroundColor, UIColor::red()}});
+  const NSAttributedString blue("b", {{Key::foregroundColor, UIColor::blue()}});
+  NSMutableAttributedString many(red);
+  for (int run = 1; run < 200000; ++run) {
+    const UIColor* last =
+        NSAttributedString::get<UIColor>(many.attributes(many.length() - 1), Key::foregroundColor);
+    many.append(last && *last == UIColor::red() ? blue : red);
+  }
+  EXPECT_EQ(*NSAttributedString::get<UIColor>(many.attributes(199999), Key::foregroundColor),
+            UIColor::blue());
+}
+
 TEST(AttributedStringTest, RangesCountUTF16Units) {
   NSMutableAttributedString text("a😀b");
   EXPECT_EQ(text.length(), 4);

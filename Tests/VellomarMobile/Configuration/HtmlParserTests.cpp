@@ -227,6 +227,28 @@ TEST(HtmlParser, RichFragment) {
   EXPECT_EQ(runs[6].link(), nullptr);
 }
 
+TEST(HtmlParser, TheLeadingTextOfALongFragmentIsItsBeginning) {
+  // Thousands of styled paragraphs, a script and a long comment first: the
+  // beginning comes out as the whole fragment's does, without the rest.
+  std::string html =
+      "<script>" + std::string(9000, 'x') + "</script><!--" + std::string(9000, '-') + "-->";
+  for (int i = 0; i < 4000; ++i) {
+    html += "<p><strong>Led " + std::to_string(i) + "</strong> a <em>migration</em></p>";
+  }
+  const HtmlParser parser;
+  const NSAttributedString whole = parser.attributedString(html, baseFont);
+  const NSAttributedString leading = parser.leadingAttributedString(html, baseFont, 500);
+  ASSERT_GE(leading.length(), 500);
+  EXPECT_LT(leading.length(), 1000);
+  EXPECT_TRUE(leading == whole.attributedSubstring(NSMakeRange(0, leading.length())));
+
+  // A fragment shorter than asked for comes out whole.
+  const std::string short_ = "<p>Hi <strong>Ada</strong></p>";
+  EXPECT_TRUE(parser.leadingAttributedString(short_, baseFont, 500) ==
+              parser.attributedString(short_, baseFont));
+  EXPECT_EQ(parser.leadingAttributedString(std::nullopt, baseFont, 500).length(), 0);
+}
+
 TEST(HtmlParser, DeepNestingCostsTheSameAtEveryLevel) {
   // Spans nested 20,000 deep, each with its own colour and text, inside an
   // emphasis and a link: every run takes the innermost declarations and the

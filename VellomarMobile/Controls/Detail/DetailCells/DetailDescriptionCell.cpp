@@ -9,6 +9,13 @@
 #include "VellomarMobile/Foundation/StringHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 
+namespace {
+
+// More than three lines of the widest phone hold in the narrowest letters.
+constexpr std::int64_t kShownCharacters = 1000;
+
+}  // namespace
+
 DetailDescriptionCell::DetailDescriptionCell(CellStyle style,
                                              std::optional<std::string> reuseIdentifier)
     : DetailCell(style, std::move(reuseIdentifier)),
@@ -54,7 +61,10 @@ void DetailDescriptionCell::bind(std::shared_ptr<DetailDescriptionCellViewModel>
   placeholderView_->setText(model->placeholder.get());
   disclosureView_->setHidden(true);
   const std::string text = model->text.get();
-  textView_->setAttributedText(HtmlParser().attributedString(text, textView_->font()));
+  // Three lines of a summary that may run to pages: its beginning is all
+  // they show.
+  textView_->setAttributedText(
+      HtmlParser().leadingAttributedString(text, textView_->font(), kShownCharacters));
   textView_->setLineBreakMode(NSLineBreakMode::byTruncatingTail);
   placeholderView_->setHidden(!text.empty());
   if (!text.empty()) disclosureView_->setHidden(model->isNotDetailCell());
