@@ -31,7 +31,7 @@ from pathlib import Path
 
 KINDS = ["Candidate", "Company", "Contact", "Job"]
 DETAILS = "VellomarMobile/Screens/Details/{Kind}"
-SHELL = "VellomarMobile/Application/Shell/ViewModelBuilder/"
+SHELL = "VellomarMobile/Application/Shell/ViewModelBuilderImplementations/"
 
 # Role -> glob patterns relative to the repository; {Kind} is the kind.
 ROLES = {
@@ -45,7 +45,7 @@ SHARED = {
     "description": ["VellomarMobile/Screens/Details/RecordDetailKindCalls.cpp"],
     "builder source": [SHELL + "RecordDetailViewModelBuilder.cpp"],
     "names": [
-        "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h",
+        "VellomarMobile/Application/ViewModelBuilderProtocols/RecordDetailNames.h",
         "VellomarMobile/Screens/Shared/Openers/RecordDetailOpeners.h",
     ],
 }

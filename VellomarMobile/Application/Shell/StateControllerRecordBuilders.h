@@ -93,7 +93,7 @@ std::shared_ptr<typename Kind::Screen> makeRecordScreen(
 }
 
 // The root's functions of a kind's tabs (see
-// Application/ViewModelBuilder/RecordDetailViewModelBuilder.h), each one
+// Application/ViewModelBuilderProtocols/RecordDetailViewModelBuilder.h), each one
 // call of the templates above over the kind's description
 // (`Type##DetailKind`).
 #define VELLOMAR_RECORD_TAB_BUILDERS(Type, key)                                                 \

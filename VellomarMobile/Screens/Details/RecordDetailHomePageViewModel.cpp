@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "VellomarMobile/Application/SearchState.h"
-#include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
-#include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
-#include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/DetailCellViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Translatable.h"

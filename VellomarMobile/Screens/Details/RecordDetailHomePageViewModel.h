@@ -12,7 +12,7 @@
 #include "Platform/Foundation/UUID.h"
 #include "VellomarMobile/Application/ListItem.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
-#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/RecordDetailNames.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModelContainer.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/ViewModelBuilder.h"
 #include "VellomarMobile/Models/Candidates/ProjectedCandidate.h"
 #include "VellomarMobile/Models/Companies/ProjectedCompany.h"
 #include "VellomarMobile/Models/Contacts/ProjectedContact.h"

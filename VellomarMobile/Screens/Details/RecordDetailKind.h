@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Platform/Reactive/Publisher.h"
-#include "VellomarMobile/Application/ViewModelBuilder/DetailHeaderViewModelBuilder.h"
-#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/DetailHeaderViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/RecordDetailNames.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
 #include "VellomarMobile/Screens/Details/RecordDetailTabs.h"
 

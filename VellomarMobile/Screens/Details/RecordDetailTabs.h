@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModel/ViewModelColorType.h"
-#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/RecordDetailNames.h"
 #include "VellomarMobile/Screens/Shared/Openers/RecordTabOpeners.h"
 
 class CandidateDetailResumePageViewModel;

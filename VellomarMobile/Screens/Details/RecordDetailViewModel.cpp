@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/RecordDetailActions.h"

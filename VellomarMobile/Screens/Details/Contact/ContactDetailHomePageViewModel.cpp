@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ContactDetailViewModelBuilder.h"
-#include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/ContactDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Models/Contacts/Contact.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"

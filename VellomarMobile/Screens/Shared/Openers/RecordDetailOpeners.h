@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/RecordDetailNames.h"
 #include "VellomarMobile/Controls/UIKit/ScreenOpener.h"
 
 // Opens a record kind's screen (`Screen`) over its view model (see

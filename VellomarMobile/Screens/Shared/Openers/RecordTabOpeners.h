@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/RecordDetailNames.h"
 
 class UIViewController;
 

@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"

@@ -11,7 +11,7 @@
 #include "Platform/Reactive/Published.h"
 #include "VellomarAPI/Sources/Schema/Enums/UserTaskSort.h"
 #include "VellomarMobile/Application/SearchState.h"
-#include "VellomarMobile/Application/ViewModelBuilder/TasksViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/TasksViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Tasks/TaskFilter.h"

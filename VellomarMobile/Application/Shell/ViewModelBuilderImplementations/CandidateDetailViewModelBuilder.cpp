@@ -1,4 +1,4 @@
-#include "VellomarMobile/Application/ViewModelBuilder/CandidateDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/CandidateDetailViewModelBuilder.h"
 
 #include "VellomarMobile/Application/Shell/StateControllerRecordBuilders.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"

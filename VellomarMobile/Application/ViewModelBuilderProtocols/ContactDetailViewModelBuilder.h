@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
-#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/RecordDetailViewModelBuilder.h"
 
 struct ProjectedCandidate;
 class DetailTextCellViewModel;

@@ -1,4 +1,4 @@
-#include "VellomarMobile/Application/ViewModelBuilder/ContactDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/ContactDetailViewModelBuilder.h"
 
 #include "VellomarMobile/Application/Shell/StateControllerRecordBuilders.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailTextCellViewModel.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
-#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/RecordDetailViewModelBuilder.h"
 
 // The job screen: its view model with the header card and the three tabs
 // (details, notes, documents: pages 1 to 3), and the rows of its Details

@@ -1,4 +1,4 @@
-#include "VellomarMobile/Application/ViewModelBuilder/TasksViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/TasksViewModelBuilder.h"
 
 #include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 

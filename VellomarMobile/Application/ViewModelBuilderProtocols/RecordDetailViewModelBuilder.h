@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
-#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/RecordDetailNames.h"
 
 template <VellomarAPI::SearchRecordType Kind>
 struct SearchRecordKey;
