@@ -42,7 +42,7 @@ ROLES = {
 }
 # Role -> files that hold every kind, a block of lines each.
 SHARED = {
-    "description": ["VellomarMobile/Screens/Details/RecordDetailKindCalls.cpp"],
+    "description": ["VellomarMobile/Screens/Details/Record/RecordDetailKindCalls.cpp"],
     "builder source": [SHELL + "RecordDetailViewModelBuilder.cpp"],
     "names": [
         "VellomarMobile/Application/ViewModelBuilderProtocols/RecordDetailNames.h",

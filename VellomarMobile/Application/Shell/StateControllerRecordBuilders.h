@@ -9,8 +9,8 @@
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailKind.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHeaderCardViewModel.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKind.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 // What the record screens' builders share; included by those builders only.
@@ -35,7 +35,7 @@ std::shared_ptr<Page> makeRecordDocumentsPage(
 }
 
 // The builder's record screens, one template a function over the kind's
-// description (Screens/Details/RecordDetailKind.h); the root's
+// description (Screens/Details/Record/RecordDetailKind.h); the root's
 // create<Kind>Detail... functions call them.
 
 // The Details tab, its cards made empty by the root.

@@ -1,6 +1,6 @@
 #include "VellomarMobile/Application/Shell/StateController.h"
 #include "VellomarMobile/Foundation/Formattable.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHeaderCardViewModel.h"
 
 std::shared_ptr<RecordDetailHeaderCardViewModel>
 StateController::createRecordDetailHeaderCardViewModel(const SearchCandidate& searchRecord) {

@@ -4,8 +4,8 @@
 
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
 
-#include "VellomarMobile/Screens/Details/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+#include "VellomarMobile/Screens/Details/Record/ChildScreens.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailCareerUpdateOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSkillsOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSuitabilityOpener.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "VellomarMobile/Screens/Details/RecordDetailKind.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKind.h"
 
 // The secondary screens the candidate's Details tab opens.
 enum class CandidateDetailHomeDisplayState {

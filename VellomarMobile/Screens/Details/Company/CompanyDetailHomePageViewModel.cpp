@@ -10,7 +10,7 @@
 #include "VellomarMobile/Networking/NetworkError.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
-#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailCardFields.h"
 
 void CompanyDetailHomePageViewModel::didInit() {
   name = summaryName();

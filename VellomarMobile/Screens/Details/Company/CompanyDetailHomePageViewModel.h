@@ -7,7 +7,7 @@
 
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHome.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHome.h"
 
 struct Address;
 class DetailPhoneViewModel;

@@ -4,8 +4,8 @@
 
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewModel.h"
 
-#include "VellomarMobile/Screens/Details/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+#include "VellomarMobile/Screens/Details/Record/ChildScreens.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailCompanyTermsOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailLocationsOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"

@@ -7,8 +7,8 @@
 
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHome.h"
-#include "VellomarMobile/Screens/Details/RecordDetailPersonCards.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHome.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailPersonCards.h"
 
 class CandidateDetailViewModel;
 

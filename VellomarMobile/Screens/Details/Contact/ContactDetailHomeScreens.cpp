@@ -4,8 +4,8 @@
 
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewModel.h"
 
-#include "VellomarMobile/Screens/Details/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+#include "VellomarMobile/Screens/Details/Record/ChildScreens.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 
 VELLOMAR_RECORD_HOME_SCREENS(Contact){
     {DisplayState::isShowingDetailCandidate,

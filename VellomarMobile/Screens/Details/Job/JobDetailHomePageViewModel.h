@@ -8,7 +8,7 @@
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
 #include "VellomarMobile/Models/User/WorkType.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailKind.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHome.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHome.h"
 
 struct ProjectedContact;
 struct Workflow;

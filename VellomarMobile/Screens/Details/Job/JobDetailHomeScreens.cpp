@@ -4,8 +4,8 @@
 
 #include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
 
-#include "VellomarMobile/Screens/Details/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+#include "VellomarMobile/Screens/Details/Record/ChildScreens.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailCandidateMatchesOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailComplianceOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailOtherContactsOpener.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VellomarMobile/Screens/Details/RecordDetailKind.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKind.h"
 
 // The secondary screens and linked records the job's Details tab opens.
 enum class JobDetailHomeDisplayState {

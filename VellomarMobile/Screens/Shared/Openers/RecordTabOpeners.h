@@ -22,7 +22,7 @@ struct OpenedTab {
 //   template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;
 //
 // The Details tabs' are declared here, the Notes and Documents tabs' with
-// their controllers' names (Screens/Details/RecordDetailTabs.h), before
+// their controllers' names (Screens/Details/Record/RecordDetailTabs.h), before
 // any source makes them.
 template <class Tab, class Model>
 struct RecordTabOpener {
@@ -31,7 +31,7 @@ struct RecordTabOpener {
 
 // Each kind's Details tab's controller (`JobDetailHomePageViewController`),
 // the one template over the kinds' descriptions
-// (Screens/Details/RecordDetailKindHomeController.h). Its opener is made in
+// (Screens/Details/Record/RecordDetailKindHomeController.h). Its opener is made in
 // the kind's `...DetailHomeScreens.cpp`, where the kind's tab is complete:
 // it hands the tab as its page to the kind's `openHome`, which makes the
 // controller where the controller is complete and no kind's tab is

@@ -1,0 +1,20 @@
+// Each kind's Details tab's controller, made over the kind's tab as its
+// page: this source reads the controller and the kinds' descriptions, and
+// no kind's tab (the tab's opener, in the kind's `...DetailHomeScreens.cpp`,
+// hands the tab over).
+
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKindHomeController.h"
+
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
+
+#define VELLOMAR_RECORD_HOME_CONTROLLER(Type, key)                          \
+  OpenedTab<Type##DetailHomePageViewController> Type##DetailKind::openHome( \
+      const std::shared_ptr<HomePage>& tab) {                               \
+    return openedTab<Type##DetailHomePageViewController>(tab);              \
+  }
+VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_HOME_CONTROLLER)
+#undef VELLOMAR_RECORD_HOME_CONTROLLER

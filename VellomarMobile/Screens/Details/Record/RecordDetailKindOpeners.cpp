@@ -1,0 +1,14 @@
+// The openers of the screens of the kinds with the Details, Notes and
+// Documents tabs alone (RecordDetailOpeners.h), made here, where the
+// screens are complete. The candidate's screen and each kind's Details tab
+// make theirs in their own sources.
+
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
+
+#define VELLOMAR_RECORD_KIND_OPENER(Type, key) \
+  template struct RecordDetailOpener<Type##DetailViewController, Type##DetailViewModel>;
+VELLOMAR_RECORD_THREE_TAB_KINDS(VELLOMAR_RECORD_KIND_OPENER)
+#undef VELLOMAR_RECORD_KIND_OPENER
