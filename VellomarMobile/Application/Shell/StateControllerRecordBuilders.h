@@ -91,34 +91,3 @@ std::shared_ptr<typename Kind::Screen> makeRecordScreen(
       },
       pages);
 }
-
-// The root's functions of a kind's tabs (see
-// Application/ViewModelBuilderProtocols/RecordDetailViewModelBuilder.h), each one
-// call of the templates above over the kind's description
-// (`Type##DetailKind`).
-#define VELLOMAR_RECORD_TAB_BUILDERS(Type, key)                                                 \
-  std::shared_ptr<Type##DetailHomePageViewModel>                                                \
-      StateController::create##Type##DetailHomePageViewModel(const SearchItem& searchItem,      \
-                                                             std::int64_t pageIndex) {          \
-    return makeRecordHomePage<Type##DetailKind>(*this, searchItem, pageIndex);                  \
-  }                                                                                             \
-  std::shared_ptr<Type##DetailNotesPageViewModel>                                               \
-      StateController::create##Type##DetailNotesPageViewModel(std::int64_t pageIndex) {         \
-    return makeRecordPage<Type##DetailNotesPageViewModel>(*this, pageIndex);                    \
-  }                                                                                             \
-  std::shared_ptr<Type##DetailDocumentsPageViewModel>                                           \
-      StateController::create##Type##DetailDocumentsPageViewModel(const SearchItem& searchItem, \
-                                                                  std::int64_t pageIndex) {     \
-    return makeRecordDocumentsPage<Type##DetailKind>(*this, searchItem, pageIndex);             \
-  }                                                                                             \
-  Type##DetailHomeConfiguration StateController::create##Type##DetailHomeConfiguration() {      \
-    return Type##DetailHomePageViewModel::emptyCards(*this);                                    \
-  }
-
-// The root's function of the screen of a kind with no further tabs.
-#define VELLOMAR_RECORD_SCREEN_BUILDER(Type, key)                                        \
-  std::shared_ptr<Type##DetailViewModel> StateController::create##Type##DetailViewModel( \
-      const SearchRecordKey<VellomarAPI::SearchRecordType::key>& search##Type,           \
-      const Presenting& presentingViewModel) {                                           \
-    return makeRecordScreen<Type##DetailKind>(*this, search##Type, presentingViewModel); \
-  }

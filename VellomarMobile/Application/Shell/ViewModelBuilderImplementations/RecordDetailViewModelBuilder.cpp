@@ -18,5 +18,100 @@
 // screen, with its Resume tab, and its own cards are in
 // CandidateDetailViewModelBuilder.cpp.
 
-VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_TAB_BUILDERS)
-VELLOMAR_RECORD_THREE_TAB_KINDS(VELLOMAR_RECORD_SCREEN_BUILDER)
+std::shared_ptr<CandidateDetailHomePageViewModel>
+StateController::createCandidateDetailHomePageViewModel(const SearchItem& searchItem,
+                                                        std::int64_t pageIndex) {
+  return makeRecordHomePage<CandidateDetailKind>(*this, searchItem, pageIndex);
+}
+
+std::shared_ptr<CandidateDetailNotesPageViewModel>
+StateController::createCandidateDetailNotesPageViewModel(std::int64_t pageIndex) {
+  return makeRecordPage<CandidateDetailNotesPageViewModel>(*this, pageIndex);
+}
+
+std::shared_ptr<CandidateDetailDocumentsPageViewModel>
+StateController::createCandidateDetailDocumentsPageViewModel(const SearchItem& searchItem,
+                                                             std::int64_t pageIndex) {
+  return makeRecordDocumentsPage<CandidateDetailKind>(*this, searchItem, pageIndex);
+}
+
+CandidateDetailHomeConfiguration StateController::createCandidateDetailHomeConfiguration() {
+  return CandidateDetailHomePageViewModel::emptyCards(*this);
+}
+
+std::shared_ptr<CompanyDetailHomePageViewModel>
+StateController::createCompanyDetailHomePageViewModel(const SearchItem& searchItem,
+                                                      std::int64_t pageIndex) {
+  return makeRecordHomePage<CompanyDetailKind>(*this, searchItem, pageIndex);
+}
+
+std::shared_ptr<CompanyDetailNotesPageViewModel>
+StateController::createCompanyDetailNotesPageViewModel(std::int64_t pageIndex) {
+  return makeRecordPage<CompanyDetailNotesPageViewModel>(*this, pageIndex);
+}
+
+std::shared_ptr<CompanyDetailDocumentsPageViewModel>
+StateController::createCompanyDetailDocumentsPageViewModel(const SearchItem& searchItem,
+                                                           std::int64_t pageIndex) {
+  return makeRecordDocumentsPage<CompanyDetailKind>(*this, searchItem, pageIndex);
+}
+
+CompanyDetailHomeConfiguration StateController::createCompanyDetailHomeConfiguration() {
+  return CompanyDetailHomePageViewModel::emptyCards(*this);
+}
+
+std::shared_ptr<CompanyDetailViewModel> StateController::createCompanyDetailViewModel(
+    const SearchCompany& searchCompany, const Presenting& presentingViewModel) {
+  return makeRecordScreen<CompanyDetailKind>(*this, searchCompany, presentingViewModel);
+}
+
+std::shared_ptr<ContactDetailHomePageViewModel>
+StateController::createContactDetailHomePageViewModel(const SearchItem& searchItem,
+                                                      std::int64_t pageIndex) {
+  return makeRecordHomePage<ContactDetailKind>(*this, searchItem, pageIndex);
+}
+
+std::shared_ptr<ContactDetailNotesPageViewModel>
+StateController::createContactDetailNotesPageViewModel(std::int64_t pageIndex) {
+  return makeRecordPage<ContactDetailNotesPageViewModel>(*this, pageIndex);
+}
+
+std::shared_ptr<ContactDetailDocumentsPageViewModel>
+StateController::createContactDetailDocumentsPageViewModel(const SearchItem& searchItem,
+                                                           std::int64_t pageIndex) {
+  return makeRecordDocumentsPage<ContactDetailKind>(*this, searchItem, pageIndex);
+}
+
+ContactDetailHomeConfiguration StateController::createContactDetailHomeConfiguration() {
+  return ContactDetailHomePageViewModel::emptyCards(*this);
+}
+
+std::shared_ptr<ContactDetailViewModel> StateController::createContactDetailViewModel(
+    const SearchContact& searchContact, const Presenting& presentingViewModel) {
+  return makeRecordScreen<ContactDetailKind>(*this, searchContact, presentingViewModel);
+}
+
+std::shared_ptr<JobDetailHomePageViewModel> StateController::createJobDetailHomePageViewModel(
+    const SearchItem& searchItem, std::int64_t pageIndex) {
+  return makeRecordHomePage<JobDetailKind>(*this, searchItem, pageIndex);
+}
+
+std::shared_ptr<JobDetailNotesPageViewModel> StateController::createJobDetailNotesPageViewModel(
+    std::int64_t pageIndex) {
+  return makeRecordPage<JobDetailNotesPageViewModel>(*this, pageIndex);
+}
+
+std::shared_ptr<JobDetailDocumentsPageViewModel>
+StateController::createJobDetailDocumentsPageViewModel(const SearchItem& searchItem,
+                                                       std::int64_t pageIndex) {
+  return makeRecordDocumentsPage<JobDetailKind>(*this, searchItem, pageIndex);
+}
+
+JobDetailHomeConfiguration StateController::createJobDetailHomeConfiguration() {
+  return JobDetailHomePageViewModel::emptyCards(*this);
+}
+
+std::shared_ptr<JobDetailViewModel> StateController::createJobDetailViewModel(
+    const SearchJob& searchJob, const Presenting& presentingViewModel) {
+  return makeRecordScreen<JobDetailKind>(*this, searchJob, presentingViewModel);
+}

@@ -48,9 +48,12 @@ using CandidateDetailHomeSearchState = DetailHomeSearchState;
 // update, emergency contact, recruiters).
 class CandidateDetailHomePageViewModel
     : public RecordDetailPersonHome<CandidateDetailHomePageViewModel, CandidateDetailKind> {
+ public:
   // The table of the sections in screen order, with their cards, and the
   // candidate last loaded.
-  VELLOMAR_RECORD_HOME(Candidate, candidate);
+  using KindHome::KindHome;
+  const Candidate* candidate() const { return this->record(); }
+  static const Table table;
 
   std::vector<SkillCategory> skillCategories;
 

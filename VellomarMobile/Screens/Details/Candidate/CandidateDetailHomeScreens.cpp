@@ -10,7 +10,10 @@
 #include "VellomarMobile/Screens/Shared/Openers/DetailSkillsOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSuitabilityOpener.h"
 
-VELLOMAR_RECORD_HOME_SCREENS(Candidate){
+template struct RecordTabOpener<CandidateDetailHomePageViewController,
+                                CandidateDetailHomePageViewModel>;
+
+const CandidateDetailKind::HomeScreens CandidateDetailKind::homeScreens{
     {DisplayState::isShowingDetailSkills,
      HomeScreens::over<DetailSkillsViewController>(&Home::createDetailSkillsViewModel)},
     {DisplayState::isShowingDetailCareerUpdate,

@@ -42,9 +42,12 @@ struct CompanyDetailHomeConfiguration : RecordDetailOwnedHomeCards {
 // screens, the other locations, the subsidiaries and the terms.
 class CompanyDetailHomePageViewModel
     : public RecordDetailHome<CompanyDetailHomePageViewModel, CompanyDetailKind> {
+ public:
   // The table of the sections in screen order, with their cards, and the
   // company last loaded.
-  VELLOMAR_RECORD_HOME(Company, company);
+  using KindHome::KindHome;
+  const Company* company() const { return this->record(); }
+  static const Table table;
 
   // The company's name: the subtitle of every secondary screen.
   Published<std::string> name{this, ""};

@@ -11,7 +11,10 @@
 #include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSubsidiariesOpener.h"
 
-VELLOMAR_RECORD_HOME_SCREENS(Company){
+template struct RecordTabOpener<CompanyDetailHomePageViewController,
+                                CompanyDetailHomePageViewModel>;
+
+const CompanyDetailKind::HomeScreens CompanyDetailKind::homeScreens{
     {DisplayState::isShowingDetailPhone,
      HomeScreens::over<DetailPhoneViewController>(&Home::createDetailPhoneViewModel)},
     {DisplayState::isShowingDetailSubsidiaries,

@@ -31,9 +31,12 @@ struct ContactDetailHomeConfiguration : RecordDetailOwnedHomeCards, RecordDetail
 // linked candidate and of the contact's company.
 class ContactDetailHomePageViewModel
     : public RecordDetailPersonHome<ContactDetailHomePageViewModel, ContactDetailKind> {
+ public:
   // The table of the sections in screen order, with their cards, and the
   // contact last loaded.
-  VELLOMAR_RECORD_HOME(Contact, contact);
+  using KindHome::KindHome;
+  const Contact* contact() const { return this->record(); }
+  static const Table table;
 
   // The record screens of the linked candidate and of the contact's
   // company; none before a contact with one has loaded.

@@ -7,7 +7,10 @@
 #include "VellomarMobile/Screens/Details/Record/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 
-VELLOMAR_RECORD_HOME_SCREENS(Contact){
+template struct RecordTabOpener<ContactDetailHomePageViewController,
+                                ContactDetailHomePageViewModel>;
+
+const ContactDetailKind::HomeScreens ContactDetailKind::homeScreens{
     {DisplayState::isShowingDetailCandidate,
      HomeScreens::over<CandidateDetailViewController>(&Home::createDetailCandidateViewModel)},
     {DisplayState::isShowingDetailCompany,

@@ -62,9 +62,12 @@ struct JobDetailHomeConfiguration : RecordDetailOwnedHomeCards {
 // the other contacts and the compliance requirements.
 class JobDetailHomePageViewModel
     : public RecordDetailHome<JobDetailHomePageViewModel, JobDetailKind> {
+ public:
   // The table of the sections in screen order, with their cards, and the
   // job last loaded.
-  VELLOMAR_RECORD_HOME(Job, job);
+  using KindHome::KindHome;
+  const Job* job() const { return this->record(); }
+  static const Table table;
 
   // The job's title: the subtitle of every secondary screen.
   Published<std::string> title{this, ""};

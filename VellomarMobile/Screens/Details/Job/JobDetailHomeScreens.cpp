@@ -10,7 +10,9 @@
 #include "VellomarMobile/Screens/Shared/Openers/DetailComplianceOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailOtherContactsOpener.h"
 
-VELLOMAR_RECORD_HOME_SCREENS(Job){
+template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;
+
+const JobDetailKind::HomeScreens JobDetailKind::homeScreens{
     {DisplayState::isShowingCandidateMatches,
      HomeScreens::over<DetailCandidateMatchesViewController>(
          &Home::createDetailCandidateMatchesViewModel)},

@@ -12,7 +12,6 @@
 #include "Platform/Foundation/UUID.h"
 #include "VellomarMobile/Application/ListItem.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
-#include "VellomarMobile/Application/ViewModelBuilderProtocols/RecordDetailNames.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModelContainer.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
@@ -25,6 +24,10 @@ struct CustomField;
 struct Folder;
 struct Workflow;
 struct WorkType;
+struct Candidate;
+struct Company;
+struct Contact;
+struct Job;
 struct ProjectedCandidate;
 struct ProjectedCompany;
 struct ProjectedContact;
@@ -298,11 +301,16 @@ class RecordDetailHomePageViewModel
       const;
 VELLOMAR_DETAIL_TAB_BUILDERS(VELLOMAR_DETAIL_TAB_BUILDER_EXTERN)
 #undef VELLOMAR_DETAIL_TAB_BUILDER_EXTERN
-#define VELLOMAR_DETAIL_TAB_LOADED_RECORD(Type, key)                    \
-  extern template void RecordDetailHomePageViewModel::takeLoadedRecord( \
-      const struct Type&, Search##Type (Type::*)() const);
-VELLOMAR_RECORD_KINDS(VELLOMAR_DETAIL_TAB_LOADED_RECORD)
-#undef VELLOMAR_DETAIL_TAB_LOADED_RECORD
+extern template void RecordDetailHomePageViewModel::takeLoadedRecord(
+    const Candidate&, SearchCandidate (Candidate::*)() const);
+extern template void RecordDetailHomePageViewModel::takeLoadedRecord(const Company&,
+                                                                     SearchCompany (Company::*)()
+                                                                         const);
+extern template void RecordDetailHomePageViewModel::takeLoadedRecord(const Contact&,
+                                                                     SearchContact (Contact::*)()
+                                                                         const);
+extern template void RecordDetailHomePageViewModel::takeLoadedRecord(const Job&,
+                                                                     SearchJob (Job::*)() const);
 
 // A Details tab whose tapped cards ask for the child screens of `State`
 // (`displayState`), each card target to its screen by the tab's routes.

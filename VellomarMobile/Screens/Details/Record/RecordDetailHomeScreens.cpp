@@ -54,11 +54,15 @@ void RecordDetailHomePageViewModel::takeLoadedRecord(const Record& record,
                                                      Key (Record::*key)() const) {
   takeLoadedKey((record.*key)());
 }
-#define VELLOMAR_DETAIL_TAB_LOADED_RECORD(Type, key)                                \
-  template void RecordDetailHomePageViewModel::takeLoadedRecord(const struct Type&, \
-                                                                Search##Type (Type::*)() const);
-VELLOMAR_RECORD_KINDS(VELLOMAR_DETAIL_TAB_LOADED_RECORD)
-#undef VELLOMAR_DETAIL_TAB_LOADED_RECORD
+template void RecordDetailHomePageViewModel::takeLoadedRecord(const Candidate&,
+                                                              SearchCandidate (Candidate::*)()
+                                                                  const);
+template void RecordDetailHomePageViewModel::takeLoadedRecord(const Company&,
+                                                              SearchCompany (Company::*)() const);
+template void RecordDetailHomePageViewModel::takeLoadedRecord(const Contact&,
+                                                              SearchContact (Contact::*)() const);
+template void RecordDetailHomePageViewModel::takeLoadedRecord(const Job&,
+                                                              SearchJob (Job::*)() const);
 
 std::string RecordDetailHomePageViewModel::summaryGivenName() const {
   return searchItem_->givenName;

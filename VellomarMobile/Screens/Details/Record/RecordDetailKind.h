@@ -27,14 +27,16 @@ struct DocumentsData;
 // struct in the kind's own header (`JobDetailKind` in Job/JobDetailKind.h)
 // that holds only what differs between kinds; the record screen's shared
 // machinery reads everything it needs from it. What every description
-// declares the same way, from the kind's names (VELLOMAR_RECORD_KIND(Job,
-// job)):
+// declares the same way comes from its base, RecordKind over the kind's
+// types, colour and key name (below), and three members each kind
+// declares and defines (openHome, homeScreens, calls):
 //
 //   Screen, Home           the screen's view model and its Details tab
 //                          (JobDetailViewModel, JobDetailHomePageViewModel)
 //   HomeController         the Details tab's controller
-//                          (JobDetailHomePageViewController, the kinds'
-//                          RecordDetailKindHome), over the tab as its page
+//                          (RecordDetailKindHome, which the kind's header
+//                          names JobDetailHomePageViewController), over
+//                          the tab as its page
 //                          (HomePage, RecordDetailHomePage of the display
 //                          states), so that the controller's source reads
 //                          no kind's tab
@@ -46,8 +48,10 @@ struct DocumentsData;
 //                          kind's `...DetailHomeScreens.cpp`, so that a
 //                          description reads no controller
 //   DisplayState           the screens the Details tab opens
-//                          (JobDetailHomeDisplayState: the shared ones,
-//                          VELLOMAR_RECORD_DISPLAY_STATES, then its own)
+//                          (JobDetailHomeDisplayState: first the ones
+//                          every tab opens, isShowingDetailSummary,
+//                          isShowingDetailOther and isShowingDetailFolder,
+//                          then its own)
 //   Configuration          the Details tab's cards, made empty by the
 //                          builder (JobDetailHomeConfiguration)
 //   Summary                the record's key (`SearchJob`, SummaryOf)
@@ -74,8 +78,9 @@ struct DocumentsData;
 //   HomeTitleView          optional: the class of the Details tab's
 //                          section titles (else DetailPageTitleView)
 //
-// The Notes and Documents tabs' controllers are named with the kinds
-// (`JobDetailNotesPageViewController`, below). From the description come
+// Each kind's header names its tabs' controllers
+// (`JobDetailHomePageViewController`, `JobDetailNotesPageViewController`,
+// `JobDetailDocumentsPageViewController`). From the description come
 // the Notes and Documents tabs (below), the screen's view model
 // (RecordDetailKindViewModel.h), the Details tab's loading and shared
 // cards (RecordDetailHome), the screen's controller
@@ -83,40 +88,20 @@ struct DocumentsData;
 // no further tabs), the builder's create... functions
 // (Application/Shell/StateControllerRecordBuilders.h) and the openers
 // (Screens/Shared/Openers/RecordDetailOpeners.h).
-#define VELLOMAR_RECORD_KIND(Type, key)                                            \
-  using Screen = class Type##DetailViewModel;                                      \
-  using Home = class Type##DetailHomePageViewModel;                                \
-  using HomeController = Type##DetailHomePageViewController;                       \
-  using DisplayState = Type##DetailHomeDisplayState;                               \
-  using HomePage = RecordDetailHomePage<DisplayState>;                             \
-  static OpenedTab<HomeController> openHome(const std::shared_ptr<HomePage>& tab); \
-  using HomeScreens = ChildScreens<HomePage, DisplayState>;                        \
-  static const HomeScreens homeScreens;                                            \
-  using Configuration = struct Type##DetailHomeConfiguration;                      \
-  using Summary = Search##Type;                                                    \
-  static constexpr ViewModelColorType color = ViewModelColorType::key;             \
-  static constexpr RecordTabName keyName{#key};                                    \
-  static const RecordCalls<struct Type> calls
-
-// What every kind's Details tab (`JobDetailHomePageViewModel`, over
-// RecordDetailHome or RecordDetailPersonHome, see RecordDetailHome.h)
-// declares the same way, from the kind's names (VELLOMAR_RECORD_HOME(Job,
-// job)), as public members: the base's constructors (`KindHome`), the
-// table of the tab's sections and cards (`table`, defined in the kind's tab
-// source) and the record last loaded under the kind's name (`job()`, none
-// before one has).
-#define VELLOMAR_RECORD_HOME(Type, key) \
- public:                                \
-  using KindHome::KindHome;             \
-  const Type* key() const {             \
-    return this->record();              \
-  }                                     \
-  static const Table table
-
-// The screens every kind's Details tab opens: the summary, the other
-// details and a folder.
-#define VELLOMAR_RECORD_DISPLAY_STATES \
-  isShowingDetailSummary, isShowingDetailOther, isShowingDetailFolder
+template <class Kind, class ScreenModel, class HomeTab, class State, class Cards, class Key,
+          ViewModelColorType Color, RecordTabName KeyName>
+struct RecordKind {
+  using Screen = ScreenModel;
+  using Home = HomeTab;
+  using HomeController = RecordDetailKindHome<Kind>;
+  using DisplayState = State;
+  using HomePage = RecordDetailHomePage<State>;
+  using HomeScreens = ChildScreens<HomePage, State>;
+  using Configuration = Cards;
+  using Summary = Key;
+  static constexpr ViewModelColorType color = Color;
+  static constexpr auto keyName = KeyName;
+};
 
 // The facade's calls a kind loads through: its record by id, and a page of
 // the record's documents. A description names them (`calls`); they are made
@@ -214,21 +199,6 @@ using RecordNotesTab = RecordNotesPage<Kind::color>;
 template <class Kind>
 using RecordDocumentsTab = RecordDocumentsPage<Kind::color>;
 
-// The controllers of each kind's Notes and Documents tabs
-// (`JobDetailNotesPageViewController`, `JobDetailDocumentsPageViewController`),
-// the kind's RecordNotesTabController and RecordDocumentsTabController.
-#define VELLOMAR_RECORD_KIND_TABS(Type, key)                     \
-  using Type##DetailNotesPageViewController =                    \
-      RecordNotesTabControllerOf<#key, ViewModelColorType::key>; \
-  using Type##DetailDocumentsPageViewController =                \
-      RecordDocumentsTabControllerOf<#key, ViewModelColorType::key>;
-VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_KIND_TABS)
-#undef VELLOMAR_RECORD_KIND_TABS
-
-// Each kind's Details tab's filter (`JobDetailHomePageFilter`): the one the
-// list states of every Details tab carry (RecordDetailHomePageViewModel.h).
+// The filter of every Details tab's list states
+// (RecordDetailHomePageViewModel.h), which each kind's header names.
 struct DetailHomePageFilter;
-#define VELLOMAR_RECORD_HOME_FILTER(Type, key) \
-  using Type##DetailHomePageFilter = DetailHomePageFilter;
-VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_HOME_FILTER)
-#undef VELLOMAR_RECORD_HOME_FILTER

@@ -20,12 +20,16 @@ struct Facade<Call> {
 };
 
 }  // namespace
-
-// A kind's calls: `<key>DetailHomePublisher` and
-// `<key>DetailDocumentsPublisher` (jobDetailHomePublisher).
-#define VELLOMAR_RECORD_KIND_CALLS(Type, key)                 \
-  const RecordCalls<Type> Type##DetailKind::calls{            \
-      Facade<&APIController::key##DetailHomePublisher>::call, \
-      Facade<&APIController::key##DetailDocumentsPublisher>::call};
-VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_KIND_CALLS)
-#undef VELLOMAR_RECORD_KIND_CALLS
+// Each kind's calls: `<key>DetailHomePublisher` and `<key>DetailDocumentsPublisher`.
+const RecordCalls<Candidate> CandidateDetailKind::calls{
+    Facade<&APIController::candidateDetailHomePublisher>::call,
+    Facade<&APIController::candidateDetailDocumentsPublisher>::call};
+const RecordCalls<Company> CompanyDetailKind::calls{
+    Facade<&APIController::companyDetailHomePublisher>::call,
+    Facade<&APIController::companyDetailDocumentsPublisher>::call};
+const RecordCalls<Contact> ContactDetailKind::calls{
+    Facade<&APIController::contactDetailHomePublisher>::call,
+    Facade<&APIController::contactDetailDocumentsPublisher>::call};
+const RecordCalls<Job> JobDetailKind::calls{
+    Facade<&APIController::jobDetailHomePublisher>::call,
+    Facade<&APIController::jobDetailDocumentsPublisher>::call};

@@ -11,10 +11,22 @@
 #include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 
-#define VELLOMAR_RECORD_HOME_CONTROLLER(Type, key)                          \
-  OpenedTab<Type##DetailHomePageViewController> Type##DetailKind::openHome( \
-      const std::shared_ptr<HomePage>& tab) {                               \
-    return openedTab<Type##DetailHomePageViewController>(tab);              \
-  }
-VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_HOME_CONTROLLER)
-#undef VELLOMAR_RECORD_HOME_CONTROLLER
+OpenedTab<CandidateDetailHomePageViewController> CandidateDetailKind::openHome(
+    const std::shared_ptr<HomePage>& tab) {
+  return openedTab<CandidateDetailHomePageViewController>(tab);
+}
+
+OpenedTab<CompanyDetailHomePageViewController> CompanyDetailKind::openHome(
+    const std::shared_ptr<HomePage>& tab) {
+  return openedTab<CompanyDetailHomePageViewController>(tab);
+}
+
+OpenedTab<ContactDetailHomePageViewController> ContactDetailKind::openHome(
+    const std::shared_ptr<HomePage>& tab) {
+  return openedTab<ContactDetailHomePageViewController>(tab);
+}
+
+OpenedTab<JobDetailHomePageViewController> JobDetailKind::openHome(
+    const std::shared_ptr<HomePage>& tab) {
+  return openedTab<JobDetailHomePageViewController>(tab);
+}

@@ -8,7 +8,6 @@
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 
-#define VELLOMAR_RECORD_KIND_OPENER(Type, key) \
-  template struct RecordDetailOpener<Type##DetailViewController, Type##DetailViewModel>;
-VELLOMAR_RECORD_THREE_TAB_KINDS(VELLOMAR_RECORD_KIND_OPENER)
-#undef VELLOMAR_RECORD_KIND_OPENER
+template struct RecordDetailOpener<CompanyDetailViewController, CompanyDetailViewModel>;
+template struct RecordDetailOpener<ContactDetailViewController, ContactDetailViewModel>;
+template struct RecordDetailOpener<JobDetailViewController, JobDetailViewModel>;

@@ -5,12 +5,22 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageEmptyState.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
+#include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailResumePageViewModel.h"
+#include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
+#include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
+#include "VellomarMobile/Screens/Details/Job/JobDetailKind.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailTabs.h"
 
 // Every kind's Notes tab, and the candidate's Resume tab, are this page.
-VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_NOTES_TAB_OPENER)
+template struct RecordTabOpener<CandidateDetailNotesPageViewController,
+                                CandidateDetailNotesPageViewModel>;
+template struct RecordTabOpener<CompanyDetailNotesPageViewController,
+                                CompanyDetailNotesPageViewModel>;
+template struct RecordTabOpener<ContactDetailNotesPageViewController,
+                                ContactDetailNotesPageViewModel>;
+template struct RecordTabOpener<JobDetailNotesPageViewController, JobDetailNotesPageViewModel>;
 template struct RecordTabOpener<
     RecordTabViewController<RecordDetailNotesPageViewController, CandidateDetailResumePageViewModel,
                             "CandidateDetailResumePageViewController">,

@@ -17,17 +17,6 @@ std::shared_ptr<UIViewController> RecordDetailOpener<Screen, Model>::open(
   return makeViewController<Screen>(viewModel);
 }
 
-// A kind's Details tab, in the kind's `...DetailHomeScreens.cpp`: the
-// tab's opener and the table of the screens only its own rows open.
-//   VELLOMAR_RECORD_HOME_SCREENS(Job){{DisplayState::..., HomeScreens::over<...>(...)}, ...};
-// makes
-//   template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;
-//   const JobDetailKind::HomeScreens JobDetailKind::homeScreens{...};
-#define VELLOMAR_RECORD_HOME_SCREENS(Kind)                            \
-  template struct RecordTabOpener<Kind##DetailHomePageViewController, \
-                                  Kind##DetailHomePageViewModel>;     \
-  const Kind##DetailKind::HomeScreens Kind##DetailKind::homeScreens
-
 // A tab's controller made over its view model.
 template <class Tab, class Model>
 OpenedTab<Tab> openedTab(const std::shared_ptr<Model>& viewModel) {

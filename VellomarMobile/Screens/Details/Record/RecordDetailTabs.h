@@ -77,26 +77,9 @@ using RecordNotesTabController = RecordNotesTabControllerOf<Kind::keyName, Kind:
 template <class Kind>
 using RecordDocumentsTabController = RecordDocumentsTabControllerOf<Kind::keyName, Kind::color>;
 
-// The Notes and Documents tabs' openers (RecordTabOpeners.h), made in the
-// Notes page's source (RecordDetailNotesPageViewController.cpp)
-// and the Documents page's (DetailDocumentsPageOpener.cpp); each
-// kind's tab controller named by its key name and colour, the very types
-// of RecordNotesTabController<Kind> and RecordDocumentsTabController<Kind>:
-// VELLOMAR_RECORD_NOTES_TAB_OPENER(Job, job) makes the job's Notes tab's.
-#define VELLOMAR_RECORD_NOTES_TAB_OPENER(Type, key)                                          \
-  template struct RecordTabOpener<RecordNotesTabControllerOf<#key, ViewModelColorType::key>, \
-                                  Type##DetailNotesPageViewModel>;
-#define VELLOMAR_RECORD_DOCUMENTS_TAB_OPENER(Type, key)                                          \
-  template struct RecordTabOpener<RecordDocumentsTabControllerOf<#key, ViewModelColorType::key>, \
-                                  Type##DetailDocumentsPageViewModel>;
-#define VELLOMAR_RECORD_EXTERN_NOTES_TAB_OPENER(Type, key) \
-  extern VELLOMAR_RECORD_NOTES_TAB_OPENER(Type, key)
-#define VELLOMAR_RECORD_EXTERN_DOCUMENTS_TAB_OPENER(Type, key) \
-  extern VELLOMAR_RECORD_DOCUMENTS_TAB_OPENER(Type, key)
-VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_EXTERN_NOTES_TAB_OPENER)
-VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_EXTERN_DOCUMENTS_TAB_OPENER)
-#undef VELLOMAR_RECORD_EXTERN_NOTES_TAB_OPENER
-#undef VELLOMAR_RECORD_EXTERN_DOCUMENTS_TAB_OPENER
+// The candidate's Resume tab's opener, made in the Notes page's source
+// (RecordDetailNotesPageViewController.cpp) beside every kind's Notes
+// tab's; each kind's header declares its Notes and Documents tabs'.
 extern template struct RecordTabOpener<
     RecordTabViewController<RecordDetailNotesPageViewController, CandidateDetailResumePageViewModel,
                             "CandidateDetailResumePageViewController">,

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "VellomarMobile/Application/ViewModelBuilderProtocols/RecordDetailNames.h"
-
 class UIViewController;
 
 // A record screen's tab controller as made: as its own type, for the
@@ -21,16 +19,15 @@ struct OpenedTab {
 //
 //   template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;
 //
-// The Details tabs' are declared here, the Notes and Documents tabs' with
-// their controllers' names (Screens/Details/Record/RecordDetailTabs.h), before
-// any source makes them.
+// Each kind's header (Screens/Details/<Kind>/<Kind>DetailKind.h) declares
+// its tabs' openers with its tabs' names, before any source makes them.
 template <class Tab, class Model>
 struct RecordTabOpener {
   static OpenedTab<Tab> open(const std::shared_ptr<Model>& viewModel);
 };
 
-// Each kind's Details tab's controller (`JobDetailHomePageViewController`),
-// the one template over the kinds' descriptions
+// Each kind's Details tab's controller (`JobDetailHomePageViewController`,
+// named in the kind's header), the one template over the kinds' descriptions
 // (Screens/Details/Record/RecordDetailKindHomeController.h). Its opener is made in
 // the kind's `...DetailHomeScreens.cpp`, where the kind's tab is complete:
 // it hands the tab as its page to the kind's `openHome`, which makes the
@@ -42,9 +39,3 @@ template <class Kind, class Model>
 struct RecordTabOpener<RecordDetailKindHome<Kind>, Model> {
   static OpenedTab<RecordDetailKindHome<Kind>> open(const std::shared_ptr<Model>& viewModel);
 };
-#define VELLOMAR_RECORD_HOME_TAB_OPENER(Type, key)                                          \
-  using Type##DetailHomePageViewController = RecordDetailKindHome<struct Type##DetailKind>; \
-  extern template struct RecordTabOpener<Type##DetailHomePageViewController,                \
-                                         class Type##DetailHomePageViewModel>;
-VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_HOME_TAB_OPENER)
-#undef VELLOMAR_RECORD_HOME_TAB_OPENER
