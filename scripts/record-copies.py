@@ -39,10 +39,11 @@ ROLES = {
     "Details-tab view model": [DETAILS + "/{Kind}DetailHomePageViewModel.*"],
     "controllers": [DETAILS + "/{Kind}DetailViewController.*"],
     "builder source": [SHELL + "{Kind}DetailViewModelBuilder.cpp"],
+    "names": ["VellomarMobile/Application/ViewModelBuilderProtocols/{Kind}DetailViewModelBuilder.h"],
 }
 # Role -> files that hold every kind, a block of lines each.
 SHARED = {
-    "description": ["VellomarMobile/Screens/Details/Record/RecordDetailKindCalls.cpp"],
+    "description": ["VellomarMobile/Screens/Details/Record/RecordKindCalls.cpp"],
     "builder source": [SHELL + "RecordDetailViewModelBuilder.cpp"],
     "names": [
         "VellomarMobile/Application/ViewModelBuilderProtocols/RecordDetailNames.h",

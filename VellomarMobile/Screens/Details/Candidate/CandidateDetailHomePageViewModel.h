@@ -9,6 +9,7 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailHome.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailPersonCards.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailPersonHome.h"
 
 struct SkillCategory;
 class DetailSkillsViewModel;

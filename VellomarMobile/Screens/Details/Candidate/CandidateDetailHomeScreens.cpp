@@ -1,6 +1,6 @@
 // The screens the candidate's Details tab opens of its own and the tab's
 // opener (see RecordDetailKind.h), where the tab is complete; the tab's
-// controller is made in RecordDetailKindHomeController.cpp.
+// controller is made in RecordKindHomeControllers.cpp.
 
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKindViewController.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailScreenViewController.h"
 
 // The candidate's Resume tab: the same placeholder as the Notes tab.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
-#include "VellomarMobile/Screens/Details/Record/RecordDetailKindHomeController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKindHome.h"
 
 // The company's Details tab, CompanyDetailHomePageViewController (see
 // RecordDetailKindHome): its cards open the summary, e-mail, other details,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
-#include "VellomarMobile/Screens/Details/Record/RecordDetailKindHomeController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKindHome.h"
 
 // The contact's Details tab, ContactDetailHomePageViewController (see
 // RecordDetailKindHome): its cards open the summary, e-mail, other details

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VellomarMobile/Screens/Details/Job/JobDetailKind.h"
-#include "VellomarMobile/Screens/Details/Record/RecordDetailKindHomeController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKindHome.h"
 
 // The job's Details tab, JobDetailHomePageViewController (see
 // RecordDetailKindHome): its rows open the description, the other details,

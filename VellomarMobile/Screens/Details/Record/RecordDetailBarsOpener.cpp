@@ -2,7 +2,8 @@
 
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
 #include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
-#include "VellomarMobile/Screens/Details/Record/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Details/Record/SearchRecordDetailCommandBarView.h"
+#include "VellomarMobile/Screens/Details/Record/SearchRecordDetailTitleBarView.h"
 
 std::shared_ptr<SearchRecordDetailTitleBarView> RecordDetailBarsOpener::makeTitleBar(
     const std::shared_ptr<DetailTitleBarViewModel>& viewModel) {

@@ -8,8 +8,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "VellomarMobile/Screens/Details/Record/RecordDetailHome.h"
-
 struct Date;
 
 // Fills for the cards of a Details tab's table (RecordDetailHome) that show
@@ -70,8 +68,12 @@ std::string detailCardDate(const std::optional<Date>& date);
 // none); no text for an unknown currency.
 std::string detailCardCurrencyName(std::string_view code, std::string_view defaultCode);
 
+// A person's full name from the given and family name, in the current
+// locale's order (a person's Details tab's subtitle, and a card's text:
+// see personFullName in RecordDetailCardFields.h).
+std::string detailCardPersonName(const std::string& givenName, const std::string& familyName);
 // A person's (whose record has a given and a family name) full name as a
-// step of fieldText (detailCardPersonName, RecordDetailHome.h).
+// step of fieldText.
 template <class Person>
 concept DetailCardPerson = requires(const Person& person) {
   { person.givenName() } -> std::convertible_to<std::string>;

@@ -11,12 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "VellomarMobile/Screens/Details/Record/DetailCardMaker.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailCards.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHomeCards.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHomePage.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailKind.h"
 
 class DetailCellViewModelBuilder;
-enum class DetailDescriptionItemType;
-enum class DetailWrappingItemType;
 
 // A Details tab described as one table of titled sections (`Tab::table`),
 // each listing its cards in screen order: each card named once, with the
@@ -26,129 +28,6 @@ enum class DetailWrappingItemType;
 // (`summarySection`, `customFieldsCard`, `foldersSection`,
 // `recruitersSection`). The tab's configuration, its refill on every load,
 // its sections and its routes all come from that table.
-
-// The title and placeholder keys of a card: for a card named "stage" of
-// the job's own, "jobdetailview-detail-stage-title" and
-// "jobdetailview-detail-stage-placeholder" (`keyName` "job"); for one that
-// several kinds share, "detailview-detail-stage-title" and so on (no key
-// name).
-struct DetailCardKeys {
-  std::string title;
-  std::string placeholder;
-};
-DetailCardKeys detailCardKeys(std::string_view keyName, std::string_view card);
-// A section's title key: "jobdetailview-section-skills-title", or
-// "detailview-section-folders-title" for a section several kinds share.
-std::string detailSectionKey(std::string_view keyName, std::string_view section);
-// A person's full name from the given and family name, in the current
-// locale's order (a person's Details tab's subtitle, and a card's text:
-// see personFullName in RecordDetailCardFields.h).
-std::string detailCardPersonName(const std::string& givenName, const std::string& familyName);
-
-// The cards every record's Details tab has: its summary, its custom fields
-// (one card), a card a folder and its recruiters' avatars; and, for a
-// record that has an owner (every kind but the candidate), the owner. A
-// kind's configuration adds its own cards to these (see RecordDetailHome's
-// `withSharedCards`).
-struct RecordDetailHomeCards {
-  std::shared_ptr<DetailDescriptionCellViewModel> summaryViewModel;
-  std::vector<std::shared_ptr<DetailCustomFieldsCellViewModel>> customFieldsViewModel;
-  std::vector<std::shared_ptr<DetailTextCellViewModel>> foldersViewModel;
-  std::shared_ptr<DetailRecruitersCellViewModel> recruitersViewModel;
-};
-struct RecordDetailOwnedHomeCards : RecordDetailHomeCards {
-  std::shared_ptr<DetailItemCellViewModel> ownerViewModel;
-};
-
-// How a single card is made empty (the builder call, with its keys and
-// kind) and what a tap on it asks to open.
-template <class Card>
-struct DetailCardMaker {
-  std::function<std::shared_ptr<Card>(DetailCellViewModelBuilder&)> make;
-  std::optional<DetailHomeRowTarget> target;
-};
-
-// A card that the builder's call `make` makes empty from `keys` (its
-// title and placeholder keys, and its kind), opening `target` when tapped.
-template <class Make, class... Keys>
-auto madeBy(std::optional<DetailHomeRowTarget> target, Make make, Keys... keys) {
-  using Card =
-      typename std::invoke_result_t<Make, DetailCellViewModelBuilder&, Keys...>::element_type;
-  return DetailCardMaker<Card>{[make, keys...](DetailCellViewModelBuilder& builder) {
-                                 return std::invoke(make, builder, keys...);
-                               },
-                               target};
-}
-
-DetailCardMaker<DetailDescriptionCellViewModel> descriptionCard(std::string placeholderKey,
-                                                                DetailDescriptionItemType type);
-DetailCardMaker<DetailDescriptionCellViewModel> descriptionCard(const DetailCardKeys& keys,
-                                                                DetailDescriptionItemType type);
-DetailCardMaker<DetailTextCellViewModel> textCard(const DetailCardKeys& keys,
-                                                  DetailTextItemType type);
-DetailCardMaker<DetailActiveItemCellViewModel> activeItemCard(const DetailCardKeys& keys,
-                                                              DetailActiveItemType type);
-DetailCardMaker<DetailItemCellViewModel> itemCard(const DetailCardKeys& keys);
-DetailCardMaker<DetailWrappingCellViewModel> wrappingCard(const DetailCardKeys& keys,
-                                                          DetailWrappingItemType type);
-DetailCardMaker<DetailTextCellViewModel> textCard(std::string titleKey, std::string placeholderKey,
-                                                  DetailTextItemType type);
-DetailCardMaker<DetailActiveItemCellViewModel> activeItemCard(std::string titleKey,
-                                                              std::string placeholderKey,
-                                                              DetailActiveItemType type);
-DetailCardMaker<DetailItemCellViewModel> itemCard(std::string titleKey, std::string placeholderKey);
-DetailCardMaker<DetailWrappingCellViewModel> wrappingCard(std::string titleKey,
-                                                          std::string placeholderKey,
-                                                          DetailWrappingItemType type);
-// The summary's card, a number's, an e-mail address's and an address's.
-DetailCardMaker<DetailDescriptionCellViewModel> summaryCardMaker(const DetailCardKeys& keys);
-DetailCardMaker<DetailActiveItemCellViewModel> callCardMaker(const DetailCardKeys& keys);
-DetailCardMaker<DetailActiveItemCellViewModel> emailCardMaker(const DetailCardKeys& keys);
-DetailCardMaker<DetailWrappingCellViewModel> addressCardMaker(const DetailCardKeys& keys);
-DetailCardMaker<DetailSocialMediaCellViewModel> socialMediaCardMaker(const DetailCardKeys& keys);
-DetailCardMaker<DetailRecruitersCellViewModel> recruitersCardMaker(const DetailCardKeys& keys);
-
-// The cards of a Details tab (`Tab`, over `Record`, holding them in
-// `Config`, asking for the screens of `State`) and its section titles.
-template <class Tab, class Record, class Config, class State>
-struct RecordDetailCards {
-  using Rows = std::vector<ListItemRef<DetailCellViewModelContainer>>;
-
-  // One card, or one list of cards the record fills.
-  struct Card {
-    std::size_t section = 0;
-    // Makes the empty card; none for a list, which starts empty.
-    std::function<void(DetailCellViewModelBuilder&, Config&)> make;
-    std::function<void(Tab&, const Record&, Config&)> fill;
-    std::function<void(const Config&, Rows&)> rows;
-    // What a tap on the card asks for, and the screen the tab opens then
-    // (none: the card opens nothing of this tab's own).
-    std::optional<DetailHomeRowTarget> target;
-    std::function<State(const Tab&)> route;
-    // Whether the card is listed (none: always).
-    std::function<bool(const Config&)> shown;
-
-    Card opens(State state) && {
-      route = [state](const Tab&) { return state; };
-      return std::move(*this);
-    }
-    Card opens(DetailHomeRowTarget opened, State state) && {
-      target = opened;
-      return std::move(*this).opens(state);
-    }
-    Card opens(std::function<State(const Tab&)> state) && {
-      route = std::move(state);
-      return std::move(*this);
-    }
-    Card shownWhen(std::function<bool(const Config&)> condition) && {
-      shown = std::move(condition);
-      return std::move(*this);
-    }
-  };
-
-  std::vector<std::string> sectionTitleKeys;
-  std::vector<Card> cards;
-};
 
 // A Details tab over one kind of record (`Kind`, see RecordDetailKind.h
 // and RecordDetailHomePage): the cards of `Tab::cards()` (made empty by the
@@ -167,7 +46,7 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
   using Configuration = ConfigType;
   using Cards = RecordDetailCards<Tab, Record, Config, State>;
   using Card = typename Cards::Card;
-  // The base whose constructors a kind's tab takes (VELLOMAR_RECORD_HOME).
+  // The base whose constructors a kind's tab takes.
   using KindHome = RecordDetailHome;
   using PageDependencies = RecordDetailHomePageViewModel::PageDependencies;
   using HomeDependencies = RecordDetailHomePageViewModel::HomeDependencies;
@@ -444,38 +323,5 @@ class RecordDetailHome : public RecordDetailHomePage<StateType> {
       }
     }
     return all;
-  }
-};
-
-// A Details tab over a person's record (a candidate or a contact, see
-// RecordDetailHome): the person's given and family name, from the record
-// summary until the record has loaded and from the record then, name every
-// secondary screen the tab opens.
-template <class Tab, class Kind>
-class RecordDetailPersonHome : public RecordDetailHome<Tab, Kind> {
-  using Home = RecordDetailHome<Tab, Kind>;
-  using Record = RecordOf<Kind>;
-
- public:
-  using Home::Home;
-  using KindHome = RecordDetailPersonHome;
-
-  Published<std::string> firstName{this, ""};
-  Published<std::string> lastName{this, ""};
-
-  // The given and family name as a person's full name.
-  std::string fullName() const { return detailCardPersonName(firstName.get(), lastName.get()); }
-  std::string subtitle() const override { return fullName(); }
-
-  void didInit() override {
-    firstName = this->summaryGivenName();
-    lastName = this->summaryFamilyName();
-    Home::didInit();
-  }
-
- protected:
-  void take(const Record& record) override {
-    firstName = record.firstName;
-    lastName = record.lastName;
   }
 };

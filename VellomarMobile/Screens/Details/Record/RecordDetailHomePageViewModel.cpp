@@ -16,19 +16,6 @@
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailHomeServices.h"
 
-// The header names the card kinds without their values, so its defaults
-// are each kind's first value: a call and skills.
-static_assert(DetailHomeRowTarget{}.active == DetailActiveItemType::call);
-static_assert(DetailHomeRowTarget{}.text == DetailTextItemType::skills);
-
-DetailHomeRowTarget DetailHomeRowTarget::folder() {
-  return textOf(DetailTextItemType::folder);
-}
-
-DetailHomeRowTarget DetailHomeRowTarget::emailList() {
-  return listOf(DetailActiveItemType::email);
-}
-
 void RecordDetailHomePageViewModel::didInit() {
   DetailPageViewModel::didInit();
   auto leading = leadingTitleTexts.get();
@@ -112,27 +99,6 @@ void RecordDetailHomePageViewModel::cancelSearch() {
   if (searchesInProgress_.empty()) return;
   dataSubscriptions.removeAll();
   searchesInProgress_.clear();
-}
-
-// MARK: List state
-
-DetailHomeListState::DetailHomeListState(ObservableObject* owner)
-    : state_(std::make_unique<Published<DetailHomeSearchState>>(owner,
-                                                                DetailHomeSearchState::none{})) {}
-
-DetailHomeListState::~DetailHomeListState() = default;
-
-DetailHomeSearchState DetailHomeListState::get() const {
-  return state_->get();
-}
-
-DetailHomeListState& DetailHomeListState::operator=(DetailHomeSearchState state) {
-  state_->set(std::move(state));
-  return *this;
-}
-
-AnyPublisher<DetailHomeSearchState, Never> DetailHomeListState::publisher() const {
-  return state_->publisher();
 }
 
 void RecordDetailHomePageViewModel::updateState() {

@@ -9,13 +9,14 @@
 #include <variant>
 #include <vector>
 
-#include "Platform/Foundation/UUID.h"
 #include "VellomarMobile/Application/ListItem.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModelContainer.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeyNames.h"
+#include "VellomarMobile/Screens/Details/Record/DetailHomeListState.h"
+#include "VellomarMobile/Screens/Details/Record/DetailHomeRowTarget.h"
 
 class APIController;
 class SearchesItemViewModel;
@@ -51,7 +52,6 @@ class ContactDetailViewModel;
 VELLOMAR_DETAIL_TAB_BUILDERS(VELLOMAR_DETAIL_TAB_BUILDER_NAME)
 #undef VELLOMAR_DETAIL_TAB_BUILDER_NAME
 enum class DetailActiveItemType;
-enum class DetailTextItemType;
 class HasAPIController;
 class HasRecentRecordsController;
 template <class Role>
@@ -60,62 +60,6 @@ struct OwnerRole;
 struct RecruiterRole;
 using Owner = ServicePerson<OwnerRole>;
 using Recruiter = ServicePerson<RecruiterRole>;
-
-// The filter of a Details tab's list states: a new one for every state, so
-// that each rebuilt state differs from the one before.
-struct DetailHomePageFilter {
-  UUID id{};
-  friend bool operator==(const DetailHomePageFilter&, const DetailHomePageFilter&) = default;
-};
-
-template <class Value, class Record, class Filter>
-class SearchState;
-using DetailHomeSearchState =
-    SearchState<std::string, ListItemRef<DetailCellViewModelContainer>, DetailHomePageFilter>;
-
-// A Details tab's list state, published as a Published property is (the
-// tab's objectWillChange, then the publisher, then the value stored). It
-// is held behind a pointer, so that only the sources that read or make a
-// state (the tab's base, its controller's) read the list state's header.
-class DetailHomeListState {
- public:
-  // Nothing to show.
-  explicit DetailHomeListState(ObservableObject* owner);
-  DetailHomeListState(const DetailHomeListState&) = delete;
-  DetailHomeListState& operator=(const DetailHomeListState&) = delete;
-  ~DetailHomeListState();
-
-  DetailHomeSearchState get() const;
-  DetailHomeListState& operator=(DetailHomeSearchState state);
-  AnyPublisher<DetailHomeSearchState, Never> publisher() const;
-
- private:
-  std::unique_ptr<Published<DetailHomeSearchState>> state_;
-};
-
-// What a tapped card of a Details tab may open: the summary, the
-// compliance requirements, the list behind a number or e-mail card (which
-// has further entries), what a text card names, the company a wrapping
-// card names, or the other details. Cards with nothing to show give none.
-struct DetailHomeRowTarget {
-  enum class Kind { summary, compliance, activeList, text, company, otherDetails };
-  Kind kind;
-  // A call and skills (each kind's first) unless named.
-  DetailActiveItemType active{};
-  DetailTextItemType text{};
-  friend bool operator==(const DetailHomeRowTarget&, const DetailHomeRowTarget&) = default;
-
-  static DetailHomeRowTarget of(Kind kind) { return {.kind = kind}; }
-  static DetailHomeRowTarget listOf(DetailActiveItemType type) {
-    return {.kind = Kind::activeList, .active = type};
-  }
-  static DetailHomeRowTarget textOf(DetailTextItemType type) {
-    return {.kind = Kind::text, .text = type};
-  }
-  // A folder's card and the e-mail card's list, which every tab routes.
-  static DetailHomeRowTarget folder();
-  static DetailHomeRowTarget emailList();
-};
 
 // The Details tab of a record screen (candidate, contact, company): the
 // record loaded through the API facade and laid out as cards in titled
@@ -311,53 +255,3 @@ extern template void RecordDetailHomePageViewModel::takeLoadedRecord(const Conta
                                                                          const);
 extern template void RecordDetailHomePageViewModel::takeLoadedRecord(const Job&,
                                                                      SearchJob (Job::*)() const);
-
-// A Details tab whose tapped cards ask for the child screens of `State`
-// (`displayState`), each card target to its screen by the tab's routes.
-template <class State>
-class RecordDetailHomePage : public RecordDetailHomePageViewModel {
- public:
-  using DisplayState = State;
-  using RecordDetailHomePageViewModel::RecordDetailHomePageViewModel;
-
-  // Every assignment is published, an equal one too.
-  Published<std::optional<State>> displayState{this, std::nullopt};
-
-  // Clears `displayState`, whatever the mode.
-  void childViewModelDidDismiss(DismissMode /*mode*/) override { displayState = std::nullopt; }
-
- protected:
-  struct Route {
-    DetailHomeRowTarget target;
-    State state;
-  };
-  // Which of the tab's own cards opens which screen; the cards every tab
-  // shares open theirs without being named here (`sharedRoutes`).
-  virtual std::vector<Route> routes() const = 0;
-
- private:
-  // The summary, the e-mail list (on a tab that has one), the other
-  // details and a folder.
-  static std::vector<Route> sharedRoutes() {
-    using Kind = DetailHomeRowTarget::Kind;
-    std::vector<Route> shared{
-        {DetailHomeRowTarget::of(Kind::summary), State::isShowingDetailSummary},
-        {DetailHomeRowTarget::of(Kind::otherDetails), State::isShowingDetailOther},
-        {DetailHomeRowTarget::folder(), State::isShowingDetailFolder}};
-    if constexpr (requires { State::isShowingDetailEmail; }) {
-      shared.push_back({DetailHomeRowTarget::emailList(), State::isShowingDetailEmail});
-    }
-    return shared;
-  }
-  bool open(const DetailHomeRowTarget& target) final {
-    for (const auto& routeList : {routes(), sharedRoutes()}) {
-      for (const auto& route : routeList) {
-        if (route.target == target) {
-          displayState = route.state;
-          return true;
-        }
-      }
-    }
-    return false;
-  }
-};

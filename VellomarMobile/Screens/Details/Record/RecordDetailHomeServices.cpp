@@ -2,6 +2,7 @@
 
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailViewModel.h"
 
 namespace RecordDetailHomeServices {
 
@@ -17,6 +18,14 @@ void storeRecentRecord(
     HasRecentRecordsController& root,
     const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key) {
   root.recentRecordsController()->storeRecentRecord(key);
+}
+
+void updateRecordScreenHeader(
+    const std::shared_ptr<DetailPagesViewModel>& parent,
+    const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key) {
+  if (const auto screen = std::dynamic_pointer_cast<RecordDetailViewModel>(parent)) {
+    screen->updateHeaderCardView(key);
+  }
 }
 
 }  // namespace RecordDetailHomeServices

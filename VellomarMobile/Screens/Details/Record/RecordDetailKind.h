@@ -41,7 +41,7 @@ struct DocumentsData;
 //                          states), so that the controller's source reads
 //                          no kind's tab
 //   openHome               makes the Details tab's controller over the
-//                          tab (made in RecordDetailKindHomeController.cpp)
+//                          tab (made in RecordKindHomeControllers.cpp)
 //   homeScreens            the screens the Details tab opens of its own
 //                          (HomeScreens, each display state's screen over
 //                          a factory of the kind's tab), made in the
@@ -61,7 +61,7 @@ struct DocumentsData;
 //                          RecordKindKeys)
 //   calls                  the facade's calls that load the record (`Job`,
 //                          RecordOf) and list its documents (made in
-//                          RecordDetailKindCalls.cpp)
+//                          RecordKindCalls.cpp)
 //
 // and what a description may say of its own:
 //
@@ -105,7 +105,7 @@ struct RecordKind {
 
 // The facade's calls a kind loads through: its record by id, and a page of
 // the record's documents. A description names them (`calls`); they are made
-// beside the facade (RecordDetailKindCalls.cpp), so that a description does
+// beside the facade (RecordKindCalls.cpp), so that a description does
 // not read APIController.h.
 template <class Record>
 struct RecordCalls {

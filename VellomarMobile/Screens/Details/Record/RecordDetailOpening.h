@@ -30,7 +30,7 @@ OpenedTab<Tab> RecordTabOpener<Tab, Model>::open(const std::shared_ptr<Model>& v
 }
 
 // A Details tab's opener hands the kind's tab, as its page, to the kind's
-// `openHome` (RecordDetailKindHomeController.cpp).
+// `openHome` (RecordKindHomeControllers.cpp).
 template <class Kind, class Model>
 OpenedTab<RecordDetailKindHome<Kind>> RecordTabOpener<RecordDetailKindHome<Kind>, Model>::open(
     const std::shared_ptr<Model>& viewModel) {

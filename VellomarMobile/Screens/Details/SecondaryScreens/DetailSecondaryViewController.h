@@ -15,7 +15,7 @@
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/MenuActionButton.h"
 #include "VellomarMobile/Screens/Details/Record/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/Record/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Details/Record/SearchRecordDetailCommandBarView.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 
 namespace DetailSecondaryScreens {

@@ -28,11 +28,11 @@ struct RecordTabOpener {
 
 // Each kind's Details tab's controller (`JobDetailHomePageViewController`,
 // named in the kind's header), the one template over the kinds' descriptions
-// (Screens/Details/Record/RecordDetailKindHomeController.h). Its opener is made in
+// (Screens/Details/Record/RecordDetailKindHome.h). Its opener is made in
 // the kind's `...DetailHomeScreens.cpp`, where the kind's tab is complete:
 // it hands the tab as its page to the kind's `openHome`, which makes the
 // controller where the controller is complete and no kind's tab is
-// (RecordDetailKindHomeController.cpp).
+// (RecordKindHomeControllers.cpp).
 template <class Kind>
 class RecordDetailKindHome;
 template <class Kind, class Model>

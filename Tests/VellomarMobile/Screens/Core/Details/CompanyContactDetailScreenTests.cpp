@@ -37,7 +37,8 @@
 #include "VellomarMobile/Screens/Details/Record/RecordDetailHeaderCardView.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailHomePageDataSource.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailNotesPageViewController.h"
-#include "VellomarMobile/Screens/Details/Record/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Details/Record/SearchRecordDetailCommandBarView.h"
+#include "VellomarMobile/Screens/Details/Record/SearchRecordDetailTitleBarView.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesViewController.h"
 #include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewController.h"
 

@@ -1,14 +1,9 @@
-#include "VellomarMobile/Screens/Details/Record/RecordDetailHome.h"
+#include "VellomarMobile/Screens/Details/Record/DetailCardMaker.h"
 
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModelBuilderProtocols/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
-#include "VellomarMobile/Foundation/Formattable.h"
-#include "VellomarMobile/Foundation/Formatting.h"
-#include "VellomarMobile/Screens/Details/Record/RecordDetailCardFields.h"
-#include "VellomarMobile/Screens/Details/Record/RecordDetailHomeServices.h"
-#include "VellomarMobile/Screens/Details/Record/RecordDetailViewModel.h"
 
 DetailCardMaker<DetailDescriptionCellViewModel> descriptionCard(std::string placeholderKey,
                                                                 DetailDescriptionItemType type) {
@@ -54,15 +49,6 @@ DetailCardMaker<DetailWrappingCellViewModel> wrappingCard(std::string titleKey,
   }
   return madeBy(target, &DetailCellViewModelBuilder::createDetailWrappingCellViewModel,
                 std::move(titleKey), std::move(placeholderKey), type);
-}
-
-DetailCardKeys detailCardKeys(std::string_view keyName, std::string_view card) {
-  const std::string stem = std::string(keyName) + "detailview-detail-" + std::string(card);
-  return {stem + "-title", stem + "-placeholder"};
-}
-
-std::string detailSectionKey(std::string_view keyName, std::string_view section) {
-  return std::string(keyName) + "detailview-section-" + std::string(section) + "-title";
 }
 
 DetailCardMaker<DetailDescriptionCellViewModel> descriptionCard(const DetailCardKeys& keys,
@@ -113,32 +99,4 @@ DetailCardMaker<DetailSocialMediaCellViewModel> socialMediaCardMaker(const Detai
 DetailCardMaker<DetailRecruitersCellViewModel> recruitersCardMaker(const DetailCardKeys& keys) {
   return madeBy(std::nullopt, &DetailCellViewModelBuilder::createDetailRecruitersCellViewModel,
                 keys.title, keys.placeholder);
-}
-
-std::string detailCardDate(const std::optional<Date>& date) {
-  return date ? Formatting::mediumDateTimeDateOnlyFormatter()->string(*date) : "";
-}
-
-std::string detailCardCurrencyName(std::string_view code, std::string_view defaultCode) {
-  return Formatting::currencyFullName(code, defaultCode).value_or("");
-}
-
-std::string detailCardPersonName(const std::string& givenName, const std::string& familyName) {
-  struct Person {
-    std::string given;
-    std::string family;
-    std::string givenName() const { return given; }
-    std::string familyName() const { return family; }
-  };
-  return Formattable::fullName(Person{givenName, familyName});
-}
-
-// Made here rather than beside the facade's calls (RecordDetailHomeServices.cpp),
-// whose source does not read the record screen's view model.
-void RecordDetailHomeServices::updateRecordScreenHeader(
-    const std::shared_ptr<DetailPagesViewModel>& parent,
-    const std::variant<SearchCandidate, SearchContact, SearchCompany, SearchJob>& key) {
-  if (const auto screen = std::dynamic_pointer_cast<RecordDetailViewModel>(parent)) {
-    screen->updateHeaderCardView(key);
-  }
 }

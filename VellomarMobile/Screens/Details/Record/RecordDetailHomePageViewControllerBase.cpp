@@ -1,4 +1,4 @@
-#include "VellomarMobile/Screens/Details/Record/RecordDetailHomePageViewController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHomePageViewControllerBase.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 // no kind's tab (the tab's opener, in the kind's `...DetailHomeScreens.cpp`,
 // hands the tab over).
 
-#include "VellomarMobile/Screens/Details/Record/RecordDetailKindHomeController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKindHome.h"
 
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewController.h"

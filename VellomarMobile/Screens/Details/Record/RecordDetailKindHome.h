@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHomePage.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailKind.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailSharedScreens.h"
@@ -30,7 +31,7 @@ struct RecordHomeTitleViewOf<Kind> {
 // the screens the tab opens are the kind's own (its description's
 // `homeScreens`, made in the kind's `...DetailHomeScreens.cpp` over the
 // kind's tab), then those every tab opens (recordDetailScreens). Each
-// kind's controller is made in RecordDetailKindHomeController.cpp
+// kind's controller is made in RecordKindHomeControllers.cpp
 // (`Kind::openHome`).
 template <class Kind>
 class RecordDetailKindHome

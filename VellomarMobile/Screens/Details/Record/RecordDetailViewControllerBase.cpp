@@ -1,4 +1,4 @@
-#include "VellomarMobile/Screens/Details/Record/RecordDetailViewController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailViewControllerBase.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "VellomarMobile/Screens/Details/Record/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Details/Record/DetailSecondaryTitleBarView.h"
 
 #include <utility>
 
@@ -8,12 +8,6 @@
 #include "VellomarMobile/Controls/UIKit/FluentLabel.h"
 #include "VellomarMobile/Controls/UIKit/FluentStackView.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-
-SearchRecordDetailTitleBarView::SearchRecordDetailTitleBarView(
-    std::shared_ptr<DetailTitleBarViewModel> viewModel)
-    : DetailActionTitleBarView(
-          viewModel, DetailActionTitleBar{
-                         std::nullopt, viewModel ? viewModel->titleBar().value_or("") : "", ""}) {}
 
 DetailSecondaryTitleBarView::DetailSecondaryTitleBarView(
     std::shared_ptr<DetailTitleBarViewModel> viewModel, std::string title)
@@ -46,14 +40,4 @@ const std::shared_ptr<UIStackView>& DetailSecondaryTitleBarView::titleStackView(
                           .withSpacing(0);
   }
   return titleStackView_;
-}
-
-SearchRecordDetailCommandBarView::SearchRecordDetailCommandBarView(
-    std::shared_ptr<DetailCommandBarViewModel> viewModel)
-    : DetailCommandBarView(std::move(viewModel), Translatable::localized("commandbar-call"),
-                           "icon_phone", Translatable::localized("commandbar-note"), "icon_note") {}
-
-void SearchRecordDetailCommandBarView::bind(std::shared_ptr<DetailCommandBarViewModel> model) {
-  DetailCommandBarView::bind(model);
-  setHidden(!model || model->commandBarContactNumber().empty());
 }

@@ -1,8 +1,8 @@
-#include "VellomarMobile/Screens/Details/Record/RecordDetailHeaderCardView.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHeaderCardOpener.h"
 
 #include <utility>
 
-#include "VellomarMobile/Screens/Details/Record/RecordDetailHeaderCardOpener.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHeaderCardView.h"
 
 std::shared_ptr<RecordDetailHeaderCardView> RecordDetailHeaderCardOpener::make(
     const std::shared_ptr<RecordDetailHeaderCardViewModel>& viewModel) {
