@@ -32,7 +32,7 @@ class UILabel;
 // as soon as it is bound, before anything is drawn), else on the main queue
 // in the order published. A binding that must wait for the next turn of the
 // main queue (navigation, which should not happen in the middle of a
-// delivery) names the scheduler: `follow(..., AnyScheduler::main())`.
+// delivery) says so: `follow(..., nextTurn())`.
 // Clearing the owner's subscriptions (a cell being reused) drops every value
 // still waiting for delivery.
 
@@ -98,6 +98,14 @@ AnyCancellable bindValues(const AnyPublisher<Value, Never>& values, std::weak_pt
 // The UI scheduler that bindings deliver on unless told otherwise.
 inline AnyScheduler bindingScheduler() {
   return UIScheduler::shared();
+}
+
+// Delivery a turn later: on the main queue, after the work of this turn
+// (the delivery under way included) is done, never at once. For bindings
+// that navigate, present or lay out again, and for work a view puts off to
+// the next turn.
+inline AnyScheduler nextTurn() {
+  return AnyScheduler::main();
 }
 
 // Each value calls `update(owner, value)`: a member function of the owner or

@@ -34,15 +34,6 @@ void RecordDetailHomePageList::setSectionHeaderBuilder(SectionHeaderBuilder buil
   dataSource_->sectionHeaderBuilder = std::move(builder);
 }
 
-AnyCancellable RecordDetailHomePageList::followCards(
-    const RecordDetailHomePageViewModel& viewModel) const {
-  return viewModel.searchState.publisher()
-      .removeDuplicates()
-      .receive(UIScheduler::shared())
-      .sink([table = std::weak_ptr(table_),
-             source = std::weak_ptr(dataSource_)](const DetailHomeSearchState& state) {
-        auto shownTable = table.lock();
-        auto shownSource = source.lock();
-        if (shownTable && shownSource) shownSource->tableView(*shownTable, state);
-      });
+void RecordDetailHomePageList::show(const DetailHomeSearchState& state) {
+  dataSource_->tableView(*table_, state);
 }

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "Platform/Reactive/Cancellable.h"
+#include "VellomarMobile/Screens/Details/Record/DetailHomeListState.h"
 
 class DetailPagesScrollViewDelegate;
 class DetailPageTableView;
@@ -37,9 +37,8 @@ class RecordDetailHomePageList {
   // Section titles show while the builder is set.
   void setSectionHeaderBuilder(SectionHeaderBuilder builder);
 
-  // The cards as the tab lays them out, each new state shown on the UI
-  // scheduler while the returned subscription is kept.
-  AnyCancellable followCards(const RecordDetailHomePageViewModel& viewModel) const;
+  // The cards of a state of the tab.
+  void show(const DetailHomeSearchState& state);
 
  private:
   std::shared_ptr<RecordDetailHomePageDataSource> dataSource_;

@@ -58,7 +58,7 @@ class RecordDetailHomePageViewController
     Base::bind();
     // Navigation waits for the next turn: never in the middle of a delivery.
     follow(this->viewModel->displayState.publisher().dropFirst().removeDuplicates(), *this,
-           &RecordDetailHomePageViewController::updateDisplayState, AnyScheduler::main());
+           &RecordDetailHomePageViewController::updateDisplayState, nextTurn());
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailHomePageList.h"
 
@@ -38,7 +39,10 @@ void RecordDetailHomePageViewControllerBase::bind() {
   DetailPageViewControllerBase::bind();
   // The cards as the tab lays them out, from the state built before any
   // record data arrived (their placeholders) on.
-  binding_detail::keep(*this, list().followCards(*homeViewModel_));
+  follow(homeViewModel_->searchState.publisher().removeDuplicates(), *this,
+         [](RecordDetailHomePageViewControllerBase& self, const DetailHomeSearchState& state) {
+           self.list().show(state);
+         });
 }
 
 void RecordDetailHomePageViewControllerBase::viewDidLoad() {

@@ -48,5 +48,5 @@ void RecordDetailNotesPageViewController::bind() {
         floor->setPriority(UILayoutPriority::defaultHigh());
         floor->setActive(true);
       },
-      AnyScheduler::main());
+      nextTurn());
 }

@@ -101,13 +101,13 @@ void RecordDetailViewControllerBase::bind() {
   // Every request counts, a repeated one too: a cancelled file picker
   // opens again when asked again.
   follow(recordViewModel_->displayState.publisher().dropFirst(), *this,
-         &RecordDetailViewControllerBase::updateDisplayState, AnyScheduler::main());
+         &RecordDetailViewControllerBase::updateDisplayState, nextTurn());
   follow(
       recordViewModel_->contactNumber.publisher().dropFirst().removeDuplicates(), *this,
       [](RecordDetailViewControllerBase& self, const std::string& number) {
         RecordDetailBarsOpener::setHidden(*self.commandBar(), number.empty());
       },
-      AnyScheduler::main());
+      nextTurn());
 }
 
 void RecordDetailViewControllerBase::viewWillAppear(bool animated) {
