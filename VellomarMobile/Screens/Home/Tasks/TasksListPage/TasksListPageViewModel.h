@@ -60,6 +60,8 @@ class TasksListPageViewModel : public DetailPageViewModel,
   using TasksPublisher = std::function<AnyPublisher<TasksByDateRange, NetworkError>(
       Date start, Date end, Date overdue, bool includeCompleted, bool includeOverdue,
       VellomarAPI::UserTaskSort orderBy, int offset, int limit)>;
+  // The page's placeholder rows; both bases name the type.
+  using PlaceholderCreator = DetailPageViewModel::PlaceholderCreator;
 
   template <class Root>
   TasksListPageViewModel(const std::shared_ptr<Root>& dependencies, std::int64_t pageIndex,
