@@ -7,3 +7,7 @@
 // RecordDetailKindHome): its cards open the summary, e-mail, other details
 // and folder screens and the record screens of the contact's company and of
 // the candidate the contact also is.
+
+// The Details tab's table source and its section titles.
+using ContactDetailHomePageDataSource = RecordDetailHomePageDataSource;
+using ContactDetailHomePageTitleView = DetailPageTitleView;

@@ -8,3 +8,7 @@
 // a folder, and the company's and the contacts' record screens; the
 // candidate matches, the other contacts and the compliance screens once
 // they exist.
+
+// The Details tab's table source and its section titles.
+using JobDetailHomePageDataSource = RecordDetailHomePageDataSource;
+using JobDetailHomePageTitleView = DetailPageTitleView;
