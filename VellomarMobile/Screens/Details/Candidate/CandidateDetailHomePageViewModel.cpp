@@ -12,6 +12,7 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailCardFields.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 
 // MARK: Cards
 
@@ -143,3 +144,6 @@ std::shared_ptr<ContactDetailViewModel>
 CandidateDetailHomePageViewModel::createDetailContactViewModel() {
   return linkedContactScreen(record_ ? record_->contact : std::nullopt);
 }
+
+// The tab's opener (RecordTabOpeners.h), where the tab is complete.
+template struct RecordTabOpener<CandidateDetailKind::HomeController, CandidateDetailKind::Home>;

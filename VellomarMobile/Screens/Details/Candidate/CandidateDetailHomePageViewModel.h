@@ -50,13 +50,14 @@ using CandidateDetailHomeSearchState = DetailHomeSearchState;
 class CandidateDetailHomePageViewModel
     : public RecordDetailPersonHome<CandidateDetailHomePageViewModel, CandidateDetailKind> {
  public:
-  // The table of the sections in screen order, with their cards, and the
-  // candidate last loaded.
   using KindHome::KindHome;
-  const Candidate* candidate() const { return this->record(); }
-  static const Table table;
 
   std::vector<SkillCategory> skillCategories;
+
+  // The table of the sections in screen order, with their cards.
+  static const Table table;
+  // The candidate last loaded; none before one has.
+  const Candidate* candidate() const { return this->record(); }
 
   // The candidate's secondary screens, each with the candidate's name,
   // summary and floating actions and this tab as presenting view model.

@@ -1,6 +1,6 @@
-// The screens the candidate's Details tab opens of its own and the tab's
-// opener (see RecordDetailKind.h), where the tab is complete; the tab's
-// controller is made in RecordKindHomeControllers.cpp.
+// The screens the candidate's Details tab opens of its own (see
+// RecordDetailKind.h), where the tab is complete; the tab's controller is
+// made in RecordKindHomeControllers.cpp.
 
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
 
@@ -9,9 +9,6 @@
 #include "VellomarMobile/Screens/Shared/Openers/DetailCareerUpdateOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSkillsOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSuitabilityOpener.h"
-
-template struct RecordTabOpener<CandidateDetailHomePageViewController,
-                                CandidateDetailHomePageViewModel>;
 
 const CandidateDetailKind::HomeScreens CandidateDetailKind::homeScreens{
     {DisplayState::isShowingDetailSkills,

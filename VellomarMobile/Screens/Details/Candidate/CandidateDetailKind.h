@@ -26,7 +26,7 @@ struct CandidateDetailKind
     : RecordKind<CandidateDetailKind, CandidateDetailViewModel, CandidateDetailHomePageViewModel,
                  CandidateDetailHomeDisplayState, CandidateDetailHomeConfiguration, SearchCandidate,
                  ViewModelColorType::candidate, "candidate"> {
-  static OpenedTab<HomeController> openHome(const std::shared_ptr<HomePage>& tab);
+  static const OpenHome openHome;
   static const HomeScreens homeScreens;
   static const RecordCalls<struct Candidate> calls;
   static constexpr const char* emailSectionTitleKey =
@@ -43,7 +43,7 @@ using CandidateDetailDocumentsPageViewController =
     RecordDocumentsTabController<CandidateDetailKind>;
 using CandidateDetailHomePageFilter = DetailHomePageFilter;
 
-// The tabs' openers, made in the tabs' sources (CandidateDetailHomeScreens.cpp,
+// The tabs' openers, made in the tabs' sources (CandidateDetailHomePageViewModel.cpp,
 // RecordDetailNotesPageViewController.cpp, DetailDocumentsPageOpener.cpp).
 extern template struct RecordTabOpener<CandidateDetailHomePageViewController,
                                        CandidateDetailHomePageViewModel>;

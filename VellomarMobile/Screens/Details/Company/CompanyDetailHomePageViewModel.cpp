@@ -11,6 +11,7 @@
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailCardFields.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 
 void CompanyDetailHomePageViewModel::didInit() {
   name = summaryName();
@@ -126,3 +127,6 @@ CompanyDetailHomePageViewModel::createDetailCompanyTermsViewModel() {
   return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailCompanyTermsViewModel,
                          record_ ? record_->termsAttachment : std::nullopt);
 }
+
+// The tab's opener (RecordTabOpeners.h), where the tab is complete.
+template struct RecordTabOpener<CompanyDetailKind::HomeController, CompanyDetailKind::Home>;

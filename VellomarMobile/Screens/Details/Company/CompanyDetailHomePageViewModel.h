@@ -43,14 +43,15 @@ struct CompanyDetailHomeConfiguration : RecordDetailOwnedHomeCards {
 class CompanyDetailHomePageViewModel
     : public RecordDetailHome<CompanyDetailHomePageViewModel, CompanyDetailKind> {
  public:
-  // The table of the sections in screen order, with their cards, and the
-  // company last loaded.
   using KindHome::KindHome;
-  const Company* company() const { return this->record(); }
-  static const Table table;
 
   // The company's name: the subtitle of every secondary screen.
   Published<std::string> name{this, ""};
+
+  // The table of the sections in screen order, with their cards.
+  static const Table table;
+  // The company last loaded; none before one has.
+  const Company* company() const { return this->record(); }
 
   // The company's addresses other than its primary one, from the last
   // company that had both.

@@ -1,6 +1,6 @@
-// The screens the company's Details tab opens of its own and the tab's
-// opener (see RecordDetailKind.h), where the tab is complete; the tab's
-// controller is made in RecordKindHomeControllers.cpp.
+// The screens the company's Details tab opens of its own (see
+// RecordDetailKind.h), where the tab is complete; the tab's controller is
+// made in RecordKindHomeControllers.cpp.
 
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewModel.h"
 
@@ -10,9 +10,6 @@
 #include "VellomarMobile/Screens/Shared/Openers/DetailLocationsOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSubsidiariesOpener.h"
-
-template struct RecordTabOpener<CompanyDetailHomePageViewController,
-                                CompanyDetailHomePageViewModel>;
 
 const CompanyDetailKind::HomeScreens CompanyDetailKind::homeScreens{
     {DisplayState::isShowingDetailPhone,

@@ -27,7 +27,7 @@ struct CompanyDetailKind
     : RecordKind<CompanyDetailKind, CompanyDetailViewModel, CompanyDetailHomePageViewModel,
                  CompanyDetailHomeDisplayState, CompanyDetailHomeConfiguration, SearchCompany,
                  ViewModelColorType::company, "company"> {
-  static OpenedTab<HomeController> openHome(const std::shared_ptr<HomePage>& tab);
+  static const OpenHome openHome;
   static const HomeScreens homeScreens;
   static const RecordCalls<struct Company> calls;
   static constexpr RecordHeaderCardCall<SearchCompany> headerCard =
@@ -42,7 +42,7 @@ using CompanyDetailNotesPageViewController = RecordNotesTabController<CompanyDet
 using CompanyDetailDocumentsPageViewController = RecordDocumentsTabController<CompanyDetailKind>;
 using CompanyDetailHomePageFilter = DetailHomePageFilter;
 
-// The tabs' openers, made in the tabs' sources (CompanyDetailHomeScreens.cpp,
+// The tabs' openers, made in the tabs' sources (CompanyDetailHomePageViewModel.cpp,
 // RecordDetailNotesPageViewController.cpp, DetailDocumentsPageOpener.cpp).
 extern template struct RecordTabOpener<CompanyDetailHomePageViewController,
                                        CompanyDetailHomePageViewModel>;

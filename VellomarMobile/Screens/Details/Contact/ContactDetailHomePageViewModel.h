@@ -33,14 +33,15 @@ struct ContactDetailHomeConfiguration : RecordDetailOwnedHomeCards, RecordDetail
 class ContactDetailHomePageViewModel
     : public RecordDetailPersonHome<ContactDetailHomePageViewModel, ContactDetailKind> {
  public:
-  // The table of the sections in screen order, with their cards, and the
-  // contact last loaded.
   using KindHome::KindHome;
-  const Contact* contact() const { return this->record(); }
-  static const Table table;
 
   // The record screens of the linked candidate and of the contact's
   // company; none before a contact with one has loaded.
   std::shared_ptr<CandidateDetailViewModel> createDetailCandidateViewModel();
   std::shared_ptr<CompanyDetailViewModel> createDetailCompanyViewModel();
+
+  // The table of the sections in screen order, with their cards.
+  static const Table table;
+  // The contact last loaded; none before one has.
+  const Contact* contact() const { return this->record(); }
 };

@@ -1,14 +1,11 @@
-// The screens the contact's Details tab opens of its own and the tab's
-// opener (see RecordDetailKind.h), where the tab is complete; the tab's
-// controller is made in RecordKindHomeControllers.cpp.
+// The screens the contact's Details tab opens of its own (see
+// RecordDetailKind.h), where the tab is complete; the tab's controller is
+// made in RecordKindHomeControllers.cpp.
 
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewModel.h"
 
 #include "VellomarMobile/Screens/Details/Record/ChildScreens.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
-
-template struct RecordTabOpener<ContactDetailHomePageViewController,
-                                ContactDetailHomePageViewModel>;
 
 const ContactDetailKind::HomeScreens ContactDetailKind::homeScreens{
     {DisplayState::isShowingDetailCandidate,

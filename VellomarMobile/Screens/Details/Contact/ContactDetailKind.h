@@ -23,7 +23,7 @@ struct ContactDetailKind
     : RecordKind<ContactDetailKind, ContactDetailViewModel, ContactDetailHomePageViewModel,
                  ContactDetailHomeDisplayState, ContactDetailHomeConfiguration, SearchContact,
                  ViewModelColorType::contact, "contact"> {
-  static OpenedTab<HomeController> openHome(const std::shared_ptr<HomePage>& tab);
+  static const OpenHome openHome;
   static const HomeScreens homeScreens;
   static const RecordCalls<struct Contact> calls;
   static constexpr const char* emailSectionTitleKey = "contactdetailview-section-details-title";
@@ -38,7 +38,7 @@ using ContactDetailNotesPageViewController = RecordNotesTabController<ContactDet
 using ContactDetailDocumentsPageViewController = RecordDocumentsTabController<ContactDetailKind>;
 using ContactDetailHomePageFilter = DetailHomePageFilter;
 
-// The tabs' openers, made in the tabs' sources (ContactDetailHomeScreens.cpp,
+// The tabs' openers, made in the tabs' sources (ContactDetailHomePageViewModel.cpp,
 // RecordDetailNotesPageViewController.cpp, DetailDocumentsPageOpener.cpp).
 extern template struct RecordTabOpener<ContactDetailHomePageViewController,
                                        ContactDetailHomePageViewModel>;

@@ -13,6 +13,7 @@
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailCardFields.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 
 void JobDetailHomePageViewModel::didInit() {
   title = summaryJobTitle();
@@ -214,3 +215,6 @@ JobDetailHomePageViewModel::createDetailComplianceViewModel() {
   return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailComplianceViewModel,
                          *record_->compliance);
 }
+
+// The tab's opener (RecordTabOpeners.h), where the tab is complete.
+template struct RecordTabOpener<JobDetailKind::HomeController, JobDetailKind::Home>;

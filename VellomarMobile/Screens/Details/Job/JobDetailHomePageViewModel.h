@@ -63,14 +63,15 @@ struct JobDetailHomeConfiguration : RecordDetailOwnedHomeCards {
 class JobDetailHomePageViewModel
     : public RecordDetailHome<JobDetailHomePageViewModel, JobDetailKind> {
  public:
-  // The table of the sections in screen order, with their cards, and the
-  // job last loaded.
   using KindHome::KindHome;
-  const Job* job() const { return this->record(); }
-  static const Table table;
 
   // The job's title: the subtitle of every secondary screen.
   Published<std::string> title{this, ""};
+
+  // The table of the sections in screen order, with their cards.
+  static const Table table;
+  // The job last loaded; none before one has.
+  const Job* job() const { return this->record(); }
 
   // The job's other contacts, from the last job with a primary contact.
   const std::vector<ProjectedContact>& otherContacts() const { return otherContacts_; }

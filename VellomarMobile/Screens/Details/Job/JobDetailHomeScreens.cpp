@@ -1,6 +1,6 @@
-// The screens the job's Details tab opens of its own and the tab's
-// opener (see RecordDetailKind.h), where the tab is complete; the tab's
-// controller is made in RecordKindHomeControllers.cpp.
+// The screens the job's Details tab opens of its own (see
+// RecordDetailKind.h), where the tab is complete; the tab's controller is
+// made in RecordKindHomeControllers.cpp.
 
 #include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
 
@@ -9,8 +9,6 @@
 #include "VellomarMobile/Screens/Shared/Openers/DetailCandidateMatchesOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailComplianceOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailOtherContactsOpener.h"
-
-template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;
 
 const JobDetailKind::HomeScreens JobDetailKind::homeScreens{
     {DisplayState::isShowingCandidateMatches,

@@ -26,7 +26,7 @@ enum class JobDetailHomeDisplayState {
 struct JobDetailKind : RecordKind<JobDetailKind, JobDetailViewModel, JobDetailHomePageViewModel,
                                   JobDetailHomeDisplayState, JobDetailHomeConfiguration, SearchJob,
                                   ViewModelColorType::job, "job"> {
-  static OpenedTab<HomeController> openHome(const std::shared_ptr<HomePage>& tab);
+  static const OpenHome openHome;
   static const HomeScreens homeScreens;
   static const RecordCalls<struct Job> calls;
   static constexpr RecordHeaderCardCall<SearchJob> headerCard =
@@ -42,7 +42,7 @@ using JobDetailNotesPageViewController = RecordNotesTabController<JobDetailKind>
 using JobDetailDocumentsPageViewController = RecordDocumentsTabController<JobDetailKind>;
 using JobDetailHomePageFilter = DetailHomePageFilter;
 
-// The tabs' openers, made in the tabs' sources (JobDetailHomeScreens.cpp,
+// The tabs' openers, made in the tabs' sources (JobDetailHomePageViewModel.cpp,
 // RecordDetailNotesPageViewController.cpp, DetailDocumentsPageOpener.cpp).
 extern template struct RecordTabOpener<JobDetailHomePageViewController, JobDetailHomePageViewModel>;
 extern template struct RecordTabOpener<JobDetailNotesPageViewController,

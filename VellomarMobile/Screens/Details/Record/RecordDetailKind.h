@@ -97,6 +97,7 @@ struct RecordKind {
   using DisplayState = State;
   using HomePage = RecordDetailHomePage<State>;
   using HomeScreens = ChildScreens<HomePage, State>;
+  using OpenHome = OpenedTab<HomeController> (*)(const std::shared_ptr<HomePage>& tab);
   using Configuration = Cards;
   using Summary = Key;
   static constexpr ViewModelColorType color = Color;

@@ -2,21 +2,11 @@
 
 #include <concepts>
 #include <memory>
-#include <string>
 #include <utility>
-#include <vector>
 
-#include "VellomarMobile/Controls/Detail/DetailHeaderCard/DetailHeaderCardViewDelegate.h"
-#include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewControllerBase.h"
-#include "VellomarMobile/Screens/Details/Record/ChildScreens.h"
+#include "VellomarMobile/Controls/UIKit/BindableViewController.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailViewControllerBase.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailViewModel.h"
-
-class MenuActionButton;
-class RecordDetailHeaderCardView;
-class SearchRecordDetailCommandBarView;
-class SearchRecordDetailTitleBarView;
-class URL;
 
 // A record screen over its own kind of view model.
 template <std::derived_from<RecordDetailViewModel> ViewModel>

@@ -19,17 +19,26 @@ struct Facade<Call> {
   }
 };
 
+// A kind's calls: its record's and its documents' (`Detail`, `Documents`).
+template <class Record, class... DetailArguments, class... DocumentsArguments>
+constexpr RecordCalls<Record> recordCalls(
+    AnyPublisher<Record, NetworkError> (*detail)(DetailArguments...),
+    AnyPublisher<DocumentsData, NetworkError> (*documents)(DocumentsArguments...)) {
+  return {detail, documents};
+}
+template <auto Detail, auto Documents>
+constexpr auto facadeCalls = recordCalls(Facade<Detail>::call, Facade<Documents>::call);
+
+using Api = APIController;
+
 }  // namespace
+
 // Each kind's calls: `<key>DetailHomePublisher` and `<key>DetailDocumentsPublisher`.
-const RecordCalls<Candidate> CandidateDetailKind::calls{
-    Facade<&APIController::candidateDetailHomePublisher>::call,
-    Facade<&APIController::candidateDetailDocumentsPublisher>::call};
-const RecordCalls<Company> CompanyDetailKind::calls{
-    Facade<&APIController::companyDetailHomePublisher>::call,
-    Facade<&APIController::companyDetailDocumentsPublisher>::call};
-const RecordCalls<Contact> ContactDetailKind::calls{
-    Facade<&APIController::contactDetailHomePublisher>::call,
-    Facade<&APIController::contactDetailDocumentsPublisher>::call};
-const RecordCalls<Job> JobDetailKind::calls{
-    Facade<&APIController::jobDetailHomePublisher>::call,
-    Facade<&APIController::jobDetailDocumentsPublisher>::call};
+const RecordCalls<Candidate> CandidateDetailKind::calls =
+    facadeCalls<&Api::candidateDetailHomePublisher, &Api::candidateDetailDocumentsPublisher>;
+const RecordCalls<Company> CompanyDetailKind::calls =
+    facadeCalls<&Api::companyDetailHomePublisher, &Api::companyDetailDocumentsPublisher>;
+const RecordCalls<Contact> ContactDetailKind::calls =
+    facadeCalls<&Api::contactDetailHomePublisher, &Api::contactDetailDocumentsPublisher>;
+const RecordCalls<Job> JobDetailKind::calls =
+    facadeCalls<&Api::jobDetailHomePublisher, &Api::jobDetailDocumentsPublisher>;

@@ -11,22 +11,11 @@
 #include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 
-OpenedTab<CandidateDetailHomePageViewController> CandidateDetailKind::openHome(
-    const std::shared_ptr<HomePage>& tab) {
-  return openedTab<CandidateDetailHomePageViewController>(tab);
-}
-
-OpenedTab<CompanyDetailHomePageViewController> CompanyDetailKind::openHome(
-    const std::shared_ptr<HomePage>& tab) {
-  return openedTab<CompanyDetailHomePageViewController>(tab);
-}
-
-OpenedTab<ContactDetailHomePageViewController> ContactDetailKind::openHome(
-    const std::shared_ptr<HomePage>& tab) {
-  return openedTab<ContactDetailHomePageViewController>(tab);
-}
-
-OpenedTab<JobDetailHomePageViewController> JobDetailKind::openHome(
-    const std::shared_ptr<HomePage>& tab) {
-  return openedTab<JobDetailHomePageViewController>(tab);
-}
+const CandidateDetailKind::OpenHome CandidateDetailKind::openHome =
+    &openedTab<CandidateDetailHomePageViewController, CandidateDetailKind::HomePage>;
+const CompanyDetailKind::OpenHome CompanyDetailKind::openHome =
+    &openedTab<CompanyDetailHomePageViewController, CompanyDetailKind::HomePage>;
+const ContactDetailKind::OpenHome ContactDetailKind::openHome =
+    &openedTab<ContactDetailHomePageViewController, ContactDetailKind::HomePage>;
+const JobDetailKind::OpenHome JobDetailKind::openHome =
+    &openedTab<JobDetailHomePageViewController, JobDetailKind::HomePage>;

@@ -60,11 +60,13 @@ class SearchesItemCellView : public BindableCellView<SearchesItemViewModel> {
   std::shared_ptr<NSLayoutConstraint> viewIconBottomConstraint_;
 };
 
-// The card of one kind, known by its name (`Name`).
-template <VellomarAPI::SearchRecordType Kind, const char* Name>
+// The card of one kind, known by its name (`Name`), and its table cell's
+// name (`CellName`).
+template <VellomarAPI::SearchRecordType Kind, const char* Name, const char* CellName>
 class SearchesKindCellView : public SearchesItemCellView {
  public:
   static constexpr std::string_view kTypeName = Name;
+  static constexpr std::string_view kCellTypeName = CellName;
 
   explicit SearchesKindCellView(std::shared_ptr<SearchesItemViewModel> = nullptr,
                                 HeightChanged = nullptr)
@@ -73,11 +75,11 @@ class SearchesKindCellView : public SearchesItemCellView {
   std::string_view typeName() const override { return kTypeName; }
 };
 
-// A kind's card (`Card`) as a table cell, known by its name (`Name`).
-template <class Card, const char* Name>
+// A kind's card (`Card`) as a table cell, known by the name the card gives.
+template <class Card>
 class SearchesKindTableViewCell : public TableViewCardCell<SearchesItemViewModel, Card> {
  public:
-  static constexpr std::string_view kTypeName = Name;
+  static constexpr std::string_view kTypeName = Card::kCellTypeName;
 
   using TableViewCardCell<SearchesItemViewModel, Card>::TableViewCardCell;
 
@@ -96,18 +98,17 @@ inline constexpr char kSearchesJobCellView[] = "SearchesJobCellView";
 inline constexpr char kSearchesJobTableViewCell[] = "SearchesJobTableViewCell";
 
 using SearchesCandidateCellView =
-    SearchesKindCellView<VellomarAPI::SearchRecordType::candidate, kSearchesCandidateCellView>;
-using SearchesCandidateTableViewCell =
-    SearchesKindTableViewCell<SearchesCandidateCellView, kSearchesCandidateTableViewCell>;
+    SearchesKindCellView<VellomarAPI::SearchRecordType::candidate, kSearchesCandidateCellView,
+                         kSearchesCandidateTableViewCell>;
 using SearchesContactCellView =
-    SearchesKindCellView<VellomarAPI::SearchRecordType::contact, kSearchesContactCellView>;
-using SearchesContactTableViewCell =
-    SearchesKindTableViewCell<SearchesContactCellView, kSearchesContactTableViewCell>;
+    SearchesKindCellView<VellomarAPI::SearchRecordType::contact, kSearchesContactCellView,
+                         kSearchesContactTableViewCell>;
 using SearchesCompanyCellView =
-    SearchesKindCellView<VellomarAPI::SearchRecordType::company, kSearchesCompanyCellView>;
-using SearchesCompanyTableViewCell =
-    SearchesKindTableViewCell<SearchesCompanyCellView, kSearchesCompanyTableViewCell>;
-using SearchesJobCellView =
-    SearchesKindCellView<VellomarAPI::SearchRecordType::job, kSearchesJobCellView>;
-using SearchesJobTableViewCell =
-    SearchesKindTableViewCell<SearchesJobCellView, kSearchesJobTableViewCell>;
+    SearchesKindCellView<VellomarAPI::SearchRecordType::company, kSearchesCompanyCellView,
+                         kSearchesCompanyTableViewCell>;
+using SearchesJobCellView = SearchesKindCellView<VellomarAPI::SearchRecordType::job,
+                                                 kSearchesJobCellView, kSearchesJobTableViewCell>;
+using SearchesCandidateTableViewCell = SearchesKindTableViewCell<SearchesCandidateCellView>;
+using SearchesContactTableViewCell = SearchesKindTableViewCell<SearchesContactCellView>;
+using SearchesCompanyTableViewCell = SearchesKindTableViewCell<SearchesCompanyCellView>;
+using SearchesJobTableViewCell = SearchesKindTableViewCell<SearchesJobCellView>;
