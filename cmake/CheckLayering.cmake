@@ -10,7 +10,10 @@
 # build the composition root and so stand at the shell's place.
 # The folders directly under VellomarMobile/Screens include one another in
 # one direction only: no two of them, directly or through others, include
-# each other.
+# each other. Inside VellomarMobile/Screens/Details the same holds for the
+# classes: a class's header and sources (`Name.h`, `Name.cpp` and the
+# parts of it split off for compile cost, `Name+Part.cpp`) are one unit,
+# and no two units include each other, directly or through others.
 # Fails with one line per include that points upwards and one per cycle.
 
 cmake_policy(SET CMP0057 NEW)
@@ -107,6 +110,49 @@ foreach(folder IN LISTS screen_folders)
   endwhile()
   if(folder IN_LIST reached)
     message("VellomarMobile/Screens/${folder}: includes reach back to it through ${reads_${folder}}")
+    math(EXPR violations "${violations} + 1")
+  endif()
+endforeach()
+
+# The include cycles between the classes under VellomarMobile/Screens/Details:
+# each unit's set of units it reaches through includes must leave out itself.
+set(details_units)
+foreach(file IN LISTS files)
+  if(NOT file MATCHES "^VellomarMobile/Screens/Details/(.+)\\.(h|cpp)$")
+    continue()
+  endif()
+  string(REGEX REPLACE "\\+[^/]*$" "" unit "${CMAKE_MATCH_1}")
+  string(MAKE_C_IDENTIFIER "${unit}" unit_id)
+  list(APPEND details_units "${unit}")
+  file(STRINGS "${SOURCE_DIR}/${file}" includes
+       REGEX "^[ \t]*#[ \t]*include[ \t]*\"VellomarMobile/Screens/Details/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE ".*\"VellomarMobile/Screens/Details/([^\"]+)\\.h\".*" "\\1" target "${line}")
+    if(NOT target STREQUAL unit)
+      list(APPEND "unit_reads_${unit_id}" "${target}")
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES details_units)
+foreach(unit IN LISTS details_units)
+  string(MAKE_C_IDENTIFIER "${unit}" unit_id)
+  set(reached ${unit_reads_${unit_id}})
+  if(reached)
+    list(REMOVE_DUPLICATES reached)
+  endif()
+  set(queue ${reached})
+  while(queue)
+    list(POP_FRONT queue next)
+    string(MAKE_C_IDENTIFIER "${next}" next_id)
+    foreach(further IN LISTS unit_reads_${next_id})
+      if(NOT further IN_LIST reached)
+        list(APPEND reached "${further}")
+        list(APPEND queue "${further}")
+      endif()
+    endforeach()
+  endwhile()
+  if(unit IN_LIST reached)
+    message("VellomarMobile/Screens/Details/${unit}: its includes reach back to it")
     math(EXPR violations "${violations} + 1")
   endif()
 endforeach()

@@ -31,7 +31,7 @@ from pathlib import Path
 
 KINDS = ["Candidate", "Company", "Contact", "Job"]
 DETAILS = "VellomarMobile/Screens/Details/{Kind}"
-SHELL = "VellomarMobile/Application/Shell/ViewModelBuilder/"
+SHELL = "VellomarMobile/Application/Shell/ViewModelBuilderImplementations/"
 
 # Role -> glob patterns relative to the repository; {Kind} is the kind.
 ROLES = {
@@ -39,13 +39,14 @@ ROLES = {
     "Details-tab view model": [DETAILS + "/{Kind}DetailHomePageViewModel.*"],
     "controllers": [DETAILS + "/{Kind}DetailViewController.*"],
     "builder source": [SHELL + "{Kind}DetailViewModelBuilder.cpp"],
+    "names": ["VellomarMobile/Application/ViewModelBuilderProtocols/{Kind}DetailViewModelBuilder.h"],
 }
 # Role -> files that hold every kind, a block of lines each.
 SHARED = {
-    "description": ["VellomarMobile/Screens/Details/RecordDetailKindCalls.cpp"],
+    "description": ["VellomarMobile/Screens/Details/Record/RecordKindCalls.cpp"],
     "builder source": [SHELL + "RecordDetailViewModelBuilder.cpp"],
     "names": [
-        "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h",
+        "VellomarMobile/Application/ViewModelBuilderProtocols/RecordDetailNames.h",
         "VellomarMobile/Screens/Shared/Openers/RecordDetailOpeners.h",
     ],
 }

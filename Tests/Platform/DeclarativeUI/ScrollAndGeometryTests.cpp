@@ -139,7 +139,9 @@ TEST(Scrolling, LazyStackScrolledOntoRowsNeverBuiltLaysOutOnceAFrame) {
       const auto row = frameOf(i);
       if (!row || row->maxY() < visible.minY() || row->minY() > visible.maxY()) continue;
       EXPECT_DOUBLE_EQ(row->height(), 40 + (i % 7) * 10) << "row " << i;
-      if (previous) EXPECT_DOUBLE_EQ(row->minY(), previous->maxY()) << "row " << i;
+      if (previous) {
+        EXPECT_DOUBLE_EQ(row->minY(), previous->maxY()) << "row " << i;
+      }
       coversTop = coversTop || row->minY() <= visible.minY();
       coversBottom = row->maxY() >= visible.maxY();
       previous = row;

@@ -73,7 +73,9 @@ TEST(DataValueTests, EqualValuesHashAlike) {
     const auto a = DataDocument::fromJSON(c.a);
     const auto b = DataDocument::fromJSON(c.b);
     EXPECT_EQ(a->root() == b->root(), c.equal) << c.a << " " << c.b;
-    if (c.equal) EXPECT_EQ(a->root().hashValue(), b->root().hashValue()) << c.a;
+    if (c.equal) {
+      EXPECT_EQ(a->root().hashValue(), b->root().hashValue()) << c.a;
+    }
   }
 }
 

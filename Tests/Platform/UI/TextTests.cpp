@@ -1168,7 +1168,9 @@ TEST(TextLayoutTest, LinesServeAnotherWidthOrLimitOnlyWhereTheyComeOutTheSame) {
       EXPECT_FALSE(measured.reusedFor(other)) << "narrower than its lines";
       other = style;
       other.numberOfLines = measured.lineCount() - 1;
-      if (other.numberOfLines > 0) EXPECT_FALSE(measured.reusedFor(other)) << "fewer lines";
+      if (other.numberOfLines > 0) {
+        EXPECT_FALSE(measured.reusedFor(other)) << "fewer lines";
+      }
       other = style;
       other.color = UIColor::red();
       EXPECT_FALSE(measured.reusedFor(other)) << "another colour";

@@ -249,7 +249,9 @@ TEST_F(ScreenInspectorTest, TellsAnyTextAsJSONAndWhetherTheAppWasQuiet) {
   EXPECT_TRUE(showsText(busy, "caf\ufffd"));
   EXPECT_EQ(busy["quiet"], false);
   EXPECT_TRUE(busy["scale"].is_number_float());
-  const json quiet = json::parse(ScreenInspector::describe(*window, 2, 2, false, {.quiet = true}));
+  ScreenInspector::Input atRest;
+  atRest.quiet = true;
+  const json quiet = json::parse(ScreenInspector::describe(*window, 2, 2, false, atRest));
   EXPECT_EQ(quiet["quiet"], true);
 }
 

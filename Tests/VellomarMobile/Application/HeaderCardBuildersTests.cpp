@@ -11,7 +11,7 @@
 #include "VellomarMobile/Controls/UIKit/MultiAvatarViewModel.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHeaderCardViewModel.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VellomarMobile/Application/Shell/StateControllerProtocol.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/ViewModelBuilder.h"
 
 // A composition root seen through the protocols it adopts and nothing
 // else: the controllers' accessors and setters and every view-model

@@ -305,7 +305,47 @@ class StateController : public AnyStateController,
       const std::string& subtitle, const JobQualifier& compliance, const SearchItem& searchItem,
       const FloatingActions& floatingActionItems, const Presenting& presentingViewModel) override;
   // Every record kind's screen and tabs (see RecordDetailViewModelBuilder.h).
-  VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_KIND_BUILDER_OVERRIDES)
+  std::shared_ptr<CandidateDetailViewModel> createCandidateDetailViewModel(
+      const SearchCandidate& searchCandidate, const Presenting& presentingViewModel) override;
+  using ViewModelBuilder::createCandidateDetailViewModel;
+  std::shared_ptr<CandidateDetailHomePageViewModel> createCandidateDetailHomePageViewModel(
+      const SearchItem& searchItem, std::int64_t pageIndex) override;
+  std::shared_ptr<CandidateDetailNotesPageViewModel> createCandidateDetailNotesPageViewModel(
+      std::int64_t pageIndex) override;
+  std::shared_ptr<CandidateDetailDocumentsPageViewModel>
+  createCandidateDetailDocumentsPageViewModel(const SearchItem& searchItem,
+                                              std::int64_t pageIndex) override;
+  CandidateDetailHomeConfiguration createCandidateDetailHomeConfiguration() override;
+  std::shared_ptr<CompanyDetailViewModel> createCompanyDetailViewModel(
+      const SearchCompany& searchCompany, const Presenting& presentingViewModel) override;
+  using ViewModelBuilder::createCompanyDetailViewModel;
+  std::shared_ptr<CompanyDetailHomePageViewModel> createCompanyDetailHomePageViewModel(
+      const SearchItem& searchItem, std::int64_t pageIndex) override;
+  std::shared_ptr<CompanyDetailNotesPageViewModel> createCompanyDetailNotesPageViewModel(
+      std::int64_t pageIndex) override;
+  std::shared_ptr<CompanyDetailDocumentsPageViewModel> createCompanyDetailDocumentsPageViewModel(
+      const SearchItem& searchItem, std::int64_t pageIndex) override;
+  CompanyDetailHomeConfiguration createCompanyDetailHomeConfiguration() override;
+  std::shared_ptr<ContactDetailViewModel> createContactDetailViewModel(
+      const SearchContact& searchContact, const Presenting& presentingViewModel) override;
+  using ViewModelBuilder::createContactDetailViewModel;
+  std::shared_ptr<ContactDetailHomePageViewModel> createContactDetailHomePageViewModel(
+      const SearchItem& searchItem, std::int64_t pageIndex) override;
+  std::shared_ptr<ContactDetailNotesPageViewModel> createContactDetailNotesPageViewModel(
+      std::int64_t pageIndex) override;
+  std::shared_ptr<ContactDetailDocumentsPageViewModel> createContactDetailDocumentsPageViewModel(
+      const SearchItem& searchItem, std::int64_t pageIndex) override;
+  ContactDetailHomeConfiguration createContactDetailHomeConfiguration() override;
+  std::shared_ptr<JobDetailViewModel> createJobDetailViewModel(
+      const SearchJob& searchJob, const Presenting& presentingViewModel) override;
+  using ViewModelBuilder::createJobDetailViewModel;
+  std::shared_ptr<JobDetailHomePageViewModel> createJobDetailHomePageViewModel(
+      const SearchItem& searchItem, std::int64_t pageIndex) override;
+  std::shared_ptr<JobDetailNotesPageViewModel> createJobDetailNotesPageViewModel(
+      std::int64_t pageIndex) override;
+  std::shared_ptr<JobDetailDocumentsPageViewModel> createJobDetailDocumentsPageViewModel(
+      const SearchItem& searchItem, std::int64_t pageIndex) override;
+  JobDetailHomeConfiguration createJobDetailHomeConfiguration() override;
   std::shared_ptr<CandidateDetailResumePageViewModel> createCandidateDetailResumePageViewModel(
       std::int64_t pageIndex) override;
   std::vector<std::shared_ptr<DetailItemCellViewModel>> createCandidateDetailListIdealViewModel(

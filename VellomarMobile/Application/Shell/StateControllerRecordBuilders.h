@@ -9,8 +9,8 @@
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailKind.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHeaderCardViewModel.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKind.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"
 
 // What the record screens' builders share; included by those builders only.
@@ -35,7 +35,7 @@ std::shared_ptr<Page> makeRecordDocumentsPage(
 }
 
 // The builder's record screens, one template a function over the kind's
-// description (Screens/Details/RecordDetailKind.h); the root's
+// description (Screens/Details/Record/RecordDetailKind.h); the root's
 // create<Kind>Detail... functions call them.
 
 // The Details tab, its cards made empty by the root.
@@ -91,34 +91,3 @@ std::shared_ptr<typename Kind::Screen> makeRecordScreen(
       },
       pages);
 }
-
-// The root's functions of a kind's tabs (see
-// Application/ViewModelBuilder/RecordDetailViewModelBuilder.h), each one
-// call of the templates above over the kind's description
-// (`Type##DetailKind`).
-#define VELLOMAR_RECORD_TAB_BUILDERS(Type, key)                                                 \
-  std::shared_ptr<Type##DetailHomePageViewModel>                                                \
-      StateController::create##Type##DetailHomePageViewModel(const SearchItem& searchItem,      \
-                                                             std::int64_t pageIndex) {          \
-    return makeRecordHomePage<Type##DetailKind>(*this, searchItem, pageIndex);                  \
-  }                                                                                             \
-  std::shared_ptr<Type##DetailNotesPageViewModel>                                               \
-      StateController::create##Type##DetailNotesPageViewModel(std::int64_t pageIndex) {         \
-    return makeRecordPage<Type##DetailNotesPageViewModel>(*this, pageIndex);                    \
-  }                                                                                             \
-  std::shared_ptr<Type##DetailDocumentsPageViewModel>                                           \
-      StateController::create##Type##DetailDocumentsPageViewModel(const SearchItem& searchItem, \
-                                                                  std::int64_t pageIndex) {     \
-    return makeRecordDocumentsPage<Type##DetailKind>(*this, searchItem, pageIndex);             \
-  }                                                                                             \
-  Type##DetailHomeConfiguration StateController::create##Type##DetailHomeConfiguration() {      \
-    return Type##DetailHomePageViewModel::emptyCards(*this);                                    \
-  }
-
-// The root's function of the screen of a kind with no further tabs.
-#define VELLOMAR_RECORD_SCREEN_BUILDER(Type, key)                                        \
-  std::shared_ptr<Type##DetailViewModel> StateController::create##Type##DetailViewModel( \
-      const SearchRecordKey<VellomarAPI::SearchRecordType::key>& search##Type,           \
-      const Presenting& presentingViewModel) {                                           \
-    return makeRecordScreen<Type##DetailKind>(*this, search##Type, presentingViewModel); \
-  }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 
 class AvatarViewModel;

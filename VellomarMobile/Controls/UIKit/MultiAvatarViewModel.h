@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
 
 // How many avatars of a group a row does not show.

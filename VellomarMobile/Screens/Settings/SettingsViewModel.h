@@ -6,7 +6,7 @@
 #include <string>
 
 #include "VellomarMobile/Application/ViewModel/PageViewModel.h"
-#include "VellomarMobile/Application/ViewModelBuilder/SettingsViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/SettingsViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarViewModel.h"
 #include "VellomarMobile/Screens/Settings/SettingsAppSettingsViewModel.h"
 #include "VellomarMobile/Screens/Settings/SettingsSupportViewModel.h"

@@ -22,7 +22,7 @@
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHeaderCardViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "Platform/Reactive/Published.h"
 #include "Platform/UI/CGGeometry.h"
 #include "VellomarMobile/Application/ListItem.h"
-#include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/Dependencies.h"
 #include "VellomarMobile/Models/Shared/AvatarConfiguration.h"
 

@@ -5,7 +5,7 @@
 
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
-#include "VellomarMobile/Screens/Details/RecordDetailKindHomeController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKindHome.h"
 
 // The Details tab's table source: the tab's list states of cards, one
 // cell class per kind of card.

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/CandidateDetailViewModelBuilder.h"
-#include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/CandidateDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Candidates/Candidate.h"
 #include "VellomarMobile/Networking/NetworkError.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
-#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailCardFields.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 
 // MARK: Cards
 
@@ -143,3 +144,6 @@ std::shared_ptr<ContactDetailViewModel>
 CandidateDetailHomePageViewModel::createDetailContactViewModel() {
   return linkedContactScreen(record_ ? record_->contact : std::nullopt);
 }
+
+// The tab's opener (RecordTabOpeners.h), where the tab is complete.
+template struct RecordTabOpener<CandidateDetailKind::HomeController, CandidateDetailKind::Home>;

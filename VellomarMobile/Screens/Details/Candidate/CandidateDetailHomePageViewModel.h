@@ -7,8 +7,9 @@
 
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHome.h"
-#include "VellomarMobile/Screens/Details/RecordDetailPersonCards.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHome.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailPersonCards.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailPersonHome.h"
 
 struct SkillCategory;
 class DetailSkillsViewModel;
@@ -48,11 +49,15 @@ using CandidateDetailHomeSearchState = DetailHomeSearchState;
 // update, emergency contact, recruiters).
 class CandidateDetailHomePageViewModel
     : public RecordDetailPersonHome<CandidateDetailHomePageViewModel, CandidateDetailKind> {
-  // The table of the sections in screen order, with their cards, and the
-  // candidate last loaded.
-  VELLOMAR_RECORD_HOME(Candidate, candidate);
+ public:
+  using KindHome::KindHome;
 
   std::vector<SkillCategory> skillCategories;
+
+  // The table of the sections in screen order, with their cards.
+  static const Table table;
+  // The candidate last loaded; none before one has.
+  const Candidate* candidate() const { return this->record(); }
 
   // The candidate's secondary screens, each with the candidate's name,
   // summary and floating actions and this tab as presenting view model.

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
-#include "VellomarMobile/Screens/Details/RecordDetailKind.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/CandidateDetailViewModelBuilder.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKind.h"
 
 // The secondary screens the candidate's Details tab opens.
 enum class CandidateDetailHomeDisplayState {
-  VELLOMAR_RECORD_DISPLAY_STATES,
+  isShowingDetailSummary,
+  isShowingDetailOther,
+  isShowingDetailFolder,
   isShowingDetailEmail,
   isShowingDetailSkills,
   isShowingDetailCareerUpdate,
@@ -18,10 +22,32 @@ enum class CandidateDetailHomeDisplayState {
 // the tabs Details, Notes, Documents and Resume; the Details tab's cards are
 // in CandidateDetailHomePageViewModel.cpp, the screens they open in
 // CandidateDetailHomeScreens.cpp.
-struct CandidateDetailKind {
-  VELLOMAR_RECORD_KIND(Candidate, candidate);
+struct CandidateDetailKind
+    : RecordKind<CandidateDetailKind, CandidateDetailViewModel, CandidateDetailHomePageViewModel,
+                 CandidateDetailHomeDisplayState, CandidateDetailHomeConfiguration, SearchCandidate,
+                 ViewModelColorType::candidate, "candidate"> {
+  static const OpenHome openHome;
+  static const HomeScreens homeScreens;
+  static const RecordCalls<struct Candidate> calls;
   static constexpr const char* emailSectionTitleKey =
       "candidatedetailview-section-personal-detail-title";
   static constexpr std::array<const char*, 1> furtherTabs{"resume"};
   using HomeTitleView = class CandidateDetailHomePageTitleView;
 };
+
+// The candidate's tabs' controllers, and the filter of its Details tab's list
+// states.
+using CandidateDetailHomePageViewController = CandidateDetailKind::HomeController;
+using CandidateDetailNotesPageViewController = RecordNotesTabController<CandidateDetailKind>;
+using CandidateDetailDocumentsPageViewController =
+    RecordDocumentsTabController<CandidateDetailKind>;
+using CandidateDetailHomePageFilter = DetailHomePageFilter;
+
+// The tabs' openers, made in the tabs' sources (CandidateDetailHomePageViewModel.cpp,
+// RecordDetailNotesPageViewController.cpp, DetailDocumentsPageOpener.cpp).
+extern template struct RecordTabOpener<CandidateDetailHomePageViewController,
+                                       CandidateDetailHomePageViewModel>;
+extern template struct RecordTabOpener<CandidateDetailNotesPageViewController,
+                                       CandidateDetailNotesPageViewModel>;
+extern template struct RecordTabOpener<CandidateDetailDocumentsPageViewController,
+                                       CandidateDetailDocumentsPageViewModel>;

@@ -1,6 +1,6 @@
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
 
-#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 
 CandidateDetailViewController::Controllers CandidateDetailViewController::controllers() {
   return {homeTab().controller, notesTab().controller, documentsTab().controller,

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKindViewController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailScreenViewController.h"
 
 // The candidate's Resume tab: the same placeholder as the Notes tab.
 using CandidateDetailResumePageViewController =

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Platform/UI/UIImage.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/ViewModelBuilder.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 #include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 

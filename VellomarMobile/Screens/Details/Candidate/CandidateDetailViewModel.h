@@ -5,7 +5,7 @@
 
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailResumePageViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailKindViewModel.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKindViewModel.h"
 
 // The candidate screen: four tabs (details, notes, documents, resume)
 // under the record screen's header card, bars and floating actions (see

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Companies/Company.h"
 #include "VellomarMobile/Networking/NetworkError.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
-#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailCardFields.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 
 void CompanyDetailHomePageViewModel::didInit() {
   name = summaryName();
@@ -126,3 +127,6 @@ CompanyDetailHomePageViewModel::createDetailCompanyTermsViewModel() {
   return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailCompanyTermsViewModel,
                          record_ ? record_->termsAttachment : std::nullopt);
 }
+
+// The tab's opener (RecordTabOpeners.h), where the tab is complete.
+template struct RecordTabOpener<CompanyDetailKind::HomeController, CompanyDetailKind::Home>;

@@ -7,7 +7,7 @@
 
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHome.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHome.h"
 
 struct Address;
 class DetailPhoneViewModel;
@@ -42,12 +42,16 @@ struct CompanyDetailHomeConfiguration : RecordDetailOwnedHomeCards {
 // screens, the other locations, the subsidiaries and the terms.
 class CompanyDetailHomePageViewModel
     : public RecordDetailHome<CompanyDetailHomePageViewModel, CompanyDetailKind> {
-  // The table of the sections in screen order, with their cards, and the
-  // company last loaded.
-  VELLOMAR_RECORD_HOME(Company, company);
+ public:
+  using KindHome::KindHome;
 
   // The company's name: the subtitle of every secondary screen.
   Published<std::string> name{this, ""};
+
+  // The table of the sections in screen order, with their cards.
+  static const Table table;
+  // The company last loaded; none before one has.
+  const Company* company() const { return this->record(); }
 
   // The company's addresses other than its primary one, from the last
   // company that had both.

@@ -1,17 +1,17 @@
-// The screens the company's Details tab opens of its own and the tab's
-// opener (see RecordDetailKind.h), where the tab is complete; the tab's
-// controller is made in RecordDetailKindHomeController.cpp.
+// The screens the company's Details tab opens of its own (see
+// RecordDetailKind.h), where the tab is complete; the tab's controller is
+// made in RecordKindHomeControllers.cpp.
 
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailHomePageViewModel.h"
 
-#include "VellomarMobile/Screens/Details/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+#include "VellomarMobile/Screens/Details/Record/ChildScreens.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailCompanyTermsOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailLocationsOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailPhoneOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailSubsidiariesOpener.h"
 
-VELLOMAR_RECORD_HOME_SCREENS(Company){
+const CompanyDetailKind::HomeScreens CompanyDetailKind::homeScreens{
     {DisplayState::isShowingDetailPhone,
      HomeScreens::over<DetailPhoneViewController>(&Home::createDetailPhoneViewModel)},
     {DisplayState::isShowingDetailSubsidiaries,

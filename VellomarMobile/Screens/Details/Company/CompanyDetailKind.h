@@ -1,10 +1,15 @@
 #pragma once
 
-#include "VellomarMobile/Screens/Details/RecordDetailKind.h"
+#include <memory>
+
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/CompanyDetailViewModelBuilder.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKind.h"
 
 // The secondary screens the company's Details tab opens.
 enum class CompanyDetailHomeDisplayState {
-  VELLOMAR_RECORD_DISPLAY_STATES,
+  isShowingDetailSummary,
+  isShowingDetailOther,
+  isShowingDetailFolder,
   isShowingDetailEmail,
   isShowingDetailPhone,
   isShowingDetailSubsidiaries,
@@ -18,9 +23,30 @@ enum class CompanyDetailHomeDisplayState {
 // the tabs Details, Notes and Documents; the Details tab's cards are in
 // CompanyDetailHomePageViewModel.cpp, the screens they open in
 // CompanyDetailHomeScreens.cpp.
-struct CompanyDetailKind {
-  VELLOMAR_RECORD_KIND(Company, company);
+struct CompanyDetailKind
+    : RecordKind<CompanyDetailKind, CompanyDetailViewModel, CompanyDetailHomePageViewModel,
+                 CompanyDetailHomeDisplayState, CompanyDetailHomeConfiguration, SearchCompany,
+                 ViewModelColorType::company, "company"> {
+  static const OpenHome openHome;
+  static const HomeScreens homeScreens;
+  static const RecordCalls<struct Company> calls;
   static constexpr RecordHeaderCardCall<SearchCompany> headerCard =
       &DetailHeaderViewModelBuilder::createCompanyDetailHeaderCardViewModel;
   static constexpr const char* emailSectionTitleKey = "contactdetailview-section-details-title";
 };
+
+// The company's tabs' controllers, and the filter of its Details tab's list
+// states.
+using CompanyDetailHomePageViewController = CompanyDetailKind::HomeController;
+using CompanyDetailNotesPageViewController = RecordNotesTabController<CompanyDetailKind>;
+using CompanyDetailDocumentsPageViewController = RecordDocumentsTabController<CompanyDetailKind>;
+using CompanyDetailHomePageFilter = DetailHomePageFilter;
+
+// The tabs' openers, made in the tabs' sources (CompanyDetailHomePageViewModel.cpp,
+// RecordDetailNotesPageViewController.cpp, DetailDocumentsPageOpener.cpp).
+extern template struct RecordTabOpener<CompanyDetailHomePageViewController,
+                                       CompanyDetailHomePageViewModel>;
+extern template struct RecordTabOpener<CompanyDetailNotesPageViewController,
+                                       CompanyDetailNotesPageViewModel>;
+extern template struct RecordTabOpener<CompanyDetailDocumentsPageViewController,
+                                       CompanyDetailDocumentsPageViewModel>;

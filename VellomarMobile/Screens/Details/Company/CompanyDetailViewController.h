@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKindScreen.h"
 
 // The company screen, CompanyDetailViewController (RecordDetailOpeners.h): the
 // company's header card over the tabs Details, Notes and Documents, with the

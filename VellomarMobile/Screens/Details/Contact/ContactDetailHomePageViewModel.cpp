@@ -2,14 +2,15 @@
 
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ContactDetailViewModelBuilder.h"
-#include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/ContactDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/DetailCellViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Models/Contacts/Contact.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailKind.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
-#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailCardFields.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 
 // MARK: Cards
 
@@ -50,3 +51,6 @@ std::shared_ptr<CompanyDetailViewModel>
 ContactDetailHomePageViewModel::createDetailCompanyViewModel() {
   return linkedCompanyScreen(record_ ? record_->company : std::nullopt);
 }
+
+// The tab's opener (RecordTabOpeners.h), where the tab is complete.
+template struct RecordTabOpener<ContactDetailKind::HomeController, ContactDetailKind::Home>;

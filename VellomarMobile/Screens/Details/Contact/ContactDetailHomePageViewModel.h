@@ -7,8 +7,9 @@
 
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHome.h"
-#include "VellomarMobile/Screens/Details/RecordDetailPersonCards.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHome.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailPersonCards.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailPersonHome.h"
 
 class CandidateDetailViewModel;
 
@@ -31,12 +32,16 @@ struct ContactDetailHomeConfiguration : RecordDetailOwnedHomeCards, RecordDetail
 // linked candidate and of the contact's company.
 class ContactDetailHomePageViewModel
     : public RecordDetailPersonHome<ContactDetailHomePageViewModel, ContactDetailKind> {
-  // The table of the sections in screen order, with their cards, and the
-  // contact last loaded.
-  VELLOMAR_RECORD_HOME(Contact, contact);
+ public:
+  using KindHome::KindHome;
 
   // The record screens of the linked candidate and of the contact's
   // company; none before a contact with one has loaded.
   std::shared_ptr<CandidateDetailViewModel> createDetailCandidateViewModel();
   std::shared_ptr<CompanyDetailViewModel> createDetailCompanyViewModel();
+
+  // The table of the sections in screen order, with their cards.
+  static const Table table;
+  // The contact last loaded; none before one has.
+  const Contact* contact() const { return this->record(); }
 };

@@ -1,13 +1,13 @@
-// The screens the contact's Details tab opens of its own and the tab's
-// opener (see RecordDetailKind.h), where the tab is complete; the tab's
-// controller is made in RecordDetailKindHomeController.cpp.
+// The screens the contact's Details tab opens of its own (see
+// RecordDetailKind.h), where the tab is complete; the tab's controller is
+// made in RecordKindHomeControllers.cpp.
 
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailHomePageViewModel.h"
 
-#include "VellomarMobile/Screens/Details/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+#include "VellomarMobile/Screens/Details/Record/ChildScreens.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 
-VELLOMAR_RECORD_HOME_SCREENS(Contact){
+const ContactDetailKind::HomeScreens ContactDetailKind::homeScreens{
     {DisplayState::isShowingDetailCandidate,
      HomeScreens::over<CandidateDetailViewController>(&Home::createDetailCandidateViewModel)},
     {DisplayState::isShowingDetailCompany,

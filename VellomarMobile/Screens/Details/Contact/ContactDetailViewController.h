@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKindScreen.h"
 
 // The contact screen, ContactDetailViewController (RecordDetailOpeners.h): the
 // contact's header card over the tabs Details, Notes and Documents, with the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
-#include "VellomarMobile/Screens/Details/RecordDetailKindViewModel.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKindViewModel.h"
 
 // The contact screen: three tabs (details, notes, documents) under the record
 // screen's header card, bars and floating actions (see

@@ -8,7 +8,7 @@
 #include "Platform/Foundation/String.h"
 #include "Platform/Reactive/PublisherTransforming.h"
 #include "Platform/UI/UIImage.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/ViewModelBuilder.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controllers/AppConfiguration.h"
 #include "VellomarMobile/Controllers/LoggingController.h"

@@ -5,7 +5,7 @@
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTitleView.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Controls/UIKit/EmptyViews.h"
-#include "VellomarMobile/Screens/Details/ChildScreens.h"
+#include "VellomarMobile/Screens/Details/Record/ChildScreens.h"
 #include "VellomarMobile/Screens/Shared/Openers/AddDocumentOpener.h"
 
 // The section title of a documents tab.

@@ -9,7 +9,7 @@
 
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
 #include "VellomarMobile/Application/ViewModel/AddDocumentActionSheetViewModel.h"
-#include "VellomarMobile/Application/ViewModelBuilder/DocumentViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/DocumentViewModelBuilder.h"
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageModel.h"
 
 struct DocumentAttachment;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/DetailCellViewModelBuilder.h"
-#include "VellomarMobile/Application/ViewModelBuilder/DetailSecondaryViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/DetailCellViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/DetailSecondaryViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Jobs/Job.h"
@@ -12,7 +12,8 @@
 #include "VellomarMobile/Networking/NetworkError.h"
 #include "VellomarMobile/Screens/Details/Company/CompanyDetailKind.h"
 #include "VellomarMobile/Screens/Details/Contact/ContactDetailKind.h"
-#include "VellomarMobile/Screens/Details/RecordDetailCardFields.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailCardFields.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 
 void JobDetailHomePageViewModel::didInit() {
   title = summaryJobTitle();
@@ -214,3 +215,6 @@ JobDetailHomePageViewModel::createDetailComplianceViewModel() {
   return secondaryScreen(&DetailSecondaryViewModelBuilder::createDetailComplianceViewModel,
                          *record_->compliance);
 }
+
+// The tab's opener (RecordTabOpeners.h), where the tab is complete.
+template struct RecordTabOpener<JobDetailKind::HomeController, JobDetailKind::Home>;

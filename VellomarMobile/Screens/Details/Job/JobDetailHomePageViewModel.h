@@ -8,7 +8,7 @@
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCellViewModels.h"
 #include "VellomarMobile/Models/User/WorkType.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailKind.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHome.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHome.h"
 
 struct ProjectedContact;
 struct Workflow;
@@ -62,12 +62,16 @@ struct JobDetailHomeConfiguration : RecordDetailOwnedHomeCards {
 // the other contacts and the compliance requirements.
 class JobDetailHomePageViewModel
     : public RecordDetailHome<JobDetailHomePageViewModel, JobDetailKind> {
-  // The table of the sections in screen order, with their cards, and the
-  // job last loaded.
-  VELLOMAR_RECORD_HOME(Job, job);
+ public:
+  using KindHome::KindHome;
 
   // The job's title: the subtitle of every secondary screen.
   Published<std::string> title{this, ""};
+
+  // The table of the sections in screen order, with their cards.
+  static const Table table;
+  // The job last loaded; none before one has.
+  const Job* job() const { return this->record(); }
 
   // The job's other contacts, from the last job with a primary contact.
   const std::vector<ProjectedContact>& otherContacts() const { return otherContacts_; }

@@ -1,16 +1,16 @@
-// The screens the job's Details tab opens of its own and the tab's
-// opener (see RecordDetailKind.h), where the tab is complete; the tab's
-// controller is made in RecordDetailKindHomeController.cpp.
+// The screens the job's Details tab opens of its own (see
+// RecordDetailKind.h), where the tab is complete; the tab's controller is
+// made in RecordKindHomeControllers.cpp.
 
 #include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
 
-#include "VellomarMobile/Screens/Details/ChildScreens.h"
-#include "VellomarMobile/Screens/Details/RecordDetailOpening.h"
+#include "VellomarMobile/Screens/Details/Record/ChildScreens.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailOpening.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailCandidateMatchesOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailComplianceOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/DetailOtherContactsOpener.h"
 
-VELLOMAR_RECORD_HOME_SCREENS(Job){
+const JobDetailKind::HomeScreens JobDetailKind::homeScreens{
     {DisplayState::isShowingCandidateMatches,
      HomeScreens::over<DetailCandidateMatchesViewController>(
          &Home::createDetailCandidateMatchesViewModel)},

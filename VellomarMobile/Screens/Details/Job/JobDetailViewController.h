@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailScreenViewController.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailKindScreen.h"
 
 // The job screen, JobDetailViewController (RecordDetailOpeners.h): the
 // job's header card over the tabs Details, Notes and Documents, with the

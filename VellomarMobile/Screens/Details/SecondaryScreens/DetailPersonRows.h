@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Controls/UIKit/AvatarHandle.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/Shared/AvatarConfiguration.h"

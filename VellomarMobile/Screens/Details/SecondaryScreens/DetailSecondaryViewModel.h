@@ -15,7 +15,7 @@
 #include "VellomarMobile/Controls/Detail/DetailCommandBar/DetailCommandBarViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarViewModel.h"
 #include "VellomarMobile/Models/Shared/FloatingActionType.h"
-#include "VellomarMobile/Screens/Details/RecordDetailActions.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailActions.h"
 
 class AddDocumentViewModel;
 class AvatarViewModelBuilder;

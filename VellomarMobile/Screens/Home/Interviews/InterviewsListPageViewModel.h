@@ -8,7 +8,7 @@
 
 #include "Platform/Foundation/Date.h"
 #include "VellomarMobile/Application/SearchState.h"
-#include "VellomarMobile/Application/ViewModelBuilder/InterviewsViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/InterviewsViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Interviews/InterviewItem.h"

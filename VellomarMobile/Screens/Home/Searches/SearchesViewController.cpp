@@ -7,7 +7,7 @@
 #include "VellomarMobile/Controls/UIKit/FluentTextInput.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/ChildScreens.h"
+#include "VellomarMobile/Screens/Details/Record/ChildScreens.h"
 #include "VellomarMobile/Screens/Shared/Openers/CandidateDetailOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/CompanyDetailOpener.h"
 #include "VellomarMobile/Screens/Shared/Openers/ContactDetailOpener.h"

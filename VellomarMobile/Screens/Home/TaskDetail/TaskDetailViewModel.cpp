@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Platform/Reactive/PublisherCombining.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/KeyboardController.h"
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"

@@ -8,7 +8,7 @@
 #include "Platform/Reactive/PublisherCombining.h"
 #include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Application/AppNotifications.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/KeyboardController.h"

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "Platform/Foundation/Date.h"
-#include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
-#include "VellomarMobile/Application/ViewModelBuilder/SettingsViewModelBuilder.h"
-#include "VellomarMobile/Application/ViewModelBuilder/TasksViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/SettingsViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/TasksViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPagesViewModel.h"
 #include "VellomarMobile/Screens/Home/Interviews/InterviewsListPageViewModel.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksListPageViewModel.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "VellomarMobile/Application/ViewModel/PageViewModel.h"
-#include "VellomarMobile/Application/ViewModelBuilder/UserLoginViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/UserLoginViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailTitleBar/DetailTitleBarViewModel.h"
 
 class PinPadViewModel;

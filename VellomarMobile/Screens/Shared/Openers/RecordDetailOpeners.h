@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "VellomarMobile/Application/ViewModelBuilder/RecordDetailNames.h"
 #include "VellomarMobile/Controls/UIKit/ScreenOpener.h"
 
 // Opens a record kind's screen (`Screen`) over its view model (see
@@ -28,13 +27,13 @@ class CandidateDetailViewController;
 template <>
 struct ScreenOpener<CandidateDetailViewController>
     : RecordDetailOpener<CandidateDetailViewController, class CandidateDetailViewModel> {};
-#define VELLOMAR_RECORD_KIND_SCREEN(Type, key) \
-  using Type##DetailViewController = RecordDetailKindScreen<class Type##DetailViewModel>;
-VELLOMAR_RECORD_THREE_TAB_KINDS(VELLOMAR_RECORD_KIND_SCREEN)
-#undef VELLOMAR_RECORD_KIND_SCREEN
+// The screens of the company, the contact and the job.
+using CompanyDetailViewController = RecordDetailKindScreen<class CompanyDetailViewModel>;
+using ContactDetailViewController = RecordDetailKindScreen<class ContactDetailViewModel>;
+using JobDetailViewController = RecordDetailKindScreen<class JobDetailViewModel>;
 
 // Made in each kind's controller source only, where its screen is complete.
-#define VELLOMAR_RECORD_DETAIL_OPENER(Type, key) \
-  extern template struct RecordDetailOpener<Type##DetailViewController, Type##DetailViewModel>;
-VELLOMAR_RECORD_KINDS(VELLOMAR_RECORD_DETAIL_OPENER)
-#undef VELLOMAR_RECORD_DETAIL_OPENER
+extern template struct RecordDetailOpener<CandidateDetailViewController, CandidateDetailViewModel>;
+extern template struct RecordDetailOpener<CompanyDetailViewController, CompanyDetailViewModel>;
+extern template struct RecordDetailOpener<ContactDetailViewController, ContactDetailViewModel>;
+extern template struct RecordDetailOpener<JobDetailViewController, JobDetailViewModel>;

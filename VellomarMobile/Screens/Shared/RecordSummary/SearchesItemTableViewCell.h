@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/UI/UIButton.h"
@@ -60,28 +61,55 @@ class SearchesItemCellView : public BindableCellView<SearchesItemViewModel> {
   std::shared_ptr<NSLayoutConstraint> viewIconBottomConstraint_;
 };
 
+// The card of one kind, known by its name (`Name`), and its table cell's
+// name (`CellName`).
+template <VellomarAPI::SearchRecordType Kind, const char* Name, const char* CellName>
+class SearchesKindCellView : public SearchesItemCellView {
+ public:
+  static constexpr std::string_view kTypeName = Name;
+  static constexpr std::string_view kCellTypeName = CellName;
+
+  explicit SearchesKindCellView(std::shared_ptr<SearchesItemViewModel> = nullptr,
+                                HeightChanged = nullptr)
+      : SearchesItemCellView(Kind) {}
+
+  std::string_view typeName() const override { return kTypeName; }
+};
+
+// A kind's card (`Card`) as a table cell, known by the name the card gives.
+template <class Card>
+class SearchesKindTableViewCell : public TableViewCardCell<SearchesItemViewModel, Card> {
+ public:
+  static constexpr std::string_view kTypeName = Card::kCellTypeName;
+
+  using TableViewCardCell<SearchesItemViewModel, Card>::TableViewCardCell;
+
+  std::string_view typeName() const override { return kTypeName; }
+  void adjustConstraints() override { this->cardView->adjustConstraints(); }
+};
+
 // The card of each kind, and its table cell.
-#define VELLOMAR_SEARCHES_CELL(Name, Kind)                                              \
-  class Searches##Name##CellView : public SearchesItemCellView {                        \
-    UI_TYPE_NAME(Searches##Name##CellView)                                              \
-                                                                                        \
-   public:                                                                              \
-    explicit Searches##Name##CellView(std::shared_ptr<SearchesItemViewModel> = nullptr, \
-                                      HeightChanged = nullptr)                          \
-        : SearchesItemCellView(VellomarAPI::SearchRecordType::Kind) {}                  \
-  };                                                                                    \
-  class Searches##Name##TableViewCell                                                   \
-      : public TableViewCardCell<SearchesItemViewModel, Searches##Name##CellView> {     \
-    UI_TYPE_NAME(Searches##Name##TableViewCell)                                         \
-                                                                                        \
-   public:                                                                              \
-    using TableViewCardCell::TableViewCardCell;                                         \
-    void adjustConstraints() override { cardView->adjustConstraints(); }                \
-  };
+inline constexpr char kSearchesCandidateCellView[] = "SearchesCandidateCellView";
+inline constexpr char kSearchesCandidateTableViewCell[] = "SearchesCandidateTableViewCell";
+inline constexpr char kSearchesContactCellView[] = "SearchesContactCellView";
+inline constexpr char kSearchesContactTableViewCell[] = "SearchesContactTableViewCell";
+inline constexpr char kSearchesCompanyCellView[] = "SearchesCompanyCellView";
+inline constexpr char kSearchesCompanyTableViewCell[] = "SearchesCompanyTableViewCell";
+inline constexpr char kSearchesJobCellView[] = "SearchesJobCellView";
+inline constexpr char kSearchesJobTableViewCell[] = "SearchesJobTableViewCell";
 
-VELLOMAR_SEARCHES_CELL(Candidate, candidate)
-VELLOMAR_SEARCHES_CELL(Contact, contact)
-VELLOMAR_SEARCHES_CELL(Company, company)
-VELLOMAR_SEARCHES_CELL(Job, job)
-
-#undef VELLOMAR_SEARCHES_CELL
+using SearchesCandidateCellView =
+    SearchesKindCellView<VellomarAPI::SearchRecordType::candidate, kSearchesCandidateCellView,
+                         kSearchesCandidateTableViewCell>;
+using SearchesContactCellView =
+    SearchesKindCellView<VellomarAPI::SearchRecordType::contact, kSearchesContactCellView,
+                         kSearchesContactTableViewCell>;
+using SearchesCompanyCellView =
+    SearchesKindCellView<VellomarAPI::SearchRecordType::company, kSearchesCompanyCellView,
+                         kSearchesCompanyTableViewCell>;
+using SearchesJobCellView = SearchesKindCellView<VellomarAPI::SearchRecordType::job,
+                                                 kSearchesJobCellView, kSearchesJobTableViewCell>;
+using SearchesCandidateTableViewCell = SearchesKindTableViewCell<SearchesCandidateCellView>;
+using SearchesContactTableViewCell = SearchesKindTableViewCell<SearchesContactCellView>;
+using SearchesCompanyTableViewCell = SearchesKindTableViewCell<SearchesCompanyCellView>;
+using SearchesJobTableViewCell = SearchesKindTableViewCell<SearchesJobCellView>;

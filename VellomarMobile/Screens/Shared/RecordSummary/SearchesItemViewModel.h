@@ -8,7 +8,7 @@
 
 #include "Platform/Foundation/UUID.h"
 #include "VellomarAPI/Sources/Schema/Enums/SearchRecordType.h"
-#include "VellomarMobile/Application/ViewModelBuilder/SearchesViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/SearchesViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/CardMenuActionsViewModel.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageItemViewModel.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCellConfiguration.h"

@@ -22,7 +22,7 @@
 #include "VellomarMobile/Screens/Details/Documents/DetailDocumentsPageViewModel.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewModel.h"
-#include "VellomarMobile/Screens/Details/RecordDetailHeaderCardViewModel.h"
+#include "VellomarMobile/Screens/Details/Record/RecordDetailHeaderCardViewModel.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSecondaryViewModel.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
 #include "VellomarMobile/Screens/Shared/RecordSummary/SearchesItemViewModel.h"

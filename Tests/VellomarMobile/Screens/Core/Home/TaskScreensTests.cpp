@@ -205,7 +205,9 @@ TEST(TaskEntryScreen, ThePrimaryRecordAvatarIsTheChosenRecords) {
     auto screen = makeViewController<TaskEntryViewController>(model);
     TaskScreenWindow phone(screen);
     const auto& views = screen->views();
-    if (edit) EXPECT_EQ(shownAvatarInitials(views.taskPrimaryRecordAvatarView), "");  // a company
+    if (edit) {
+      EXPECT_EQ(shownAvatarInitials(views.taskPrimaryRecordAvatarView), "");  // a company
+    }
 
     model->updateSelectedTaskPrimaryRecord(daniel);
     phone.settle();

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Details/Record/DetailSecondaryTitleBarView.h"
 
 // The company terms screen's title bar: "Company Terms" above the company's name.
 //

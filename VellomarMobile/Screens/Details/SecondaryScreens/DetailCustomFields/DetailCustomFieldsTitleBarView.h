@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Details/Record/DetailSecondaryTitleBarView.h"
 
 // The custom fields screen's title bar: "Other Information" above the
 // record's name.

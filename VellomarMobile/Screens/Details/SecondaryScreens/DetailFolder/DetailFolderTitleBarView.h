@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Details/Record/DetailSecondaryTitleBarView.h"
 
 // The folder screen's title bar: "Folders" above the record's name.
 //

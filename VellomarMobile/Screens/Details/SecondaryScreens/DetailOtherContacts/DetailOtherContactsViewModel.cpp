@@ -1,7 +1,7 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailOtherContacts/DetailOtherContactsViewModel.h"
 
-#include "VellomarMobile/Application/ViewModelBuilder/AvatarViewModelBuilder.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ContactDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/AvatarViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/ContactDetailViewModelBuilder.h"
 #include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailPersonRows.h"
 

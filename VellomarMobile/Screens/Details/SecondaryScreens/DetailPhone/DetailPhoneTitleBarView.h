@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Details/Record/DetailSecondaryTitleBarView.h"
 
 // The phone numbers screen's title bar: "Phone Numbers" above the company's name.
 //

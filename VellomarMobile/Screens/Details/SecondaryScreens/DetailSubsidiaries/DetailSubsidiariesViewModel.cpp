@@ -1,6 +1,6 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSubsidiaries/DetailSubsidiariesViewModel.h"
 
-#include "VellomarMobile/Application/ViewModelBuilder/CompanyDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/CompanyDetailViewModelBuilder.h"
 #include "VellomarMobile/Models/Search/LinkedRecordKeys.h"
 
 std::shared_ptr<CompanyDetailViewModel>

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "VellomarMobile/Foundation/Translatable.h"
-#include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Details/Record/DetailSecondaryTitleBarView.h"
 
 // The suitability screen's title bar: "Suitability" above the candidate's name.
 //

@@ -1,6 +1,6 @@
 #include "VellomarMobile/Screens/Details/SecondaryScreens/DetailSuitability/DetailSuitabilityViewModel.h"
 
-#include "VellomarMobile/Application/ViewModelBuilder/CompanyDetailViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/CompanyDetailViewModelBuilder.h"
 #include "VellomarMobile/Models/Search/SearchRecordKeys.h"
 
 std::vector<CandidatePreference> DetailSuitabilityViewModel::entries(

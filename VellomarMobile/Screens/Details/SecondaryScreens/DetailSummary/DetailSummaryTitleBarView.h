@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "VellomarMobile/Screens/Details/SearchRecordDetailBars.h"
+#include "VellomarMobile/Screens/Details/Record/DetailSecondaryTitleBarView.h"
 
 // The summary screen's title bar: the view model's title ("Candidate
 // Summary", "Job Description"...) above the record's name, both read once

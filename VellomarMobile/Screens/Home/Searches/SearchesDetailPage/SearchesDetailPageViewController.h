@@ -45,3 +45,10 @@ class SearchesDetailPageViewController
   std::shared_ptr<DetailPageTableView> pageTableView_;
   std::shared_ptr<SearchesDetailPageDataSource> dataSource_;
 };
+
+// The five pages are this page over their view models.
+using SearchesAllRecordsViewController = SearchesDetailPageViewController;
+using SearchesCandidatesViewController = SearchesDetailPageViewController;
+using SearchesContactsViewController = SearchesDetailPageViewController;
+using SearchesCompaniesViewController = SearchesDetailPageViewController;
+using SearchesJobsViewController = SearchesDetailPageViewController;

@@ -8,7 +8,7 @@
 #include "Platform/Foundation/String.h"
 #include "VellomarMobile/Application/ViewModel/ContactOptionHandOff.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/ViewModelBuilder.h"
 #include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
 #include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"

@@ -11,7 +11,7 @@
 #include "Platform/Reactive/Published.h"
 #include "VellomarAPI/Sources/Schema/Enums/UserTaskSort.h"
 #include "VellomarMobile/Application/SearchState.h"
-#include "VellomarMobile/Application/ViewModelBuilder/TasksViewModelBuilder.h"
+#include "VellomarMobile/Application/ViewModelBuilderProtocols/TasksViewModelBuilder.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageDataSourceDelegate.h"
 #include "VellomarMobile/Controls/Detail/DetailPages/DetailPageViewModel.h"
 #include "VellomarMobile/Models/Tasks/TaskFilter.h"
@@ -60,6 +60,8 @@ class TasksListPageViewModel : public DetailPageViewModel,
   using TasksPublisher = std::function<AnyPublisher<TasksByDateRange, NetworkError>(
       Date start, Date end, Date overdue, bool includeCompleted, bool includeOverdue,
       VellomarAPI::UserTaskSort orderBy, int offset, int limit)>;
+  // The page's placeholder rows; both bases name the type.
+  using PlaceholderCreator = DetailPageViewModel::PlaceholderCreator;
 
   template <class Root>
   TasksListPageViewModel(const std::shared_ptr<Root>& dependencies, std::int64_t pageIndex,

@@ -86,8 +86,8 @@ TEST_F(SearchesScreensTest, TheBackgroundShowsTheEmptyStateOfThePagesState) {
   EXPECT_TRUE(background->recentRecordsView()->isHidden());
   EXPECT_TRUE(background->emptySearchView()->isHidden());
 
-  page->searchState =
-      SearchesSearchState(SearchesSearchState::none{}).append({.filter = "Zo\u00eb"});
+  page->searchState = SearchesSearchState(SearchesSearchState::none{})
+                          .append({.records = {}, .filter = "Zo\u00eb"});
   drain();
   EXPECT_TRUE(background->recentRecordsView()->isHidden());
   EXPECT_FALSE(background->emptySearchView()->isHidden());
@@ -141,7 +141,7 @@ TEST_F(SearchesScreensTest, TheEmptyStatesLayOutAtThePagesSizes) {
   const auto& nothing = background->emptySearchView();
   const auto nothingFound = [&](const std::string& term) {
     tab->page(SearchType::all)->searchState =
-        SearchesSearchState(SearchesSearchState::none{}).append({.filter = term});
+        SearchesSearchState(SearchesSearchState::none{}).append({.records = {}, .filter = term});
     drain();
     window->layoutIfNeeded();
     return nothing->titleView()->frame().size;

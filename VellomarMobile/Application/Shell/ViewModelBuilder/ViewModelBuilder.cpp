@@ -1,9 +1,0 @@
-#include "VellomarMobile/Application/ViewModelBuilder/ViewModelBuilder.h"
-
-#include "VellomarMobile/Application/Shell/StateController.h"
-#include "VellomarMobile/Controllers/API/APIController.h"
-
-bool StateController::isAgency() {
-  const auto& user = apiController()->currentUser.get();
-  return user.has_value() && user->user.organizationRole == VellomarAPI::OrganizationRole::agency;
-}

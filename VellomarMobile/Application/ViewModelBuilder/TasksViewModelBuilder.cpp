@@ -1,8 +1,0 @@
-#include "VellomarMobile/Application/ViewModelBuilder/TasksViewModelBuilder.h"
-
-#include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
-
-std::shared_ptr<TaskEntryViewModel> TasksViewModelBuilder::createTaskEntryCreateViewModel(
-    const std::shared_ptr<PresentingViewModel>& presentingViewModel) {
-  return createTaskEntryCreateViewModel(std::nullopt, presentingViewModel);
-}
