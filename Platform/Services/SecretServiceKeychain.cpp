@@ -84,7 +84,9 @@ bool waitForPreparedConnection(SecretService*& service) {
 // waits, as long as the user takes. A prompt the user dismisses ends the call
 // at once with errSecUserCanceled: libsecret itself reports such a store as
 // stored, or never ends it, depending on how the service words the
-// dismissal.
+// dismissal. The watch hears every prompt of the service on the connection:
+// a call that runs while another thread's prompt is dismissed ends with it,
+// as the user declined the keyring.
 class WatchedCall {
  public:
   // Starts the call with `callback` and the call as its user data.
