@@ -11,9 +11,8 @@ export HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scra
 export XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/run"
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-# A non-empty unlock password creates and unlocks a fresh "login" collection
-# without asking anyone.
-printf 'vellomar-tests' | gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null
+# A keyring of the tests' own, serving before the first test asks for it.
+bash "$(dirname "$0")/start-keyring.sh" vellomar-tests
 
 # Twice as many tests as processors: a window flow spends about a quarter of
 # its time waiting (on the app's animations, which run at real time, on the

@@ -16,6 +16,8 @@ packages=(
   # (DejaVu Sans).
   fonts-wqy-microhei fonts-dejavu-core
   libsecret-1-dev gnome-keyring dbus dbus-x11 libsecret-tools
+  # The keychain's tests run a stand-in Secret Service written with these.
+  python3-dbus python3-gi
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us libasound2-dev espeak-ng sox
   xdg-utils
   libsdl2-dev xvfb x11-xkb-utils xdotool imagemagick tesseract-ocr tesseract-ocr-eng libbenchmark-dev

@@ -60,7 +60,8 @@ if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   exit $?
 fi
 # Without a desktop session there is no keychain service: run the app in a
-# private session bus with a throwaway keyring.
+# private session bus with a keyring of its own, started and unlocked before
+# the app asks for it.
 dbus-run-session -- bash -c '
-  printf "vellomar" | gnome-keyring-daemon --unlock --components=secrets --daemonize >/dev/null
+  bash scripts/start-keyring.sh vellomar
   exec "$0" "$@"' "$app" "${args[@]}"

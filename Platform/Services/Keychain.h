@@ -13,6 +13,8 @@
 using OSStatus = std::int32_t;
 
 inline constexpr OSStatus errSecSuccess = 0;
+// The user dismissed the prompt the call met (to unlock or create a keyring).
+inline constexpr OSStatus errSecUserCanceled = -128;
 inline constexpr OSStatus errSecParam = -50;
 inline constexpr OSStatus errSecNotAvailable = -25291;
 inline constexpr OSStatus errSecDuplicateItem = -25299;

@@ -8,17 +8,24 @@
 // KWallet) through libsecret. Items carry the app's own schema with the
 // attributes "service" and "account", so lookups and deletions only ever
 // match this app's items, never other programs' secrets.
+//
+// A call that meets a prompt of the service (to unlock the collection, or to
+// make a first keyring) waits on the calling thread until the user answers
+// it, so calls belong off the main thread; a prompt the user dismisses
+// answers errSecUserCanceled, a collection that stays locked
+// errSecInteractionNotAllowed.
 class SecretServiceKeychain final : public Keychain {
  public:
   // The schema name under which every item is stored.
   static constexpr const char* schemaName = "com.vellomar.VellomarMobile.GenericPassword";
 
   // Connects to the Secret Service and opens its session on a worker of the
-  // global queue, so that a start spends the connection's time (a session bus started
-  // on demand, the session's key exchange) while the main thread does other
-  // work. A keychain's first call waits for it; if it failed, each call
-  // connects as it would without it, but for a process without a session
-  // bus, whose calls answer errSecNotAvailable at once. Later calls do nothing.
+  // global queue, so that a start spends the connection's time (a session
+  // bus started on demand, the session's key exchange) while the main thread
+  // does other work. A keychain's first call waits for it (or opens it, when
+  // nothing prepared it); if it failed, each call connects as it would
+  // without it, but for a process without a session bus, whose calls answer
+  // errSecNotAvailable at once. Later calls do nothing.
   static void prepare();
 
   OSStatus copyMatching(const KeychainItemQuery& query, Data& value) override;

@@ -48,8 +48,11 @@ std::string AppConfiguration::ratingLink() {
 }
 
 std::string AppConfiguration::ratingLink(const Bundle& bundle) {
-  return "https://" + setting(bundle, "VellomarStoreWebHost") + "/app/id" +
-         setting(bundle, "VellomarAppStoreIdentifier");
+  const std::string host = setting(bundle, "VellomarStoreWebHost");
+  const std::string identifier = setting(bundle, "VellomarAppStoreIdentifier");
+  // Without the app's store identifier there is no page of the app to open.
+  if (host.empty() || identifier.empty()) return "";
+  return "https://" + host + "/app/id" + identifier;
 }
 
 std::string AppConfiguration::validDocumentTypesLink() {

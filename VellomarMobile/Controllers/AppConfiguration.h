@@ -55,7 +55,7 @@ struct AppConfiguration {
   std::string newRelicToken(const Bundle& bundle) const;
 
   // The app's page in the store: "https://", the store's web host, "/app/id"
-  // and the app's store identifier.
+  // and the app's store identifier; empty when either is not configured.
   static std::string ratingLink();
   static std::string ratingLink(const Bundle& bundle);
   // The help article on the document types that can be uploaded.
@@ -86,6 +86,7 @@ class ConfigurationController : public ObservableObject {
   // The operating system's name and version ("Debian GNU/Linux 12").
   virtual std::string osVersion() const;
   virtual std::string deviceModel() const;
+  // The app's page in the store; empty when none is configured.
   virtual std::string ratingLink() const;
   // Where the support mail goes; empty when the bundle names no address.
   virtual std::string supportEmail() const;

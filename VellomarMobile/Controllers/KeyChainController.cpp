@@ -49,29 +49,28 @@ std::optional<std::string> KeyChainController::getValue(KeyChainKey key) const {
   return std::nullopt;
 }
 
-void KeyChainController::setValue(const std::optional<std::string>& value, KeyChainKey key) {
-  if (value) {
-    storeValue(*value, text(key));
-  } else {
-    deleteValue(text(key));
-  }
+OSStatus KeyChainController::setValue(const std::optional<std::string>& value, KeyChainKey key) {
+  return value ? storeValue(*value, text(key)) : deleteValue(text(key));
 }
 
-void KeyChainController::storeValue(const std::string& value, const std::string& key) {
+OSStatus KeyChainController::storeValue(const std::string& value, const std::string& key) {
   const Data data = Data::fromString(value);
   OSStatus status = keychain_->update(searchQuery(key), data);
   if (status == errSecItemNotFound) status = keychain_->add(searchQuery(key), data);
   if (status != errSecSuccess) {
     std::cout << "Error: " << status << " storing key: " << key << std::endl;
   }
+  return status;
 }
 
-void KeyChainController::deleteValue(const std::string& key) {
+OSStatus KeyChainController::deleteValue(const std::string& key) {
   OSStatus status = keychain_->deleteItem(searchQuery(key));
-  if (status != errSecSuccess && status != errSecItemNotFound) {
+  if (status == errSecItemNotFound) return errSecSuccess;
+  if (status != errSecSuccess) {
     std::cout << "Error: " << status << " deleting key: " << key << std::endl;
   }
+  return status;
 }
 
 template std::optional<DataAPI> KeyChainController::dataAPI<DataAPI>() const;
-template void KeyChainController::setDataAPI(const std::optional<DataAPI>& session);
+template OSStatus KeyChainController::setDataAPI(const std::optional<DataAPI>& session);

@@ -38,13 +38,16 @@ class KeyChainController : public ObservableObject {
   // The stored session, read with the JSON form of the session record
   // (dates as seconds since 2001-01-01 UTC); nothing when none is stored or
   // the text does not read as one. Storing nothing, or a session that cannot
-  // be written, deletes it. Made for the app's session (`DataAPI`) in
+  // be written, deletes it. Storing answers whether the keychain kept it:
+  // errSecSuccess, or the keychain's failure (errSecParam for a session
+  // that cannot be written), so that a session the keychain refused is not
+  // taken for kept. Made for the app's session (`DataAPI`) in
   // KeyChainController.cpp (declared below); another type needs
   // KeyChainControllerCoding.h.
   template <class Session>
   std::optional<Session> dataAPI() const;
   template <class Session>
-  void setDataAPI(const std::optional<Session>& session);
+  OSStatus setDataAPI(const std::optional<Session>& session);
 
  private:
   enum class KeyChainKey { pin, dataAPI };
@@ -53,9 +56,9 @@ class KeyChainController : public ObservableObject {
 
   KeychainItemQuery searchQuery(const std::string& key) const;
   std::optional<std::string> getValue(KeyChainKey key) const;
-  void setValue(const std::optional<std::string>& value, KeyChainKey key);
-  void storeValue(const std::string& value, const std::string& key);
-  void deleteValue(const std::string& key);
+  OSStatus setValue(const std::optional<std::string>& value, KeyChainKey key);
+  OSStatus storeValue(const std::string& value, const std::string& key);
+  OSStatus deleteValue(const std::string& key);
 
   std::string service_;
   std::shared_ptr<Keychain> keychain_;
@@ -64,4 +67,4 @@ class KeyChainController : public ObservableObject {
 // The app's session, read and written in KeyChainController.cpp, so that its
 // callers need no JSON coding.
 extern template std::optional<DataAPI> KeyChainController::dataAPI<DataAPI>() const;
-extern template void KeyChainController::setDataAPI(const std::optional<DataAPI>& session);
+extern template OSStatus KeyChainController::setDataAPI(const std::optional<DataAPI>& session);

@@ -24,15 +24,13 @@ std::optional<Session> KeyChainController::dataAPI() const {
 }
 
 template <class Session>
-void KeyChainController::setDataAPI(const std::optional<Session>& session) {
-  if (!session) {
-    setValue(std::nullopt, KeyChainKey::dataAPI);
-    return;
-  }
+OSStatus KeyChainController::setDataAPI(const std::optional<Session>& session) {
+  if (!session) return setValue(std::nullopt, KeyChainKey::dataAPI);
   std::optional<std::string> json;
   try {
     json = JSONEncoder().encodeToString(*session);
   } catch (const EncodingError&) {
   }
-  setValue(json, KeyChainKey::dataAPI);
+  const OSStatus status = setValue(json, KeyChainKey::dataAPI);
+  return json ? status : errSecParam;
 }

@@ -784,10 +784,12 @@ class Flow:
             if not os.environ.get(f"VELLOMAR_SERVICE_{name}"):
                 raise Failure(f"VELLOMAR_SERVICE_{name} is not set: run this test through CTest, "
                               "which names the stand-in's sample account")
-        # A throwaway keyring, created and unlocked without asking anyone.
-        subprocess.run(["gnome-keyring-daemon", "--unlock", "--components=secrets", "--daemonize"],
-                       input=os.urandom(18).hex(), stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, text=True, check=True)
+        # A throwaway keyring, created and unlocked without asking anyone, and
+        # serving before the app asks for it.
+        start_keyring = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                                     "scripts", "start-keyring.sh")
+        subprocess.run(["bash", start_keyring, os.urandom(18).hex()], stdout=subprocess.DEVNULL,
+                       check=True)
         # The flow's own stand-in, started with the flow, from its sample data.
         self.service = self.stand_in_process.ready()
         os.environ["VELLOMAR_SERVICE_HOST"] = self.service["HOST"]

@@ -80,12 +80,16 @@ TEST_F(SelectorItemCellTest, ADisabledRowShowsTheNameItsFirstLineAndTheUpperCase
 
 TEST_F(SelectorItemCellTest, TheControlFollowsTheRowAndReportsTapsWithoutChangingItself) {
   auto cell = bound(kAda, SelectorItemType::single);
-  // Two secondary lines fit under the name.
-  EXPECT_EQ(visibleLines(*cell), (std::vector<std::string>{"Ada Lovelace", "Analyst", "London"}));
+  // Role, location and contact person, all under the name and within the row.
+  EXPECT_EQ(visibleLines(*cell),
+            (std::vector<std::string>{"Ada Lovelace", "Analyst", "London", "Charles"}));
+  const CGRect contact =
+      cell->contactLabel()->convertTo(cell->contactLabel()->bounds(), cell.get());
+  EXPECT_GT(contact.size.height, 0);
+  EXPECT_LE(contact.maxY(), 96);
+  EXPECT_GE(contact.minY(),
+            cell->locationLabel()->convertTo(cell->locationLabel()->bounds(), cell.get()).maxY());
   row->role = "";
-  RunLoop::main().runUntilIdle();
-  EXPECT_EQ(visibleLines(*cell), (std::vector<std::string>{"Ada Lovelace", "London"}));
-  row->contact = "Charles";
   RunLoop::main().runUntilIdle();
   EXPECT_EQ(visibleLines(*cell), (std::vector<std::string>{"Ada Lovelace", "London", "Charles"}));
   row->role = "Analyst";
@@ -110,6 +114,7 @@ TEST_F(SelectorItemCellTest, TheControlFollowsTheRowAndReportsTapsWithoutChangin
   EXPECT_EQ(picks->selected.size(), 1u);
   row->isEnabled = true;
   RunLoop::main().runUntilIdle();
+  // Back on: the lines the disabled row hid stay hidden until their texts come again.
   EXPECT_EQ(visibleLines(*cell), (std::vector<std::string>{"Ada Lovelace", "Analyst"}));
   EXPECT_LE(cell->nameLabel()->frame().minY(), 16);
 }

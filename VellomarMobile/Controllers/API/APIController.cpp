@@ -10,6 +10,7 @@
 #include "VellomarMobile/Controllers/API/ApolloController.h"
 #include "VellomarMobile/Controllers/API/DocumentController.h"
 #include "VellomarMobile/Controllers/API/ImageController.h"
+#include "VellomarMobile/Controllers/API/SessionNotKeptError.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
@@ -99,7 +100,7 @@ void APIController::setOnExit(std::function<void()> handler) {
   onExit_ = std::move(handler);
 }
 
-void APIController::registerDataAPI(const std::optional<DataAPI>& dataAPI) {
+OSStatus APIController::registerDataAPI(const std::optional<DataAPI>& dataAPI) {
   // One registration at a time, so the session and its client always belong
   // together; the last one to register wins.
   std::lock_guard registration(registrationMutex_);
@@ -110,12 +111,14 @@ void APIController::registerDataAPI(const std::optional<DataAPI>& dataAPI) {
   imageController()->registerDataAPI(dataAPI);
   documentController()->registerDataAPI(dataAPI);
   std::shared_ptr<ApolloClient> client;
+  OSStatus stored = errSecSuccess;
   if (dataAPI) {
-    keyChainController()->setDataAPI(dataAPI);
+    stored = keyChainController()->setDataAPI(dataAPI);
     client = apolloController()->createClient(*dataAPI);
   }
   std::lock_guard lock(mutex_);
   apollo_ = std::move(client);
+  return stored;
 }
 
 void APIController::registerCurrentUser(const std::optional<CurrentUser>& user) {
@@ -256,7 +259,11 @@ CurrentUserQuery APIController::currentUserQuery() const {
 
 AnyPublisher<AuthenticatedUser, NetworkError> APIController::loadCurrentUserPublisher(
     const DataAPI& dataAPI) {
-  registerDataAPI(dataAPI);
+  if (const OSStatus stored = registerDataAPI(dataAPI); stored != errSecSuccess) {
+    // A session the keychain did not keep is not kept here either.
+    registerDataAPI(std::nullopt);
+    return Fail<AuthenticatedUser, NetworkError>(sessionNotKeptNetworkError(stored));
+  }
   std::shared_ptr<ApolloClient> client = apollo();
   if (!client) return Fail<AuthenticatedUser, NetworkError>(noSessionNetworkError());
   AnyGraphQLOperation query = anyOperation(currentUserQuery());
@@ -278,7 +285,10 @@ AnyPublisher<AuthenticatedUser, NetworkError> APIController::loadCurrentUserPubl
 
 Task<AuthenticatedUser> APIController::loadCurrentUserAsync(DataAPI dataAPI) {
   auto self = shared_from_this();
-  registerDataAPI(dataAPI);
+  if (const OSStatus stored = registerDataAPI(dataAPI); stored != errSecSuccess) {
+    registerDataAPI(std::nullopt);
+    throw sessionNotKeptNetworkError(stored);
+  }
   std::shared_ptr<ApolloClient> client = apollo();
   if (!client) throw noSessionNetworkError();
   CurrentUserQuery::Data data(

@@ -12,6 +12,7 @@
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/Date.h"
 #include "Platform/Reactive/Published.h"
+#include "Platform/Services/Keychain.h"
 #include "VellomarMobile/Controllers/API/APIDependencyProtocols.h"
 #include "VellomarMobile/Controllers/API/AuthenticatedUser.h"
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
@@ -121,9 +122,10 @@ class APIController : public ObservableObject, public std::enable_shared_from_th
   void setOnExit(std::function<void()> handler);
 
   // Hands the session to the image and document controllers, stores it in
-  // the keychain and builds a new client for it. None clears the session
-  // and the client and leaves the keychain alone.
-  virtual void registerDataAPI(const std::optional<DataAPI>& dataAPI);
+  // the keychain and builds a new client for it; answers the keychain's
+  // status of the store. None clears the session and the client and leaves
+  // the keychain alone (errSecSuccess).
+  virtual OSStatus registerDataAPI(const std::optional<DataAPI>& dataAPI);
   // Publishes the user (on the main queue) and sets the corporate wording
   // exactly for a user of a corporate organisation.
   virtual void registerCurrentUser(const std::optional<CurrentUser>& currentUser);

@@ -165,10 +165,17 @@ void SelectorItemCell::applyEnabled(bool enabled, UIButton& control) {
     roleLabel_->setHidden(true);
     contactLabel_->setHidden(true);
   }
+  fitSecondaryLines();
 }
 
 void SelectorItemCell::fitSecondaryLines() {
-  if (!roleLabel_->isHidden() && !locationLabel_->isHidden()) contactLabel_->setHidden(true);
+  // Under the name the row's 96 points hold two secondary lines at the
+  // column's spacing; three close up and take the row's lower margin.
+  const bool three =
+      !roleLabel_->isHidden() && !locationLabel_->isHidden() && !contactLabel_->isHidden();
+  selectorContainerView_->setSpacing(three ? 0 : Sizes::spacingXXS);
+  contentDataView_->setDirectionalLayoutMargins(
+      {Sizes::spacingM, Sizes::spacingM, three ? 0 : Sizes::spacingM, 0});
 }
 
 void SelectorItemCell::handleActionItemSelected() {

@@ -30,10 +30,10 @@ class SelectorItemCellDelegate {
 // (role, location, contact) and, for a row that may not be changed, the
 // upper-case primary-record tag; a selection control at the trailing edge.
 // Only the control takes taps; it reports them to the delegate and never
-// changes its own state, which follows the row. A disabled row shows the
-// name, its first secondary line and the tag. The fixed height holds two
-// secondary lines under the name: with a role and a location the contact
-// line stays hidden.
+// changes its own state, which follows the row. An enabled row shows every
+// line that has a text (three secondary lines close up to fit the row's
+// fixed height); a disabled row shows the name, its first secondary line
+// and the tag.
 class SelectorItemCell : public TableViewCell<SelectorItemViewModel> {
   UI_TYPE_NAME(SelectorItemCell)
 

@@ -7,7 +7,9 @@ class PageViewModel;
 
 // A failed sign-in or token refresh, told everywhere it belongs: the
 // monitoring event for the error, an information line "Login failed: ..."
-// naming the caller, and the network toast.
+// naming the caller, and the network toast; or, when the keychain did not
+// keep the new session, a toast that says so (the prompt dismissed, the
+// keyring locked, or no keyring).
 void reportFailedLogin(PageViewModel& viewModel, const NetworkError& error,
                        SourceLocation location = SourceLocation::current());
 // The same without the toast, for a caller that tells the user itself.

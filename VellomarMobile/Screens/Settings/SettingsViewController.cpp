@@ -60,8 +60,8 @@ AnyView SettingsView::body() const {
   return Content(
       model->userViewModel.get(), model->appSettingsViewModel.get(), model->supportViewModel.get(),
       [model] { model->openPinView(); }, [model] { model->logout(); },
-      [model] { model->writeReview(); }, [model] { model->openEmailSupport(); },
-      model->buildVersion.get());
+      model->canWriteReview() ? std::function<void()>([model] { model->writeReview(); }) : nullptr,
+      [model] { model->openEmailSupport(); }, model->buildVersion.get());
 }
 
 SettingsView::Content::Content(std::shared_ptr<SettingsUserCardViewModel> user,
@@ -189,15 +189,18 @@ AnyView SettingsView::Content::AppSettingsView::body() const {
 
 AnyView SettingsView::Content::SupportView::body() const {
   using namespace SettingsRows;
-  return section(
-      Translatable::localized("settingsview-support-title"),
-      {linkRow("headphones", Translatable::localized("settingsview-support-contact-label"),
-               std::nullopt, openEmailSupport)
-           .accessibilityIdentifier("settings-contact-support"),
-       rule(),
-       linkRow("heart.text.square.fill", Translatable::localized("settingsview-support-rate-label"),
-               std::nullopt, writeReview)
-           .accessibilityIdentifier("settings-rate")});
+  std::vector<AnyView> rows = {
+      linkRow("headphones", Translatable::localized("settingsview-support-contact-label"),
+              std::nullopt, openEmailSupport)
+          .accessibilityIdentifier("settings-contact-support")};
+  if (writeReview) {
+    rows.push_back(rule());
+    rows.push_back(linkRow("heart.text.square.fill",
+                           Translatable::localized("settingsview-support-rate-label"), std::nullopt,
+                           writeReview)
+                       .accessibilityIdentifier("settings-rate"));
+  }
+  return section(Translatable::localized("settingsview-support-title"), std::move(rows));
 }
 
 AnyView SettingsView::Content::LogoutView::body() const {

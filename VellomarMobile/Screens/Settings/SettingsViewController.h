@@ -91,7 +91,8 @@ class SettingsView : public View {
       std::function<void()> openPinView;
     };
 
-    // The support mail and the store review.
+    // The support mail and the store review (no review row without
+    // `writeReview`).
     struct SupportView : View {
       SupportView(std::function<void()> writeReview, std::function<void()> openEmailSupport)
           : writeReview(std::move(writeReview)), openEmailSupport(std::move(openEmailSupport)) {}

@@ -98,13 +98,21 @@ void SettingsViewModel::logout() {
   apiController()->logout();
 }
 
-void SettingsViewModel::writeReview() {
+std::optional<URL> SettingsViewModel::reviewURL() const {
   std::optional<URL> link = URL::fromString(configurationController()->ratingLink());
-  if (!link) return;
+  if (!link) return std::nullopt;
   URLComponents components = URLComponents::fromURL(*link);
   // The one query item replaces whatever query the link has.
   components.setQueryItems(std::vector<URLQueryItem>{{"action", "write-review"}});
-  if (std::optional<URL> review = components.url()) open(*review);
+  return components.url();
+}
+
+bool SettingsViewModel::canWriteReview() const {
+  return reviewURL().has_value();
+}
+
+void SettingsViewModel::writeReview() {
+  if (std::optional<URL> review = reviewURL()) open(*review);
 }
 
 void SettingsViewModel::openEmailSupport() {

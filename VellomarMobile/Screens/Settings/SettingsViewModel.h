@@ -69,6 +69,9 @@ class SettingsViewModel : public PageViewModel, public DetailTitleBarViewModel {
   virtual void logout();
   // Opens the store's page of the app at its review form.
   virtual void writeReview();
+  // Whether there is a store page to review the app on: without one the
+  // screen offers no review row.
+  bool canWriteReview() const;
   // Starts the prefilled mail to support (see the class comment).
   virtual void openEmailSupport();
 
@@ -94,6 +97,7 @@ class SettingsViewModel : public PageViewModel, public DetailTitleBarViewModel {
   void loadProfileAvatar();
   void bindEmailActionSheetChoice();
   void openEmailApp(ContactOption option);
+  std::optional<URL> reviewURL() const;
 
   SettingsDependencies dependencies_;
   std::function<void()> onDismissed_;

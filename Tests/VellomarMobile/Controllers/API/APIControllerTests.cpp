@@ -8,6 +8,8 @@
 #include "ServiceTest.h"
 #include "Tests/Support/FakeRoot.h"
 #include "VellomarMobile/Controllers/API/NoSessionError.h"
+#include "VellomarMobile/Controllers/API/SessionNotKeptError.h"
+#include "VellomarMobile/Controllers/KeyChainController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLSessions.h"
@@ -144,6 +146,50 @@ TEST_F(APIControllerTest, TheAsyncLoadMakesOneAttempt) {
   testsupport::drainMainLoop();  // the user is published on the main queue
   EXPECT_EQ(storedSession(), second.value().dataAPI);
   EXPECT_EQ(api()->currentUser.get()->user.id, 101);
+}
+
+// A keychain that refuses every store, as a locked keyring or a dismissed
+// prompt does.
+class RefusingKeychain final : public Keychain {
+ public:
+  explicit RefusingKeychain(OSStatus refusal) : refusal_(refusal) {}
+  OSStatus copyMatching(const KeychainItemQuery&, Data&) override { return errSecItemNotFound; }
+  OSStatus update(const KeychainItemQuery&, const Data&) override { return errSecItemNotFound; }
+  OSStatus add(const KeychainItemQuery&, const Data&) override { return refusal_; }
+  OSStatus deleteItem(const KeychainItemQuery&) override { return errSecItemNotFound; }
+
+ private:
+  OSStatus refusal_;
+};
+
+// A session the keychain does not keep is not kept: the sign-in fails with
+// the keychain's answer and nothing is registered or asked of the service.
+TEST_F(APIControllerTest, ASessionTheKeychainRefusesEndsTheSignIn) {
+  for (const OSStatus refusal : {errSecUserCanceled, errSecInteractionNotAllowed}) {
+    SCOPED_TRACE(refusal);
+    root_->keyChain = std::make_shared<KeyChainController>(
+        "vellomar.tests", std::make_shared<RefusingKeychain>(refusal));
+    testing::internal::CaptureStdout();
+    auto outcome = signIn();
+    auto awaited = outcomeOf(api()->loginWithPasswordAsync(standIn().user(), standIn().password()));
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(outcome.isFailure());
+    ASSERT_TRUE(awaited.isFailure());
+    for (const NetworkError& error : {outcome.error(), awaited.error()}) {
+      const auto* other = error.as<NetworkError::Other>();
+      ASSERT_TRUE(other && other->error);
+      try {
+        std::rethrow_exception(other->error);
+      } catch (const SessionNotKeptError& notKept) {
+        EXPECT_EQ(notKept.status, refusal);
+      } catch (...) {
+        ADD_FAILURE() << "another error";
+      }
+    }
+    EXPECT_FALSE(api()->dataAPI());
+    EXPECT_EQ(api()->apollo(), nullptr);
+    EXPECT_TRUE(graphQL("CurrentUser").empty());
+  }
 }
 
 TEST_F(APIControllerTest, AWrongPasswordChangesNothing) {

@@ -108,6 +108,12 @@ TEST_F(AppConfigurationTest, BuildsTheLinksFromTheAppsSettings) {
             "https://apps.example.com/app/id123456789");
   EXPECT_EQ(ConfigurationController(settings).supportEmail(), "help@example.com");
   EXPECT_EQ(ConfigurationController(bundle("{}")).supportEmail(), "");
+  // No store identifier, or no store: no page of the app.
+  EXPECT_EQ(
+      AppConfiguration::ratingLink(*bundle(
+          R"({"VellomarStoreWebHost": "apps.example.com", "VellomarAppStoreIdentifier": ""})")),
+      "");
+  EXPECT_EQ(AppConfiguration::ratingLink(*bundle(R"({"VellomarAppStoreIdentifier": "123"})")), "");
 }
 
 TEST(AppConfiguration, ListsTheFortyThreeUploadableFileTypes) {

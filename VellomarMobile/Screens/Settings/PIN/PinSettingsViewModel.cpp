@@ -7,6 +7,7 @@
 #include "VellomarMobile/Controllers/BiometricsController.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
 #include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
+#include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
@@ -55,11 +56,23 @@ void PinSettingsViewModel::checkBiometrics() {
 }
 
 void PinSettingsViewModel::biometricsChanged(bool enabled) {
-  settingsController()->setIsBiometricsEnabled(enabled);
   if (enabled && !biometricsController()->canAuthenticateWithBiometrics()) {
+    const std::optional<URL> settings = URL::fromString(UIApplication::openSettingsURLString);
+    if (!settings || !sharedURLOpener()->canOpenURL(*settings)) {
+      // No system settings to enrol in (a desktop has none): nothing can
+      // ever stand behind the switch, so it turns back off and says why.
+      settingsController()->setIsBiometricsEnabled(false);
+      toastController()->showToast(
+          ToastType::fail, Translatable::localized("pinview-settings-biometrics-not-available"));
+      biometrics = false;
+      return;
+    }
     // The switch stays on; the user enrols or allows biometrics there.
-    if (auto settings = URL::fromString(UIApplication::openSettingsURLString)) open(*settings);
+    settingsController()->setIsBiometricsEnabled(true);
+    open(*settings);
+    return;
   }
+  settingsController()->setIsBiometricsEnabled(enabled);
 }
 
 void PinSettingsViewModel::openChangePinView() {

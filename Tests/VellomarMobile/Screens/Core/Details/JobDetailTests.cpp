@@ -262,6 +262,11 @@ TEST_F(JobDetailTest, ALoadedJobFillsItsSectionsRowsAndHeader) {
                                        jobText("detailview-section-folders-title"),
                                        jobText("detailview-section-recruiters-title")};
   EXPECT_EQ(jobSectionTitles(*home), shown);
+  // The app's English table writes them in capitals.
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"JOB DETAILS", "JOB SKILLS", "COMPANY AND CONTACTS", "SALARY",
+                                      "JOB DESCRIPTION", "JOB CATEGORISATION", "COMPLIANCE",
+                                      "INTERVIEW EVALUATION TEMPLATE", "FOLDERS", "RECRUITERS"}));
   auto leading = shown;
   leading.insert(leading.end(), {"", "", ""});
   EXPECT_EQ(home->leadingTitleTexts.get(), leading);

@@ -312,6 +312,11 @@ TEST(TasksItemCellView, TheAvatarOfTheRecordsKindShowsAlsoAfterThePlaceholder) {
       {"company", {.company = TaskCompany{.id = 3, .name = "Northwind Logistics"}}, true},
       {"job", {.job = TaskJob{.id = 5, .title = "Data engineer"}}, true},
       {"candidate", tasksCellCandidate(), false},
+      // The contact names the row, so her avatar shows, not the company's.
+      {"contact and company",
+       {.contact = TaskContact{.id = 4, .firstName = "Grace", .lastName = "Liu"},
+        .company = TaskCompany{.id = 3, .name = "Northwind Logistics"}},
+       false},
   };
   HomeTestRoot test;
   for (const Case& c : cases) {
@@ -502,6 +507,48 @@ TEST(TasksItemViewModel, DerivesTheOverdueTimeAndPriorityTextsAtOnce) {
   // Two rows of one task are different items.
   auto twin = test.root->createTaskItemViewModel(task);
   EXPECT_FALSE(*twin == *row);
+}
+
+// The row's name and avatar come from the same member: the first present.
+TEST(TasksItemViewModel, TheAvatarIsOfTheRecordThatNamesTheRow) {
+  HomeTestRoot test;
+  struct Case {
+    const char* name;
+    std::optional<TaskPrimaryRecord> primary;
+    std::string shownName;
+    const char* avatar;  // "company", "person" or none
+    std::string initials;
+  };
+  const TaskContact grace{.id = 4, .firstName = "Grace", .lastName = "Liu"};
+  const TaskCompany northwind{.id = 3, .name = "Northwind Logistics"};
+  const Case cases[] = {
+      {"contact and company", TaskPrimaryRecord{.contact = grace, .company = northwind},
+       "Grace Liu", "person", "GL"},
+      {"company", TaskPrimaryRecord{.company = northwind}, "Northwind Logistics", "company", ""},
+      {"job and placement",
+       TaskPrimaryRecord{.job = TaskJob{.id = 5, .title = "Nurse"},
+                         .placement = TaskPlacement{.id = 6, .firstName = "Al", .lastName = "Roy"}},
+       "Nurse", "company", ""},
+      {"placement",
+       TaskPrimaryRecord{.placement = TaskPlacement{.id = 6, .firstName = "Al", .lastName = "Roy"}},
+       "Al Roy", "person", "AR"},
+      {"no record", std::nullopt, "", nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskItem task = homeTestTask(1);
+    task.primaryRecord = c.primary;
+    auto row = test.root->createTaskItemViewModel(task);
+    EXPECT_EQ(row->primaryRecordName.get(), c.shownName);
+    const auto avatar = row->primaryAvatarViewModel(row->primary.get());
+    if (!c.avatar) {
+      EXPECT_EQ(avatar, nullptr);
+      continue;
+    }
+    EXPECT_EQ(avatar, std::string(c.avatar) == "company" ? row->companyAvatarViewModel
+                                                         : row->personAvatarViewModel);
+    EXPECT_EQ(avatar->initials.get().value_or(""), c.initials);
+  }
 }
 
 TEST(TaskPrimaryRecordViewModel, TheFirstMemberSuppliesTheValues) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
+#include "VellomarMobile/Controllers/API/SessionNotKeptError.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Login/UserLoginViewModel.h"
 
@@ -88,6 +90,31 @@ TEST_F(UserLoginViewModelTest, AFailedSignInShowsTheNetworkToastAndKeepsTheEntri
   EXPECT_EQ(test.eventTypes(), std::vector<std::string>{"login_unauthorized"});
   EXPECT_EQ(model->userId.get(), "ann@example.com");
   EXPECT_EQ(model->password.get(), "wrong");
+}
+
+// A session the keyring did not keep ends the sign-in with a toast that
+// says why, not with the generic server-problem one.
+TEST_F(UserLoginViewModelTest, ASessionTheKeyringDidNotKeepEndsTheSignInSayingWhy) {
+  const std::pair<OSStatus, const char*> cases[] = {
+      {errSecUserCanceled, "userloginview-error-keychain-dismissed"},
+      {errSecInteractionNotAllowed, "userloginview-error-keychain-locked"},
+      {errSecNotAvailable, "userloginview-error-keychain-unavailable"},
+  };
+  for (const auto& [status, key] : cases) {
+    SCOPED_TRACE(key);
+    test.toasts.clear();
+    test.api->failure = sessionNotKeptNetworkError(status);
+    model = make(true);
+    model->userId = "ann@example.com";
+    model->password = "secret";
+    model->login();
+    EXPECT_TRUE(model->isBusy.get());
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(test.toasts, std::vector<std::string>{Translatable::localized(key)});
+    EXPECT_NE(Translatable::localized(key), key);
+    EXPECT_EQ(authenticated, 0);
+    EXPECT_FALSE(model->isBusy.get());
+  }
 }
 
 TEST_F(UserLoginViewModelTest, ALinkRequestSendsTheIdAsTypedAndOnlyRaisesTheWaitingFlag) {

@@ -172,6 +172,18 @@ TEST_F(SettingsScreenTest, TheSwitchesAndRowsReachTheirModels) {
             std::vector<std::string>{"https://apps.example.com/app/id42?action=write-review"});
 }
 
+TEST_F(SettingsScreenTest, WithoutAStorePageTheSupportCardHasNoReviewRow) {
+  test.configuration->rating = "";
+  settings = test.root->createSettingsViewModel(test.user());
+  screen = makeViewController<SettingsViewController>(settings);
+  navigation = std::make_shared<NavigationController>(screen);
+  window->setRootViewController(navigation);
+  settle();
+  auto& hosting = host(*screen);
+  EXPECT_TRUE(DeclarativeTesting::findIdentifier(hosting, "settings-contact-support"));
+  EXPECT_FALSE(DeclarativeTesting::findIdentifier(hosting, "settings-rate"));
+}
+
 // The card of a user with a long name, no employer and no picture: the
 // name on two lines at most, the avatar level with its top, the initials.
 TEST_F(SettingsScreenTest, TheUserCardWrapsALongNameAndShowsTheInitials) {

@@ -135,6 +135,15 @@ TEST_F(SettingsViewModelTest, TheReviewLinkCarriesOnlyTheWriteReviewAction) {
             std::vector<std::string>{"https://apps.example.com/app/id42?action=write-review#top"});
 }
 
+TEST_F(SettingsViewModelTest, WithoutAStorePageNoReviewIsOffered) {
+  auto settings = make();
+  EXPECT_TRUE(settings->canWriteReview());
+  test.configuration->rating = "";
+  EXPECT_FALSE(settings->canWriteReview());
+  settings->writeReview();
+  EXPECT_TRUE(test.opened().empty());
+}
+
 TEST_F(SettingsViewModelTest, OpensAndClosesThePinSettingsAndLeavesByTheBackButton) {
   auto settings = make();
   EXPECT_EQ(settings->displayState.get(), std::nullopt);
@@ -259,6 +268,27 @@ TEST_F(PinSettingsViewModelTest, SwitchingOnWhereTheDeviceCannotStoresItAndOpens
   scheduler.run();
   EXPECT_FALSE(store->isBiometricsEnabled());
   EXPECT_EQ(test.opened().size(), 1u);
+}
+
+// A desktop has no biometrics and no system settings to enrol in: switching
+// on says so and turns the switch back off, so nothing stays stored that the
+// PIN pad would offer after a restart.
+TEST_F(PinSettingsViewModelTest, WithoutSettingsToEnrolInTheSwitchSaysSoAndTurnsBackOff) {
+  test.face->enrolled = false;
+  test.face->type = LABiometryType::none;
+  test.installOnly({"tel", "https", "mailto"});
+  auto store = test.root->settingsController();
+  store->setIsBiometricsEnabled(false);
+  auto pin = makePin();
+  pin->biometrics = true;
+  scheduler.run();
+  RunLoop::main().runUntilIdle();
+  EXPECT_FALSE(pin->biometrics.get());
+  EXPECT_FALSE(store->isBiometricsEnabled());
+  EXPECT_TRUE(test.opened().empty());
+  EXPECT_EQ(test.toasts, std::vector<std::string>{"Biometrics are not available on this device."});
+  // A fresh screen starts off too.
+  EXPECT_FALSE(makePin()->biometrics.get());
 }
 
 TEST_F(PinSettingsViewModelTest, TheSwitchIsLabelledAlsoWhereTheDeviceHasNoBiometry) {

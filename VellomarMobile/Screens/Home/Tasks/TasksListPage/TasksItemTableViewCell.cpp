@@ -335,7 +335,8 @@ void TasksItemCellView::toggleTapped(UIControl*) {
 void TasksItemCellView::updatePrimary(const std::optional<TaskPrimaryRecord>& primary,
                                       const std::string& name) {
   primaryEntityName->setText(name);
-  if (!primary || !viewModel) {
+  const auto model = viewModel ? viewModel->primaryAvatarViewModel(primary) : nullptr;
+  if (!model) {
     companyAvatarView->setAlpha(0);
     personAvatarView->setAlpha(0);
     primaryEntityName->setAlpha(0);
@@ -343,11 +344,9 @@ void TasksItemCellView::updatePrimary(const std::optional<TaskPrimaryRecord>& pr
     return;
   }
   // Only the avatar the row shows is bound; the other shows nothing.
-  const bool company = primary->isCompany() || primary->isJob();
+  const bool company = model == viewModel->companyAvatarViewModel;
   const auto& shown = company ? companyAvatarView : personAvatarView;
   const auto& other = company ? personAvatarView : companyAvatarView;
-  const auto& model =
-      company ? viewModel->companyAvatarViewModel : viewModel->personAvatarViewModel;
   other->setAlpha(0);
   other->unbind();
   shown->setAlpha(1);

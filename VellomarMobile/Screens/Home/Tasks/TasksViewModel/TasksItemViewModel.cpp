@@ -75,6 +75,14 @@ void TasksItemViewModel::updatePrimary(const std::shared_ptr<TaskPrimaryRecordVi
   }
 }
 
+std::shared_ptr<AvatarViewModel> TasksItemViewModel::primaryAvatarViewModel(
+    const std::optional<TaskPrimaryRecord>& record) const {
+  const TaskPrimaryRecordViewModel named(record);
+  if (!named.avatarStyle) return nullptr;
+  return *named.avatarStyle == AvatarStyle::company ? companyAvatarViewModel
+                                                    : personAvatarViewModel;
+}
+
 void TasksItemViewModel::updatePriority(const std::optional<VellomarAPI::UserTaskPriority>& value) {
   if (value) {
     formattedPriority = formatted(*value);

@@ -80,6 +80,12 @@ class TasksItemViewModel : public DetailPageItemViewModel, public TableViewCellC
 
   // The task as its current values say (the completion time as made).
   TaskItem model() const;
+  // The avatar a row shows for its linked `record`: the one drawn as a
+  // company when the member that names the record (the first present, as
+  // for `primaryRecordName`) is a company or a job, the one drawn as a
+  // person for any other kind; none without a record or a member.
+  std::shared_ptr<AvatarViewModel> primaryAvatarViewModel(
+      const std::optional<TaskPrimaryRecord>& record) const;
 
   // Flips `isCompleted`, posts `taskCompletion` with the row, then gives
   // the new flag to `completion`; all before returning. The row does not

@@ -11,7 +11,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "Platform/Foundation/String.h"
 #include "VellomarMobile/Application/ViewModelBuilderProtocols/DetailCellViewModelBuilder.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewController.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailHomePageViewModel.h"
 #include "VellomarMobile/Screens/Details/Candidate/CandidateDetailViewController.h"
@@ -137,6 +139,13 @@ void expectKeys(const KindKeys& expected) {
   }
   EXPECT_STREQ(Keys::otherSectionTitle(), expected.otherSectionTitle);
   EXPECT_THAT(Kind::Home::cards().sectionTitleKeys, ElementsAreArray(expected.sectionTitles));
+  // Every kind's section titles read in capitals in the app's table, as the
+  // job's (whose keys several kinds share) are given.
+  for (const std::string& key : expected.sectionTitles) {
+    const std::string text = Translatable::localized(key);
+    EXPECT_NE(text, key);
+    EXPECT_EQ(text, uppercased(text));
+  }
   KeyRecordingBuilder builder;
   Kind::Home::emptyCards(builder);
   EXPECT_THAT(builder.keys, UnorderedElementsAreArray(expected.cards));
