@@ -71,6 +71,11 @@ void Row::insert(const Row& other, double coefficient, Changes* changes) {
   cells_.swap(merged);
 }
 
+void Row::insertValueOf(const Row& other, double coefficient) {
+  insert(other, coefficient);
+  scale_ = std::max(scale_, std::abs(other.scale_ * coefficient));
+}
+
 void Row::remove(Symbol symbol) {
   auto it = find(symbol);
   if (it != cells_.end() && it->symbol == symbol) cells_.erase(it);

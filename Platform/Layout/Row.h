@@ -14,7 +14,10 @@ namespace cassowary {
 inline constexpr double kEpsilon = 1.0e-8;
 // Rounding leaves a sum off by a share of the numbers added, not by a fixed amount: a sum of
 // terms near a billion that should cancel keeps a residue of about 1e-7, far above kEpsilon.
-inline constexpr double kRelativeEpsilon = 1.0e-12;
+// The tableau's rows carry what their pivots left, a few ten-thousandths of a millionth of
+// their numbers after long use (1e-11 and more over random systems with coefficients such as
+// 0.1 and 12.5); a contradiction of 1 between numbers near a billion is 1e-9 of them.
+inline constexpr double kRelativeEpsilon = 1.0e-10;
 
 inline bool nearZero(double value) {
   return std::abs(value) < kEpsilon;
@@ -87,6 +90,9 @@ class Row {
   }
   void insert(Symbol symbol, double coefficient = 1.0);
   void insert(const Row& other, double coefficient = 1.0, Changes* changes = nullptr);
+  // insert() for a row written in the tableau's rows (a new constraint's): their constants are
+  // as exact as the numbers that made them, so this row's is judged against those too.
+  void insertValueOf(const Row& other, double coefficient);
   void remove(Symbol symbol);
   void reverseSign();
 
@@ -104,7 +110,8 @@ class Row {
   void scale(double factor);
 
   double constant_ = 0.0;
-  // The largest magnitude among the numbers summed into the constant, scaled with it.
+  // The largest magnitude among the numbers summed into the constant (for a row written in the
+  // tableau's rows, into theirs too), scaled with it.
   double scale_ = 0.0;
   std::vector<Cell> cells_;
 };

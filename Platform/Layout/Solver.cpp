@@ -330,7 +330,7 @@ Row Solver::createRow(const Constraint& constraint, Tag& tag, Symbol& newVariabl
   for (const Term& term : expression.terms) {
     const Symbol symbol = symbolFor(term.variable, newVariable);
     if (const Row* basic = findRow(symbol)) {
-      row.insert(*basic, term.coefficient);
+      row.insertValueOf(*basic, term.coefficient);
     } else {
       row.insert(symbol, term.coefficient);
     }
