@@ -112,7 +112,14 @@ bool Row::substitute(Symbol symbol, const Row& row, Changes* changes) {
   return true;
 }
 
-ObjectiveRow::ObjectiveRow(const Row& row) : constant_(row.constant()), scale_(row.scale()) {
+ObjectiveRow::ObjectiveRow(const Row& row) {
+  assign(row);
+}
+
+void ObjectiveRow::assign(const Row& row) {
+  constant_ = row.constant();
+  scale_ = row.scale();
+  cells_.clear();
   for (const Row::Cell& cell : row.cells()) cells_.emplace(cell.symbol.id, cell);
 }
 

@@ -132,6 +132,8 @@ class ObjectiveRow {
 
   ObjectiveRow() = default;
   explicit ObjectiveRow(const Row& row);
+  // Makes this row `row`, keeping the storage it has.
+  void assign(const Row& row);
 
   double constant() const { return constant_; }
   bool constantNearZero() const {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -111,12 +109,24 @@ class Solver {
   using Objective = std::vector<Level>;
 
   // Rows replaced while adding a constraint that may still fail, so that failure can put them
-  // back untouched.
+  // back untouched. Kept from one use to the next: its copies reuse their storage.
   struct Journal {
-    std::vector<std::pair<Symbol, std::optional<Row>>> rows;
-    std::unordered_set<Symbol, SymbolHash> saved;
-    // What pivots replaced in the objective's levels (by index), in order.
+    struct SavedRow {
+      Symbol basic;
+      bool present = false;  // whether `basic` had a row, `row`
+      Row row;
+    };
+    bool open = false;
+    // The rows as first seen, the first `rowCount` of `rows`; a row may be there twice, the
+    // first copy being the one put back.
+    std::vector<SavedRow> rows;
+    std::size_t rowCount = 0;
+    // Which use this is: the slots whose rows it copied are marked with it.
+    std::uint32_t generation = 0;
+    // What pivots replaced in the objective's levels (by index), in order: the first
+    // `objectiveCount` of `objective`.
     std::vector<std::pair<std::size_t, ObjectiveRow::Saved>> objective;
+    std::size_t objectiveCount = 0;
     std::size_t infeasibleCount = 0;
     // Constants moved in place (rows otherwise unchanged), as they were.
     struct Constant {
@@ -169,6 +179,7 @@ class Solver {
   // The slots of the rows that hold `symbol` (none for a basic symbol).
   const std::vector<std::uint32_t>& column(Symbol symbol) const;
 
+  void openJournal();
   void remember(Symbol basic);
   void rollBack();
 
@@ -180,6 +191,8 @@ class Solver {
   struct Slot {
     Symbol basic;
     Row row;
+    // The journal's generation that copied the row, if any.
+    std::uint32_t journaled = 0;
   };
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
@@ -205,9 +218,15 @@ class Solver {
 
   // Only while a required constraint is added through an artificial variable.
   Objective* artificial_ = nullptr;
-  // Meanwhile, the substitutions the solver's own objective is still to follow, in order.
+  // Its objective, kept for the next one.
+  Objective artificialObjective_;
+  // Meanwhile, the substitutions the solver's own objective is still to follow, in order: the
+  // first `deferredCount_` (the others keep their storage for the next).
   std::vector<std::pair<Symbol, Row>> deferred_;
-  std::optional<Journal> journal_;
+  std::size_t deferredCount_ = 0;
+  Journal journal_;
+  // The symbols that may enter, for an objective other than the solver's own.
+  std::vector<Symbol> scanned_;
 };
 
 }  // namespace cassowary
