@@ -119,8 +119,12 @@ ObjectiveRow::ObjectiveRow(const Row& row) {
 void ObjectiveRow::assign(const Row& row) {
   constant_ = row.constant();
   scale_ = row.scale();
-  cells_.clear();
-  for (const Row::Cell& cell : row.cells()) cells_.emplace(cell.symbol.id, cell);
+  while (!cells_.empty()) nodes_.erase(cells_, cells_.begin());
+  for (const Row::Cell& cell : row.cells()) nodes_.emplace(cells_, cell.symbol.id, cell);
+}
+
+void ObjectiveRow::remove(Symbol symbol) {
+  if (const auto it = cells_.find(symbol.id); it != cells_.end()) nodes_.erase(cells_, it);
 }
 
 double ObjectiveRow::coefficientFor(Symbol symbol) const {
@@ -132,9 +136,9 @@ void ObjectiveRow::insert(Symbol symbol, double coefficient) {
   const auto it = cells_.find(symbol.id);
   if (it != cells_.end()) {
     it->second.coefficient += coefficient;
-    if (nearZero(it->second.coefficient)) cells_.erase(it);
+    if (nearZero(it->second.coefficient)) nodes_.erase(cells_, it);
   } else if (!nearZero(coefficient)) {
-    cells_.emplace(symbol.id, Row::Cell{symbol, coefficient});
+    nodes_.emplace(cells_, symbol.id, Row::Cell{symbol, coefficient});
   }
 }
 
@@ -143,10 +147,13 @@ void ObjectiveRow::insert(const Row& row, double coefficient) {
   constant_ += row.constant() * coefficient;
   for (const Row::Cell& incoming : row.cells()) {
     const double product = incoming.coefficient * coefficient;
-    const auto [it, added] =
-        cells_.try_emplace(incoming.symbol.id, Row::Cell{incoming.symbol, product});
-    if (!added) it->second.coefficient += product;
-    if (nearZero(it->second.coefficient)) cells_.erase(it);
+    const auto [it, added] = nodes_.find(cells_, incoming.symbol.id);
+    if (added) {
+      it->second = Row::Cell{incoming.symbol, product};
+    } else {
+      it->second.coefficient += product;
+    }
+    if (nearZero(it->second.coefficient)) nodes_.erase(cells_, it);
   }
 }
 
@@ -162,7 +169,7 @@ bool ObjectiveRow::substitute(Symbol symbol, const Row& row, Saved* saved) {
       saved->cells.push_back({cell.symbol, coefficientFor(cell.symbol)});
     }
   }
-  cells_.erase(it);
+  nodes_.erase(cells_, it);
   insert(row, coefficient);
   return true;
 }
@@ -172,9 +179,9 @@ void ObjectiveRow::restore(const Saved& saved) {
   scale_ = saved.scale;
   for (const Row::Cell& cell : saved.cells) {
     if (cell.coefficient == 0.0) {
-      cells_.erase(cell.symbol.id);
+      remove(cell.symbol);
     } else {
-      cells_[cell.symbol.id] = cell;
+      nodes_.find(cells_, cell.symbol.id).first->second = cell;
     }
   }
 }

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Platform/Layout/NodePool.h"
+
 // The solver's tableau is written in symbols: the external variables plus the slack, error and
 // dummy symbols the solver introduces per constraint. This header is internal to the solver.
 namespace cassowary {
@@ -149,7 +151,7 @@ class ObjectiveRow {
 
   void insert(Symbol symbol, double coefficient = 1.0);
   void insert(const Row& row, double coefficient = 1.0);
-  void remove(Symbol symbol) { cells_.erase(symbol.id); }
+  void remove(Symbol symbol);
   // Replaces `symbol` by `row`; returns whether `symbol` was present. `saved` (if given) gets
   // what restore() needs to undo it.
   bool substitute(Symbol symbol, const Row& row, Saved* saved = nullptr);
@@ -159,6 +161,7 @@ class ObjectiveRow {
   double constant_ = 0.0;
   double scale_ = 0.0;
   std::unordered_map<std::uint32_t, Row::Cell> cells_;
+  NodePool<decltype(cells_)> nodes_;
 };
 
 }  // namespace cassowary

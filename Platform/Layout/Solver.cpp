@@ -50,7 +50,7 @@ void Solver::addConstraint(const Constraint& constraint) {
     throw UnsatisfiableConstraint(constraint);
   }
 
-  constraints_.emplace(constraint.key(), ConstraintEntry{constraint, tag});
+  constraintNodes_.emplace(constraints_, constraint.key(), ConstraintEntry{constraint, tag});
   retainVariables(constraint);
   optimize(objective_);
   infeasibleRows_.clear();
@@ -60,7 +60,7 @@ void Solver::removeConstraint(const Constraint& constraint) {
   auto entry = constraints_.find(constraint.key());
   if (entry == constraints_.end()) throw UnknownConstraint(constraint);
   const Tag tag = entry->second.tag;
-  constraints_.erase(entry);
+  constraintNodes_.erase(constraints_, entry);
 
   removeConstraintEffects(constraint, tag);
 
@@ -451,6 +451,7 @@ bool Solver::addWithArtificialVariable(const Row& row) {
   }
   if (auto users = columns_.extract(artificial)) {
     for (const std::uint32_t slot : users.mapped()) slots_[slot].row.remove(artificial);
+    columnNodes_.keep(std::move(users));
   }
   for (Level& level : objective_) level.row.remove(artificial);
   return true;
@@ -485,7 +486,7 @@ void Solver::substitute(Symbol symbol, const Row& row) {
     // Only the symbols of `row` can come into a row or leave it: their columns are looked up
     // once for all the rows that take it.
     incoming_.clear();
-    for (const Row::Cell& cell : row.cells()) incoming_.push_back(&columns_[cell.symbol]);
+    for (const Row::Cell& cell : row.cells()) incoming_.push_back(&columnOf(cell.symbol));
     for (const std::uint32_t slot : users.mapped()) {
       const Symbol basic = slots_[slot].basic;
       remember(basic);
@@ -499,8 +500,11 @@ void Solver::substitute(Symbol symbol, const Row& row) {
       if (!basic.isExternal() && basicRow.constant() < 0.0) infeasibleRows_.push_back(basic);
     }
     for (std::size_t cell = 0; cell < incoming_.size(); ++cell) {
-      if (incoming_[cell]->empty()) columns_.erase(row.cells()[cell].symbol);
+      if (incoming_[cell]->empty()) {
+        columnNodes_.erase(columns_, columns_.find(row.cells()[cell].symbol));
+      }
     }
+    columnNodes_.keep(std::move(users));
   }
   if (artificial_) {
     // The solver's own objective follows once the constraint holds, so that a constraint that
@@ -533,15 +537,16 @@ void Solver::pivot(Symbol entering, Symbol leaving) {
   remember(leaving);
   remember(entering);
   // The row keeps its slot: of its symbols only `entering` leaves it and `leaving` joins.
-  const auto node = rows_.extract(leaving);
+  auto node = rows_.extract(leaving);
   const std::uint32_t slot = node.mapped();
   Row& row = slots_[slot].row;
   row.solveFor(leaving, entering);
   unindex(entering, slot);
-  columns_[leaving].push_back(slot);
+  columnOf(leaving).push_back(slot);
   substitute(entering, row);
   slots_[slot].basic = entering;
-  rows_.emplace(entering, slot);
+  node.key() = entering;
+  rows_.insert(std::move(node));
   touch(leaving);
   touch(entering);
 }
@@ -715,13 +720,15 @@ void Solver::insertRow(Symbol basic, Row row) {
     freeSlots_.pop_back();
     slots_[slot] = Slot{basic, std::move(row), 0};
   }
-  for (const Row::Cell& cell : slots_[slot].row.cells()) columns_[cell.symbol].push_back(slot);
-  rows_.emplace(basic, slot);
+  for (const Row::Cell& cell : slots_[slot].row.cells()) columnOf(cell.symbol).push_back(slot);
+  rowNodes_.find(rows_, basic).first->second = slot;
   touch(basic);
 }
 
 Row Solver::extractRow(Symbol basic) {
-  const std::uint32_t slot = rows_.extract(basic).mapped();
+  auto node = rows_.extract(basic);
+  const std::uint32_t slot = node.mapped();
+  rowNodes_.keep(std::move(node));
   touch(basic);
   for (const Row::Cell& cell : slots_[slot].row.cells()) unindex(cell.symbol, slot);
   freeSlots_.push_back(slot);
@@ -741,7 +748,13 @@ void Solver::removeSlot(std::vector<std::uint32_t>& column, std::uint32_t slot) 
 void Solver::unindex(Symbol symbol, std::uint32_t slot) {
   const auto users = columns_.find(symbol);
   removeSlot(users->second, slot);
-  if (users->second.empty()) columns_.erase(users);
+  if (users->second.empty()) columnNodes_.erase(columns_, users);
+}
+
+std::vector<std::uint32_t>& Solver::columnOf(Symbol symbol) {
+  const auto [users, added] = columnNodes_.find(columns_, symbol);
+  if (added) users->second.clear();
+  return users->second;
 }
 
 const std::vector<std::uint32_t>& Solver::column(Symbol symbol) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Layout/Constraint.h"
+#include "Platform/Layout/NodePool.h"
 #include "Platform/Layout/Row.h"
 #include "Platform/Layout/SolverError.h"
 #include "Platform/Layout/Strength.h"
@@ -172,6 +173,8 @@ class Solver {
   void insertRow(Symbol basic, Row row);
   Row extractRow(Symbol basic);
   void eraseRow(Symbol basic);
+  // The slots of the rows that hold `symbol`, made empty where there are none.
+  std::vector<std::uint32_t>& columnOf(Symbol symbol);
   static void removeSlot(std::vector<std::uint32_t>& column, std::uint32_t slot);
   void unindex(Symbol symbol, std::uint32_t slot);
   // Notes that the value of `basic` may have changed, for updateVariables().
@@ -200,6 +203,9 @@ class Solver {
   // For each parametric symbol, the slots of the rows that hold it, so that substituting or
   // moving it touches those rows alone instead of walking the whole tableau.
   std::unordered_map<Symbol, std::vector<std::uint32_t>, SymbolHash> columns_;
+  NodePool<decltype(rows_)> rowNodes_;
+  NodePool<decltype(columns_)> columnNodes_;
+  NodePool<decltype(constraints_)> constraintNodes_;
   Row::Changes changes_;
   // While substitute() runs: the columns of the symbols of the row it puts in.
   std::vector<std::vector<std::uint32_t>*> incoming_;
