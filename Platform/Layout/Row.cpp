@@ -44,30 +44,31 @@ void Row::insert(const Row& other, double coefficient, Changes* changes) {
   // Merge the two sorted cell lists into a buffer kept for the next merge, which then takes
   // this row's old storage in exchange, dropping cells that cancel out.
   static thread_local std::vector<Cell> merged;
-  merged.clear();
-  merged.reserve(cells_.size() + other.cells_.size());
+  merged.resize(cells_.size() + other.cells_.size());
+  Cell* out = merged.data();
   const auto& theirs = other.cells_;
-  auto mine = cells_.cbegin();
-  const auto end = cells_.cend();
+  const Cell* mine = cells_.data();
+  const Cell* const end = mine + cells_.size();
   for (std::uint32_t next = 0; next < theirs.size(); ++next) {
     const Cell& incoming = theirs[next];
-    while (mine != end && mine->symbol.id < incoming.symbol.id) merged.push_back(*mine++);
+    while (mine != end && mine->symbol.id < incoming.symbol.id) *out++ = *mine++;
     if (mine != end && mine->symbol == incoming.symbol) {
       const double sum = (mine++)->coefficient + incoming.coefficient * coefficient;
       if (!nearZero(sum)) {
-        merged.push_back({incoming.symbol, sum});
+        *out++ = {incoming.symbol, sum};
       } else if (changes) {
         changes->removed.push_back(next);
       }
     } else {
       const double product = incoming.coefficient * coefficient;
       if (!nearZero(product)) {
-        merged.push_back({incoming.symbol, product});
+        *out++ = {incoming.symbol, product};
         if (changes) changes->added.push_back(next);
       }
     }
   }
-  merged.insert(merged.end(), mine, end);
+  out = std::copy(mine, end, out);
+  merged.resize(static_cast<std::size_t>(out - merged.data()));
   cells_.swap(merged);
 }
 
