@@ -44,7 +44,10 @@ void Row::insert(const Row& other, double coefficient, Changes* changes) {
   // Merge the two sorted cell lists into a buffer kept for the next merge, which then takes
   // this row's old storage in exchange, dropping cells that cancel out.
   static thread_local std::vector<Cell> merged;
-  merged.resize(cells_.size() + other.cells_.size());
+  // Grown only, so that only the cells it never had are filled before they are written.
+  if (merged.size() < cells_.size() + other.cells_.size()) {
+    merged.resize(cells_.size() + other.cells_.size());
+  }
   Cell* out = merged.data();
   const auto& theirs = other.cells_;
   const Cell* mine = cells_.data();
