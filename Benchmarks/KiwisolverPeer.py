@@ -10,9 +10,11 @@ mean time of one repeat in microseconds. FIGURE is one of:
                              own) and every value read back
   list-suggest ROWS          the list's width suggested (390 and 428 in
                              turn) and every value read back
-  list-remove-add ROW        in the list of 15 rows, ROW's height removed
-                             and added again with another constant (64 and
-                             80 in turn), and every value read back
+  stack-first-solve ROWS     the stack's, likewise
+  stack-suggest ROWS         the stack's width, likewise
+  stack-remove-add ROW       in the stack of 30 rows, ROW's height removed
+                             and added again with another constant (44 and
+                             60 in turn), and every value read back
   form-first-solve 0         the form's constraints, likewise
   form-resize 0              the form given the next of its six sizes (a
                              width and a height suggested, every value read
@@ -86,6 +88,40 @@ class List:
             solver.addConstraint(constraint)
         solver.updateVariables()
         return solver
+
+
+class Stack:
+    """SolverBenchmarkStack: a table's rows of a cell with a label in it,
+    each placed below the one before, 10 constraints a row."""
+
+    def __init__(self, rows):
+        self.container = container = Box()
+        self.setup = [container.left == 0, container.top == 0, container.width >= 0]
+        self.constraints = []
+        self.cells = []
+        self.heights = []
+        above = container.top
+        for _ in range(rows):
+            cell, label = Box(), Box()
+            height = cell.height == 44
+            self.heights.append(height)
+            self.constraints += [
+                cell.left == container.left,
+                cell.width == container.width,
+                cell.top == above,
+                height,
+                label.left == cell.left + 16,
+                label.left + label.width == cell.left + cell.width - 16,
+                label.top == cell.top + 12,
+                label.height >= 20,
+                (label.height == 20) | STRONG,
+                label.top + label.height <= cell.top + cell.height - 12,
+            ]
+            self.cells.append(cell)
+            above = cell.top + cell.height
+        self.width = 390
+
+    solve = List.solve
 
 
 class Form:
@@ -166,6 +202,7 @@ def timed(repeats, step):
 
 def main():
     lists = {}
+    stacks = {}
     moved = {}
     form = Form()
     form_solver = form.solve()
@@ -176,8 +213,13 @@ def main():
             lists[rows] = (made, made.solve())
         return lists[rows]
 
-    def suggest(rows):
-        made, solver = listed(rows)
+    def stacked(rows):
+        if rows not in stacks:
+            made = Stack(rows)
+            stacks[rows] = (made, made.solve())
+        return stacks[rows]
+
+    def suggest(made, solver):
 
         def step():
             made.width = 428 if made.width == 390 else 390
@@ -187,13 +229,13 @@ def main():
         return step
 
     def remove_add(row):
-        made, solver = listed(15)
+        made, solver = stacked(30)
         if row not in moved:
-            moved[row] = [made.heights[row], 64]
+            moved[row] = [made.heights[row], 44]
 
         def step():
             old, height = moved[row]
-            height = 80 if height == 64 else 64
+            height = 60 if height == 44 else 44
             new = made.cells[row].height == height
             solver.removeConstraint(old)
             solver.addConstraint(new)
@@ -211,8 +253,10 @@ def main():
 
     figures = {
         "list-first-solve": lambda rows: listed(rows)[0].solve,
-        "list-suggest": suggest,
-        "list-remove-add": remove_add,
+        "list-suggest": lambda rows: suggest(*listed(rows)),
+        "stack-first-solve": lambda rows: stacked(rows)[0].solve,
+        "stack-suggest": lambda rows: suggest(*stacked(rows)),
+        "stack-remove-add": remove_add,
         "form-first-solve": lambda _: form.solve,
         "form-resize": lambda _: resize,
     }

@@ -27,17 +27,21 @@
 // (kiwisolver first in every other round) doing the same a number of times;
 // `solver_us` and `kiwisolver_us` are the medians of the rounds' means,
 // `ratio` the median of the rounds' ratios, with a budget of 1 beside it:
-//   BM_SolverVersusKiwisolverFirstSolve/list, /form  a solver made, the
-//                           constraints (made beforehand) added, every
+//   BM_SolverVersusKiwisolverFirstSolve/list, /stack, /form  a solver made,
+//                           the constraints (made beforehand) added, every
 //                           value read back; the list has 15 rows (300
-//                           constraints), as the form has
-//   BM_SolverVersusKiwisolverSuggestion/list, /form   the list's width, or
-//                           the form's width and height (its six sizes in
-//                           turn), suggested and every value read back
-//   BM_SolverVersusKiwisolverRemoveAndAdd/row:R  in the list of 15 rows,
-//                           row R's height (the first's, the middle one's,
-//                           the last's) removed and added again with
-//                           another constant (64 and 80 in turn), as a
+//                           constraints), as the form has; the stack is a
+//                           table's 30 rows of 10 constraints, each row
+//                           placed below the one before, so that a row's
+//                           height moves every row below it
+//   BM_SolverVersusKiwisolverSuggestion/list, /stack, /form  the width of
+//                           the list or the stack, or the form's width and
+//                           height (its six sizes in turn), suggested and
+//                           every value read back
+//   BM_SolverVersusKiwisolverRemoveAndAdd/row:R  in the stack, row R's
+//                           height (the first's, the middle one's, one
+//                           near the end) removed and added again with
+//                           another constant (44 and 60 in turn), as a
 //                           cell's height changes with its content, and
 //                           every value read back
 #include <benchmark/benchmark.h>
@@ -163,6 +167,52 @@ void BM_SolverReplaceConstant(benchmark::State& state) {
       });
 }
 BENCHMARK(BM_SolverReplaceConstant)->Unit(benchmark::kMicrosecond);
+
+// A table's rows, each a cell with a label in it, placed one below the other: 10 constraints
+// a row, the cell's height required, the label's a preference above a least height.
+struct SolverBenchmarkStack {
+  explicit SolverBenchmarkStack(int rows) {
+    cw::Expression above = container.top;
+    for (int row = 0; row < rows; ++row) {
+      SolverBenchmarkBox cell, label;
+      heights.push_back(cell.height == 44);
+      for (const cw::Constraint& c : std::vector<cw::Constraint>{
+               cell.left == container.left,
+               cell.width == container.width,
+               cell.top == above,
+               heights.back(),
+               label.left == cell.left + 16,
+               label.left + label.width == cell.left + cell.width - 16,
+               label.top == cell.top + 12,
+               label.height >= 20,
+               (label.height == 20) | cw::strength::strong,
+               label.top + label.height <= cell.top + cell.height - 12,
+           }) {
+        constraints.push_back(c);
+      }
+      cells.push_back(cell);
+      above = cell.top + cell.height;
+    }
+    solve(solver);
+  }
+
+  // The stack's constraints added to `into`, its width suggested, every value read back.
+  void solve(cw::Solver& into) const {
+    into.addConstraint(container.left == 0);
+    into.addConstraint(container.top == 0);
+    into.addConstraint(container.width >= 0);
+    into.addEditVariable(container.width, cw::strength::strong);
+    into.suggestValue(container.width, 390);
+    for (const cw::Constraint& c : constraints) into.addConstraint(c);
+    into.updateVariables();
+  }
+
+  cw::Solver solver;
+  SolverBenchmarkBox container;
+  std::vector<SolverBenchmarkBox> cells;
+  std::vector<cw::Constraint> constraints;
+  std::vector<cw::Constraint> heights;
+};
 
 struct SolverBenchmarkForm {
   static constexpr int kRows = 11;
@@ -383,18 +433,27 @@ void solverVersusKiwisolver(benchmark::State& state, const std::string& figure, 
 }
 
 constexpr int kSolverVersusKiwisolverListRows = 15;
+constexpr int kSolverVersusKiwisolverStackRows = 30;
+
+enum class SolverBenchmarkSystem { List, Stack, Form };
 
 // Each figure's rounds, timed by hand.
 void solverVersusKiwisolverRounds(benchmark::internal::Benchmark* figure) {
   figure->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(15);
 }
 
-void BM_SolverVersusKiwisolverFirstSolve(benchmark::State& state, bool onForm) {
-  if (!onForm) {
+void BM_SolverVersusKiwisolverFirstSolve(benchmark::State& state, SolverBenchmarkSystem system) {
+  if (system == SolverBenchmarkSystem::List) {
     const SolverBenchmarkList list(kSolverVersusKiwisolverListRows);
     solverVersusKiwisolver(state, "list-first-solve", kSolverVersusKiwisolverListRows, 20, [&] {
       cw::Solver solver;
       list.solve(solver);
+    });
+  } else if (system == SolverBenchmarkSystem::Stack) {
+    const SolverBenchmarkStack stack(kSolverVersusKiwisolverStackRows);
+    solverVersusKiwisolver(state, "stack-first-solve", kSolverVersusKiwisolverStackRows, 20, [&] {
+      cw::Solver solver;
+      stack.solve(solver);
     });
   } else {
     const SolverBenchmarkForm form;
@@ -404,19 +463,28 @@ void BM_SolverVersusKiwisolverFirstSolve(benchmark::State& state, bool onForm) {
     });
   }
 }
-BENCHMARK_CAPTURE(BM_SolverVersusKiwisolverFirstSolve, list, false)
+BENCHMARK_CAPTURE(BM_SolverVersusKiwisolverFirstSolve, list, SolverBenchmarkSystem::List)
     ->Apply(solverVersusKiwisolverRounds);
-BENCHMARK_CAPTURE(BM_SolverVersusKiwisolverFirstSolve, form, true)
+BENCHMARK_CAPTURE(BM_SolverVersusKiwisolverFirstSolve, stack, SolverBenchmarkSystem::Stack)
+    ->Apply(solverVersusKiwisolverRounds);
+BENCHMARK_CAPTURE(BM_SolverVersusKiwisolverFirstSolve, form, SolverBenchmarkSystem::Form)
     ->Apply(solverVersusKiwisolverRounds);
 
-void BM_SolverVersusKiwisolverSuggestion(benchmark::State& state, bool onForm) {
-  if (!onForm) {
+void BM_SolverVersusKiwisolverSuggestion(benchmark::State& state, SolverBenchmarkSystem system) {
+  double width = 390;
+  if (system == SolverBenchmarkSystem::List) {
     SolverBenchmarkList list(kSolverVersusKiwisolverListRows);
-    double width = 390;
     solverVersusKiwisolver(state, "list-suggest", kSolverVersusKiwisolverListRows, 2000, [&] {
       width = width == 390 ? 428 : 390;
       list.solver.suggestValue(list.container.width, width);
       list.solver.updateVariables();
+    });
+  } else if (system == SolverBenchmarkSystem::Stack) {
+    SolverBenchmarkStack stack(kSolverVersusKiwisolverStackRows);
+    solverVersusKiwisolver(state, "stack-suggest", kSolverVersusKiwisolverStackRows, 2000, [&] {
+      width = width == 390 ? 428 : 390;
+      stack.solver.suggestValue(stack.container.width, width);
+      stack.solver.updateVariables();
     });
   } else {
     static constexpr std::array<std::pair<int, int>, 6> kSizes{
@@ -431,29 +499,31 @@ void BM_SolverVersusKiwisolverSuggestion(benchmark::State& state, bool onForm) {
     });
   }
 }
-BENCHMARK_CAPTURE(BM_SolverVersusKiwisolverSuggestion, list, false)
+BENCHMARK_CAPTURE(BM_SolverVersusKiwisolverSuggestion, list, SolverBenchmarkSystem::List)
     ->Apply(solverVersusKiwisolverRounds);
-BENCHMARK_CAPTURE(BM_SolverVersusKiwisolverSuggestion, form, true)
+BENCHMARK_CAPTURE(BM_SolverVersusKiwisolverSuggestion, stack, SolverBenchmarkSystem::Stack)
+    ->Apply(solverVersusKiwisolverRounds);
+BENCHMARK_CAPTURE(BM_SolverVersusKiwisolverSuggestion, form, SolverBenchmarkSystem::Form)
     ->Apply(solverVersusKiwisolverRounds);
 
 void BM_SolverVersusKiwisolverRemoveAndAdd(benchmark::State& state) {
   const int row = static_cast<int>(state.range(0));
-  SolverBenchmarkList list(kSolverVersusKiwisolverListRows);
-  double height = 64;
-  solverVersusKiwisolver(state, "list-remove-add", row, 1000, [&] {
-    height = height == 64 ? 80 : 64;
-    const cw::Constraint changed = list.cells[row].height == height;
-    list.solver.removeConstraint(list.heights[row]);
-    list.solver.addConstraint(changed);
-    list.heights[row] = changed;
-    list.solver.updateVariables();
+  SolverBenchmarkStack stack(kSolverVersusKiwisolverStackRows);
+  double height = 44;
+  solverVersusKiwisolver(state, "stack-remove-add", row, 1000, [&] {
+    height = height == 44 ? 60 : 44;
+    const cw::Constraint changed = stack.cells[row].height == height;
+    stack.solver.removeConstraint(stack.heights[row]);
+    stack.solver.addConstraint(changed);
+    stack.heights[row] = changed;
+    stack.solver.updateVariables();
   });
 }
 BENCHMARK(BM_SolverVersusKiwisolverRemoveAndAdd)
     ->ArgName("row")
     ->Arg(0)
-    ->Arg(7)
-    ->Arg(14)
+    ->Arg(15)
+    ->Arg(25)
     ->Apply(solverVersusKiwisolverRounds);
 
 }  // namespace
