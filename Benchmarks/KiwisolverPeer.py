@@ -38,17 +38,37 @@ class Box:
         self.width, self.height = kiwi.Variable("width"), kiwi.Variable("height")
 
 
-class List:
-    """SolverBenchmarkList: a list's rows of a cell with an image and two
-    labels, 20 constraints each, in a container whose width is an edit
-    variable."""
+class Rows:
+    """SolverBenchmarkRows: rows of cells in a container whose width is an
+    edit variable, each cell's height a required equality."""
 
-    def __init__(self, rows):
+    def __init__(self):
         self.container = container = Box()
         self.setup = [container.left == 0, container.top == 0, container.width >= 0]
         self.constraints = []
         self.cells = []
         self.heights = []
+        self.width = 390
+
+    def solve(self):
+        solver = kiwi.Solver()
+        for constraint in self.setup:
+            solver.addConstraint(constraint)
+        solver.addEditVariable(self.container.width, STRONG)
+        solver.suggestValue(self.container.width, 390)
+        for constraint in self.constraints:
+            solver.addConstraint(constraint)
+        solver.updateVariables()
+        return solver
+
+
+class List(Rows):
+    """SolverBenchmarkList: a list's rows of a cell with an image and two
+    labels, 20 constraints each."""
+
+    def __init__(self, rows):
+        super().__init__()
+        container = self.container
         for row in range(rows):
             cell, image, title, subtitle = Box(), Box(), Box(), Box()
             height = cell.height == 64
@@ -76,30 +96,15 @@ class List:
                 (subtitle.height <= 20) | kiwi.strength.create(0, 250, 0),
             ]
             self.cells.append(cell)
-        self.width = 390
-
-    def solve(self):
-        solver = kiwi.Solver()
-        for constraint in self.setup:
-            solver.addConstraint(constraint)
-        solver.addEditVariable(self.container.width, STRONG)
-        solver.suggestValue(self.container.width, 390)
-        for constraint in self.constraints:
-            solver.addConstraint(constraint)
-        solver.updateVariables()
-        return solver
 
 
-class Stack:
+class Stack(Rows):
     """SolverBenchmarkStack: a table's rows of a cell with a label in it,
     each placed below the one before, 10 constraints a row."""
 
     def __init__(self, rows):
-        self.container = container = Box()
-        self.setup = [container.left == 0, container.top == 0, container.width >= 0]
-        self.constraints = []
-        self.cells = []
-        self.heights = []
+        super().__init__()
+        container = self.container
         above = container.top
         for _ in range(rows):
             cell, label = Box(), Box()
@@ -119,9 +124,6 @@ class Stack:
             ]
             self.cells.append(cell)
             above = cell.top + cell.height
-        self.width = 390
-
-    solve = List.solve
 
 
 class Form:

@@ -68,7 +68,29 @@ struct SolverBenchmarkBox {
   cw::Variable left, top, width, height;
 };
 
-struct SolverBenchmarkList {
+// Rows of cells in a container whose width is an edit variable, each cell's height a required
+// equality.
+struct SolverBenchmarkRows {
+  // The rows' constraints added to `into`, the width suggested, every value read back.
+  void solve(cw::Solver& into) const {
+    into.addConstraint(container.left == 0);
+    into.addConstraint(container.top == 0);
+    into.addConstraint(container.width >= 0);
+    into.addEditVariable(container.width, cw::strength::strong);
+    into.suggestValue(container.width, 390);
+    for (const cw::Constraint& c : constraints) into.addConstraint(c);
+    into.updateVariables();
+  }
+
+  cw::Solver solver;
+  SolverBenchmarkBox container;
+  std::vector<SolverBenchmarkBox> cells;
+  std::vector<cw::Constraint> constraints;
+  std::vector<cw::Constraint> heights;
+};
+
+// Each cell placed at its own offset, with an image and two labels.
+struct SolverBenchmarkList : SolverBenchmarkRows {
   explicit SolverBenchmarkList(int rows = 200) {
     for (int row = 0; row < rows; ++row) {
       SolverBenchmarkBox cell, image, title, subtitle;
@@ -106,23 +128,7 @@ struct SolverBenchmarkList {
     solve(solver);
   }
 
-  // The list's constraints added to `into`, its width suggested, every value read back.
-  void solve(cw::Solver& into) const {
-    into.addConstraint(container.left == 0);
-    into.addConstraint(container.top == 0);
-    into.addConstraint(container.width >= 0);
-    into.addEditVariable(container.width, cw::strength::strong);
-    into.suggestValue(container.width, 390);
-    for (const cw::Constraint& c : constraints) into.addConstraint(c);
-    into.updateVariables();
-  }
-
-  cw::Solver solver;
-  SolverBenchmarkBox container;
-  std::vector<SolverBenchmarkBox> cells;
-  std::vector<cw::Constraint> constraints;
   std::vector<cw::Constraint> tops;
-  std::vector<cw::Constraint> heights;
 };
 
 void BM_SolverResolve(benchmark::State& state) {
@@ -169,8 +175,8 @@ void BM_SolverReplaceConstant(benchmark::State& state) {
 BENCHMARK(BM_SolverReplaceConstant)->Unit(benchmark::kMicrosecond);
 
 // A table's rows, each a cell with a label in it, placed one below the other: 10 constraints
-// a row, the cell's height required, the label's a preference above a least height.
-struct SolverBenchmarkStack {
+// a row, the label's height a preference above a least height.
+struct SolverBenchmarkStack : SolverBenchmarkRows {
   explicit SolverBenchmarkStack(int rows) {
     cw::Expression above = container.top;
     for (int row = 0; row < rows; ++row) {
@@ -195,23 +201,6 @@ struct SolverBenchmarkStack {
     }
     solve(solver);
   }
-
-  // The stack's constraints added to `into`, its width suggested, every value read back.
-  void solve(cw::Solver& into) const {
-    into.addConstraint(container.left == 0);
-    into.addConstraint(container.top == 0);
-    into.addConstraint(container.width >= 0);
-    into.addEditVariable(container.width, cw::strength::strong);
-    into.suggestValue(container.width, 390);
-    for (const cw::Constraint& c : constraints) into.addConstraint(c);
-    into.updateVariables();
-  }
-
-  cw::Solver solver;
-  SolverBenchmarkBox container;
-  std::vector<SolverBenchmarkBox> cells;
-  std::vector<cw::Constraint> constraints;
-  std::vector<cw::Constraint> heights;
 };
 
 struct SolverBenchmarkForm {
