@@ -489,7 +489,7 @@ void Solver::substitute(Symbol symbol, const Row& row) {
     for (const Row::Cell& cell : row.cells()) incoming_.push_back(&columnOf(cell.symbol));
     for (const std::uint32_t slot : users.mapped()) {
       const Symbol basic = slots_[slot].basic;
-      remember(basic);
+      remember(basic, &slots_[slot]);
       touch(basic);
       Row& basicRow = slots_[slot].row;
       changes_.added.clear();
@@ -785,8 +785,11 @@ void Solver::openJournal() {
 void Solver::remember(Symbol basic) {
   if (!journal_.open) return;
   const auto found = rows_.find(basic);
-  Slot* const slot = found == rows_.end() ? nullptr : &slots_[found->second];
-  if (slot && slot->journaled == journal_.generation) return;
+  remember(basic, found == rows_.end() ? nullptr : &slots_[found->second]);
+}
+
+void Solver::remember(Symbol basic, Slot* slot) {
+  if (!journal_.open || (slot && slot->journaled == journal_.generation)) return;
   if (journal_.rowCount == journal_.rows.size()) journal_.rows.emplace_back();
   Journal::SavedRow& saved = journal_.rows[journal_.rowCount++];
   saved.basic = basic;

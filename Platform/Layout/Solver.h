@@ -197,6 +197,8 @@ class Solver {
     // The journal's generation that copied the row, if any.
     std::uint32_t journaled = 0;
   };
+  // remember() for the row in `slot` (none for a symbol without a row).
+  void remember(Symbol basic, Slot* slot);
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::unordered_map<Symbol, std::uint32_t, SymbolHash> rows_;
