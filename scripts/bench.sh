@@ -8,7 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+# The solver's peer, python3-kiwisolver (Benchmarks/KiwisolverPeer.py, run
+# by SolverBenchmark on the same systems): for the benchmarks alone.
+bash scripts/install-deps.sh python3-kiwisolver
 # clang, as the app's build: GCC could not optimise a record screen's source
 # within the 2 GB a step may take.
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLOMAR_BENCHMARKS=ON \

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the app need.
+# Installs the Debian packages the build, the tests and the app need, and
+# those named as arguments (scripts/bench.sh names its peers').
 # Packages already present are skipped, so a second run costs nothing.
 set -euo pipefail
 
@@ -23,6 +24,7 @@ packages=(
   libsdl2-dev xvfb x11-xkb-utils xdotool imagemagick tesseract-ocr tesseract-ocr-eng libbenchmark-dev
   nodejs npm openssl curl python3
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -44,31 +44,40 @@ void Row::insert(const Row& other, double coefficient, Changes* changes) {
   // Merge the two sorted cell lists into a buffer kept for the next merge, which then takes
   // this row's old storage in exchange, dropping cells that cancel out.
   static thread_local std::vector<Cell> merged;
-  merged.clear();
-  merged.reserve(cells_.size() + other.cells_.size());
+  // Grown only, so that only the cells it never had are filled before they are written.
+  if (merged.size() < cells_.size() + other.cells_.size()) {
+    merged.resize(cells_.size() + other.cells_.size());
+  }
+  Cell* out = merged.data();
   const auto& theirs = other.cells_;
-  auto mine = cells_.cbegin();
-  const auto end = cells_.cend();
+  const Cell* mine = cells_.data();
+  const Cell* const end = mine + cells_.size();
   for (std::uint32_t next = 0; next < theirs.size(); ++next) {
     const Cell& incoming = theirs[next];
-    while (mine != end && mine->symbol.id < incoming.symbol.id) merged.push_back(*mine++);
+    while (mine != end && mine->symbol.id < incoming.symbol.id) *out++ = *mine++;
     if (mine != end && mine->symbol == incoming.symbol) {
       const double sum = (mine++)->coefficient + incoming.coefficient * coefficient;
       if (!nearZero(sum)) {
-        merged.push_back({incoming.symbol, sum});
+        *out++ = {incoming.symbol, sum};
       } else if (changes) {
         changes->removed.push_back(next);
       }
     } else {
       const double product = incoming.coefficient * coefficient;
       if (!nearZero(product)) {
-        merged.push_back({incoming.symbol, product});
+        *out++ = {incoming.symbol, product};
         if (changes) changes->added.push_back(next);
       }
     }
   }
-  merged.insert(merged.end(), mine, end);
+  out = std::copy(mine, end, out);
+  merged.resize(static_cast<std::size_t>(out - merged.data()));
   cells_.swap(merged);
+}
+
+void Row::insertValueOf(const Row& other, double coefficient) {
+  insert(other, coefficient);
+  scale_ = std::max(scale_, std::abs(other.scale_ * coefficient));
 }
 
 void Row::remove(Symbol symbol) {
@@ -107,8 +116,19 @@ bool Row::substitute(Symbol symbol, const Row& row, Changes* changes) {
   return true;
 }
 
-ObjectiveRow::ObjectiveRow(const Row& row) : constant_(row.constant()), scale_(row.scale()) {
-  for (const Row::Cell& cell : row.cells()) cells_.emplace(cell.symbol.id, cell);
+ObjectiveRow::ObjectiveRow(const Row& row) {
+  assign(row);
+}
+
+void ObjectiveRow::assign(const Row& row) {
+  constant_ = row.constant();
+  scale_ = row.scale();
+  while (!cells_.empty()) nodes_.erase(cells_, cells_.begin());
+  for (const Row::Cell& cell : row.cells()) nodes_.emplace(cells_, cell.symbol.id, cell);
+}
+
+void ObjectiveRow::remove(Symbol symbol) {
+  if (const auto it = cells_.find(symbol.id); it != cells_.end()) nodes_.erase(cells_, it);
 }
 
 double ObjectiveRow::coefficientFor(Symbol symbol) const {
@@ -120,9 +140,9 @@ void ObjectiveRow::insert(Symbol symbol, double coefficient) {
   const auto it = cells_.find(symbol.id);
   if (it != cells_.end()) {
     it->second.coefficient += coefficient;
-    if (nearZero(it->second.coefficient)) cells_.erase(it);
+    if (nearZero(it->second.coefficient)) nodes_.erase(cells_, it);
   } else if (!nearZero(coefficient)) {
-    cells_.emplace(symbol.id, Row::Cell{symbol, coefficient});
+    nodes_.emplace(cells_, symbol.id, Row::Cell{symbol, coefficient});
   }
 }
 
@@ -131,10 +151,13 @@ void ObjectiveRow::insert(const Row& row, double coefficient) {
   constant_ += row.constant() * coefficient;
   for (const Row::Cell& incoming : row.cells()) {
     const double product = incoming.coefficient * coefficient;
-    const auto [it, added] =
-        cells_.try_emplace(incoming.symbol.id, Row::Cell{incoming.symbol, product});
-    if (!added) it->second.coefficient += product;
-    if (nearZero(it->second.coefficient)) cells_.erase(it);
+    const auto [it, added] = nodes_.find(cells_, incoming.symbol.id);
+    if (added) {
+      it->second = Row::Cell{incoming.symbol, product};
+    } else {
+      it->second.coefficient += product;
+    }
+    if (nearZero(it->second.coefficient)) nodes_.erase(cells_, it);
   }
 }
 
@@ -150,7 +173,7 @@ bool ObjectiveRow::substitute(Symbol symbol, const Row& row, Saved* saved) {
       saved->cells.push_back({cell.symbol, coefficientFor(cell.symbol)});
     }
   }
-  cells_.erase(it);
+  nodes_.erase(cells_, it);
   insert(row, coefficient);
   return true;
 }
@@ -160,9 +183,9 @@ void ObjectiveRow::restore(const Saved& saved) {
   scale_ = saved.scale;
   for (const Row::Cell& cell : saved.cells) {
     if (cell.coefficient == 0.0) {
-      cells_.erase(cell.symbol.id);
+      remove(cell.symbol);
     } else {
-      cells_[cell.symbol.id] = cell;
+      nodes_.find(cells_, cell.symbol.id).first->second = cell;
     }
   }
 }

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Platform/Layout/NodePool.h"
+
 // The solver's tableau is written in symbols: the external variables plus the slack, error and
 // dummy symbols the solver introduces per constraint. This header is internal to the solver.
 namespace cassowary {
@@ -14,7 +16,10 @@ namespace cassowary {
 inline constexpr double kEpsilon = 1.0e-8;
 // Rounding leaves a sum off by a share of the numbers added, not by a fixed amount: a sum of
 // terms near a billion that should cancel keeps a residue of about 1e-7, far above kEpsilon.
-inline constexpr double kRelativeEpsilon = 1.0e-12;
+// The tableau's rows carry what their pivots left, a few ten-thousandths of a millionth of
+// their numbers after long use (1e-11 and more over random systems with coefficients such as
+// 0.1 and 12.5); a contradiction of 1 between numbers near a billion is 1e-9 of them.
+inline constexpr double kRelativeEpsilon = 1.0e-10;
 
 inline bool nearZero(double value) {
   return std::abs(value) < kEpsilon;
@@ -87,6 +92,9 @@ class Row {
   }
   void insert(Symbol symbol, double coefficient = 1.0);
   void insert(const Row& other, double coefficient = 1.0, Changes* changes = nullptr);
+  // insert() for a row written in the tableau's rows (a new constraint's): their constants are
+  // as exact as the numbers that made them, so this row's is judged against those too.
+  void insertValueOf(const Row& other, double coefficient);
   void remove(Symbol symbol);
   void reverseSign();
 
@@ -104,7 +112,8 @@ class Row {
   void scale(double factor);
 
   double constant_ = 0.0;
-  // The largest magnitude among the numbers summed into the constant, scaled with it.
+  // The largest magnitude among the numbers summed into the constant (for a row written in the
+  // tableau's rows, into theirs too), scaled with it.
   double scale_ = 0.0;
   std::vector<Cell> cells_;
 };
@@ -125,6 +134,8 @@ class ObjectiveRow {
 
   ObjectiveRow() = default;
   explicit ObjectiveRow(const Row& row);
+  // Makes this row `row`, keeping the storage it has.
+  void assign(const Row& row);
 
   double constant() const { return constant_; }
   bool constantNearZero() const {
@@ -140,7 +151,7 @@ class ObjectiveRow {
 
   void insert(Symbol symbol, double coefficient = 1.0);
   void insert(const Row& row, double coefficient = 1.0);
-  void remove(Symbol symbol) { cells_.erase(symbol.id); }
+  void remove(Symbol symbol);
   // Replaces `symbol` by `row`; returns whether `symbol` was present. `saved` (if given) gets
   // what restore() needs to undo it.
   bool substitute(Symbol symbol, const Row& row, Saved* saved = nullptr);
@@ -150,6 +161,7 @@ class ObjectiveRow {
   double constant_ = 0.0;
   double scale_ = 0.0;
   std::unordered_map<std::uint32_t, Row::Cell> cells_;
+  NodePool<decltype(cells_)> nodes_;
 };
 
 }  // namespace cassowary

@@ -50,7 +50,7 @@ void Solver::addConstraint(const Constraint& constraint) {
     throw UnsatisfiableConstraint(constraint);
   }
 
-  constraints_.emplace(constraint.key(), ConstraintEntry{constraint, tag});
+  constraintNodes_.emplace(constraints_, constraint.key(), ConstraintEntry{constraint, tag});
   retainVariables(constraint);
   optimize(objective_);
   infeasibleRows_.clear();
@@ -60,7 +60,7 @@ void Solver::removeConstraint(const Constraint& constraint) {
   auto entry = constraints_.find(constraint.key());
   if (entry == constraints_.end()) throw UnknownConstraint(constraint);
   const Tag tag = entry->second.tag;
-  constraints_.erase(entry);
+  constraintNodes_.erase(constraints_, entry);
 
   removeConstraintEffects(constraint, tag);
 
@@ -114,10 +114,9 @@ void Solver::replaceConstraint(const Constraint& constraint, const Constraint& r
       rekey();
       return;
     }
-    journal_ = Journal{};
-    journal_->infeasibleCount = infeasibleRows_.size();
+    openJournal();
     if (moveConstant(constraint, tag, delta) && tryDualOptimize()) {
-      journal_.reset();
+      journal_.open = false;
       rekey();
       return;
     }
@@ -153,7 +152,7 @@ bool Solver::moveConstant(const Constraint& constraint, const Tag& tag, double d
       break;
   }
   const double shift = sign * delta;
-  Journal* const journal = journal_ ? &*journal_ : nullptr;
+  Journal* const journal = journal_.open ? &journal_ : nullptr;
   auto move = [&](Symbol basic, Row& row, double by) {
     if (journal) journal->constants.push_back({basic, row.constant(), row.scale()});
     touch(basic);
@@ -330,7 +329,7 @@ Row Solver::createRow(const Constraint& constraint, Tag& tag, Symbol& newVariabl
   for (const Term& term : expression.terms) {
     const Symbol symbol = symbolFor(term.variable, newVariable);
     if (const Row* basic = findRow(symbol)) {
-      row.insert(*basic, term.coefficient);
+      row.insertValueOf(*basic, term.coefficient);
     } else {
       row.insert(symbol, term.coefficient);
     }
@@ -395,8 +394,7 @@ Symbol Solver::chooseSubject(const Row& row, const Tag& tag, Symbol newVariable)
 // lets the artificial symbol decide.
 bool Solver::addByDualSimplex(const Row& row, Symbol marker) {
   if (marker.kind != Symbol::Kind::Slack) return false;
-  journal_ = Journal{};
-  journal_->infeasibleCount = infeasibleRows_.size();
+  openJournal();
   remember(marker);
   Row slack = row;
   slack.solveFor(marker);
@@ -406,7 +404,7 @@ bool Solver::addByDualSimplex(const Row& row, Symbol marker) {
     rollBack();
     return false;
   }
-  journal_.reset();
+  journal_.open = false;
   return true;
 }
 
@@ -414,12 +412,14 @@ bool Solver::addByDualSimplex(const Row& row, Symbol marker) {
 // holds if it reaches 0; otherwise every row touched is put back as it was.
 bool Solver::addWithArtificialVariable(const Row& row) {
   const Symbol artificial = makeSymbol(Symbol::Kind::Slack);
-  journal_ = Journal{};
-  journal_->infeasibleCount = infeasibleRows_.size();
+  openJournal();
   remember(artificial);
   insertRow(artificial, row);
 
-  Objective objective{Level{strength::required, ObjectiveRow(row), 1}};
+  Objective& objective = artificialObjective_;
+  if (objective.empty()) objective.push_back(Level{strength::required, ObjectiveRow(), 1});
+  objective.front().row.assign(row);
+  deferredCount_ = 0;
   {
     struct Clear {
       Objective*& pointer;
@@ -429,13 +429,14 @@ bool Solver::addWithArtificialVariable(const Row& row) {
     optimize(objective);
   }
   if (!objective.front().row.constantNearZero()) {
-    deferred_.clear();
     rollBack();
     return false;
   }
-  journal_.reset();
-  for (const auto& [symbol, substitution] : deferred_) substituteInObjective(symbol, substitution);
-  deferred_.clear();
+  journal_.open = false;
+  for (std::size_t next = 0; next < deferredCount_; ++next) {
+    substituteInObjective(deferred_[next].first, deferred_[next].second);
+  }
+  deferredCount_ = 0;
 
   if (rows_.contains(artificial)) {
     Row basicRow = extractRow(artificial);
@@ -450,6 +451,7 @@ bool Solver::addWithArtificialVariable(const Row& row) {
   }
   if (auto users = columns_.extract(artificial)) {
     for (const std::uint32_t slot : users.mapped()) slots_[slot].row.remove(artificial);
+    columnNodes_.keep(std::move(users));
   }
   for (Level& level : objective_) level.row.remove(artificial);
   return true;
@@ -484,10 +486,10 @@ void Solver::substitute(Symbol symbol, const Row& row) {
     // Only the symbols of `row` can come into a row or leave it: their columns are looked up
     // once for all the rows that take it.
     incoming_.clear();
-    for (const Row::Cell& cell : row.cells()) incoming_.push_back(&columns_[cell.symbol]);
+    for (const Row::Cell& cell : row.cells()) incoming_.push_back(&columnOf(cell.symbol));
     for (const std::uint32_t slot : users.mapped()) {
       const Symbol basic = slots_[slot].basic;
-      remember(basic);
+      remember(basic, &slots_[slot]);
       touch(basic);
       Row& basicRow = slots_[slot].row;
       changes_.added.clear();
@@ -498,14 +500,19 @@ void Solver::substitute(Symbol symbol, const Row& row) {
       if (!basic.isExternal() && basicRow.constant() < 0.0) infeasibleRows_.push_back(basic);
     }
     for (std::size_t cell = 0; cell < incoming_.size(); ++cell) {
-      if (incoming_[cell]->empty()) columns_.erase(row.cells()[cell].symbol);
+      if (incoming_[cell]->empty()) {
+        columnNodes_.erase(columns_, columns_.find(row.cells()[cell].symbol));
+      }
     }
+    columnNodes_.keep(std::move(users));
   }
   if (artificial_) {
     // The solver's own objective follows once the constraint holds, so that a constraint that
     // cannot hold leaves it untouched.
     for (Level& level : *artificial_) level.row.substitute(symbol, row);
-    deferred_.emplace_back(symbol, row);
+    if (deferredCount_ == deferred_.size()) deferred_.emplace_back();
+    deferred_[deferredCount_].first = symbol;
+    deferred_[deferredCount_++].second = row;
   } else {
     substituteInObjective(symbol, row);
   }
@@ -513,10 +520,16 @@ void Solver::substitute(Symbol symbol, const Row& row) {
 
 void Solver::substituteInObjective(Symbol symbol, const Row& row) {
   for (std::size_t level = 0; level < objective_.size(); ++level) {
-    ObjectiveRow::Saved saved;
-    if (!objective_[level].row.substitute(symbol, row, journal_ ? &saved : nullptr)) continue;
+    ObjectiveRow::Saved* saved = nullptr;
+    if (journal_.open) {
+      if (journal_.objectiveCount == journal_.objective.size()) journal_.objective.emplace_back();
+      journal_.objective[journal_.objectiveCount].first = level;
+      saved = &journal_.objective[journal_.objectiveCount].second;
+      saved->cells.clear();
+    }
+    if (!objective_[level].row.substitute(symbol, row, saved)) continue;
     suspect(row);
-    if (journal_) journal_->objective.emplace_back(level, std::move(saved));
+    if (saved) ++journal_.objectiveCount;
   }
 }
 
@@ -524,15 +537,16 @@ void Solver::pivot(Symbol entering, Symbol leaving) {
   remember(leaving);
   remember(entering);
   // The row keeps its slot: of its symbols only `entering` leaves it and `leaving` joins.
-  const auto node = rows_.extract(leaving);
+  auto node = rows_.extract(leaving);
   const std::uint32_t slot = node.mapped();
   Row& row = slots_[slot].row;
   row.solveFor(leaving, entering);
   unindex(entering, slot);
-  columns_[leaving].push_back(slot);
+  columnOf(leaving).push_back(slot);
   substitute(entering, row);
   slots_[slot].basic = entering;
-  rows_.emplace(entering, slot);
+  node.key() = entering;
+  rows_.insert(std::move(node));
   touch(leaving);
   touch(entering);
 }
@@ -582,8 +596,7 @@ Symbol Solver::enteringSymbol(const Objective& objective) {
     return false;
   };
   const bool own = &objective == &objective_;
-  std::vector<Symbol> scanned;
-  std::vector<Symbol>& candidates = own ? suspects_ : scanned;
+  std::vector<Symbol>& candidates = own ? suspects_ : scanned_;
   if (!own || allSuspect_) {
     candidates.clear();
     for (const Level& level : objective) {
@@ -701,19 +714,21 @@ void Solver::insertRow(Symbol basic, Row row) {
   std::uint32_t slot;
   if (freeSlots_.empty()) {
     slot = static_cast<std::uint32_t>(slots_.size());
-    slots_.push_back(Slot{basic, std::move(row)});
+    slots_.push_back(Slot{basic, std::move(row), 0});
   } else {
     slot = freeSlots_.back();
     freeSlots_.pop_back();
-    slots_[slot] = Slot{basic, std::move(row)};
+    slots_[slot] = Slot{basic, std::move(row), 0};
   }
-  for (const Row::Cell& cell : slots_[slot].row.cells()) columns_[cell.symbol].push_back(slot);
-  rows_.emplace(basic, slot);
+  for (const Row::Cell& cell : slots_[slot].row.cells()) columnOf(cell.symbol).push_back(slot);
+  rowNodes_.find(rows_, basic).first->second = slot;
   touch(basic);
 }
 
 Row Solver::extractRow(Symbol basic) {
-  const std::uint32_t slot = rows_.extract(basic).mapped();
+  auto node = rows_.extract(basic);
+  const std::uint32_t slot = node.mapped();
+  rowNodes_.keep(std::move(node));
   touch(basic);
   for (const Row::Cell& cell : slots_[slot].row.cells()) unindex(cell.symbol, slot);
   freeSlots_.push_back(slot);
@@ -733,7 +748,13 @@ void Solver::removeSlot(std::vector<std::uint32_t>& column, std::uint32_t slot) 
 void Solver::unindex(Symbol symbol, std::uint32_t slot) {
   const auto users = columns_.find(symbol);
   removeSlot(users->second, slot);
-  if (users->second.empty()) columns_.erase(users);
+  if (users->second.empty()) columnNodes_.erase(columns_, users);
+}
+
+std::vector<std::uint32_t>& Solver::columnOf(Symbol symbol) {
+  const auto [users, added] = columnNodes_.find(columns_, symbol);
+  if (added) users->second.clear();
+  return users->second;
 }
 
 const std::vector<std::uint32_t>& Solver::column(Symbol symbol) const {
@@ -744,30 +765,62 @@ const std::vector<std::uint32_t>& Solver::column(Symbol symbol) const {
 
 // Undo
 
+void Solver::openJournal() {
+  journal_.open = true;
+  journal_.rowCount = 0;
+  journal_.objectiveCount = 0;
+  journal_.constants.clear();
+  journal_.infeasibleCount = infeasibleRows_.size();
+  // A slot marked by an earlier use with this number is not copied: a use's every slot once.
+  if (++journal_.generation == 0) {
+    for (Slot& slot : slots_) slot.journaled = 0;
+    journal_.generation = 1;
+  }
+}
+
+// A row is copied once, the first time its slot is seen: a pivot leaves the row in its slot,
+// and the copy taken under its old basic symbol puts it back. A symbol without a row is noted
+// each time; rollBack() goes backwards, so that the first note of a symbol is the one that
+// stands.
 void Solver::remember(Symbol basic) {
-  if (!journal_ || !journal_->saved.insert(basic).second) return;
-  const Row* row = findRow(basic);
-  journal_->rows.emplace_back(basic, row ? std::optional<Row>(*row) : std::nullopt);
+  if (!journal_.open) return;
+  const auto found = rows_.find(basic);
+  remember(basic, found == rows_.end() ? nullptr : &slots_[found->second]);
+}
+
+void Solver::remember(Symbol basic, Slot* slot) {
+  if (!journal_.open || (slot && slot->journaled == journal_.generation)) return;
+  if (journal_.rowCount == journal_.rows.size()) journal_.rows.emplace_back();
+  Journal::SavedRow& saved = journal_.rows[journal_.rowCount++];
+  saved.basic = basic;
+  saved.present = slot != nullptr;
+  if (slot) {
+    saved.row = slot->row;
+    slot->journaled = journal_.generation;
+  }
 }
 
 void Solver::rollBack() {
-  for (auto& [basic, row] : journal_->rows) {
-    eraseRow(basic);
-    if (row) insertRow(basic, std::move(*row));
+  journal_.open = false;
+  for (std::size_t next = journal_.rowCount; next-- > 0;) {
+    Journal::SavedRow& saved = journal_.rows[next];
+    eraseRow(saved.basic);
+    if (saved.present) insertRow(saved.basic, saved.row);
   }
   // The rows are back in their places, with the constants they had when first copied: those
   // moved in place before go back to what they were.
-  for (auto moved = journal_->constants.rbegin(); moved != journal_->constants.rend(); ++moved) {
+  for (auto moved = journal_.constants.rbegin(); moved != journal_.constants.rend(); ++moved) {
     findRow(moved->basic)->setConstant(moved->constant, moved->scale);
   }
-  for (auto change = journal_->objective.rbegin(); change != journal_->objective.rend(); ++change) {
-    objective_[change->first].row.restore(change->second);
+  for (std::size_t change = journal_.objectiveCount; change-- > 0;) {
+    const auto& [level, saved] = journal_.objective[change];
+    objective_[level].row.restore(saved);
     if (!allSuspect_) {
-      for (const Row::Cell& cell : change->second.cells) suspects_.push_back(cell.symbol);
+      for (const Row::Cell& cell : saved.cells) suspects_.push_back(cell.symbol);
     }
   }
-  infeasibleRows_.resize(journal_->infeasibleCount);
-  journal_.reset();
+  infeasibleRows_.resize(journal_.infeasibleCount);
+  deferredCount_ = 0;
 }
 
 }  // namespace cassowary

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "Platform/Layout/Constraint.h"
+#include "Platform/Layout/NodePool.h"
 #include "Platform/Layout/Row.h"
 #include "Platform/Layout/SolverError.h"
 #include "Platform/Layout/Strength.h"
@@ -111,12 +110,24 @@ class Solver {
   using Objective = std::vector<Level>;
 
   // Rows replaced while adding a constraint that may still fail, so that failure can put them
-  // back untouched.
+  // back untouched. Kept from one use to the next: its copies reuse their storage.
   struct Journal {
-    std::vector<std::pair<Symbol, std::optional<Row>>> rows;
-    std::unordered_set<Symbol, SymbolHash> saved;
-    // What pivots replaced in the objective's levels (by index), in order.
+    struct SavedRow {
+      Symbol basic;
+      bool present = false;  // whether `basic` had a row, `row`
+      Row row;
+    };
+    bool open = false;
+    // The rows as first seen, the first `rowCount` of `rows`; a row may be there twice, the
+    // first copy being the one put back.
+    std::vector<SavedRow> rows;
+    std::size_t rowCount = 0;
+    // Which use this is: the slots whose rows it copied are marked with it.
+    std::uint32_t generation = 0;
+    // What pivots replaced in the objective's levels (by index), in order: the first
+    // `objectiveCount` of `objective`.
     std::vector<std::pair<std::size_t, ObjectiveRow::Saved>> objective;
+    std::size_t objectiveCount = 0;
     std::size_t infeasibleCount = 0;
     // Constants moved in place (rows otherwise unchanged), as they were.
     struct Constant {
@@ -162,6 +173,8 @@ class Solver {
   void insertRow(Symbol basic, Row row);
   Row extractRow(Symbol basic);
   void eraseRow(Symbol basic);
+  // The slots of the rows that hold `symbol`, made empty where there are none.
+  std::vector<std::uint32_t>& columnOf(Symbol symbol);
   static void removeSlot(std::vector<std::uint32_t>& column, std::uint32_t slot);
   void unindex(Symbol symbol, std::uint32_t slot);
   // Notes that the value of `basic` may have changed, for updateVariables().
@@ -169,6 +182,7 @@ class Solver {
   // The slots of the rows that hold `symbol` (none for a basic symbol).
   const std::vector<std::uint32_t>& column(Symbol symbol) const;
 
+  void openJournal();
   void remember(Symbol basic);
   void rollBack();
 
@@ -180,13 +194,20 @@ class Solver {
   struct Slot {
     Symbol basic;
     Row row;
+    // The journal's generation that copied the row, if any.
+    std::uint32_t journaled = 0;
   };
+  // remember() for the row in `slot` (none for a symbol without a row).
+  void remember(Symbol basic, Slot* slot);
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::unordered_map<Symbol, std::uint32_t, SymbolHash> rows_;
   // For each parametric symbol, the slots of the rows that hold it, so that substituting or
   // moving it touches those rows alone instead of walking the whole tableau.
   std::unordered_map<Symbol, std::vector<std::uint32_t>, SymbolHash> columns_;
+  NodePool<decltype(rows_)> rowNodes_;
+  NodePool<decltype(columns_)> columnNodes_;
+  NodePool<decltype(constraints_)> constraintNodes_;
   Row::Changes changes_;
   // While substitute() runs: the columns of the symbols of the row it puts in.
   std::vector<std::vector<std::uint32_t>*> incoming_;
@@ -205,9 +226,15 @@ class Solver {
 
   // Only while a required constraint is added through an artificial variable.
   Objective* artificial_ = nullptr;
-  // Meanwhile, the substitutions the solver's own objective is still to follow, in order.
+  // Its objective, kept for the next one.
+  Objective artificialObjective_;
+  // Meanwhile, the substitutions the solver's own objective is still to follow, in order: the
+  // first `deferredCount_` (the others keep their storage for the next).
   std::vector<std::pair<Symbol, Row>> deferred_;
-  std::optional<Journal> journal_;
+  std::size_t deferredCount_ = 0;
+  Journal journal_;
+  // The symbols that may enter, for an objective other than the solver's own.
+  std::vector<Symbol> scanned_;
 };
 
 }  // namespace cassowary

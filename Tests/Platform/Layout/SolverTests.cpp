@@ -565,6 +565,62 @@ TEST(SolverRandomTests, IncrementalChangesMatchSolvingFromScratch) {
   }
 }
 
+// Random systems whose coefficients round (0.1, 0.7, 12.5...), so that the tableau's rows carry
+// what their pivots left: every required equality held, said once more as it is or scaled, is
+// accepted and changes nothing.
+TEST(SolverRandomTests, HeldEqualitiesSaidAgainAreAcceptedWhateverTheirRounding) {
+  const std::vector<double> coefficients = {0.1, 0.3, 0.7, 1.5, 2, -1, -0.25, 3.7, 12.5};
+  const std::vector<double> strengths = {strength::required, strength::strong, strength::medium,
+                                         strength::weak};
+  for (unsigned seed = 1; seed <= 110; ++seed) {
+    std::mt19937 random(seed);
+    auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    const std::vector<Variable> variables = {Variable("a"), Variable("b"), Variable("c"),
+                                             Variable("d"), Variable("e"), Variable("f")};
+    Solver solver;
+    std::vector<Constraint> active;
+    for (int edit = 0; edit < 2; ++edit) solver.addEditVariable(variables[edit], strength::medium);
+    for (int step = 0; step < 100; ++step) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << " step " << step);
+      if (const int action = pick(10); action < 5) {
+        Expression expression((pick(2001) - 1000) * 0.37);
+        for (int term = pick(4); term >= 0; --term) {
+          expression = expression +
+                       coefficients[pick(coefficients.size())] * variables[pick(variables.size())];
+        }
+        const Constraint constraint(expression, static_cast<RelationalOperator>(pick(3)),
+                                    strengths[pick(strengths.size())]);
+        try {
+          solver.addConstraint(constraint);
+          active.push_back(constraint);
+        } catch (const UnsatisfiableConstraint&) {
+        }
+      } else if (action < 8 && !active.empty()) {
+        const std::size_t index = pick(active.size());
+        solver.removeConstraint(active[index]);
+        active.erase(active.begin() + index);
+      } else {
+        solver.suggestValue(variables[pick(2)], (pick(2001) - 1000) * 1.3);
+      }
+      solver.updateVariables();
+      std::vector<double> before;
+      for (const Variable& variable : variables) before.push_back(variable.value());
+      for (const Constraint& held : active) {
+        if (!held.isRequired() || held.op() != RelationalOperator::Equal) continue;
+        for (const double scale : {1.0, 2.0, -0.5, 0.7}) {
+          const Constraint again(held.expression() * scale, RelationalOperator::Equal);
+          ASSERT_NO_THROW(solver.addConstraint(again)) << held.toString() << " times " << scale;
+          solver.removeConstraint(again);
+        }
+      }
+      solver.updateVariables();
+      for (std::size_t i = 0; i < variables.size(); ++i) {
+        EXPECT_NEAR(variables[i].value(), before[i], 1e-6 * (1 + std::abs(before[i])));
+      }
+    }
+  }
+}
+
 // Constants of random constraints replaced in place, each replacement followed by the same
 // check against solving afresh; a replacement that cannot hold leaves everything as it was.
 TEST(SolverRandomTests, ReplacedConstantsMatchSolvingFromScratch) {
