@@ -40,6 +40,8 @@
 #include <utility>
 #include <vector>
 
+#include "Benchmarks/Median.h"
+
 extern char** environ;
 
 namespace {
@@ -193,13 +195,6 @@ void BM_AppColdStartToIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_AppColdStartToIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-double coldStartMedian(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // The peer, the app to its PNG and the app to idle in turn, so that the
 // machine's load weighs on each alike; the ratios are the medians of each
 // turn's, which a slow spell moves less than the times.
@@ -225,11 +220,11 @@ void BM_AppColdStartVsLoaderPeer(benchmark::State& state) {
     idleTotal += idleTime;
   }
   const auto runs = static_cast<double>(state.iterations());
-  state.counters["peer_ms"] = coldStartMedian(peers);
+  state.counters["peer_ms"] = medianOf(peers);
   state.counters["app_ms"] = appTotal / runs;
   state.counters["appToIdle_ms"] = idleTotal / runs;
-  state.counters["ratio"] = coldStartMedian(ratios);
-  state.counters["ratioToIdle"] = coldStartMedian(idleRatios);
+  state.counters["ratio"] = medianOf(ratios);
+  state.counters["ratioToIdle"] = medianOf(idleRatios);
   state.counters["ratio_budget"] = kPngRatioBudget;
   state.counters["ratioToIdle_budget"] = kIdleRatioBudget;
 }
@@ -307,10 +302,10 @@ void BM_AppWindowFirstFrame(benchmark::State& state) {
     ratios.push_back(appTime / peerTime);
     loaderRatios.push_back(appTime / loaderTime);
   }
-  state.counters["peer_ms"] = coldStartMedian(peers);
-  state.counters["app_ms"] = coldStartMedian(apps);
-  state.counters["ratio"] = coldStartMedian(ratios);
-  state.counters["ratioToLoaderPeer"] = coldStartMedian(loaderRatios);
+  state.counters["peer_ms"] = medianOf(peers);
+  state.counters["app_ms"] = medianOf(apps);
+  state.counters["ratio"] = medianOf(ratios);
+  state.counters["ratioToLoaderPeer"] = medianOf(loaderRatios);
   state.counters["ratio_budget"] = kWindowRatioBudget;
   state.counters["ratioToLoaderPeer_budget"] = kWindowToLoaderRatioBudget;
 }

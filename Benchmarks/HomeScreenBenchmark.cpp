@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "Benchmarks/Median.h"
 #include "Benchmarks/WindowFrames.h"
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Testing/UITesting.h"
@@ -160,14 +161,6 @@ void BM_HomeFirstFrame(benchmark::State& state) {
   setBudget(state, kFirstFrameBudget);
 }
 BENCHMARK(BM_HomeFirstFrame)->Arg(2)->Unit(benchmark::kMillisecond);
-
-// The median of `values`.
-double medianOf(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // A day of 200 tasks and one of 1,000, first frames in turn (each round
 // starting with the other), so that the machine's load weighs on both
