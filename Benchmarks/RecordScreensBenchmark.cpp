@@ -26,8 +26,10 @@
 //                               count of a term's results, each flick
 //                               decelerating a step every display refresh,
 //                               each step a frame the window host makes;
-//                               prints the worst frame (`worst_ms`) and
-//                               the frames over their budget (`over`)
+//                               prints the worst frame (`worst_ms`), the
+//                               frames over their budget (`over`), those a
+//                               page arrived in (`over_paged`) and whether
+//                               the worst was one (`worst_paged`)
 //   BM_MatchesHeapOverPages, BM_SearchResultsHeapOverPages
 //                               1,000 matches / search results paged in and
 //                               scrolled through one screen a frame, out of
@@ -768,7 +770,8 @@ void BM_SearchResultsFlick(benchmark::State& state) {
   const SchedulerStride refresh(1.0 / UIScreen::main().maximumFramesPerSecond());
   cairo_surface_t* target = makeWindowFrameSurface(scale);
   double worst = 0;
-  std::int64_t frames = 0, over = 0, flicks = 0;
+  std::int64_t frames = 0, over = 0, overPaged = 0, flicks = 0;
+  bool worstPaged = false;
   const double budget = frameBudget(state);
   for (auto _ : state) {
     state.PauseTiming();
@@ -791,6 +794,7 @@ void BM_SearchResultsFlick(benchmark::State& state) {
       scroll->endDragging({0, kFlickSpeed});
       ++flicks;
       while (scroll->isDecelerating()) {
+        const std::size_t served = screen->records.api->searchRowsServed;
         const auto start = std::chrono::steady_clock::now();
         clock.advance(refresh);
         RunLoop::main().runUntilIdle();
@@ -798,9 +802,17 @@ void BM_SearchResultsFlick(benchmark::State& state) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
-        worst = std::max(worst, ms);
+        // Whether a page was asked for and arrived within the frame.
+        const bool paged = screen->records.api->searchRowsServed != served;
+        if (ms > worst) {
+          worst = ms;
+          worstPaged = paged;
+        }
         ++frames;
-        if (ms > budget) ++over;
+        if (ms > budget) {
+          ++over;
+          if (paged) ++overPaged;
+        }
       }
     }
     state.PauseTiming();
@@ -817,6 +829,9 @@ void BM_SearchResultsFlick(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["flicks"] = static_cast<double>(flicks);
   state.counters["over"] = static_cast<double>(over);
+  // Of those, the frames a page arrived in; and whether the worst was one.
+  state.counters["over_paged"] = static_cast<double>(overPaged);
+  state.counters["worst_paged"] = worstPaged ? 1 : 0;
 }
 BENCHMARK(BM_SearchResultsFlick)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
