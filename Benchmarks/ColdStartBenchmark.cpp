@@ -40,14 +40,28 @@
 #include <utility>
 #include <vector>
 
+#include "Benchmarks/Median.h"
+
 extern char** environ;
 
 namespace {
 
-// The app's start over its peer's, to idle, to the first screen and to the
-// window's first frame: at most one and a half times (the counters
-// `…_budget` beside the ratios, which scripts/bench.sh sums up).
-constexpr double kStartRatioBudget = 1.5;
+// The app's start over its peers' (the counters `…_budget` beside the
+// ratios, which scripts/bench.sh sums up): headless to idle at most 1.3
+// times the loader peer's, to its first screen's PNG (drawn again and
+// encoded) 1.5 times; in its window, to the first frame, 1.1 times the
+// window peer's and, as that peer's own window and present take about 0.6
+// of the loader's time, 1.85 times the loader peer's.
+constexpr double kIdleRatioBudget = 1.3;
+constexpr double kPngRatioBudget = 1.5;
+constexpr double kWindowRatioBudget = 1.1;
+constexpr double kWindowToLoaderRatioBudget = 1.85;
+// A start alone, and the peer's: within a first frame's budget.
+constexpr double kStartBudgetMs = 100;
+
+void setStartBudget(benchmark::State& state) {
+  state.counters["budget_ms"] = kStartBudgetMs;
+}
 
 // The environment of a first start: a home folder of its own, no display, a
 // service address nothing answers at (the first screen needs no answer). The
@@ -153,6 +167,7 @@ void BM_LoaderPeerStart(benchmark::State& state) {
       break;
     }
   }
+  state.counters["peer"] = 1;
 }
 BENCHMARK(BM_LoaderPeerStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
@@ -167,6 +182,7 @@ void appColdStart(benchmark::State& state, bool png) {
       break;
     }
   }
+  setStartBudget(state);
 }
 
 void BM_AppColdStart(benchmark::State& state) {
@@ -178,13 +194,6 @@ void BM_AppColdStartToIdle(benchmark::State& state) {
   appColdStart(state, false);
 }
 BENCHMARK(BM_AppColdStartToIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-
-double coldStartMedian(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // The peer, the app to its PNG and the app to idle in turn, so that the
 // machine's load weighs on each alike; the ratios are the medians of each
@@ -211,13 +220,13 @@ void BM_AppColdStartVsLoaderPeer(benchmark::State& state) {
     idleTotal += idleTime;
   }
   const auto runs = static_cast<double>(state.iterations());
-  state.counters["peer_ms"] = coldStartMedian(peers);
+  state.counters["peer_ms"] = medianOf(peers);
   state.counters["app_ms"] = appTotal / runs;
   state.counters["appToIdle_ms"] = idleTotal / runs;
-  state.counters["ratio"] = coldStartMedian(ratios);
-  state.counters["ratioToIdle"] = coldStartMedian(idleRatios);
-  state.counters["ratio_budget"] = kStartRatioBudget;
-  state.counters["ratioToIdle_budget"] = kStartRatioBudget;
+  state.counters["ratio"] = medianOf(ratios);
+  state.counters["ratioToIdle"] = medianOf(idleRatios);
+  state.counters["ratio_budget"] = kPngRatioBudget;
+  state.counters["ratioToIdle_budget"] = kIdleRatioBudget;
 }
 BENCHMARK(BM_AppColdStartVsLoaderPeer)
     ->Unit(benchmark::kMillisecond)
@@ -293,11 +302,12 @@ void BM_AppWindowFirstFrame(benchmark::State& state) {
     ratios.push_back(appTime / peerTime);
     loaderRatios.push_back(appTime / loaderTime);
   }
-  state.counters["peer_ms"] = coldStartMedian(peers);
-  state.counters["app_ms"] = coldStartMedian(apps);
-  state.counters["ratio"] = coldStartMedian(ratios);
-  state.counters["ratioToLoaderPeer"] = coldStartMedian(loaderRatios);
-  state.counters["ratio_budget"] = kStartRatioBudget;
+  state.counters["peer_ms"] = medianOf(peers);
+  state.counters["app_ms"] = medianOf(apps);
+  state.counters["ratio"] = medianOf(ratios);
+  state.counters["ratioToLoaderPeer"] = medianOf(loaderRatios);
+  state.counters["ratio_budget"] = kWindowRatioBudget;
+  state.counters["ratioToLoaderPeer_budget"] = kWindowToLoaderRatioBudget;
 }
 BENCHMARK(BM_AppWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 

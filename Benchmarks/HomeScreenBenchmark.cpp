@@ -4,6 +4,12 @@
 // (long titles, linked records, times and priorities in turn).
 //   BM_HomeFirstFrame         the home screen made, its day loaded, laid out
 //                             and drawn once
+//   BM_HomeFirstFrameByDay    the same for a day of 200 tasks and one of
+//                             1,000 in turn (`day200_ms`, `day1000_ms`),
+//                             and the larger day's over the smaller's
+//                             (`ratio`, the median of the turns' ratios):
+//                             the first frame builds the rows on screen,
+//                             however long the day
 //   BM_HomeFrameAtScreen      the day's list moves down by one screen per
 //                             frame, every row on screen met for the first
 //                             time, timed at screens 0 and 20 in turn
@@ -31,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "Benchmarks/Median.h"
 #include "Benchmarks/WindowFrames.h"
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Testing/UITesting.h"
@@ -52,12 +59,12 @@ namespace {
 
 constexpr int kTasks = 200;
 
-// A day of `kTasks` tasks, each one of the sample rows with a long title of
+// A day of `tasks` tasks, each one of the sample rows with a long title of
 // its own, numbered from `firstTask`.
-std::vector<TaskItem> benchmarkDay(Date today, int firstTask) {
+std::vector<TaskItem> benchmarkDay(Date today, int firstTask, int tasks) {
   const std::vector<TaskItem> samples = TaskItemPreviews::all(today);
   std::vector<TaskItem> day;
-  for (int i = 0; i < kTasks; ++i) {
+  for (int i = 0; i < tasks; ++i) {
     TaskItem task = samples[static_cast<std::size_t>(i) % samples.size()];
     task.id = i + 1;
     task.title = "Task " + std::to_string(firstTask + i) +
@@ -96,8 +103,8 @@ class DayOfTasksAPIController : public TasksAPIController {
 };
 
 // The home screen under the window's root controller, as the app shows it
-// once signed in, with the day loaded and laid out; its tasks are numbered
-// from `firstTask`.
+// once signed in, with the day loaded and laid out; its `tasks` tasks are
+// numbered from `firstTask`.
 struct HomeScreen {
   ScreensTestRoot test;
   std::shared_ptr<DayOfTasksAPIController> tasks =
@@ -106,8 +113,8 @@ struct HomeScreen {
   std::shared_ptr<RootViewController> root;
   std::shared_ptr<HomeViewModel> model;
 
-  explicit HomeScreen(int firstTask = 1) {
-    tasks->day = benchmarkDay(test.root->dateController()->today(), firstTask);
+  explicit HomeScreen(int firstTask = 1, int dayTasks = kTasks) {
+    tasks->day = benchmarkDay(test.root->dateController()->today(), firstTask, dayTasks);
     test.root->setAPIController(tasks);
     root = std::make_shared<RootViewController>(test.root->createRootViewModel(), test.root);
     window->setRootViewController(root);
@@ -154,6 +161,52 @@ void BM_HomeFirstFrame(benchmark::State& state) {
   setBudget(state, kFirstFrameBudget);
 }
 BENCHMARK(BM_HomeFirstFrame)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A day of 200 tasks and one of 1,000, first frames in turn (each round
+// starting with the other), so that the machine's load weighs on both
+// alike. The iteration's time is the pair's.
+void BM_HomeFirstFrameByDay(benchmark::State& state) {
+  constexpr int kLongDay = 1000;
+  const double scale = static_cast<double>(state.range(0));
+  cairo_surface_t* target = makeWindowFrameSurface(scale);
+  std::vector<double> shortDays, longDays, ratios;
+  bool longFirst = false;
+  for (auto _ : state) {
+    double times[2] = {0, 0};
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool isLong = (turn == 0) == longFirst;
+      state.PauseTiming();
+      auto screen = std::make_unique<HomeScreen>(1, isLong ? kLongDay : kTasks);
+      state.ResumeTiming();
+      const auto start = std::chrono::steady_clock::now();
+      screen->show();
+      drawWindowFrame(*screen->window, target, scale);
+      times[isLong ? 1 : 0] =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count();
+      state.PauseTiming();
+      const auto list = screen->dayList();
+      if (!list || list->numberOfRows(0) < 10) {
+        state.SkipWithError("no day on screen");
+      }
+      screen.reset();
+      state.ResumeTiming();
+    }
+    longFirst = !longFirst;
+    shortDays.push_back(times[0]);
+    longDays.push_back(times[1]);
+    ratios.push_back(times[1] / times[0]);
+  }
+  destroyWindowFrameSurface(target);
+  state.counters["day200_ms"] = medianOf(shortDays);
+  state.counters["day1000_ms"] = medianOf(longDays);
+  state.counters["ratio"] = medianOf(ratios);
+  state.counters["day200_ms_budget"] = kFirstFrameBudget;
+  state.counters["day1000_ms_budget"] = kFirstFrameBudget;
+  // However long the day, the first frame builds only what is on screen.
+  state.counters["ratio_budget"] = 1.1;
+}
+BENCHMARK(BM_HomeFirstFrameByDay)->Arg(2)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // Moves the day's list down one screen, from its end back to the top, and
 // lets the main loop turn.

@@ -39,10 +39,20 @@ std::string paragraphs(std::int64_t count) {
   return page;
 }
 
+// The time per element (`element_us`, microseconds) beside its budget: the
+// readers' time grows in step with the page.
+void setElementBudget(benchmark::State& state, double microseconds) {
+  state.counters["element_us"] = benchmark::Counter(
+      static_cast<double>(state.range(0)) * 1e-6,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["element_us_budget"] = microseconds;
+}
+
 void BM_SummaryOfScripts(benchmark::State& state) {
   const std::string page = WebViewText::htmlStringWithFormat(scripts(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(WebViewText::renderedHTML(page));
   state.SetComplexityN(state.range(0));
+  setElementBudget(state, 15);
 }
 BENCHMARK(BM_SummaryOfScripts)->RangeMultiplier(2)->Range(1000, 8000)->Complexity();
 
@@ -50,6 +60,7 @@ void BM_SummaryOfParagraphs(benchmark::State& state) {
   const std::string page = WebViewText::htmlStringWithFormat(paragraphs(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(WebViewText::renderedHTML(page));
   state.SetComplexityN(state.range(0));
+  setElementBudget(state, 75);
 }
 BENCHMARK(BM_SummaryOfParagraphs)->RangeMultiplier(2)->Range(1000, 8000)->Complexity();
 
@@ -59,6 +70,7 @@ void BM_PlainTextOfScripts(benchmark::State& state) {
     benchmark::DoNotOptimize(WKWebViewConfiguration::plainTextRendering(page));
   }
   state.SetComplexityN(state.range(0));
+  setElementBudget(state, 0.5);
 }
 BENCHMARK(BM_PlainTextOfScripts)->RangeMultiplier(2)->Range(1000, 8000)->Complexity();
 
@@ -120,13 +132,17 @@ void parseOfUnclosedFormatting(benchmark::State& state,
   state.SetComplexityN(state.range(0));
 }
 
+// The parser unguarded: the reference the guarded parse is read against,
+// which grows with the square of the summary and more.
 void BM_ParseOfUnclosedFormatting(benchmark::State& state) {
   parseOfUnclosedFormatting(state, [](std::string_view html) { return std::string(html); });
+  state.counters["peer"] = 1;
 }
 BENCHMARK(BM_ParseOfUnclosedFormatting)->Apply(overUnclosedFormatting);
 
 void BM_GuardedParseOfUnclosedFormatting(benchmark::State& state) {
   parseOfUnclosedFormatting(state, &HtmlParser::withoutFormattingAttributes);
+  setElementBudget(state, 30);
 }
 BENCHMARK(BM_GuardedParseOfUnclosedFormatting)->Apply(overUnclosedFormatting);
 
@@ -134,6 +150,7 @@ void BM_SummaryOfUnclosedFormatting(benchmark::State& state) {
   const std::string page = unclosedFormatting(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(HtmlParser().attributedString(page));
   state.SetComplexityN(state.range(0));
+  setElementBudget(state, 50);
 }
 BENCHMARK(BM_SummaryOfUnclosedFormatting)->Apply(overUnclosedFormatting);
 

@@ -48,6 +48,7 @@ template <class Step>
 void drawFrames(benchmark::State& state, UIWindow& window, Step step) {
   const std::size_t blurs = ViewRenderer::shadowMasksMade();
   drawWindowFrames(state, window, step);
+  setFrameBudget(state);
   state.counters["blurs"] =
       benchmark::Counter(static_cast<double>(ViewRenderer::shadowMasksMade() - blurs),
                          benchmark::Counter::kAvgIterations);
@@ -96,6 +97,8 @@ void BM_PagedScreenScrollLayout(benchmark::State& state) {
   ListScroller scroller(fixture);
   if (!scroller) return state.SkipWithError("no list on screen");
   for (auto _ : state) scroller.step();
+  // A share of a frame at 2x.
+  setBudget(state, 8);
 }
 BENCHMARK(BM_PagedScreenScrollLayout)->Unit(benchmark::kMillisecond);
 

@@ -22,6 +22,14 @@
 //                               timed at screens 0, 10, 50 and 260 (past
 //                               1,000 rows) in turn, the last ten screens
 //                               above each drawn on the way down
+//   BM_SearchResultsFlick       flicks through the first 1,000 of a CRM's
+//                               count of a term's results, each flick
+//                               decelerating a step every display refresh,
+//                               each step a frame the window host makes;
+//                               prints the worst frame (`worst_ms`), the
+//                               frames over their budget (`over`), those a
+//                               page arrived in (`over_paged`) and whether
+//                               the worst was one (`worst_paged`)
 //   BM_MatchesHeapOverPages, BM_SearchResultsHeapOverPages
 //                               1,000 matches / search results paged in and
 //                               scrolled through one screen a frame, out of
@@ -42,6 +50,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -55,6 +64,7 @@
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIImage.h"
+#include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UITableView.h"
 #include "Platform/UI/UIWindow.h"
@@ -724,12 +734,106 @@ void heapOverPages(benchmark::State& state, RecordWindow& records,
       static_cast<double>(UIImage::deviceDrawingBytesKept()) / (1024.0 * 1024.0);
   state.counters["page"] = page;
   state.counters["row_object_bytes"] = static_cast<double>(rowObjectBytes);
+  // Flat: the heap at the end within a fifth of the start (as the app's
+  // memory at a CRM's size, scripts/crm-memory.sh), and no request for
+  // more than a page.
+  if (start > 0) state.counters["heap_growth_pct"] = (end / start - 1) * 100;
+  state.counters["heap_growth_pct_budget"] = 20;
+  state.counters["largest_request_budget"] = page;
   if (shown() < static_cast<std::size_t>(kRowsPagedThrough)) {
     state.SkipWithError("the rows did not all come");
   } else if (largestRequest > page) {
     state.SkipWithError("a request asked for more than a page");
   }
 }
+
+// Flicks through a term's results, out of the count the stand-in's
+// CRM-sized data finds for "Engineer" (15,041), as a finger releases the
+// list at speed, one flick after another until the first 1,000 results
+// have gone by. Each flick decelerates on the animation clock (virtual
+// here, a step every refresh at 120 Hz), and each step is a frame as the
+// window host makes it: the clock's step moves the list, the main loop's
+// turn brings the rows coming on screen, asks for the pages they need and
+// takes them in as they arrive, and the frame is recorded and handed to
+// the rasterizer (the wait for it to take the frame counted). An
+// iteration is one pass from the top of a list of its own; its time is the
+// pass's, the figure the worst frame of all.
+void BM_SearchResultsFlick(benchmark::State& state) {
+  constexpr int kFlickResults = 15041;
+  constexpr std::size_t kThrough = 1000;
+  // Points per second along the list: about eight screens a flick.
+  constexpr CGFloat kFlickSpeed = 8000;
+  warmUpSearchResults(state);
+  const double scale = static_cast<double>(state.range(0));
+  TestScheduler clock;
+  const UITesting::ScopedAnimationScheduler animations(clock);
+  const SchedulerStride refresh(1.0 / UIScreen::main().maximumFramesPerSecond());
+  cairo_surface_t* target = makeWindowFrameSurface(scale);
+  double worst = 0;
+  std::int64_t frames = 0, over = 0, overPaged = 0, flicks = 0;
+  bool worstPaged = false;
+  const double budget = frameBudget(state);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto screen = std::make_unique<SearchesScreen>();
+    screen->records.api->searchTotal = kFlickResults;
+    screen->type("Engineer");
+    const auto scroll = screen->records.list();
+    WindowFrameChanges changes;
+    drawWindowFrameIfNeeded(*screen->records.window, target, scale, changes);
+    windowFrameRasterizer().finish();
+    state.ResumeTiming();
+    if (!scroll) {
+      state.SkipWithError("no list on screen");
+      break;
+    }
+    // Until the rows past the first 1,000 have come on screen.
+    while (screen->records.api->searchRowsServed <= kThrough &&
+           scroll->contentOffset().y < scroll->maximumContentOffset().y) {
+      scroll->beginDragging();
+      scroll->endDragging({0, kFlickSpeed});
+      ++flicks;
+      while (scroll->isDecelerating()) {
+        const std::size_t served = screen->records.api->searchRowsServed;
+        const auto start = std::chrono::steady_clock::now();
+        clock.advance(refresh);
+        RunLoop::main().runUntilIdle();
+        drawWindowFrameIfNeeded(*screen->records.window, target, scale, changes);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        // Whether a page was asked for and arrived within the frame.
+        const bool paged = screen->records.api->searchRowsServed != served;
+        if (ms > worst) {
+          worst = ms;
+          worstPaged = paged;
+        }
+        ++frames;
+        if (ms > budget) {
+          ++over;
+          if (paged) ++overPaged;
+        }
+      }
+    }
+    state.PauseTiming();
+    if (screen->records.api->searchRowsServed <= kThrough) {
+      state.SkipWithError("the list ended before 1,000 results");
+    }
+    windowFrameRasterizer().finish();
+    screen.reset();
+    state.ResumeTiming();
+  }
+  destroyWindowFrameSurface(target);
+  state.counters["worst_ms"] = worst;
+  state.counters["worst_ms_budget"] = budget;
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["flicks"] = static_cast<double>(flicks);
+  state.counters["over"] = static_cast<double>(over);
+  // Of those, the frames a page arrived in; and whether the worst was one.
+  state.counters["over_paged"] = static_cast<double>(overPaged);
+  state.counters["worst_paged"] = worstPaged ? 1 : 0;
+}
+BENCHMARK(BM_SearchResultsFlick)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MatchesHeapOverPages(benchmark::State& state) {
   RecordWindow records;

@@ -64,6 +64,8 @@ void drawFrames(benchmark::State& state, Step step) {
     cairo_surface_flush(target);
   }
   cairo_surface_destroy(target);
+  // A whole frame at 2x.
+  state.counters["budget_ms"] = 8;
 }
 
 void BM_LargeShadowNewShape(benchmark::State& state) {

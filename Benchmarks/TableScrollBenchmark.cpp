@@ -154,12 +154,15 @@ void BM_TableScrollByOneScreen(benchmark::State& state) {
     table.setContentOffset({0, y});
     RunLoop::main().runUntilIdle();
   });
+  setFrameBudget(state);
 }
 BENCHMARK(BM_TableScrollByOneScreen)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TableSteadyFrame(benchmark::State& state) {
   BenchmarkListScreen screen;
   drawWindowFrames(state, *screen.window, [] { RunLoop::main().runUntilIdle(); });
+  // Drawn whole every time, whether anything changed or not.
+  setFrameBudget(state);
 }
 BENCHMARK(BM_TableSteadyFrame)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -171,6 +174,7 @@ void BM_TableFirstFrame(benchmark::State& state) {
     drawWindowFrame(*screen.window, target, scale);
   }
   destroyWindowFrameSurface(target);
+  setBudget(state, kFirstFrameBudget);
 }
 BENCHMARK(BM_TableFirstFrame)->Arg(2)->Unit(benchmark::kMillisecond);
 

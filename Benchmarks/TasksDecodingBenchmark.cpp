@@ -15,6 +15,11 @@
 //                             peak and what the records keep, over the
 //                             answer's bytes (every allocation through
 //                             operator new is counted)
+// The raw parse is the reference the others are read against; each of the
+// others has a budget (`budget_ms`, or `…_budget` beside a counter, which
+// scripts/bench.sh sums up): the whole reading of 1,000 tasks, on a worker,
+// within half a first frame's 100 ms, its steps within their shares of
+// that, and the decoding within a raw parse's time and peak heap.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -140,10 +145,15 @@ TasksByDateRange decodeTasksAnswer(const std::string& bytes) {
   return TasksByDateRange::from(data.userTasksByDateRange());
 }
 
+void setBudget(benchmark::State& state, double milliseconds) {
+  state.counters["budget_ms"] = milliseconds;
+}
+
 void BM_TasksRawParse(benchmark::State& state) {
   const std::string& bytes = tasksAnswer();
   for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(bytes));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  state.counters["peer"] = 1;
 }
 BENCHMARK(BM_TasksRawParse)->Unit(benchmark::kMillisecond);
 
@@ -155,6 +165,7 @@ void BM_TasksDecodeAndMap(benchmark::State& state) {
   }
   for (auto _ : state) benchmark::DoNotOptimize(decodeTasksAnswer(bytes));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  setBudget(state, 50);
 }
 BENCHMARK(BM_TasksDecodeAndMap)->Unit(benchmark::kMillisecond);
 
@@ -164,6 +175,7 @@ void BM_TasksParseAndRead(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(JSONResponseParsingInterceptor::parse(selections, bytes));
   }
+  setBudget(state, 40);
 }
 BENCHMARK(BM_TasksParseAndRead)->Unit(benchmark::kMillisecond);
 
@@ -172,6 +184,7 @@ void BM_TasksStrictReadOnly(benchmark::State& state) {
   const nlohmann::json data = nlohmann::json::parse(tasksAnswer())["data"];
   const SelectionSetSchema& selections = selectionSetSchema<UserTasksByDateRangeQuery::Data>();
   for (auto _ : state) benchmark::DoNotOptimize(GraphQLExecutor::execute(selections, data));
+  setBudget(state, 25);
 }
 BENCHMARK(BM_TasksStrictReadOnly)->Unit(benchmark::kMillisecond);
 
@@ -183,21 +196,34 @@ void BM_TasksMapOnly(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(TasksByDateRange::from(data.userTasksByDateRange()));
   }
+  setBudget(state, 12);
 }
 BENCHMARK(BM_TasksMapOnly)->Unit(benchmark::kMillisecond);
 
+// Both in turn, each as its reader keeps what it made: the client keeps
+// the page's records and lets go of them later, off the answer's path, as
+// a raw parse's caller keeps its JSON value; so what each made is let go of
+// outside the timing (letting go of a JSON value's nodes is over a third of
+// its parse). The mapping's own steps, the parsed body and the read data,
+// are let go of within it, as on the client's path.
 void BM_TasksDecodeVsRawParse(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const std::string& bytes = tasksAnswer();
   Clock::duration raw{}, decoded{};
   for (auto _ : state) {
     const auto start = Clock::now();
-    benchmark::DoNotOptimize(nlohmann::json::parse(bytes));
+    nlohmann::json parsed = nlohmann::json::parse(bytes);
     const auto middle = Clock::now();
-    benchmark::DoNotOptimize(decodeTasksAnswer(bytes));
+    TasksByDateRange page = decodeTasksAnswer(bytes);
     const auto end = Clock::now();
+    benchmark::DoNotOptimize(parsed);
+    benchmark::DoNotOptimize(page);
     raw += middle - start;
     decoded += end - middle;
+    state.PauseTiming();
+    parsed = nullptr;
+    page = {};
+    state.ResumeTiming();
   }
   const auto milliseconds = [&](Clock::duration total) {
     return std::chrono::duration<double, std::milli>(total).count() /
@@ -206,6 +232,8 @@ void BM_TasksDecodeVsRawParse(benchmark::State& state) {
   state.counters["rawParse_ms"] = milliseconds(raw);
   state.counters["decodeAndMap_ms"] = milliseconds(decoded);
   state.counters["ratio"] = milliseconds(decoded) / milliseconds(raw);
+  // Reading the answer into records costs no more than parsing it.
+  state.counters["ratio_budget"] = 1.0;
 }
 BENCHMARK(BM_TasksDecodeVsRawParse)->Unit(benchmark::kMillisecond);
 
@@ -233,6 +261,10 @@ void BM_TasksDecodeHeap(benchmark::State& state) {
   state.counters["peak_x"] = static_cast<double>(peak) / answerBytes;
   state.counters["kept_x"] = static_cast<double>(kept) / answerBytes;
   state.counters["rawParsePeak_x"] = static_cast<double>(rawPeak) / answerBytes;
+  // At its peak no more than a raw parse's value takes, and the records
+  // keep at most two and a half times the answer.
+  state.counters["peak_x_budget"] = static_cast<double>(rawPeak) / answerBytes;
+  state.counters["kept_x_budget"] = 2.5;
 }
 BENCHMARK(BM_TasksDecodeHeap)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -19,6 +19,7 @@ void BM_SampleFrame(benchmark::State& state) {
   RunLoop::main().runUntilIdle();
 
   drawWindowFrames(state, *window, [] {});
+  setFrameBudget(state);
   window->setRootViewController(nullptr);
   RunLoop::main().runUntilIdle();
 }

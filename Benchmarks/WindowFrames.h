@@ -32,6 +32,10 @@ inline double frameBudget(const benchmark::State& state) {
 inline void setBudget(benchmark::State& state, double budget) {
   state.counters["budget_ms"] = budget;
 }
+// A frame's budget at the benchmark's scale.
+inline void setFrameBudget(benchmark::State& state) {
+  setBudget(state, frameBudget(state));
+}
 // A list's frames are flat at any depth: the figures of one benchmark and
 // scale from different depths (its last argument) lie within a fifth of
 // the fastest (`flat_pct`).

@@ -9,9 +9,12 @@ budget for the benchmark's time (the median of its repetitions where there
 are several), a counter `NAME_budget` one for its counter NAME (a ratio,
 say), and a counter `flat_pct` makes the rows that share a name up to
 their last argument a group whose times must lie within that many per cent
-of the group's fastest (where there are two or more). Exits 1 when a figure is over its budget or a group
-is not flat, so that the run's last lines say whether every figure is within
-its budget."""
+of the group's fastest (where there are two or more). A benchmark that
+names no budget at all is printed as such, and counts as over: every figure
+a run prints is held to one, but for a peer's (a counter `peer`), the
+floor or reference another benchmark's ratio is taken against. Exits 1 when a figure is over its budget, has
+none or a group is not flat, so that the run's last lines say whether every
+figure is within its budget."""
 import json
 import re
 import sys
@@ -62,6 +65,12 @@ def main(paths):
         figures += [(f"{name} {counter[:-len('_budget')]}", row[counter[:-len("_budget")]], budget)
                     for counter, budget in row.items()
                     if counter.endswith("_budget") and counter[:-len("_budget")] in row]
+        if "peer" in row and not figures:
+            print(f"{name:58} {ms:9.2f} {'peer':>8}")
+            continue
+        if not figures and "flat_pct" not in row:
+            print(f"{name:58} {ms:9.2f} {'none':>8}  NO BUDGET")
+            sound = False
         for label, figure, budget in figures:
             within = figure <= budget
             sound &= within

@@ -42,8 +42,11 @@ void AvatarViewModel::configure(const AvatarConfiguration& configuration) {
   initials = configuration.initials;
   if (configuration.avatar) loadAvatar(configuration.avatar);
   style = configuration.style;
-  // The subscription belongs to this model and ends with it: a cancelled
+  // One subscription for the model's life, however often it is configured
+  // again. It belongs to this model and ends with it: a cancelled
   // subscription delivers nothing more, so `this` is safe here.
+  if (followsState_) return;
+  followsState_ = true;
   state.publisher()
       .receive(dependencies_.get<HasViewModelQueue>().viewModelQueue())
       .sink([this](const AvatarState&) { updateFlags(); })

@@ -133,6 +133,7 @@ class AvatarViewModel : public ObservableObject,
   int showing_ = 0;
   bool wasShown_ = false;
   bool pictureLoaded_ = false;
+  bool followsState_ = false;
   CancellableSet imageSubscriptions_;
   CancellableSet notifierSubscriptions_;
 };
