@@ -93,11 +93,7 @@ void BM_LayoutOfStyledSummary(benchmark::State& state) {
     benchmark::DoNotOptimize(layout.size());
   }
   state.SetComplexityN(state.range(0));
-  // Microseconds a paragraph: the time over the paragraphs in millions.
-  state.counters["us_per_paragraph"] = benchmark::Counter(
-      static_cast<double>(state.range(0)) / 1e6,
-      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["us_per_paragraph_budget"] = 100;
+  setElementBudget(state, 100);
 }
 BENCHMARK(BM_LayoutOfStyledSummary)
     ->Arg(2000)
