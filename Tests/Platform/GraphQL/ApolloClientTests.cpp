@@ -100,7 +100,7 @@ class ApolloClientTests : public testing::Test {
     client.fetch(query, policy, std::nullopt, DispatchQueue::main(),
                  [&](const TasksResult& result) { results.push_back(result); });
     testsupport::runMainLoopUntil([&] { return results.size() >= expected; });
-    testsupport::runMainLoopFor(0.05);  // nothing more arrives
+    EXPECT_TRUE(testsupport::runMainLoopUntilAtRest());  // nothing more arrives
     return results;
   }
   std::size_t requestCount() const { return server.requests(endpoint).size(); }
@@ -278,7 +278,9 @@ TEST_F(ApolloClientTests, CancelledFetchDeliversNothing) {
                    std::nullopt, DispatchQueue::main(), [&](const TasksResult&) { called = true; });
   ASSERT_TRUE(server.waitForRequests(endpoint, 1));
   handle->cancel();
-  testsupport::runMainLoopFor(0.6);
+  // Had the cancel not ended the transfer, its late answer would have been
+  // delivered before the client came to rest.
+  ASSERT_TRUE(testsupport::runMainLoopUntilAtRest());
   EXPECT_FALSE(called);
 }
 

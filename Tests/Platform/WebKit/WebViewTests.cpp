@@ -25,7 +25,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using testsupport::drainMainLoop;
-using testsupport::runMainLoopFor;
 using testsupport::runMainLoopUntil;
 
 // Writes down the delegate calls, and answers link decisions as told.
@@ -298,8 +297,7 @@ TEST_F(WebViewTest, RefusedAndFailedLoads) {
 TEST_F(WebViewTest, ACancelledNavigationLoadsNothing) {
   delegate->loadPolicy = WKNavigationActionPolicy::cancel;
   webView->load(URLRequest(writeFile("a.pdf", colouredPagesPDF({{1, 0, 0}}))));
-  drainMainLoop();
-  runMainLoopFor(0.1);
+  ASSERT_TRUE(testsupport::runMainLoopUntilAtRest());
   EXPECT_THAT(delegate->calls, ElementsAre("decide"));
   EXPECT_FALSE(webView->isLoading());
   EXPECT_EQ(webView->contentKind(), WKWebView::ContentKind::none);

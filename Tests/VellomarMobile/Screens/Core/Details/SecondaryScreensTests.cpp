@@ -399,6 +399,9 @@ std::vector<SkillCategory> sampleSkills() {
 }  // namespace
 
 TEST_F(SecondaryScreensTest, TheSkillsScreenOpensAndClosesItsCardsAndFollowsThemInItsLabel) {
+  // Two taps in a row make a series by the run loop's clock: a virtual one
+  // moves past a series' end between taps that are meant apart.
+  RunLoop::main().useVirtualClock();
   const std::string showLess = Translatable::localized("detailskills-button-collapse-title");
   const std::string showAll = Translatable::localized("detailskills-button-expand-title");
   auto screen =
@@ -420,7 +423,7 @@ TEST_F(SecondaryScreensTest, TheSkillsScreenOpensAndClosesItsCardsAndFollowsThem
   ASSERT_TRUE(tap(*screen, "detail-skills-toggle-all"));
   EXPECT_FALSE(DeclarativeTesting::findText(page, "Go"));
   EXPECT_TRUE(DeclarativeTesting::findText(page, showAll));
-  testsupport::runMainLoopFor(0.4);  // not a double tap
+  RunLoop::main().advance(0.4);  // not a double tap
   ASSERT_TRUE(tap(*screen, "detail-skills-toggle-all"));
   EXPECT_TRUE(DeclarativeTesting::findText(page, "Go"));
   EXPECT_TRUE(DeclarativeTesting::findText(page, showLess));
@@ -430,7 +433,7 @@ TEST_F(SecondaryScreensTest, TheSkillsScreenOpensAndClosesItsCardsAndFollowsThem
   settle();
   EXPECT_FALSE(DeclarativeTesting::findText(page, "Go"));
   EXPECT_TRUE(DeclarativeTesting::findText(page, showAll));
-  testsupport::runMainLoopFor(0.4);
+  RunLoop::main().advance(0.4);
   ASSERT_TRUE(DeclarativeTesting::tap(page, DeclarativeTesting::findText(page, "Backend")));
   settle();
   EXPECT_TRUE(DeclarativeTesting::findText(page, showLess));
