@@ -8,6 +8,7 @@
 #include "Platform/DeclarativeUI/Graph/RenderViews.h"
 #include "Platform/DeclarativeUI/Graph/ViewGraph.h"
 #include "Platform/Dispatch/DispatchTime.h"
+#include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/UIView.h"
 
 TapGesture TapGesture::onEnded(std::function<void()> action) const {
@@ -38,8 +39,9 @@ constexpr CGFloat kTapSlop = 10;
 constexpr double kMultiTapInterval = 0.35;
 constexpr CGFloat kMultiTapDistance = 40;
 
+// The run loop's clock (a test's virtual one).
 double gestureNow() {
-  return static_cast<double>(DispatchTime::now().uptimeNanoseconds) / 1e9;
+  return static_cast<double>(RunLoop::main().now().uptimeNanoseconds) / 1e9;
 }
 
 CGFloat gestureDistance(CGPoint a, CGPoint b) {

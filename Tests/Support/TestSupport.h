@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Dispatch/DispatchTime.h"
 #include "Platform/Dispatch/RunLoop.h"
 
@@ -25,9 +26,19 @@ inline int drainMainLoop() {
   return RunLoop::main().runUntilIdle();
 }
 
-// Turns the main run loop (timers included) for `seconds` of real time.
-inline void runMainLoopFor(double seconds) {
-  RunLoop::main().run(DispatchTime::now() + SchedulerStride(seconds));
+// Turns the main run loop until the process is at rest: no work outstanding
+// off the main thread (a block on any other queue, a transfer under way: see
+// OutstandingWork) and then no block waiting on the main queue. Whatever the
+// work started so far was going to deliver has been delivered by then, however
+// late it comes, so a test that ends in "nothing arrived" closes with it.
+// Deadlines and timers still to come are not waited for: a test that needs
+// them drives the virtual clock. Returns false when `timeout` ran out first.
+inline bool runMainLoopUntilAtRest(SchedulerStride timeout = SchedulerStride::seconds(10)) {
+  // Outstanding work first: a block posts its results before it stops
+  // counting, so none of them can slip between the two readings.
+  return RunLoop::main().runUntil(
+      [] { return OutstandingWork::count() == 0 && RunLoop::main().pendingBlockCount() == 0; },
+      timeout);
 }
 
 // Marks the running test's skip as the point of the test: a case that only

@@ -19,8 +19,9 @@ constexpr double kFrameInterval = 1.0 / 60;
 // Graphs whose animation timer runs.
 int ticking = 0;
 
+// The run loop's clock, which its timers fire by (a test's virtual one).
 double graphNow() {
-  return static_cast<double>(DispatchTime::now().uptimeNanoseconds) / 1e9;
+  return static_cast<double>(RunLoop::main().now().uptimeNanoseconds) / 1e9;
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ TEST(TaskTest, ThrowsPropagateToTheAwaiter) {
 
 TEST(TaskTest, AwaitingAStartedTaskResumesOnTheAwaitersExecutor) {
   auto background = Task<int>::detached([]() -> Task<int> {
+    // Most often still running when awaited; done or not, the awaiter
+    // resumes on its own executor.
     co_await Task<>::sleep(0.01);
     co_return 7;
   });

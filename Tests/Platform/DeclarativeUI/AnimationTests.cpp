@@ -136,6 +136,9 @@ TEST(Animation, AnAnimationGoesOnWhenItsModifierComesAgainWithTheSameQuantity) {
 }
 
 TEST(Animation, AnimatedOffsetMovesTheDrawingOverTime) {
+  // Animations run on the run loop's clock: a virtual one shows the drawing
+  // at chosen moments of the 0.2 s move.
+  RunLoop::main().useVirtualClock();
   std::vector<double> values;
   int completions = 0;
   HostedScreen screen{Sheet(&values, &completions)};
@@ -149,9 +152,15 @@ TEST(Animation, AnimatedOffsetMovesTheDrawingOverTime) {
   // The layout moves at once; the drawing follows the animation.
   EXPECT_DOUBLE_EQ(DeclarativeTesting::findNode(*screen.host, "Color")->globalFrame().minY(),
                    start.minY() + 100);
-  testsupport::runMainLoopFor(0.3);
+  // Halfway the drawing is half way down; at the end, where the layout is.
+  RunLoop::main().advance(0.1);
   EXPECT_FALSE(blueAt(start.minY() + 1));
+  EXPECT_TRUE(blueAt(start.minY() + 60));
+  EXPECT_FALSE(blueAt(start.minY() + 160));
+  RunLoop::main().advance(0.15);
+  EXPECT_FALSE(blueAt(start.minY() + 99));
   EXPECT_TRUE(blueAt(start.minY() + 101));
+  EXPECT_TRUE(blueAt(start.minY() + 160));
 }
 
 TEST(Animation, ImplicitAnimationAnimatesChangesOfItsValue) {

@@ -16,6 +16,9 @@ void tapAt(HostedScreen& screen, CGPoint point, int count = 1) {
 }
 
 TEST(Gestures, DoubleTapOnAContentShapeAnswersAlsoInTransparentGaps) {
+  // Taps count as a series by the run loop's clock: a virtual one holds
+  // still between the two taps of the series, and moves past its end.
+  RunLoop::main().useVirtualClock();
   int taps = 0;
   HostedScreen screen(HStack({Text("Left"), Spacer(), Text("Right")})
                           .frame(300, 44)
@@ -24,7 +27,7 @@ TEST(Gestures, DoubleTapOnAContentShapeAnswersAlsoInTransparentGaps) {
   const CGPoint gap{195, 844 / 2.0};
   tapAt(screen, gap);
   EXPECT_EQ(taps, 0);
-  RunLoop::main().run(DispatchTime::now() + SchedulerStride(0.5));  // the series ends
+  RunLoop::main().advance(0.5);  // the series ends
   tapAt(screen, gap, 2);
   EXPECT_EQ(taps, 1);
 }

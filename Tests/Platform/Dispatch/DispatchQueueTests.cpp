@@ -66,6 +66,8 @@ TEST(DispatchQueueTest, SerialQueueRunsBlocksOneAtATimeInOrderOffTheMainThread) 
     queue.async([&, i] {
       if (running.fetch_add(1) != 0) overlapped = true;
       if (DispatchQueue::isMainThread()) onMain = true;
+      // Widens the window an overlap would show in; blocks run one at a
+      // time whatever it lasts.
       std::this_thread::sleep_for(std::chrono::microseconds(100));
       {
         std::lock_guard lock(mutex);
@@ -92,7 +94,8 @@ TEST(DispatchQueueTest, TwoSerialQueuesRunInParallel) {
     release.wait();
   });
   b.async([&] {
-    for (int i = 0; i < 2000 && !aStarted; ++i)
+    // Up to ten seconds: only a queue that never starts a's block runs out.
+    for (int i = 0; i < 10000 && !aStarted; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     bSawA = aStarted.load();
     release.signal();
@@ -128,7 +131,9 @@ TEST(DispatchQueueTest, ConcurrentQueueBarrierWaitsForReadersAndRunsAlone) {
   // as idle until it wakes: the readers queued at once must not all wait for it.
   group.async(queue, [] {});
   ASSERT_TRUE(group.wait(SchedulerStride::seconds(10)));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the worker goes back to wait
+  // The worker goes back to wait (the case this sets up); were it still
+  // awake, the readers would run side by side all the same.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   for (int i = 0; i < 8; ++i) {
     group.async(queue, [&] {
       int now = ++readers;
@@ -253,12 +258,16 @@ TEST(DispatchQueueTest, CancelledWorkItemIsSkipped) {
 }
 
 TEST(DispatchQueueTest, WorkItemCancelledBeforeItsDeadlineNeverRuns) {
-  bool ran = false;
-  DispatchWorkItem item([&] { ran = true; });
-  DispatchQueue::main().asyncAfter(DispatchTime::now() + 0.01, item);
+  const auto start = DispatchTime::fromNanoseconds(1'000'000'000);
+  RunLoop::main().useVirtualClock(start);
+  int runs = 0;
+  DispatchWorkItem item([&] { ++runs; });
+  DispatchQueue::main().asyncAfter(start + 0.01, item);
+  DispatchWorkItem kept([&] { runs += 10; });
+  DispatchQueue::main().asyncAfter(start + 0.01, kept);
   item.cancel();
-  testsupport::runMainLoopFor(0.05);
-  EXPECT_FALSE(ran);
+  RunLoop::main().advance(0.05);
+  EXPECT_EQ(runs, 10);
 }
 
 TEST(DispatchQueueTest, GroupNotifiesWhenAllLeft) {

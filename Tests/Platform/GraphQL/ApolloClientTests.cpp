@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "Platform/GraphQL/ApolloClient.h"
 #include "Platform/GraphQL/GraphQLExecutor.h"
@@ -100,7 +103,7 @@ class ApolloClientTests : public testing::Test {
     client.fetch(query, policy, std::nullopt, DispatchQueue::main(),
                  [&](const TasksResult& result) { results.push_back(result); });
     testsupport::runMainLoopUntil([&] { return results.size() >= expected; });
-    testsupport::runMainLoopFor(0.05);  // nothing more arrives
+    EXPECT_TRUE(testsupport::runMainLoopUntilAtRest());  // nothing more arrives
     return results;
   }
   std::size_t requestCount() const { return server.requests(endpoint).size(); }
@@ -269,6 +272,57 @@ TEST_F(ApolloClientTests, ASubscriptionIsSentAsOneAndItsResultsBypassTheStore) {
   handle->cancel();
 }
 
+// Run under ThreadSanitizer too. Answers are written to the store on the
+// session's callback queue while chains read it on the transport's queue
+// (store first) and the main thread reads it between turns: every fetch
+// gets one whole result, and the store ends holding one of the answers.
+TEST_F(ApolloClientTests, TheStoreWrittenFromTheSessionsQueueIsReadOnTheOthersMeanwhile) {
+  server.enqueueGraphQLAnswer(answer({{"data", page("Primed")}}));
+  ASSERT_EQ(fetch(CachePolicy::fetchIgnoringCacheData).size(), 1u);
+  constexpr int kWriters = 12;
+  std::set<std::string> titles{"Primed"};
+  for (int i = 0; i < kWriters; ++i) {
+    const std::string title = "Answer " + std::to_string(i);
+    titles.insert(title);
+    server.enqueueGraphQLAnswer(answer({{"data", page(title)}}));
+  }
+  const auto query = std::make_shared<TasksQuery>("monday", 5);
+  std::vector<std::string> written, read;
+  int failures = 0;
+  auto into = [&](std::vector<std::string>& seen) {
+    return [&](const TasksResult& result) {
+      if (!result.isSuccess()) {
+        ++failures;
+        return;
+      }
+      seen.push_back(result.value().data->tasks().items().at(0).title());
+    };
+  };
+  for (int i = 0; i < kWriters; ++i) {
+    client.fetch(query, CachePolicy::fetchIgnoringCacheData, std::nullopt, DispatchQueue::main(),
+                 into(written));
+    client.fetch(query, CachePolicy::returnCacheDataElseFetch, std::nullopt, DispatchQueue::main(),
+                 into(read));
+  }
+  std::size_t mainReads = 0;
+  ASSERT_TRUE(testsupport::runMainLoopUntil([&] {
+    if (const auto held = store->load(query)) {
+      EXPECT_TRUE(titles.count(held->tasks().items().at(0).title()));
+      ++mainReads;
+    }
+    return written.size() + read.size() + failures == 2 * kWriters;
+  }));
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(written.size(), static_cast<std::size_t>(kWriters));
+  EXPECT_EQ(read.size(), static_cast<std::size_t>(kWriters));
+  for (const auto& title : written) EXPECT_TRUE(titles.count(title)) << title;
+  for (const auto& title : read) EXPECT_TRUE(titles.count(title)) << title;
+  EXPECT_GT(mainReads, 0u);
+  const auto held = store->load(query);
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(titles.count(held->tasks().items().at(0).title()));
+}
+
 TEST_F(ApolloClientTests, CancelledFetchDeliversNothing) {
   server.enqueueGraphQLAnswer(
       {{"status", 200}, {"body", json{{"data", page("Late")}}.dump()}, {"delayMs", 300}});
@@ -278,7 +332,9 @@ TEST_F(ApolloClientTests, CancelledFetchDeliversNothing) {
                    std::nullopt, DispatchQueue::main(), [&](const TasksResult&) { called = true; });
   ASSERT_TRUE(server.waitForRequests(endpoint, 1));
   handle->cancel();
-  testsupport::runMainLoopFor(0.6);
+  // Had the cancel not ended the transfer, its late answer would have been
+  // delivered before the client came to rest.
+  ASSERT_TRUE(testsupport::runMainLoopUntilAtRest());
   EXPECT_FALSE(called);
 }
 

@@ -151,6 +151,8 @@ TEST(DeliveryTest, AValueIsDeliveredOnTheSendingThreadBeforeSendReturns) {
     EXPECT_EQ(deliveries[1].first, 1);
     EXPECT_EQ(deliveries[1].second, std::this_thread::get_id());
   });
+  // Most often the second send is under way by now, waiting for the first
+  // delivery; sent later, it is delivered the same way.
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   release = true;
   first.join();

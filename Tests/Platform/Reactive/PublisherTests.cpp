@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -324,18 +325,22 @@ TEST(FutureTest, RunsAtCreationAndSharesItsOneOutcome) {
 
 TEST(FutureTest, CancelDoesNotStopTheWork) {
   std::atomic<bool> workDone{false};
+  // The work waits until the subscriber has cancelled, so the value is made
+  // after the cancel however the threads are scheduled.
+  auto cancelled = std::make_shared<std::latch>(1);
   Future<int, Error> future([&](auto promise) {
-    DispatchQueue::global().async([&workDone, promise] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    DispatchQueue::global().async([&workDone, promise, cancelled] {
+      cancelled->wait();
       workDone = true;
       promise(Result<int, Error>::success(1));
     });
   });
-  int received = 0;
+  std::atomic<int> received = 0;
   auto c = future.sink([](const auto&) {}, [&](int) { ++received; });
   c.cancel();
+  cancelled->count_down();
   ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return workDone.load(); }));
-  EXPECT_EQ(received, 0);
+  EXPECT_EQ(received.load(), 0);
   EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return future.isResolved(); }));
   Recorder late(future);
   EXPECT_EQ(late.values, (std::vector<int>{1}));

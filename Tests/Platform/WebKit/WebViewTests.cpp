@@ -3,11 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <latch>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -27,7 +32,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using testsupport::drainMainLoop;
-using testsupport::runMainLoopFor;
 using testsupport::runMainLoopUntil;
 
 // Writes down the delegate calls, and answers link decisions as told.
@@ -300,11 +304,172 @@ TEST_F(WebViewTest, RefusedAndFailedLoads) {
 TEST_F(WebViewTest, ACancelledNavigationLoadsNothing) {
   delegate->loadPolicy = WKNavigationActionPolicy::cancel;
   webView->load(URLRequest(writeFile("a.pdf", colouredPagesPDF({{1, 0, 0}}))));
-  drainMainLoop();
-  runMainLoopFor(0.1);
+  ASSERT_TRUE(testsupport::runMainLoopUntilAtRest());
   EXPECT_THAT(delegate->calls, ElementsAre("decide"));
   EXPECT_FALSE(webView->isLoading());
   EXPECT_EQ(webView->contentKind(), WKWebView::ContentKind::none);
+}
+
+// Writes down each delegate call with the last part of its page's URL.
+class NavigationLog : public WKNavigationDelegate {
+ public:
+  std::vector<std::string> calls;
+  // Kept, not answered, while set: the delegate decides later.
+  bool holdDecisions = false;
+  std::vector<DecisionHandler> held;
+  // Runs inside the start of a navigation.
+  std::function<void()> onStart;
+
+  void decidePolicyFor(WKWebView&, const WKNavigationAction& action,
+                       DecisionHandler decisionHandler) override {
+    note("decide", action.request.url);
+    if (holdDecisions) {
+      held.push_back(std::move(decisionHandler));
+    } else {
+      decisionHandler(WKNavigationActionPolicy::allow);
+    }
+  }
+  void didStartProvisionalNavigation(WKWebView&, const WKNavigation& navigation) override {
+    note("start", navigation.url());
+    if (auto start = std::exchange(onStart, nullptr)) start();
+  }
+  void didFailProvisionalNavigation(WKWebView&, const WKNavigation& navigation,
+                                    const WKError&) override {
+    note("fail provisional", navigation.url());
+  }
+  void didCommit(WKWebView&, const WKNavigation& navigation) override {
+    note("commit", navigation.url());
+  }
+  void didFinish(WKWebView&, const WKNavigation& navigation) override {
+    note("finish", navigation.url());
+  }
+  void didFail(WKWebView&, const WKNavigation& navigation, const WKError&) override {
+    note("fail", navigation.url());
+  }
+
+  bool has(const std::string& call) const {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  }
+
+ private:
+  void note(const char* call, const std::optional<URL>& url) {
+    calls.push_back(std::string(call) + " " + (url ? url->lastPathComponent() : "(none)"));
+  }
+};
+
+// Takes a load one stage on: waits until the work under way off the main
+// thread has handed its result to the main queue, then turns the main loop
+// once. False when that turn had nothing to do.
+bool nextStage() {
+  const auto giveUp = DispatchTime::now() + SchedulerStride::seconds(10);
+  while (OutstandingWork::count() != 0 && DispatchTime::now() < giveUp) std::this_thread::yield();
+  return RunLoop::main().runOneTurn();
+}
+
+// A newer load overtakes an older one at each of the older one's stages (on
+// the main queue, on the work queue, in the network): from then on nothing
+// of the older load reaches the delegate or the screen, and the newer one
+// runs its whole course.
+TEST_F(WebViewTest, ALoadOvertakenAtAnyStageTellsNothingMoreAndShowsNothing) {
+  LoopbackServer& server = LoopbackServer::shared();
+  WKWebViewConfiguration configuration;
+  configuration.session = std::make_shared<URLSession>(
+      server.trusting(URLSessionConfiguration::defaultConfiguration()));
+  const URL newer = writeFile("newer.html", "<p>The newer page</p>");
+  struct Case {
+    const char* name;
+    std::function<void(WKWebView&)> load;
+    const char* page;  // the last part of the older load's URL
+  };
+  const Case cases[] = {
+      {"an HTML file",
+       [url = writeFile("older.html", "<p>The older page</p>")](WKWebView& view) {
+         view.load(URLRequest(url));
+       },
+       "older.html"},
+      {"a PDF file",
+       [url = writeFile("older.pdf", colouredPagesPDF({{1, 0, 0}}))](WKWebView& view) {
+         view.load(URLRequest(url));
+       },
+       "older.pdf"},
+      {"a page from the network",
+       [url = server.url("/status?code=200")](WKWebView& view) { view.load(URLRequest(url)); },
+       "status"},
+      {"an HTML text",
+       [url = *URL::fromString("https://example.com/older")](WKWebView& view) {
+         view.loadHTMLString("<p>The older page</p>", url);
+       },
+       "older"},
+  };
+  for (const Case& c : cases) {
+    // The stages an older load goes through alone.
+    int stages = 0;
+    {
+      auto alone = std::make_shared<WKWebView>(CGRect{0, 0, 390, 600}, configuration);
+      auto log = std::make_shared<NavigationLog>();
+      window->addSubview(alone);
+      alone->setNavigationDelegate(log);
+      c.load(*alone);
+      while (!log->has(std::string("finish ") + c.page) && stages < 100 && nextStage()) ++stages;
+      ASSERT_TRUE(log->has(std::string("finish ") + c.page)) << c.name;
+      alone->removeFromSuperview();
+    }
+    for (int overtakenAfter = 0; overtakenAfter < stages; ++overtakenAfter) {
+      SCOPED_TRACE(testing::Message() << c.name << ", overtaken after " << overtakenAfter << " of "
+                                      << stages << " stages");
+      auto view = std::make_shared<WKWebView>(CGRect{0, 0, 390, 600}, configuration);
+      auto log = std::make_shared<NavigationLog>();
+      window->addSubview(view);
+      view->setNavigationDelegate(log);
+      c.load(*view);
+      for (int stage = 0; stage < overtakenAfter; ++stage) nextStage();
+      const std::size_t before = log->calls.size();
+      view->load(URLRequest(newer));
+      ASSERT_TRUE(runMainLoopUntil([&] { return log->has("finish newer.html"); }));
+      ASSERT_TRUE(testsupport::runMainLoopUntilAtRest());
+      EXPECT_THAT(std::vector<std::string>(log->calls.begin() + before, log->calls.end()),
+                  ElementsAre("decide newer.html", "start newer.html", "commit newer.html",
+                              "finish newer.html"));
+      EXPECT_EQ(view->contentKind(), WKWebView::ContentKind::html);
+      EXPECT_EQ(view->renderedText().string(), "The newer page");
+      EXPECT_FALSE(view->isLoading());
+      view->removeFromSuperview();
+    }
+  }
+}
+
+// Loads overtaken inside the delegate: while their decision waits, and as
+// they start.
+TEST_F(WebViewTest, ALoadOvertakenWhileItsDelegateDecidesOrAsItStartsGoesNoFurther) {
+  const URL older = writeFile("older.html", "<p>The older page</p>");
+  const URL newer = writeFile("newer.html", "<p>The newer page</p>");
+  auto log = std::make_shared<NavigationLog>();
+  webView->setNavigationDelegate(log);
+
+  // Allowed only once the newer load has finished.
+  log->holdDecisions = true;
+  webView->load(URLRequest(older));
+  ASSERT_TRUE(runMainLoopUntil([&] { return log->held.size() == 1; }));
+  log->holdDecisions = false;
+  webView->load(URLRequest(newer));
+  ASSERT_TRUE(runMainLoopUntil([&] { return log->has("finish newer.html"); }));
+  log->held.front()(WKNavigationActionPolicy::allow);
+  ASSERT_TRUE(testsupport::runMainLoopUntilAtRest());
+  EXPECT_THAT(log->calls, ElementsAre("decide older.html", "decide newer.html", "start newer.html",
+                                      "commit newer.html", "finish newer.html"));
+  EXPECT_EQ(webView->renderedText().string(), "The newer page");
+  EXPECT_FALSE(webView->isLoading());
+
+  // Overtaken by a load its own start makes: it fetches nothing.
+  log->calls.clear();
+  log->onStart = [&] { webView->load(URLRequest(newer)); };
+  webView->load(URLRequest(older));
+  ASSERT_TRUE(runMainLoopUntil([&] { return log->has("finish newer.html"); }));
+  ASSERT_TRUE(testsupport::runMainLoopUntilAtRest());
+  EXPECT_THAT(log->calls,
+              ElementsAre("decide older.html", "start older.html", "decide newer.html",
+                          "start newer.html", "commit newer.html", "finish newer.html"));
+  EXPECT_EQ(webView->renderedText().string(), "The newer page");
 }
 
 TEST_F(WebViewTest, RemotePagesOfOtherKindsGoToTheBrowser) {

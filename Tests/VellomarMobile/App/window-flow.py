@@ -104,7 +104,11 @@ runs). A flow that starts an app ends with `close`. The steps:
   unfocus | focus | freeze | thaw    gives the focus to the root window, back
                                      to the app's, stops or resumes the app
   shot NAME                          keeps a screenshot of the display
-  sleep SECONDS
+  rest                               until a description drawn after the
+                                     last input tells the app was quiet:
+                                     nothing under way that could change the
+                                     screen without new input (a scroll's
+                                     glide, an animation, a request)
   close [TEXT...]                    ends the app (SIGTERM), which must end
                                      cleanly having told each line
 
@@ -1332,8 +1336,8 @@ class Flow:
         elif verb == "shot":
             self.wait_for("the screen at rest", lambda s: s)
             self.shot(rest[0])
-        elif verb == "sleep":
-            time.sleep(float(rest[0]))
+        elif verb == "rest":
+            self.wait_for("the app at rest", lambda s: s if s.quiet else None)
         elif verb == "close":
             self.process.send_signal(signal.SIGTERM)
             try:

@@ -40,8 +40,11 @@ TEST(DeclarativeBridge, ShapedTapAnswersInTransparentGaps) {
   RunLoop::main().runUntilIdle();
   window->layoutIfNeeded();
 
+  // Taps count as a series by the run loop's clock: a virtual one holds
+  // still between two quick taps, and moves past a series' end.
+  RunLoop::main().useVirtualClock();
   UITesting::tap(*window, {195, 422});
-  RunLoop::main().run(DispatchTime::now() + SchedulerStride(0.5));
+  RunLoop::main().advance(0.5);
   EXPECT_EQ(taps, 0);
   UITesting::tap(*window, {195, 422});
   UITesting::tap(*window, {195, 422});

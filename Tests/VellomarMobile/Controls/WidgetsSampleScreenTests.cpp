@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "AvatarTestRoot.h"
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "Platform/DeclarativeUI/HostingView.h"
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIWindow.h"
+#include "Tests/Support/ReferencePicture.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Icons/PhotosIcon.h"
 #include "VellomarMobile/Controls/SwiftUI/AvatarImageView.h"
@@ -147,10 +146,11 @@ TEST(WidgetsSampleScreen, RendersEveryWidgetOnOneScreen) {
   window->layoutIfNeeded();
 
   EXPECT_EQ(group->avatars.get().size(), 5u);
-  const auto path =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "widgets-sample.png";
-  std::string error;
-  EXPECT_TRUE(ViewRenderer::writePNG(*window, path.string(), 2, &error)) << error;
+  // Every widget's look, against the picture kept of the screen.
+  const auto picture = ViewRenderer::image(*window, 2);
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(testsupport::matchesReference(
+      *picture, "Tests/VellomarMobile/Controls/references/widgets-sample.png"));
   root->tearDown();
 }
 

@@ -176,8 +176,7 @@ TEST_F(AsyncFetcherTest, FinishingWithoutAValueCallsNobodyAndTheNextRequestFetch
   ASSERT_TRUE(source.waitForSubscriber(7));
   source.subject(7).sendFinished();
   settle();
-  testsupport::runMainLoopFor(0.02);
-  settle();
+  ASSERT_TRUE(testsupport::runMainLoopUntilAtRest());
   EXPECT_EQ(calls.size(), 0u);
   EXPECT_FALSE(fetcher->fetchedData(7).has_value());
 
@@ -200,8 +199,7 @@ TEST_F(AsyncFetcherTest, CancellingARunningFetchDropsItsHandlersAndCachesNothing
   fetcher->cancelFetch(8);
   ASSERT_TRUE(runMainLoopUntil([&] { return source.subject(8).subscriberCount() == 0; }));
   settle();
-  testsupport::runMainLoopFor(0.02);
-  settle();
+  ASSERT_TRUE(testsupport::runMainLoopUntilAtRest());
   EXPECT_EQ(calls.size(), 0u);
   EXPECT_FALSE(fetcher->fetchedData(8).has_value());
 
@@ -223,8 +221,7 @@ TEST_F(AsyncFetcherTest, AValueThatArrivedBeforeTheCancelIsCachedButNoDroppedHan
   ASSERT_TRUE(runMainLoopUntil([&] { return fetcher->fetchedData(9).has_value(); }));
   EXPECT_EQ(*fetcher->fetchedData(9), FetchResult::success("partial"));
   settle();
-  testsupport::runMainLoopFor(0.02);
-  settle();
+  ASSERT_TRUE(testsupport::runMainLoopUntilAtRest());
   for (auto& [name, result] : calls.calls) EXPECT_NE(name, "dropped");
 }
 

@@ -105,7 +105,7 @@ TEST(AsyncOperationTest, LeavesItsQueueOnlyWhenFinished) {
   op->setCompletionBlock([&] { completed = true; });
   queue.addOperation(op);
   ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return op->mainRuns == 1; }));
-  testsupport::runMainLoopFor(0.02);
+  ASSERT_TRUE(testsupport::runMainLoopUntilAtRest());
   EXPECT_EQ(queue.operationCount(), 1u);
   EXPECT_FALSE(completed);
   std::thread([op] { op->finish(); }).join();

@@ -44,7 +44,7 @@ TEST(NamedQueuesTest, EveryReadCreatesANewQueueThatRunsIndependently) {
   std::atomic<bool> secondRan{false};
   std::atomic<bool> firstDone{false};
   first.schedule([&] {
-    for (int i = 0; i < 5000 && !secondRan; ++i)
+    for (int i = 0; i < 10000 && !secondRan; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     firstDone = true;
   });
@@ -63,6 +63,8 @@ TEST(NamedQueuesTest, OneValueRunsItsBlocksInOrderWithoutOverlap) {
   for (int i = 0; i < 20; ++i) {
     api.schedule([&, i] {
       if (inside.fetch_add(1) != 0) overlapped = true;
+      // Widens the window an overlap would show in; the blocks run one at a
+      // time whatever it lasts.
       std::this_thread::sleep_for(std::chrono::microseconds(200));
       {
         std::lock_guard lock(mutex);
@@ -101,4 +103,48 @@ TEST(NamedQueuesTest, ASchedulerKeepsItsQueueAlive) {
     documents.schedule(documents.now() + 0.02, [&] { ran = true; });
   }
   EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return ran.load(); }));
+}
+
+// Run under ThreadSanitizer too: each queue is read from several threads at
+// once, every thread schedules on the queues it read, and the blocks count
+// in plain memory, no lock: one value's queue orders its blocks (each
+// happens before the next), so only a queue that runs two at once, or reads
+// that share unguarded state, are reported.
+TEST(NamedQueuesTest, QueuesReadAndUsedFromManyThreadsAtOnceKeepTheirBlocksInOrder) {
+  using Read = AnySchedulerOf<DispatchQueue> (*)();
+  const Read reads[] = {&NamedQueues::debounceQueue,    &NamedQueues::apiQueue,
+                        &NamedQueues::apiDelegateQueue, &NamedQueues::documentQueue,
+                        &NamedQueues::imageQueue,       &NamedQueues::imageDelegateQueue,
+                        &NamedQueues::viewModelQueue};
+  constexpr int kThreads = 4;
+  constexpr int kBlocks = 50;
+  struct Count {
+    int value = 0;  // written only by the queue's blocks
+    std::vector<int> order;
+  };
+  std::vector<std::vector<Count>> counts(kThreads, std::vector<Count>(std::size(reads)));
+  std::atomic<int> done{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (std::size_t q = 0; q < std::size(reads); ++q) {
+        auto queue = reads[q]();
+        Count& count = counts[t][q];
+        for (int i = 0; i < kBlocks; ++i) {
+          queue.schedule([&count, &done, i] {
+            count.order.push_back(i);
+            if (++count.value == kBlocks) ++done;
+          });
+        }
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  const int expected = kThreads * static_cast<int>(std::size(reads));
+  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return done == expected; }));
+  std::vector<int> inOrder(kBlocks);
+  for (int i = 0; i < kBlocks; ++i) inOrder[i] = i;
+  for (const auto& ofThread : counts) {
+    for (const Count& count : ofThread) EXPECT_EQ(count.order, inOrder);
+  }
 }

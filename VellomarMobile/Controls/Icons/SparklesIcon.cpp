@@ -164,7 +164,7 @@ class SparklesIcon::Pulse {
     const std::array<double, 3> delays{cycleTime, cycleTime * 1.5, cycleTime * 2};
     for (std::size_t index = 0; index < opacities.size(); ++index) {
       DispatchQueue::main().asyncAfter(
-          DispatchTime::now() + delays[index],
+          RunLoop::main().now() + delays[index],
           [this, stopped = stopped_, opacity = opacities[index], cycleTime] {
             if (*stopped) return;
             fade(opacity, 0, cycleTime);

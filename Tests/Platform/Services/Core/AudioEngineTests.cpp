@@ -14,6 +14,7 @@
 #include "Platform/Services/ALSACaptureInput.h"
 #include "Platform/Services/AVAudioEngine.h"
 #include "Platform/Services/WAVFileAudioInput.h"
+#include "Tests/Support/TestSupport.h"
 
 namespace {
 
@@ -135,13 +136,10 @@ TEST_F(AudioTest, EngineTapReceivesTheWholeRecordingInOrderInBuffersOfTheRequest
   engine.prepare();
   engine.start();
   EXPECT_TRUE(engine.isRunning());
-  for (int i = 0; i < 200; ++i) {
-    {
-      std::lock_guard lock(mutex);
-      if (received.size() == ramp.size()) break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  EXPECT_TRUE(testsupport::runMainLoopUntil([&] {
+    std::lock_guard lock(mutex);
+    return received.size() == ramp.size();
+  }));
   engine.stop();
   EXPECT_FALSE(engine.isRunning());
 
@@ -176,18 +174,21 @@ TEST_F(AudioTest, AnEngineMayBeStoppedAndReleasedFromInsideItsTap) {
   auto owner = std::make_shared<std::shared_ptr<AVAudioEngine>>(engine);
   std::atomic<int> buffers = 0;
   std::atomic<bool> released = false;
-  engine->inputNode().installTap(0, 1024, engine->inputNode().outputFormat(0),
-                                 [owner, &buffers, &released](const auto&, AVAudioTime) {
-                                   ++buffers;
-                                   (*owner)->stop();
-                                   owner->reset();
-                                   released = true;
-                                 });
+  // Let go of with the tap, which the capture thread holds until it ends.
+  auto threadEnded = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<void> heldByTheTap(nullptr, [threadEnded](void*) { *threadEnded = true; });
+  engine->inputNode().installTap(
+      0, 1024, engine->inputNode().outputFormat(0),
+      [owner, &buffers, &released, held = std::move(heldByTheTap)](const auto&, AVAudioTime) {
+        ++buffers;
+        (*owner)->stop();
+        owner->reset();
+        released = true;
+      });
   engine->start();
   engine.reset();
-  for (int i = 0; i < 200 && !released; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // Once the capture thread has ended no buffer can follow the first.
+  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return threadEnded->load(); }));
   EXPECT_TRUE(released);
   EXPECT_EQ(buffers, 1);
 }

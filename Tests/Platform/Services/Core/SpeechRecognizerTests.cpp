@@ -86,8 +86,9 @@ class SpeechRecognizerTest : public testing::Test {
           if (delivered == total) ended = true;
         });
     engine.start();
-    // Waits without turning the main run loop, so results stay queued there.
-    for (int i = 0; i < 1000 && !ended; ++i)
+    // Waits without turning the main run loop, so results stay queued there
+    // (up to ten seconds).
+    for (int i = 0; i < 2000 && !ended; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     engine.stop();
     if (thenEndAudio) request.endAudio();

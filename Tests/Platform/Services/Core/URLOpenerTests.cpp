@@ -157,13 +157,21 @@ struct GatedHandlers {
   std::vector<std::string> queries;
   std::set<std::thread::id> threads;
   std::size_t ended = 0;
+  // The most queries under way at once in the background (on threads other
+  // than the test's, whose questions may ask too).
+  std::thread::id test = std::this_thread::get_id();
+  std::size_t inBackground = 0;
+  std::size_t mostAtOnce = 0;
 
   XdgURLOpener::HandlerQuery query() {
     return [this](const std::string& scheme) {
       std::unique_lock lock(mutex);
       queries.push_back(scheme);
       threads.insert(std::this_thread::get_id());
+      const bool background = std::this_thread::get_id() != test;
+      if (background) mostAtOnce = std::max(mostAtOnce, ++inBackground);
       changed.wait(lock, [&] { return !closed; });
+      if (background) --inBackground;
       ++ended;
       return installed.count(scheme) > 0;
     };
@@ -198,16 +206,11 @@ TEST_F(XdgURLOpenerTest, AnswersFromTheDesktopsHandlersLearntInTheBackground) {
   desktop.set(true);
   XdgURLOpener urls("false", desktop.query());
 
-  // Made, it asks nothing; asked to learn the handlers while the desktop
-  // does not answer, it queries in the background, not on the caller's
-  // thread.
-  ::usleep(50'000);
+  // Made, it asks nothing; asked to learn the handlers while the desktop does not answer, it
+  // queries in the background, not on the caller's thread.
   EXPECT_TRUE(desktop.read(&GatedHandlers::queries).empty());
   urls.queryHandlers();
-  // The schemes are asked about one after another, not each on a thread.
   ASSERT_TRUE(eventually([&] { return !desktop.read(&GatedHandlers::queries).empty(); }));
-  ::usleep(50'000);
-  EXPECT_EQ(desktop.read(&GatedHandlers::queries).size(), 1u);
   EXPECT_EQ(desktop.read(&GatedHandlers::threads).count(std::this_thread::get_id()), 0u);
 
   // Once it answers, every allowed scheme has been asked about, one scheme
@@ -224,6 +227,8 @@ TEST_F(XdgURLOpenerTest, AnswersFromTheDesktopsHandlersLearntInTheBackground) {
     return std::set<std::string>(queries.begin(), queries.end()) == desktopSchemes &&
            desktop.read(&GatedHandlers::ended) == queries.size();
   }));
+  // The schemes were asked about one after another, not each on a thread.
+  EXPECT_EQ(desktop.read(&GatedHandlers::mostAtOnce), 1u);
 
   // Later questions take the last answer while the desktop is asked again:
   // the handler, gone meanwhile, is missed only once that query has ended.

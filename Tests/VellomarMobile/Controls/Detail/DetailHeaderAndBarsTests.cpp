@@ -3,7 +3,6 @@
 // the test program.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIWindow.h"
+#include "Tests/Support/ReferencePicture.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/Detail/DetailCommandBar/DetailCommandBarView.h"
@@ -304,10 +304,19 @@ TEST_F(DetailHeaderAndBarsTest, DrawsTheCardAndTheBars) {
   RunLoop::main().runUntilIdle();
   window->layoutIfNeeded();
   EXPECT_EQ(plain->frame().minY(), card->frame().maxY() + 16);
-  std::string error;
-  const auto picture =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "detail-header-and-bars.png";
-  EXPECT_TRUE(ViewRenderer::writePNG(*window, picture.string(), 2, &error)) << error;
+  // The cards' look (their shadows, the avatar, the texts), the pill and
+  // the command bar, against the pictures kept of them: the part with the
+  // cards and the pill (and room for the shadows), and the whole window.
+  const auto picture = ViewRenderer::image(*window, 2);
+  ASSERT_TRUE(picture);
+  const CGRect cards = column->frame().unionWith(pill->frame()).insetBy(-8, -8);
+  EXPECT_TRUE(testsupport::matchesReference(
+      *picture, "Tests/VellomarMobile/Controls/Detail/references/detail-header-cards.png",
+      testsupport::PictureRegion{
+          static_cast<int>(cards.minX() * 2), static_cast<int>(cards.minY() * 2),
+          static_cast<int>(cards.width() * 2), static_cast<int>(cards.height() * 2)}));
+  EXPECT_TRUE(testsupport::matchesReference(
+      *picture, "Tests/VellomarMobile/Controls/Detail/references/detail-header-and-bars.png"));
 }
 
 }  // namespace

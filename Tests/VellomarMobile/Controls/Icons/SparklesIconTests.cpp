@@ -40,6 +40,9 @@ TEST(SparklesIcon, EachSparkleSpansItsShareOfTheFrameWhateverItsOrigin) {
 }
 
 TEST(SparklesIcon, StartsOpaqueAndTheLargeSparkleFadesFirst) {
+  // The icon's waits and fades run on the run loop's clock: a virtual one
+  // shows them at chosen moments, however slowly the test runs.
+  RunLoop::main().useVirtualClock();
   auto window = std::make_shared<UIWindow>(CGRect{0, 0, 24, 24});
   window->setBackgroundColor(UIColor::white());
   auto host = std::make_shared<HostingView>(AnyView(SparklesIcon()).frame(24, 24));
@@ -52,12 +55,17 @@ TEST(SparklesIcon, StartsOpaqueAndTheLargeSparkleFadesFirst) {
   EXPECT_EQ(opaque.a, 255);
   EXPECT_LT(opaque.r, 0x90);
 
-  // Well into its first fade the large sparkle is lighter; the small one
-  // has not started.
-  testsupport::runMainLoopFor(1.0);
-  window->layoutIfNeeded();
-  auto fading = ViewRenderer::image(*window, 1)->pixel(17, 17);
+  auto after = [&](double seconds) {
+    RunLoop::main().advance(seconds);
+    window->layoutIfNeeded();
+    return ViewRenderer::image(*window, 1)->pixel(17, 17);
+  };
+  // It waits a cycle (0.6 s) before its first fade, then fades for a cycle.
+  EXPECT_EQ(after(0.55), opaque);
+  auto fading = after(0.45);
   EXPECT_GT(fading.r, opaque.r);
+  EXPECT_LT(fading.r, 0xff);
+  EXPECT_EQ(after(0.25).r, 0xff);
   host->removeFromSuperview();
   RunLoop::main().reset();
 }

@@ -75,7 +75,7 @@ class ApolloCallTest : public testing::Test {
         },
         [&](const Data& data) { outcomes.push_back(Result<Data, NetworkError>::success(data)); });
     EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return !outcomes.empty(); }));
-    testsupport::runMainLoopFor(0.05);  // nothing more arrives
+    EXPECT_TRUE(testsupport::runMainLoopUntilAtRest());  // nothing more arrives
     EXPECT_EQ(outcomes.size(), 1u);
     return outcomes.front();
   }

@@ -36,7 +36,9 @@ TEST_F(DataTaskTest, AnHTTPErrorStatusIsAnOrdinaryAnswer) {
 TEST_F(DataTaskTest, CancellingTheAwaitingTaskCancelsTheTransfer) {
   Task<DataTaskResult> running =
       cancellableData(NamedSessions::apiSession(), signInLinkRequest("delay=5000"));
-  testsupport::runMainLoopFor(0.2);
+  // The stand-in holds the request: the transfer is under way.
+  ASSERT_TRUE(testsupport::runMainLoopUntil(
+      [&] { return standIn().requests("/connect/passwordless").size() == 1; }));
   running.cancel();
   EXPECT_EQ(failureCode(running), URLError::Code::cancelled);
 

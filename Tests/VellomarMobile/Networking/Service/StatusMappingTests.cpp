@@ -109,7 +109,12 @@ TEST_F(StatusMappingTest, CancellingEndsTheTransfer) {
       AuthenticationAPI(), MagicLinkSigninResource("ann@mail.example"));
   testing::internal::CaptureStdout();
   Task<bool> call = request->executeAsync(NamedSessions::apiSession()).start();
-  testsupport::runMainLoopFor(0.2);
+  // Cancelled once the stand-in holds the request: the transfer is under way.
+  auto held = [&](std::size_t requests) {
+    return testsupport::runMainLoopUntil(
+        [&] { return standIn().requests("/connect/passwordless").size() == requests; });
+  };
+  ASSERT_TRUE(held(1));
   call.cancel();
   Result<bool, NetworkError> awaited = outcomeOf(call);
   testing::internal::GetCapturedStdout();
@@ -122,9 +127,11 @@ TEST_F(StatusMappingTest, CancellingEndsTheTransfer) {
   AnyCancellable subscription =
       request->execute(NamedSessions::apiSession(), AnyScheduler::main())
           .sink([&](const auto&) { delivered = true; }, [&](bool) { delivered = true; });
-  testsupport::runMainLoopFor(0.1);
+  ASSERT_TRUE(held(2));
   subscription.cancel();
-  testsupport::runMainLoopFor(1.0);
+  // An answer the cancel failed to stop would have come by the time the
+  // transfer has ended.
+  ASSERT_TRUE(testsupport::runMainLoopUntilAtRest());
   EXPECT_FALSE(delivered);
 }
 

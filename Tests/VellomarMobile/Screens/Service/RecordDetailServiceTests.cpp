@@ -71,7 +71,7 @@ class RecordDetailServiceTest : public ServiceTest {
   CancellableSet subscriptions;
 };
 
-TEST_F(RecordDetailServiceTest, TheFullCandidateFillsNineSectionsAndAFailedRefreshKeepsThem) {
+TEST_F(RecordDetailServiceTest, TheFullCandidateFillsNineSections) {
   auto screen = root->createCandidateDetailViewModel(
       SearchCandidate::make(2001, std::nullopt, {.firstName = "Daniel", .lastName = "Okafor"}));
   const auto firstCard = screen->headerCardViewModel.get();
@@ -102,11 +102,6 @@ TEST_F(RecordDetailServiceTest, TheFullCandidateFillsNineSectionsAndAFailedRefre
   EXPECT_NE(screen->headerCardViewModel.get(), firstCard);
   EXPECT_EQ(screen->headerCardViewModel.get()->cardStatus.get(), "Active");
   EXPECT_TRUE(toasts.empty());
-
-  standIn().addFault("status=500", "/graphql");
-  load(*home, true);
-  EXPECT_EQ(toasts.size(), 1u);
-  EXPECT_EQ(home->searchState.get(), state);
   EXPECT_EQ(home->createDetailEmailViewModel()->data.otherEmails,
             std::vector<std::string>{"d.okafor@work.example"});
 }
@@ -137,12 +132,6 @@ TEST_F(RecordDetailServiceTest, TheCompanyAndItsPrimaryContactLoadFromTheStandIn
   ASSERT_TRUE(back);
   EXPECT_EQ(back->homeViewModel->id, 4001);
   EXPECT_TRUE(toasts.empty());
-
-  standIn().addFault("status=500", "/graphql");
-  load(*contact->homeViewModel, true);
-  EXPECT_EQ(toasts.size(), 1u);
-  EXPECT_EQ(contact->homeViewModel->createDetailSummaryViewModel()->data.summaryHTML,
-            contact->homeViewModel->contact()->summary);
 }
 
 TEST_F(RecordDetailServiceTest, TheJobLoadsFromTheStandInWithItsSectionsContactsAndCompany) {
@@ -194,13 +183,56 @@ TEST_F(RecordDetailServiceTest, TheJobLoadsFromTheStandInWithItsSectionsContacts
   ASSERT_TRUE(company->homeViewModel->company());
   EXPECT_EQ(company->homeViewModel->company()->name, "Atlas Digital");
   EXPECT_TRUE(toasts.empty());
-
-  standIn().addFault("status=500", "/graphql");
-  const auto state = home->searchState.get();
-  load(*home, true);
-  EXPECT_EQ(toasts.size(), 1u);
-  EXPECT_EQ(home->searchState.get(), state);
-  EXPECT_EQ(home->configuration().otherContactsViewModel->textMore.get(), "+2 more");
 }
+
+// A refresh the service fails, for each kind: one toast, and the rows and
+// what the screens opened from them show stay as the load before left them.
+class RecordDetailRefreshServiceTest : public RecordDetailServiceTest,
+                                       public ::testing::WithParamInterface<const char*> {
+ protected:
+  template <class Model>
+  void refreshFails(const std::shared_ptr<Model>& screen) {
+    auto& home = *screen->homeViewModel;
+    load(home, false);
+    ASSERT_TRUE(toasts.empty());
+    const auto state = home.searchState.get();
+    const std::string summary = home.createDetailSummaryViewModel()->data.summaryHTML;
+    const std::size_t fields = home.createDetailOtherViewModel()->data.fields.size();
+    const auto email = home.createDetailEmailViewModel();
+
+    standIn().addFault("status=500", "/graphql");
+    load(home, true);
+    EXPECT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(home.searchState.get(), state);
+    EXPECT_EQ(home.createDetailSummaryViewModel()->data.summaryHTML, summary);
+    EXPECT_EQ(home.createDetailOtherViewModel()->data.fields.size(), fields);
+    if (email) {
+      EXPECT_EQ(home.createDetailEmailViewModel()->data.mainEmail, email->data.mainEmail);
+      EXPECT_EQ(home.createDetailEmailViewModel()->data.otherEmails, email->data.otherEmails);
+    }
+  }
+};
+
+TEST_P(RecordDetailRefreshServiceTest, AFailedRefreshShowsOneToastAndKeepsTheRows) {
+  testsupport::drainMainLoop();
+  ASSERT_TRUE(root->apiController()->currentUser.get());
+  const std::string kind = GetParam();
+  if (kind == "candidate") {
+    refreshFails(root->createCandidateDetailViewModel(
+        SearchCandidate::make(2001, std::nullopt, {.firstName = "Daniel", .lastName = "Okafor"})));
+  } else if (kind == "company") {
+    refreshFails(root->createCompanyDetailViewModel(
+        SearchCompany::make(4001, std::nullopt, {.companyName = "Atlas Digital"})));
+  } else if (kind == "contact") {
+    refreshFails(root->createContactDetailViewModel(
+        SearchContact::make(3001, std::nullopt, {.firstName = "Hannah", .lastName = "Clarke"})));
+  } else {
+    refreshFails(root->createJobDetailViewModel(
+        SearchJob::make(5001, std::nullopt, {.jobTitle = "Senior Software Engineer"})));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RecordDetailRefreshServiceTest,
+                         ::testing::Values("candidate", "company", "contact", "job"));
 
 }  // namespace

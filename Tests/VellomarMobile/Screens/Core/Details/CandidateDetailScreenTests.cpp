@@ -13,8 +13,8 @@
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/TestSupport.h"
-#include "Tests/VellomarMobile/Screens/Core/Details/CandidateTestAPI.h"
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/RecordsTestAPI.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/Interviews/InterviewsTestData.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Application/SearchState.h"
@@ -80,16 +80,22 @@ class CandidateDetailScreenTest : public ::testing::Test {
   void settle() { phone.settle(); }
   // Answers the Details tab's load with the candidate.
   void answer(const Candidate& candidate) {
-    api->answers.back().send(candidate);
-    api->answers.back().sendFinished();
+    api->candidate.held.back().send(candidate);
+    api->candidate.held.back().sendFinished();
     settle();
   }
   std::size_t depth() const { return phone.depth(); }
   void writePNG(const std::string& name) { phone.writePNG(name); }
 
   ScreensTestRoot test;
-  std::shared_ptr<CandidateAPIController> api =
-      std::make_shared<CandidateAPIController>(test.root->unowned());
+  // The candidate's details answered by the test, its documents at once,
+  // empty.
+  std::shared_ptr<RecordsAPIController> api = [this] {
+    auto api = std::make_shared<RecordsAPIController>(test.root->unowned());
+    api->candidate.holds = true;
+    api->candidateDocuments.answer = DocumentsData{};
+    return api;
+  }();
   std::shared_ptr<PresentingViewModel> presenter = makeViewModel<PresentingViewModel>();
   RecordScreenWindow phone;
   std::shared_ptr<UIWindow>& window = phone.window;
@@ -119,7 +125,7 @@ TEST_F(CandidateDetailScreenTest, TheScreenShowsItsCardFourTabsAndTheBarsFromIts
   EXPECT_EQ(screen->commandBar()->superview(), screen->view().get());
   EXPECT_EQ(screen->floatingActionItemsView().size(), 3u);
   // The Details tab asked for the candidate once its view loaded.
-  EXPECT_EQ(api->loads, std::vector<bool>{false});
+  EXPECT_EQ(api->candidate.requests, std::vector<bool>{false});
   writePNG("candidate-screen");
 
   // A reload that drops the numbers hides the Call bar and shows the new
@@ -143,7 +149,7 @@ TEST_F(CandidateDetailScreenTest, TheScreenShowsItsCardFourTabsAndTheBarsFromIts
   // any it shows the empty state.
   screen->viewModel->currentPageIndex = 2;
   settle();
-  EXPECT_EQ(api->documentLoads, 1);
+  EXPECT_EQ(api->candidateDocuments.requests.size(), 1u);
   EXPECT_FALSE(screen->documentsController()->emptyView()->isHidden());
   EXPECT_TRUE(broken.empty()) << broken.front();
 }

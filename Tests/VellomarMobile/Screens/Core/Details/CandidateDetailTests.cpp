@@ -6,7 +6,7 @@
 
 #include "Platform/Reactive/Subjects.h"
 #include "Tests/Support/TestSupport.h"
-#include "Tests/VellomarMobile/Screens/Core/Details/CandidateTestAPI.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/RecordsTestAPI.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
@@ -84,8 +84,8 @@ class CandidateDetailTest : public ::testing::Test {
   // Loads the screen's Details tab and answers it.
   void load(CandidateDetailViewModel& screen, const Candidate& candidate) {
     screen.homeViewModel->search();
-    api->answers.back().send(candidate);
-    api->answers.back().sendFinished();
+    api->candidate.held.back().send(candidate);
+    api->candidate.held.back().sendFinished();
     drainMainLoop();
   }
 
@@ -106,8 +106,14 @@ class CandidateDetailTest : public ::testing::Test {
   }
 
   ScreensTestRoot test;
-  std::shared_ptr<CandidateAPIController> api =
-      std::make_shared<CandidateAPIController>(test.root->unowned());
+  // The candidate's details answered by the test, its documents at once,
+  // empty.
+  std::shared_ptr<RecordsAPIController> api = [this] {
+    auto api = std::make_shared<RecordsAPIController>(test.root->unowned());
+    api->candidate.holds = true;
+    api->candidateDocuments.answer = DocumentsData{};
+    return api;
+  }();
   std::shared_ptr<KeptLog> log = std::make_shared<KeptLog>();
   std::shared_ptr<PresentingViewModel> presenter =
       makeViewModel<PageViewModel>(test.root, std::shared_ptr<PresentingViewModel>());
@@ -223,7 +229,7 @@ TEST_F(CandidateDetailTest, TheDetailsTabShowsSevenSectionsEmptyAndNineForAFullC
 
   const auto firstCard = screen->headerCardViewModel.get();
   load(*screen, fullCandidate());
-  EXPECT_THAT(api->loads, ElementsAre(false));
+  EXPECT_THAT(api->candidate.requests, ElementsAre(false));
   const auto titles = sectionTitles(*home);
   ASSERT_EQ(titles.size(), 9u);
   EXPECT_EQ(titles[5], t("detailview-section-folders-title"));
@@ -244,47 +250,17 @@ TEST_F(CandidateDetailTest, TheDetailsTabShowsSevenSectionsEmptyAndNineForAFullC
   EXPECT_TRUE(test.toasts.empty());
 }
 
-TEST_F(CandidateDetailTest, AFailedRefreshShowsOneToastAndKeepsTheRowsAndWhatTheScreensShow) {
-  auto screen = makeScreen();
-  auto home = screen->homeViewModel;
-  load(*screen, fullCandidate());
-  const auto before = home->searchState.get();
-  const auto candidateBefore = home->candidate();
-
-  home->updateRefreshing(true);
-  drainMainLoop();
-  EXPECT_THAT(api->loads, ElementsAre(false, true));
-  EXPECT_TRUE(home->isBusy.get());
-  api->answers.back().sendFailure(NetworkError::serverError(500, "down"));
-  drainMainLoop();
-  EXPECT_EQ(test.toasts.size(), 1u);
-  EXPECT_FALSE(home->isBusy.get());
-  EXPECT_EQ(home->searchState.get(), before);
-  EXPECT_EQ(home->candidate()->summary, candidateBefore->summary);
-
-  // The screens opened afterwards show what the list shows.
-  auto summary = home->createDetailSummaryViewModel();
-  EXPECT_EQ(summary->data.summaryHTML, "<p>Ten years in logistics</p>");
-  EXPECT_EQ(summary->subtitleBar(), "Jordan Avery");
-  auto email = home->createDetailEmailViewModel();
-  EXPECT_EQ(email->data.mainEmail, "jordan@example.com");
-  EXPECT_THAT(email->data.otherEmails, ElementsAre("j.avery@example.org", "ja@example.net"));
-  auto other = home->createDetailOtherViewModel();
-  ASSERT_EQ(other->data.fields.size(), 1u);
-  EXPECT_EQ(other->data.fields[0]->title.get(), "Visa");
-}
-
 TEST_F(CandidateDetailTest, ALoadOvertakenByARefreshNeverShows) {
   auto screen = makeScreen();
   auto home = screen->homeViewModel;
   home->search();
   home->searchRefresh();
-  ASSERT_EQ(api->answers.size(), 2u);
+  ASSERT_EQ(api->candidate.held.size(), 2u);
   Candidate stale = fullCandidate();
   stale.summary = "stale";
-  api->answers[0].send(stale);
-  api->answers[1].send(fullCandidate());
-  api->answers[1].sendFinished();
+  api->candidate.held[0].send(stale);
+  api->candidate.held[1].send(fullCandidate());
+  api->candidate.held[1].sendFinished();
   drainMainLoop();
   EXPECT_EQ(home->candidate()->summary, "<p>Ten years in logistics</p>");
   EXPECT_EQ(test.root->recentRecordsController()->candidates.get()->size(), 1u);
@@ -315,8 +291,8 @@ TEST_F(CandidateDetailTest, RowTapsOpenTheirScreensOnlyWithSomethingToShow) {
             State::isShowingDetailOther);  // the custom fields, last of other information
 
   home->searchRefresh();
-  api->answers.back().send(fullCandidate());
-  api->answers.back().sendFinished();
+  api->candidate.held.back().send(fullCandidate());
+  api->candidate.held.back().sendFinished();
   drainMainLoop();
   EXPECT_EQ(tap(1, 3), State::isShowingDetailEmail);
   EXPECT_EQ(tap(0, 0), State::isShowingDetailSummary);

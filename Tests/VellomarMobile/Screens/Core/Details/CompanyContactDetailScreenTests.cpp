@@ -16,6 +16,7 @@
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/RecordsTestAPI.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Configuration/Fonts.h"
@@ -46,40 +47,24 @@ namespace {
 
 using testsupport::drainMainLoop;
 
-// The facade answering every company and contact at once.
-class AnsweringAPIController : public ScriptedAPIController {
- public:
-  using ScriptedAPIController::ScriptedAPIController;
-
-  Company company;
-  Contact contact;
-  // Set, the contact arrives only when the test sends it, as from the network.
-  std::optional<PassthroughSubject<Contact, NetworkError>> heldContact;
-
-  AnyPublisher<Company, NetworkError> companyDetailHomePublisher(std::int64_t, bool) override {
-    return Just(company).setFailureType<NetworkError>();
-  }
-  AnyPublisher<Contact, NetworkError> contactDetailHomePublisher(std::int64_t, bool) override {
-    if (heldContact) return *heldContact;
-    return Just(contact).setFailureType<NetworkError>();
-  }
-};
-
 class CompanyContactDetailScreenTest : public ::testing::Test {
  protected:
+  // Every company and contact answered at once.
   CompanyContactDetailScreenTest() {
-    api->company.id = 4001;
-    api->company.name = "Atlas Digital";
-    api->company.phone = "+44 20 7946 0400";
-    api->company.website = "https://atlas-digital.example";
-    api->company.primaryContact =
+    api->company.answer.emplace();
+    api->contact.answer.emplace();
+    api->company.answer->id = 4001;
+    api->company.answer->name = "Atlas Digital";
+    api->company.answer->phone = "+44 20 7946 0400";
+    api->company.answer->website = "https://atlas-digital.example";
+    api->company.answer->primaryContact =
         ProjectedContact{.id = 3001, .firstName = "Hannah", .lastName = "Clarke"};
-    api->contact.id = 3001;
-    api->contact.firstName = "Hannah";
-    api->contact.lastName = "Clarke";
-    api->contact.mobile = "+44 7700 900301";
-    api->contact.role = "Chief People Officer";
-    api->contact.company = ProjectedCompany{.id = 4001, .name = "Atlas Digital"};
+    api->contact.answer->id = 3001;
+    api->contact.answer->firstName = "Hannah";
+    api->contact.answer->lastName = "Clarke";
+    api->contact.answer->mobile = "+44 7700 900301";
+    api->contact.answer->role = "Chief People Officer";
+    api->contact.answer->company = ProjectedCompany{.id = 4001, .name = "Atlas Digital"};
     test.root->setAPIController(api);
   }
 
@@ -100,8 +85,8 @@ class CompanyContactDetailScreenTest : public ::testing::Test {
   }
 
   ScreensTestRoot test;
-  std::shared_ptr<AnsweringAPIController> api =
-      std::make_shared<AnsweringAPIController>(test.root->unowned());
+  std::shared_ptr<RecordsAPIController> api =
+      std::make_shared<RecordsAPIController>(test.root->unowned());
   RecordScreenWindow phone;
   std::shared_ptr<UIWindow>& window = phone.window;
   std::shared_ptr<NavigationController>& navigation = phone.navigation;
@@ -202,8 +187,8 @@ TEST_F(CompanyContactDetailScreenTest, ATasksLinkedRecordsAndSearchesCardsOpenTh
 }
 
 TEST_F(CompanyContactDetailScreenTest, ALoadedRecordsHeaderCardShowsInTheTurnItsRowsDo) {
-  api->contact.lastName = "Clarke-Jones";
-  api->heldContact.emplace();
+  api->contact.answer->lastName = "Clarke-Jones";
+  api->contact.holds = true;  // the contact arrives when the test sends it
   auto contact =
       makeViewController<ContactDetailViewController>(test.root->createContactDetailViewModel(
           SearchContact::make(3001, std::nullopt, {.firstName = "Hannah", .lastName = "Clarke"}),
@@ -211,8 +196,7 @@ TEST_F(CompanyContactDetailScreenTest, ALoadedRecordsHeaderCardShowsInTheTurnIts
   navigation->pushViewController(contact, false);
   settle();
   ASSERT_EQ(contact->headerCardView()->titleView()->text(), "Hannah Clarke");
-  api->heldContact->send(api->contact);
-  api->heldContact->sendFinished();
+  api->contact.send(*api->contact.answer);
   // Turn by turn until the table shows the loaded contact's rows: the
   // header card shows her loaded name in that same turn.
   const auto& home = *contact->viewModel->homeViewModel;
@@ -227,16 +211,15 @@ TEST_F(CompanyContactDetailScreenTest,
        AContactArrivingAfterTheFirstFrameSizesItsRowsAndOpensItsCandidate) {
   // Over the network the cards first show their placeholders, whose cells
   // then take the contact's values.
-  api->contact.candidate = ProjectedCandidate{.id = 2003, .firstName = "Hannah"};
-  api->heldContact.emplace();
+  api->contact.answer->candidate = ProjectedCandidate{.id = 2003, .firstName = "Hannah"};
+  api->contact.holds = true;  // the contact arrives when the test sends it
   auto contact =
       makeViewController<ContactDetailViewController>(test.root->createContactDetailViewModel(
           SearchContact::make(3001, std::nullopt, {.firstName = "Hannah", .lastName = "Clarke"}),
           makeViewModel<PresentingViewModel>()));
   navigation->pushViewController(contact, false);
   settle();
-  api->heldContact->send(api->contact);
-  api->heldContact->sendFinished();
+  api->contact.send(*api->contact.answer);
   settle();
   writePNG("contact-screen-loaded");
 

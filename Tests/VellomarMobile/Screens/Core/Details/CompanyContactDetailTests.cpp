@@ -7,6 +7,7 @@
 #include "Platform/Reactive/Subjects.h"
 #include "Platform/Services/URLOpener.h"
 #include "Tests/Support/TestSupport.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/RecordsTestAPI.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
@@ -30,30 +31,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using testsupport::drainMainLoop;
-
-// The facade with the company's and the contact's details answered by the
-// test.
-class RecordsAPIController : public ScriptedAPIController {
- public:
-  using ScriptedAPIController::ScriptedAPIController;
-
-  std::vector<bool> loads;  // the refresh flag of each load
-  std::vector<PassthroughSubject<Company, NetworkError>> companies;
-  std::vector<PassthroughSubject<Contact, NetworkError>> contacts;
-
-  AnyPublisher<Company, NetworkError> companyDetailHomePublisher(std::int64_t,
-                                                                 bool isRefresh) override {
-    loads.push_back(isRefresh);
-    companies.emplace_back();
-    return companies.back();
-  }
-  AnyPublisher<Contact, NetworkError> contactDetailHomePublisher(std::int64_t,
-                                                                 bool isRefresh) override {
-    loads.push_back(isRefresh);
-    contacts.emplace_back();
-    return contacts.back();
-  }
-};
 
 Address address(std::string id, std::string street) {
   return Address{.id = std::move(id), .street = std::move(street), .city = "London"};
@@ -180,8 +157,13 @@ class CompanyContactDetailTest : public ::testing::Test {
   }
 
   ScreensTestRoot test;
-  std::shared_ptr<RecordsAPIController> api =
-      std::make_shared<RecordsAPIController>(test.root->unowned());
+  // The company's and the contact's details answered by the test.
+  std::shared_ptr<RecordsAPIController> api = [this] {
+    auto api = std::make_shared<RecordsAPIController>(test.root->unowned());
+    api->company.holds = true;
+    api->contact.holds = true;
+    return api;
+  }();
   std::shared_ptr<PresentingViewModel> presenter =
       makeViewModel<PageViewModel>(test.root, std::shared_ptr<PresentingViewModel>());
 };
@@ -223,8 +205,8 @@ TEST_F(CompanyContactDetailTest, ALoadedCompanyFillsItsSevenSectionsAndItsHeader
   EXPECT_EQ(sectionTitles(*home).size(), 6u);
   const auto firstCard = screen->headerCardViewModel.get();
 
-  load(*home, api->companies, fullCompany());
-  EXPECT_THAT(api->loads, ElementsAre(false));
+  load(*home, api->company.held, fullCompany());
+  EXPECT_THAT(api->company.requests, ElementsAre(false));
   EXPECT_EQ(sectionTitles(*home),
             (std::vector<std::string>{t("companydetailview-section-summary-title"),
                                       t("companydetailview-section-addresses-title"),
@@ -271,7 +253,7 @@ TEST_F(CompanyContactDetailTest, ACompanyMissingItsPartsShowsPlaceholdersAndOpen
   bare.name = "Atlas Digital";
   bare.locations = std::vector<Address>{address("a2", "2 Dock Rd")};  // no primary address
   bare.customFields = std::vector<CustomField>{};
-  load(*home, api->companies, bare);
+  load(*home, api->company.held, bare);
   EXPECT_EQ(sectionTitles(*home).size(), 6u);  // no folders
   EXPECT_TRUE(home->locations().empty());
   EXPECT_EQ(card<DetailTextCellViewModel>(*home, 1, 2)->text.get(), "");
@@ -287,7 +269,7 @@ TEST_F(CompanyContactDetailTest, CompanyRowsOpenTheirScreensOnlyWithSomethingToS
   using State = CompanyDetailHomePageViewModel::DisplayState;
   auto screen = makeCompany();
   auto home = screen->homeViewModel;
-  load(*home, api->companies, fullCompany());
+  load(*home, api->company.held, fullCompany());
   const std::vector<std::tuple<std::size_t, std::size_t, std::optional<State>>> cases{
       {0, 0, State::isShowingDetailSummary},
       {1, 0, std::nullopt},  // the primary address
@@ -343,7 +325,7 @@ TEST_F(CompanyContactDetailTest, AWebSiteOpensOnlyAsAnHttpOrHttpsLink) {
                            "https://atlas-digital.example"}) {
     Company company = fullCompany();
     company.website = site;
-    load(*home, api->companies, company, true);
+    load(*home, api->company.held, company, true);
     card<DetailActiveItemCellViewModel>(*home, 4, 1)->didTapActiveText();
   }
   drainMainLoop();
@@ -353,27 +335,12 @@ TEST_F(CompanyContactDetailTest, AWebSiteOpensOnlyAsAnHttpOrHttpsLink) {
   EXPECT_EQ(opened[0].absoluteString(), "https://atlas-digital.example");
 }
 
-TEST_F(CompanyContactDetailTest, AFailedRefreshKeepsTheCardsAndWhatTheScreensShow) {
+// (A refresh that fails: RecordRoutesTests.cpp, for every kind.)
+TEST_F(CompanyContactDetailTest, ARefreshThatSucceedsFillsNewCardsWithoutDoublingTheFolders) {
   auto screen = makeContact();
   auto home = screen->homeViewModel;
-  load(*home, api->contacts, fullContact());
-  const auto before = home->searchState.get();
-
-  home->searchRefresh();
-  EXPECT_TRUE(home->isBusy.get());
-  api->contacts.back().sendFailure(NetworkError::serverError(500, "down"));
-  drainMainLoop();
-  EXPECT_THAT(api->loads, ElementsAre(false, true));
-  EXPECT_EQ(test.toasts.size(), 1u);
-  EXPECT_FALSE(home->isBusy.get());
-  EXPECT_EQ(home->searchState.get(), before);
-  EXPECT_EQ(home->createDetailSummaryViewModel()->data.summaryHTML, "<p>Decision maker</p>");
-  EXPECT_EQ(home->createDetailOtherViewModel()->data.fields.size(), 1u);
-  EXPECT_THAT(home->createDetailEmailViewModel()->data.otherEmails,
-              ElementsAre("h.clarke@home.example", "hc@atlas.example"));
-
-  // A refresh that succeeds fills new cards: the folders are not doubled.
-  load(*home, api->contacts, fullContact(), true);
+  load(*home, api->contact.held, fullContact());
+  load(*home, api->contact.held, fullContact(), true);
   const auto state = home->searchState.get();
   const auto& sections = std::get<DetailHomeSearchState::found>(state.value).result.sections;
   EXPECT_EQ(sections.at(3).records.size(), 2u);
@@ -387,7 +354,7 @@ TEST_F(CompanyContactDetailTest, ALoadedContactFillsItsSectionsAndRowsOpenItsLin
   EXPECT_EQ(sectionTitles(*home).size(), 4u);
   EXPECT_FALSE(home->createDetailCandidateViewModel());
 
-  load(*home, api->contacts, fullContact());
+  load(*home, api->contact.held, fullContact());
   EXPECT_EQ(sectionTitles(*home),
             (std::vector<std::string>{t("contactdetailview-section-summary-title"),
                                       t("contactdetailview-section-details-title"),

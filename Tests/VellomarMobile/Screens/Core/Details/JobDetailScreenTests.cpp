@@ -17,6 +17,7 @@
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/RecordsTestAPI.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
@@ -50,33 +51,20 @@ namespace {
 using testsupport::drainMainLoop;
 using testsupport::runMainLoopUntil;
 
-// The facade answering the job and its company at once.
-class JobAnsweringAPIController : public ScriptedAPIController {
- public:
-  using ScriptedAPIController::ScriptedAPIController;
-
-  Job job;
-  Company company;
-
-  AnyPublisher<Job, NetworkError> jobDetailHomePublisher(std::int64_t, bool) override {
-    return Just(job).setFailureType<NetworkError>();
-  }
-  AnyPublisher<Company, NetworkError> companyDetailHomePublisher(std::int64_t, bool) override {
-    return Just(company).setFailureType<NetworkError>();
-  }
-};
-
 class JobDetailScreenTest : public ::testing::Test {
  protected:
+  // The job and its company answered at once.
   JobDetailScreenTest() {
-    api->job.id = 5001;
-    api->job.title = "Senior Software Engineer";
-    api->job.numberOfJobs = 2;
-    api->job.projectedCompany = ProjectedCompany{.id = 4001, .name = "Atlas Digital"};
-    api->job.projectedContact = ProjectedContact{
+    api->job.answer.emplace();
+    api->company.answer.emplace();
+    api->job.answer->id = 5001;
+    api->job.answer->title = "Senior Software Engineer";
+    api->job.answer->numberOfJobs = 2;
+    api->job.answer->projectedCompany = ProjectedCompany{.id = 4001, .name = "Atlas Digital"};
+    api->job.answer->projectedContact = ProjectedContact{
         .id = 3001, .firstName = "Hannah", .lastName = "Clarke", .mobile = "+44 7700 900301"};
-    api->company.id = 4001;
-    api->company.name = "Atlas Digital";
+    api->company.answer->id = 4001;
+    api->company.answer->name = "Atlas Digital";
     test.root->setAPIController(api);
   }
 
@@ -96,8 +84,8 @@ class JobDetailScreenTest : public ::testing::Test {
   std::size_t depth() const { return phone.depth(); }
 
   ScreensTestRoot test;
-  std::shared_ptr<JobAnsweringAPIController> api =
-      std::make_shared<JobAnsweringAPIController>(test.root->unowned());
+  std::shared_ptr<RecordsAPIController> api =
+      std::make_shared<RecordsAPIController>(test.root->unowned());
   std::shared_ptr<PresentingViewModel> presenter = makeViewModel<PresentingViewModel>();
   RecordScreenWindow phone;
   std::shared_ptr<UIWindow>& window = phone.window;
@@ -145,10 +133,10 @@ TEST_F(JobDetailScreenTest, TheJobsMatchesOtherContactsAndComplianceOpenTheirScr
   EXPECT_FALSE(bare->homeController()->childViewController(State::isShowingCandidateMatches));
   EXPECT_FALSE(bare->homeController()->childViewController(State::isShowingComplianceDetail));
 
-  api->job.matchingCandidateCount = 120;
-  api->job.skillTags = JobSkillTags{.tags = {"Kubernetes"}, .matchAll = true};
-  api->job.compliance = JobQualifier{};
-  api->job.projectedOtherContacts = std::vector<ProjectedContact>{
+  api->job.answer->matchingCandidateCount = 120;
+  api->job.answer->skillTags = JobSkillTags{.tags = {"Kubernetes"}, .matchAll = true};
+  api->job.answer->compliance = JobQualifier{};
+  api->job.answer->projectedOtherContacts = std::vector<ProjectedContact>{
       {.id = 3004, .firstName = "Owen"}, {.id = 3005, .firstName = "Leah"}};
   auto screen = show();
   const auto& home = screen->homeController();
@@ -164,9 +152,9 @@ TEST_F(JobDetailScreenTest, TheJobsMatchesOtherContactsAndComplianceOpenTheirScr
 
 TEST_F(JobDetailScreenTest, AfterACancelledPickerTheDocumentsChoiceOpensItAgain) {
   using State = JobDetailHomePageViewModel::DisplayState;
-  api->job.matchingCandidateCount = 120;
-  api->job.skillTags = JobSkillTags{.tags = {"Kubernetes"}, .matchAll = true};
-  api->job.projectedOtherContacts =
+  api->job.answer->matchingCandidateCount = 120;
+  api->job.answer->skillTags = JobSkillTags{.tags = {"Kubernetes"}, .matchAll = true};
+  api->job.answer->projectedOtherContacts =
       std::vector<ProjectedContact>{{.id = 3004, .firstName = "Owen"}};
   auto screen = show();
   const auto& home = screen->homeController();

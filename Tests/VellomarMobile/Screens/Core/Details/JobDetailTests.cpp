@@ -6,6 +6,7 @@
 
 #include "Platform/Reactive/Subjects.h"
 #include "Tests/Support/TestSupport.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/RecordsTestAPI.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Controllers/RecentRecordsController.h"
@@ -32,21 +33,6 @@ namespace {
 using ::testing::ElementsAre;
 using testsupport::drainMainLoop;
 using JobTabState = JobDetailHomePageViewModel::DisplayState;
-
-// The facade with the job's details answered by the test.
-class JobAPIController : public ScriptedAPIController {
- public:
-  using ScriptedAPIController::ScriptedAPIController;
-
-  std::vector<bool> loads;  // the refresh flag of each load
-  std::vector<PassthroughSubject<Job, NetworkError>> jobs;
-
-  AnyPublisher<Job, NetworkError> jobDetailHomePublisher(std::int64_t, bool isRefresh) override {
-    loads.push_back(isRefresh);
-    jobs.emplace_back();
-    return jobs.back();
-  }
-};
 
 ProjectedContact person(std::int64_t id, std::string first, std::string last) {
   return ProjectedContact{.id = id,
@@ -143,8 +129,8 @@ class JobDetailTest : public ::testing::Test {
   // Loads the Details tab and answers it with the job.
   void load(JobDetailHomePageViewModel& home, const Job& job, bool isRefresh = false) {
     isRefresh ? home.searchRefresh() : home.search();
-    api->jobs.back().send(job);
-    api->jobs.back().sendFinished();
+    api->job.held.back().send(job);
+    api->job.held.back().sendFinished();
     drainMainLoop();
   }
 
@@ -158,7 +144,12 @@ class JobDetailTest : public ::testing::Test {
   }
 
   ScreensTestRoot test;
-  std::shared_ptr<JobAPIController> api = std::make_shared<JobAPIController>(test.root->unowned());
+  // The job's details answered by the test.
+  std::shared_ptr<RecordsAPIController> api = [this] {
+    auto api = std::make_shared<RecordsAPIController>(test.root->unowned());
+    api->job.holds = true;
+    return api;
+  }();
   std::shared_ptr<PresentingViewModel> presenter =
       makeViewModel<PageViewModel>(test.root, std::shared_ptr<PresentingViewModel>());
 };
@@ -250,7 +241,7 @@ TEST_F(JobDetailTest, ALoadedJobFillsItsSectionsRowsAndHeader) {
   const auto firstCard = screen->headerCardViewModel.get();
 
   load(*home, exampleJob());
-  EXPECT_THAT(api->loads, ElementsAre(false));
+  EXPECT_THAT(api->job.requests, ElementsAre(false));
   const std::vector<std::string> shown{jobText("jobdetailview-section-details-title"),
                                        jobText("jobdetailview-section-skills-title"),
                                        jobText("jobdetailview-section-company-contacts-title"),
@@ -422,44 +413,32 @@ TEST_F(JobDetailTest, TheTabsChildScreensReadTheJobShown) {
   EXPECT_EQ(other->homeViewModel->id, 3004);
 }
 
-TEST_F(JobDetailTest, RefreshesKeepTheRowsUntilAJobArrivesAndOnlyTheLatestLoadCounts) {
+// (A refresh that fails: RecordRoutesTests.cpp, for every kind.)
+TEST_F(JobDetailTest, OnlyTheLatestOfTwoLoadsCountsAndRefreshesListEachFolderOnce) {
   auto screen = makeJob();
   auto home = screen->homeViewModel;
   load(*home, exampleJob());
-  const auto shown = home->searchState.get();
-
-  // A failed refresh: one toast; the rows and what the screens read stay.
-  home->searchRefresh();
-  EXPECT_TRUE(home->isBusy.get());
-  api->jobs.back().sendFailure(NetworkError::serverError(500, "down"));
-  drainMainLoop();
-  EXPECT_EQ(test.toasts.size(), 1u);
-  EXPECT_FALSE(home->isBusy.get());
-  EXPECT_EQ(home->searchState.get(), shown);
-  EXPECT_EQ(home->createDetailSummaryViewModel()->data.summaryHTML,
-            "Here is the description of Job");
-  EXPECT_EQ(home->createDetailOtherViewModel()->data.fields.size(), 1u);
 
   // Two quick loads: the first is cancelled, only the second applies.
   home->search();
   home->search();
-  ASSERT_EQ(api->jobs.size(), 4u);
+  ASSERT_EQ(api->job.held.size(), 3u);
   Job first = exampleJob();
   first.title = "Stale";
-  api->jobs[2].send(first);
+  api->job.held[1].send(first);
   Job second = exampleJob();
   second.title = "Lead Product Manager";
-  api->jobs[3].send(second);
-  api->jobs[3].sendFinished();
+  api->job.held[2].send(second);
+  api->job.held[2].sendFinished();
   drainMainLoop();
   EXPECT_EQ(home->title.get(), "Lead Product Manager");
-  EXPECT_THAT(api->loads, ElementsAre(false, true, false, false));
+  EXPECT_THAT(api->job.requests, ElementsAre(false, false, false));
 
   // Refreshes that succeed list each folder once.
   load(*home, exampleJob(), true);
   load(*home, exampleJob(), true);
   EXPECT_EQ(home->configuration().foldersViewModel.size(), 2u);
-  EXPECT_EQ(test.toasts.size(), 1u);
+  EXPECT_TRUE(test.toasts.empty());
 }
 
 }  // namespace

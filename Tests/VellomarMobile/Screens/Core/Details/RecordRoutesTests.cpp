@@ -1,18 +1,24 @@
 // Every Details row that opens something, tapped in a phone-sized window:
 // each record screen is made by the composition root, its record answered
 // with a value behind every such row, and a tap on the row's cell must
-// push the screen that row opens (one case a row).
+// push the screen that row opens (one case a row); and for each kind, a
+// refresh that fails leaves the rows as they were.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Platform/UI/Testing/UITesting.h"
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/RecordsTestAPI.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
@@ -37,6 +43,8 @@
 #include "VellomarMobile/Screens/Details/Job/JobDetailViewController.h"
 
 namespace recordroutes {
+
+using ::testing::ElementsAre;
 
 // The four records, each with a value behind every row that opens a screen.
 struct Records {
@@ -104,27 +112,6 @@ struct Records {
   }
 };
 
-// The facade answering each record's details at once.
-class RecordsAPIController : public ScriptedAPIController {
- public:
-  using ScriptedAPIController::ScriptedAPIController;
-
-  Records records;
-
-  AnyPublisher<Candidate, NetworkError> candidateDetailHomePublisher(std::int64_t, bool) override {
-    return Just(records.candidate).setFailureType<NetworkError>();
-  }
-  AnyPublisher<Company, NetworkError> companyDetailHomePublisher(std::int64_t, bool) override {
-    return Just(records.company).setFailureType<NetworkError>();
-  }
-  AnyPublisher<Contact, NetworkError> contactDetailHomePublisher(std::int64_t, bool) override {
-    return Just(records.contact).setFailureType<NetworkError>();
-  }
-  AnyPublisher<Job, NetworkError> jobDetailHomePublisher(std::int64_t, bool) override {
-    return Just(records.job).setFailureType<NetworkError>();
-  }
-};
-
 enum class Kind { candidate, company, contact, job };
 
 // A Details row that opens a screen: its section's title key, the row's
@@ -167,7 +154,13 @@ class RecordRoutesTest : public ::testing::TestWithParam<Route> {
     me.user.currencyCode = "GBP";
     api->currentUser = me;
     test.root->setAPIController(api);
-    if (GetParam().adjust) GetParam().adjust(api->records);
+    // Each record's details answered at once.
+    Records records;
+    if (GetParam().adjust) GetParam().adjust(records);
+    api->candidate.answer = records.candidate;
+    api->company.answer = records.company;
+    api->contact.answer = records.contact;
+    api->job.answer = records.job;
   }
 
   // Pushes the record's screen, taps the row and returns the screen then
@@ -329,5 +322,107 @@ INSTANTIATE_TEST_SUITE_P(
         Route{Kind::job, "jobdetailview-section-compliance-title", "",
               "DetailComplianceViewController"},
         Route{Kind::job, folders, "Shortlist", "DetailFolderViewController"}));
+
+// A refresh that fails, for each kind: one toast, and the rows stay as the
+// load before left them, and so does what the screens opened from them
+// show. Each kind's record is what the first load answered: the refresh's
+// failure must not clear or change it.
+struct Refresh {
+  Kind kind;
+  std::string name;  // the name the screens show
+  std::string summaryHTML;
+  // The main and other addresses the e-mail screen lists; none for a kind
+  // without one.
+  std::optional<std::pair<std::string, std::vector<std::string>>> emails;
+};
+
+std::ostream& operator<<(std::ostream& out, const Refresh& refresh) {
+  return out << refresh.name;
+}
+
+class RecordRefreshTest : public ::testing::TestWithParam<Refresh> {
+ protected:
+  RecordRefreshTest() {
+    test.root->setAPIController(api);
+    test.recordToasts();
+  }
+
+  void refreshFails() {
+    switch (GetParam().kind) {
+      case Kind::candidate:
+        return refreshFails(test.root->createCandidateDetailViewModel(
+                                SearchCandidate::make(2001, std::nullopt, {.firstName = "Jordan"})),
+                            api->candidate, records.candidate);
+      case Kind::company:
+        return refreshFails(
+            test.root->createCompanyDetailViewModel(SearchCompany::make(4001, std::nullopt)),
+            api->company, records.company);
+      case Kind::contact:
+        return refreshFails(test.root->createContactDetailViewModel(
+                                SearchContact::make(3001, std::nullopt, {.firstName = "Hannah"})),
+                            api->contact, records.contact);
+      case Kind::job:
+        return refreshFails(
+            test.root->createJobDetailViewModel(SearchJob::make(1, std::nullopt, {})), api->job,
+            records.job);
+    }
+  }
+
+  template <class Model, class Record>
+  void refreshFails(const std::shared_ptr<Model>& screen, ScriptedRecord<Record>& call,
+                    const Record& record) {
+    const Refresh& refresh = GetParam();
+    auto& home = *screen->homeViewModel;
+    call.holds = true;
+    home.search();
+    call.send(record);
+    testsupport::drainMainLoop();
+    const auto before = home.searchState.get();
+    ASSERT_TRUE(test.toasts.empty());
+
+    home.searchRefresh();
+    EXPECT_TRUE(home.isBusy.get());
+    call.fail(NetworkError::serverError(500, "down"));
+    testsupport::drainMainLoop();
+    EXPECT_THAT(call.requests, ElementsAre(false, true));
+    EXPECT_EQ(test.toasts.size(), 1u);
+    EXPECT_FALSE(home.isBusy.get());
+    EXPECT_EQ(home.searchState.get(), before);
+
+    // The screens opened afterwards show what the rows show.
+    auto summary = home.createDetailSummaryViewModel();
+    EXPECT_EQ(summary->data.summaryHTML, refresh.summaryHTML);
+    EXPECT_EQ(summary->subtitleBar(), refresh.name);
+    auto other = home.createDetailOtherViewModel();
+    ASSERT_EQ(other->data.fields.size(), 1u);
+    EXPECT_EQ(other->data.fields[0]->title.get(), "Visa");
+    if (refresh.emails) {
+      auto email = home.createDetailEmailViewModel();
+      EXPECT_EQ(email->data.mainEmail, refresh.emails->first);
+      EXPECT_EQ(email->data.otherEmails, refresh.emails->second);
+    }
+  }
+
+  ScreensTestRoot test;
+  std::shared_ptr<RecordsAPIController> api =
+      std::make_shared<RecordsAPIController>(test.root->unowned());
+  Records records;
+};
+
+TEST_P(RecordRefreshTest, AFailedRefreshShowsOneToastAndKeepsTheRowsAndWhatTheScreensShow) {
+  refreshFails();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RecordRefreshTest,
+    ::testing::Values(Refresh{Kind::candidate, "Jordan Avery", "<p>Ten years in logistics</p>",
+                              std::pair{std::string("jordan@example.com"),
+                                        std::vector<std::string>{"j.avery@example.org"}}},
+                      Refresh{Kind::company, "Atlas Digital", "<p>Product studio</p>",
+                              std::nullopt},
+                      Refresh{Kind::contact, "Hannah Clarke", "<p>Decision maker</p>",
+                              std::pair{std::string("hannah@atlas.example"),
+                                        std::vector<std::string>{"h.clarke@home.example"}}},
+                      Refresh{Kind::job, "Product Manager", "<p>The role</p>", std::nullopt}));
 
 }  // namespace recordroutes

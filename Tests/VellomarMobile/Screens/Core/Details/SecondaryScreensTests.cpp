@@ -31,6 +31,7 @@
 #include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/TestSupport.h"
+#include "Tests/VellomarMobile/Screens/Core/Details/RecordsTestAPI.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Configuration/WebViewText.h"
@@ -399,6 +400,9 @@ std::vector<SkillCategory> sampleSkills() {
 }  // namespace
 
 TEST_F(SecondaryScreensTest, TheSkillsScreenOpensAndClosesItsCardsAndFollowsThemInItsLabel) {
+  // Two taps in a row make a series by the run loop's clock: a virtual one
+  // moves past a series' end between taps that are meant apart.
+  RunLoop::main().useVirtualClock();
   const std::string showLess = Translatable::localized("detailskills-button-collapse-title");
   const std::string showAll = Translatable::localized("detailskills-button-expand-title");
   auto screen =
@@ -420,7 +424,7 @@ TEST_F(SecondaryScreensTest, TheSkillsScreenOpensAndClosesItsCardsAndFollowsThem
   ASSERT_TRUE(tap(*screen, "detail-skills-toggle-all"));
   EXPECT_FALSE(DeclarativeTesting::findText(page, "Go"));
   EXPECT_TRUE(DeclarativeTesting::findText(page, showAll));
-  testsupport::runMainLoopFor(0.4);  // not a double tap
+  RunLoop::main().advance(0.4);  // not a double tap
   ASSERT_TRUE(tap(*screen, "detail-skills-toggle-all"));
   EXPECT_TRUE(DeclarativeTesting::findText(page, "Go"));
   EXPECT_TRUE(DeclarativeTesting::findText(page, showLess));
@@ -430,7 +434,7 @@ TEST_F(SecondaryScreensTest, TheSkillsScreenOpensAndClosesItsCardsAndFollowsThem
   settle();
   EXPECT_FALSE(DeclarativeTesting::findText(page, "Go"));
   EXPECT_TRUE(DeclarativeTesting::findText(page, showAll));
-  testsupport::runMainLoopFor(0.4);
+  RunLoop::main().advance(0.4);
   ASSERT_TRUE(DeclarativeTesting::tap(page, DeclarativeTesting::findText(page, "Backend")));
   settle();
   EXPECT_TRUE(DeclarativeTesting::findText(page, showLess));
@@ -579,47 +583,6 @@ TEST_F(SecondaryScreensTest, AResumeThatCannotBeLoadedStopsTheSpinnerAndSaysSo) 
 
 // MARK: Company and job secondary screens
 
-// The facade with the keyword search of candidates answered by the test:
-// each request is recorded with its own subject.
-class MatchesAPIController : public ScriptedAPIController {
- public:
-  using ScriptedAPIController::ScriptedAPIController;
-
-  struct Request {
-    std::vector<std::string> keywords;
-    bool matchAll;
-    std::int64_t excludingJobId;
-    int offset;
-    int limit;
-  };
-  std::vector<Request> requests;
-  std::vector<PassthroughSubject<CandidatesByName, NetworkError>> answers;
-
-  AnyPublisher<CandidatesByName, NetworkError> candidatesByKeywordPublisher(
-      const std::vector<std::string>& keywords, bool matchAll, std::int64_t excludingJobId,
-      int offset, int limit) override {
-    requests.push_back({keywords, matchAll, excludingJobId, offset, limit});
-    answers.emplace_back();
-    return answers.back();
-  }
-  // Answers the last request with `count` candidates numbered from `first`.
-  void answer(int first, int count, std::int64_t total) {
-    CandidatesByName page{.offset = first, .limit = 50, .total = total};
-    for (int i = 0; i < count; ++i) {
-      page.items.push_back({.id = 2100 + first + i,
-                            .firstName = "Casey",
-                            .lastName = "Match " + std::to_string(first + i),
-                            .role = "Platform Engineer"});
-    }
-    answers.back().send(page);
-    answers.back().send(Subscribers::Completion<NetworkError>::finished());
-  }
-  void fail() {
-    answers.back().send(
-        Subscribers::Completion<NetworkError>::failure(NetworkError::serverError(500, "down")));
-  }
-};
-
 class JobSecondaryScreensTest : public SecondaryScreensTest {
  protected:
   void SetUp() override {
@@ -634,12 +597,30 @@ class JobSecondaryScreensTest : public SecondaryScreensTest {
   }
   std::vector<int> offsets() const {
     std::vector<int> all;
-    for (const auto& request : api->requests) all.push_back(request.offset);
+    for (const auto& request : api->matches.requests) all.push_back(request.offset);
     return all;
   }
+  // Answers the last keyword search with `count` candidates numbered from
+  // `first`.
+  void answerMatches(int first, int count, std::int64_t total) {
+    CandidatesByName page{.offset = first, .limit = 50, .total = total};
+    for (int i = 0; i < count; ++i) {
+      page.items.push_back({.id = 2100 + first + i,
+                            .firstName = "Casey",
+                            .lastName = "Match " + std::to_string(first + i),
+                            .role = "Platform Engineer"});
+    }
+    api->matches.send(page);
+  }
+  void failMatches() { api->matches.fail(NetworkError::serverError(500, "down")); }
 
-  std::shared_ptr<MatchesAPIController> api =
-      std::make_shared<MatchesAPIController>(test.root->unowned());
+  // The keyword search of candidates answered by the test, each request
+  // with its own subject.
+  std::shared_ptr<RecordsAPIController> api = [this] {
+    auto api = std::make_shared<RecordsAPIController>(test.root->unowned());
+    api->matches.holds = true;
+    return api;
+  }();
 };
 
 // The rows of long lists hold their avatars weakly (AvatarHandle): such a
@@ -662,15 +643,15 @@ TEST(AvatarMemoryTest, AWeakHoldKeepsNoMemoryOfAnAvatarThatIsGone) {
 TEST_F(JobSecondaryScreensTest, MatchesArePagedFromTheFifthRowFromTheEndUntilTheTotal) {
   auto model = matches();
   model->getCandidateMatches();
-  ASSERT_EQ(api->requests.size(), 1u);
-  const auto& first = api->requests.front();
+  ASSERT_EQ(api->matches.requests.size(), 1u);
+  const auto& first = api->matches.requests.front();
   EXPECT_THAT(first.keywords, ElementsAre("Kubernetes", "Go"));
   EXPECT_TRUE(first.matchAll);
   EXPECT_EQ(first.excludingJobId, 5005);
   EXPECT_EQ(first.limit, 50);
   EXPECT_TRUE(model->isBusy.get());
 
-  api->answer(0, 50, 120);
+  answerMatches(0, 50, 120);
   settle();
   ASSERT_EQ(model->candidateMatches.get().size(), 50u);
   // Only the row five from the end asks, and not while a page is on its way.
@@ -683,7 +664,7 @@ TEST_F(JobSecondaryScreensTest, MatchesArePagedFromTheFifthRowFromTheEndUntilThe
 
   // A failed page keeps the rows, shows the toast and asks the same offset
   // again the next time.
-  api->fail();
+  failMatches();
   settle();
   EXPECT_EQ(model->candidateMatches.get().size(), 50u);
   EXPECT_EQ(test.toasts.size(), 1u);
@@ -691,13 +672,13 @@ TEST_F(JobSecondaryScreensTest, MatchesArePagedFromTheFifthRowFromTheEndUntilThe
   EXPECT_THAT(offsets(), ElementsAre(0, 50, 50));
 
   // The same candidate on two pages is two rows.
-  api->answer(49, 50, 120);
+  answerMatches(49, 50, 120);
   settle();
   const auto rows = model->candidateMatches.get();
   ASSERT_EQ(rows.size(), 100u);
   EXPECT_EQ(rows[49]->candidate, rows[50]->candidate);
   model->loadMoreIfNeeded(95);
-  api->answer(100, 20, 120);
+  answerMatches(100, 20, 120);
   settle();
   EXPECT_EQ(model->candidateMatches.get().size(), 120u);
   EXPECT_FALSE(model->canLoadMorePages());
@@ -709,14 +690,14 @@ TEST_F(JobSecondaryScreensTest,
        TheMatchesScreenShowsTheJobsCountAndEndsItsSpinnerOnAnEmptyOrFailedFirstPage) {
   auto screen = makeViewController<DetailCandidateMatchesViewController>(matches());
   push(screen);
-  ASSERT_EQ(api->requests.size(), 1u);  // asked when the view loaded
+  ASSERT_EQ(api->matches.requests.size(), 1u);  // asked when the view loaded
   auto& page = host(*screen);
   EXPECT_TRUE(DeclarativeTesting::findIdentifier(page, "candidate-matches-progress"));
   EXPECT_EQ(screen->titleBar()->titleLabel()->text(),
             Translatable::localized("candidate-matches-detailview-title"));
   EXPECT_EQ(screen->titleBar()->subtitleLabel()->text(), "Platform Engineer");
 
-  api->answer(0, 50, 120);
+  answerMatches(0, 50, 120);
   settle();
   EXPECT_FALSE(DeclarativeTesting::findIdentifier(page, "candidate-matches-progress"));
   EXPECT_TRUE(DeclarativeTesting::findText(page, "120 MATCHING CANDIDATES"));
@@ -735,9 +716,9 @@ TEST_F(JobSecondaryScreensTest,
     auto empty = makeViewController<DetailCandidateMatchesViewController>(matches());
     push(empty);
     if (failed) {
-      api->fail();
+      failMatches();
     } else {
-      api->answer(0, 0, 0);
+      answerMatches(0, 0, 0);
     }
     settle();
     auto& emptyPage = host(*empty);

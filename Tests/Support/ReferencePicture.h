@@ -1,0 +1,149 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/UI/UIImage.h"
+#include "Tests/Support/SourceRoot.h"
+
+// Pictures of views compared with the references kept for them in the tree,
+// by the rule the window shots are compared by
+// (Tests/VellomarMobile/App/check-screenshot.sh): both are taken at a
+// quarter of the picture's width and height, each pixel the average of a
+// 4x4 block of the picture's, deaf to the noise of font hinting and
+// antialiasing; the picture matches when at most 1% of its blocks differ
+// from the reference's by more than 10% of the colour range. A reference
+// is kept at that quarter size, as a PNG under the source tree.
+//
+// A changed look updates its reference in the same commit: run the test
+// with VELLOMAR_UPDATE_REFERENCES=1 and look at the new picture before
+// committing it.
+
+namespace testsupport {
+
+namespace reference_picture_detail {
+
+struct Quarter {
+  int width = 0;
+  int height = 0;
+  std::vector<UIImage::RGBA> pixels;
+};
+
+inline Quarter quarterOf(const UIImage& picture, int left, int top, int pictureWidth,
+                         int pictureHeight) {
+  Quarter quarter{pictureWidth / 4, pictureHeight / 4, {}};
+  quarter.pixels.reserve(static_cast<std::size_t>(quarter.width) * quarter.height);
+  for (int y = 0; y < quarter.height; ++y) {
+    for (int x = 0; x < quarter.width; ++x) {
+      int sum[4] = {0, 0, 0, 0};
+      for (int dy = 0; dy < 4; ++dy) {
+        for (int dx = 0; dx < 4; ++dx) {
+          const UIImage::RGBA p = picture.pixel(left + x * 4 + dx, top + y * 4 + dy);
+          sum[0] += p.r;
+          sum[1] += p.g;
+          sum[2] += p.b;
+          sum[3] += p.a;
+        }
+      }
+      quarter.pixels.push_back({static_cast<std::uint8_t>((sum[0] + 8) / 16),
+                                static_cast<std::uint8_t>((sum[1] + 8) / 16),
+                                static_cast<std::uint8_t>((sum[2] + 8) / 16),
+                                static_cast<std::uint8_t>((sum[3] + 8) / 16)});
+    }
+  }
+  return quarter;
+}
+
+// The distance of two colours as a share of the colour range.
+inline double distance(UIImage::RGBA a, UIImage::RGBA b) {
+  const double dr = (a.r - b.r) / 255.0, dg = (a.g - b.g) / 255.0, db = (a.b - b.b) / 255.0;
+  return std::sqrt((dr * dr + dg * dg + db * db) / 3);
+}
+
+}  // namespace reference_picture_detail
+
+// A part of a picture, in its pixels.
+struct PictureRegion {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Whether the picture (or the region of it that matters, so that the 1% is
+// of what the test is about) matches the reference at `reference`, a path
+// under the source tree ("Tests/.../references/name.png").
+inline testing::AssertionResult matchesReference(const UIImage& picture,
+                                                 const std::string& reference,
+                                                 std::optional<PictureRegion> region = {}) {
+  using namespace reference_picture_detail;
+  const std::filesystem::path path = sourceRoot() / reference;
+  const auto bitmap = picture.bitmap();
+  if (!bitmap) return testing::AssertionFailure() << "the picture has no pixels";
+  // The region as far as it lies in the picture.
+  PictureRegion part = region.value_or(PictureRegion{0, 0, bitmap->width, bitmap->height});
+  const int right = std::min(part.x + part.width, bitmap->width);
+  const int bottom = std::min(part.y + part.height, bitmap->height);
+  part.x = std::max(part.x, 0);
+  part.y = std::max(part.y, 0);
+  part.width = right - part.x;
+  part.height = bottom - part.y;
+  if (part.width < 4 || part.height < 4) {
+    return testing::AssertionFailure() << "the region lies outside the picture";
+  }
+  const Quarter quarter = quarterOf(picture, part.x, part.y, part.width, part.height);
+  if (const char* update = std::getenv("VELLOMAR_UPDATE_REFERENCES");
+      update != nullptr && std::string(update) == "1") {
+    UIImage::Bitmap bitmap{quarter.width, quarter.height, {}, true};
+    for (const UIImage::RGBA& p : quarter.pixels) {
+      // Opaque pictures: premultiplied is the colour itself.
+      bitmap.pixels.push_back(0xff000000u | (std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) |
+                              p.b);
+    }
+    const auto png = UIImage::fromBitmap(std::move(bitmap))->pngData();
+    if (!png) return testing::AssertionFailure() << "could not make the PNG of " << reference;
+    std::filesystem::create_directories(path.parent_path());
+    const auto bytes = png->bytes();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return testing::AssertionSuccess() << "wrote the reference " << reference;
+  }
+  const auto kept = UIImage::fromFile(path.string());
+  if (!kept) {
+    return testing::AssertionFailure()
+           << "no reference " << reference << "; make it with VELLOMAR_UPDATE_REFERENCES=1";
+  }
+  const auto keptBitmap = kept->bitmap();
+  if (!keptBitmap || keptBitmap->width != quarter.width || keptBitmap->height != quarter.height) {
+    return testing::AssertionFailure()
+           << "the picture at a quarter is " << quarter.width << "x" << quarter.height
+           << ", its reference " << reference << " is "
+           << (keptBitmap
+                   ? std::to_string(keptBitmap->width) + "x" + std::to_string(keptBitmap->height)
+                   : std::string("unreadable"));
+  }
+  int differing = 0;
+  for (int y = 0; y < quarter.height; ++y) {
+    for (int x = 0; x < quarter.width; ++x) {
+      if (distance(quarter.pixels[static_cast<std::size_t>(y) * quarter.width + x],
+                   kept->pixel(x, y)) > 0.10) {
+        ++differing;
+      }
+    }
+  }
+  const int blocks = quarter.width * quarter.height;
+  if (differing > blocks / 100) {
+    return testing::AssertionFailure()
+           << "the picture differs from " << reference << " in " << differing << " of " << blocks
+           << " blocks (at most " << blocks / 100 << " may)";
+  }
+  return testing::AssertionSuccess();
+}
+
+}  // namespace testsupport
