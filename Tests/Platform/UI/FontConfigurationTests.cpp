@@ -170,23 +170,18 @@ TEST(FontConfigurationTest, EmojiAreDrawnInColourInLabelsAndFields) {
                     .unknownGlyphCount(),
                 0);
 
-      auto label = std::make_shared<UILabel>();
-      label->setFont(UIFont::systemFont(size));
-      label->setTextColor(UIColor::black());
-      label->setBackgroundColor(UIColor::white());
-      label->setText("Call Ana 😀");
-      label->setFrame({{0, 0}, {300, size * 2}});
-      auto field = std::make_shared<UITextField>();
-      field->setFont(UIFont::systemFont(size));
-      field->setTextColor(UIColor::black());
-      field->setBackgroundColor(UIColor::white());
-      field->setText("Lunch 🎉");
-      field->setFrame({{0, 0}, {300, size * 2}});
-      auto plain = std::make_shared<UILabel>();
-      plain->setFont(UIFont::systemFont(size));
-      plain->setBackgroundColor(UIColor::white());
-      plain->setText("Call Ana");
-      plain->setFrame({{0, 0}, {300, size * 2}});
+      // Black text of the size on white, in a box twice its height.
+      const auto shown = [size](auto view, const char* text) {
+        view->setFont(UIFont::systemFont(size));
+        view->setTextColor(UIColor::black());
+        view->setBackgroundColor(UIColor::white());
+        view->setText(text);
+        view->setFrame({{0, 0}, {300, size * 2}});
+        return view;
+      };
+      const auto label = shown(std::make_shared<UILabel>(), "Call Ana 😀");
+      const auto field = shown(std::make_shared<UITextField>(), "Lunch 🎉");
+      const auto plain = shown(std::make_shared<UILabel>(), "Call Ana");
 
       // One emoji's worth of colour, about a third of its square at least,
       // within the square of its size (not its bitmaps' 109 pixels).
