@@ -85,14 +85,13 @@ TEST_F(DetailPageSelectorViewControllerTest, TheCardFillsTheScreenBelowTheStatus
   auto sheet = present();
   EXPECT_EQ(sheet->defaultHeight(), 797);
   EXPECT_EQ(sheet->containerView()->frame(), (CGRect{0, 47, 390, 797}));
-  EXPECT_EQ(sheet->contentStackView()->frame(), (CGRect{0, 0, 390, 797}));
-  // The grab handle stands on the card's top, drawn over it, and moves with it.
-  EXPECT_EQ(sheet->handleBarView()->frame(), (CGRect{175, 6, 40, 5}));
+  EXPECT_EQ(sheet->contentStackView()->frame(), (CGRect{0, 11, 390, 792}));
+  // The grab handle stands on the card's top, round it the card's colour
+  // (not the dimmed screen's), and moves with it.
+  EXPECT_EQ(sheet->handleBarView()->frame(), (CGRect{175, 0, 40, 5}));
   EXPECT_EQ(sheet->handleBarView()->superview(), sheet->containerView().get());
-  EXPECT_EQ(sheet->containerView()->subviews().back(), sheet->handleBarView());
-  // Round it the card's colour, not the dimmed screen's.
   const auto image = ViewRenderer::image(*window, 1);
-  for (const CGPoint beside : {CGPoint{171, 55}, CGPoint{219, 55}, CGPoint{195, 50}})
+  for (const CGPoint beside : {CGPoint{171, 49}, CGPoint{219, 49}, CGPoint{195, 55}})
     EXPECT_EQ(image->pixel(int(beside.x), int(beside.y)), (UIImage::RGBA{255, 255, 255, 255}));
   EXPECT_EQ(sheet->mainTitleBarView()->frame().height(), 52);
   EXPECT_NEAR(sheet->dimmedView()->alpha(), Sizes::maxDimmedAlpha, 1e-6);
@@ -110,7 +109,7 @@ TEST_F(DetailPageSelectorViewControllerTest, ADragMovesTheCardDownAndARelease300
   EXPECT_EQ(sheet->containerViewHeightConstraint()->constant(), 697);
   EXPECT_EQ(sheet->containerView()->frame().minY(), 147);
   const auto handle = sheet->handleBarView();
-  EXPECT_EQ(handle->convertTo(handle->bounds(), sheet->view().get()).minY(), 153);
+  EXPECT_EQ(handle->convertTo(handle->bounds(), sheet->view().get()).minY(), 147);
   panOf(*sheet)->setState(UIGestureRecognizer::State::ended);
   settle();
   EXPECT_EQ(sheet->containerViewHeightConstraint()->constant(), 797);

@@ -20,8 +20,8 @@
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 
 // A page shown as a bottom sheet over a dimmed backdrop: a card of the
-// screen's height less the top safe-area inset, with a title-bar row (a
-// grab handle on its top) and a content area that subclasses fill. The card slides
+// screen's height less the top safe-area inset, with a grab handle on its
+// top, a title-bar row and a content area that subclasses fill. The card slides
 // up when the sheet appears; a drag anywhere on the sheet moves it down
 // (never up past its full height); released below 300 points it leaves,
 // otherwise it springs back. Leaving fades the backdrop, slides the card
@@ -64,8 +64,16 @@ class DetailPageSelectorViewController : public DetailPageViewController<ViewMod
     }
     return dimmedView_;
   }
+  // The card: the sheet's colour, its top corners rounded as the content's,
+  // so that the grab handle stands on it.
   const std::shared_ptr<UIView>& containerView() {
-    if (!containerView_) containerView_ = std::make_shared<UIView>();
+    if (!containerView_) {
+      containerView_ = fluent(std::make_shared<UIView>())
+                           .withBackgroundColor(Colors::backgroundPrimary())
+                           .withCornerRadius(Sizes::radiusM);
+      containerView_->layer().setMaskedCorners(CACornerMask::layerMinXMinYCorner() |
+                                               CACornerMask::layerMaxXMinYCorner());
+    }
     return containerView_;
   }
   const std::shared_ptr<UIView>& handleBarView() {
@@ -207,20 +215,18 @@ class DetailPageSelectorViewController : public DetailPageViewController<ViewMod
     const auto& handle = handleBarView();
     const auto& content = contentStackView();
     addConstrainedSubviews(*root, {dimmedView(), card});
-    // The grab handle stands on the card, over the top of its title bar, and
-    // moves with it.
-    addConstrainedSubviews(*card, {content, handle});
+    addConstrainedSubviews(*card, {handle, content});
     NSLayoutConstraint::activate(fill(*dimmedView(), *root, ViewPinning::allEdges()));
     NSLayoutConstraint::activate({
         card->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
         card->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        content->topAnchor().constraintEqualTo(card->topAnchor()),
+        handle->topAnchor().constraintEqualTo(card->topAnchor()),
+        handle->centerXAnchor().constraintEqualTo(card->centerXAnchor()),
+        content->topAnchor().constraintEqualTo(handle->bottomAnchor(),
+                                               Sizes::spacingXXS + Sizes::spacingXXXS),
         content->leadingAnchor().constraintEqualTo(card->leadingAnchor()),
         content->trailingAnchor().constraintEqualTo(card->trailingAnchor()),
-        content->heightAnchor().constraintEqualToConstant(*defaultHeight_),
-        handle->topAnchor().constraintEqualTo(content->topAnchor(),
-                                              Sizes::spacingXXS + Sizes::spacingXXXS),
-        handle->centerXAnchor().constraintEqualTo(card->centerXAnchor()),
+        content->heightAnchor().constraintEqualToConstant(*defaultHeight_ - Sizes::handleBarHeight),
     });
     containerViewHeightConstraint_ =
         card->heightAnchor().constraintEqualToConstant(*defaultHeight_);
