@@ -85,13 +85,14 @@ TEST_F(DetailPageSelectorViewControllerTest, TheCardFillsTheScreenBelowTheStatus
   auto sheet = present();
   EXPECT_EQ(sheet->defaultHeight(), 797);
   EXPECT_EQ(sheet->containerView()->frame(), (CGRect{0, 47, 390, 797}));
-  EXPECT_EQ(sheet->contentStackView()->frame(), (CGRect{0, 11, 390, 792}));
+  EXPECT_EQ(sheet->contentStackView()->frame(), (CGRect{0, 17, 390, 786}));
   // The grab handle stands on the card's top, round it the card's colour
   // (not the dimmed screen's), and moves with it.
-  EXPECT_EQ(sheet->handleBarView()->frame(), (CGRect{175, 0, 40, 5}));
+  EXPECT_EQ(sheet->handleBarView()->frame(), (CGRect{175, 6, 40, 5}));
   EXPECT_EQ(sheet->handleBarView()->superview(), sheet->containerView().get());
   const auto image = ViewRenderer::image(*window, 1);
-  for (const CGPoint beside : {CGPoint{171, 49}, CGPoint{219, 49}, CGPoint{195, 55}})
+  for (const CGPoint beside :
+       {CGPoint{171, 55}, CGPoint{219, 55}, CGPoint{195, 50}, CGPoint{195, 61}})
     EXPECT_EQ(image->pixel(int(beside.x), int(beside.y)), (UIImage::RGBA{255, 255, 255, 255}));
   EXPECT_EQ(sheet->mainTitleBarView()->frame().height(), 52);
   EXPECT_NEAR(sheet->dimmedView()->alpha(), Sizes::maxDimmedAlpha, 1e-6);
@@ -109,7 +110,7 @@ TEST_F(DetailPageSelectorViewControllerTest, ADragMovesTheCardDownAndARelease300
   EXPECT_EQ(sheet->containerViewHeightConstraint()->constant(), 697);
   EXPECT_EQ(sheet->containerView()->frame().minY(), 147);
   const auto handle = sheet->handleBarView();
-  EXPECT_EQ(handle->convertTo(handle->bounds(), sheet->view().get()).minY(), 147);
+  EXPECT_EQ(handle->convertTo(handle->bounds(), sheet->view().get()).minY(), 153);
   panOf(*sheet)->setState(UIGestureRecognizer::State::ended);
   settle();
   EXPECT_EQ(sheet->containerViewHeightConstraint()->constant(), 797);

@@ -220,13 +220,14 @@ class DetailPageSelectorViewController : public DetailPageViewController<ViewMod
     NSLayoutConstraint::activate({
         card->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
         card->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        handle->topAnchor().constraintEqualTo(card->topAnchor()),
+        handle->topAnchor().constraintEqualTo(card->topAnchor(), kHandleMargin),
         handle->centerXAnchor().constraintEqualTo(card->centerXAnchor()),
         content->topAnchor().constraintEqualTo(handle->bottomAnchor(),
                                                Sizes::spacingXXS + Sizes::spacingXXXS),
         content->leadingAnchor().constraintEqualTo(card->leadingAnchor()),
         content->trailingAnchor().constraintEqualTo(card->trailingAnchor()),
-        content->heightAnchor().constraintEqualToConstant(*defaultHeight_ - Sizes::handleBarHeight),
+        content->heightAnchor().constraintEqualToConstant(*defaultHeight_ - Sizes::handleBarHeight -
+                                                          kHandleMargin),
     });
     containerViewHeightConstraint_ =
         card->heightAnchor().constraintEqualToConstant(*defaultHeight_);
@@ -251,6 +252,10 @@ class DetailPageSelectorViewController : public DetailPageViewController<ViewMod
     });
     currentContainerHeight_ = height;
   }
+
+  // Between the card's top and its grab handle, as between the handle and
+  // the title bar.
+  static constexpr CGFloat kHandleMargin = Sizes::spacingXXS + Sizes::spacingXXXS;
 
   std::optional<CGFloat> defaultHeight_;
   std::optional<CGFloat> currentContainerHeight_;
