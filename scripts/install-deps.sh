@@ -14,8 +14,8 @@ packages=(
   libpango1.0-dev libcairo2-dev libjpeg-dev libpng-dev libpoppler-glib-dev fonts-inter libgumbo-dev
   # Fontconfig's fallbacks behind Inter for names in other scripts: Chinese,
   # Japanese and Korean (WenQuanYi Micro Hei, 5 MB) and Arabic and Hebrew
-  # (DejaVu Sans).
-  fonts-wqy-microhei fonts-dejavu-core
+  # (DejaVu Sans); emoji in colour (Noto Color Emoji, 10 MB).
+  fonts-wqy-microhei fonts-dejavu-core fonts-noto-color-emoji
   libsecret-1-dev gnome-keyring dbus dbus-x11 libsecret-tools
   # The keychain's tests run a stand-in Secret Service written with these.
   python3-dbus python3-gi

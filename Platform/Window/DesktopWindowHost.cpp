@@ -413,12 +413,27 @@ void DesktopWindowHost::describe() {
                                      .touchPixel = touch.pixel,
                                      .touchViews = touch.views,
                                      .quiet = describedQuiet_};
+  std::vector<const UIView*> windows;
+  for (UIWindow* shown : windowsOnScreen()) windows.push_back(shown);
   std::string error;
-  if (!inspector_->write(*window, scale_, frames_, animating, input, &error) &&
+  if (!inspector_->write(windows, scale_, frames_, animating, input, &error) &&
       !inspectionFailed_) {
     inspectionFailed_ = true;
     std::fprintf(stderr, "the screen's description: %s\n", error.c_str());
   }
+}
+
+std::vector<UIWindow*> DesktopWindowHost::windowsOnScreen() {
+  std::vector<UIWindow*> shown;
+  UIWindow* key = UIApplication::shared()->keyWindow();
+  bool keyListed = false;
+  for (const auto& window : UIApplication::shared()->windows()) {
+    if (window->isHidden()) continue;
+    shown.push_back(window.get());
+    keyListed = keyListed || window.get() == key;
+  }
+  if (key && !keyListed) shown.push_back(key);
+  return shown;
 }
 
 bool DesktopWindowHost::isQuiet() {
@@ -495,6 +510,10 @@ std::vector<CGRect> mergedRegion(std::vector<CGRect> rects, const CGRect& screen
 
 bool WindowFrameChanges::wholeFrameDue(const UIWindow* window, const std::string& time) const {
   if (!drawn_ || !window || window != window_ || animating_ || time != time_) return true;
+  // Only the key window's views are measured for a frame drawn in part: with
+  // others on screen, or others come or gone, the frame is drawn whole.
+  const std::vector<UIWindow*> shown = DesktopWindowHost::windowsOnScreen();
+  if (shown.size() > 1 || shown != windowsShown_) return true;
   if (UIView::hasRunningAnimations() || declarative::ViewGraph::hasRunningAnimations()) {
     return true;
   }
@@ -544,6 +563,7 @@ void WindowFrameChanges::frameDrawn(const UIWindow* window, const std::string& t
   drawn_ = true;
   generation_ = CALayer::displayGeneration();
   window_ = window;
+  windowsShown_ = DesktopWindowHost::windowsOnScreen();
   // A frame drawn mid-animation is followed by one more once it ends, with
   // the end values.
   animating_ = UIView::hasRunningAnimations() || declarative::ViewGraph::hasRunningAnimations();
@@ -570,6 +590,14 @@ std::string DesktopWindowHost::drawFrame(CGContext& context, UIWindow* window,
       ViewRenderer::drawHierarchy(*window, context, *boxes, *region);
     } else {
       ViewRenderer::drawHierarchy(*window, context);
+    }
+    // The windows in front of it, over it (a frame with any is drawn whole).
+    const std::vector<UIWindow*> shown = windowsOnScreen();
+    const auto behind = std::find(shown.begin(), shown.end(), window);
+    for (auto front = behind == shown.end() ? behind : std::next(behind); front != shown.end();
+         ++front) {
+      (*front)->layoutIfNeeded();
+      ViewRenderer::drawHierarchy(**front, context);
     }
     style = window->statusBarStyle();
     insets = window->windowSafeAreaInsets();

@@ -57,6 +57,7 @@ class WindowFrameChanges {
   ViewRenderer::DrawnBoxes boxes_, measuring_;
   std::uint64_t generation_ = 0;
   const UIWindow* window_ = nullptr;
+  std::vector<UIWindow*> windowsShown_;
   bool animating_ = false;
   std::string time_;
   int statusBarStyle_ = 0;
@@ -131,9 +132,10 @@ class DesktopWindowHost : public RunLoopSource,
   void inspectInto(const std::string& folder);
 
   // One frame as the window shows it, into a context whose user space is the
-  // screen's points: the window's view tree (laid out first) on black, then
-  // the status area and home indicator in its safe-area insets. No window:
-  // the screen's insets. Answers the time the status area shows.
+  // screen's points: the window's view tree (laid out first) on black, the
+  // other windows on screen in front of it over it, then the status area and
+  // home indicator in its safe-area insets. No window: the screen's insets.
+  // Answers the time the status area shows.
   // With `boxes` and `region`: only within the region (device pixels, the
   // context clipped to it), views outside it left out.
   static std::string drawFrame(CGContext& context, UIWindow* window,
@@ -167,6 +169,10 @@ class DesktopWindowHost : public RunLoopSource,
   // network's exchanges). The description tells it ("quiet").
   static bool isQuiet();
   static constexpr double kQuietHorizon = 1.0;
+  // The app's windows on screen, back to front: those made visible and not
+  // hidden since, in the order they were first made key (the key window
+  // among them even when it was never made visible).
+  static std::vector<UIWindow*> windowsOnScreen();
 
   // RunLoopSource
   bool perform(bool turnDidWork) override;

@@ -21,6 +21,7 @@
 #include "Platform/UI/UITextField.h"
 #include "Platform/UI/UITextView.h"
 #include "Platform/UI/UIView.h"
+#include "Platform/UI/UIWindow.h"
 
 namespace {
 
@@ -189,6 +190,11 @@ ScreenInspector::ScreenInspector(std::string folder) : folder_(std::move(folder)
 
 std::string ScreenInspector::describe(const UIView& root, double scale, int frame, bool animating,
                                       const Input& input) {
+  return describe(std::vector<const UIView*>{&root}, scale, frame, animating, input);
+}
+
+std::string ScreenInspector::describe(const std::vector<const UIView*>& windows, double scale,
+                                      int frame, bool animating, const Input& input) {
   std::string out = "{\"frame\":";
   appendNumber(out, frame);
   out += ",\"scale\":";
@@ -218,9 +224,25 @@ std::string ScreenInspector::describe(const UIView& root, double scale, int fram
     if (i > 0) out += ',';
     appendRef(out, input.touchViews[i]);
   }
-  out += "]},\"views\":[";
-  Describer describer{root, scale, out};
-  describer.add(root, root.bounds(), 0);
+  out += "]},\"windows\":[";
+  for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+    if (window != windows.rbegin()) out += ',';
+    out += "{\"ref\":";
+    appendRef(out, *window);
+    out += ",\"class\":";
+    appendText(out, (*window)->typeName());
+    out += ",\"key\":";
+    const auto* asWindow = dynamic_cast<const UIWindow*>(*window);
+    appendBool(out, asWindow && asWindow->isKeyWindow());
+    out += '}';
+  }
+  out += "],\"views\":[";
+  bool first = true;
+  for (const UIView* window : windows) {
+    Describer describer{*window, scale, out, first};
+    describer.add(*window, window->bounds(), 0);
+    first = describer.first;
+  }
   out += "]}";
   return out;
 }
@@ -233,9 +255,9 @@ std::string ScreenInspector::path() const {
   return folder_ + "/screen.json";
 }
 
-bool ScreenInspector::write(const UIView& root, double scale, int frame, bool animating,
-                            const Input& input, std::string* error) const {
-  const std::string text = describe(root, scale, frame, animating, input) + "\n";
+bool ScreenInspector::write(const std::vector<const UIView*>& windows, double scale, int frame,
+                            bool animating, const Input& input, std::string* error) const {
+  const std::string text = describe(windows, scale, frame, animating, input) + "\n";
   const std::string partial = folder_ + "/.screen.json.partial";
   const auto failed = [&](const std::string& what) {
     if (error) *error = what + " " + partial + ": " + std::strerror(errno);

@@ -14,8 +14,10 @@ class UIView;
 //
 // The description is one JSON object: the frame's number ("frame", counting
 // from 1), the pixels per point ("scale"), whether a view animation still
-// runs ("animating") and "views", every view on screen in drawing order (a
-// view under a later one is listed before it). Each view has its "class"
+// runs ("animating"), "windows", the windows on screen front to back, and
+// "views", every view on screen in drawing order, of every window (a view
+// under a later one is listed before it, a window's views after those of
+// the windows behind it). Each view has its "class"
 // (UI_TYPE_NAME), its accessibility "id" and "label" (null when it has
 // none), the "text" it shows (a label's text, a button's title, a text
 // field's text, masked when secure, or its placeholder; null for others),
@@ -46,7 +48,13 @@ class ScreenInspector {
     bool quiet = false;
   };
 
-  // The description of the tree under `root` (a window).
+  // The description of the windows on screen, given back to front: their
+  // views in drawing order, the window behind first, each window's at depths
+  // from 0; and "windows", front to back, each window's "ref", "class" and
+  // whether it is the "key" one.
+  static std::string describe(const std::vector<const UIView*>& windows, double scale, int frame,
+                              bool animating, const Input& input);
+  // The description of the tree under `root` (a window) alone.
   static std::string describe(const UIView& root, double scale, int frame, bool animating,
                               const Input& input);
   static std::string describe(const UIView& root, double scale, int frame, bool animating);
@@ -54,8 +62,8 @@ class ScreenInspector {
   // Writes the description to `<folder>/screen.json` whole or not at all:
   // into a file of its own first, then renamed over the last one. False,
   // with the reason in `error`, when it cannot be written.
-  bool write(const UIView& root, double scale, int frame, bool animating, const Input& input,
-             std::string* error = nullptr) const;
+  bool write(const std::vector<const UIView*>& windows, double scale, int frame, bool animating,
+             const Input& input, std::string* error = nullptr) const;
   // Where the description goes.
   std::string path() const;
 

@@ -24,9 +24,13 @@ namespace {
 // 5-20 ms; this takes under one. A family with no generic name falls back
 // on sans-serif, whose fonts are those the desktop prefers for it (DejaVu
 // Sans, then the fonts of other scripts), so a character Inter lacks is
-// drawn in the font the desktop's configuration would draw it in; fonts
-// lacking a slant or a bold face are slanted or emboldened as there, and
-// bitmap-only fonts are left out as there.
+// drawn in the font the desktop's configuration would draw it in. Emoji,
+// which Pango asks for in the language und-Zsye, come from the colour emoji
+// font ahead of those, as there, and that font's bitmaps (one size of
+// them, 109 pixels) are scaled to the size asked for, as there: unscaled,
+// Cairo draws them at that size. Fonts lacking a slant or a bold face are
+// slanted or emboldened as there, and bitmap-only fonts are left out as
+// there.
 constexpr char kFontConfiguration[] = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
@@ -45,6 +49,11 @@ constexpr char kFontConfiguration[] = R"(<?xml version="1.0"?>
     <edit name="antialias" mode="append"><bool>true</bool></edit>
     <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
     <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
+  </match>
+  <match target="pattern">
+    <test name="lang"><string>und-zsye</string></test>
+    <test qual="all" name="family" compare="not_eq"><string>emoji</string></test>
+    <edit name="family" mode="append" binding="strong"><string>emoji</string></edit>
   </match>
   <match target="pattern">
     <test qual="all" name="family" compare="not_eq"><string>sans-serif</string></test>
@@ -68,6 +77,10 @@ constexpr char kFontConfiguration[] = R"(<?xml version="1.0"?>
     </prefer>
   </alias>
   <alias binding="same">
+    <family>emoji</family>
+    <prefer><family>Noto Color Emoji</family><family>Noto Emoji</family></prefer>
+  </alias>
+  <alias binding="same">
     <family>serif</family>
     <prefer><family>DejaVu Serif</family><family>Noto Serif</family><family>FreeSerif</family></prefer>
   </alias>
@@ -82,6 +95,20 @@ constexpr char kFontConfiguration[] = R"(<?xml version="1.0"?>
       <family>FreeMono</family>
     </prefer>
   </alias>
+  <match target="font">
+    <test name="outline"><bool>false</bool></test>
+    <edit name="pixelsizefixupfactor" mode="assign">
+      <divide><name target="pattern">pixelsize</name><name target="font">pixelsize</name></divide>
+    </edit>
+  </match>
+  <match target="font">
+    <test name="outline"><bool>false</bool></test>
+    <test name="pixelsizefixupfactor" compare="not_eq"><double>1</double></test>
+    <edit name="matrix" mode="assign">
+      <times><name>matrix</name><matrix><name>pixelsizefixupfactor</name><double>0</double><double>0</double><name>pixelsizefixupfactor</name></matrix></times>
+    </edit>
+    <edit name="size" mode="assign"><divide><name>size</name><name>pixelsizefixupfactor</name></divide></edit>
+  </match>
   <match target="font">
     <test name="slant"><const>roman</const></test>
     <test target="pattern" name="slant" compare="not_eq"><const>roman</const></test>

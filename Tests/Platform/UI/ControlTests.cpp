@@ -2,6 +2,12 @@
 // and activity indicator, button layout.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
+#include "Platform/Reactive/Scheduler.h"
+#include "Platform/UI/CALayer.h"
+#include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIActivityIndicatorView.h"
 #include "Platform/UI/UIButton.h"
@@ -194,6 +200,109 @@ TEST(ActivityIndicatorTest, HiddenWhileStopped) {
   EXPECT_FALSE(spinner.isHidden());
   EXPECT_EQ(UIActivityIndicatorView(UIActivityIndicatorView::Style::large).intrinsicContentSize(),
             (CGSize{37, 37}));
+}
+
+// A large black spinner alone in a small window, drawn at 2x: how opaque
+// each spoke is, clockwise from the top, sampled halfway along it.
+struct SpinnerFixture {
+  std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>(CGRect{0, 0, 37, 37});
+  std::shared_ptr<UIActivityIndicatorView> spinner =
+      std::make_shared<UIActivityIndicatorView>(UIActivityIndicatorView::Style::large);
+
+  SpinnerFixture() {
+    spinner->setColor(UIColor::black());
+    window->addSubview(spinner);
+  }
+  std::vector<int> frame() const {
+    const auto image = ViewRenderer::image(*window, 2);
+    std::vector<int> spokes;
+    for (int i = 0; i < UIActivityIndicatorView::spokeCount; ++i) {
+      const double angle = -std::numbers::pi / 2 + i * 2 * std::numbers::pi / 8;
+      const double along = 18.5 * 0.675;
+      spokes.push_back(image
+                           ->pixel(int(std::lround((18.5 + std::cos(angle) * along) * 2)),
+                                   int(std::lround((18.5 + std::sin(angle) * along) * 2)))
+                           .a);
+    }
+    return spokes;
+  }
+};
+
+// While it animates, the spinner turns clockwise a spoke every step on the
+// animation clock, each step asked for by the frame that drew the one
+// before: the brightest spoke moves on and those behind it fade.
+TEST(ActivityIndicatorTest, TurnsAStepAFrameOnTheAnimationClock) {
+  TestScheduler clock;
+  UITesting::ScopedAnimationScheduler scoped(clock);
+  SpinnerFixture f;
+  f.spinner->startAnimating();
+  for (int step = 0; step < 10; ++step) {
+    SCOPED_TRACE(step);
+    const std::vector<int> spokes = f.frame();
+    const int leading = step % UIActivityIndicatorView::spokeCount;
+    EXPECT_EQ(f.spinner->leadingSpoke(), leading);
+    EXPECT_EQ(std::max_element(spokes.begin(), spokes.end()) - spokes.begin(), leading);
+    // The spoke ahead of it (clockwise) is the faintest, the one behind the
+    // next brightest.
+    EXPECT_EQ(std::min_element(spokes.begin(), spokes.end()) - spokes.begin(), (leading + 1) % 8);
+    EXPECT_GT(spokes[(leading + 7) % 8], spokes[(leading + 6) % 8]);
+    EXPECT_EQ(clock.scheduledCount(), 1u);
+
+    const std::uint64_t drawn = CALayer::displayGeneration();
+    clock.advance(UIActivityIndicatorView::stepInterval - 0.001);
+    EXPECT_EQ(CALayer::displayGeneration(), drawn) << "not before its time";
+    clock.advance(0.001);
+    EXPECT_TRUE(f.spinner->layer().needsDisplay()) << "each step asks for a frame";
+  }
+  // With no frame drawn after a step, it takes no other.
+  clock.advance(1);
+  EXPECT_EQ(f.spinner->leadingSpoke(), 2);
+  EXPECT_EQ(clock.scheduledCount(), 0u);
+}
+
+// Stopped, hidden (or inside a hidden view) or out of its window, the
+// spinner schedules nothing and no frame has anything new to draw; shown
+// and drawn again it goes on turning.
+TEST(ActivityIndicatorTest, IsSilentOnceStoppedOrHidden) {
+  TestScheduler clock;
+  UITesting::ScopedAnimationScheduler scoped(clock);
+  SpinnerFixture f;
+  auto holder = std::make_shared<UIView>(CGRect{0, 0, 37, 37});
+  f.window->addSubview(holder);
+  holder->addSubview(f.spinner);
+  f.spinner->startAnimating();
+  const std::vector<std::pair<const char*, std::function<void(bool)>>> silencers{
+      {"stopped",
+       [&](bool on) {
+         f.spinner->setHidesWhenStopped(false);
+         on ? f.spinner->stopAnimating() : f.spinner->startAnimating();
+       }},
+      {"hidden", [&](bool on) { f.spinner->setHidden(on); }},
+      {"inside a hidden view", [&](bool on) { holder->setHidden(on); }},
+      {"out of its window",
+       [&](bool on) { on ? holder->removeFromSuperview() : f.window->addSubview(holder); }},
+  };
+  for (const auto& [name, silence] : silencers) {
+    SCOPED_TRACE(name);
+    f.frame();
+    clock.advance(UIActivityIndicatorView::stepInterval);
+    const int turned = f.spinner->leadingSpoke();
+    silence(true);
+    f.frame();
+    clock.advance(UIActivityIndicatorView::stepInterval);
+    EXPECT_EQ(clock.scheduledCount(), 0u);
+    const std::uint64_t quiet = CALayer::displayGeneration();
+    f.frame();
+    clock.advance(10);
+    EXPECT_EQ(CALayer::displayGeneration(), quiet);
+    EXPECT_EQ(clock.scheduledCount(), 0u);
+    EXPECT_EQ(f.spinner->leadingSpoke(), turned);
+
+    silence(false);
+    f.frame();
+    clock.advance(UIActivityIndicatorView::stepInterval);
+    EXPECT_EQ(f.spinner->leadingSpoke(), (turned + 1) % UIActivityIndicatorView::spokeCount);
+  }
 }
 
 TEST(ImageViewTest, IntrinsicSizeIsTheImages) {

@@ -4,11 +4,17 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Text/PangoSupport.h"
+#include "Platform/UI/Text/TextLayout.h"
+#include "Platform/UI/UIImage.h"
+#include "Platform/UI/UILabel.h"
+#include "Platform/UI/UITextField.h"
 
 namespace {
 
@@ -95,6 +101,7 @@ TEST(FontConfigurationTest, TextFallsBackAndDrawsAsInTheDesktopsConfiguration) {
       {"王秀英", 400, true, true},       {"김민준 ひらがな", 600, false, true},
       {"محمد الأحمد", 400, false, true}, {"דוד כהן", 700, true, true},
       {"Call ☎ ♫", 400, false, true},    {"Հայաստան ⠁⠃ ∑∫", 300, false, true},
+      {"Olivia 😀 🎉", 400, false, true},  {"👩🏽‍💻 🇬🇧 ❤️", 700, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.weight) +
@@ -123,4 +130,71 @@ TEST(FontConfigurationTest, TheAppsTextUsesItsOwnConfiguration) {
   const FcChar8* first = FcStrListNext(files);
   EXPECT_EQ(first, nullptr) << (first ? reinterpret_cast<const char*>(first) : "");
   FcStrListDone(files);
+}
+
+namespace {
+
+// The pixels of the image drawn in a clear colour (neither grey nor the
+// text's black on white): how many, and the box round them.
+struct Coloured {
+  int count = 0;
+  CGRect box = CGRect::null();
+};
+
+Coloured colouredPixels(const UIImage& image) {
+  Coloured coloured;
+  const auto bitmap = image.bitmap();
+  for (int y = 0; y < bitmap->height; ++y) {
+    for (int x = 0; x < bitmap->width; ++x) {
+      const UIImage::RGBA p = image.pixel(x, y);
+      if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) <= 80) continue;
+      ++coloured.count;
+      coloured.box = coloured.box.unionWith(CGRect{{double(x), double(y)}, {1, 1}});
+    }
+  }
+  return coloured;
+}
+
+}  // namespace
+
+// Emoji in names and task titles are drawn from the colour emoji font, in
+// colour and at the size of the text around them, at the sizes the app sets
+// text in, in labels and in fields alike; none is a box.
+TEST(FontConfigurationTest, EmojiAreDrawnInColourInLabelsAndFields) {
+  for (const CGFloat size : {12.0, 15.0, 17.0, 28.0}) {
+    for (const CGFloat scale : {1.0, 2.0}) {
+      SCOPED_TRACE(std::to_string(size) + " pt at " + std::to_string(scale) + "x");
+      TextLayout::Style style;
+      style.font = UIFont::systemFont(size);
+      EXPECT_EQ(TextLayout(NSAttributedString("Ana 😀 🎉 👩🏽‍💻"), style)
+                    .unknownGlyphCount(),
+                0);
+
+      // Black text of the size on white, in a box twice its height.
+      const auto shown = [size](auto view, const char* text) {
+        view->setFont(UIFont::systemFont(size));
+        view->setTextColor(UIColor::black());
+        view->setBackgroundColor(UIColor::white());
+        view->setText(text);
+        view->setFrame({{0, 0}, {300, size * 2}});
+        return view;
+      };
+      const auto label = shown(std::make_shared<UILabel>(), "Call Ana 😀");
+      const auto field = shown(std::make_shared<UITextField>(), "Lunch 🎉");
+      const auto plain = shown(std::make_shared<UILabel>(), "Call Ana");
+
+      // One emoji's worth of colour, about a third of its square at least,
+      // within the square of its size (not its bitmaps' 109 pixels).
+      const double em = size * scale;
+      for (const auto& [name, view] : {std::pair<const char*, UIView*>{"the label", label.get()},
+                                       {"the field", field.get()}}) {
+        SCOPED_TRACE(name);
+        const Coloured emoji = colouredPixels(*ViewRenderer::image(*view, scale));
+        EXPECT_GT(emoji.count, em * em / 3);
+        EXPECT_LE(emoji.box.width(), em * 1.3);
+        EXPECT_LE(emoji.box.height(), em * 1.3);
+      }
+      EXPECT_EQ(colouredPixels(*ViewRenderer::image(*plain, scale)).count, 0);
+    }
+  }
 }

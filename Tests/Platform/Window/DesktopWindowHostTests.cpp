@@ -270,6 +270,28 @@ TEST_F(WindowFramesTest, WhatTheLayoutHandsOnIsShownInTheSameFrame) {
 
 // What the description tells a window test as "quiet": nothing under way
 // that could change the screen without new input.
+// A window shown in front of the key window (a sheet of its own) is drawn
+// over it, whole frames while it shows, and no more once it is hidden.
+TEST_F(WindowFramesTest, AWindowInFrontOfTheKeyWindowIsDrawnOverIt) {
+  auto front = std::make_shared<UIWindow>();
+  auto sheet = std::make_shared<UIView>(CGRect{0, 600, 390, 100});
+  sheet->setBackgroundColor(UIColor::red());
+  front->addSubview(sheet);
+  front->makeKeyAndVisible();
+  window->makeKeyAndVisible();
+  EXPECT_EQ(DesktopWindowHost::windowsOnScreen(),
+            (std::vector<UIWindow*>{window.get(), front.get()}));
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(pixel(195, 650), 0xFF0000u);
+  EXPECT_EQ(pixel(160, 320), 0x0000FFu);  // the key window's label
+  EXPECT_TRUE(showsTheScreenAsItIs());
+
+  front->setHidden(true);
+  EXPECT_EQ(DesktopWindowHost::windowsOnScreen(), (std::vector<UIWindow*>{window.get()}));
+  ASSERT_TRUE(frame());
+  EXPECT_EQ(pixel(195, 650), 0xFFFFFFu);
+}
+
 TEST_F(WindowFramesTest, TheAppIsQuietOnlyWithNothingUnderWayOrDueSoon) {
   RunLoop::main().runUntilIdle();
   ASSERT_TRUE(testsupport::runMainLoopUntil([] { return OutstandingWork::count() == 0; }));

@@ -266,9 +266,11 @@ TEST_F(ScreenInspectorTest, WritesTheDescriptionWholeOrNotAtAll) {
 
   const ScreenInspector inspector(folder.string());
   std::string error;
-  ASSERT_TRUE(inspector.write(*window, 1, 1, true, ScreenInspector::Input(), &error)) << error;
+  ASSERT_TRUE(inspector.write({window.get()}, 1, 1, true, ScreenInspector::Input(), &error))
+      << error;
   label->setText("Hello again");
-  ASSERT_TRUE(inspector.write(*window, 1, 2, false, ScreenInspector::Input(), &error)) << error;
+  ASSERT_TRUE(inspector.write({window.get()}, 1, 2, false, ScreenInspector::Input(), &error))
+      << error;
   std::ifstream file(inspector.path());
   std::stringstream text;
   text << file.rdbuf();
@@ -281,8 +283,46 @@ TEST_F(ScreenInspectorTest, WritesTheDescriptionWholeOrNotAtAll) {
             1);
 
   const ScreenInspector nowhere((folder / "missing").string());
-  EXPECT_FALSE(nowhere.write(*window, 1, 3, false, ScreenInspector::Input(), &error));
+  EXPECT_FALSE(nowhere.write({window.get()}, 1, 3, false, ScreenInspector::Input(), &error));
   EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// Every window on screen is described: the views of each in drawing order,
+// the window behind first, and the windows front to back, the key one told.
+TEST_F(ScreenInspectorTest, DescribesEveryWindowOnScreenFrontToBack) {
+  auto back = std::make_shared<UILabel>();
+  back->setText("Candidate");
+  back->setFrame({20, 100, 200, 30});
+  window->addSubview(back);
+  auto front = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  auto sheet = std::make_shared<UILabel>();
+  sheet->setText("Call with");
+  sheet->setFrame({20, 700, 200, 30});
+  front->addSubview(sheet);
+  front->makeKeyAndVisible();
+  window->layoutIfNeeded();
+  front->layoutIfNeeded();
+  const json description = json::parse(ScreenInspector::describe(
+      std::vector<const UIView*>{window.get(), front.get()}, 2, 7, false, {}));
+
+  const json& windows = description["windows"];
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[0]["class"], "UIWindow");
+  EXPECT_TRUE(windows[0]["key"]);
+  EXPECT_FALSE(windows[1]["key"]);
+  std::vector<std::string> texts;
+  for (const auto& view : description["views"]) {
+    if (view["text"].is_string()) texts.push_back(view["text"]);
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"Candidate", "Call with"}));
+  EXPECT_EQ(windows[0]["ref"], description["views"][2]["ref"])
+      << "the front window's views follow it";
+  EXPECT_EQ(description["views"][2]["depth"], 0);
+  EXPECT_EQ(description["views"][3]["frame"], (json{40, 1400, 400, 60}));
 }
 
 }  // namespace

@@ -132,6 +132,35 @@ TEST_F(DateSelectorViewTest, TheTitleSwitchesToTheYearAndAMonthBack) {
   EXPECT_TRUE(screen.text("SEPTEMBER 2022"));
 }
 
+// A month of the year view takes a tap anywhere in its cell: on its name,
+// just beside it, in the padding above it and out to its column's side.
+TEST_F(DateSelectorViewTest, AMonthTakesATapAnywhereInItsCell) {
+  struct Case {
+    const char* name;
+    CGFloat dx, dy;  // from the name's middle, in points
+  };
+  const std::vector<Case> cases{
+      {"on the name", 0, 0},
+      {"just after the name", 30, 0},
+      {"just before the name", -30, 0},
+      {"out to the column's side", 55, 0},
+      {"above the name", 0, -18},
+      {"below the name", 10, 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto calendar = root->makeCalendar(CalendarViewMode::event);
+    HostedScreen screen = card(calendar);
+    ASSERT_TRUE(screen.tap(screen.text("APRIL 2022")));
+    const CGRect may = screen.frameOfText("MAY");
+    ASSERT_FALSE(may.isNull());
+    UITesting::tap(*screen.window, CGPoint{may.midX() + c.dx, may.midY() + c.dy});
+    screen.settle();
+    EXPECT_EQ(calendar->calendarMode.get(), CalendarMode::days);
+    EXPECT_EQ(calendar->displayedMonth.get(), 5);
+  }
+}
+
 TEST_F(DateSelectorViewTest, TheSelectorPresetHasNoResetRow) {
   auto calendar = root->makeCalendar(CalendarViewMode::selector);
   HostedScreen screen = selector(calendar);

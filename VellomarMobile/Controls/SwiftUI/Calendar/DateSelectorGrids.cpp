@@ -118,11 +118,13 @@ AnyView DateSelectorView::MonthsView::body() const {
   AnyView cells = ForEach(
       months, [](const CalendarMonthViewModel& month) { return dateSelectorCellID(month.date); },
       [selectMonth = selectMonth](const CalendarMonthViewModel& month) {
+        // The whole cell takes the tap, its column's width and the padding
+        // round the name as well as the name.
         return Button(
             [selectMonth, month] {
               if (selectMonth) selectMonth(month);
             },
-            MonthView(month));
+            AnyView(MonthView(month)).frame({.maxWidth = infinity}).contentShape(Rectangle()));
       });
   return dateSelectorGrid(columns, std::move(cells)).padding(EdgeSet::top(), Sizes::spacingM);
 }
