@@ -9,7 +9,6 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/SwiftUI/AnimationObserver.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarConfiguration.h"
-#include "VellomarMobile/Controls/SwiftUI/CornerShapes.h"
 #include "VellomarMobile/Screens/Selector/CardMenuActionSelector.h"
 #include "VellomarMobile/Screens/Selector/ContactPreferencesSelector.h"
 #include "VellomarMobile/Screens/Selector/CreateNewSelector.h"
@@ -121,21 +120,10 @@ AnyView SelectorView::body() const {
 
 AnyView SelectorView::column() const {
   const auto self = *this;
-  // The handle bar stands on the sheet: in a band of the sheet's colour
-  // whose rounded top is the sheet's, reaching down over the title bar's
-  // top (its rounded corners and shadow) and drawn over it.
   AnyView handleBar =
-      roundedCorners(
-          AnyView(
-              RoundedRectangle(Sizes::handleBarHeight / 2).fill(DeclarativeColors::borderOutline()))
-              .frame(Sizes::handleBarWidth, Sizes::handleBarHeight)
-              .padding(EdgeSet::top(), Sizes::spacingXXS + Sizes::spacingXXXS)
-              .padding(EdgeSet::bottom(), Sizes::spacingXXS + Sizes::spacingXXXS + Sizes::radiusM)
-              .frame({.maxWidth = infinity})
-              .background(DeclarativeColors::backgroundPrimary()),
-          Sizes::radiusM, UIRectCorner::topLeft() | UIRectCorner::topRight())
-          .padding(EdgeSet::bottom(), -Sizes::radiusM)
-          .zIndex(2);
+      AnyView(
+          RoundedRectangle(Sizes::handleBarHeight / 2).fill(DeclarativeColors::backgroundPrimary()))
+          .frame(Sizes::handleBarWidth, Sizes::handleBarHeight);
   AnyView title = AnyView(TitleView(message.title, message.subtitle,
                                     message.option.cancelButton([self] { self.cancel(); }),
                                     message.option.actionButton([self] { self.done(); })))
@@ -146,10 +134,10 @@ AnyView SelectorView::column() const {
                         .padding(EdgeSet::bottom(), bottomPadding_.get())
                         .background(DeclarativeColors::backgroundPrimary())
                         .clipped();
-  AnyView column =
-      VStack({.spacing = 0}, {Spacer(0), handleBar, VStack({.spacing = 0}, {title, content})})
-          .opacity(selectorOpacity_.get())
-          .offset(0, selectorOffset_.get());
+  AnyView column = VStack({.spacing = Sizes::spacingXXS + Sizes::spacingXXXS},
+                          {Spacer(0), handleBar, VStack({.spacing = 0}, {title, content})})
+                       .opacity(selectorOpacity_.get())
+                       .offset(0, selectorOffset_.get());
   return sizeReader(column, sizeReaderSafeAreaTag)
       .onPreferenceChange<SizeReaderPreferenceKey>(
           [self](const std::vector<SizeReaderData>& sizes) { self.measured(sizes); });

@@ -21,7 +21,7 @@ enum class SelectorClosing { cancel, selected };
 // is withdrawn, so every sheet starts afresh.
 //
 // The whole screen is dimmed; a column fades in as it slides up from one
-// full height below its place, with a handle bar on its top, the title bar (the
+// full height below its place, with a handle bar, the title bar (the
 // message's title and subtitle, a Cancel button for every kind but the card
 // actions, Done for the two time wheels and Apply for the task filter) and
 // the option list of the message's kind. A list reports a pick only by

@@ -20,8 +20,8 @@
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 
 // A page shown as a bottom sheet over a dimmed backdrop: a card of the
-// screen's height less the top safe-area inset, with a grab handle on its
-// top, a title-bar row and a content area that subclasses fill. The card slides
+// screen's height less the top safe-area inset, with a grab handle, a
+// title-bar row and a content area that subclasses fill. The card slides
 // up when the sheet appears; a drag anywhere on the sheet moves it down
 // (never up past its full height); released below 300 points it leaves,
 // otherwise it springs back. Leaving fades the backdrop, slides the card
@@ -64,22 +64,14 @@ class DetailPageSelectorViewController : public DetailPageViewController<ViewMod
     }
     return dimmedView_;
   }
-  // The card: the sheet's colour, its top corners rounded as the content's,
-  // so that the grab handle stands on it.
   const std::shared_ptr<UIView>& containerView() {
-    if (!containerView_) {
-      containerView_ = fluent(std::make_shared<UIView>())
-                           .withBackgroundColor(Colors::backgroundPrimary())
-                           .withCornerRadius(Sizes::radiusM);
-      containerView_->layer().setMaskedCorners(CACornerMask::layerMinXMinYCorner() |
-                                               CACornerMask::layerMaxXMinYCorner());
-    }
+    if (!containerView_) containerView_ = std::make_shared<UIView>();
     return containerView_;
   }
   const std::shared_ptr<UIView>& handleBarView() {
     if (!handleBarView_) {
       handleBarView_ = fluent(std::make_shared<UIView>())
-                           .withBackgroundColor(Colors::borderOutline())
+                           .withBackgroundColor(Colors::backgroundPrimary())
                            .withWidthConstraint(Sizes::handleBarWidth)
                            .withHeightConstraint(Sizes::handleBarHeight)
                            .withCornerRadius(Sizes::handleBarHeight / 2);
@@ -220,14 +212,13 @@ class DetailPageSelectorViewController : public DetailPageViewController<ViewMod
     NSLayoutConstraint::activate({
         card->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
         card->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-        handle->topAnchor().constraintEqualTo(card->topAnchor(), kHandleMargin),
+        handle->topAnchor().constraintEqualTo(card->topAnchor()),
         handle->centerXAnchor().constraintEqualTo(card->centerXAnchor()),
         content->topAnchor().constraintEqualTo(handle->bottomAnchor(),
                                                Sizes::spacingXXS + Sizes::spacingXXXS),
         content->leadingAnchor().constraintEqualTo(card->leadingAnchor()),
         content->trailingAnchor().constraintEqualTo(card->trailingAnchor()),
-        content->heightAnchor().constraintEqualToConstant(*defaultHeight_ - Sizes::handleBarHeight -
-                                                          kHandleMargin),
+        content->heightAnchor().constraintEqualToConstant(*defaultHeight_ - Sizes::handleBarHeight),
     });
     containerViewHeightConstraint_ =
         card->heightAnchor().constraintEqualToConstant(*defaultHeight_);
@@ -252,10 +243,6 @@ class DetailPageSelectorViewController : public DetailPageViewController<ViewMod
     });
     currentContainerHeight_ = height;
   }
-
-  // Between the card's top and its grab handle, as between the handle and
-  // the title bar.
-  static constexpr CGFloat kHandleMargin = Sizes::spacingXXS + Sizes::spacingXXXS;
 
   std::optional<CGFloat> defaultHeight_;
   std::optional<CGFloat> currentContainerHeight_;

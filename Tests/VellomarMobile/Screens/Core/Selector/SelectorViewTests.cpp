@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "Platform/UI/Render/ViewRenderer.h"
-#include "Platform/UI/Testing/UITesting.h"
 #include "SelectorTesting.h"
 #include "Tests/VellomarMobile/Controls/SwiftUI/OverlayTesting.h"
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
-#include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Screens/Selector/SelectorTitleView.h"
 #include "VellomarMobile/Screens/Selector/SelectorViewPreviews.h"
@@ -98,63 +96,6 @@ TEST(SelectorView, TheColumnSlidesUpFromOneHeightBelowItsPlace) {
   window->layoutIfNeeded();
   EXPECT_EQ(title(), rest->y);
   EXPECT_NE(above(), undimmed);  // dimmed with the sheet at rest
-}
-
-// The sheet's handle bar: the one view of its size in the window.
-std::shared_ptr<UIView> handleBarOf(const std::shared_ptr<UIWindow>& window) {
-  for (const auto& view : UITesting::allViews(window)) {
-    if (view->bounds().size == CGSize{Sizes::handleBarWidth, Sizes::handleBarHeight}) return view;
-  }
-  return nullptr;
-}
-
-// The handle bar stands on the sheet, with the sheet's colour all round it
-// (none of the dimmed screen), and moves with it as it slides up.
-TEST(SelectorView, TheHandleBarStandsOnTheSheetAndMovesWithIt) {
-  RunLoop::main().useVirtualClock();
-  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
-  window->setSafeAreaInsets(selectortesting::phoneSafeArea);
-  auto host = std::make_shared<HostingView>(SelectorView(
-      SelectorMessage::choosePriority(UserTaskPriority::medium), [] {},
-      [](const SelectorChoice&) {}, Calendar::current()));
-  host->setFrame(window->bounds());
-  window->addSubview(host);
-  const auto shown = [&](const std::shared_ptr<UIView>& view) {
-    return view->convertTo(view->presentationBounds(), window.get());
-  };
-  const auto titleBar = [&] {
-    for (const auto& view : UITesting::findViewsWithText(window, "Set Priority")) {
-      if (std::dynamic_pointer_cast<UILabel>(view)) return shown(view);
-    }
-    return CGRect::null();
-  };
-  std::vector<CGFloat> gaps;
-  // A frame's look every 16 ms of the virtual clock, to the end of the slide.
-  for (int frame = 0; frame < 200; ++frame) {
-    window->layoutIfNeeded();
-    const auto handle = handleBarOf(window);
-    if (handle && !titleBar().isNull()) gaps.push_back(titleBar().minY() - shown(handle).minY());
-    if (frame > 5 && RunLoop::main().scheduledTimerCount() == 0 &&
-        RunLoop::main().pendingBlockCount() == 0) {
-      break;
-    }
-    RunLoop::main().advance(SchedulerStride::milliseconds(16));
-  }
-  ASSERT_GT(gaps.size(), 2u);
-  for (const CGFloat gap : gaps) EXPECT_NEAR(gap, gaps.back(), 0.5);
-
-  const auto handle = handleBarOf(window);
-  ASSERT_TRUE(handle);
-  const CGRect bar = shown(handle);
-  const auto image = ViewRenderer::image(*window, 1);
-  const UIImage::RGBA sheet = image->pixel(int(bar.midX()), int(titleBar().maxY()) + 40);
-  for (const CGPoint beside :
-       {CGPoint{bar.minX() - 3, bar.midY()}, CGPoint{bar.maxX() + 3, bar.midY()},
-        CGPoint{bar.midX(), bar.minY() - 3}, CGPoint{bar.midX(), bar.maxY() + 3}}) {
-    EXPECT_EQ(image->pixel(int(beside.x), int(beside.y)), sheet) << beside.x << ", " << beside.y;
-  }
-  EXPECT_NE(image->pixel(int(bar.midX()), int(bar.midY())), sheet) << "the bar shows on the sheet";
-  RunLoop::main().reset();
 }
 
 TEST(SelectorView, RemovingThePriorityReportsAChoiceWithoutOne) {
