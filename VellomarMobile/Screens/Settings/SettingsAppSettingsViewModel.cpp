@@ -9,6 +9,7 @@
 #include "VellomarMobile/Controllers/Overlays/DependencyProtocols.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 
 SettingsAppSettingsViewModel::SettingsAppSettingsViewModel(
     PageDependencies dependencies, const std::shared_ptr<PresentingViewModel>& presentingViewModel)
@@ -49,38 +50,39 @@ void SettingsAppSettingsViewModel::didInit() {
                               .value_or(ContactOption::ask)
                         : ContactOption::none;
 
-  selectorController()
-      ->selectedOption.publisher()
-      .dropFirst()
-      .receive(viewModelQueue())
-      .sink([weak](const std::optional<SelectorChoice>& choice) {
-        auto self = weak.lock();
-        if (!self || !choice) return;
+  follow(
+      selectorController()->selectedOption.publisher().dropFirst(), *this,
+      [](SettingsAppSettingsViewModel& self, const std::optional<SelectorChoice>& choice) {
+        if (!choice) return;
         if (auto call = std::get_if<SelectorChoice::callOption>(&choice->value)) {
-          self->callPreferences = call->value;
+          self.callPreferences = call->value;
         } else if (auto email = std::get_if<SelectorChoice::emailOption>(&choice->value)) {
-          self->emailPreferences = email->value;
+          self.emailPreferences = email->value;
         }
-      })
-      .store(notifierSubscriptions);
+      },
+      viewModelQueue());
 }
 
 void SettingsAppSettingsViewModel::selectEmailPreferences() {
   if (!isEmailServiceAvailable()) return;
-  keyboardController()->hideKeyboard([weak = std::weak_ptr<SettingsAppSettingsViewModel>(
-                                          sharedAs<SettingsAppSettingsViewModel>())] {
-    if (auto self = weak.lock()) {
-      self->selectorController()->chooseEmailOption(self->emailPreferences.get());
-    }
-  });
+  choosePreference(&SelectorController::chooseEmailOption,
+                   &SettingsAppSettingsViewModel::emailPreferences);
 }
 
 void SettingsAppSettingsViewModel::selectCallPreferences() {
   if (!isCallServiceAvailable()) return;
-  keyboardController()->hideKeyboard([weak = std::weak_ptr<SettingsAppSettingsViewModel>(
-                                          sharedAs<SettingsAppSettingsViewModel>())] {
-    if (auto self = weak.lock()) {
-      self->selectorController()->chooseCallOption(self->callPreferences.get());
-    }
-  });
+  choosePreference(&SelectorController::chooseCallOption,
+                   &SettingsAppSettingsViewModel::callPreferences);
+}
+
+void SettingsAppSettingsViewModel::choosePreference(
+    void (SelectorController::*choose)(ContactOption),
+    Published<ContactOption> SettingsAppSettingsViewModel::*preference) {
+  keyboardController()->hideKeyboard(
+      [weak = std::weak_ptr<SettingsAppSettingsViewModel>(sharedAs<SettingsAppSettingsViewModel>()),
+       choose, preference] {
+        if (auto self = weak.lock()) {
+          ((*self->selectorController()).*choose)(((*self).*preference).get());
+        }
+      });
 }

@@ -40,5 +40,10 @@ class SettingsAppSettingsViewModel : public PageViewModel {
   virtual std::shared_ptr<SettingsController> settingsController() const;
 
  private:
+  // Once the keyboard is gone, opens the selector of apps `choose` opens,
+  // with the preference as it then is.
+  void choosePreference(void (SelectorController::*choose)(ContactOption),
+                        Published<ContactOption> SettingsAppSettingsViewModel::*preference);
+
   PageDependencies dependencies_;
 };

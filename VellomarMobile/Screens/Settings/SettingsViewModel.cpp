@@ -14,6 +14,7 @@
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Controls/UIKit/Binding.h"
 #include "VellomarMobile/Networking/DataAPI.h"
 #include "VellomarMobile/Networking/URLHelpers.h"
 #include "VellomarMobile/Screens/Settings/PIN/PinSettingsViewModel.h"
@@ -65,24 +66,20 @@ void SettingsViewModel::loadProfileAvatar() {
 }
 
 void SettingsViewModel::bindEmailActionSheetChoice() {
-  std::weak_ptr<SettingsViewModel> weak = sharedAs<SettingsViewModel>();
-  actionSheetController()
-      ->actionSheetChoice.publisher()
-      .dropFirst()
-      .receive(viewModelQueue())
-      .sink([weak](const std::optional<ActionSheetChoice>& choice) {
-        auto self = weak.lock();
-        if (!self || !choice) return;
+  follow(
+      actionSheetController()->actionSheetChoice.publisher().dropFirst(), *this,
+      [](SettingsViewModel& self, const std::optional<ActionSheetChoice>& choice) {
+        if (!choice) return;
         if (auto email = std::get_if<ActionSheetChoice::emailOption>(&choice->value)) {
           // Only a pick made for this screen's own request.
-          if (email->item && email->item->screenId == self->screenId()) {
-            self->openEmailApp(email->option);
+          if (email->item && email->item->screenId == self.screenId()) {
+            self.openEmailApp(email->option);
           }
         } else {
           std::cout << "Settings: action sheet choice not handled here" << std::endl;
         }
-      })
-      .store(notifierSubscriptions);
+      },
+      viewModelQueue());
 }
 
 void SettingsViewModel::openPinView() {

@@ -8,6 +8,8 @@
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Home/Pickers/PickerChips.h"
+#include "VellomarMobile/Screens/Home/Pickers/PickerRows.h"
 #include "VellomarMobile/Screens/Home/Pickers/PickerSearchTerm.h"
 
 namespace {
@@ -59,32 +61,22 @@ AddAssigneesViewModel::AddAssigneesViewModel(
 void AddAssigneesViewModel::didInit() {
   DetailPageSelectorViewModel::didInit();
   std::weak_ptr<AddAssigneesViewModel> weak = sharedAs<AddAssigneesViewModel>();
-  currentAssignees.publisher()
-      .receive(viewModelQueue())
-      .sink([weak](const std::vector<TaskAssignee>&) {
-        if (auto self = weak.lock()) self->rebuildChips();
-      })
-      .store(notifierSubscriptions);
+  followPickerChoice(sharedAs<AddAssigneesViewModel>(), &AddAssigneesViewModel::currentAssignees,
+                     [](const AddAssigneesViewModel& self, const TaskAssignee& assignee) {
+                       return std::make_shared<AvatarSelectedViewModel>(
+                           AvatarViewModel::AvatarDependencies(self.dependencies_), assignee.id,
+                           assignee.avatarUrl, Formattable::initials(assignee),
+                           AvatarStyle::person);
+                     });
   selectableItems.publisher()
       .receive(viewModelQueue())
       .sink([weak](const std::vector<SelectableItem>&) {
         if (auto self = weak.lock()) self->updateSearchAssignees();
       })
       .store(notifierSubscriptions);
-  pickerSearchTerms(searchInput, dependencies_.get<HasDebounceQueue>().debounceQueue(),
-                    viewModelQueue())
-      .sink([weak](const std::string& term) {
-        if (auto self = weak.lock()) self->currentSearch = term;
-      })
-      .store(notifierSubscriptions);
-  currentSearch.publisher()
-      .dropFirst()
-      .receive(viewModelQueue())
-      .removeDuplicates()
-      .sink([weak](const std::string&) {
-        if (auto self = weak.lock()) self->updateSearchAssignees();
-      })
-      .store(notifierSubscriptions);
+  followPickerSearch(
+      sharedAs<AddAssigneesViewModel>(), dependencies_.get<HasDebounceQueue>().debounceQueue(),
+      [](AddAssigneesViewModel& self, const std::string&) { self.updateSearchAssignees(); });
 }
 
 void AddAssigneesViewModel::search(const std::string& text) {
@@ -167,29 +159,13 @@ std::shared_ptr<SelectorItemViewModel> AddAssigneesViewModel::getAddAssigneeItem
 std::optional<std::size_t> AddAssigneesViewModel::updateSelectIndexSearchAssignees(
     std::int64_t id) {
   updateStateSelectablePerson(id);
-  const auto shown = searchSelectableItems.get();
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    if (shown[i].id == id) return i;
-  }
-  return std::nullopt;
-}
-
-std::optional<SelectableItem> AddAssigneesViewModel::updateStateAssignSelectInList(
-    std::int64_t id) {
-  auto rows = selectableItems.get();
-  auto found = std::find_if(rows.begin(), rows.end(),
-                            [id](const SelectableItem& row) { return row.id == id; });
-  if (found == rows.end()) return std::nullopt;
-  found->isSelected = !found->isSelected;
-  SelectableItem toggled = *found;
-  selectableItems = std::move(rows);
-  return toggled;
+  return pickerRowIndex(searchSelectableItems.get(), id);
 }
 
 void AddAssigneesViewModel::updateStateSelectablePerson(std::int64_t id) {
   auto assignees = currentAssignees.get();
   const auto byId = [id](const TaskAssignee& a) { return a.id == id; };
-  const auto toggled = updateStateAssignSelectInList(id);
+  const auto toggled = togglePickerRow(selectableItems, id, false);
   if (!toggled) {
     // A chip of a person the list does not show: dropped at once.
     auto found = std::find_if(assignees.begin(), assignees.end(), byId);
@@ -216,14 +192,4 @@ void AddAssigneesViewModel::updateStateSelectablePerson(std::int64_t id) {
     assignees.push_back(*initial);
   }
   currentAssignees = std::move(assignees);
-}
-
-void AddAssigneesViewModel::rebuildChips() {
-  std::vector<std::shared_ptr<AvatarSelectedViewModel>> chips;
-  for (const auto& assignee : currentAssignees.get()) {
-    chips.push_back(std::make_shared<AvatarSelectedViewModel>(
-        AvatarViewModel::AvatarDependencies(dependencies_), assignee.id, assignee.avatarUrl,
-        Formattable::initials(assignee), AvatarStyle::person));
-  }
-  listAvatarSelectedViewModel = std::move(chips);
 }

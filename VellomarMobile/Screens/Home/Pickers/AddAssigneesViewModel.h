@@ -74,8 +74,6 @@ class AddAssigneesViewModel : public DetailPageSelectorViewModel, public DetailT
  private:
   void processResult(const UserList& userList);
   void handleFailure(const NetworkError& error);
-  std::optional<SelectableItem> updateStateAssignSelectInList(std::int64_t id);
-  void rebuildChips();
 
   AssigneesDependencies dependencies_;
   std::optional<UserItem> currentUser_;

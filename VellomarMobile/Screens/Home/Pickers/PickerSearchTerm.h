@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Platform/Foundation/String.h"
@@ -25,4 +26,28 @@ inline AnyPublisher<std::string, Never> pickerSearchTerms(Published<std::string>
                    : std::string();
       })
       .removeDuplicates();
+}
+
+// Follows a picker's search field: the picker's `currentSearch` becomes the
+// term of its `searchInput` (see pickerSearchTerms), and every change of the
+// term after the first, on the view-model queue, goes to `termChanged` with
+// the picker. The picker is held weakly; the subscriptions are its notifier
+// ones.
+template <class Picker, class TermChanged>
+void followPickerSearch(const std::shared_ptr<Picker>& picker, const AnyScheduler& debounceQueue,
+                        TermChanged termChanged) {
+  std::weak_ptr<Picker> weak = picker;
+  pickerSearchTerms(picker->searchInput, debounceQueue, picker->viewModelQueue())
+      .sink([weak](const std::string& term) {
+        if (auto self = weak.lock()) self->currentSearch = term;
+      })
+      .store(picker->notifierSubscriptions);
+  picker->currentSearch.publisher()
+      .dropFirst()
+      .receive(picker->viewModelQueue())
+      .removeDuplicates()
+      .sink([weak, termChanged](const std::string& term) {
+        if (auto self = weak.lock()) termChanged(*self, term);
+      })
+      .store(picker->notifierSubscriptions);
 }

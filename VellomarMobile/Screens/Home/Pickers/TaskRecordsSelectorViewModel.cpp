@@ -13,6 +13,8 @@
 #include "VellomarMobile/Models/Lookup/CompaniesByName.h"
 #include "VellomarMobile/Models/Lookup/ContactsByName.h"
 #include "VellomarMobile/Models/Lookup/JobsByTitle.h"
+#include "VellomarMobile/Screens/Home/Pickers/PickerChips.h"
+#include "VellomarMobile/Screens/Home/Pickers/PickerRows.h"
 #include "VellomarMobile/Screens/Home/Pickers/PickerSearchTerm.h"
 
 namespace {
@@ -169,27 +171,19 @@ TaskRecordsSelectorViewModel::TaskRecordsSelectorViewModel(
 
 void TaskRecordsSelectorViewModel::didInit() {
   DetailPageSelectorViewModel::didInit();
-  std::weak_ptr<TaskRecordsSelectorViewModel> weak = sharedAs<TaskRecordsSelectorViewModel>();
-  taskRecordItems.publisher()
-      .receive(viewModelQueue())
-      .sink([weak](const std::vector<AnyTaskRecord>&) {
-        if (auto self = weak.lock()) self->rebuildChips();
-      })
-      .store(notifierSubscriptions);
-  pickerSearchTerms(searchInput, dependencies_.get<HasDebounceQueue>().debounceQueue(),
-                    viewModelQueue())
-      .sink([weak](const std::string& term) {
-        if (auto self = weak.lock()) self->currentSearch = term;
-      })
-      .store(notifierSubscriptions);
-  currentSearch.publisher()
-      .dropFirst()
-      .receive(viewModelQueue())
-      .removeDuplicates()
-      .sink([weak](const std::string& term) {
-        if (auto self = weak.lock()) self->onCurrentSearchChanged(term);
-      })
-      .store(notifierSubscriptions);
+  followPickerChoice(sharedAs<TaskRecordsSelectorViewModel>(),
+                     &TaskRecordsSelectorViewModel::taskRecordItems,
+                     [](const TaskRecordsSelectorViewModel& self, const AnyTaskRecord& record) {
+                       const auto [url, initials] = taskRecordsSelectorChipLook(record);
+                       return std::make_shared<AvatarSelectedViewModel>(
+                           AvatarViewModel::AvatarDependencies(self.dependencies_), record.id(),
+                           url, initials, record.avatarStyle());
+                     });
+  followPickerSearch(sharedAs<TaskRecordsSelectorViewModel>(),
+                     dependencies_.get<HasDebounceQueue>().debounceQueue(),
+                     [](TaskRecordsSelectorViewModel& self, const std::string& term) {
+                       self.onCurrentSearchChanged(term);
+                     });
 }
 
 std::optional<std::int64_t> TaskRecordsSelectorViewModel::primaryRecordId() const {
@@ -227,32 +221,12 @@ std::size_t TaskRecordsSelectorViewModel::getLastIndexSelectedRecord() const {
 std::optional<std::size_t> TaskRecordsSelectorViewModel::updateSelectIndexSearchRecords(
     std::int64_t id) {
   updateStateSelectableItem(id);
-  const auto rows = selectableItems.get();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (rows[i].id == id) return i;
-  }
-  return std::nullopt;
-}
-
-std::optional<SelectableItem> TaskRecordsSelectorViewModel::updateStateRecordSelectInList(
-    std::int64_t id) {
-  auto rows = selectableItems.get();
-  auto found = std::find_if(rows.begin(), rows.end(),
-                            [id](const SelectableItem& row) { return row.id == id; });
-  if (found == rows.end()) return std::nullopt;
-  found->isSelected = !found->isSelected;
-  if (selectorItemType_ == SelectorItemType::single) {
-    for (auto& row : rows) {
-      if (&row != &*found) row.isSelected = false;
-    }
-  }
-  SelectableItem toggled = *found;
-  selectableItems = std::move(rows);
-  return toggled;
+  return pickerRowIndex(selectableItems.get(), id);
 }
 
 void TaskRecordsSelectorViewModel::updateStateSelectableItem(std::int64_t id) {
-  const auto toggled = updateStateRecordSelectInList(id);
+  const auto toggled =
+      togglePickerRow(selectableItems, id, selectorItemType_ == SelectorItemType::single);
   if (!toggled) return;
   auto chosen = taskRecordItems.get();
   if (!toggled->isSelected) {
@@ -364,15 +338,4 @@ void TaskRecordsSelectorViewModel::processResult(std::vector<AnyTaskRecord> reco
   allTaskRecordItems = std::move(records);
   selectableItems = std::move(rows);
   updateSearchRecords();
-}
-
-void TaskRecordsSelectorViewModel::rebuildChips() {
-  std::vector<std::shared_ptr<AvatarSelectedViewModel>> chips;
-  for (const auto& record : taskRecordItems.get()) {
-    const auto [url, initials] = taskRecordsSelectorChipLook(record);
-    chips.push_back(std::make_shared<AvatarSelectedViewModel>(
-        AvatarViewModel::AvatarDependencies(dependencies_), record.id(), url, initials,
-        record.avatarStyle()));
-  }
-  listAvatarSelectedViewModel = std::move(chips);
 }

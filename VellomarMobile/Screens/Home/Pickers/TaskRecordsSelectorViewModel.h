@@ -118,9 +118,7 @@ class TaskRecordsSelectorViewModel : public DetailPageSelectorViewModel,
   template <class Page>
   void trackLookup(AnyPublisher<Page, NetworkError> lookup);
   void processResult(std::vector<AnyTaskRecord> records);
-  std::optional<SelectableItem> updateStateRecordSelectInList(std::int64_t id);
   SelectableItem rowOf(const AnyTaskRecord& record) const;
-  void rebuildChips();
 
   RecordsDependencies dependencies_;
   SelectorItemType selectorItemType_;
