@@ -194,6 +194,86 @@ void hostWindowFrames(benchmark::State& state, UIWindow& window, Step step) {
                          static_cast<double>(std::max<std::int64_t>(state.iterations(), 1)));
 }
 
+// The figures of `drawDepthsInTurn` from each depth's time (`ms`), time on
+// the processors (`work`) and frames drawn.
+inline void setDepthFigures(benchmark::State& state, const std::vector<std::int64_t>& screens,
+                            const std::vector<double>& ms, const std::vector<double>& work,
+                            const std::vector<std::int64_t>& drawn) {
+  const std::size_t depths = screens.size();
+  double fastest = 0;
+  double slowest = 0;
+  double leastWork = 0;
+  double mostWork = 0;
+  std::int64_t allDrawn = 0;
+  for (std::size_t i = 0; i < depths; ++i) {
+    if (drawn[i] == 0) return state.SkipWithError("a depth drew no frame");
+    const double mean = ms[i] / static_cast<double>(drawn[i]);
+    const double meanWork = work[i] / static_cast<double>(drawn[i]);
+    const std::string name = "screen_" + std::to_string(screens[i]) + "_ms";
+    state.counters[name] = mean;
+    state.counters[name + "_budget"] = frameBudget(state);
+    fastest = i == 0 ? mean : std::min(fastest, mean);
+    slowest = std::max(slowest, mean);
+    leastWork = i == 0 ? meanWork : std::min(leastWork, meanWork);
+    mostWork = std::max(mostWork, meanWork);
+    allDrawn += drawn[i];
+  }
+  state.counters["depth_spread_pct"] = (slowest / fastest - 1) * 100;
+  state.counters["depth_spread_pct_budget"] = 20;
+  // What neighbours take of the processors lengthens some frames and not
+  // others, and spreads the depths by chance where frames are short; the
+  // work a frame takes does not.
+  if (leastWork > 0) state.counters["depth_work_spread_pct"] = (mostWork / leastWork - 1) * 100;
+  state.counters["drawn"] = static_cast<double>(allDrawn) /
+                            static_cast<double>(std::max<std::int64_t>(state.iterations(), 1) *
+                                                static_cast<std::int64_t>(depths));
+}
+
+// Each depth's frames of `drawDepthsInTurn`, timed as the rasterizer tells
+// them painted: a frame handed over is timed once it is known painted, as
+// the longer of the main thread's time on it and the rasterizer's.
+struct DepthTimes {
+  DepthTimes(std::size_t depths, const FrameRasterizer::Painted& before)
+      : ms(depths, 0), work(depths, 0), drawn(depths, 0), seen(before) {}
+
+  // Each depth's time, the same on the processors alone (the main thread's
+  // time on one, or the rasterizer's, where that is longer), and its
+  // frames drawn.
+  std::vector<double> ms;
+  std::vector<double> work;
+  std::vector<std::int64_t> drawn;
+  // The frames handed over and not known painted yet, oldest first: their
+  // depths and the main thread's time on them, and on a processor. At most
+  // two: handing one over waits for the one before.
+  struct Unpainted {
+    std::size_t depth;
+    double mainMilliseconds;
+    double mainProcessorMilliseconds;
+  };
+  std::vector<Unpainted> unpainted;
+  // What the rasterizer had painted when last asked.
+  FrameRasterizer::Painted seen;
+
+  // Times the frames painted since the rasterizer was last asked.
+  void settle(const FrameRasterizer::Painted& now) {
+    const long newly = now.frames - seen.frames;
+    for (long k = 0; k < newly && !unpainted.empty(); ++k) {
+      // The last painted took `lastMilliseconds`; one before it, the rest.
+      const bool last = k + 1 == newly;
+      const double raster =
+          last ? now.lastMilliseconds : now.milliseconds - seen.milliseconds - now.lastMilliseconds;
+      const double rasterProcessor = last ? now.lastProcessorMilliseconds
+                                          : now.processorMilliseconds - seen.processorMilliseconds -
+                                                now.lastProcessorMilliseconds;
+      ms[unpainted.front().depth] += std::max(unpainted.front().mainMilliseconds, raster);
+      work[unpainted.front().depth] +=
+          std::max(unpainted.front().mainProcessorMilliseconds, rasterProcessor);
+      unpainted.erase(unpainted.begin());
+    }
+    seen = now;
+  }
+};
+
 // Frames of one list at several depths taken over the same moments: lists
 // scrolled to each of `screens`, and a frame of each depth drawn in turn
 // every iteration, each round starting with the next depth, so that none
@@ -237,11 +317,6 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
     lists.push_back(make(d));
     if (!lists.back()) return letGo();
   }
-  std::vector<double> ms(depths, 0);
-  // The same on the processors alone: the main thread's time on one, or
-  // the rasterizer's, where that is longer.
-  std::vector<double> work(depths, 0);
-  std::vector<std::int64_t> drawn(depths, 0);
   // The frames asked of each depth, and the lists it took.
   std::vector<std::size_t> asked(depths, 0);
   std::size_t listsMade = depths;
@@ -251,33 +326,7 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
   const FrameRasterizer::Painted before = rasterizer.painted();
   // What the lists made after the first painted on their way.
   FrameRasterizer::Painted leftOut;
-  // The frames handed over and not known painted yet, oldest first: their
-  // depths and the main thread's time on them, and on a processor. At most
-  // two: handing one over waits for the one before.
-  struct Unpainted {
-    std::size_t depth;
-    double mainMilliseconds;
-    double mainProcessorMilliseconds;
-  };
-  std::vector<Unpainted> unpainted;
-  FrameRasterizer::Painted seen = before;
-  const auto settle = [&](const FrameRasterizer::Painted& now) {
-    const long newly = now.frames - seen.frames;
-    for (long k = 0; k < newly && !unpainted.empty(); ++k) {
-      // The last painted took `lastMilliseconds`; one before it, the rest.
-      const bool last = k + 1 == newly;
-      const double raster =
-          last ? now.lastMilliseconds : now.milliseconds - seen.milliseconds - now.lastMilliseconds;
-      const double rasterProcessor = last ? now.lastProcessorMilliseconds
-                                          : now.processorMilliseconds - seen.processorMilliseconds -
-                                                now.lastProcessorMilliseconds;
-      ms[unpainted.front().depth] += std::max(unpainted.front().mainMilliseconds, raster);
-      work[unpainted.front().depth] +=
-          std::max(unpainted.front().mainProcessorMilliseconds, rasterProcessor);
-      unpainted.erase(unpainted.begin());
-    }
-    seen = now;
-  };
+  DepthTimes times(depths, before);
   // The next list at depth i, once its list has given its frames: the
   // frames handed over are painted first (the list's window goes, and a
   // window going drops every timer of the main loop, which would be
@@ -285,7 +334,7 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
   const auto takeOver = [&](std::size_t i) {
     if (asked[i] == 0 || asked[i] % framesPerList != 0) return true;
     rasterizer.finish();
-    settle(rasterizer.painted());
+    times.settle(rasterizer.painted());
     if (RunLoop::main().scheduledTimerCount() > 0) {
       state.SkipWithError("timers waiting as a list goes");
       return false;
@@ -295,9 +344,9 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
     ++listsMade;
     rasterizer.finish();
     const FrameRasterizer::Painted now = rasterizer.painted();
-    leftOut.frames += now.frames - seen.frames;
-    leftOut.milliseconds += now.milliseconds - seen.milliseconds;
-    seen = now;
+    leftOut.frames += now.frames - times.seen.frames;
+    leftOut.milliseconds += now.milliseconds - times.seen.milliseconds;
+    times.seen = now;
     return lists[i] != nullptr;
   };
   const ProfiledFrames profiled;
@@ -317,48 +366,22 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
       const FrameRasterizer::Painted now = rasterizer.painted();
       const double main = elapsed - (now.waitedMilliseconds - at.waitedMilliseconds);
       if (now.handedOver > at.handedOver) {
-        unpainted.push_back({i, main, mainProcessor});
+        times.unpainted.push_back({i, main, mainProcessor});
       } else {
-        ms[i] += main;  // nothing to paint
-        work[i] += mainProcessor;
+        times.ms[i] += main;  // nothing to paint
+        times.work[i] += mainProcessor;
       }
-      settle(now);
-      ++drawn[i];
+      times.settle(now);
+      ++times.drawn[i];
     }
     first = (first + 1) % depths;
   }
   rasterizer.finish();
-  settle(rasterizer.painted());
+  times.settle(rasterizer.painted());
   setRasterFigure(state, before, leftOut);
   letGo();
   if (state.error_occurred()) return;
-  double fastest = 0;
-  double slowest = 0;
-  double leastWork = 0;
-  double mostWork = 0;
-  std::int64_t allDrawn = 0;
-  for (std::size_t i = 0; i < depths; ++i) {
-    if (drawn[i] == 0) return state.SkipWithError("a depth drew no frame");
-    const double mean = ms[i] / static_cast<double>(drawn[i]);
-    const double meanWork = work[i] / static_cast<double>(drawn[i]);
-    const std::string name = "screen_" + std::to_string(screens[i]) + "_ms";
-    state.counters[name] = mean;
-    state.counters[name + "_budget"] = frameBudget(state);
-    fastest = i == 0 ? mean : std::min(fastest, mean);
-    slowest = std::max(slowest, mean);
-    leastWork = i == 0 ? meanWork : std::min(leastWork, meanWork);
-    mostWork = std::max(mostWork, meanWork);
-    allDrawn += drawn[i];
-  }
-  state.counters["depth_spread_pct"] = (slowest / fastest - 1) * 100;
-  state.counters["depth_spread_pct_budget"] = 20;
-  // What neighbours take of the processors lengthens some frames and not
-  // others, and spreads the depths by chance where frames are short; the
-  // work a frame takes does not.
-  if (leastWork > 0) state.counters["depth_work_spread_pct"] = (mostWork / leastWork - 1) * 100;
-  state.counters["drawn"] = static_cast<double>(allDrawn) /
-                            static_cast<double>(std::max<std::int64_t>(state.iterations(), 1) *
-                                                static_cast<std::int64_t>(depths));
+  setDepthFigures(state, screens, times.ms, times.work, times.drawn);
   state.counters["lists_per_depth"] = static_cast<double>(listsMade) / static_cast<double>(depths);
 }
 
