@@ -12,6 +12,7 @@
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/UI/AssetCatalog.h"
 #include "Platform/UI/CGContext.h"
+#include "Platform/UI/Render/FrameRasterizer.h"
 #include "Platform/UI/Render/GraphicsHandles.h"
 #include "Platform/UI/Render/PNGWriter.h"
 #include "Platform/UI/Render/RecentlyUsed.h"
@@ -235,6 +236,8 @@ void drawSymbol(CGContext& context, const UIImage::Symbol& symbol, const CGRect&
 // beyond), or, with a fill, `fill` through the bitmap's alpha.
 void paintBitmap(cairo_t* cr, const UIImage::Bitmap& bitmap, const CGRect& rect,
                  const std::optional<UIColor>& fill, CGFloat alpha) {
+  // Not held by a recording (FrameRasterizer::hold): it is over the
+  // bitmap's pixels, and ends here, before a recording is handed over.
   const UniqueCairoSurface surface = surfaceFor(bitmap);
   const UniqueCairoPattern pattern(cairo_pattern_create_for_surface(surface.get()));
   cairo_matrix_t matrix;
@@ -394,6 +397,7 @@ void UIImage::draw(CGContext& context, const CGRect& rect, const UIColor& templa
           }
         });
     cairo_identity_matrix(cr);
+    FrameRasterizer::hold(cr, pixels);
     cairo_set_source_surface(cr, pixels, boxLeft, boxTop);
     if (symbol_) {
       cairo_paint_with_alpha(cr, alpha);

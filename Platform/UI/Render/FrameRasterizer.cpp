@@ -27,6 +27,32 @@ UniqueCairoSurface FrameRasterizer::recordingFor(cairo_surface_t* target) {
   return UniqueCairoSurface(cairo_recording_surface_create(content, &extents));
 }
 
+namespace {
+
+// The pictures a recording holds.
+using Held = std::vector<UniqueCairoSurface>;
+cairo_user_data_key_t heldKey;
+
+}  // namespace
+
+void FrameRasterizer::hold(cairo_t* cr, cairo_surface_t* picture) {
+  // The target as made, a group's drawing included.
+  cairo_surface_t* recording = cairo_get_target(cr);
+  if (cairo_surface_get_type(recording) != CAIRO_SURFACE_TYPE_RECORDING) return;
+  auto* held = static_cast<Held*>(cairo_surface_get_user_data(recording, &heldKey));
+  if (!held) {
+    held = new Held;
+    const auto letGo = [](void* pictures) { delete static_cast<Held*>(pictures); };
+    if (cairo_surface_set_user_data(recording, &heldKey, held, letGo) != CAIRO_STATUS_SUCCESS) {
+      delete held;
+      return;
+    }
+  }
+  // The same picture drawn again (a row's avatar, a shadow's mask) is held once.
+  if (!held->empty() && held->back().get() == picture) return;
+  held->emplace_back(cairo_surface_reference(picture));
+}
+
 void FrameRasterizer::submit(UniqueCairoSurface recording, cairo_surface_t* target,
                              std::vector<cairo_rectangle_int_t> region) {
   UniqueCairoSurface done;

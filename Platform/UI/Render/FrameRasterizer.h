@@ -16,12 +16,18 @@
 // pixels of the frame before. One frame is painted at a time: handing over
 // the next waits for the one before.
 //
-// A recording holds what it shows (pictures, masks, fonts): the thread that
-// made it may let go of them meanwhile. It does not copy a picture that is
-// drawn into while a frame reads it, and none is: the view renderer's
-// pictures, masks and offscreen drawings are drawn once, when made.
-// Recordings are made and let go of on the thread that hands them over; the
-// rasterizer's thread only paints them.
+// A recording holds what it shows (pictures, masks, fonts), so the thread
+// that made it may let go of them meanwhile. Cairo's recording keeps only a
+// snapshot of a picture, which copies the picture's pixels out when the
+// picture ends; ending it while the rasterizer's thread reads those pixels
+// would copy them as that thread frees them. So the recording holds the
+// pictures drawn into it (hold(), where a picture is set to be drawn), and
+// they end with it, on the thread that made it, after its frame is painted
+// (and copy nothing: the recording's snapshots are gone by then). It does
+// not copy a picture that is drawn into while a frame reads it, and none
+// is: the view renderer's pictures, masks and offscreen drawings are drawn
+// once, when made. Recordings are made and let go of on the thread that
+// hands them over; the rasterizer's thread only paints them.
 class FrameRasterizer {
  public:
   FrameRasterizer() = default;
@@ -34,6 +40,12 @@ class FrameRasterizer {
   // leaves undrawn is black), so that its pixels come out as they would
   // drawn straight into the target.
   static UniqueCairoSurface recordingFor(cairo_surface_t* target);
+  // When `cr` draws into a recording, has the recording hold `picture`
+  // until the recording is let go of; called where a picture that may end
+  // after its frame is handed over is set to be drawn. The picture owns its
+  // pixels: one over memory that ends sooner is not held, but ends before
+  // the hand-over (Cairo copies it for the recording then).
+  static void hold(cairo_t* cr, cairo_surface_t* picture);
 
   // Hands over a frame recorded for `target`: once the frame before it is
   // painted, it replaces the target's pixels within `region` (device

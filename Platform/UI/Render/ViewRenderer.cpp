@@ -17,6 +17,7 @@
 
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/Render/CornerBands.h"
+#include "Platform/UI/Render/FrameRasterizer.h"
 #include "Platform/UI/Render/GraphicsHandles.h"
 #include "Platform/UI/Render/RecentlyUsed.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
@@ -854,6 +855,7 @@ void paintShadow(cairo_t* cr, const CALayer& layer, const ShadowMask& mask, doub
                   bottom - top + 3);
   cairo_clip(cr);
   CGContext::setSourceColor(cr, *layer.shadowColor(), layer.shadowOpacity());
+  FrameRasterizer::hold(cr, mask.surface.get());
   cairo_mask_surface(cr, mask.surface.get(), x, y);
   cairo_restore(cr);
 }
@@ -1094,6 +1096,7 @@ void drawOffscreenWithShadow(const UIView& view, CGContext& context, const Shado
   cairo_save(cr);
   cairo_identity_matrix(cr);
   paintShadow(cr, layer, mask, box.left + placed.dx, box.top + placed.dy);
+  FrameRasterizer::hold(cr, composite.get());
   cairo_set_source_surface(cr, composite.get(), box.left, box.top);
   cairo_paint(cr);
   cairo_restore(cr);

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <latch>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "Platform/UI/CGContext.h"
@@ -125,8 +127,36 @@ TEST(FrameRasterizerTest, FramesArePaintedInTurnAndOnlyWithinTheirRegion) {
   EXPECT_EQ(rasterizer.painted().frames, 3);
 }
 
+// A picture's end, on the thread it ends on.
+struct Ending {
+  bool ended = false;
+  std::thread::id on;
+  static void record(void* ending) {
+    auto* self = static_cast<Ending*>(ending);
+    self->ended = true;
+    self->on = std::this_thread::get_id();
+  }
+};
+
+// Holds the frame's painting where the frame paints it, until let go.
+struct Hold {
+  std::latch reached{1};
+  std::latch letGo{1};
+  static cairo_surface_t* acquire(cairo_pattern_t*, void* hold, cairo_surface_t*,
+                                  const cairo_rectangle_int_t*) {
+    static_cast<Hold*>(hold)->reached.count_down();
+    static_cast<Hold*>(hold)->letGo.wait();
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  }
+  static void release(cairo_pattern_t*, void*, cairo_surface_t* surface) {
+    cairo_surface_destroy(surface);
+  }
+};
+
 // The main thread goes on while a frame is painted, and lets go of the
-// pictures the frame showed: the frame shows them all the same.
+// pictures the frame shows: they last until the frame is painted, and end
+// on the main thread, not under the painting (where Cairo would copy them
+// out of pixels the painting thread may free meanwhile).
 TEST(FrameRasterizerTest, AFrameShowsThePicturesItRecordedAfterTheyAreLetGoOf) {
   const UniqueCairoSurface target = image();
   UniqueCairoSurface picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide));
@@ -134,18 +164,34 @@ TEST(FrameRasterizerTest, AFrameShowsThePicturesItRecordedAfterTheyAreLetGoOf) {
     const UniqueCairo cr(cairo_create(picture.get()));
     fill(cr.get(), 1, 1, 0);
   }
+  Ending ending;
+  static cairo_user_data_key_t endingKey;
+  cairo_surface_set_user_data(picture.get(), &endingKey, &ending, Ending::record);
+  Hold hold;
   FrameRasterizer rasterizer;
   // A frame before, so that the one showing the picture waits its turn.
   rasterizer.submit(recorded(target.get(), [](cairo_t* cr) { fill(cr, 0, 0, 1); }), target.get());
-  rasterizer.submit(recorded(target.get(),
-                             [&](cairo_t* cr) {
-                               cairo_set_source_surface(cr, picture.get(), 0, 0);
-                               cairo_paint(cr);
-                             }),
-                    target.get());
+  rasterizer.submit(
+      recorded(target.get(),
+               [&](cairo_t* cr) {
+                 const UniqueCairoPattern held(
+                     cairo_pattern_create_raster_source(&hold, CAIRO_CONTENT_COLOR_ALPHA, 1, 1));
+                 cairo_raster_source_pattern_set_acquire(held.get(), Hold::acquire, Hold::release);
+                 cairo_set_source(cr, held.get());
+                 cairo_paint(cr);
+                 FrameRasterizer::hold(cr, picture.get());
+                 cairo_set_source_surface(cr, picture.get(), 0, 0);
+                 cairo_paint(cr);
+               }),
+      target.get());
+  hold.reached.wait();
   picture.reset();
+  EXPECT_FALSE(ending.ended) << "the picture ended while its frame was painted";
+  hold.letGo.count_down();
   rasterizer.finish();
   EXPECT_EQ(pixel(target.get(), 60, 60), 0xFFFF00u);
+  EXPECT_TRUE(ending.ended);
+  EXPECT_EQ(ending.on, std::this_thread::get_id());
 }
 
 }  // namespace
