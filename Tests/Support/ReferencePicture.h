@@ -75,6 +75,26 @@ struct PictureRegion {
   int x = 0, y = 0, width = 0, height = 0;
 };
 
+// The smallest region holding every pixel the picture draws (not wholly
+// transparent): the part that matters of a view drawn over nothing. Empty
+// when nothing is drawn.
+inline PictureRegion drawnRegion(const UIImage& picture) {
+  const auto bitmap = picture.bitmap();
+  if (!bitmap) return {};
+  int left = bitmap->width, top = bitmap->height, right = 0, bottom = 0;
+  for (int y = 0; y < bitmap->height; ++y) {
+    for (int x = 0; x < bitmap->width; ++x) {
+      if (bitmap->pixels[static_cast<std::size_t>(y) * bitmap->width + x] >> 24 == 0) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + 1);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (right <= left) return {};
+  return {left, top, right - left, bottom - top};
+}
+
 // Whether the picture (or the region of it that matters, so that the 1% is
 // of what the test is about) matches the reference at `reference`, a path
 // under the source tree ("Tests/.../references/name.png").

@@ -14,6 +14,7 @@
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIWindow.h"
+#include "Tests/Support/PictureForAPerson.h"
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Application/Shell/RootViewController.h"
@@ -321,8 +322,8 @@ TEST_F(RootFlowTest, EveryRootStateDrawsItsScreen) {
       {"dashboard", {RootState::ShowingDashboard{builder->createDashboardViewModel([] {})}}},
       {"home", {RootState::ShowingHome{builder->createHomeViewModel()}}},
   };
-  const char* folder = std::getenv("VELLOMAR_SCREEN_RENDERS");
-  if (folder) std::filesystem::create_directories(folder);
+  // Pictures of the screens for a person, when asked for them.
+  const bool pictures = std::getenv("VELLOMAR_SCREEN_RENDERS") != nullptr;
   for (const Shot& shot : shots) {
     SCOPED_TRACE(shot.name);
     model->rootState = shot.state;
@@ -331,10 +332,7 @@ TEST_F(RootFlowTest, EveryRootStateDrawsItsScreen) {
     EXPECT_EQ(screenCount(), 1u) << childNames();
     auto image = ViewRenderer::image(*window, 1);
     ASSERT_TRUE(image);
-    if (folder) {
-      EXPECT_TRUE(
-          ViewRenderer::writePNG(*window, std::string(folder) + "/" + shot.name + ".png", 2));
-    }
+    if (pictures) testsupport::writePictureForAPerson(*window, shot.name + ".png");
   }
 
   // The pad with two digits in, then busy with all four in (the sparkles
@@ -347,13 +345,13 @@ TEST_F(RootFlowTest, EveryRootStateDrawsItsScreen) {
   pad->tap(PinPadDigit::digit1);
   pad->tap(PinPadDigit::digit2);
   settle();
-  if (folder) ViewRenderer::writePNG(*window, std::string(folder) + "/pin-two-digits.png", 2);
+  if (pictures) testsupport::writePictureForAPerson(*window, "pin-two-digits.png");
   pad->tap(PinPadDigit::digit3);
   pad->tap(PinPadDigit::digit4);
   settle();
   EXPECT_TRUE(pad->isBusy.get());
   EXPECT_TRUE(DeclarativeTesting::findView<SparklesIcon>(host(controller->childViewController())));
-  if (folder) ViewRenderer::writePNG(*window, std::string(folder) + "/pin-busy.png", 2);
+  if (pictures) testsupport::writePictureForAPerson(*window, "pin-busy.png");
 
   // The e-mail link screen has no root state of its own.
   auto link = makeViewController<AwaitEmailLinkViewController>(
@@ -362,7 +360,7 @@ TEST_F(RootFlowTest, EveryRootStateDrawsItsScreen) {
   settle();
   EXPECT_TRUE(DeclarativeTesting::findText(
       host(link), Translatable::localized("awaitemaillinkview-response-title")));
-  if (folder) ViewRenderer::writePNG(*window, std::string(folder) + "/email-link.png", 2);
+  if (pictures) testsupport::writePictureForAPerson(*window, "email-link.png");
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "Platform/DeclarativeUI/Text.h"
 #include "Platform/DeclarativeUI/UIHostingController.h"
 #include "Platform/Dispatch/RunLoop.h"
-#include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIWindow.h"
+#include "Tests/Support/PictureForAPerson.h"
 #include "VellomarMobile/Application/Shell/RootHostingController.h"
 #include "VellomarMobile/Application/Shell/RootViewController.h"
 #include "VellomarMobile/Application/Shell/RootViewModel.h"
@@ -189,8 +189,7 @@ TEST_F(RootViewControllerTest, TheOverlayShownLastIsInFront) {
   settle();
   EXPECT_LT(depth(controller->alertViewController()), depth(controller->toastViewController()));
 
-  const std::string path = ::testing::TempDir() + "root-alert-and-toast.png";
-  EXPECT_TRUE(ViewRenderer::writePNG(*window, path));
+  testsupport::writePictureForAPerson(*window, "root-alert-and-toast.png");
 }
 
 TEST_F(RootViewControllerTest, AnActionSheetReportsTheChoiceAndCancelToItsPresenter) {

@@ -11,6 +11,7 @@
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Tests/Platform/DeclarativeUI/HostedScreen.h"
+#include "Tests/Support/ReferencePicture.h"
 #include "Tests/VellomarMobile/Controls/Calendar/CalendarTestRoot.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarConfiguration.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarView.h"
@@ -35,10 +36,14 @@ class DateSelectorViewTest : public testing::Test, protected CalendarTestFixture
                             .environmentObject(CalendarConfiguration::selector()),
                         UIEdgeInsets{47, 0, 34, 0});
   }
-  static void writePNG(HostedScreen& screen, const std::string& name) {
-    const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
-    std::string error;
-    EXPECT_TRUE(ViewRenderer::writePNG(*screen.window, path.string(), 2, &error)) << error;
+  // The calendar's look (the part of the window it draws), against the
+  // picture kept of it as `name`.
+  static void expectLooksAsKept(HostedScreen& screen, const std::string& name) {
+    const auto picture = ViewRenderer::image(*screen.window, 2);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(testsupport::matchesReference(
+        *picture, "Tests/VellomarMobile/Controls/Calendar/references/" + name,
+        testsupport::drawnRegion(*picture)));
   }
   std::string todayLabel() { return uppercased(Translatable::localized("calendarview-today")); }
 };
@@ -93,7 +98,7 @@ TEST_F(DateSelectorViewTest, TheTaskCardHasAResetRowThatWorksOnlyWhenItCanReset)
   int picks = 0;
   calendar->dateSelected = [&picks] { ++picks; };
   HostedScreen screen = card(calendar);
-  writePNG(screen, "calendar-card-month.png");
+  expectLooksAsKept(screen, "calendar-card-month.png");
 
   auto reset = screen.text(todayLabel());
   ASSERT_TRUE(reset) << DeclarativeTesting::dumpTree(*screen.host);
@@ -124,7 +129,7 @@ TEST_F(DateSelectorViewTest, TheTitleSwitchesToTheYearAndAMonthBack) {
   ASSERT_TRUE(screen.tap(screen.text("APRIL 2022")));
   EXPECT_EQ(calendar->calendarMode.get(), CalendarMode::months);
   EXPECT_FALSE(screen.text("MON")) << "no weekday names in the year view";
-  writePNG(screen, "calendar-card-year.png");
+  expectLooksAsKept(screen, "calendar-card-year.png");
   ASSERT_TRUE(screen.text("2022"));
   ASSERT_TRUE(screen.tap(screen.text("SEPTEMBER")));
   EXPECT_EQ(calendar->calendarMode.get(), CalendarMode::days);
@@ -164,7 +169,7 @@ TEST_F(DateSelectorViewTest, AMonthTakesATapAnywhereInItsCell) {
 TEST_F(DateSelectorViewTest, TheSelectorPresetHasNoResetRow) {
   auto calendar = root->makeCalendar(CalendarViewMode::selector);
   HostedScreen screen = selector(calendar);
-  writePNG(screen, "calendar-selector-month.png");
+  expectLooksAsKept(screen, "calendar-selector-month.png");
   EXPECT_FALSE(screen.text(todayLabel()));
   // The names row lines up with the day columns: Monday over the 28th.
   const CGRect monday = screen.frameOfText("MON");

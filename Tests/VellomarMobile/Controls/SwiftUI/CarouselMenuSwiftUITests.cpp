@@ -10,6 +10,7 @@
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Tests/Platform/DeclarativeUI/HostedScreen.h"
+#include "Tests/Support/PictureForAPerson.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 
 namespace {
@@ -110,9 +111,7 @@ TEST(CarouselMenu, SelectedTabShowsItsColourAndIndicator) {
   EXPECT_EQ(swatch(0), carouselRgba(DeclarativeColors::brandPrimary()));
   EXPECT_EQ(swatch(2), carouselRgba(DeclarativeColors::brandPrimary()));
 
-  const auto path = std::filesystem::path(NSTemporaryDirectory()) / "carousel-menu.png";
-  std::string error;
-  EXPECT_TRUE(ViewRenderer::writePNG(*f.screen.window, path.string(), 2, &error)) << error;
+  testsupport::writePictureForAPerson(*f.screen.window, "carousel-menu.png");
 }
 
 TEST(CarouselMenu, TapSelectsTheTab) {

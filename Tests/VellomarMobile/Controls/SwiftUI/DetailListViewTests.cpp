@@ -10,6 +10,7 @@
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Tests/Platform/DeclarativeUI/HostedScreen.h"
+#include "Tests/Support/PictureForAPerson.h"
 
 namespace {
 
@@ -105,9 +106,7 @@ TEST(DetailListView, LaysTheTitleOverTheListAndPadsTheList) {
   EXPECT_DOUBLE_EQ(DeclarativeTesting::findText(*rows, "Row 0")->globalFrame().midY(),
                    kTopPadding + kTitleHeight + 15);
 
-  const auto path = std::filesystem::path(NSTemporaryDirectory()) / "detail-list.png";
-  std::string error;
-  EXPECT_TRUE(ViewRenderer::writePNG(*f.screen.window, path.string(), 2, &error)) << error;
+  testsupport::writePictureForAPerson(*f.screen.window, "detail-list.png");
 }
 
 TEST(DetailListView, PageOnScreenCollapsesTheTitleDownToItsLimit) {

@@ -9,6 +9,7 @@
 
 #include "Platform/Foundation/FileManager.h"
 #include "Tests/Platform/DeclarativeUI/HostedScreen.h"
+#include "Tests/Support/PictureForAPerson.h"
 
 namespace {
 
@@ -62,9 +63,7 @@ TEST(GridView, PreviewNumbersCellsDownEachColumn) {
   EXPECT_LT(screen.frameOfText("C0 R0").maxY(), screen.frameOfText("C0 R1").minY());
   EXPECT_DOUBLE_EQ(screen.frameOfText("C0 R1").midX(), screen.frameOfText("C0 R0").midX());
   EXPECT_EQ(screen.pixel({195 - 160 + 2, 422 - 160 + 2}), (UIImage::RGBA{52, 199, 89, 255}));
-  const auto path = std::filesystem::path(NSTemporaryDirectory()) / "grid-view.png";
-  std::string error;
-  EXPECT_TRUE(ViewRenderer::writePNG(*screen.window, path.string(), 2, &error)) << error;
+  testsupport::writePictureForAPerson(*screen.window, "grid-view.png");
 }
 
 class Counter : public View {

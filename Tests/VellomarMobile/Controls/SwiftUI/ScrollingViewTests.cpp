@@ -16,6 +16,7 @@
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIRefreshControl.h"
 #include "Tests/Platform/DeclarativeUI/HostedScreen.h"
+#include "Tests/Support/PictureForAPerson.h"
 
 namespace {
 
@@ -289,9 +290,7 @@ TEST(ScrollingViewPreviews, ButtonsRequestMovesAndTheOverlayShowsTheReports) {
   EXPECT_TRUE(DeclarativeTesting::findText(*page, "Offset: 0.0, 0.0"));
   EXPECT_TRUE(DeclarativeTesting::findText(*page, "Activity: IDLE"));
 
-  const auto path = std::filesystem::path(NSTemporaryDirectory()) / "scrolling-view.png";
-  std::string error;
-  EXPECT_TRUE(ViewRenderer::writePNG(*screen.window, path.string(), 2, &error)) << error;
+  testsupport::writePictureForAPerson(*screen.window, "scrolling-view.png");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ class CandidateDetailScreenTest : public ::testing::Test {
     settle();
   }
   std::size_t depth() const { return phone.depth(); }
-  void writePNG(const std::string& name) { phone.writePNG(name); }
+  void writePictureForAPerson(const std::string& name) { phone.writePictureForAPerson(name); }
 
   ScreensTestRoot test;
   // The candidate's details answered by the test, its documents at once,
@@ -126,7 +126,7 @@ TEST_F(CandidateDetailScreenTest, TheScreenShowsItsCardFourTabsAndTheBarsFromIts
   EXPECT_EQ(screen->floatingActionItemsView().size(), 3u);
   // The Details tab asked for the candidate once its view loaded.
   EXPECT_EQ(api->candidate.requests, std::vector<bool>{false});
-  writePNG("candidate-screen");
+  writePictureForAPerson("candidate-screen");
 
   // A reload that drops the numbers hides the Call bar and shows the new
   // card in the same card view; one that brings a number back shows it.

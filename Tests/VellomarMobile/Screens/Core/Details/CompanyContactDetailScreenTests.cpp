@@ -78,7 +78,7 @@ class CompanyContactDetailScreenTest : public ::testing::Test {
     settle();
     return navigation->topViewController();
   }
-  void writePNG(const std::string& name) { phone.writePNG(name); }
+  void writePictureForAPerson(const std::string& name) { phone.writePictureForAPerson(name); }
   template <class Screen>
   static std::vector<std::string> tabs(const Screen& screen) {
     return RecordScreenWindow::tabs(screen);
@@ -109,7 +109,7 @@ TEST_F(CompanyContactDetailScreenTest, ACompanyOpensItsPrimaryContactWhichOpensI
   EXPECT_EQ(company->headerCardView()->titleView()->text(), "Atlas Digital");
   EXPECT_EQ(company->homeController()->pageTableView()->numberOfSections(), 6);
   EXPECT_TRUE(company->commandBar()->isHidden());  // no contact number
-  writePNG("company-screen");
+  writePictureForAPerson("company-screen");
 
   auto* contact =
       dynamic_cast<ContactDetailViewController*>(tap(*company->viewModel->homeViewModel, 2, 0));
@@ -117,7 +117,7 @@ TEST_F(CompanyContactDetailScreenTest, ACompanyOpensItsPrimaryContactWhichOpensI
   EXPECT_EQ(contact->titleBar()->titleLabel()->text(), "Contact");
   EXPECT_EQ(contact->headerCardView()->titleView()->text(), "Hannah Clarke");
   EXPECT_FALSE(contact->commandBar()->isHidden());
-  writePNG("contact-screen");
+  writePictureForAPerson("contact-screen");
 
   auto* back =
       dynamic_cast<CompanyDetailViewController*>(tap(*contact->viewModel->homeViewModel, 2, 0));
@@ -221,7 +221,7 @@ TEST_F(CompanyContactDetailScreenTest,
   settle();
   api->contact.send(*api->contact.answer);
   settle();
-  writePNG("contact-screen-loaded");
+  writePictureForAPerson("contact-screen-loaded");
 
   // A row's labels take one line's height and a short value keeps to one
   // line, beside the title or below the row above.

@@ -107,7 +107,7 @@ TEST_F(JobDetailScreenTest, TheScreenShowsThreeTabsItsRowsAndItsCompany) {
   // The loaded job: no fees, dates or folders.
   EXPECT_EQ(screen->homeController()->pageTableView()->numberOfSections(), 9);
   EXPECT_FALSE(screen->commandBar()->isHidden());
-  phone.writePNG("job-screen");
+  phone.writePictureForAPerson("job-screen");
 
   // The company row pushes the company; its back button pops it.
   auto& home = *screen->viewModel->homeViewModel;

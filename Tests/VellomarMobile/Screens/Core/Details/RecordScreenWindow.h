@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Platform/UI/NSLayoutConstraint.h"
-#include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIWindow.h"
+#include "Tests/Support/PictureForAPerson.h"
 #include "Tests/Support/TestSupport.h"
 #include "VellomarMobile/Controls/Detail/DetailCarouselBarView.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
@@ -18,8 +18,8 @@
 // A phone-sized key window (390 by 844 points with the notch's and the home
 // indicator's insets) over a navigation controller, for the record screens'
 // tests: the constraints the layout had to break are kept in `broken`,
-// `settle()` drains the main loop and lays the window out, and `writePNG`
-// keeps a picture of the window beside the test program.
+// `settle()` drains the main loop and lays the window out, and
+// `writePictureForAPerson` keeps a picture of the window for a person.
 class RecordScreenWindow {
  public:
   RecordScreenWindow() {
@@ -40,9 +40,8 @@ class RecordScreenWindow {
     }
   }
   std::size_t depth() const { return navigation->viewControllers().size(); }
-  void writePNG(const std::string& name) {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    EXPECT_TRUE(ViewRenderer::writePNG(*window, (folder / (name + ".png")).string(), 2));
+  void writePictureForAPerson(const std::string& name) {
+    testsupport::writePictureForAPerson(*window, name + ".png");
   }
   // The texts of a record screen's tabs.
   template <class Screen>

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIWindow.h"
+#include "Tests/Support/PictureForAPerson.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/TaskScreensTestRoot.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Shared/SelectorChoice.h"
@@ -34,10 +34,8 @@ struct TaskScreenWindow {
     TaskScreensTestRoot::turns(6);
     window->layoutIfNeeded();
   }
-  void writePNG(const std::string& name) {
-    const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
-    std::string error;
-    EXPECT_TRUE(ViewRenderer::writePNG(*window, path.string(), 2, &error)) << error;
+  void writePictureForAPerson(const std::string& name) {
+    testsupport::writePictureForAPerson(*window, name);
   }
   // Shown on screen: the view and its ancestors are visible.
   static bool shows(const std::shared_ptr<UIView>& view) {
@@ -98,7 +96,7 @@ TEST(TaskScreensFirstFrame, TheDetailIsDrawnBoundBeforeAnyTurn) {
   EXPECT_EQ(views.primaryRecordEntityName->text(), "Quantum Ledger");
   EXPECT_EQ(views.titleAssociatedRecordsView->text(), "Northwind");
   EXPECT_FALSE(views.taskStatusView->text().value_or("").empty());
-  phone.writePNG("task-detail-first-frame.png");
+  phone.writePictureForAPerson("task-detail-first-frame.png");
 }
 
 TEST(TaskScreensFirstFrame, TheEditorIsDrawnBoundBeforeAnyTurn) {
@@ -131,7 +129,7 @@ TEST(TaskScreensFirstFrame, TheEditorIsDrawnBoundBeforeAnyTurn) {
       // Not the made-up time the field is built with.
       EXPECT_NE(views.startTimeView->text().value_or("12:45"), "12:45");
     }
-    phone.writePNG(std::string("task-entry-first-frame-") + c.name + ".png");
+    phone.writePictureForAPerson(std::string("task-entry-first-frame-") + c.name + ".png");
   }
 }
 
@@ -150,7 +148,7 @@ TEST(TaskEntryScreen, TheSaveButtonFollowsTheTitleAndTheSaveInFlight) {
   EXPECT_FALSE(TaskScreenWindow::shows(views.reminderEntryView));
   EXPECT_TRUE(TaskScreenWindow::shows(views.taskPriorityEntryView));
   EXPECT_FALSE(TaskScreenWindow::shows(views.taskPrimaryRecordSelectView));
-  phone.writePNG("task-entry-new.png");
+  phone.writePictureForAPerson("task-entry-new.png");
 
   // A tap on the entry starts editing there; typing becomes the title.
   UITesting::tap(*views.taskEntry);
@@ -172,7 +170,7 @@ TEST(TaskEntryScreen, TheSaveButtonFollowsTheTitleAndTheSaveInFlight) {
   EXPECT_EQ(views.reminderView->text(), Translatable::localized("taskreminder-name-10-minutes"));
   EXPECT_EQ(views.taskPriorityNameView->text(),
             Translatable::localized("taskpriority-short-name-medium"));
-  phone.writePNG("task-entry-filled.png");
+  phone.writePictureForAPerson("task-entry-filled.png");
 
   model->isBusy = true;
   phone.settle();
@@ -252,7 +250,7 @@ TEST(TaskDetailScreen, ShowsTheTaskAndFollowsItsCompletion) {
   EXPECT_EQ(views.primaryRecordEntityName->text(), "Quantum Ledger");
   EXPECT_EQ(views.titleAssociatedRecordsView->text(), "Northwind");
   EXPECT_FALSE(screen->titleBar()->trailingButton()->isHidden());
-  phone.writePNG("task-detail-open.png");
+  phone.writePictureForAPerson("task-detail-open.png");
 
   UITesting::tap(*views.taskCompletionButton);
   phone.settle();
@@ -263,7 +261,7 @@ TEST(TaskDetailScreen, ShowsTheTaskAndFollowsItsCompletion) {
             Translatable::localized("taskdetailview-task-completed-title"));
   EXPECT_EQ(views.taskCompletionButton->title(UIControl::State::normal()),
             Translatable::localized("taskdetailview-mark-incomplete-button"));
-  phone.writePNG("task-detail-completed.png");
+  phone.writePictureForAPerson("task-detail-completed.png");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The day's task page on screen: the footer's looks and when it hides, the
 // section titles over the rows, and pictures of the page and of the sample
-// rows, kept next to the test program.
+// rows for a person to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIRefreshControl.h"
 #include "Platform/UI/UIWindow.h"
+#include "Tests/Support/PictureForAPerson.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
@@ -24,10 +24,6 @@
 #include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksListPageViewController.h"
 
 namespace {
-
-std::string tasksPagePicture(const std::string& name) {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
-}
 
 struct TasksPageFixture {
   HomeTestRoot test;
@@ -152,13 +148,10 @@ TEST(TasksListPageViewController, ShowsTheDayInSectionsWithTheFooterBelow) {
   EXPECT_FALSE(
       UITesting::findViewsWithText(fixture.window, "UPCOMING (" + std::to_string(open.size()) + ")")
           .empty());
-  std::string error;
-  EXPECT_TRUE(
-      ViewRenderer::writePNG(*fixture.window, tasksPagePicture("tasks-page.png"), 2, &error))
-      << error;
+  testsupport::writePictureForAPerson(*fixture.window, "tasks-page.png");
 }
 
-TEST(TasksItemCellView, TheSampleRowsAsPictures) {
+TEST(TasksItemCellView, TheSampleRowsAsPicturesForAPerson) {
   HomeTestRoot test;
   const Date start = test.today();
   std::vector<std::shared_ptr<TasksItemViewModel>> first, second;
@@ -185,12 +178,11 @@ TEST(TasksItemCellView, TheSampleRowsAsPictures) {
     window->layoutIfNeeded();
     HomeTestRoot::drain();
     window->layoutIfNeeded();
-    EXPECT_TRUE(ViewRenderer::writePNG(
-        *window, tasksPagePicture("task-rows-" + std::to_string(pane++) + ".png"), 2));
+    testsupport::writePictureForAPerson(*window, "task-rows-" + std::to_string(pane++) + ".png");
   }
 }
 
-TEST(HomeViewController, ThePicture) {
+TEST(HomeViewController, DrawsThePictureForAPerson) {
   HomeTestRoot test;
   auto model = test.root->createHomeViewModel();
   auto screen = makeViewController<HomeViewController>(model);
@@ -203,7 +195,7 @@ TEST(HomeViewController, ThePicture) {
   HomeTestRoot::drain();
   window->layoutIfNeeded();
   HomeTestRoot::drain();
-  EXPECT_TRUE(ViewRenderer::writePNG(*window, tasksPagePicture("home-tasks.png"), 2));
+  testsupport::writePictureForAPerson(*window, "home-tasks.png");
 }
 
 }  // namespace

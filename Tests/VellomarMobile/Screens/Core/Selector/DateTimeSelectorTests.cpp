@@ -59,7 +59,7 @@ TEST_F(DateTimeSelectorTest, ATaskWithoutADateOpensOnTodayAndAPickedNextMonthDay
   ASSERT_TRUE(calendar);
   EXPECT_EQ(calendar->calendarViewMode(), CalendarViewMode::selector);
   HostedSheet sheet(message);
-  sheet.writePNG("date-selector-sheet.png");
+  sheet.writePictureForAPerson("date-selector-sheet.png");
   EXPECT_EQ(calendar->selectedDate.get(), at(2022, 4, 5));
   EXPECT_TRUE(sheet.reports->events.empty());
   EXPECT_FALSE(sheet.text("TODAY")) << "no reset row in the selector";
@@ -107,7 +107,7 @@ TEST_F(DateTimeSelectorTest, RemoveDateReportsNoDate) {
 TEST_F(DateTimeSelectorTest, AStartTimeConfirmedUntouchedReportsTheInitialTime) {
   const Date start = at(2022, 4, 5, 9, 30);
   HostedSheet sheet(SelectorMessage::chooseStartTime(start));
-  sheet.writePNG("start-time-sheet.png");
+  sheet.writePictureForAPerson("start-time-sheet.png");
   auto picker = UITesting::findView<UIDatePicker>(sheet.screen.window);
   ASSERT_TRUE(picker);
   EXPECT_EQ(picker->datePickerMode(), UIDatePicker::Mode::time);
@@ -124,7 +124,7 @@ TEST_F(DateTimeSelectorTest, TheEndTimeWheelKeepsToItsRangeAndReportsTheLastTurn
   const Date start = at(2022, 4, 5, 9, 30), end = at(2022, 4, 5, 10, 45);
   const SelectorMessage message = SelectorMessage::chooseEndTime(end, start, dates()->calendar);
   HostedSheet sheet(message);
-  sheet.writePNG("end-time-sheet.png");
+  sheet.writePictureForAPerson("end-time-sheet.png");
   auto picker = UITesting::findView<UIDatePicker>(sheet.screen.window);
   ASSERT_TRUE(picker);
   EXPECT_EQ(picker->datePickerMode(), UIDatePicker::Mode::time);

@@ -19,10 +19,10 @@
 #include "Platform/DeclarativeUI/Testing/ViewInspection.h"
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Foundation/Calendar.h"
-#include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UILabel.h"
 #include "Tests/Platform/DeclarativeUI/HostedScreen.h"
+#include "Tests/Support/PictureForAPerson.h"
 #include "Tests/Support/TestSupport.h"
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
 #include "VellomarMobile/Screens/Selector/SelectorView.h"
@@ -92,11 +92,8 @@ struct HostedSheet {
     return tapped;
   }
 
-  // Writes the window to a PNG next to the test program.
-  void writePNG(const std::string& name) {
-    const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
-    std::string error;
-    EXPECT_TRUE(ViewRenderer::writePNG(*screen.window, path.string(), 2, &error)) << error;
+  void writePictureForAPerson(const std::string& name) {
+    testsupport::writePictureForAPerson(*screen.window, name);
   }
 };
 

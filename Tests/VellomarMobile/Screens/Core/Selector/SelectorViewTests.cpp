@@ -8,6 +8,8 @@
 
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "SelectorTesting.h"
+#include "Tests/Support/PictureForAPerson.h"
+#include "Tests/Support/ReferencePicture.h"
 #include "Tests/VellomarMobile/Controls/SwiftUI/OverlayTesting.h"
 #include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
@@ -236,12 +238,14 @@ TEST(SelectorTitleView, KeepsTheTitleCentredWhicheverButtonsShow) {
   screen.tap(screen.text("Apply"));
   EXPECT_EQ(taps, 2);
 
-  // The design-time bars, kept as a picture.
+  // The design-time bars' look, against the picture kept of them.
   HostedScreen previews(TitleView_Previews::previews());
   EXPECT_TRUE(previews.text("Done"));
-  const auto path =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "selector-title-bars.png";
-  EXPECT_TRUE(ViewRenderer::writePNG(*previews.window, path.string(), 2));
+  const auto picture = ViewRenderer::image(*previews.window, 2);
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(testsupport::matchesReference(
+      *picture, "Tests/VellomarMobile/Screens/Core/Selector/references/selector-title-bars.png",
+      testsupport::drawnRegion(*picture)));
 }
 
 }  // namespace
@@ -272,16 +276,15 @@ TEST(SelectorViewPreviews, TenSampleSheetsOnFixedDates) {
   EXPECT_EQ(kinds.size(), 10u);
   EXPECT_FALSE(kinds.count(SelectorOption{SelectorOption::chooseDocumentType{}}.value.index()));
 
-  // Each sheet shows its title; the gallery is kept as pictures.
+  // Each sheet shows its title; the gallery is kept as pictures for a person.
   const auto sheets = Previews::previews();
   for (std::size_t index = 0; index < sheets.size(); ++index) {
     HostedScreen screen(sheets[index], selectortesting::phoneSafeArea);
     EXPECT_TRUE(selectortesting::settleSlides());
     screen.window->layoutIfNeeded();
     EXPECT_TRUE(screen.text(messages[index].title)) << messages[index].title;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path() /
-                      ("selector-gallery-" + std::to_string(index + 1) + ".png");
-    EXPECT_TRUE(ViewRenderer::writePNG(*screen.window, path.string(), 2));
+    testsupport::writePictureForAPerson(*screen.window,
+                                        "selector-gallery-" + std::to_string(index + 1) + ".png");
   }
 }
 

@@ -12,6 +12,8 @@
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIApplication.h"
 #include "Platform/UI/UIWindow.h"
+#include "Tests/Support/PictureForAPerson.h"
+#include "Tests/Support/ReferencePicture.h"
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/Settings/SettingsTesting.h"
 #include "VellomarMobile/Application/Shell/RootViewController.h"
@@ -82,11 +84,11 @@ class SettingsScreenTest : public ::testing::Test {
     ASSERT_TRUE(DeclarativeTesting::drag(host(*top()), {4, 400}, {320, 400}, 8));
     settle();
   }
-  void render(const std::string& name) {
+  // Draws the window; a picture of it for a person when asked for one.
+  void renderWithAPictureForAPerson(const std::string& name) {
     ASSERT_TRUE(ViewRenderer::image(*window, 1));
-    if (const char* folder = std::getenv("VELLOMAR_SCREEN_RENDERS")) {
-      std::filesystem::create_directories(folder);
-      EXPECT_TRUE(ViewRenderer::writePNG(*window, std::string(folder) + "/" + name + ".png", 2));
+    if (std::getenv("VELLOMAR_SCREEN_RENDERS")) {
+      testsupport::writePictureForAPerson(*window, name + ".png");
     }
   }
 
@@ -98,18 +100,18 @@ class SettingsScreenTest : public ::testing::Test {
 };
 
 TEST_F(SettingsScreenTest, ANewPinTakesOneAnimatedPopBackToTheSettings) {
-  render("settings");
+  renderWithAPictureForAPerson("settings");
   EXPECT_TRUE(DeclarativeTesting::findText(host(*screen), "Olivia Bennett"));
   ASSERT_TRUE(tap(*screen, "settings-pin"));
   auto* pinSettings = dynamic_cast<PinSettingsViewController*>(top());
   ASSERT_TRUE(pinSettings);
   EXPECT_EQ(UIApplication::shared()->statusBarStyle(), UIStatusBarStyle::lightContent);
-  render("pin-settings");
+  renderWithAPictureForAPerson("pin-settings");
 
   ASSERT_TRUE(tap(*pinSettings, "pin-settings-change-pin"));
   ASSERT_TRUE(dynamic_cast<PinPadViewController*>(top()));
   EXPECT_EQ(navigation->viewControllers().size(), 3u);
-  render("pin-settings-pad");
+  renderWithAPictureForAPerson("pin-settings-pad");
   typePin("2468");
   typePin("2468");
   testsupport::runMainLoopUntil([&] { return top() == screen.get(); });
@@ -206,11 +208,11 @@ TEST_F(SettingsScreenTest, TheUserCardWrapsALongNameAndShowsTheInitials) {
   EXPECT_EQ(avatar->frame().minY(), name->frame().minY());
   EXPECT_EQ(avatar->frame().width(), 48);
   EXPECT_TRUE(DeclarativeTesting::findText(*hosting, "MF"));
-  ASSERT_TRUE(ViewRenderer::image(*hosting, 1));
-  if (const char* folder = std::getenv("VELLOMAR_SCREEN_RENDERS")) {
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(ViewRenderer::writePNG(*hosting, std::string(folder) + "/user-card.png", 2));
-  }
+  // The card's look, against the picture kept of it.
+  const auto picture = ViewRenderer::image(*hosting, 2);
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(testsupport::matchesReference(
+      *picture, "Tests/VellomarMobile/Screens/Core/Settings/references/user-card.png"));
 }
 
 // Logging out from the settings goes back through the root flow.

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "Platform/Services/URLOpener.h"
-#include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIApplication.h"
 #include "Platform/UI/UINavigationController.h"
 #include "Platform/UI/UIWindow.h"
+#include "Tests/Support/PictureForAPerson.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/Interviews/InterviewsTestData.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/PickersInterviewsTestRoot.h"
 #include "VellomarMobile/Controls/UIKit/MultiAvatarViewModel.h"
@@ -169,9 +169,7 @@ TEST_F(InterviewDetailTest, TheScreenShowsTheInterviewAndItsInterviewers) {
   screen->jobDetailsSelectContainer()->sendActions(UIControl::Event::touchUpInside());
   EXPECT_TRUE(std::holds_alternative<InterviewDetailViewModel::isShowingJobDetail>(
       *detail->displayState.get()));
-  const auto path =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / "interview-detail.png";
-  EXPECT_TRUE(ViewRenderer::writePNG(*window, path.string(), 2));
+  testsupport::writePictureForAPerson(*window, "interview-detail.png");
 }
 
 TEST(InterviewItemContactViewModel, KnowsItsContactAndKeepsItsInitials) {
