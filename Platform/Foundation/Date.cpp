@@ -14,7 +14,22 @@ std::atomic<double>& fixedNow() {
   return instant;
 }
 
+// Seconds added to the system clock (startAt).
+std::atomic<double>& shift() {
+  static std::atomic<double> seconds{0};
+  return seconds;
+}
+
+double systemSince1970() {
+  auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  return std::chrono::duration<double>(sinceEpoch).count();
+}
+
 }  // namespace
+
+void DateClock::startAt(Date instant) {
+  shift() = instant.timeIntervalSince1970() - systemSince1970();
+}
 
 void DateClock::setFixedNow(std::optional<Date> instant) {
   fixedNow() = instant ? instant->timeIntervalSinceReferenceDate : std::nan("");
@@ -22,8 +37,7 @@ void DateClock::setFixedNow(std::optional<Date> instant) {
 
 Date Date::now() {
   if (double fixed = fixedNow(); !std::isnan(fixed)) return Date(fixed);
-  auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-  return fromTimeIntervalSince1970(std::chrono::duration<double>(sinceEpoch).count());
+  return fromTimeIntervalSince1970(systemSince1970() + shift());
 }
 
 Date Date::fromTimeIntervalSinceNow(TimeInterval seconds) {

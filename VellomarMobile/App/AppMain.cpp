@@ -5,6 +5,7 @@
 #include <memory>
 #include <variant>
 
+#include "Platform/Foundation/DateClock.h"
 #include "Platform/Services/SecretServiceKeychain.h"
 #include "Platform/Services/URLOpener.h"
 #include "Platform/UI/UIApplicationMain.h"
@@ -57,6 +58,7 @@ int appMain(int argc, char** argv, const AppProgram& program) {
   UIFont::prepareFonts();
   SecretServiceKeychain::prepare();
   applySettings(options);
+  if (options.now) DateClock::startAt(Date::fromTimeIntervalSince1970(*options.now));
 
   auto token = options.monitoringToken;
   UIApplicationDelegateClasses::registerClass(NSStringFromClass<AppDelegate>(), [token] {

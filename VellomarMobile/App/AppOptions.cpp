@@ -1,6 +1,7 @@
 #include "VellomarMobile/App/AppOptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -89,6 +90,14 @@ std::variant<AppOptions, std::string> AppOptions::parse(
       auto path = value();
       if (!path || path->empty()) return argument + " needs a file";
       (argument == "--config" ? configuration : options.screenshot) = *path;
+    } else if (argument == "--now") {
+      const auto text = value();
+      char* end = nullptr;
+      const double seconds = text ? std::strtod(text->c_str(), &end) : 0;
+      if (!text || text->empty() || *end != '\0' || !std::isfinite(seconds)) {
+        return "--now needs seconds since 1970";
+      }
+      options.now = seconds;
     } else if (argument == "--inspect") {
       auto path = value();
       if (!path || path->empty()) return "--inspect needs a folder";
@@ -121,7 +130,7 @@ std::string AppOptions::usage(const std::string& program, const std::string& sam
                      " [--config FILE] [--api-host HOST]\n" + indent +
                      "[--ca-file FILE] [--web-application-url URL]\n" + indent +
                      "[--monitoring-token TOKEN] [--headless] [--scale 1|2]\n" + indent +
-                     "[--screenshot FILE] [--inspect DIR]\n"
+                     "[--screenshot FILE] [--inspect DIR] [--now SECONDS]\n"
                      "\n";
   text += samples ? "Shows a design-time sample screen of the Vellomar recruiter's client in\n"
                     "place of the app."
@@ -135,7 +144,9 @@ std::string AppOptions::usage(const std::string& program, const std::string& sam
       "description of what it shows to DIR/screen.json (made when missing): each\n"
       "view on screen with its class, accessibility identifier and label, text,\n"
       "frame in window pixels and whether it is hidden, enabled, selected or\n"
-      "focused, with the frame's number.\n";
+      "focused, with the frame's number.\n"
+      "--now SECONDS (for tests) starts the app's clock at that many seconds since\n"
+      "1970 (UTC), from where it runs on as time passes.\n";
   if (samples) text += samplesUsage;
   text +=
       "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"

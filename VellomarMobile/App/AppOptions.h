@@ -10,6 +10,7 @@
 //   vellomar [--config FILE] [--api-host HOST] [--ca-file FILE]
 //            [--web-application-url URL] [--monitoring-token TOKEN]
 //            [--headless] [--scale 1|2] [--screenshot FILE] [--inspect DIR]
+//            [--now SECONDS]
 //   vellomar-samples --sample NAME [the same options]
 //
 // A configuration file is a JSON object with any of the keys "apiHost",
@@ -23,6 +24,8 @@
 // in place of the app; only the samples program (VellomarMobile/Samples)
 // knows any. `--inspect DIR` has the window describe what it shows after
 // every frame in DIR/screen.json (see ScreenInspector), for window tests.
+// `--now SECONDS` (for tests too) starts the clock at that instant (seconds
+// since 1970), which then runs on: a test can start a minute before midnight.
 struct AppOptions {
   std::optional<std::string> apiHost;
   std::optional<std::string> caFile;
@@ -34,6 +37,8 @@ struct AppOptions {
   std::optional<std::string> screenshot;
   std::optional<std::string> sample;
   std::optional<std::string> inspect;
+  // Seconds since 1970 the clock starts at; none: the system clock.
+  std::optional<double> now;
   bool help = false;
 
   // The options of the arguments (the program's name first), or the reason

@@ -62,6 +62,9 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
       {{"--screenshot"}, "--screenshot needs a file"},
       {{"--inspect"}, "--inspect needs a folder"},
       {{"--inspect", ""}, "--inspect needs a folder"},
+      {{"--now"}, "--now needs seconds since 1970"},
+      {{"--now", "2026-12-31T23:59:00Z"}, "--now needs seconds since 1970"},
+      {{"--now", "inf"}, "--now needs seconds since 1970"},
       {{"--scale", "3"}, "--scale needs 1 or 2"},
       {{"--scale"}, "--scale needs 1 or 2"},
       {{"--sample", "window-test"}, "unknown option --sample"},
@@ -84,7 +87,7 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
 
 TEST(AppOptions, TheWindowOpensWithADisplayUnlessHeadlessIsAsked) {
   auto parsed = parse({"--scale", "2", "--sample", "window-test", "--screenshot", "shot.png",
-                       "--inspect", "screen"},
+                       "--inspect", "screen", "--now", "1798761540.5"},
                       samples);
   ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<std::string>(parsed);
   const auto& options = std::get<AppOptions>(parsed);
@@ -92,6 +95,7 @@ TEST(AppOptions, TheWindowOpensWithADisplayUnlessHeadlessIsAsked) {
   EXPECT_EQ(options.sample, "window-test");
   EXPECT_EQ(options.screenshot, "shot.png");
   EXPECT_EQ(options.inspect, "screen");
+  EXPECT_EQ(options.now, 1798761540.5);
   EXPECT_TRUE(options.opensWindow(true));
   EXPECT_FALSE(options.opensWindow(false));
   auto headless = std::get<AppOptions>(parse({"--headless"}));

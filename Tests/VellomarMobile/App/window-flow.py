@@ -28,6 +28,14 @@ runs). A flow that starts an app ends with `close`. The steps:
 
   sample NAME [prefix=P] [scale=N]   starts `PROGRAM --sample NAME` (the
                                      sample tells its events as "P: ...")
+  clock HH:MM:SS                     (before `app`) starts the flow's clock
+                                     at that local time of the day the flow
+                                     starts on: the stand-in arranges its
+                                     sample data around that day (--today)
+                                     and the app's clock (--now) starts at
+                                     that moment of the flow's clock; both
+                                     run on from there as time passes, and
+                                     FLOW_TODAY and the others follow it
   app                                starts the app itself against a
                                      stand-in of the service of the flow's
                                      own (started as the flow starts, on a
@@ -319,6 +327,32 @@ def write_png(path, width, height, rgb):
                    chunk(b"IDAT", zlib.compress(raw, 1)) + chunk(b"IEND", b""))
 
 
+# Seconds the flow's clock (`clock`) runs ahead of the system clock.
+CLOCK_SHIFT = 0.0
+
+
+def flow_now():
+    """The flow's clock: the system clock, or the one `clock` started."""
+    return time.time() + CLOCK_SHIFT
+
+
+def start_clock(steps):
+    """Starts the flow's clock at its `clock` step's time of the day, before
+    the stand-in starts; a `clock` after `app` comes too late."""
+    global CLOCK_SHIFT
+    verbs = [words[0] for _, words in steps]
+    if "clock" not in verbs:
+        return
+    where, words = steps[verbs.index("clock")]
+    if "app" in verbs and verbs.index("app") < verbs.index("clock"):
+        raise Failure(f"{where}: `clock` comes before `app`")
+    hours, minutes, seconds = (int(part) for part in words[1].split(":"))
+    today = time.localtime()
+    start = time.mktime((today.tm_year, today.tm_mon, today.tm_mday, hours, minutes, seconds,
+                         0, 0, -1))
+    CLOCK_SHIFT = start - time.time()
+
+
 def set_days():
     """Days for flows on the app's own calendar, read off the clock as each
     step runs (a flow that runs over midnight reads the new day): today's
@@ -326,7 +360,7 @@ def set_days():
     and which of the numbers alike in a month's grid (which shows some days
     of the months around) is the day: a number above 20, or one of the next
     month, is its last occurrence, any other its first."""
-    now = time.time()
+    now = flow_now()
     today = time.localtime(now)
     # Noon tomorrow: a day is a day also where the clocks change.
     tomorrow = time.localtime(time.mktime((today.tm_year, today.tm_mon, today.tm_mday + 1,
@@ -595,7 +629,9 @@ class StandIn:
         with open(os.path.join(self.folder, "stand-in.log"), "a") as log:
             self.process = subprocess.Popen(
                 [node, self.SCRIPT, "run", "--port", str(self.port), "--data-dir", self.folder]
-                + (["--crm-seed", self.crm_seed] if self.crm_seed else []),
+                + (["--crm-seed", self.crm_seed] if self.crm_seed else [])
+                + (["--today", time.strftime("%Y-%m-%d", time.localtime(flow_now()))]
+                   if CLOCK_SHIFT else []),
                 stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
         self.service = None
         self.started = time.monotonic()
@@ -782,7 +818,7 @@ class Flow:
         if again:
             if not self.service or (self.process and self.process.poll() is None):
                 raise Failure("`app again` follows `app` and `close`")
-            self.start(self.app_command)
+            self.start(self.app_arguments())
             return
         for name in ("USER", "PASSWORD"):
             if not os.environ.get(f"VELLOMAR_SERVICE_{name}"):
@@ -802,7 +838,11 @@ class Flow:
         host = self.service["HOST"]
         self.app_command = [self.app, "--api-host", host, "--ca-file", self.service["CA"],
                             "--web-application-url", f"https://{host}/"]
-        self.start(self.app_command)
+        self.start(self.app_arguments())
+
+    def app_arguments(self):
+        """The app's command, its clock started at the flow's (`clock`)."""
+        return self.app_command + (["--now", f"{flow_now():.3f}"] if CLOCK_SHIFT else [])
 
     def restart_stand_in(self):
         """The stand-in started again on its port from its data folder (the
@@ -1232,6 +1272,8 @@ class Flow:
         verb, rest = words[0], words[1:]
         if verb == "sample":
             self.start_sample(words)
+        elif verb == "clock":
+            pass  # started with the flow (start_clock)
         elif verb == "app":
             self.start_app(again=rest == ["again"])
         elif verb == "home-file":
@@ -1355,6 +1397,7 @@ class Flow:
     def main(self, steps):
         done = 0
         try:
+            start_clock(steps)
             if any(words[0] == "app" for _, words in steps):
                 self.stand_in_process.start()
             for where, words in steps:

@@ -1,13 +1,17 @@
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Application/AppNotifications.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
+#include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Controls/SwiftUI/Calendar/CalendarViewModel.h"
 #include "VellomarMobile/Controls/UIKit/AvatarViewModel.h"
 #include "VellomarMobile/Controls/UIKit/Binding.h"
+#include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Formattable.h"
 #include "VellomarMobile/Models/User/CurrentUser.h"
 
@@ -40,6 +44,7 @@ void TasksViewModel::didInit() {
          [](TasksViewModel& self, const std::optional<Date>& day) {
            if (day) self.loadTasksAndInterviews(*day);
          });
+  followMidnight();
   calendarViewModel->dateSelected = [weak] {
     if (auto self = weak.lock()) self->toggleCalendar();
   };
@@ -73,6 +78,30 @@ void TasksViewModel::viewAppeared() {
   loadProfileAvatar();
   // Back on the tab after midnight, today's lists show the new today.
   if (calendarViewModel) calendarViewModel->followToday();
+}
+
+void TasksViewModel::followMidnight() {
+  // Just past the next midnight of the app's clock, so that a tab left open
+  // overnight shows the new today's tasks and title; then the midnight after.
+  // On the main queue by its own clock, not the view-model scheduler: a
+  // test's scheduler that runs all it holds would otherwise run every
+  // midnight to come.
+  const auto dates = dateController();
+  const TimeInterval untilMidnight = nextDay(dates->today(), dates->calendar) - dates->now();
+  std::weak_ptr<TasksViewModel> weak = sharedAs<TasksViewModel>();
+  midnight_ = DispatchWorkItem([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    self->calendarViewModel->followToday();
+    self->followMidnight();
+  });
+  DispatchQueue::main().asyncAfter(
+      DispatchTime::now() + SchedulerStride::seconds(std::max(untilMidnight, 0.0) + 0.5),
+      *midnight_);
+}
+
+TasksViewModel::~TasksViewModel() {
+  if (midnight_) midnight_->cancel();
 }
 
 void TasksViewModel::loadProfileAvatar() {

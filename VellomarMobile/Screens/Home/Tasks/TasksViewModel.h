@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/Date.h"
 #include "VellomarMobile/Application/ViewModelBuilderProtocols/AvatarViewModelBuilder.h"
 #include "VellomarMobile/Application/ViewModelBuilderProtocols/SettingsViewModelBuilder.h"
@@ -48,6 +49,7 @@ class TasksViewModel : public DetailPagesViewModel {
                  std::shared_ptr<InterviewsListPageViewModel> interviewsViewModel,
                  std::shared_ptr<CalendarViewModel> calendarViewModel,
                  const std::shared_ptr<PresentingViewModel>& presentingViewModel);
+  ~TasksViewModel() override;
 
   const std::shared_ptr<TasksListPageViewModel> tasksViewModel;
   const std::shared_ptr<InterviewsListPageViewModel> interviewsViewModel;
@@ -86,6 +88,11 @@ class TasksViewModel : public DetailPagesViewModel {
   void didInit() override;
 
  private:
+  // Has the calendar follow today each time the app's clock passes midnight.
+  void followMidnight();
+
   TasksDependencies dependencies_;
+  // The block due just past the next midnight.
+  std::optional<DispatchWorkItem> midnight_;
   mutable std::shared_ptr<AvatarViewModel> avatar_;
 };
