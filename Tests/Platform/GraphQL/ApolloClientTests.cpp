@@ -106,7 +106,14 @@ class ApolloClientTests : public testing::Test {
     EXPECT_TRUE(testsupport::runMainLoopUntilAtRest());  // nothing more arrives
     return results;
   }
-  std::size_t requestCount() const { return server.requests(endpoint).size(); }
+  // The requests the server has told of, once it has told of `atLeast`: it
+  // tells of a request on a stream of its own, which may come after the
+  // answer. The server tells of them in order, so a count that holds once a
+  // later request is told of says no other request came between.
+  std::size_t requestCount(std::size_t atLeast) const {
+    server.waitForRequests(endpoint, atLeast);
+    return server.requests(endpoint).size();
+  }
 };
 
 TEST_F(ApolloClientTests, PostsTheExactBodyWithTheClientHeaders) {
@@ -117,8 +124,8 @@ TEST_F(ApolloClientTests, PostsTheExactBodyWithTheClientHeaders) {
   EXPECT_EQ(results[0].value().source, GraphQLResultSource::server);
   EXPECT_EQ(results[0].value().data->tasks().items().at(0).title(), "Call");
 
+  ASSERT_EQ(requestCount(1), 1u);
   auto requests = server.requests(endpoint);
-  ASSERT_EQ(requests.size(), 1u);
   const auto& request = requests[0];
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(request.body, "{\"operationName\":\"Tasks\",\"query\":" +
@@ -207,13 +214,13 @@ TEST_F(ApolloClientTests, CachePoliciesReadAndWriteTheStore) {
   ASSERT_EQ(cached.size(), 1u);
   EXPECT_EQ(cached[0].value().source, GraphQLResultSource::cache);
   EXPECT_EQ(cached[0].value().data->tasks().items().at(0).title(), "First");
-  EXPECT_EQ(requestCount(), 1u);
+  EXPECT_EQ(requestCount(1), 1u);
 
   // Fetch-ignoring: always the server, and the answer is stored.
   server.enqueueGraphQLAnswer(answer({{"data", page("Second")}}));
   auto fresh = fetch(CachePolicy::fetchIgnoringCacheData);
   EXPECT_EQ(fresh[0].value().data->tasks().items().at(0).title(), "Second");
-  EXPECT_EQ(requestCount(), 2u);
+  EXPECT_EQ(requestCount(2), 2u);
   EXPECT_EQ(
       fetch(CachePolicy::returnCacheDataElseFetch)[0].value().data->tasks().items().at(0).title(),
       "Second");
@@ -266,7 +273,7 @@ TEST_F(ApolloClientTests, ASubscriptionIsSentAsOneAndItsResultsBypassTheStore) {
   EXPECT_EQ(results[0].value().data->taskAdded().id(), 9);
   EXPECT_FALSE(store->load(subscription).has_value());
   ASSERT_TRUE(server.waitForRequests(endpoint, 1));
-  ASSERT_EQ(requestCount(), 1u);
+  ASSERT_EQ(requestCount(1), 1u);
   EXPECT_NE(server.requests(endpoint)[0].body.find("\"operationName\":\"TaskAdded\""),
             std::string::npos);
   handle->cancel();
