@@ -108,21 +108,21 @@ ActionSheet ActionSheetView::selectCallSupportActionSheet(
 
 std::vector<ContactOption> ActionSheetView::getAvailableContactOptions(
     const ContactMethodItem& item) {
+  // A preference to ask offers every app of its kind the device can open;
+  // so does `none`, which only says that no such app was found when the
+  // preference was last shown (it is no app to offer, and the device may
+  // have one now). Any other preference is offered as it stands.
+  const auto offer = [](std::vector<ContactOption>& options, ContactOption preference,
+                        std::vector<ContactOption> (*services)()) {
+    if (preference == ContactOption::ask || preference == ContactOption::none) {
+      for (ContactOption option : services()) options.push_back(option);
+    } else {
+      options.push_back(preference);
+    }
+  };
   std::vector<ContactOption> options;
-  if (!item.contactNumber.empty()) {
-    if (item.callPreferences == ContactOption::ask) {
-      for (ContactOption option : callServices()) options.push_back(option);
-    } else {
-      options.push_back(item.callPreferences);
-    }
-  }
+  if (!item.contactNumber.empty()) offer(options, item.callPreferences, &callServices);
   if (!item.smsNumber.empty()) options.push_back(ContactOption::sms);
-  if (!item.contactEmail.empty()) {
-    if (item.emailPreferences == ContactOption::ask) {
-      for (ContactOption option : emailServices()) options.push_back(option);
-    } else {
-      options.push_back(item.emailPreferences);
-    }
-  }
+  if (!item.contactEmail.empty()) offer(options, item.emailPreferences, &emailServices);
   return options;
 }

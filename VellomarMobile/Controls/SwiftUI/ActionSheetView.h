@@ -34,9 +34,9 @@ class ActionSheetView : public View {
   ActionSheet selectCallSupportActionSheet(const std::vector<SupportCenter>& centers) const;
 
   // The ways to contact the person: calls (the call apps the device can
-  // open when the preference is to ask, else the preferred app), then SMS,
-  // then e-mail (likewise), each only when the item has that number or
-  // address.
+  // open when the preference is to ask, or is `none`, no app having been
+  // found; else the preferred app), then SMS, then e-mail (likewise), each
+  // only when the item has that number or address.
   static std::vector<ContactOption> getAvailableContactOptions(const ContactMethodItem& item);
 
   State<ActionSheetOption> actionSheetType;

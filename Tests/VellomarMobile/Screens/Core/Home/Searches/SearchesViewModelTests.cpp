@@ -2,13 +2,19 @@
 // paging, failures and recents, the card actions, and the builders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Tests/VellomarMobile/Screens/Core/Home/Searches/SearchesTestRoot.h"
+#include "VellomarMobile/Application/ViewModel/ContactOptionHandOff.h"
 #include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
+#include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Controls/SwiftUI/ActionSheetView.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Tasks/TaskPrimaryRecord.h"
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEntryViewModel.h"
@@ -265,6 +271,117 @@ TEST_F(SearchesTabTest, CardButtonsActOnTheirOwnPageOnly) {
   EXPECT_EQ(contacts->createTaskEntryCreateViewModel("contact-99"), nullptr);
   contacts->childViewModelDidDismiss(DismissMode::manual);
   EXPECT_EQ(contacts->displayState.get(), std::nullopt);
+}
+
+// The contact sheet of a card offers, for what the record holds, the apps of
+// the user's preferences (the apps the device can open when the preference
+// is to ask, or when it is that no app was found: the settings screen stores
+// that on a device without one, and it must not become a "None" row), and
+// each row hands the record's number or address to its app.
+TEST_F(SearchesTabTest, TheContactSheetOffersTheWaysToReachTheRecordAndEachRowHandsOff) {
+  struct Record {
+    std::int64_t id;
+    SearchRecordKeyFields fields;
+  };
+  const Record records[] = {
+      {11, {.firstName = "Ann", .email = "ann@example.com", .mobile = "0400 111 222"}},
+      {12, {.firstName = "Ben", .phone = "02 9000 1111"}},
+      {13, {.firstName = "Cat", .email = "cat@example.com"}},
+      {14, {.firstName = "Dan"}},
+  };
+  for (const Record& record : records) {
+    root->recentRecordsController()->storeRecentRecord(
+        SearchContact::make(record.id, Status{"Active", true}, record.fields));
+  }
+  auto tab = shownTab();
+  auto contacts = tab->page(SearchType::contacts);
+  tab->currentPageIndex = 2;
+  drain();
+
+  struct Row {
+    std::string label;
+    std::string opens;
+  };
+  struct Case {
+    const char* name;
+    std::int64_t record;
+    std::optional<ContactOption> call, email;
+    std::set<std::string> apps;
+    std::vector<Row> rows;
+  };
+  using enum ContactOption;
+  const std::set<std::string> phoneTextMail = {"tel", "sms", "message", "mailto"};
+  const Case cases[] = {
+      {"nothing stored: ask",
+       11,
+       std::nullopt,
+       std::nullopt,
+       phoneTextMail,
+       {{"Phone", "tel://0400111222"},
+        {"Text Message", "sms://0400111222"},
+        {"Mail", "mailto:ann@example.com?subject=&body="}}},
+      {"no app was found when the settings were shown",
+       11,
+       none,
+       none,
+       phoneTextMail,
+       {{"Phone", "tel://0400111222"},
+        {"Text Message", "sms://0400111222"},
+        {"Mail", "mailto:ann@example.com?subject=&body="}}},
+      {"no app found, and still none but the messages app",
+       11,
+       none,
+       none,
+       {"sms"},
+       {{"Text Message", "sms://0400111222"}}},
+      {"chosen apps, a landline only",
+       12,
+       zoom,
+       outlook,
+       {"tel", "zoomphonecall"},
+       {{"Zoom", "zoomphonecall://0290001111"}}},
+      {"an address only, asking",
+       13,
+       ask,
+       ask,
+       {"tel", "googlegmail", "ms-outlook"},
+       {{"Gmail", "googlegmail:///co?to=cat@example.com&subject=&body="},
+        {"Outlook", "ms-outlook://compose?to=cat@example.com&subject=&body="}}},
+      {"nothing to reach", 14, ask, ask, phoneTextMail, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto device = std::make_shared<RecordingURLOpener>(c.apps);
+    setSharedURLOpener(device);
+    root->settingsController()->setValue(c.call, SettingsKey::callPreferences);
+    root->settingsController()->setValue(c.email, SettingsKey::emailPreferences);
+    const auto card = contacts->searchState.get().firstRecord(
+        [&](const auto& shown) { return shown->entityId == c.record; });
+    ASSERT_TRUE(card);
+
+    card->shared()->tapCardAction(CardMenuActionIndex::first);
+    const auto shown = root->actionSheetController()->actionSheetType.get();
+    ASSERT_TRUE(shown);
+    const auto item = std::get<ActionSheetOption::contactMethod>(shown->value).item;
+    const auto options = ActionSheetView::getAvailableContactOptions(*item);
+    std::vector<std::string> labels;
+    for (ContactOption option : options) labels.push_back(name(option));
+    std::vector<std::string> expectedLabels;
+    for (const Row& row : c.rows) expectedLabels.push_back(row.label);
+    EXPECT_EQ(labels, expectedLabels);
+    root->actionSheetController()->cancel();
+
+    for (std::size_t index = 0; index < std::min(options.size(), c.rows.size()); ++index) {
+      root->actionSheetController()->choose(
+          {ActionSheetChoice::contactMethodOption{options[index], item}});
+      drain();
+      const auto opened = device->openedURLs();
+      EXPECT_EQ(opened.size(), index + 1) << c.rows[index].label;
+      if (opened.size() != index + 1) break;
+      EXPECT_EQ(opened.back().absoluteString(), c.rows[index].opens);
+    }
+  }
+  setSharedURLOpener(opener);
 }
 
 TEST_F(SearchesTabTest, TheBuilderMakesFivePagesAndMixedPlaceholders) {
