@@ -4,7 +4,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -610,16 +609,17 @@ std::string DesktopWindowHost::drawFrame(CGContext& context, UIWindow* window,
 void DesktopWindowHost::scheduleClockRedraw() {
   if (clockRedrawScheduled_) return;
   clockRedrawScheduled_ = true;
-  // The status area's clock moves on at the next minute.
-  const auto now = std::chrono::system_clock::now();
-  const auto nextMinute =
-      std::chrono::ceil<std::chrono::minutes>(now + std::chrono::milliseconds(1));
-  const double seconds = std::chrono::duration<double>(nextMinute - now).count();
+  // The status area's clock moves on at the app clock's next minute.
+  const double seconds = DeviceChrome::secondsToNextMinute();
   std::weak_ptr<DesktopWindowHost> weakSelf = weak_from_this();
   DispatchQueue::main().asyncAfter(DispatchTime::now() + SchedulerStride(seconds), [weakSelf] {
     const auto self = weakSelf.lock();
     if (!self) return;
     self->clockRedrawScheduled_ = false;
-    if (self->shownTime_ != DeviceChrome::currentTime()) self->needsDisplay_ = true;
+    if (self->shownTime_ != DeviceChrome::currentTime()) {
+      self->needsDisplay_ = true;
+    } else {
+      self->scheduleClockRedraw();  // woken before the minute turned
+    }
   });
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/Date.h"
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/NSAttributedString.h"
 #include "Platform/UI/Text/TextLayout.h"
@@ -147,12 +148,19 @@ void draw(CGContext& context, const CGRect& screen, const UIEdgeInsets& safeArea
 }
 
 std::string currentTime() {
-  const std::time_t now = std::time(nullptr);
+  // The app's clock, which a test may start at another instant, not the
+  // system's.
+  const auto now = static_cast<std::time_t>(std::floor(Date::now().timeIntervalSince1970()));
   std::tm local{};
   localtime_r(&now, &local);
   char text[8];
   std::snprintf(text, sizeof text, "%d:%02d", local.tm_hour, local.tm_min);
   return text;
+}
+
+TimeInterval secondsToNextMinute() {
+  const TimeInterval since1970 = Date::now().timeIntervalSince1970();
+  return (std::floor(since1970 / 60) + 1) * 60 - since1970;
 }
 
 }  // namespace DeviceChrome

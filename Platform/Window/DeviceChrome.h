@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Platform/Foundation/Date.h"
 #include "Platform/UI/CGGeometry.h"
 #include "Platform/UI/UIGeometry.h"
 
@@ -20,7 +21,11 @@ namespace DeviceChrome {
 void draw(CGContext& context, const CGRect& screen, const UIEdgeInsets& safeArea,
           UIStatusBarStyle style, const std::string& time);
 
-// The local time as the status area shows it ("9:41").
+// The local time of the app's clock (`Date::now()`) as the status area shows
+// it ("9:41").
 std::string currentTime();
+// Seconds until that clock next reaches a whole minute, when the status
+// area's time moves on; above 0 and at most 60.
+TimeInterval secondsToNextMinute();
 
 }  // namespace DeviceChrome

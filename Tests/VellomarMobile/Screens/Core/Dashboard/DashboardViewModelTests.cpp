@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Foundation/DateClock.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
-#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Controllers/Overlays/AlertController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
+#include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Dashboard/DashboardViewModel.h"
 
 namespace {
@@ -51,6 +52,17 @@ TEST(DashboardViewModel, ShowsThreePanelsOfPlainNumbersAndTheFirstName) {
   const auto first = model->items.get()[0];
   model->viewAppeared();
   EXPECT_NE(model->items.get()[0], first);
+  RunLoop::main().reset();
+}
+
+// The date is the app's, which a test may start at another day (--now).
+TEST(DashboardViewModel, TheDateIsTheDayOfTheAppsClock) {
+  ScreensTestRoot test;
+  auto model = test.root->createDashboardViewModel([] {});
+  DateClock::setFixedNow(Date::fromTimeIntervalSince1970(1805112000));  // 2027-03-15T12:00Z
+  model->viewAppeared();
+  DateClock::setFixedNow(std::nullopt);
+  EXPECT_EQ(model->currentDate.get(), "March 15, 2027");
   RunLoop::main().reset();
 }
 
