@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "Platform/Dispatch/DispatchQueue.h"
 #include "VellomarMobile/Networking/DataAPI.h"
 
 KeyChainController::KeyChainController(std::string service, std::shared_ptr<Keychain> keychain)
@@ -35,6 +36,19 @@ void KeyChainController::setPin(const std::optional<std::string>& pin) {
   setValue(pin, KeyChainKey::pin);
 }
 
+void KeyChainController::setPin(const std::optional<std::string>& pin,
+                                const AnySchedulerOf<DispatchQueue>& queue,
+                                std::function<void(OSStatus)> completion) {
+  // The job holds the keychain and the query, not this controller.
+  queue.schedule([keychain = keychain_, query = searchQuery(text(KeyChainKey::pin)), pin,
+                  completion = std::move(completion)]() mutable {
+    const OSStatus status = setValue(*keychain, query, pin);
+    DispatchQueue::main().async([completion = std::move(completion), status] {
+      if (completion) completion(status);
+    });
+  });
+}
+
 std::optional<std::string> KeyChainController::getValue(KeyChainKey key) const {
   Data data;
   OSStatus status = keychain_->copyMatching(searchQuery(text(key)), data);
@@ -50,24 +64,30 @@ std::optional<std::string> KeyChainController::getValue(KeyChainKey key) const {
 }
 
 OSStatus KeyChainController::setValue(const std::optional<std::string>& value, KeyChainKey key) {
-  return value ? storeValue(*value, text(key)) : deleteValue(text(key));
+  return setValue(*keychain_, searchQuery(text(key)), value);
 }
 
-OSStatus KeyChainController::storeValue(const std::string& value, const std::string& key) {
+OSStatus KeyChainController::setValue(Keychain& keychain, const KeychainItemQuery& query,
+                                      const std::optional<std::string>& value) {
+  return value ? storeValue(keychain, query, *value) : deleteValue(keychain, query);
+}
+
+OSStatus KeyChainController::storeValue(Keychain& keychain, const KeychainItemQuery& query,
+                                        const std::string& value) {
   const Data data = Data::fromString(value);
-  OSStatus status = keychain_->update(searchQuery(key), data);
-  if (status == errSecItemNotFound) status = keychain_->add(searchQuery(key), data);
+  OSStatus status = keychain.update(query, data);
+  if (status == errSecItemNotFound) status = keychain.add(query, data);
   if (status != errSecSuccess) {
-    std::cout << "Error: " << status << " storing key: " << key << std::endl;
+    std::cout << "Error: " << status << " storing key: " << query.account << std::endl;
   }
   return status;
 }
 
-OSStatus KeyChainController::deleteValue(const std::string& key) {
-  OSStatus status = keychain_->deleteItem(searchQuery(key));
+OSStatus KeyChainController::deleteValue(Keychain& keychain, const KeychainItemQuery& query) {
+  OSStatus status = keychain.deleteItem(query);
   if (status == errSecItemNotFound) return errSecSuccess;
   if (status != errSecSuccess) {
-    std::cout << "Error: " << status << " deleting key: " << key << std::endl;
+    std::cout << "Error: " << status << " deleting key: " << query.account << std::endl;
   }
   return status;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "Platform/Reactive/Published.h"
+#include "Platform/Reactive/Scheduler.h"
 #include "Platform/Services/Keychain.h"
 #include "Platform/Services/SecretServiceKeychain.h"
 
@@ -34,6 +36,13 @@ class KeyChainController : public ObservableObject {
   // The stored PIN; storing nothing deletes it.
   virtual std::optional<std::string> pin() const;
   virtual void setPin(const std::optional<std::string>& pin);
+  // The same store made on `queue`, not on the calling thread (a keyring
+  // prompt keeps a store waiting until the user answers it), answered on the
+  // main queue with errSecSuccess or the keychain's failure, such as
+  // errSecUserCanceled for a prompt the user dismissed.
+  virtual void setPin(const std::optional<std::string>& pin,
+                      const AnySchedulerOf<DispatchQueue>& queue,
+                      std::function<void(OSStatus)> completion);
 
   // The stored session, read with the JSON form of the session record
   // (dates as seconds since 2001-01-01 UTC); nothing when none is stored or
@@ -57,8 +66,11 @@ class KeyChainController : public ObservableObject {
   KeychainItemQuery searchQuery(const std::string& key) const;
   std::optional<std::string> getValue(KeyChainKey key) const;
   OSStatus setValue(const std::optional<std::string>& value, KeyChainKey key);
-  OSStatus storeValue(const std::string& value, const std::string& key);
-  OSStatus deleteValue(const std::string& key);
+  static OSStatus setValue(Keychain& keychain, const KeychainItemQuery& query,
+                           const std::optional<std::string>& value);
+  static OSStatus storeValue(Keychain& keychain, const KeychainItemQuery& query,
+                             const std::string& value);
+  static OSStatus deleteValue(Keychain& keychain, const KeychainItemQuery& query);
 
   std::string service_;
   std::shared_ptr<Keychain> keychain_;

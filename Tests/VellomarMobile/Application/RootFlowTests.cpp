@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "Platform/DeclarativeUI/HostingView.h"
 #include "Platform/DeclarativeUI/Testing/ViewInspection.h"
 #include "Platform/DeclarativeUI/UIHostingController.h"
+#include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Services/Keychain.h"
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIWindow.h"
@@ -195,6 +199,112 @@ TEST_F(RootFlowTest, TheDashboardShowsTheFiguresAndHidingItSkipsItNextTime) {
   settle();
   typePin("2468");
   EXPECT_TRUE(screen<HomeViewController>());
+}
+
+// A keychain whose stores of the PIN (an update first, an add when there
+// was nothing to update) wait until the test lets each go, and then answer
+// what the test says; everything else is kept in memory.
+class HeldKeychain final : public Keychain {
+ public:
+  OSStatus copyMatching(const KeychainItemQuery& query, Data& value) override {
+    return kept_.copyMatching(query, value);
+  }
+  OSStatus update(const KeychainItemQuery& query, const Data& value) override {
+    return held(query, [&] { return kept_.update(query, value); });
+  }
+  OSStatus add(const KeychainItemQuery& query, const Data& value) override {
+    return kept_.add(query, value);
+  }
+  OSStatus deleteItem(const KeychainItemQuery& query) override { return kept_.deleteItem(query); }
+
+  // Whether a store is waiting; and whether one was made on the main thread.
+  bool waiting() {
+    std::lock_guard lock(mutex_);
+    return waiting_;
+  }
+  bool waitedOnMain() {
+    std::lock_guard lock(mutex_);
+    return waitedOnMain_;
+  }
+  // Lets the waiting store go with that answer (errSecSuccess: kept).
+  void letGo(OSStatus answer) {
+    std::lock_guard lock(mutex_);
+    answer_ = answer;
+    waiting_ = false;
+    letGo_.notify_all();
+  }
+
+ private:
+  template <class Store>
+  OSStatus held(const KeychainItemQuery& query, Store store) {
+    if (query.account != "pin") return store();
+    std::unique_lock lock(mutex_);
+    if (DispatchQueue::isMainThread()) {
+      waitedOnMain_ = true;  // told, not held: the test would stop here
+      lock.unlock();
+      return store();
+    }
+    waiting_ = true;
+    letGo_.wait(lock, [&] { return !waiting_; });
+    if (answer_ != errSecSuccess) return answer_;
+    lock.unlock();
+    return store();
+  }
+
+  InMemoryKeychain kept_;
+  std::mutex mutex_;
+  std::condition_variable letGo_;
+  bool waiting_ = false;
+  bool waitedOnMain_ = false;
+  OSStatus answer_ = errSecSuccess;
+};
+
+// A new PIN is stored off the main thread while the pad waits, busy; a
+// store the keychain refuses (a dismissed keyring prompt) is told in a toast
+// and the pad asks for the PIN again; a kept one opens the dashboard.
+TEST_F(RootFlowTest, ANewPinIsStoredOffTheMainThreadWhileThePadWaits) {
+  auto keychain = std::make_shared<HeldKeychain>();
+  test.root->setKeyChainController(
+      std::make_shared<KeyChainController>("vellomar.tests.held", keychain));
+  test.root->settingsController()->setIsFirstRun(false);
+  start();
+  controller->viewModel()->authenticated();
+  settle();
+  auto pad = screen<PinPadViewController>();
+  ASSERT_TRUE(pad);
+  const auto model = pad->viewModel;
+  const auto enterTwice = [&](const std::string& pin) {
+    for (char digit : pin) ASSERT_TRUE(tapIdentifier(pad, std::string("pinpad-key-") + digit));
+    testsupport::runMainLoopUntil([&] { return model->pinMode.get() == PinMode::confirm; });
+    settle();
+    for (char digit : pin) ASSERT_TRUE(tapIdentifier(pad, std::string("pinpad-key-") + digit));
+    testsupport::runMainLoopUntil([&] { return keychain->waiting(); });
+    settle();
+  };
+
+  enterTwice("1357");
+  EXPECT_FALSE(keychain->waitedOnMain());
+  EXPECT_EQ(screen<PinPadViewController>(), pad);
+  EXPECT_TRUE(model->isBusy.get());
+  keychain->letGo(errSecUserCanceled);
+  testsupport::runMainLoopUntil([&] { return !model->isBusy.get(); });
+  settle();
+  EXPECT_EQ(screen<PinPadViewController>(), pad);
+  EXPECT_EQ(model->pinMode.get(), PinMode::set);
+  EXPECT_EQ(model->pin.get(), "");
+  const auto toast = test.root->toastController()->toastMessage.get();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->message, Translatable::localized("pinpadview-error-keychain-dismissed"));
+  EXPECT_FALSE(test.root->keyChainController()->pin());
+
+  enterTwice("2468");
+  EXPECT_EQ(screen<PinPadViewController>(), pad);
+  keychain->letGo(errSecSuccess);
+  testsupport::runMainLoopUntil([&] { return !screen<PinPadViewController>(); });
+  settle();
+  EXPECT_TRUE(screen<DashboardViewController>());
+  EXPECT_EQ(test.root->keyChainController()->pin(), "2468");
+  EXPECT_FALSE(keychain->waitedOnMain());
 }
 
 TEST_F(RootFlowTest, LeavingThePadForgetsThePinAndShowsTheSignInScreen) {

@@ -69,7 +69,28 @@ void RootViewModel::authenticated() {
 }
 
 void RootViewModel::match(const std::string& pin) {
-  dependencies_->keyChainController()->setPin(pin);
+  const auto pad = shownPinPad();
+  if (!pad) return;
+  pad->keepPin(pin, *dependencies_->keyChainController(),
+               [weak = weakSelf(), shown = std::weak_ptr<PinPadViewModel>(pad)] {
+                 auto self = weak.lock();
+                 // Only while that pad is still the one on screen.
+                 if (self && self->shownPinPad() == shown.lock()) self->showAfterPin();
+               });
+}
+
+std::shared_ptr<PinPadViewModel> RootViewModel::shownPinPad() const {
+  const RootState::Value& state = rootState.get().value;
+  if (const auto* setting = std::get_if<RootState::AuthenticatedNeedingPin>(&state)) {
+    return setting->viewModel;
+  }
+  if (const auto* checking = std::get_if<RootState::CheckingUserPin>(&state)) {
+    return checking->viewModel;
+  }
+  return nullptr;
+}
+
+void RootViewModel::showAfterPin() {
   if (dependencies_->settingsController()->hideDashboard()) {
     rootState = {RootState::ShowingHome{makeHomeViewModel()}};
   } else {

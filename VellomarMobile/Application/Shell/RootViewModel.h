@@ -36,8 +36,9 @@ class RootViewModel : public MultiPageViewModel {
 
   // After a password sign-in: a new PIN is asked for.
   virtual void authenticated();
-  // The PIN pad succeeded: the PIN is stored, then the dashboard or (when
-  // the user hid it) the home screen follows.
+  // The PIN pad succeeded: the PIN is stored, off the main thread while the
+  // pad waits, then the dashboard or (when the user hid it) the home screen
+  // follows. A PIN the keychain did not keep leaves the pad up, saying why.
   virtual void match(const std::string& pin);
   // The user left the PIN pad (or the facade's exit ran): the stored PIN
   // goes and the sign-in screen follows.
@@ -58,6 +59,9 @@ class RootViewModel : public MultiPageViewModel {
   std::shared_ptr<SplashScreenViewModel> makeSplashScreenViewModel();
   std::shared_ptr<PinPadViewModel> makePinPadViewModel(PinViewState pinViewState, PinMode pinMode,
                                                        const std::string& initialPin);
+  // The PIN pad on screen; none in a state without one.
+  std::shared_ptr<PinPadViewModel> shownPinPad() const;
+  void showAfterPin();
   std::shared_ptr<UserLoginViewModel> makeUserLoginViewModel();
   std::shared_ptr<DashboardViewModel> makeDashboardViewModel();
   std::shared_ptr<HomeViewModel> makeHomeViewModel();

@@ -5,9 +5,11 @@
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Reactive/PublisherTiming.h"
+#include "Platform/Reactive/Sources.h"
 #include "VellomarMobile/Application/ViewModel/TrackedRequest.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
 #include "VellomarMobile/Controllers/AnalyticsController.h"
+#include "VellomarMobile/Controllers/KeyChainController.h"
 #include "VellomarMobile/Controllers/LoggingController.h"
 #include "VellomarMobile/Controllers/Overlays/ToastController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
@@ -30,6 +32,13 @@ void leaveForTheSignIn(PinPadViewModel& pad, const NetworkError& error,
                                    Translatable::localized("pinpadview-error-session-ended"));
   pad.pin = std::string();
   pad.exit();
+}
+
+// What the toast says when the keychain did not keep the PIN.
+const char* pinNotKeptKey(OSStatus status) {
+  if (status == errSecUserCanceled) return "pinpadview-error-keychain-dismissed";
+  if (status == errSecInteractionNotAllowed) return "pinpadview-error-keychain-locked";
+  return "pinpadview-error-keychain-unavailable";
 }
 
 }  // namespace
@@ -176,6 +185,30 @@ void PinPadViewModel::match() {
   } else {
     startRegisterAuthentication();
   }
+}
+
+void PinPadViewModel::keepPin(const std::string& pin, KeyChainController& keyChain,
+                              std::function<void()> kept) {
+  const AnySchedulerOf<DispatchQueue> queue = apiController()->queue();
+  Future<OSStatus, Never> stored([&](Future<OSStatus, Never>::Promise promise) {
+    keyChain.setPin(pin, queue, [promise = std::move(promise)](OSStatus status) {
+      promise(Result<OSStatus, Never>::success(status));
+    });
+  });
+  trackRequest<PinPadViewModel>(
+      *this, stored, [kept = std::move(kept)](PinPadViewModel& self, const OSStatus& status) {
+        if (status == errSecSuccess) {
+          if (kept) kept();
+          return;
+        }
+        self.toastController()->showToast(ToastType::fail,
+                                          Translatable::localized(pinNotKeptKey(status)));
+        if (self.pinMode.get() == PinMode::confirm) {
+          self.pinMode = PinMode::set;
+          self.confirmPin = std::string();
+        }
+        self.pin = std::string();
+      });
 }
 
 void PinPadViewModel::failPin() {

@@ -11,6 +11,7 @@
 #include "VellomarMobile/Controllers/BiometricsController.h"
 
 struct AuthenticatedUser;
+class KeyChainController;
 
 // Where the PIN pad was opened from.
 enum class PinViewState {
@@ -112,6 +113,13 @@ class PinPadViewModel : public PageViewModel {
   void tap(PinPadDigit digit);
   // Leaving the pad: signs out (unless changing the PIN), then `exit`.
   void exit();
+
+  // Keeps the PIN the pad reported in the keychain, for the match handler:
+  // the store runs on the API facade's queue while the pad waits, busy (as
+  // for any request); then `kept` runs on the main queue, or, when the keychain did not keep it
+  // (a dismissed keyring prompt, a locked keyring), a toast says why and
+  // the pad starts over: a new PIN's first entry, or the unlock entry.
+  void keepPin(const std::string& pin, KeyChainController& keyChain, std::function<void()> kept);
 
   void viewAppeared() override;
 

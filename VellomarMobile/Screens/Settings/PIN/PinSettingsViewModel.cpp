@@ -80,16 +80,25 @@ void PinSettingsViewModel::openChangePinView() {
 }
 
 std::shared_ptr<PinPadViewModel> PinSettingsViewModel::createChangePinViewModel() {
-  // The pad holds this model through its handlers, not the other way round.
+  // The pad holds this model through its handlers, not the other way round;
+  // its match handler names the pad weakly, for the pad to wait on the store.
   auto self = sharedAs<PinSettingsViewModel>();
-  return dependencies_.get<UserLoginViewModelBuilder>().createPinPadViewModel(
+  auto reporting = std::make_shared<std::weak_ptr<PinPadViewModel>>();
+  auto pad = dependencies_.get<UserLoginViewModelBuilder>().createPinPadViewModel(
       PinViewState::changePin, PinMode::set, "",
-      [self](const std::string& pin) { self->match(pin); }, [self] { self->exit(); });
+      [self, reporting](const std::string& pin) { self->match(pin, reporting->lock()); },
+      [self] { self->exit(); });
+  *reporting = pad;
+  return pad;
 }
 
-void PinSettingsViewModel::match(const std::string& pin) {
-  keyChainController()->setPin(pin);
-  childViewModelDidDismiss(DismissMode::manual);
+void PinSettingsViewModel::match(const std::string& pin,
+                                 const std::shared_ptr<PinPadViewModel>& pad) {
+  if (!pad) return;
+  std::weak_ptr<PinSettingsViewModel> weak = sharedAs<PinSettingsViewModel>();
+  pad->keepPin(pin, *keyChainController(), [weak] {
+    if (auto self = weak.lock()) self->childViewModelDidDismiss(DismissMode::manual);
+  });
 }
 
 void PinSettingsViewModel::exit() {

@@ -49,8 +49,10 @@ class PinSettingsViewModel : public PageViewModel, public DetailTitleBarViewMode
   virtual void openChangePinView();
   // A new PIN pad model in the change state, at the first entry of a new PIN.
   virtual std::shared_ptr<PinPadViewModel> createChangePinViewModel();
-  // The pad accepted a new PIN: it is stored and the settings screen told.
-  virtual void match(const std::string& pin);
+  // The pad accepted a new PIN: it is stored, off the main thread while that
+  // pad waits, and the settings screen told; a PIN the keychain did not keep
+  // leaves the pad up, saying why.
+  virtual void match(const std::string& pin, const std::shared_ptr<PinPadViewModel>& pad);
   // Back from the pad to the PIN settings.
   virtual void exit();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
+#include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/Settings/SettingsTesting.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
 #include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
@@ -314,6 +315,13 @@ TEST_F(PinSettingsViewModelTest, ANewPinIsStoredAndTheSettingsScreenTold) {
     pad->tap(*pinPadDigitFromRawValue(std::string(1, digit)));
     scheduler.run();
   }
+  // Stored on the API queue while the pad waits; told once kept.
+  EXPECT_TRUE(pad->isBusy.get());
+  testsupport::runMainLoopUntil([&] {
+    scheduler.run();
+    return !presenter->heard.empty();
+  });
+  EXPECT_FALSE(pad->isBusy.get());
   EXPECT_EQ(test.root->keyChainController()->pin(), "1357");
   EXPECT_EQ(presenter->heard, std::vector<DismissMode>{DismissMode::manual});
   EXPECT_TRUE(pin->isShowingChangePinView.get());
