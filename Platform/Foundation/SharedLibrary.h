@@ -35,6 +35,15 @@ class SharedLibrary {
     return reinterpret_cast<Function*>(symbol(name, error));
   }
 
+  // Sets `slot` to the function `name`, typed as the pointer it is kept in:
+  // `library->bind(functions.render, "poppler_page_render")`. False, with
+  // the reason in `error`, when the library has none.
+  template <typename Function>
+  bool bind(Function*& slot, const char* name, std::string* error = nullptr) const {
+    slot = function<Function>(name, error);
+    return slot != nullptr;
+  }
+
  private:
   SharedLibrary(std::string fileName, void* handle);
 

@@ -13,14 +13,6 @@ constexpr const char* kCurlLibrary = "libcurl.so.4";
 constexpr const char* kSSLLibrary = "libssl.so.3";
 constexpr const char* kCryptoLibrary = "libcrypto.so.3";
 
-// Looks `name` up in `library` as `Function`; on the first failure
-// `error` keeps its reason and later lookups are skipped.
-template <typename Function>
-Function* lookUp(const SharedLibrary& library, const char* name, std::string& error) {
-  if (!error.empty()) return nullptr;
-  return library.function<Function>(name, &error);
-}
-
 struct Loaded {
   std::unique_ptr<CurlLibrary> library;
   std::string error;
@@ -38,36 +30,33 @@ Loaded load() {
   const SharedLibrary& ssl = *library->ssl;
   const SharedLibrary& crypto = *library->crypto;
   CurlLibrary& f = *library;
-  f.globalInit = lookUp<decltype(curl_global_init)>(curl, "curl_global_init", error);
-  f.versionInfo = lookUp<decltype(curl_version_info)>(curl, "curl_version_info", error);
-  f.easyInit = lookUp<decltype(curl_easy_init)>(curl, "curl_easy_init", error);
-  f.easyCleanup = lookUp<decltype(curl_easy_cleanup)>(curl, "curl_easy_cleanup", error);
-  f.easySetopt = lookUp<decltype(curl_easy_setopt)>(curl, "curl_easy_setopt", error);
-  f.easyGetinfo = lookUp<decltype(curl_easy_getinfo)>(curl, "curl_easy_getinfo", error);
-  f.easyStrerror = lookUp<decltype(curl_easy_strerror)>(curl, "curl_easy_strerror", error);
-  f.multiInit = lookUp<decltype(curl_multi_init)>(curl, "curl_multi_init", error);
-  f.multiCleanup = lookUp<decltype(curl_multi_cleanup)>(curl, "curl_multi_cleanup", error);
-  f.multiAddHandle = lookUp<decltype(curl_multi_add_handle)>(curl, "curl_multi_add_handle", error);
-  f.multiRemoveHandle =
-      lookUp<decltype(curl_multi_remove_handle)>(curl, "curl_multi_remove_handle", error);
-  f.multiPerform = lookUp<decltype(curl_multi_perform)>(curl, "curl_multi_perform", error);
-  f.multiInfoRead = lookUp<decltype(curl_multi_info_read)>(curl, "curl_multi_info_read", error);
-  f.multiTimeout = lookUp<decltype(curl_multi_timeout)>(curl, "curl_multi_timeout", error);
-  f.multiPoll = lookUp<decltype(curl_multi_poll)>(curl, "curl_multi_poll", error);
-  f.multiWakeup = lookUp<decltype(curl_multi_wakeup)>(curl, "curl_multi_wakeup", error);
-  f.slistAppend = lookUp<decltype(curl_slist_append)>(curl, "curl_slist_append", error);
-  f.slistFreeAll = lookUp<decltype(curl_slist_free_all)>(curl, "curl_slist_free_all", error);
-  f.strequal = lookUp<decltype(curl_strequal)>(curl, "curl_strequal", error);
-  f.sslContextCertificateStore =
-      lookUp<decltype(SSL_CTX_get_cert_store)>(ssl, "SSL_CTX_get_cert_store", error);
-  f.bioNewMemoryBuffer = lookUp<decltype(BIO_new_mem_buf)>(crypto, "BIO_new_mem_buf", error);
-  f.bioFree = lookUp<decltype(BIO_free)>(crypto, "BIO_free", error);
-  f.pemReadX509 = lookUp<decltype(PEM_read_bio_X509)>(crypto, "PEM_read_bio_X509", error);
-  f.x509Free = lookUp<decltype(X509_free)>(crypto, "X509_free", error);
-  f.x509StoreAddCertificate =
-      lookUp<decltype(X509_STORE_add_cert)>(crypto, "X509_STORE_add_cert", error);
-  f.errorClear = lookUp<decltype(ERR_clear_error)>(crypto, "ERR_clear_error", error);
-  if (!error.empty()) return loaded;
+  const bool bound = curl.bind(f.globalInit, "curl_global_init", &error) &&
+                     curl.bind(f.versionInfo, "curl_version_info", &error) &&
+                     curl.bind(f.easyInit, "curl_easy_init", &error) &&
+                     curl.bind(f.easyCleanup, "curl_easy_cleanup", &error) &&
+                     curl.bind(f.easySetopt, "curl_easy_setopt", &error) &&
+                     curl.bind(f.easyGetinfo, "curl_easy_getinfo", &error) &&
+                     curl.bind(f.easyStrerror, "curl_easy_strerror", &error) &&
+                     curl.bind(f.multiInit, "curl_multi_init", &error) &&
+                     curl.bind(f.multiCleanup, "curl_multi_cleanup", &error) &&
+                     curl.bind(f.multiAddHandle, "curl_multi_add_handle", &error) &&
+                     curl.bind(f.multiRemoveHandle, "curl_multi_remove_handle", &error) &&
+                     curl.bind(f.multiPerform, "curl_multi_perform", &error) &&
+                     curl.bind(f.multiInfoRead, "curl_multi_info_read", &error) &&
+                     curl.bind(f.multiTimeout, "curl_multi_timeout", &error) &&
+                     curl.bind(f.multiPoll, "curl_multi_poll", &error) &&
+                     curl.bind(f.multiWakeup, "curl_multi_wakeup", &error) &&
+                     curl.bind(f.slistAppend, "curl_slist_append", &error) &&
+                     curl.bind(f.slistFreeAll, "curl_slist_free_all", &error) &&
+                     curl.bind(f.strequal, "curl_strequal", &error) &&
+                     ssl.bind(f.sslContextCertificateStore, "SSL_CTX_get_cert_store", &error) &&
+                     crypto.bind(f.bioNewMemoryBuffer, "BIO_new_mem_buf", &error) &&
+                     crypto.bind(f.bioFree, "BIO_free", &error) &&
+                     crypto.bind(f.pemReadX509, "PEM_read_bio_X509", &error) &&
+                     crypto.bind(f.x509Free, "X509_free", &error) &&
+                     crypto.bind(f.x509StoreAddCertificate, "X509_STORE_add_cert", &error) &&
+                     crypto.bind(f.errorClear, "ERR_clear_error", &error);
+  if (!bound) return loaded;
   // OpenSSL, which libcurl sets up here, registers its clean-up to run at
   // the process's exit: before the clean-up of anything made after this
   // load (the HTTP engine, whose worker still uses it).

@@ -40,20 +40,16 @@ const ALSA* alsa(std::string* error = nullptr) {
     functions->library = SharedLibrary::open(kALSALibrary, &made->second);
     if (!functions->library) return made;
     const SharedLibrary& library = *functions->library;
-    functions->setErrorHandler =
-        library.function<decltype(snd_lib_error_set_handler)>("snd_lib_error_set_handler");
-    functions->open = library.function<decltype(snd_pcm_open)>("snd_pcm_open");
-    functions->close = library.function<decltype(snd_pcm_close)>("snd_pcm_close");
-    functions->setParameters = library.function<decltype(snd_pcm_set_params)>("snd_pcm_set_params");
-    functions->start = library.function<decltype(snd_pcm_start)>("snd_pcm_start");
-    functions->wait = library.function<decltype(snd_pcm_wait)>("snd_pcm_wait");
-    functions->read = library.function<decltype(snd_pcm_readi)>("snd_pcm_readi");
-    functions->recover = library.function<decltype(snd_pcm_recover)>("snd_pcm_recover");
-    functions->describe = library.function<decltype(snd_strerror)>("snd_strerror");
-    const ALSA& f = *functions;
-    if (!f.setErrorHandler || !f.open || !f.close || !f.setParameters || !f.start || !f.wait ||
-        !f.read || !f.recover || !f.describe) {
-      made->second = std::string(kALSALibrary) + " lacks a function the capture needs";
+    ALSA& f = *functions;
+    if (!library.bind(f.setErrorHandler, "snd_lib_error_set_handler", &made->second) ||
+        !library.bind(f.open, "snd_pcm_open", &made->second) ||
+        !library.bind(f.close, "snd_pcm_close", &made->second) ||
+        !library.bind(f.setParameters, "snd_pcm_set_params", &made->second) ||
+        !library.bind(f.start, "snd_pcm_start", &made->second) ||
+        !library.bind(f.wait, "snd_pcm_wait", &made->second) ||
+        !library.bind(f.read, "snd_pcm_readi", &made->second) ||
+        !library.bind(f.recover, "snd_pcm_recover", &made->second) ||
+        !library.bind(f.describe, "snd_strerror", &made->second)) {
       return made;
     }
     f.setErrorHandler(silentErrorHandler);

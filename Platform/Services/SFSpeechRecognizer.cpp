@@ -47,23 +47,14 @@ const PocketSphinx* pocketSphinx() {
     if (!made->pocketsphinx || !made->sphinxbase) return nullptr;
     const SharedLibrary& ps = *made->pocketsphinx;
     const SharedLibrary& base = *made->sphinxbase;
-    made->args = ps.function<decltype(ps_args)>("ps_args");
-    made->init = ps.function<decltype(ps_init)>("ps_init");
-    made->free = ps.function<decltype(ps_free)>("ps_free");
-    made->setJSGFString = ps.function<decltype(ps_set_jsgf_string)>("ps_set_jsgf_string");
-    made->setSearch = ps.function<decltype(ps_set_search)>("ps_set_search");
-    made->startUtterance = ps.function<decltype(ps_start_utt)>("ps_start_utt");
-    made->endUtterance = ps.function<decltype(ps_end_utt)>("ps_end_utt");
-    made->processRaw = ps.function<decltype(ps_process_raw)>("ps_process_raw");
-    made->inSpeech = ps.function<decltype(ps_get_in_speech)>("ps_get_in_speech");
-    made->hypothesis = ps.function<decltype(ps_get_hyp)>("ps_get_hyp");
-    made->configurationInit = base.function<decltype(cmd_ln_init)>("cmd_ln_init");
-    made->configurationFree = base.function<decltype(cmd_ln_free_r)>("cmd_ln_free_r");
-    made->setLogFile = base.function<decltype(err_set_logfp)>("err_set_logfp");
-    const PocketSphinx& f = *made;
-    if (!f.args || !f.init || !f.free || !f.setJSGFString || !f.setSearch || !f.startUtterance ||
-        !f.endUtterance || !f.processRaw || !f.inSpeech || !f.hypothesis || !f.configurationInit ||
-        !f.configurationFree || !f.setLogFile) {
+    PocketSphinx& f = *made;
+    if (!ps.bind(f.args, "ps_args") || !ps.bind(f.init, "ps_init") || !ps.bind(f.free, "ps_free") ||
+        !ps.bind(f.setJSGFString, "ps_set_jsgf_string") || !ps.bind(f.setSearch, "ps_set_search") ||
+        !ps.bind(f.startUtterance, "ps_start_utt") || !ps.bind(f.endUtterance, "ps_end_utt") ||
+        !ps.bind(f.processRaw, "ps_process_raw") || !ps.bind(f.inSpeech, "ps_get_in_speech") ||
+        !ps.bind(f.hypothesis, "ps_get_hyp") || !base.bind(f.configurationInit, "cmd_ln_init") ||
+        !base.bind(f.configurationFree, "cmd_ln_free_r") ||
+        !base.bind(f.setLogFile, "err_set_logfp")) {
       return nullptr;
     }
     // The decoder's log goes nowhere.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "Platform/Foundation/SharedLibrary.h"
 #include "Platform/Foundation/UniqueHandle.h"
@@ -31,23 +32,18 @@ constexpr const char* kPopplerLibrary = "libpoppler-glib.so.8";
 // Null when poppler cannot be loaded: no bytes make a document then.
 const Poppler* poppler() {
   static const Poppler* const loaded = []() -> const Poppler* {
-    auto library = SharedLibrary::open(kPopplerLibrary);
-    if (!library) return nullptr;
-    auto* functions = new Poppler{
-        library,
-        library->function<decltype(poppler_document_new_from_bytes)>(
-            "poppler_document_new_from_bytes"),
-        library->function<decltype(poppler_document_get_n_pages)>("poppler_document_get_n_pages"),
-        library->function<decltype(poppler_document_get_page)>("poppler_document_get_page"),
-        library->function<decltype(poppler_page_get_size)>("poppler_page_get_size"),
-        library->function<decltype(poppler_page_render)>("poppler_page_render"),
-    };
-    if (!functions->documentNewFromBytes || !functions->documentPageCount ||
-        !functions->documentPage || !functions->pageSize || !functions->pageRender) {
-      delete functions;
+    auto functions = std::make_unique<Poppler>();
+    functions->library = SharedLibrary::open(kPopplerLibrary);
+    const SharedLibrary* library = functions->library.get();
+    Poppler& f = *functions;
+    if (!library || !library->bind(f.documentNewFromBytes, "poppler_document_new_from_bytes") ||
+        !library->bind(f.documentPageCount, "poppler_document_get_n_pages") ||
+        !library->bind(f.documentPage, "poppler_document_get_page") ||
+        !library->bind(f.pageSize, "poppler_page_get_size") ||
+        !library->bind(f.pageRender, "poppler_page_render")) {
       return nullptr;
     }
-    return functions;
+    return functions.release();
   }();
   return loaded;
 }

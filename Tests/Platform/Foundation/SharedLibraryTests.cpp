@@ -27,8 +27,8 @@ TEST(SharedLibraryTests, LoadsOnOpenAndCallsItsFunctionsAndData) {
   EXPECT_EQ(library->fileName(), kLibrary);
 
   const auto parse = library->function<decltype(gumbo_parse)>("gumbo_parse", &error);
-  const auto destroy =
-      library->function<decltype(gumbo_destroy_output)>("gumbo_destroy_output", &error);
+  decltype(gumbo_destroy_output)* destroy = nullptr;
+  EXPECT_TRUE(library->bind(destroy, "gumbo_destroy_output", &error));
   const auto* options =
       static_cast<const GumboOptions*>(library->symbol("kGumboDefaultOptions", &error));
   ASSERT_TRUE(parse && destroy && options) << error;
@@ -74,6 +74,9 @@ TEST(SharedLibraryTests, MissingLibrariesAndSymbolsSayWhat) {
   EXPECT_EQ(library->function<void()>("gumbo_no_such_function", &error), nullptr);
   EXPECT_NE(error.find("gumbo_no_such_function"), std::string::npos) << error;
   EXPECT_EQ(library->symbol("gumbo_no_such_function"), nullptr);
+  auto* bound = reinterpret_cast<void (*)()>(library->symbol("gumbo_parse"));
+  EXPECT_FALSE(library->bind(bound, "gumbo_no_such_function"));
+  EXPECT_EQ(bound, nullptr);
 }
 
 }  // namespace
