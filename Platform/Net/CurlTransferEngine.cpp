@@ -1,10 +1,8 @@
 #include "Platform/Net/CurlTransferEngine.h"
 
-#include <curl/curl.h>
-#include <openssl/ssl.h>
-
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -12,6 +10,7 @@
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/UniqueHandle.h"
+#include "Platform/Net/CurlLibrary.h"
 
 namespace platform_detail {
 
@@ -69,13 +68,29 @@ std::string trimmed(std::string_view text) {
   return std::string(text.substr(begin, end - begin + 1));
 }
 
-using UniqueCurlEasy = UniqueHandle<CURL, curl_easy_cleanup>;
-using UniqueCurlMulti = UniqueHandle<CURLM, curl_multi_cleanup>;
-using UniqueCurlHeaders = UniqueHandle<curl_slist, curl_slist_free_all>;
+// libcurl, once the engine's worker has loaded it: every call below runs
+// after that.
+const CurlLibrary& curl() {
+  return *CurlLibrary::shared();
+}
+
+void cleanUpEasy(CURL* easy) {
+  curl().easyCleanup(easy);
+}
+void cleanUpMulti(CURLM* multi) {
+  curl().multiCleanup(multi);
+}
+void freeHeaders(curl_slist* headers) {
+  curl().slistFreeAll(headers);
+}
+
+using UniqueCurlEasy = UniqueHandle<CURL, cleanUpEasy>;
+using UniqueCurlMulti = UniqueHandle<CURLM, cleanUpMulti>;
+using UniqueCurlHeaders = UniqueHandle<curl_slist, freeHeaders>;
 
 // Adds a line to the owned header list; when curl cannot, the list stays as it was.
 void appendCurlHeader(UniqueCurlHeaders& headers, const char* line) {
-  if (curl_slist* longer = curl_slist_append(headers.get(), line)) {
+  if (curl_slist* longer = curl().slistAppend(headers.get(), line)) {
     (void)headers.release();
     headers.reset(longer);
   }
@@ -134,71 +149,71 @@ int onProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_o
 // A new TLS connection's context: it trusts the transfer's authorities.
 CURLcode onSSLContext(CURL*, void* context, void* user) {
   static_cast<const TrustedCertificates*>(user)->addTo(
-      SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context)));
+      curl().sslContextCertificateStore(static_cast<SSL_CTX*>(context)));
   return CURLE_OK;
 }
 
 bool configure(Active& active) {
+  const auto setopt = curl().easySetopt;
   CURL* easy = active.easy.get();
   HTTPTransfer& transfer = active.transfer;
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, &active);
-  curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
-  if (curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK) return false;
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  setopt(easy, CURLOPT_PRIVATE, &active);
+  setopt(easy, CURLOPT_URL, transfer.url.c_str());
+  if (setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK) return false;
+  setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   // The system's authorities come parsed from the shared set rather than
   // read again by curl for every connection; a session's own file is handed
   // to curl, which keeps connections made trusting it for its transfers.
   if (!transfer.trustedCertificates) transfer.trustedCertificates = TrustedCertificates::system();
   const TrustedCertificates& trusted = *transfer.trustedCertificates;
-  curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
-  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
-  curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
-  if (curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &onSSLContext) != CURLE_OK) return false;
-  curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &trusted);
+  setopt(easy, CURLOPT_CAINFO, nullptr);
+  setopt(easy, CURLOPT_CAPATH, nullptr);
+  setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+  if (setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &onSSLContext) != CURLE_OK) return false;
+  setopt(easy, CURLOPT_SSL_CTX_DATA, &trusted);
   if (const std::string& own = trusted.ownCertificates(); !own.empty()) {
     curl_blob blob{const_cast<char*>(own.data()), own.size(), CURL_BLOB_NOCOPY};
-    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
   }
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &onBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &active);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &onHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &active);
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &onProgress);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &active);
+  setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
+  setopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer);
+  setopt(easy, CURLOPT_WRITEFUNCTION, &onBody);
+  setopt(easy, CURLOPT_WRITEDATA, &active);
+  setopt(easy, CURLOPT_HEADERFUNCTION, &onHeader);
+  setopt(easy, CURLOPT_HEADERDATA, &active);
+  setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  setopt(easy, CURLOPT_XFERINFOFUNCTION, &onProgress);
+  setopt(easy, CURLOPT_XFERINFODATA, &active);
 
   bool hasExpect = false;
   for (const auto& [name, value] : transfer.headers) {
     std::string line = value.empty() ? name + ";" : name + ": " + value;
     appendCurlHeader(active.headers, line.c_str());
-    if (curl_strequal(name.c_str(), "Expect")) hasExpect = true;
+    if (curl().strequal(name.c_str(), "Expect")) hasExpect = true;
   }
   // No "100-continue" round trip before a body.
   if (!hasExpect) appendCurlHeader(active.headers, "Expect:");
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active.headers.get());
+  setopt(easy, CURLOPT_HTTPHEADER, active.headers.get());
 
   const std::string& method = transfer.method;
   if (method == "HEAD") {
-    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    setopt(easy, CURLOPT_NOBODY, 1L);
   } else if (method == "GET") {
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    setopt(easy, CURLOPT_HTTPGET, 1L);
   } else {
     if (transfer.body) {
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                       static_cast<curl_off_t>(transfer.body->size()));
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body->data());
+      setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body->size()));
+      setopt(easy, CURLOPT_POSTFIELDS, transfer.body->data());
     } else if (method == "POST") {
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+      setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+      setopt(easy, CURLOPT_POSTFIELDS, "");
     }
-    if (method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    if (method != "POST") setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
   }
   return true;
 }
@@ -211,12 +226,20 @@ struct CurlTransferEngine::State {
   std::vector<std::uint64_t> cancelled;
   bool stopping = false;
   std::uint64_t nextId = 1;
+  // Why there is no `multi` (libcurl could not be loaded): the worker then
+  // hears of new work through `changed`, and fails it.
+  std::string unavailable;
+  std::condition_variable changed;
 
   UniqueCurlMulti multi;
   std::map<std::uint64_t, std::unique_ptr<Active>> active;  // the worker's own
   std::thread worker;
 
   void run();
+  // Wakes the worker for new work or to stop.
+  void wake(std::unique_lock<std::mutex>& lock);
+  // Fails every transfer given to an engine without libcurl, until it stops.
+  void refuse();
   void finish(Active* transfer, std::optional<URLError::Code> error, std::string detail);
   std::chrono::milliseconds checkTimeouts();
 };
@@ -226,7 +249,7 @@ void CurlTransferEngine::State::finish(Active* transfer, std::optional<URLError:
   auto entry = active.find(transfer->id);
   std::unique_ptr<Active> owned = std::move(entry->second);
   active.erase(entry);
-  curl_multi_remove_handle(multi.get(), owned->easy.get());
+  curl().multiRemoveHandle(multi.get(), owned->easy.get());
 
   HTTPTransferResult result = std::move(owned->result);
   if (error) {
@@ -234,13 +257,13 @@ void CurlTransferEngine::State::finish(Active* transfer, std::optional<URLError:
     result.errorDetail = std::move(detail);
   } else {
     long status = 0;
-    curl_easy_getinfo(owned->easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl().easyGetinfo(owned->easy.get(), CURLINFO_RESPONSE_CODE, &status);
     result.statusCode = static_cast<int>(status);
     char* effective = nullptr;
-    curl_easy_getinfo(owned->easy.get(), CURLINFO_EFFECTIVE_URL, &effective);
+    curl().easyGetinfo(owned->easy.get(), CURLINFO_EFFECTIVE_URL, &effective);
     if (effective) result.effectiveURL = effective;
     char* redirect = nullptr;
-    curl_easy_getinfo(owned->easy.get(), CURLINFO_REDIRECT_URL, &redirect);
+    curl().easyGetinfo(owned->easy.get(), CURLINFO_REDIRECT_URL, &redirect);
     if (redirect) result.redirectURL = std::string(redirect);
   }
   auto completion = std::move(owned->completion);
@@ -267,7 +290,42 @@ std::chrono::milliseconds CurlTransferEngine::State::checkTimeouts() {
   return wait;
 }
 
+void CurlTransferEngine::State::wake(std::unique_lock<std::mutex>& lock) {
+  lock.unlock();
+  if (multi) {
+    curl().multiWakeup(multi.get());
+  } else {
+    changed.notify_one();
+  }
+}
+
+void CurlTransferEngine::State::refuse() {
+  while (true) {
+    std::vector<std::unique_ptr<Active>> toFail;
+    {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [this] { return stopping || !added.empty(); });
+      if (stopping) return;
+      toFail.swap(added);
+      cancelled.clear();
+    }
+    for (auto& transfer : toFail) {
+      HTTPTransferResult result;
+      result.error = URLError::Code::unknown;
+      result.errorDetail = "the network library cannot be loaded: " + unavailable;
+      auto completion = std::move(transfer->completion);
+      const OutstandingWork handingOn = transfer->outstanding;
+      transfer.reset();
+      completion(std::move(result));
+    }
+  }
+}
+
 void CurlTransferEngine::State::run() {
+  if (!multi) {
+    refuse();
+    return;
+  }
   while (true) {
     std::vector<std::unique_ptr<Active>> toAdd;
     std::vector<std::uint64_t> toCancel;
@@ -279,63 +337,69 @@ void CurlTransferEngine::State::run() {
     }
     for (auto& transfer : toAdd) {
       transfer->lastActivity = Clock::now();
-      transfer->easy.reset(curl_easy_init());
+      transfer->easy.reset(curl().easyInit());
       Active* raw = transfer.get();
       active.emplace(raw->id, std::move(transfer));
       if (!raw->easy || !configure(*raw) ||
-          curl_multi_add_handle(multi.get(), raw->easy.get()) != CURLM_OK) {
+          curl().multiAddHandle(multi.get(), raw->easy.get()) != CURLM_OK) {
         finish(raw, URLError::Code::unknown, "the transfer could not be set up");
       }
     }
     for (std::uint64_t id : toCancel) {
       auto entry = active.find(id);
       if (entry == active.end()) continue;
-      curl_multi_remove_handle(multi.get(), entry->second->easy.get());
+      curl().multiRemoveHandle(multi.get(), entry->second->easy.get());
       active.erase(entry);
     }
 
     int running = 0;
-    curl_multi_perform(multi.get(), &running);
+    curl().multiPerform(multi.get(), &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+    while (CURLMsg* message = curl().multiInfoRead(multi.get(), &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       Active* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      curl().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       CURLcode code = message->data.result;
       if (code == CURLE_OK) {
         finish(transfer, std::nullopt, {});
       } else {
         long osErrno = 0;
-        curl_easy_getinfo(transfer->easy.get(), CURLINFO_OS_ERRNO, &osErrno);
+        curl().easyGetinfo(transfer->easy.get(), CURLINFO_OS_ERRNO, &osErrno);
         std::string detail =
-            transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(code);
+            transfer->errorBuffer[0] ? transfer->errorBuffer : curl().easyStrerror(code);
         finish(transfer, codeFor(code, osErrno), std::move(detail));
       }
     }
 
     auto wait = checkTimeouts();
     long curlWait = -1;
-    curl_multi_timeout(multi.get(), &curlWait);
+    curl().multiTimeout(multi.get(), &curlWait);
     if (curlWait >= 0) wait = std::min(wait, std::chrono::milliseconds(curlWait));
-    curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(wait.count()), nullptr);
+    curl().multiPoll(multi.get(), nullptr, 0, static_cast<int>(wait.count()), nullptr);
   }
 }
 
 CurlTransferEngine::CurlTransferEngine() : state_(std::make_unique<State>()) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  state_->multi.reset(curl_multi_init());
+  // libcurl is loaded by the time the engine is made (see CurlLibrary), so
+  // that the engine is cleaned up at exit before OpenSSL is.
+  std::string error;
+  if (const CurlLibrary* library = CurlLibrary::shared(&error)) {
+    state_->multi.reset(library->multiInit());
+    if (!state_->multi) error = "libcurl cannot make a multi handle";
+  }
+  if (!state_->multi) state_->unavailable = error;
   state_->worker = std::thread([state = state_.get()] { state->run(); });
 }
 
 CurlTransferEngine::~CurlTransferEngine() {
   {
-    std::lock_guard lock(state_->mutex);
+    std::unique_lock lock(state_->mutex);
     state_->stopping = true;
+    state_->wake(lock);
   }
-  curl_multi_wakeup(state_->multi.get());
   state_->worker.join();
   for (auto& [id, transfer] : state_->active)
-    curl_multi_remove_handle(state_->multi.get(), transfer->easy.get());
+    curl().multiRemoveHandle(state_->multi.get(), transfer->easy.get());
   state_->active.clear();
   state_->added.clear();
   state_->multi.reset();
@@ -350,29 +414,24 @@ std::uint64_t CurlTransferEngine::start(HTTPTransfer transfer, Completion comple
   auto active = std::make_unique<Active>();
   active->transfer = std::move(transfer);
   active->completion = std::move(completion);
-  std::uint64_t id = 0;
-  {
-    std::lock_guard lock(state_->mutex);
-    id = state_->nextId++;
-    active->id = id;
-    state_->added.push_back(std::move(active));
-  }
-  curl_multi_wakeup(state_->multi.get());
+  std::unique_lock lock(state_->mutex);
+  const std::uint64_t id = state_->nextId++;
+  active->id = id;
+  state_->added.push_back(std::move(active));
+  state_->wake(lock);
   return id;
 }
 
 void CurlTransferEngine::cancel(std::uint64_t id) {
-  {
-    std::lock_guard lock(state_->mutex);
-    auto pending = std::find_if(state_->added.begin(), state_->added.end(),
-                                [id](const auto& transfer) { return transfer->id == id; });
-    if (pending != state_->added.end()) {
-      state_->added.erase(pending);
-      return;
-    }
-    state_->cancelled.push_back(id);
+  std::unique_lock lock(state_->mutex);
+  auto pending = std::find_if(state_->added.begin(), state_->added.end(),
+                              [id](const auto& transfer) { return transfer->id == id; });
+  if (pending != state_->added.end()) {
+    state_->added.erase(pending);
+    return;
   }
-  curl_multi_wakeup(state_->multi.get());
+  state_->cancelled.push_back(id);
+  state_->wake(lock);
 }
 
 }  // namespace platform_detail

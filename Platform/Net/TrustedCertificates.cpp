@@ -1,40 +1,48 @@
 #include "Platform/Net/TrustedCertificates.h"
 
-#include <curl/curl.h>
-#include <openssl/err.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
-
 #include <iostream>
 #include <map>
 #include <vector>
 
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/UniqueHandle.h"
+#include "Platform/Net/CurlLibrary.h"
 
 namespace platform_detail {
 
-using UniqueBIO = UniqueHandle<BIO, BIO_free>;
+namespace {
+
+void freeBIO(BIO* bio) {
+  CurlLibrary::shared()->bioFree(bio);
+}
+
+using UniqueBIO = UniqueHandle<BIO, freeBIO>;
+
+}  // namespace
 
 // Every certificate of libcurl's bundle, parsed once for the process.
 struct TrustedCertificates::SystemBundle {
   std::vector<X509*> certificates;
 
+  // None when libcurl cannot be loaded: no connection is made then.
+  const CurlLibrary* library = CurlLibrary::shared();
+
   SystemBundle() {
-    const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    if (!library) return;
+    const curl_version_info_data* info = library->versionInfo(CURLVERSION_NOW);
     if (!info || !info->cainfo) return;
     const auto text = FileManager::readString(info->cainfo);
     if (!text) return;
-    const UniqueBIO bio(BIO_new_mem_buf(text->data(), static_cast<int>(text->size())));
+    const UniqueBIO bio(library->bioNewMemoryBuffer(text->data(), static_cast<int>(text->size())));
     while (X509* certificate =
-               bio ? PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr) : nullptr) {
+               bio ? library->pemReadX509(bio.get(), nullptr, nullptr, nullptr) : nullptr) {
       certificates.push_back(certificate);
     }
     // The text's end leaves a "no start line" error behind; it is none.
-    ERR_clear_error();
+    library->errorClear();
   }
   ~SystemBundle() {
-    for (X509* certificate : certificates) X509_free(certificate);
+    for (X509* certificate : certificates) library->x509Free(certificate);
   }
   SystemBundle(const SystemBundle&) = delete;
   SystemBundle& operator=(const SystemBundle&) = delete;
@@ -69,8 +77,12 @@ std::shared_ptr<const TrustedCertificates> TrustedCertificates::with(const std::
 void TrustedCertificates::addTo(x509_store_st* store) const {
   // The store takes a reference to each; one it holds already (a bundle can
   // name an authority twice) is left as it is.
-  for (X509* certificate : systemBundle().certificates) X509_STORE_add_cert(store, certificate);
-  ERR_clear_error();
+  const SystemBundle& bundle = systemBundle();
+  if (!bundle.library) return;
+  for (X509* certificate : bundle.certificates) {
+    bundle.library->x509StoreAddCertificate(store, certificate);
+  }
+  bundle.library->errorClear();
 }
 
 const std::string& TrustedCertificates::ownCertificates() const {

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 
+#include "Platform/Net/CurlLibrary.h"
 #include "Platform/Net/CurlTransferEngine.h"
 #include "Platform/Net/URLSessionCore.h"
 
@@ -186,8 +187,8 @@ URLSession::URLSession(URLSessionConfiguration configuration,
     delegateQueue->setName("URLSession delegate queue");
   }
   if (configuration.additionalTrustedCertificatesFile) {
-    core_->trustedCertificates =
-        platform_detail::TrustedCertificates::with(*configuration.additionalTrustedCertificatesFile);
+    core_->trustedCertificates = platform_detail::TrustedCertificates::with(
+        *configuration.additionalTrustedCertificatesFile);
   }
   core_->configuration = std::move(configuration);
   core_->delegate = std::move(delegate);
@@ -198,6 +199,10 @@ std::shared_ptr<URLSession> URLSession::shared() {
   static const auto session =
       std::make_shared<URLSession>(URLSessionConfiguration::defaultConfiguration());
   return session;
+}
+
+void URLSession::prepareTransfers() {
+  platform_detail::CurlLibrary::prepare();
 }
 
 const URLSessionConfiguration& URLSession::configuration() const {

@@ -44,6 +44,9 @@ class URLSession : public std::enable_shared_from_this<URLSession> {
                       std::shared_ptr<OperationQueue> delegateQueue = nullptr);
   // The default configuration, no delegate.
   static std::shared_ptr<URLSession> shared();
+  // Loads the network library on a background thread now, ahead of the
+  // first task (which otherwise loads it, or waits for this load).
+  static void prepareTransfers();
 
   const URLSessionConfiguration& configuration() const;
   std::shared_ptr<URLSessionDelegate> delegate() const;

@@ -9,9 +9,69 @@
 #include <filesystem>
 #include <vector>
 
+#include "Platform/Foundation/SharedLibrary.h"
 #include "Platform/Foundation/UniqueHandle.h"
 
 namespace {
+
+// pocketsphinx (and sphinxbase under it), loaded when the first utterance is
+// recognised: the program does not name them to the dynamic loader, so a
+// start maps none of them nor the numeric libraries they need.
+struct PocketSphinx {
+  std::shared_ptr<SharedLibrary> pocketsphinx, sphinxbase;
+  decltype(ps_args)* args = nullptr;
+  decltype(ps_init)* init = nullptr;
+  decltype(ps_free)* free = nullptr;
+  decltype(ps_set_jsgf_string)* setJSGFString = nullptr;
+  decltype(ps_set_search)* setSearch = nullptr;
+  decltype(ps_start_utt)* startUtterance = nullptr;
+  decltype(ps_end_utt)* endUtterance = nullptr;
+  decltype(ps_process_raw)* processRaw = nullptr;
+  decltype(ps_get_in_speech)* inSpeech = nullptr;
+  decltype(ps_get_hyp)* hypothesis = nullptr;
+  decltype(cmd_ln_init)* configurationInit = nullptr;
+  decltype(cmd_ln_free_r)* configurationFree = nullptr;
+  decltype(err_set_logfp)* setLogFile = nullptr;
+};
+
+// Debian 12's libraries, whose headers the source is built against.
+constexpr const char* kPocketSphinxLibrary = "libpocketsphinx.so.3";
+constexpr const char* kSphinxBaseLibrary = "libsphinxbase.so.3";
+
+// Null when the libraries cannot be loaded: nothing is recognised then.
+const PocketSphinx* pocketSphinx() {
+  static const PocketSphinx* const loaded = []() -> const PocketSphinx* {
+    auto made = std::make_unique<PocketSphinx>();
+    made->pocketsphinx = SharedLibrary::open(kPocketSphinxLibrary);
+    made->sphinxbase = SharedLibrary::open(kSphinxBaseLibrary);
+    if (!made->pocketsphinx || !made->sphinxbase) return nullptr;
+    const SharedLibrary& ps = *made->pocketsphinx;
+    const SharedLibrary& base = *made->sphinxbase;
+    PocketSphinx& f = *made;
+    if (!ps.bind(f.args, "ps_args") || !ps.bind(f.init, "ps_init") || !ps.bind(f.free, "ps_free") ||
+        !ps.bind(f.setJSGFString, "ps_set_jsgf_string") || !ps.bind(f.setSearch, "ps_set_search") ||
+        !ps.bind(f.startUtterance, "ps_start_utt") || !ps.bind(f.endUtterance, "ps_end_utt") ||
+        !ps.bind(f.processRaw, "ps_process_raw") || !ps.bind(f.inSpeech, "ps_get_in_speech") ||
+        !ps.bind(f.hypothesis, "ps_get_hyp") || !base.bind(f.configurationInit, "cmd_ln_init") ||
+        !base.bind(f.configurationFree, "cmd_ln_free_r") ||
+        !base.bind(f.setLogFile, "err_set_logfp")) {
+      return nullptr;
+    }
+    // The decoder's log goes nowhere.
+    f.setLogFile(nullptr);
+    return made.release();
+  }();
+  return loaded;
+}
+
+// For the handles of a decoder, which exists only once the libraries are
+// loaded.
+void freeConfiguration(cmd_ln_t* config) {
+  pocketSphinx()->configurationFree(config);
+}
+void freeDecoder(ps_decoder_t* decoder) {
+  pocketSphinx()->free(decoder);
+}
 
 constexpr double decoderSampleRate = 16000;
 
@@ -60,25 +120,23 @@ class SampleConverter {
 
 struct SFSpeechRecognizer::Decoder {
   // The decoder holds on to its configuration, so it is released first.
-  UniqueHandle<cmd_ln_t, cmd_ln_free_r> config;
-  UniqueHandle<ps_decoder_t, ps_free> decoder;
+  UniqueHandle<cmd_ln_t, freeConfiguration> config;
+  UniqueHandle<ps_decoder_t, freeDecoder> decoder;
 
   bool load(const SpeechModel& model) {
     if (decoder != nullptr) return true;
-    static const bool quiet = [] {
-      err_set_logfp(nullptr);
-      return true;
-    }();
-    (void)quiet;
-    config.reset(cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", model.acousticModel.c_str(), "-lm",
-                             model.languageModel.c_str(), "-dict", model.dictionary.c_str(),
-                             static_cast<char*>(nullptr)));
+    const PocketSphinx* ps = pocketSphinx();
+    if (!ps) return false;
+    config.reset(ps->configurationInit(nullptr, ps->args(), TRUE, "-hmm",
+                                       model.acousticModel.c_str(), "-lm",
+                                       model.languageModel.c_str(), "-dict",
+                                       model.dictionary.c_str(), static_cast<char*>(nullptr)));
     if (config == nullptr) return false;
-    decoder.reset(ps_init(config.get()));
+    decoder.reset(ps->init(config.get()));
     if (decoder == nullptr) return false;
     if (model.grammar) {
-      if (ps_set_jsgf_string(decoder.get(), "grammar", model.grammar->c_str()) < 0 ||
-          ps_set_search(decoder.get(), "grammar") < 0) {
+      if (ps->setJSGFString(decoder.get(), "grammar", model.grammar->c_str()) < 0 ||
+          ps->setSearch(decoder.get(), "grammar") < 0) {
         decoder.reset();
         return false;
       }
@@ -183,35 +241,37 @@ void SFSpeechRecognizer::recognize(SFSpeechRecognitionTask::State& state, Decode
   }
   SFSpeechAudioBufferRecognitionRequest& request = *state.request;
   ps_decoder_t* ps = decoder.decoder.get();
-  ps_start_utt(ps);
+  // Loaded, as the decoder is.
+  const PocketSphinx& sphinx = *pocketSphinx();
+  sphinx.startUtterance(ps);
   SampleConverter converter;
   std::string reported;
   bool heardSpeech = false;
   while (true) {
     auto next = request.next(state.cancelled);
     if (!next) {
-      ps_end_utt(ps);
+      sphinx.endUtterance(ps);
       return;
     }
     if (!*next) break;
     std::vector<std::int16_t> samples = converter.convert(**next);
     if (samples.empty()) continue;
-    ps_process_raw(ps, samples.data(), samples.size(), FALSE, FALSE);
+    sphinx.processRaw(ps, samples.data(), samples.size(), FALSE, FALSE);
     // The speaker has paused after speaking: the utterance is complete.
-    if (ps_get_in_speech(ps)) {
+    if (sphinx.inSpeech(ps)) {
       heardSpeech = true;
     } else if (heardSpeech) {
       break;
     }
     if (!request.shouldReportPartialResults) continue;
-    const char* hypothesis = ps_get_hyp(ps, nullptr);
+    const char* hypothesis = sphinx.hypothesis(ps, nullptr);
     if (hypothesis != nullptr && *hypothesis != '\0' && reported != hypothesis) {
       reported = hypothesis;
       deliver(SFSpeechRecognitionResult{{reported}, false}, std::nullopt);
     }
   }
-  ps_end_utt(ps);
-  const char* hypothesis = ps_get_hyp(ps, nullptr);
+  sphinx.endUtterance(ps);
+  const char* hypothesis = sphinx.hypothesis(ps, nullptr);
   if (hypothesis == nullptr || *hypothesis == '\0') {
     deliver(std::nullopt, SFSpeechError{SFSpeechErrorCode::noSpeech, "No speech detected"});
   } else {

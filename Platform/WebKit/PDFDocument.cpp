@@ -6,11 +6,47 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
+#include "Platform/Foundation/SharedLibrary.h"
 #include "Platform/Foundation/UniqueHandle.h"
 #include "Platform/UI/Render/CairoHandles.h"
 
 namespace {
+
+// poppler, loaded when the first document is read: the program does not
+// name it to the dynamic loader, so a start that shows no PDF maps none of
+// it nor the many libraries it needs (NSS, colour management, image codecs).
+struct Poppler {
+  std::shared_ptr<SharedLibrary> library;
+  decltype(poppler_document_new_from_bytes)* documentNewFromBytes = nullptr;
+  decltype(poppler_document_get_n_pages)* documentPageCount = nullptr;
+  decltype(poppler_document_get_page)* documentPage = nullptr;
+  decltype(poppler_page_get_size)* pageSize = nullptr;
+  decltype(poppler_page_render)* pageRender = nullptr;
+};
+
+// Debian 12's poppler-glib, whose headers the source is built against.
+constexpr const char* kPopplerLibrary = "libpoppler-glib.so.8";
+
+// Null when poppler cannot be loaded: no bytes make a document then.
+const Poppler* poppler() {
+  static const Poppler* const loaded = []() -> const Poppler* {
+    auto functions = std::make_unique<Poppler>();
+    functions->library = SharedLibrary::open(kPopplerLibrary);
+    const SharedLibrary* library = functions->library.get();
+    Poppler& f = *functions;
+    if (!library || !library->bind(f.documentNewFromBytes, "poppler_document_new_from_bytes") ||
+        !library->bind(f.documentPageCount, "poppler_document_get_n_pages") ||
+        !library->bind(f.documentPage, "poppler_document_get_page") ||
+        !library->bind(f.pageSize, "poppler_page_get_size") ||
+        !library->bind(f.pageRender, "poppler_page_render")) {
+      return nullptr;
+    }
+    return functions.release();
+  }();
+  return loaded;
+}
 
 using UniqueGBytes = UniqueHandle<GBytes, g_bytes_unref>;
 using UniqueGError = UniqueHandle<GError, g_error_free>;
@@ -26,12 +62,14 @@ struct PDFDocument::Handle {
 };
 
 PDFDocument::PDFDocument(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {
-  const int count = poppler_document_get_n_pages(handle_->document.get());
+  // A document exists only once poppler is loaded.
+  const Poppler& functions = *poppler();
+  const int count = functions.documentPageCount(handle_->document.get());
   pageSizes_.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int index = 0; index < count; ++index) {
-    const UniquePopplerPage page(poppler_document_get_page(handle_->document.get(), index));
+    const UniquePopplerPage page(functions.documentPage(handle_->document.get(), index));
     double width = 0, height = 0;
-    if (page) poppler_page_get_size(page.get(), &width, &height);
+    if (page) functions.pageSize(page.get(), &width, &height);
     pageSizes_.push_back({width, height});
   }
 }
@@ -52,10 +90,12 @@ bool PDFDocument::looksLikePDF(const Data& data) {
 
 std::shared_ptr<PDFDocument> PDFDocument::fromData(const Data& data) {
   if (!looksLikePDF(data)) return nullptr;
+  const Poppler* functions = poppler();
+  if (!functions) return nullptr;
   auto handle = std::make_unique<Handle>();
   handle->bytes.reset(g_bytes_new(data.data(), data.count()));
   GError* error = nullptr;
-  handle->document.reset(poppler_document_new_from_bytes(handle->bytes.get(), nullptr, &error));
+  handle->document.reset(functions->documentNewFromBytes(handle->bytes.get(), nullptr, &error));
   // Why poppler refused the bytes is not told: no document is the answer.
   const UniqueGError refusal(error);
   if (!handle->document) return nullptr;
@@ -97,14 +137,15 @@ UniqueCairoSurface drawPage(PopplerDocument* document, int index, double scale, 
                             int height) {
   UniqueCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-  const UniquePopplerPage page(poppler_document_get_page(document, index));
+  const Poppler& functions = *poppler();
+  const UniquePopplerPage page(functions.documentPage(document, index));
   if (!page) return nullptr;
   {
     const UniqueCairo cairo(cairo_create(surface.get()));
     cairo_set_source_rgb(cairo.get(), 1, 1, 1);
     cairo_paint(cairo.get());
     cairo_scale(cairo.get(), scale, scale);
-    poppler_page_render(page.get(), cairo.get());
+    functions.pageRender(page.get(), cairo.get());
   }
   cairo_surface_flush(surface.get());
   return surface;

@@ -18,7 +18,8 @@ class PDFDocument {
   PDFDocument& operator=(const PDFDocument&) = delete;
 
   // The document of the bytes, or null when they are no PDF (or one that
-  // needs a password).
+  // needs a password), or when the PDF reader (poppler, loaded on first
+  // use) cannot be loaded.
   static std::shared_ptr<PDFDocument> fromData(const Data& data);
   // Whether the bytes start like a PDF.
   static bool looksLikePDF(const Data& data);

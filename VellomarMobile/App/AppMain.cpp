@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "Platform/Foundation/DateClock.h"
+#include "Platform/Net/URLSession.h"
 #include "Platform/Services/SecretServiceKeychain.h"
 #include "Platform/Services/URLOpener.h"
 #include "Platform/UI/UIApplicationMain.h"
@@ -92,9 +93,12 @@ int appMain(int argc, char** argv, const AppProgram& program) {
       std::cerr << program.name << ": " << error << " (--headless runs the app without a window)\n";
       return 1;
     }
+    // Once the first screen is shown: the network library is loaded in the
+    // background, ahead of the first request.
     host->setWhenFirstIdle([writeScreenshot, urlOpener] {
       writeScreenshot();
       urlOpener->queryHandlers();
+      URLSession::prepareTransfers();
     });
     if (options.inspect) {
       std::error_code failed;

@@ -1,0 +1,82 @@
+#include "Platform/Foundation/SharedLibrary.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <gumbo.h>
+
+#include <string>
+
+namespace {
+
+// A library none of these tests' own libraries need: it is loaded only by
+// the opens below.
+constexpr const char* kLibrary = "libgumbo.so.1";
+
+bool loaded(const char* fileName) {
+  void* handle = dlopen(fileName, RTLD_NOW | RTLD_NOLOAD);
+  if (handle) dlclose(handle);
+  return handle != nullptr;
+}
+
+TEST(SharedLibraryTests, LoadsOnOpenAndCallsItsFunctionsAndData) {
+  ASSERT_FALSE(loaded(kLibrary)) << "the test program links " << kLibrary << " itself";
+  std::string error;
+  const auto library = SharedLibrary::open(kLibrary, &error);
+  ASSERT_NE(library, nullptr) << error;
+  EXPECT_TRUE(loaded(kLibrary));
+  EXPECT_EQ(library->fileName(), kLibrary);
+
+  const auto parse = library->function<decltype(gumbo_parse)>("gumbo_parse", &error);
+  decltype(gumbo_destroy_output)* destroy = nullptr;
+  EXPECT_TRUE(library->bind(destroy, "gumbo_destroy_output", &error));
+  const auto* options =
+      static_cast<const GumboOptions*>(library->symbol("kGumboDefaultOptions", &error));
+  ASSERT_TRUE(parse && destroy && options) << error;
+  GumboOutput* output = parse("<p>Hello</p>");
+  ASSERT_NE(output, nullptr);
+  ASSERT_EQ(output->root->type, GUMBO_NODE_ELEMENT);
+  EXPECT_EQ(output->root->v.element.tag, GUMBO_TAG_HTML);
+  destroy(options, output);
+}
+
+TEST(SharedLibraryTests, OpensShareOneLoadThatOutlivesThem) {
+  void* first = nullptr;
+  {
+    const auto one = SharedLibrary::open(kLibrary);
+    const auto two = SharedLibrary::open(kLibrary);
+    ASSERT_TRUE(one && two);
+    first = one->symbol("gumbo_parse");
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(two->symbol("gumbo_parse"), first);
+  }
+  // Functions and types a closed library handed out stay callable.
+  EXPECT_TRUE(loaded(kLibrary));
+  const auto again = SharedLibrary::open(kLibrary);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->symbol("gumbo_parse"), first);
+}
+
+TEST(SharedLibraryTests, MissingLibrariesAndSymbolsSayWhat) {
+  struct Case {
+    const char* fileName;
+    const char* inError;
+  };
+  for (const Case& missing :
+       {Case{"libvellomar-missing.so.1", "libvellomar-missing.so.1"},
+        Case{"/nonexistent/libz.so.1", "/nonexistent/libz.so.1"}, Case{"", "no library named"}}) {
+    std::string error;
+    EXPECT_EQ(SharedLibrary::open(missing.fileName, &error), nullptr) << missing.fileName;
+    EXPECT_NE(error.find(missing.inError), std::string::npos) << error;
+  }
+  const auto library = SharedLibrary::open(kLibrary);
+  ASSERT_NE(library, nullptr);
+  std::string error;
+  EXPECT_EQ(library->function<void()>("gumbo_no_such_function", &error), nullptr);
+  EXPECT_NE(error.find("gumbo_no_such_function"), std::string::npos) << error;
+  EXPECT_EQ(library->symbol("gumbo_no_such_function"), nullptr);
+  auto* bound = reinterpret_cast<void (*)()>(library->symbol("gumbo_parse"));
+  EXPECT_FALSE(library->bind(bound, "gumbo_no_such_function"));
+  EXPECT_EQ(bound, nullptr);
+}
+
+}  // namespace
