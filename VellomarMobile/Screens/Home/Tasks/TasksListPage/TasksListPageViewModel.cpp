@@ -247,7 +247,7 @@ void TasksListPageViewModel::processResult(const TasksFilter& filter,
   auto sectionOf = [sections = sectioned.resultSections](
                        const ListItemRef<TasksItemViewModel>& row) -> std::size_t {
     const bool isCompleted =
-        std::static_pointer_cast<TasksListRow>(row.source())->task().isCompleted;
+        static_cast<const TasksListRow*>(row.source().get())->task().isCompleted;
     for (std::size_t index = 0; index < sections.size(); ++index) {
       if (sections[index].value == isCompleted) return index;
     }
