@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Benchmarks/Median.h"
@@ -78,12 +79,17 @@ std::vector<TaskItem> benchmarkDay(Date today, int firstTask, int tasks) {
 // The scripted facade answering every task request at once: the first with
 // the whole day, later pages with nothing more; the Interviews tab's
 // request with a day of none (unanswered, it failed, and the screen timed
-// showed the error's toast over its bar).
+// showed the error's toast over its bar). The first answer's records are
+// made before the screen is timed, as the service's answer comes decoded
+// (the app decodes on its API queue, ten tasks a page): what is timed is the
+// screen's work with them, not the facade's copy of the day.
 class DayOfTasksAPIController : public TasksAPIController {
  public:
   using TasksAPIController::TasksAPIController;
 
   std::vector<TaskItem> day;
+  // The first request's answer, handed over whole; later ones copy `day`.
+  std::vector<TaskItem> firstAnswer;
 
   AnyPublisher<InterviewsByDateRange, NetworkError> interviewsPublisher(Date, Date, int offset,
                                                                         int limit) override {
@@ -95,7 +101,7 @@ class DayOfTasksAPIController : public TasksAPIController {
                                                               VellomarAPI::UserTaskSort, int offset,
                                                               int) override {
     std::vector<TaskItem> items;
-    if (offset == 0) items = day;
+    if (offset == 0) items = firstAnswer.empty() ? day : std::exchange(firstAnswer, {});
     const auto total = static_cast<std::int64_t>(day.size());
     return Just(homeTestPage(std::move(items), total, 0, offset, total))
         .setFailureType<NetworkError>();
@@ -115,6 +121,7 @@ struct HomeScreen {
 
   explicit HomeScreen(int firstTask = 1, int dayTasks = kTasks) {
     tasks->day = benchmarkDay(test.root->dateController()->today(), firstTask, dayTasks);
+    tasks->firstAnswer = tasks->day;
     test.root->setAPIController(tasks);
     root = std::make_shared<RootViewController>(test.root->createRootViewModel(), test.root);
     window->setRootViewController(root);

@@ -3,7 +3,10 @@
 
 template <class Output>
 AnyPublisher<Output, Never> Just(Output value) {
-  return Publishers::Sequence<Output, Never>({std::move(value)});
+  // Moved in: a list made from braces would copy the value.
+  std::vector<Output> values;
+  values.push_back(std::move(value));
+  return Publishers::Sequence<Output, Never>(std::move(values));
 }
 
 template <class Output, class Failure>
@@ -38,7 +41,8 @@ namespace Publishers {
 
 template <class Output, class Failure>
 AnyPublisher<Output, Failure> Sequence(std::vector<Output> values) {
-  return AnyPublisher<Output, Failure>([values](const SubscriberPtr<Output, Failure>& downstream) {
+  return AnyPublisher<Output, Failure>([values = std::move(values)](
+                                           const SubscriberPtr<Output, Failure>& downstream) {
     auto emitter = platform_detail::share<platform_detail::Emitter<Output, Failure>>(downstream);
     for (const auto& v : values) emitter->emit(v);
     emitter->complete(Subscribers::Completion<Failure>::finished());

@@ -433,6 +433,33 @@ struct Counted {
   ~Counted() { --alive; }
 };
 
+// A value that counts its copies; moving it copies nothing.
+struct CopyCounted {
+  static inline int copies = 0;
+  CopyCounted() = default;
+  CopyCounted(const CopyCounted&) { ++copies; }
+  CopyCounted(CopyCounted&&) noexcept = default;
+  CopyCounted& operator=(const CopyCounted&) {
+    ++copies;
+    return *this;
+  }
+  CopyCounted& operator=(CopyCounted&&) noexcept = default;
+  ~CopyCounted() = default;
+};
+
+// A value given to Just is moved in, and copied once for each subscriber
+// (a day's answer of a thousand records goes through it).
+TEST(PublisherTest, JustCopiesItsValueOnceForEachSubscriber) {
+  CopyCounted::copies = 0;
+  const auto just = Just(CopyCounted{});
+  EXPECT_EQ(CopyCounted::copies, 0);
+  int received = 0;
+  auto first = just.sink([&](const CopyCounted&) { ++received; });
+  auto second = just.sink([&](const CopyCounted&) { ++received; });
+  EXPECT_EQ(received, 2);
+  EXPECT_EQ(CopyCounted::copies, 2);
+}
+
 TEST(PublishedTest, UnobservedItHoldsOneValueAndStillAnnouncesChanges) {
   const int before = Counted::alive;
   ObservableObject owner;

@@ -368,6 +368,52 @@ TEST(HomeViewController, ADayOfManyTasksShowsTurnByTurn) {
   }
 }
 
+// A long day makes the models of the rows the table shows, not of every
+// task: the cards on screen show the list's own rows, and a row scrolled
+// away and back is the model it was.
+TEST(TasksListPageViewController, ALongDayMakesTheRowsOnScreen) {
+  TasksPageFixture fixture;
+  HomeTestRoot::drain();
+  std::vector<TaskItem> day;
+  for (int id = 1; id <= 300; ++id)
+    day.push_back(tasksDayTask(id, "Task " + std::to_string(id), "Acme"));
+  fixture.test.tasks->answer(homeTestPage(day, std::ssize(day), 0, 0, std::ssize(day)));
+  HomeTestRoot::drain();
+  fixture.window->layoutIfNeeded();
+  const auto& state = fixture.model->searchState.get();
+  const auto made = [&] {
+    const auto rows = state.results();
+    return std::count_if(rows.begin(), rows.end(),
+                         [](const auto& row) { return row.source()->isMade(); });
+  };
+  UITableView& table = *fixture.page->pageTableView();
+  const auto cells = table.visibleCells();
+  ASSERT_FALSE(cells.empty());
+  EXPECT_LE(made(), 2 * std::ssize(cells));
+  const auto top = (*state.recordInSection(0, 0)).shared();
+  for (const auto& cell : cells) {
+    const auto card = std::dynamic_pointer_cast<TasksItemTableViewCell>(cell);
+    ASSERT_TRUE(card && card->cardView->viewModel);
+    const auto path = table.indexPathFor(*cell);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(card->cardView->viewModel,
+              (*state.recordInSection(path->section, path->row)).shared());
+  }
+
+  table.setContentOffset({0, table.maximumContentOffset().y});
+  HomeTestRoot::drain();
+  fixture.window->layoutIfNeeded();
+  EXPECT_LE(made(), 4 * std::ssize(cells));
+  table.setContentOffset({0, table.minimumContentOffset().y});
+  HomeTestRoot::drain();
+  fixture.window->layoutIfNeeded();
+  const auto shown = tasksCardsShown(fixture.window);
+  ASSERT_FALSE(shown.titles.empty());
+  EXPECT_EQ(shown.titles.front(), "Task 1");
+  EXPECT_TRUE(shown.ownRows);
+  EXPECT_EQ((*state.recordInSection(0, 0)).shared(), top);
+}
+
 // Scrolled down a screen at a time, every card shows a row of the shape it
 // was made for, and a card bound again to another row keeps its stack's
 // arrangement: the same constraints, none made again.

@@ -278,6 +278,55 @@ TEST(TasksListPageViewModel, ATaskSavedWhileTheDayLoadsIsInTheListThatFollows) {
   }
 }
 
+// The day's rows hold their tasks and make a row's model when it is first
+// read: a row read again, and after the next page is added, is the same
+// model; a row first read after a reload shows the reload's task, and goes
+// to the section of its flag there.
+TEST(TasksListPageViewModel, ARowIsMadeWhenFirstReadAndKeptFromThen) {
+  HomeTestRoot test;
+  auto page = test.root->createTasksListPageViewModel(1, test.today());
+  HomeTestRoot::drain();
+  std::vector<TaskItem> first, second;
+  for (int id = 1; id <= 10; ++id) first.push_back(homeTestTask(id));
+  for (int id = 11; id <= 20; ++id) second.push_back(homeTestTask(id));
+  test.tasks->answer(homeTestPage(first, 20, 0));
+  HomeTestRoot::drain();
+  const auto madeRows = [&] {
+    std::vector<std::int64_t> made;
+    for (const auto& row : page->searchState.get().results()) {
+      if (row.source()->isMade()) made.push_back(row.source()->item()->id.get());
+    }
+    return made;
+  };
+  EXPECT_TRUE(madeRows().empty());
+  const auto row = (*page->searchState.get().recordInSection(0, 2)).shared();
+  EXPECT_EQ((*page->searchState.get().recordInSection(0, 2)).shared(), row);
+  EXPECT_EQ(madeRows(), std::vector<std::int64_t>{3});
+
+  page->searchNext();
+  test.tasks->answer(homeTestPage(second, 20, 0, 10, 10));
+  HomeTestRoot::drain();
+  EXPECT_EQ((*page->searchState.get().recordInSection(0, 2)).shared(), row);
+  EXPECT_EQ(madeRows(), std::vector<std::int64_t>{3});
+
+  // Task 15 changed elsewhere, task 3 completed: the reload's rows.
+  NotificationCenter::defaultCenter()->post(AppNotifications::taskUpdated());
+  ASSERT_EQ(test.tasks->requests.back().limit, 30);
+  std::vector<TaskItem> reloaded;
+  for (int id = 1; id <= 20; ++id) {
+    if (id != 3) reloaded.push_back(homeTestTask(id));
+  }
+  reloaded[13].title = "Call the client back";
+  reloaded.push_back(homeTestTask(3, true));
+  test.tasks->answer(homeTestPage(reloaded, 19, 1, 0, 30));
+  HomeTestRoot::drain();
+  const auto& state = page->searchState.get();
+  EXPECT_TRUE(madeRows().empty());
+  EXPECT_EQ((*state.recordInSection(0, 13))->title.get(), "Call the client back");
+  EXPECT_EQ(tasksPageIds(state, 1), std::vector<std::int64_t>{3});
+  EXPECT_TRUE((*state.recordInSection(1, 0))->isCompleted.get());
+}
+
 // The service's offsets and totals are 32-bit: a page whose numbers it cannot
 // mean keeps its rows, shows one error and asks for no further page.
 TEST(TasksListPageViewModel, APageOutsideThePagingRangeEndsThePagingWithAnError) {

@@ -33,7 +33,11 @@ TasksListPageViewModel::TasksListPageViewModel(PageDependencies pageDependencies
       date(this, initialDate),
       dependencies_(std::move(dependencies)),
       taskFilter_(taskFilter),
-      tasksPublisher_(std::move(tasksPublisher)) {}
+      tasksPublisher_(std::move(tasksPublisher)),
+      rowMaker_(std::make_shared<const TasksListRow::RowMaker>(
+          [dependencies = dependencies_](const TaskItem& task) {
+            return dependencies.get<TasksViewModelBuilder>().createTaskItemViewModel(task);
+          })) {}
 
 TasksListPageViewModel::~TasksListPageViewModel() {
   NotificationCenter::defaultCenter()->removeObserver(this);
@@ -225,22 +229,27 @@ void TasksListPageViewModel::requestPage(const TasksFilter& filter, std::int64_t
 
 void TasksListPageViewModel::processResult(const TasksFilter& filter,
                                            const TasksByDateRange& page) {
-  auto& builder = dependencies_.get<TasksViewModelBuilder>();
   TasksSearchState::SectionedPage sectioned;
   sectioned.filter = filter;
   sectioned.offset = page.offset;
   sectioned.limit = page.limit;
+  // The rows hold the tasks; a row's model is made when the table first
+  // shows it.
+  sectioned.records.reserve(page.items.size());
   for (const auto& task : page.items) {
-    sectioned.records.push_back(builder.createTaskItemViewModel(task));
+    sectioned.records.emplace_back(std::make_shared<TasksListRow>(task, rowMaker_));
   }
   for (const auto& section : page.sections) {
     sectioned.resultSections.push_back({.value = section.value, .total = section.count});
   }
-  const auto sections = sectioned.resultSections;
   // A row whose flag no section of the answer carries goes to the last one.
-  auto sectionOf = [sections](const ListItemRef<TasksItemViewModel>& row) -> std::size_t {
+  // The page is moved into the append: the sections are read from a copy.
+  auto sectionOf = [sections = sectioned.resultSections](
+                       const ListItemRef<TasksItemViewModel>& row) -> std::size_t {
+    const bool isCompleted =
+        static_cast<const TasksListRow*>(row.source().get())->task().isCompleted;
     for (std::size_t index = 0; index < sections.size(); ++index) {
-      if (sections[index].value == row->isCompleted.get()) return index;
+      if (sections[index].value == isCompleted) return index;
     }
     return sections.empty() ? 0 : sections.size() - 1;
   };

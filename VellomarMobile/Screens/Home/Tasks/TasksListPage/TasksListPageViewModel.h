@@ -17,6 +17,7 @@
 #include "VellomarMobile/Models/Tasks/TaskFilter.h"
 #include "VellomarMobile/Models/Tasks/TasksByDateRange.h"
 #include "VellomarMobile/Networking/NetworkError.h"
+#include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksListRow.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksViewModel/TasksItemViewModel.h"
 
 class APIController;
@@ -167,4 +168,6 @@ class TasksListPageViewModel : public DetailPageViewModel,
   TasksPublisher tasksPublisher_;
   // The filters whose page requests are in flight.
   std::vector<TasksFilter> searchesInProgress_;
+  // Makes a row's model, for the rows of every page.
+  std::shared_ptr<const TasksListRow::RowMaker> rowMaker_;
 };
