@@ -584,7 +584,10 @@ std::string WindowFrameChanges::draw(CGContext& context, UIWindow* window) {
     context.restoreGState();
   }
   std::swap(boxes_, measuring_);
-  frameDrawn(window, shown);
+  // A frame drawn in part shows the time it was judged by where it did not
+  // reach the status area: should the clock have moved on while it was
+  // drawn, the next frame is drawn whole.
+  frameDrawn(window, partial_ ? time : shown);
   return shown;
 }
 

@@ -1347,6 +1347,9 @@ namespace {
 // Around every box: strokes centred on a view's edge, antialiasing, and
 // shadowed views drawn at whole device pixels.
 constexpr CGFloat kBoxMargin = 4;
+// Within a list whose pixels are moved, views up to this share of its
+// height drawn again are drawn whole (DrawnBoxes::Measured::measure).
+constexpr CGFloat kDrawnWholeShare = 0.125;
 
 // How far a shadowed view's shadow reaches beyond what it draws, in device
 // pixels of a context of `deviceScale`.
@@ -1382,6 +1385,9 @@ struct DrawnBoxes::Measured {
     std::optional<std::size_t> over;
   };
   std::optional<Moving> moving;
+  // The boxes within the moved list to be drawn again whole where any of
+  // them is.
+  std::vector<CGRect> drawnWhole;
 
   // What of the view can show at all (`clip`: the views above it that clip
   // it let nothing beyond it show), and what the views above a view leave
@@ -1416,9 +1422,7 @@ struct DrawnBoxes::Measured {
   // For a view painted over the moved pixels, drawing within `drawn`: the
   // pixels moved there, and those moved from beneath it.
   void damageOverMoved(const std::optional<CGRect>& drawn, std::size_t order, const Above& above) {
-    if (!drawn || !moving || !moving->over || order < *moving->over || moving->by == CGSize{0, 0}) {
-      return;
-    }
+    if (!drawn || !moving || !moving->over || order < *moving->over) return;
     damage(drawn->intersection(moving->into), order, above);
     damage(drawn->offsetBy(moving->by.width, moving->by.height).intersection(moving->into), order,
            above);
@@ -1484,8 +1488,10 @@ struct DrawnBoxes::Measured {
         std::abs(by.height - (content.y - found->second.content.y)) > kEpsilon) {
       return false;
     }
-    // Not at all: its pixels stay where they are.
-    return std::abs(by.width) < shown.width() && std::abs(by.height) < shown.height();
+    // Scrolled by less than a pixel (drawn where it was), it is drawn again
+    // as a view changed: what it holds may have moved by less than a pixel.
+    return by != CGSize{0, 0} && std::abs(by.width) < shown.width() &&
+           std::abs(by.height) < shown.height();
   }
 
   // The view's box (none when it draws nothing), with `toDevice` taking its
@@ -1590,6 +1596,18 @@ struct DrawnBoxes::Measured {
     if (shadowed) margin += shadowReach(layer, toDevice);
     box = box.insetBy(-margin, -margin).integral();
     boxes.boxes_[&view] = box;
+    // Within the moved list, a shadowed view (its blur is made for what the
+    // clip leaves of it) and a small view of a drawing of its own (text, a
+    // picture, a button) are drawn again whole or not at all: drawn at one
+    // place in part and at another in part, their pixels are not quite
+    // those drawn at once. Larger ones (the rows) paint their backgrounds,
+    // the same pixels drawn in part.
+    if (moving && !moving->over && above.moved != CGSize{0, 0} &&
+        (shadowed || (typeid(view) != typeid(UIView) &&
+                      box.height() <= moving->into.height() * kDrawnWholeShare))) {
+      const CGRect shown = box.intersection(above.clip);
+      if (!shown.isNull() && !shown.isEmpty()) drawnWhole.push_back(shown);
+    }
     // A view left as it was, where the last frame drew it, paints its opaque
     // background where it did.
     if (leftAsItWas && wasAt(view, above) == box) {
@@ -1636,6 +1654,26 @@ struct DrawnBoxes::Measured {
       }
       cairo_region_destroy(rest);
     }
+    // What damage reaches in part is drawn again whole (which may reach
+    // others in part).
+    std::vector<bool> added(drawnWhole.size(), false);
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (std::size_t i = 0; i < drawnWhole.size(); ++i) {
+        const CGRect& whole = drawnWhole[i];
+        if (added[i]) continue;
+        bool reached = false, held = false;
+        for (const CGRect& rect : boxes.damage_) {
+          reached = reached || rect.intersects(whole);
+          held = held || rect.contains(whole);
+        }
+        if (!reached) continue;
+        added[i] = true;
+        if (held) continue;
+        boxes.damage_.push_back(whole);
+        grew = true;
+      }
+    }
   }
 };
 
@@ -1644,15 +1682,13 @@ void DrawnBoxes::measure(const UIView& root, const CGAffineTransform& toDevice,
   const DrawingAt scale(toDevice);
   clear();
   bool changed = false;
-  Measured measured{*this, before, generation, {}, {}, 0, std::nullopt};
+  Measured measured{*this, before, generation, {}, {}, 0, std::nullopt, {}};
   Measured::Above above;
   // Nothing beyond the root shows.
   above.clip = toDevice.apply(drawnBounds(root)).integral();
   measured.measure(root, toDevice, changed, above);
   measured.leaveOutCovered();
-  if (measured.moving && measured.moving->by != CGSize{0, 0}) {
-    moved_ = MovedPixels{measured.moving->into, measured.moving->by};
-  }
+  if (measured.moving) moved_ = MovedPixels{measured.moving->into, measured.moving->by};
 }
 
 std::optional<CGRect> DrawnBoxes::box(const UIView& view) const {
