@@ -758,6 +758,16 @@ void heapOverPages(benchmark::State& state, RecordWindow& records,
 // the rasterizer (the wait for it to take the frame counted). An
 // iteration is one pass from the top of a list of its own; its time is the
 // pass's, the figure the worst frame of all.
+// The share of the screen the last frame painted: all of it for a frame
+// drawn whole.
+double paintedShareOf(const WindowFrameChanges& changes, double scale) {
+  if (!changes.lastFrameWasPartial()) return 1;
+  const CGRect screen = UIScreen::main().bounds();
+  double area = 0;
+  for (const CGRect& rect : changes.lastRegion()) area += rect.width() * rect.height();
+  return area / (screen.width() * screen.height() * scale * scale);
+}
+
 void BM_SearchResultsFlick(benchmark::State& state) {
   constexpr int kFlickResults = 15041;
   constexpr std::size_t kThrough = 1000;
@@ -770,7 +780,8 @@ void BM_SearchResultsFlick(benchmark::State& state) {
   const SchedulerStride refresh(1.0 / UIScreen::main().maximumFramesPerSecond());
   cairo_surface_t* target = makeWindowFrameSurface(scale);
   double worst = 0;
-  std::int64_t frames = 0, over = 0, overPaged = 0, flicks = 0;
+  std::int64_t frames = 0, over = 0, overPaged = 0, flicks = 0, moved = 0;
+  double paintedShare = 0;
   bool worstPaged = false;
   const double budget = frameBudget(state);
   for (auto _ : state) {
@@ -809,6 +820,8 @@ void BM_SearchResultsFlick(benchmark::State& state) {
           worstPaged = paged;
         }
         ++frames;
+        if (changes.lastMovedPixels()) ++moved;
+        paintedShare += paintedShareOf(changes, scale);
         if (ms > budget) {
           ++over;
           if (paged) ++overPaged;
@@ -832,6 +845,10 @@ void BM_SearchResultsFlick(benchmark::State& state) {
   // Of those, the frames a page arrived in; and whether the worst was one.
   state.counters["over_paged"] = static_cast<double>(overPaged);
   state.counters["worst_paged"] = worstPaged ? 1 : 0;
+  // The frames that moved the pixels of the one before (a scroll by whole
+  // pixels) and the share of the screen a frame painted, on average.
+  state.counters["frames_moved"] = static_cast<double>(moved);
+  if (frames > 0) state.counters["painted_share"] = paintedShare / static_cast<double>(frames);
 }
 BENCHMARK(BM_SearchResultsFlick)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -73,7 +73,16 @@ std::string recordFrame(FrameRasterizer& rasterizer, cairo_surface_t* target, CG
     region.push_back({left, top, static_cast<int>(std::ceil(rect.maxX())) - left,
                       static_cast<int>(std::ceil(rect.maxY())) - top});
   }
-  rasterizer.submit(std::move(recording), target, std::move(region));
+  std::optional<FrameRasterizer::MovedPixels> moved;
+  if (const auto& pixels = changes.lastMovedPixels()) {
+    const CGRect& into = pixels->into;
+    moved = FrameRasterizer::MovedPixels{
+        {static_cast<int>(into.minX()), static_cast<int>(into.minY()),
+         static_cast<int>(into.width()), static_cast<int>(into.height())},
+        static_cast<int>(pixels->by.width),
+        static_cast<int>(pixels->by.height)};
+  }
+  rasterizer.submit(std::move(recording), target, std::move(region), moved);
   return shown;
 }
 
@@ -539,11 +548,31 @@ std::string WindowFrameChanges::draw(CGContext& context, UIWindow* window) {
     measuring_.clear();
   }
   const CGRect screen = toDevice.apply(UIScreen::main().bounds());
-  const std::vector<CGRect> region = mergedRegion(measuring_.damage(), screen);
+  std::vector<CGRect> damage = measuring_.damage();
+  const std::optional<ViewRenderer::DrawnBoxes::MovedPixels>& moved = measuring_.movedPixels();
+  if (moved && window) {
+    // The status area and the home indicator are drawn over the views:
+    // over a list's moved pixels as over the views painted after it.
+    const CGRect points = UIScreen::main().bounds();
+    const UIEdgeInsets insets = window->windowSafeAreaInsets();
+    for (const CGRect& band :
+         {CGRect{0, 0, points.width(), insets.top},
+          CGRect{0, points.height() - insets.bottom, points.width(), insets.bottom}}) {
+      const CGRect device = toDevice.apply(band).integral();
+      for (const CGRect& over : {device, device.offsetBy(moved->by.width, moved->by.height)}) {
+        const CGRect hit = over.intersection(moved->into);
+        if (!hit.isNull() && !hit.isEmpty()) damage.push_back(hit);
+      }
+    }
+  }
+  std::vector<CGRect> region = mergedRegion(std::move(damage), screen);
+  // Pixels moved are painted over, if only where they landed.
+  if (moved && region.empty()) region.push_back(moved->into);
   double area = 0;
   for (const CGRect& rect : region) area += rect.width() * rect.height();
   partial_ = !whole && area < kMostOfTheScreen * screen.width() * screen.height();
   region_ = partial_ ? region : std::vector<CGRect>{};
+  moved_ = partial_ && moved ? moved : std::nullopt;
   std::string shown = time_;
   if (!partial_) {
     shown = DesktopWindowHost::drawFrame(context, window);
@@ -554,7 +583,10 @@ std::string WindowFrameChanges::draw(CGContext& context, UIWindow* window) {
     context.restoreGState();
   }
   std::swap(boxes_, measuring_);
-  frameDrawn(window, shown);
+  // A frame drawn in part shows the time it was judged by where it did not
+  // reach the status area: should the clock have moved on while it was
+  // drawn, the next frame is drawn whole.
+  frameDrawn(window, partial_ ? time : shown);
   return shown;
 }
 

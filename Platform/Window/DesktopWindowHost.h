@@ -45,6 +45,12 @@ class WindowFrameChanges {
   // Where the last frame was drawn, in device pixels: all of the screen
   // when it was drawn whole (empty), else the rectangles it was drawn in.
   const std::vector<CGRect>& lastRegion() const { return region_; }
+  // The frame before's pixels moved before the last frame was painted over
+  // them (a list scrolled by whole pixels; ViewRenderer::DrawnBoxes), for a
+  // frame drawn in part.
+  const std::optional<ViewRenderer::DrawnBoxes::MovedPixels>& lastMovedPixels() const {
+    return moved_;
+  }
 
  private:
   // The frame just drawn showed the window as it is now.
@@ -54,6 +60,7 @@ class WindowFrameChanges {
   bool drawn_ = false;
   bool partial_ = false;
   std::vector<CGRect> region_;
+  std::optional<ViewRenderer::DrawnBoxes::MovedPixels> moved_;
   ViewRenderer::DrawnBoxes boxes_, measuring_;
   std::uint64_t generation_ = 0;
   const UIWindow* window_ = nullptr;

@@ -2,7 +2,9 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <utility>
 
 double FrameRasterizer::threadProcessorMilliseconds() {
@@ -54,7 +56,8 @@ void FrameRasterizer::hold(cairo_t* cr, cairo_surface_t* picture) {
 }
 
 void FrameRasterizer::submit(UniqueCairoSurface recording, cairo_surface_t* target,
-                             std::vector<cairo_rectangle_int_t> region) {
+                             std::vector<cairo_rectangle_int_t> region,
+                             std::optional<MovedPixels> moved) {
   UniqueCairoSurface done;
   {
     std::unique_lock lock(mutex_);
@@ -67,6 +70,7 @@ void FrameRasterizer::submit(UniqueCairoSurface recording, cairo_surface_t* targ
     pending_ = std::move(recording);
     target_ = target;
     region_ = std::move(region);
+    moved_ = region_.empty() ? std::nullopt : moved;
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   }
   handedOver_.notify_one();
@@ -84,6 +88,36 @@ FrameRasterizer::Painted FrameRasterizer::painted() const {
   return paintedSoFar_;
 }
 
+void FrameRasterizer::move(cairo_surface_t* target, const MovedPixels& moved) {
+  const cairo_format_t format = cairo_image_surface_get_format(target);
+  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return;
+  cairo_surface_flush(target);
+  const int width = cairo_image_surface_get_width(target);
+  const int height = cairo_image_surface_get_height(target);
+  // Within the target, from pixels within it.
+  const int left = std::max({moved.into.x, 0, moved.dx});
+  const int top = std::max({moved.into.y, 0, moved.dy});
+  const int right = std::min({moved.into.x + moved.into.width, width, width + moved.dx});
+  const int bottom = std::min({moved.into.y + moved.into.height, height, height + moved.dy});
+  if (right <= left || bottom <= top) return;
+  unsigned char* data = cairo_image_surface_get_data(target);
+  const int stride = cairo_image_surface_get_stride(target);
+  constexpr int kBytes = 4;
+  const auto row = [&](int y) {
+    std::memmove(data + y * stride + left * kBytes,
+                 data + (y - moved.dy) * stride + (left - moved.dx) * kBytes,
+                 static_cast<std::size_t>(right - left) * kBytes);
+  };
+  // Rows moved down are moved from the bottom up, so that none is read
+  // after it is written.
+  if (moved.dy > 0) {
+    for (int y = bottom - 1; y >= top; --y) row(y);
+  } else {
+    for (int y = top; y < bottom; ++y) row(y);
+  }
+  cairo_surface_mark_dirty(target);
+}
+
 void FrameRasterizer::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -92,9 +126,11 @@ void FrameRasterizer::run() {
     cairo_surface_t* recording = pending_.get();
     cairo_surface_t* target = target_;
     const std::vector<cairo_rectangle_int_t> region = std::move(region_);
+    const std::optional<MovedPixels> moved = std::exchange(moved_, std::nullopt);
     lock.unlock();
     const auto start = std::chrono::steady_clock::now();
     const double processorStart = threadProcessorMilliseconds();
+    if (moved) move(target, *moved);
     cairo_t* cr = cairo_create(target);
     for (const cairo_rectangle_int_t& part : region) {
       cairo_rectangle(cr, part.x, part.y, part.width, part.height);

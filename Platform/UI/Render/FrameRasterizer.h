@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -47,12 +48,20 @@ class FrameRasterizer {
   // the hand-over (Cairo copies it for the recording then).
   static void hold(cairo_t* cr, cairo_surface_t* picture);
 
+  // Pixels of the frame before moved within the target, as a scroll moves
+  // them: those that land in `into` come from `by` (device pixels) back.
+  struct MovedPixels {
+    cairo_rectangle_int_t into{};
+    int dx = 0, dy = 0;
+  };
   // Hands over a frame recorded for `target`: once the frame before it is
   // painted, it replaces the target's pixels within `region` (device
-  // pixels; empty: all of them). The target outlives the frame and is
-  // neither read nor drawn into before finish().
+  // pixels; empty: all of them), after the frame before's pixels are moved
+  // as `moved` tells (a frame painted in part only). The target outlives
+  // the frame and is neither read nor drawn into before finish().
   void submit(UniqueCairoSurface recording, cairo_surface_t* target,
-              std::vector<cairo_rectangle_int_t> region = {});
+              std::vector<cairo_rectangle_int_t> region = {},
+              std::optional<MovedPixels> moved = std::nullopt);
   // Waits until the frames handed over are in their pixels.
   void finish();
   // The frames handed over and painted so far, the time their painting
@@ -75,6 +84,8 @@ class FrameRasterizer {
 
  private:
   void run();
+  // Moves the target's pixels (an image of four bytes a pixel).
+  static void move(cairo_surface_t* target, const MovedPixels& moved);
 
   mutable std::mutex mutex_;
   std::condition_variable handedOver_, painted_;
@@ -82,6 +93,7 @@ class FrameRasterizer {
   UniqueCairoSurface pending_;
   cairo_surface_t* target_ = nullptr;
   std::vector<cairo_rectangle_int_t> region_;
+  std::optional<MovedPixels> moved_;
   // The frame last painted, let go of by the thread that made it.
   UniqueCairoSurface paintedRecording_;
   Painted paintedSoFar_;

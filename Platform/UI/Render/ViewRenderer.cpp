@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,9 +34,49 @@ void addPath(CGContext& context, const UIBezierPath& path) {
   context.addPath(path);
 }
 
+// Pixels per point of the drawing under way on this thread (its root's):
+// none outside one, where the main screen's scale stands in.
+double& drawingScale() {
+  thread_local double scale = 0;
+  return scale;
+}
+
+// Draws at the scale of a root's transform to device space for a while.
+class DrawingAt {
+ public:
+  explicit DrawingAt(const CGAffineTransform& toDevice) : saved_(drawingScale()) {
+    drawingScale() = std::sqrt(std::abs(toDevice.a * toDevice.d - toDevice.b * toDevice.c));
+  }
+  explicit DrawingAt(cairo_t* cr) : DrawingAt(transformOf(cr)) {}
+  ~DrawingAt() { drawingScale() = saved_; }
+  DrawingAt(const DrawingAt&) = delete;
+  DrawingAt& operator=(const DrawingAt&) = delete;
+
+ private:
+  static CGAffineTransform transformOf(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+  }
+  double saved_;
+};
+
+// The view's bounds as drawn: the presentation's, with the origin (a
+// scroll position) on whole pixels of the drawing. The view's content then
+// lies where it lay in the frame before, moved by whole pixels, and a frame
+// may move those pixels rather than paint them again; the scroll position
+// itself stays as set (a deceleration reads back the position it set).
+CGRect drawnBounds(const UIView& view) {
+  CGRect bounds = view.presentationBounds();
+  const double scale = drawingScale() > 0 ? drawingScale() : UIScreen::main().scale();
+  bounds.origin.x = std::round(bounds.origin.x * scale) / scale;
+  bounds.origin.y = std::round(bounds.origin.y * scale) / scale;
+  return bounds;
+}
+
 // Moves the context from a superview's bounds space into the subview's.
 void enterSubview(CGContext& context, const UIView& view) {
-  const CGRect b = view.presentationBounds();
+  const CGRect b = drawnBounds(view);
   const CGPoint center = view.presentationCenter();
   context.translateBy(center.x, center.y);
   context.concatenate(view.presentationTransform());
@@ -43,7 +85,7 @@ void enterSubview(CGContext& context, const UIView& view) {
 
 // From the view's bounds space to its superview's, as drawn now.
 CGAffineTransform toSuperview(const UIView& view) {
-  const CGRect b = view.presentationBounds();
+  const CGRect b = drawnBounds(view);
   const CGPoint center = view.presentationCenter();
   return CGAffineTransform::makeTranslation(-b.origin.x - b.size.width / 2,
                                             -b.origin.y - b.size.height / 2)
@@ -53,7 +95,7 @@ CGAffineTransform toSuperview(const UIView& view) {
 
 // The box around the view and everything it draws, in its bounds space.
 CGRect drawnExtent(const UIView& view) {
-  CGRect extent = view.presentationBounds();
+  CGRect extent = drawnBounds(view);
   if (view.layer().masksToBounds()) return extent;
   for (const auto& child : view.subviews()) {
     if (child->isHidden()) continue;
@@ -76,7 +118,7 @@ bool fillsOutlineOpaquely(const UIView& view) {
     return own->alphaComponent() >= 1;
   }
   const CALayer& layer = view.layer();
-  const CGRect bounds = view.presentationBounds();
+  const CGRect bounds = drawnBounds(view);
   for (const auto& child : view.subviews()) {
     if (child->isHidden() || child->presentationAlpha() < 1 || !opaque(*child) ||
         !child->presentationTransform().isIdentity()) {
@@ -87,7 +129,7 @@ bool fillsOutlineOpaquely(const UIView& view) {
         childLayer.maskedCorners().rawValue != layer.maskedCorners().rawValue) {
       continue;
     }
-    if (toSuperview(*child).apply(child->presentationBounds()) == bounds) return true;
+    if (toSuperview(*child).apply(drawnBounds(*child)) == bounds) return true;
   }
   return false;
 }
@@ -230,6 +272,12 @@ bool castsShadow(const CALayer& layer) {
          layer.shadowColor()->alphaComponent() > 0 && !layer.masksToBounds();
 }
 
+// Whether the layer's border is painted.
+bool drawsBorder(const CALayer& layer) {
+  return layer.borderWidth() > 0 && layer.borderColor() &&
+         layer.borderColor()->alphaComponent() > 0;
+}
+
 // The whole device pixels that the rectangle (device space) covers entirely
 // holds `clip`.
 bool coversWholly(const CGRect& rect, const CGRect& clip) {
@@ -295,7 +343,7 @@ void findCover(const UIView& view, const CGAffineTransform& toDevice, const CGRe
   if (view.isHidden() || view.presentationAlpha() < 1) return;
   const CALayer& layer = view.layer();
   if (toDevice.b != 0 || toDevice.c != 0) return;
-  const CGRect device = toDevice.apply(view.presentationBounds());
+  const CGRect device = toDevice.apply(drawnBounds(view));
   const bool square = layer.cornerRadius() <= 0;
   const std::optional<UIColor> background = view.presentationBackgroundColor();
   const bool opaque = background && background->alphaComponent() >= 1;
@@ -311,9 +359,9 @@ void findCover(const UIView& view, const CGAffineTransform& toDevice, const CGRe
       drawn.tx = std::round(drawn.tx);
       drawn.ty = std::round(drawn.ty);
       const CGRect pixels = opaquePixelsOf(device, radius);
-      paintsOver(pixels.isNull() ? pixels
-                                 : pixels.intersection(opaquePixelsOf(
-                                       drawn.apply(view.presentationBounds()), radius)));
+      paintsOver(pixels.isNull()
+                     ? pixels
+                     : pixels.intersection(opaquePixelsOf(drawn.apply(drawnBounds(view)), radius)));
     }
     return;
   }
@@ -458,7 +506,7 @@ bool fillOutsidePaintedOver(CGContext& context, const Cover& cover, const UIView
     // The background's rectangle in device space, filled within each whole
     // pixel rectangle of the rest: a pixel lies in one of them, and is
     // covered as by the rectangle filled whole.
-    const CGRect bounds = view.presentationBounds();
+    const CGRect bounds = drawnBounds(view);
     const CGRect device =
         CGAffineTransform{ctm.xx, ctm.yx, ctm.xy, ctm.yy, ctm.x0, ctm.y0}.apply(bounds);
     long painted = 0;
@@ -496,7 +544,7 @@ bool fillOutsidePaintedOver(CGContext& context, const Cover& cover, const UIView
 void drawComposite(const UIView& view, CGContext& context) {
   const CALayer& layer = view.layer();
   layer.didDisplay();
-  const CGRect bounds = view.presentationBounds();
+  const CGRect bounds = drawnBounds(view);
   const UIBezierPath outline = layer.outline(bounds);
   const std::optional<UIColor> background = view.presentationBackgroundColor();
   Cover& cover = currentCover();
@@ -523,7 +571,7 @@ void drawComposite(const UIView& view, CGContext& context) {
   context.restoreGState();
   for (const auto& child : view.subviews()) drawTree(*child, context);
   context.restoreGState();
-  if (layer.borderWidth() > 0 && layer.borderColor() && layer.borderColor()->alphaComponent() > 0) {
+  if (drawsBorder(layer)) {
     const CGFloat inset = layer.borderWidth() / 2;
     context.saveGState();
     context.setStrokeColor(*layer.borderColor());
@@ -1013,7 +1061,7 @@ void drawOverOutlineShadow(const UIView& view, CGContext& context, const ShadowP
   const CALayer& layer = view.layer();
   const cairo_matrix_t& ctm = placed.ctm;
   const double dx = placed.dx, dy = placed.dy;
-  const CGRect bounds = view.presentationBounds();
+  const CGRect bounds = drawnBounds(view);
   // A tall card (upright, its whole shadow in the box, offset by whole
   // pixels) takes the blur of a shorter one, shorter by whole blocks of
   // the reduced blur so that its bottom edge falls on the blocks as this
@@ -1114,7 +1162,7 @@ void drawWithShadow(const UIView& view, CGContext& context) {
   }
   // A view filled opaquely within its outline, holding nothing beyond it
   // (a card, a round button).
-  if (fillsOutlineOpaquely(view) && drawnExtent(view) == view.presentationBounds()) {
+  if (fillsOutlineOpaquely(view) && drawnExtent(view) == drawnBounds(view)) {
     drawOverOutlineShadow(view, context, placed, box);
   } else {
     drawOffscreenWithShadow(view, context, placed, box);
@@ -1227,11 +1275,13 @@ void fillRoundedOutline(CGContext& context, const CGRect& bounds, CGFloat corner
 }
 
 void drawHierarchy(const UIView& view, CGContext& context) {
+  const DrawingAt scale(context.cairo());
   const CoveredDrawing covered(coverOf(view, context));
   drawView(view, context);
 }
 
 bool coversClip(const UIView& view, CGContext& context) {
+  const DrawingAt scale(context.cairo());
   const Cover cover = coverOf(view, context);
   if (cover.view) return true;
   // No one view covers it, but the opaque backgrounds together may (a
@@ -1277,6 +1327,7 @@ void clipToDeviceRegion(CGContext& context, const std::vector<CGRect>& region) {
 
 void drawHierarchy(const UIView& view, CGContext& context, const DrawnBoxes& boxes,
                    const std::vector<CGRect>& region) {
+  const DrawingAt scale(context.cairo());
   context.saveGState();
   clipToDeviceRegion(context, region);
   const DrawnRegion saved = currentRegion();
@@ -1296,6 +1347,9 @@ namespace {
 // Around every box: strokes centred on a view's edge, antialiasing, and
 // shadowed views drawn at whole device pixels.
 constexpr CGFloat kBoxMargin = 4;
+// Within a list whose pixels are moved, views up to this share of its
+// height drawn again are drawn whole (DrawnBoxes::Measured::measure).
+constexpr CGFloat kDrawnWholeShare = 0.125;
 
 // How far a shadowed view's shadow reaches beyond what it draws, in device
 // pixels of a context of `deviceScale`.
@@ -1322,22 +1376,122 @@ struct DrawnBoxes::Measured {
   // before them there does not show.
   std::vector<std::pair<CGRect, std::size_t>> covers;
   std::size_t painted = 0;
+  // The list whose pixels are moved (MovedPixels), once found, and once
+  // all it holds is measured, the place in the order of painting from
+  // which views are painted over it.
+  struct Moving {
+    CGRect into;
+    CGSize by;
+    std::optional<std::size_t> over;
+  };
+  std::optional<Moving> moving;
+  // The boxes within the moved list to be drawn again whole where any of
+  // them is.
+  std::vector<CGRect> drawnWhole;
 
   // What of the view can show at all (`clip`: the views above it that clip
   // it let nothing beyond it show), and what the views above a view leave
   // of it as it was: none of them changed or moved, casts a shadow or is
   // drawn at less than full alpha, and those that clip it do so to upright
-  // rectangles, whose whole pixels `within` holds.
+  // rectangles, whose whole pixels `within` holds. Within a list whose
+  // pixels are moved, by how much (`moved`): the last frame's pixels of
+  // what it holds lie moved so. Where what is painted beneath the view is
+  // one opaque colour as the last frame painted it (`backdrop`, whole
+  // pixels; null where not known).
   struct Above {
     CGRect clip = CGRect::infinite();
     bool still = true;
     CGRect within = CGRect::infinite();
+    CGSize moved{0, 0};
+    CGRect backdrop = CGRect::null();
   };
 
   void damage(const std::optional<CGRect>& box, std::size_t order, const Above& above) {
-    if (!box) return;
+    if (!box || box->isNull()) return;
     const CGRect shown = box->intersection(above.clip);
     if (!shown.isNull() && !shown.isEmpty()) damaged.emplace_back(shown, order);
+  }
+
+  // Where the last frame's pixels of the view lie before this one is painted.
+  std::optional<CGRect> wasAt(const UIView& view, const Above& above) const {
+    std::optional<CGRect> box = before.box(view);
+    if (box) *box = box->offsetBy(above.moved.width, above.moved.height);
+    return box;
+  }
+
+  // For a view painted over the moved pixels, drawing within `drawn`: the
+  // pixels moved there, and those moved from beneath it.
+  void damageOverMoved(const std::optional<CGRect>& drawn, std::size_t order, const Above& above) {
+    if (!drawn || !moving || !moving->over || order < *moving->over) return;
+    damage(drawn->intersection(moving->into), order, above);
+    damage(drawn->offsetBy(moving->by.width, moving->by.height).intersection(moving->into), order,
+           above);
+  }
+
+  // Whether the view paints anything of its own (else it only holds others).
+  static bool paintsItself(const UIView& view, const std::optional<UIColor>& background) {
+    return typeid(view) != typeid(UIView) || (background && background->alphaComponent() > 0) ||
+           drawsBorder(view.layer());
+  }
+
+  // Whether the view draws nothing at all: it holds nothing, and paints
+  // nothing of its own or only a background over no area.
+  static bool drawsNothing(const UIView& view) {
+    if (!view.subviews().empty()) return false;
+    return typeid(view) == typeid(UIView) && !drawsBorder(view.layer()) &&
+           drawnBounds(view).isEmpty();
+  }
+
+  // Whether `rect` lies on whole pixels; makes it so.
+  static bool onWholePixels(CGRect& rect) {
+    constexpr double kEpsilon = 1e-6;
+    const CGRect whole = {std::round(rect.minX()), std::round(rect.minY()),
+                          std::round(rect.width()), std::round(rect.height())};
+    if (std::abs(whole.minX() - rect.minX()) > kEpsilon ||
+        std::abs(whole.minY() - rect.minY()) > kEpsilon ||
+        std::abs(whole.width() - rect.width()) > kEpsilon ||
+        std::abs(whole.height() - rect.height()) > kEpsilon) {
+      return false;
+    }
+    rect = whole;
+    return true;
+  }
+
+  // Whether the view (clipping to its bounds, marked as changed) is a list
+  // scrolled by whole pixels since the last frame whose pixels can be
+  // moved (MovedPixels): where it shows (`shown`) and by how much.
+  bool scrolledByWholePixels(const UIView& view, const CGRect& device, const CGPoint& content,
+                             const std::optional<UIColor>& background, const Above& above,
+                             CGRect& shown, CGSize& by) const {
+    const CALayer& layer = view.layer();
+    if (moving || !above.still || above.moved != CGSize{0, 0} || layer.cornerRadius() > 0 ||
+        drawsBorder(layer)) {
+      return false;
+    }
+    const auto found = before.clipping_.find(&view);
+    if (found == before.clipping_.end() || found->second.device != device ||
+        found->second.background != background) {
+      return false;
+    }
+    shown = device.intersection(above.clip);
+    if (shown.isNull() || shown.isEmpty() || !onWholePixels(shown)) return false;
+    // Over one colour: its own, or what lies beneath it.
+    const bool opaque = background && background->alphaComponent() >= 1;
+    const bool clear = !background || background->alphaComponent() <= 0;
+    if (!opaque && !(clear && !above.backdrop.isNull() && above.backdrop.contains(shown))) {
+      return false;
+    }
+    by = {std::round(content.x - found->second.content.x),
+          std::round(content.y - found->second.content.y)};
+    constexpr double kEpsilon = 1e-6;
+    if (std::abs(by.width - (content.x - found->second.content.x)) > kEpsilon ||
+        std::abs(by.height - (content.y - found->second.content.y)) > kEpsilon) {
+      return false;
+    }
+    // Scrolled by less than a pixel (drawn where it was), it is drawn again
+    // as a view changed: what it holds may have moved by less than a pixel.
+    return by != CGSize{0, 0} && std::abs(by.width) < shown.width() &&
+           std::abs(by.height) < shown.height();
   }
 
   // The view's box (none when it draws nothing), with `toDevice` taking its
@@ -1350,17 +1504,19 @@ struct DrawnBoxes::Measured {
     const std::size_t order = painted++;
     if (view.isHidden() || view.presentationAlpha() <= 0.001) {
       if (marked) {
-        damage(before.box(view), order, above);
+        damage(wasAt(view, above), order, above);
+        damageOverMoved(before.box(view), order, above);
         changed = true;
       }
       return std::nullopt;
     }
-    const CGRect bounds = view.presentationBounds();
+    const CGRect bounds = drawnBounds(view);
     const CGRect device = toDevice.apply(bounds);
     CGRect box = device;
     const bool shadowed = castsShadow(layer);
     const bool upright = toDevice.b == 0 && toDevice.c == 0;
     const bool full = view.presentationAlpha() >= 1;
+    const std::optional<UIColor> background = view.presentationBackgroundColor();
     // Drawn as the last frame drew it, but for what changed within it.
     const bool leftAsItWas = above.still && !marked && full && !shadowed && upright;
     Above inside = above;
@@ -1369,20 +1525,92 @@ struct DrawnBoxes::Measured {
     if (inside.still && layer.masksToBounds()) {
       inside.within = inside.within.intersection(wholePixelsOf(device));
     }
+    // Beneath what it holds: its opaque square background as the last frame
+    // painted it, or what lies beneath it where it paints nothing itself.
+    inside.backdrop = CGRect::null();
+    if (leftAsItWas && !paintsItself(view, background)) {
+      inside.backdrop = above.backdrop;
+    } else if (leftAsItWas && typeid(view) == typeid(UIView) && background &&
+               background->alphaComponent() >= 1 && layer.cornerRadius() <= 0 &&
+               !drawsBorder(layer)) {
+      inside.backdrop = wholePixelsOf(device).intersection(above.within);
+    }
+    // A list scrolled by whole pixels: the last frame's pixels of it are
+    // moved, and what came into view is painted.
+    bool moves = false;
+    const std::vector<const UIView*>* subviewsBefore = nullptr;
+    if (layer.masksToBounds()) {
+      const CGPoint content = toDevice.apply(CGPoint{0, 0});
+      CGRect shown;
+      CGSize by;
+      if (marked && full && upright &&
+          scrolledByWholePixels(view, device, content, background, above, shown, by)) {
+        moves = true;
+        const CGRect into = shown.intersection(shown.offsetBy(by.width, by.height));
+        moving = Moving{into, by, std::nullopt};
+        const cairo_rectangle_int_t whole = pixelRectangleOf(shown);
+        const cairo_rectangle_int_t moved = pixelRectangleOf(into);
+        cairo_region_t* uncovered = cairo_region_create_rectangle(&whole);
+        cairo_region_subtract_rectangle(uncovered, &moved);
+        for (int i = 0, n = cairo_region_num_rectangles(uncovered); i < n; ++i) {
+          cairo_rectangle_int_t part;
+          cairo_region_get_rectangle(uncovered, i, &part);
+          damage(rectOf(part), order, above);
+        }
+        cairo_region_destroy(uncovered);
+        inside.still = true;
+        inside.within = inside.within.intersection(into);
+        inside.moved = by;
+        subviewsBefore = &before.clipping_.at(&view).subviews;
+      }
+      Clipping& clipping = boxes.clipping_[&view];
+      clipping = {device, content, background, {}};
+      clipping.subviews.reserve(view.subviews().size());
+      for (const auto& child : view.subviews()) clipping.subviews.push_back(child.get());
+    }
     bool changedInside = false;
     for (const auto& child : view.subviews()) {
       const std::optional<CGRect> childBox =
           measure(*child, toSuperview(*child).concatenating(toDevice), changedInside, inside);
       if (childBox && !layer.masksToBounds()) box = box.unionWith(*childBox);
+      // What lies beneath the next one is not known where this one draws.
+      if (childBox && !inside.backdrop.isNull() && childBox->intersects(inside.backdrop) &&
+          !drawsNothing(*child)) {
+        inside.backdrop = CGRect::null();
+      }
+    }
+    if (moves) {
+      // The subviews gone since, where their pixels were moved to (painted
+      // over by nothing left as it was: their place in the order is gone).
+      const std::vector<const UIView*>& now = boxes.clipping_.at(&view).subviews;
+      for (const UIView* gone : *subviewsBefore) {
+        if (std::find(now.begin(), now.end(), gone) != now.end()) continue;
+        if (const std::optional<CGRect> was = before.box(*gone)) {
+          damage(was->offsetBy(inside.moved.width, inside.moved.height),
+                 std::numeric_limits<std::size_t>::max(), inside);
+        }
+      }
+      moving->over = painted;
     }
     CGFloat margin = kBoxMargin;
     if (shadowed) margin += shadowReach(layer, toDevice);
     box = box.insetBy(-margin, -margin).integral();
     boxes.boxes_[&view] = box;
+    // Within the moved list, a shadowed view (its blur is made for what the
+    // clip leaves of it) and a small view of a drawing of its own (text, a
+    // picture, a button) are drawn again whole or not at all: drawn at one
+    // place in part and at another in part, their pixels are not quite
+    // those drawn at once. Larger ones (the rows) paint their backgrounds,
+    // the same pixels drawn in part.
+    if (moving && !moving->over && above.moved != CGSize{0, 0} &&
+        (shadowed || (typeid(view) != typeid(UIView) &&
+                      box.height() <= moving->into.height() * kDrawnWholeShare))) {
+      const CGRect shown = box.intersection(above.clip);
+      if (!shown.isNull() && !shown.isEmpty()) drawnWhole.push_back(shown);
+    }
     // A view left as it was, where the last frame drew it, paints its opaque
     // background where it did.
-    if (leftAsItWas && before.box(view) == box) {
-      const std::optional<UIColor> background = view.presentationBackgroundColor();
+    if (leftAsItWas && wasAt(view, above) == box) {
       if (background && background->alphaComponent() >= 1) {
         const CGRect over = opaquePixelsOf(device, std::max(0.0, layer.cornerRadius()) * toDevice.d)
                                 .intersection(above.within);
@@ -1390,9 +1618,19 @@ struct DrawnBoxes::Measured {
       }
     }
     // A shadow follows what the view holds: a change inside redraws it whole.
-    if (marked || (shadowed && changedInside)) {
+    if (!moves && (marked || (shadowed && changedInside))) {
       damage(box, order, above);
-      damage(before.box(view), order, above);
+      damage(wasAt(view, above), order, above);
+    }
+    // Painted over the moved pixels: drawn as a whole (shadowed or faded,
+    // with what it holds), or its own painting.
+    if (moving && moving->over && order >= *moving->over) {
+      if (shadowed || !full) {
+        damageOverMoved(box, order, above);
+      } else if (paintsItself(view, background)) {
+        damageOverMoved(device.insetBy(-kBoxMargin, -kBoxMargin).integral(), order, above);
+      }
+      if (marked) damageOverMoved(before.box(view), order, above);
     }
     changed = changed || marked || changedInside;
     return box;
@@ -1416,16 +1654,41 @@ struct DrawnBoxes::Measured {
       }
       cairo_region_destroy(rest);
     }
+    // What damage reaches in part is drawn again whole (which may reach
+    // others in part).
+    std::vector<bool> added(drawnWhole.size(), false);
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (std::size_t i = 0; i < drawnWhole.size(); ++i) {
+        const CGRect& whole = drawnWhole[i];
+        if (added[i]) continue;
+        bool reached = false, held = false;
+        for (const CGRect& rect : boxes.damage_) {
+          reached = reached || rect.intersects(whole);
+          held = held || rect.contains(whole);
+        }
+        if (!reached) continue;
+        added[i] = true;
+        if (held) continue;
+        boxes.damage_.push_back(whole);
+        grew = true;
+      }
+    }
   }
 };
 
 void DrawnBoxes::measure(const UIView& root, const CGAffineTransform& toDevice,
                          const DrawnBoxes& before, std::uint64_t generation) {
+  const DrawingAt scale(toDevice);
   clear();
   bool changed = false;
-  Measured measured{*this, before, generation, {}, {}, 0};
-  measured.measure(root, toDevice, changed, {});
+  Measured measured{*this, before, generation, {}, {}, 0, std::nullopt, {}};
+  Measured::Above above;
+  // Nothing beyond the root shows.
+  above.clip = toDevice.apply(drawnBounds(root)).integral();
+  measured.measure(root, toDevice, changed, above);
   measured.leaveOutCovered();
+  if (measured.moving) moved_ = MovedPixels{measured.moving->into, measured.moving->by};
 }
 
 std::optional<CGRect> DrawnBoxes::box(const UIView& view) const {
@@ -1436,7 +1699,9 @@ std::optional<CGRect> DrawnBoxes::box(const UIView& view) const {
 
 void DrawnBoxes::clear() {
   boxes_.clear();
+  clipping_.clear();
   damage_.clear();
+  moved_.reset();
 }
 
 std::optional<Data> pngData(UIView& view, CGFloat scale) {

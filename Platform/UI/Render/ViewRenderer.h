@@ -11,6 +11,7 @@
 #include "Platform/Foundation/Data.h"
 #include "Platform/UI/CGAffineTransform.h"
 #include "Platform/UI/CGGeometry.h"
+#include "Platform/UI/UIColor.h"
 
 class CGContext;
 class UIBezierPath;
@@ -82,12 +83,36 @@ class DrawnBoxes {
   std::optional<CGRect> box(const UIView& view) const;
   // Where the frame must be drawn again (whole device pixels).
   const std::vector<CGRect>& damage() const { return damage_; }
+  // A list scrolled since the frame before by whole device pixels, over
+  // one opaque colour (its own background or its superview's) and within
+  // upright rectangles of whole pixels: the frame before's pixels within
+  // what shows of it are moved by the scroll (`by`), landing in `into`, and
+  // the damage holds only what that leaves to paint: what came into view,
+  // what changed in the list (where it was, moved, and where it is), what
+  // is drawn over the list there (where it was moved to, and where it is).
+  // None when nothing scrolled so; the pixels are those of a frame drawn
+  // whole. Only one list a frame is scrolled so.
+  struct MovedPixels {
+    CGRect into;
+    CGSize by;
+  };
+  const std::optional<MovedPixels>& movedPixels() const { return moved_; }
   void clear();
 
  private:
   struct Measured;
+  // What a view that clips to its bounds showed: where, its content's
+  // origin (device pixels), its background and its subviews.
+  struct Clipping {
+    CGRect device;
+    CGPoint content;
+    std::optional<UIColor> background;
+    std::vector<const UIView*> subviews;
+  };
   std::unordered_map<const UIView*, CGRect> boxes_;
+  std::unordered_map<const UIView*, Clipping> clipping_;
   std::vector<CGRect> damage_;
+  std::optional<MovedPixels> moved_;
 };
 
 // Clips the context to `region`, rectangles in device pixels, whatever its

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Dispatch/RunLoop.h"
@@ -245,6 +246,82 @@ TEST_F(WindowFramesTest, AListScrolledUnderBarsIsDrawnAgainAlone) {
   ASSERT_TRUE(frame());
   EXPECT_FALSE(changes.lastFrameWasPartial());
   EXPECT_TRUE(showsTheScreenAsItIs());
+}
+
+// A list scrolled by whole pixels over one colour moves the pixels of the
+// frame before and paints only what came into view, what changed in it and
+// what lies over it; the screen is as a frame drawn whole shows it, the list
+// its own colour or clear over its superview's, scrolled either way, by
+// part of a pixel, with rows changed, gone and come meanwhile, under bars
+// opaque and translucent and a shadowed button over it.
+TEST_F(WindowFramesTest, AListScrolledByWholePixelsMovesThePixelsOfTheFrameBefore) {
+  const CGRect screen = UIScreen::main().bounds();
+  const CGFloat rowHeight = 60;
+  const auto rowOf = [&](int row) {
+    auto card = std::make_shared<UIView>(
+        CGRect{12, row * rowHeight + 6, screen.width() - 24, rowHeight - 12});
+    card->setBackgroundColor(row % 2 ? UIColor::white() : UIColor::green());
+    card->layer().setCornerRadius(8);
+    auto text = std::make_shared<UILabel>(CGRect{10, 10, 200, 28});
+    text->setText("Row " + std::to_string(row));
+    card->addSubview(text);
+    return card;
+  };
+  for (const bool ownColour : {true, false}) {
+    SCOPED_TRACE(ownColour ? "the list's own colour" : "clear, over its superview's");
+    auto page = std::make_shared<UIView>(screen);
+    page->setBackgroundColor(UIColor::blue());
+    auto list = std::make_shared<UIScrollView>(CGRect{0, 60, screen.width(), screen.height() - 60});
+    if (ownColour) list->setBackgroundColor(UIColor::white());
+    std::vector<std::shared_ptr<UIView>> rows;
+    for (int row = 0; row < 40; ++row) {
+      rows.push_back(rowOf(row));
+      list->addSubview(rows.back());
+    }
+    list->setContentSize({screen.width(), 40 * rowHeight});
+    page->addSubview(list);
+    // Over the list: a translucent bar, an opaque one and a shadowed button.
+    auto top = std::make_shared<UIView>(CGRect{0, 60, screen.width(), 40});
+    top->setBackgroundColor(UIColor::red().withAlphaComponent(0.5));
+    auto bottom = std::make_shared<UIView>(CGRect{0, screen.height() - 50, screen.width(), 50});
+    bottom->setBackgroundColor(UIColor::black());
+    auto button =
+        std::make_shared<UIView>(CGRect{screen.width() - 80, screen.height() - 130, 56, 56});
+    button->setBackgroundColor(UIColor::green());
+    button->layer().setCornerRadius(28);
+    button->layer().setShadowOpacity(0.4f);
+    button->layer().setShadowRadius(6);
+    for (const auto& view : std::initializer_list<std::shared_ptr<UIView>>{top, bottom, button}) {
+      page->addSubview(view);
+    }
+    label->superview()->addSubview(page);
+    ASSERT_TRUE(frame());
+    const auto scrollBy = [&](CGFloat points) {
+      list->setContentOffset({0, list->contentOffset().y + points});
+      ASSERT_TRUE(frame());
+      EXPECT_TRUE(changes.lastFrameWasPartial());
+      EXPECT_TRUE(showsTheScreenAsItIs());
+    };
+    for (const CGFloat points : {37.0, 120.0, -45.0, 3.0}) {
+      SCOPED_TRACE(points);
+      scrollBy(points);
+      ASSERT_TRUE(changes.lastMovedPixels());
+      EXPECT_EQ(changes.lastMovedPixels()->by.height, -points);
+    }
+    // By part of a pixel, drawn at the nearest whole one.
+    scrollBy(0.3);
+    scrollBy(0.4);
+    // Rows changed, gone and come while it scrolls, and a bar moved.
+    rows[4]->setBackgroundColor(UIColor::red());
+    rows[5]->removeFromSuperview();
+    scrollBy(25);
+    list->addSubview(rowOf(5));
+    rows[6]->setCenter({rows[6]->center().x + 30, rows[6]->center().y});
+    top->setCenter({top->center().x, top->center().y + 8});
+    scrollBy(-61);
+    page->removeFromSuperview();
+    ASSERT_TRUE(frame());
+  }
 }
 
 TEST_F(WindowFramesTest, WhatTheLayoutHandsOnIsShownInTheSameFrame) {
