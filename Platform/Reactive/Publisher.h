@@ -140,10 +140,12 @@ class AnyPublisher {
   // ---- Subscribing ---------------------------------------------------------
   // Requests unlimited values; the closures are released on completion or
   // cancellation. Keep the returned cancellable for as long as you want values.
+  // Each value is handed over to `receiveValue`, which may take it by value
+  // and keep it without a copy (or read it through a constant reference).
   [[nodiscard]] AnyCancellable sink(std::function<void(const Completion&)> receiveCompletion,
-                                    std::function<void(const Output&)> receiveValue) const;
-  [[nodiscard]] AnyCancellable sink(std::function<void(const Output&)> receiveValue)
-      const requires std::is_same_v<Failure, Never>;
+                                    std::function<void(Output)> receiveValue) const;
+  [[nodiscard]] AnyCancellable sink(
+      std::function<void(Output)> receiveValue) const requires std::is_same_v<Failure, Never>;
   // Writes each value into a published property; the subscription lives as
   // long as the property (the platform's `assign(to: &$property)`).
   void assign(Published<Output>& property) const requires std::is_same_v<Failure, Never>;

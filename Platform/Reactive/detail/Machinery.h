@@ -341,7 +341,7 @@ AnyPublisher<U, F2> makeOperator(const AnyPublisher<O, F>& upstream, DemandPolic
 template <class O, class F>
 class SinkSubscriber final : public Subscriber<O, F>, public Cancellable {
  public:
-  using ValueFn = std::function<void(const O&)>;
+  using ValueFn = std::function<void(O)>;
   using CompletionFn = std::function<void(const Subscribers::Completion<F>&)>;
 
   SinkSubscriber(CompletionFn completion, ValueFn value)
@@ -365,7 +365,7 @@ class SinkSubscriber final : public Subscriber<O, F>, public Cancellable {
       if (done_) return Subscribers::Demand::none();
       fn = value_;
     }
-    if (fn && *fn) (*fn)(input);
+    if (fn && *fn) (*fn)(std::move(input));
     return Subscribers::Demand::none();
   }
   void receive(Subscribers::Completion<F> completion) override {

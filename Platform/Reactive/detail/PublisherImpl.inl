@@ -29,7 +29,7 @@ void AnyPublisher<O, F>::subscribe(const SubscriberPtr<O, F>& subscriber) const 
 
 template <class O, class F>
 AnyCancellable AnyPublisher<O, F>::sink(std::function<void(const Completion&)> receiveCompletion,
-                                        std::function<void(const O&)> receiveValue) const {
+                                        std::function<void(O)> receiveValue) const {
   auto sink = platform_detail::share<platform_detail::SinkSubscriber<O, F>>(
       std::move(receiveCompletion), std::move(receiveValue));
   subscribe(sink);
@@ -38,7 +38,7 @@ AnyCancellable AnyPublisher<O, F>::sink(std::function<void(const Completion&)> r
 
 template <class O, class F>
 AnyCancellable AnyPublisher<O, F>::sink(
-    std::function<void(const O&)> receiveValue) const requires std::is_same_v<F, Never> {
+    std::function<void(O)> receiveValue) const requires std::is_same_v<F, Never> {
   return sink(nullptr, std::move(receiveValue));
 }
 

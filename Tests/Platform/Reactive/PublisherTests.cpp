@@ -460,6 +460,25 @@ TEST(PublisherTest, JustCopiesItsValueOnceForEachSubscriber) {
   EXPECT_EQ(CopyCounted::copies, 2);
 }
 
+// A value sent across a scheduler is handed to a sink that takes it by
+// value without a copy, and read through a reference without one either.
+TEST(PublisherTest, ASinkIsHandedItsValueAcrossASchedulerUncopied) {
+  TestScheduler scheduler;
+  PassthroughSubject<CopyCounted, Never> subject;
+  std::vector<CopyCounted> kept;
+  int read = 0;
+  auto keeping =
+      subject.receive(scheduler).sink([&](CopyCounted value) { kept.push_back(std::move(value)); });
+  auto reading = subject.receive(scheduler).sink([&](const CopyCounted&) { ++read; });
+  CopyCounted::copies = 0;
+  subject.send(CopyCounted{});
+  const int copiesToSend = CopyCounted::copies;  // one for each subscriber
+  scheduler.advance();
+  EXPECT_EQ(kept.size(), 1u);
+  EXPECT_EQ(read, 1);
+  EXPECT_EQ(CopyCounted::copies, copiesToSend);
+}
+
 TEST(PublishedTest, UnobservedItHoldsOneValueAndStillAnnouncesChanges) {
   const int before = Counted::alive;
   ObservableObject owner;

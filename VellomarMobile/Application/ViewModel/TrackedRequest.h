@@ -13,7 +13,8 @@
 // model's queue, its subscription sits in `dataSubscriptions` (so the view
 // model is busy) until it completes, and both handlers hold the view model
 // weakly and do nothing once it is gone. On success the value handler runs
-// before the completion handler, while the view model is still busy.
+// before the completion handler, while the view model is still busy. The
+// value is handed over: a handler that takes it by value keeps it uncopied.
 //
 //   trackRequest(*this, api->refreshAPITokenPublisher(),
 //                [](PinPadViewModel& self, const AuthenticatedUser& user) { ... },
@@ -22,7 +23,7 @@
 template <class ViewModel, class Output, class Failure>
 void trackRequest(
     ViewModel& viewModel, AnyPublisher<Output, Failure> request,
-    std::type_identity_t<std::function<void(ViewModel&, const Output&)>> receiveValue,
+    std::type_identity_t<std::function<void(ViewModel&, Output)>> receiveValue,
     std::type_identity_t<std::function<void(ViewModel&, const Subscribers::Completion<Failure>&)>>
         receiveCompletion = nullptr) {
   // Shared with the completion handler: whether it ran, and the
@@ -45,8 +46,8 @@ void trackRequest(
                                 if (auto kept = token->subscription.lock())
                                   self->dataSubscriptions.erase(*kept);
                               },
-                              [weak, receiveValue = std::move(receiveValue)](const Output& value) {
-                                if (auto self = weak.lock()) receiveValue(*self, value);
+                              [weak, receiveValue = std::move(receiveValue)](Output value) {
+                                if (auto self = weak.lock()) receiveValue(*self, std::move(value));
                               });
   if (!token->completed) {  // completed while subscribing: keep nothing
     token->subscription = subscription.weak();

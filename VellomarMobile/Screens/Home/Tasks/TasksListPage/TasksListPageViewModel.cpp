@@ -217,8 +217,8 @@ void TasksListPageViewModel::requestPage(const TasksFilter& filter, std::int64_t
       tasksPublisher_(filter.startAt, filter.endAt, filter.overdueAt, filter.includeCompleted,
                       filter.includeOverdue, filter.orderBy, static_cast<int>(offset),
                       static_cast<int>(limit)),
-      [filter](TasksListPageViewModel& self, const TasksByDateRange& page) {
-        self.processResult(filter, page);
+      [filter](TasksListPageViewModel& self, TasksByDateRange page) {
+        self.processResult(filter, std::move(page));
       },
       [filter](TasksListPageViewModel& self,
                const Subscribers::Completion<NetworkError>& completion) {
@@ -227,8 +227,7 @@ void TasksListPageViewModel::requestPage(const TasksFilter& filter, std::int64_t
       });
 }
 
-void TasksListPageViewModel::processResult(const TasksFilter& filter,
-                                           const TasksByDateRange& page) {
+void TasksListPageViewModel::processResult(const TasksFilter& filter, TasksByDateRange page) {
   TasksSearchState::SectionedPage sectioned;
   sectioned.filter = filter;
   sectioned.offset = page.offset;
@@ -236,8 +235,8 @@ void TasksListPageViewModel::processResult(const TasksFilter& filter,
   // The rows hold the tasks; a row's model is made when the table first
   // shows it.
   sectioned.records.reserve(page.items.size());
-  for (const auto& task : page.items) {
-    sectioned.records.emplace_back(std::make_shared<TasksListRow>(task, rowMaker_));
+  for (auto& task : page.items) {
+    sectioned.records.emplace_back(std::make_shared<TasksListRow>(std::move(task), rowMaker_));
   }
   for (const auto& section : page.sections) {
     sectioned.resultSections.push_back({.value = section.value, .total = section.count});

@@ -159,7 +159,7 @@ class TasksListPageViewModel : public DetailPageViewModel,
   void searchDay(Date day, const TaskFilter& filter);
   void updateSectionTitles(const TasksSearchState& state);
   void requestPage(const TasksFilter& filter, std::int64_t offset, std::int64_t limit);
-  void processResult(const TasksFilter& filter, const TasksByDateRange& page);
+  void processResult(const TasksFilter& filter, TasksByDateRange page);
   void handleFailure(const NetworkError& error, const TasksFilter& filter);
   void runMutation(const char* name, AnyPublisher<bool, NetworkError> mutation);
 
