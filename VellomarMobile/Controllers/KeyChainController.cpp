@@ -2,26 +2,26 @@
 #include "VellomarMobile/Controllers/KeyChainControllerCoding.h"
 
 #include <array>
-#include <condition_variable>
 #include <iostream>
 #include <mutex>
 #include <utility>
 
+#include "Platform/Dispatch/DispatchOnce.h"
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "VellomarMobile/Networking/DataAPI.h"
 
 namespace {
 
 // The answers of KeyChainController::readAhead(), by item: the PIN first,
-// then the session.
+// then the session. The reads are a DispatchOnce: a controller that needs
+// them before the worker has taken them makes them itself.
 struct ReadAhead {
   std::string service;
   std::shared_ptr<Keychain> keychain;
   std::array<std::string, 2> accounts;
+  std::shared_ptr<DispatchOnce> reads;
 
   std::mutex mutex;
-  std::condition_variable answered;
-  bool done = false;
   // What a controller may still take.
   bool resetStands = false;
   std::array<bool, 2> answerStands{true, true};
@@ -34,10 +34,9 @@ struct ReadAhead {
     return store == keychain || (dynamic_cast<SecretServiceKeychain*>(store.get()) &&
                                  dynamic_cast<SecretServiceKeychain*>(keychain.get()));
   }
-  std::unique_lock<std::mutex> waitForAnswers() {
-    std::unique_lock lock(mutex);
-    answered.wait(lock, [this] { return done; });
-    return lock;
+  std::unique_lock<std::mutex> answers() {
+    reads->perform();
+    return std::unique_lock(mutex);
   }
 };
 
@@ -68,28 +67,27 @@ void KeyChainController::readAhead(const std::string& service, bool firstRun,
   ahead->keychain = std::move(keychain);
   ahead->accounts = {text(KeyChainKey::pin), text(KeyChainKey::dataAPI)};
   ahead->resetStands = firstRun;
-  {
-    std::lock_guard lock(readAheadMutex);
-    latestReadAhead = ahead;
-  }
-  queue.schedule([ahead, firstRun] {
-    Keychain& keychain = *ahead->keychain;
+  ahead->reads = std::make_shared<DispatchOnce>([weak = std::weak_ptr(ahead), firstRun] {
+    const auto made = weak.lock();
+    if (!made) return;
+    Keychain& keychain = *made->keychain;
     if (firstRun) {
-      for (const auto& account : ahead->accounts) keychain.deleteItem({ahead->service, account});
+      for (const auto& account : made->accounts) keychain.deleteItem({made->service, account});
     }
     std::array<OSStatus, 2> status{};
     std::array<Data, 2> data;
     for (std::size_t item = 0; item < 2; ++item) {
-      status[item] = keychain.copyMatching({ahead->service, ahead->accounts[item]}, data[item]);
+      status[item] = keychain.copyMatching({made->service, made->accounts[item]}, data[item]);
     }
-    {
-      std::lock_guard lock(ahead->mutex);
-      ahead->status = status;
-      ahead->data = std::move(data);
-      ahead->done = true;
-    }
-    ahead->answered.notify_all();
+    std::lock_guard lock(made->mutex);
+    made->status = status;
+    made->data = std::move(data);
   });
+  {
+    std::lock_guard lock(readAheadMutex);
+    latestReadAhead = ahead;
+  }
+  queue.schedule([reads = ahead->reads] { reads->take(); });
 }
 
 bool KeyChainController::takeReadAhead(KeyChainKey key, OSStatus& status, Data& data) const {
@@ -100,7 +98,7 @@ bool KeyChainController::takeReadAhead(KeyChainKey key, OSStatus& status, Data& 
     std::lock_guard lock(ahead->mutex);
     if (!ahead->answerStands[item]) return false;
   }
-  const auto lock = ahead->waitForAnswers();
+  const auto lock = ahead->answers();
   if (!ahead->answerStands[item]) return false;
   ahead->answerStands[item] = false;
   status = ahead->status[item];
@@ -111,7 +109,7 @@ bool KeyChainController::takeReadAhead(KeyChainKey key, OSStatus& status, Data& 
 bool KeyChainController::takeReadAheadReset() const {
   const auto ahead = readAheadServing(service_, keychain_);
   if (!ahead) return false;
-  const auto lock = ahead->waitForAnswers();
+  const auto lock = ahead->answers();
   const bool taken = ahead->resetStands;
   ahead->resetStands = false;
   // A reset of this controller's own deletes what the answers said.
@@ -124,7 +122,7 @@ void KeyChainController::dropReadAhead(KeyChainKey key) const {
   if (!ahead) return;
   // The read-ahead's own calls come first, so that its reset cannot delete
   // what is written now.
-  const auto lock = ahead->waitForAnswers();
+  const auto lock = ahead->answers();
   ahead->resetStands = false;
   ahead->answerStands[itemIndex(key == KeyChainKey::pin)] = false;
 }

@@ -35,10 +35,11 @@ class KeyChainController : public ObservableObject {
   // and the session, all through `keychain` under `service`. The first
   // reset() and the first read of each item by a controller over the same
   // service and store (`keychain` itself, or any over the Secret Service,
-  // which all share one) then take these answers, waiting for them if they
-  // are still under way, instead of calling the keychain on their own thread;
-  // an item written or deleted through a controller first is read again. A
-  // later call replaces answers not yet taken.
+  // which all share one) then take these answers instead of calling the
+  // keychain themselves (making the calls on their own thread when no worker
+  // has begun them, or waiting for the one under way); an item written or
+  // deleted through a controller first is read again. A later call replaces
+  // answers not yet taken.
   static void readAhead(const std::string& service, bool firstRun,
                         std::shared_ptr<Keychain> keychain,
                         const AnySchedulerOf<DispatchQueue>& queue);

@@ -172,13 +172,17 @@ TEST_P(KeyChainControllerTest, AReadAheadAnswersTheFirstReadOfEachItemOnce) {
   EXPECT_EQ(controller->pin(), "5678");
   EXPECT_EQ(controller->dataAPI<Session>(), std::nullopt);
 
-  // Another store under the same service takes none of a read-ahead's answers.
+  // Another store under the same service takes none of a read-ahead's
+  // answers; the first controller over its own store makes the reads itself
+  // when no worker has begun them.
   KeyChainController::readAhead(service, false, keychain, worker);
-  worker.run();
   auto otherStore = std::make_shared<InMemoryKeychain>();
   ASSERT_EQ(otherStore->add({service, "pin"}, Data::fromString("0000")), errSecSuccess);
   EXPECT_EQ(KeyChainController(service, otherStore).pin(), "0000");
-  EXPECT_EQ(controller->pin(), "5678");
+  ASSERT_EQ(keychain->update({service, "pin"}, Data::fromString("2468")), errSecSuccess);
+  EXPECT_EQ(controller->pin(), "2468");
+  worker.run();
+  EXPECT_EQ(controller->pin(), "2468");
   testing::internal::GetCapturedStdout();
 }
 
