@@ -21,6 +21,15 @@
 //                               shown) in turn; `ratio` is the median of the
 //                               app's time over the window peer's,
 //                               `ratioToLoaderPeer` over the loader peer's
+//
+// The peers load every shared library the app uses: those its program names
+// to the dynamic loader and those it loads when it first uses them (libcurl
+// and OpenSSL, poppler-glib, pocketsphinx and sphinxbase, libasound: the list
+// in cmake/LoadedWhenUsed.cmake, which gives the app's sources their file
+// names too), all at start, so that a peer stays the floor of a program
+// that uses the app's libraries, and loading a library only when it is
+// first used shows as the app's gain over it. scripts/bench.sh runs them all
+// in a desktop session's bus, with the Secret Service on it.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 /* The window's first frame's peer: linked as the loader peer is, against
-   every shared library the app names, it opens an SDL2 window of the app's
+   every shared library the app names or loads when first used, it opens an SDL2 window of the app's
    size (390 x 844 points at scale 1) as the desktop host opens it, fills its
    surface with one colour, shows that frame and ends, so that its start is
    the loader's, the display connection's and the window's share of the app's

@@ -32,6 +32,20 @@ if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
   export XDG_RUNTIME_DIR
   cleanup+=('rm -rf "$XDG_RUNTIME_DIR"')
 fi
+# A desktop session's bus, with the Secret Service on it: without one, the
+# started programs' D-Bus clients (the keychain's, SDL's) would each fork
+# dbus-launch to start a bus of their own, which no desktop start does. The
+# keyring is a throwaway one, kept in the run's own folder; it ends with the
+# bus.
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]] && command -v dbus-daemon >/dev/null; then
+  session=$(mktemp -d)
+  cleanup+=('rm -rf "$session"')
+  { read -r DBUS_SESSION_BUS_ADDRESS && read -r bus; } < <(dbus-daemon --session --fork \
+    --print-address=1 --print-pid=1)
+  export DBUS_SESSION_BUS_ADDRESS
+  cleanup=('kill "$bus"' "${cleanup[@]}")
+  XDG_DATA_HOME="$session" bash scripts/start-keyring.sh vellomar-bench
+fi
 if [[ -z "$display" ]] && command -v Xvfb >/dev/null; then
   display_file=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1280x1800x24 -nolisten tcp 3>"$display_file" 2>/dev/null &

@@ -8,10 +8,11 @@ namespace platform_detail {
 
 namespace {
 
-// Debian 12's libraries, whose headers the sources are built against.
-constexpr const char* kCurlLibrary = "libcurl.so.4";
-constexpr const char* kSSLLibrary = "libssl.so.3";
-constexpr const char* kCryptoLibrary = "libcrypto.so.3";
+// Debian 12's libraries, whose headers the sources are built against. Their file names are
+// given in cmake/LoadedWhenUsed.cmake, where the cold start's peers read them.
+constexpr const char* kCurlLibrary = VELLOMAR_CURL_LIBRARY;
+constexpr const char* kSSLLibrary = VELLOMAR_SSL_LIBRARY;
+constexpr const char* kCryptoLibrary = VELLOMAR_CRYPTO_LIBRARY;
 
 struct Loaded {
   std::unique_ptr<CurlLibrary> library;

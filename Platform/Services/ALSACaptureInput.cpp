@@ -28,8 +28,9 @@ struct ALSA {
   decltype(snd_strerror)* describe = nullptr;
 };
 
-// Debian 12's libasound, whose headers the source is built against.
-constexpr const char* kALSALibrary = "libasound.so.2";
+// Debian 12's libasound, whose headers the source is built against. Their file names are
+// given in cmake/LoadedWhenUsed.cmake, where the cold start's peers read them.
+constexpr const char* kALSALibrary = VELLOMAR_ALSA_LIBRARY;
 
 // Null, with the reason in `error`, when libasound cannot be loaded: no
 // device opens then.

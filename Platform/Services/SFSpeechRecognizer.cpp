@@ -34,9 +34,10 @@ struct PocketSphinx {
   decltype(err_set_logfp)* setLogFile = nullptr;
 };
 
-// Debian 12's libraries, whose headers the source is built against.
-constexpr const char* kPocketSphinxLibrary = "libpocketsphinx.so.3";
-constexpr const char* kSphinxBaseLibrary = "libsphinxbase.so.3";
+// Debian 12's libraries, whose headers the source is built against. Their file names are
+// given in cmake/LoadedWhenUsed.cmake, where the cold start's peers read them.
+constexpr const char* kPocketSphinxLibrary = VELLOMAR_POCKETSPHINX_LIBRARY;
+constexpr const char* kSphinxBaseLibrary = VELLOMAR_SPHINXBASE_LIBRARY;
 
 // Null when the libraries cannot be loaded: nothing is recognised then.
 const PocketSphinx* pocketSphinx() {

@@ -26,8 +26,9 @@ struct Poppler {
   decltype(poppler_page_render)* pageRender = nullptr;
 };
 
-// Debian 12's poppler-glib, whose headers the source is built against.
-constexpr const char* kPopplerLibrary = "libpoppler-glib.so.8";
+// Debian 12's poppler-glib, whose headers the source is built against. Their file names are
+// given in cmake/LoadedWhenUsed.cmake, where the cold start's peers read them.
+constexpr const char* kPopplerLibrary = VELLOMAR_POPPLER_LIBRARY;
 
 // Null when poppler cannot be loaded: no bytes make a document then.
 const Poppler* poppler() {

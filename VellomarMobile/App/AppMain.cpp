@@ -5,6 +5,8 @@
 #include <memory>
 #include <variant>
 
+#include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/Foundation/Bundle.h"
 #include "Platform/Foundation/DateClock.h"
 #include "Platform/Net/URLSession.h"
 #include "Platform/Services/SecretServiceKeychain.h"
@@ -17,6 +19,8 @@
 #include "VellomarMobile/Application/Shell/AppDelegate.h"
 #include "VellomarMobile/Application/Shell/SceneDelegate.h"
 #include "VellomarMobile/Configuration/WebViewText.h"
+#include "VellomarMobile/Controllers/KeyChainController.h"
+#include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Networking/APISettings.h"
 
 namespace {
@@ -34,6 +38,18 @@ void applySettings(const AppOptions& options) {
   if (options.caFile) settings.trustedCertificatesFile = *options.caFile;
   if (options.webApplicationURL) settings.webApplicationURL = *options.webApplicationURL;
   APISettings::setCurrent(settings);
+}
+
+// The app's first screen chooses between the PIN pad and the sign-in form on
+// what the keychain holds: those calls (on the first run, the reset first)
+// are made on a worker while the window opens, and the first screen takes
+// their answers.
+void readAheadFirstScreensKeychain() {
+  const auto identifier = Bundle::main()->bundleIdentifier();
+  if (!identifier) return;
+  const bool firstRun = SettingsController().isFirstRun().value_or(true);
+  KeyChainController::readAhead(*identifier, firstRun, std::make_shared<SecretServiceKeychain>(),
+                                DispatchQueue::global());
 }
 
 }  // namespace
@@ -73,7 +89,11 @@ int appMain(int argc, char** argv, const AppProgram& program) {
   // Web views draw HTML with the app's own styled text.
   WKWebViewConfiguration::setDefaultHTMLRenderer(WebViewText::renderedHTML);
   std::optional<std::string> appDelegate = delegateClassName();
-  if (options.sample) appDelegate = program.registerSample(*options.sample);
+  if (options.sample) {
+    appDelegate = program.registerSample(*options.sample);
+  } else if (appDelegate) {
+    readAheadFirstScreensKeychain();
+  }
 
   const auto writeScreenshot = [screenshot = options.screenshot, name = program.name] {
     if (!screenshot) return;

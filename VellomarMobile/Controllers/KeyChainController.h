@@ -30,6 +30,20 @@ class KeyChainController : public ObservableObject {
 
   const std::string& service() const { return service_; }
 
+  // Makes the keychain calls of the app's first screen on `queue` while the
+  // process starts: on the first run the reset, then the reads of the PIN
+  // and the session, all through `keychain` under `service`. The first
+  // reset() and the first read of each item by a controller over the same
+  // service and store (`keychain` itself, or any over the Secret Service,
+  // which all share one) then take these answers instead of calling the
+  // keychain themselves (making the calls on their own thread when no worker
+  // has begun them, or waiting for the one under way); an item written or
+  // deleted through a controller first is read again. A later call replaces
+  // answers not yet taken.
+  static void readAhead(const std::string& service, bool firstRun,
+                        std::shared_ptr<Keychain> keychain,
+                        const AnySchedulerOf<DispatchQueue>& queue);
+
   // Deletes the app's own items, the PIN and the session, and nothing else.
   virtual void reset();
 
@@ -62,6 +76,14 @@ class KeyChainController : public ObservableObject {
   enum class KeyChainKey { pin, dataAPI };
   static std::string text(KeyChainKey key);
   static std::string description(KeyChainKey key);
+
+  // The answers of a read-ahead for this controller's service and store,
+  // each taken once: the answer for `key`; the first run's reset (false when
+  // it made none, or it no longer stands: its answers then stand no more
+  // either). A write of `key` first drops its answer and the reset.
+  bool takeReadAhead(KeyChainKey key, OSStatus& status, Data& data) const;
+  bool takeReadAheadReset() const;
+  void dropReadAhead(KeyChainKey key) const;
 
   KeychainItemQuery searchQuery(const std::string& key) const;
   std::optional<std::string> getValue(KeyChainKey key) const;

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "Platform/Reactive/Scheduler.h"
 #include "Platform/Services/Keychain.h"
 #include "Platform/Services/SecretServiceKeychain.h"
 #include "VellomarMobile/Controllers/KeyChainController.h"
@@ -151,6 +152,63 @@ TEST_P(KeyChainControllerTest, ResetDeletesOnlyTheAppsOwnItems) {
   Data other;
   ASSERT_EQ(keychain->copyMatching({service + ".other", "pin"}, other), errSecSuccess);
   EXPECT_EQ(other.stringValue(), "0000");
+}
+
+TEST_P(KeyChainControllerTest, AReadAheadAnswersTheFirstReadOfEachItemOnce) {
+  testing::internal::CaptureStdout();
+  controller->setPin("1234");
+  const Session session{"ann", std::nullopt, std::nullopt, std::nullopt, "t", Date(), 1, "r"};
+  controller->setDataAPI(std::optional(session));
+  TestScheduler worker;
+  KeyChainController::readAhead(service, false, keychain, worker);
+  EXPECT_EQ(rawItem("pin"), "1234") << "read before the worker ran";
+  worker.run();
+  // Changed behind the controller after the reads: the first reads answer
+  // what the worker read, the next ones ask the keychain.
+  ASSERT_EQ(keychain->update({service, "pin"}, Data::fromString("5678")), errSecSuccess);
+  ASSERT_EQ(keychain->deleteItem({service, "dataAPI"}), errSecSuccess);
+  EXPECT_EQ(controller->pin(), "1234");
+  EXPECT_EQ(controller->dataAPI<Session>(), session);
+  EXPECT_EQ(controller->pin(), "5678");
+  EXPECT_EQ(controller->dataAPI<Session>(), std::nullopt);
+
+  // Another store under the same service takes none of a read-ahead's
+  // answers; the first controller over its own store makes the reads itself
+  // when no worker has begun them.
+  KeyChainController::readAhead(service, false, keychain, worker);
+  auto otherStore = std::make_shared<InMemoryKeychain>();
+  ASSERT_EQ(otherStore->add({service, "pin"}, Data::fromString("0000")), errSecSuccess);
+  EXPECT_EQ(KeyChainController(service, otherStore).pin(), "0000");
+  ASSERT_EQ(keychain->update({service, "pin"}, Data::fromString("2468")), errSecSuccess);
+  EXPECT_EQ(controller->pin(), "2468");
+  worker.run();
+  EXPECT_EQ(controller->pin(), "2468");
+  testing::internal::GetCapturedStdout();
+}
+
+TEST_P(KeyChainControllerTest, AFirstRunsReadAheadResetsAndWritesFirstDropItsAnswers) {
+  testing::internal::CaptureStdout();
+  controller->setPin("1234");
+  TestScheduler worker;
+  KeyChainController::readAhead(service, true, keychain, worker);
+  worker.run();
+  EXPECT_EQ(rawItem("pin"), "") << "the worker's reset";
+  // The first reset is the worker's; a later one deletes again.
+  ASSERT_EQ(keychain->add({service, "pin"}, Data::fromString("0000")), errSecSuccess);
+  controller->reset();
+  EXPECT_EQ(rawItem("pin"), "0000");
+  controller->reset();
+  EXPECT_EQ(rawItem("pin"), "");
+
+  // A PIN stored through the controller first drops the worker's answer and
+  // its reset: the read answers the PIN, a reset deletes it.
+  KeyChainController::readAhead(service, true, keychain, worker);
+  worker.run();
+  controller->setPin("4321");
+  EXPECT_EQ(controller->pin(), "4321");
+  controller->reset();
+  EXPECT_EQ(controller->pin(), std::nullopt);
+  testing::internal::GetCapturedStdout();
 }
 
 INSTANTIATE_TEST_SUITE_P(
