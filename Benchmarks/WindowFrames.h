@@ -335,7 +335,10 @@ void drawDepthsInTurn(benchmark::State& state, const std::vector<std::int64_t>& 
     if (asked[i] == 0 || asked[i] % framesPerList != 0) return true;
     rasterizer.finish();
     times.settle(rasterizer.painted());
-    if (RunLoop::main().scheduledTimerCount() > 0) {
+    // Only what the list left running counts: the Tasks tab's turn of the
+    // day waits for midnight, hours past anything a list shows.
+    if (RunLoop::main().scheduledTimerCount(RunLoop::main().now() + SchedulerStride::seconds(60)) >
+        0) {
       state.SkipWithError("timers waiting as a list goes");
       return false;
     }

@@ -305,6 +305,13 @@ std::size_t RunLoop::scheduledTimerCount() const {
       [](const auto& e) { return e.second.timer ? e.second.timer->isValid() : true; }));
 }
 
+std::size_t RunLoop::scheduledTimerCount(DispatchTime before) const {
+  std::lock_guard lock(state_->mutex);
+  return static_cast<std::size_t>(std::count_if(
+      state_->timed.begin(), state_->timed.lower_bound(before),
+      [](const auto& e) { return e.second.timer ? e.second.timer->isValid() : true; }));
+}
+
 bool RunLoop::hasOneShotDueBefore(DispatchTime date) const {
   std::lock_guard lock(state_->mutex);
   for (auto it = state_->timed.begin(); it != state_->timed.end() && it->first < date; ++it) {

@@ -77,6 +77,8 @@ class RunLoop {
   // Number of main-queue blocks waiting, and of scheduled timers.
   std::size_t pendingBlockCount() const;
   std::size_t scheduledTimerCount() const;
+  // Of those, the timers and deadlines due before `date`, repeating or not.
+  std::size_t scheduledTimerCount(DispatchTime before) const;
   // Whether a block submitted for a deadline (`asyncAfter`) or a one-shot
   // timer is due before `date`. Repeating timers (a poll, a display link) do
   // not count: they come round whatever the app does.

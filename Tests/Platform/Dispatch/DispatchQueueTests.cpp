@@ -351,6 +351,21 @@ TEST(RunLoopTest, TellsWhetherAOneShotIsDueBeforeADate) {
   poll->invalidate();
 }
 
+TEST(RunLoopTest, CountsTheTimersAndDeadlinesDueBeforeADate) {
+  RunLoop::main().reset();
+  const DispatchTime now = DispatchTime::now();
+  auto poll = Timer::scheduledTimer(0.1, true, [](Timer&) {});
+  DispatchQueue::main().asyncAfter(now + 0.5, [] {});
+  DispatchQueue::main().asyncAfter(now + 3600.0, [] {});
+  EXPECT_EQ(RunLoop::main().scheduledTimerCount(), 3u);
+  EXPECT_EQ(RunLoop::main().scheduledTimerCount(now + 0.05), 0u);
+  EXPECT_EQ(RunLoop::main().scheduledTimerCount(now + 1.0), 2u);
+  poll->invalidate();
+  EXPECT_EQ(RunLoop::main().scheduledTimerCount(now + 1.0), 1u);
+  EXPECT_EQ(RunLoop::main().scheduledTimerCount(now + 7200.0), 2u);
+  RunLoop::main().reset();
+}
+
 TEST(DispatchQueueTest, StrideAndTimeArithmetic) {
   EXPECT_EQ(SchedulerStride(0.3).magnitude, 300'000'000);
   EXPECT_EQ(SchedulerStride::milliseconds(500), SchedulerStride(0.5));
