@@ -10,6 +10,11 @@
 // The values are read back as the layout engine reads them: only those that
 // may have changed (updateChangedVariables).
 //
+// Budgets (`budget_ms`): a layout pass shares a frame's 8 ms with the
+// drawing, so a list's re-solve, a cell moved and a form's resize take at
+// most 0.5 ms each, and a form's first solve, on its screen's first frame,
+// at most a frame's 8 ms.
+//
 // And on a form of 300 constraints: 11 rows of a label and a field, the label
 // centred on its field, the fields on a midline and stacked, each position and
 // size held by required inequalities with preferences beside them at four
@@ -61,6 +66,9 @@
 #include "Platform/Layout/Solver.h"
 
 namespace {
+
+constexpr double kSolverChangeBudgetMs = 0.5;
+constexpr double kSolverFirstSolveBudgetMs = 8;
 
 namespace cw = cassowary;
 
@@ -139,6 +147,7 @@ void BM_SolverResolve(benchmark::State& state) {
     list.solver.suggestValue(list.container.width, width);
     list.solver.updateChangedVariables();
   }
+  state.counters["budget_ms"] = kSolverChangeBudgetMs;
 }
 BENCHMARK(BM_SolverResolve)->Unit(benchmark::kMicrosecond);
 
@@ -155,6 +164,7 @@ void solverBenchmarkMoveCell(benchmark::State& state, Change change) {
     list.tops[100] = moved;
     list.solver.updateChangedVariables();
   }
+  state.counters["budget_ms"] = kSolverChangeBudgetMs;
 }
 
 void BM_SolverMoveConstraint(benchmark::State& state) {
@@ -283,6 +293,7 @@ void BM_SolverFormFirstSolve(benchmark::State& state) {
     SolverBenchmarkForm form;
     benchmark::DoNotOptimize(form.fields.back().top.value());
   }
+  state.counters["budget_ms"] = kSolverFirstSolveBudgetMs;
 }
 BENCHMARK(BM_SolverFormFirstSolve)->Unit(benchmark::kMicrosecond);
 
@@ -312,6 +323,7 @@ void BM_SolverFormResize(benchmark::State& state) {
     slowest = std::max(slowest, us);
   }
   state.counters["slowest_us"] = slowest;
+  state.counters["slowest_us_budget"] = kSolverChangeBudgetMs * 1000;
 }
 BENCHMARK(BM_SolverFormResize)->Unit(benchmark::kMicrosecond);
 
