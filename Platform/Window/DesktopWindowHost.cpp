@@ -548,11 +548,11 @@ std::string WindowFrameChanges::draw(CGContext& context, UIWindow* window) {
     measuring_.clear();
   }
   const CGRect screen = toDevice.apply(UIScreen::main().bounds());
-  std::vector<CGRect> damage = measuring_.damage();
   const std::optional<ViewRenderer::DrawnBoxes::MovedPixels>& moved = measuring_.movedPixels();
   if (moved && window) {
     // The status area and the home indicator are drawn over the views:
-    // over a list's moved pixels as over the views painted after it.
+    // over a list's moved pixels as over the views painted after it (what
+    // views they reach that are drawn whole or not at all, whole).
     const CGRect points = UIScreen::main().bounds();
     const UIEdgeInsets insets = window->windowSafeAreaInsets();
     for (const CGRect& band :
@@ -561,10 +561,11 @@ std::string WindowFrameChanges::draw(CGContext& context, UIWindow* window) {
       const CGRect device = toDevice.apply(band).integral();
       for (const CGRect& over : {device, device.offsetBy(moved->by.width, moved->by.height)}) {
         const CGRect hit = over.intersection(moved->into);
-        if (!hit.isNull() && !hit.isEmpty()) damage.push_back(hit);
+        if (!hit.isNull() && !hit.isEmpty()) measuring_.damageAlso(hit);
       }
     }
   }
+  std::vector<CGRect> damage = measuring_.damage();
   std::vector<CGRect> region = mergedRegion(std::move(damage), screen);
   // Pixels moved are painted over, if only where they landed.
   if (moved && region.empty()) region.push_back(moved->into);

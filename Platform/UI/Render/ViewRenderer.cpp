@@ -1385,9 +1385,6 @@ struct DrawnBoxes::Measured {
     std::optional<std::size_t> over;
   };
   std::optional<Moving> moving;
-  // The boxes within the moved list to be drawn again whole where any of
-  // them is.
-  std::vector<CGRect> drawnWhole;
 
   // What of the view can show at all (`clip`: the views above it that clip
   // it let nothing beyond it show), and what the views above a view leave
@@ -1596,17 +1593,16 @@ struct DrawnBoxes::Measured {
     if (shadowed) margin += shadowReach(layer, toDevice);
     box = box.insetBy(-margin, -margin).integral();
     boxes.boxes_[&view] = box;
-    // Within the moved list, a shadowed view (its blur is made for what the
-    // clip leaves of it) and a small view of a drawing of its own (text, a
-    // picture, a button) are drawn again whole or not at all: drawn at one
-    // place in part and at another in part, their pixels are not quite
-    // those drawn at once. Larger ones (the rows) paint their backgrounds,
-    // the same pixels drawn in part.
-    if (moving && !moving->over && above.moved != CGSize{0, 0} &&
-        (shadowed || (typeid(view) != typeid(UIView) &&
-                      box.height() <= moving->into.height() * kDrawnWholeShare))) {
+    // Within the moved list, a small view of a drawing of its own (text, a
+    // picture, a button) is drawn again whole or not at all, wherever the
+    // damage comes from (DrawnBoxes::damageAlso too): glyphs recorded under
+    // a clip that cuts through them do not all come back as drawn whole.
+    // Larger ones (the rows, a shadowed card) are drawn in part: their
+    // backgrounds and shadows are the same pixels drawn so.
+    if (moving && !moving->over && above.moved != CGSize{0, 0} && typeid(view) != typeid(UIView) &&
+        box.height() <= moving->into.height() * kDrawnWholeShare) {
       const CGRect shown = box.intersection(above.clip);
-      if (!shown.isNull() && !shown.isEmpty()) drawnWhole.push_back(shown);
+      if (!shown.isNull() && !shown.isEmpty()) boxes.drawnWhole_.push_back(shown);
     }
     // A view left as it was, where the last frame drew it, paints its opaque
     // background where it did.
@@ -1654,26 +1650,6 @@ struct DrawnBoxes::Measured {
       }
       cairo_region_destroy(rest);
     }
-    // What damage reaches in part is drawn again whole (which may reach
-    // others in part).
-    std::vector<bool> added(drawnWhole.size(), false);
-    for (bool grew = true; grew;) {
-      grew = false;
-      for (std::size_t i = 0; i < drawnWhole.size(); ++i) {
-        const CGRect& whole = drawnWhole[i];
-        if (added[i]) continue;
-        bool reached = false, held = false;
-        for (const CGRect& rect : boxes.damage_) {
-          reached = reached || rect.intersects(whole);
-          held = held || rect.contains(whole);
-        }
-        if (!reached) continue;
-        added[i] = true;
-        if (held) continue;
-        boxes.damage_.push_back(whole);
-        grew = true;
-      }
-    }
   }
 };
 
@@ -1682,12 +1658,13 @@ void DrawnBoxes::measure(const UIView& root, const CGAffineTransform& toDevice,
   const DrawingAt scale(toDevice);
   clear();
   bool changed = false;
-  Measured measured{*this, before, generation, {}, {}, 0, std::nullopt, {}};
+  Measured measured{*this, before, generation, {}, {}, 0, std::nullopt};
   Measured::Above above;
   // Nothing beyond the root shows.
   above.clip = toDevice.apply(drawnBounds(root)).integral();
   measured.measure(root, toDevice, changed, above);
   measured.leaveOutCovered();
+  drawWholeWhereReached();
   if (measured.moving) moved_ = MovedPixels{measured.moving->into, measured.moving->by};
 }
 
@@ -1697,8 +1674,33 @@ std::optional<CGRect> DrawnBoxes::box(const UIView& view) const {
   return found->second;
 }
 
+void DrawnBoxes::damageAlso(const CGRect& rect) {
+  if (rect.isNull() || rect.isEmpty()) return;
+  damage_.push_back(rect);
+  drawWholeWhereReached();
+}
+
+void DrawnBoxes::drawWholeWhereReached() {
+  // What damage reaches in part is drawn again whole (which may reach
+  // others in part).
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const CGRect& whole : drawnWhole_) {
+      bool reached = false, held = false;
+      for (const CGRect& rect : damage_) {
+        reached = reached || rect.intersects(whole);
+        held = held || rect.contains(whole);
+      }
+      if (!reached || held) continue;
+      damage_.push_back(whole);
+      grew = true;
+    }
+  }
+}
+
 void DrawnBoxes::clear() {
   boxes_.clear();
+  drawnWhole_.clear();
   clipping_.clear();
   damage_.clear();
   moved_.reset();

@@ -83,6 +83,11 @@ class DrawnBoxes {
   std::optional<CGRect> box(const UIView& view) const;
   // Where the frame must be drawn again (whole device pixels).
   const std::vector<CGRect>& damage() const { return damage_; }
+  // Adds `rect` (whole device pixels) to where the frame must be drawn
+  // again: what is drawn over the views there (a window's status area).
+  // The views drawn again whole or not at all that it reaches are added
+  // whole.
+  void damageAlso(const CGRect& rect);
   // A list scrolled since the frame before by whole device pixels, over
   // one opaque colour (its own background or its superview's) and within
   // upright rectangles of whole pixels: the frame before's pixels within
@@ -113,6 +118,10 @@ class DrawnBoxes {
   std::unordered_map<const UIView*, Clipping> clipping_;
   std::vector<CGRect> damage_;
   std::optional<MovedPixels> moved_;
+  // Within a list whose pixels are moved, the boxes of the views drawn
+  // again whole wherever damage reaches any of them.
+  std::vector<CGRect> drawnWhole_;
+  void drawWholeWhereReached();
 };
 
 // Clips the context to `region`, rectangles in device pixels, whatever its

@@ -73,9 +73,10 @@ class WindowFramesTest : public ::testing::Test {
   // A frame drawn after the turn that ran last, as the host draws it:
   // recorded, and painted on the rasterizer's thread.
   bool frameAfterTurn(cairo_surface_t* into = nullptr, WindowFrameChanges* with = nullptr) {
-    const bool drawn = DesktopWindowHost::recordFrameIfNeeded(rasterizer, into ? into : target, 1,
-                                                              window.get(), with ? *with : changes)
-                           .has_value();
+    const bool drawn =
+        DesktopWindowHost::recordFrameIfNeeded(rasterizer, into ? into : target, scale,
+                                               window.get(), with ? *with : changes)
+            .has_value();
     rasterizer.finish();
     return drawn;
   }
@@ -102,7 +103,19 @@ class WindowFramesTest : public ::testing::Test {
     return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
   }
 
+  // Draws at `pixels` a point from now on, from a whole frame.
+  void drawAt(CGFloat pixels) {
+    scale = pixels;
+    const CGRect screen = UIScreen::main().bounds();
+    cairo_surface_destroy(target);
+    target = cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+                                        static_cast<int>(std::lround(screen.width() * scale)),
+                                        static_cast<int>(std::lround(screen.height() * scale)));
+    changes.invalidate();
+  }
+
   cairo_surface_t* target = nullptr;
+  CGFloat scale = 1;
   std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
   std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
   WindowFrameChanges changes;
@@ -322,6 +335,58 @@ TEST_F(WindowFramesTest, AListScrolledByWholePixelsMovesThePixelsOfTheFrameBefor
     page->removeFromSuperview();
     ASSERT_TRUE(frame());
   }
+}
+
+// Text in a list whose pixels are moved is drawn again whole where the
+// status area or the home indicator, drawn over the list, reach it: glyphs
+// recorded under a clip that cuts through them do not all come back as
+// drawn whole. Rows of labels at every part of a pixel, scrolled by steps
+// that bring each under the home indicator's band at another row.
+TEST_F(WindowFramesTest, TextUnderTheHomeIndicatorOfAMovedListIsAsDrawnWhole) {
+  const CGRect screen = UIScreen::main().bounds();
+  ASSERT_GT(window->windowSafeAreaInsets().bottom, 0);
+  auto list = std::make_shared<UIScrollView>(screen);
+  list->setBackgroundColor(UIColor::white());
+  std::vector<std::shared_ptr<UILabel>> texts;
+  for (int row = 0; row < 60; ++row) {
+    auto card = std::make_shared<UIView>(CGRect{12, row * 47.0 + 4, screen.width() - 24, 40});
+    card->setBackgroundColor(UIColor::white());
+    card->layer().setCornerRadius(8);
+    card->layer().setShadowOpacity(0.2f);
+    card->layer().setShadowRadius(4);
+    card->layer().setShadowOffset({0, 2});
+    auto text = std::make_shared<UILabel>(CGRect{10, 8 + (row % 6) / 6.0, 240, 22});
+    text->setText("Engineer, Call, Mail " + std::to_string(row));
+    card->addSubview(text);
+    list->addSubview(card);
+    texts.push_back(text);
+  }
+  list->setContentSize({screen.width(), 60 * 47.0});
+  label->superview()->addSubview(list);
+  drawAt(2);
+  ASSERT_TRUE(frame());
+  for (int step = 0; step < 40; ++step) {
+    SCOPED_TRACE(step);
+    list->setContentOffset({0, list->contentOffset().y + 2.5 + step % 9});
+    ASSERT_TRUE(frame());
+    ASSERT_TRUE(changes.lastMovedPixels());
+    EXPECT_TRUE(showsTheScreenAsItIs());
+    // A label the frame was drawn again over is drawn again all over.
+    const CGRect into = changes.lastMovedPixels()->into;
+    for (const auto& text : texts) {
+      const CGRect points = text->convertTo(text->bounds(), window.get());
+      const CGRect shown =
+          CGAffineTransform::makeScale(scale, scale).apply(points).integral().intersection(into);
+      if (shown.isNull() || shown.isEmpty()) continue;
+      const std::vector<CGRect>& region = changes.lastRegion();
+      const bool reached = std::any_of(region.begin(), region.end(),
+                                       [&](const CGRect& rect) { return rect.intersects(shown); });
+      const bool whole = std::any_of(region.begin(), region.end(),
+                                     [&](const CGRect& rect) { return rect.contains(shown); });
+      EXPECT_TRUE(!reached || whole) << text->text().value_or("");
+    }
+  }
+  list->removeFromSuperview();
 }
 
 TEST_F(WindowFramesTest, WhatTheLayoutHandsOnIsShownInTheSameFrame) {
