@@ -18,6 +18,7 @@
 
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Render/FrameRasterizer.h"
+#include "Platform/UI/UIApplication.h"
 #include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UIWindow.h"
 #include "Platform/Window/DesktopWindowHost.h"
@@ -88,11 +89,35 @@ inline void destroyWindowFrameSurface(cairo_surface_t* target) {
   cairo_surface_destroy(target);
 }
 
+// A benchmark's lists are each in a window of their own, all shown, and the
+// host draws the windows in front of the one it is given over it: a frame
+// of one list is made with its window alone on screen, as the app shows
+// one, the others hidden meanwhile (so that none is drawn over it).
+class OnlyWindowShown {
+ public:
+  explicit OnlyWindowShown(const UIWindow& window) {
+    for (const auto& shown : UIApplication::shared()->windows()) {
+      if (shown.get() == &window || shown->isHidden()) continue;
+      shown->setHidden(true);
+      hidden_.push_back(shown);
+    }
+  }
+  ~OnlyWindowShown() {
+    for (const auto& window : hidden_) window->setHidden(false);
+  }
+  OnlyWindowShown(const OnlyWindowShown&) = delete;
+  OnlyWindowShown& operator=(const OnlyWindowShown&) = delete;
+
+ private:
+  std::vector<std::shared_ptr<UIWindow>> hidden_;
+};
+
 // Draws the window whole as the desktop window host draws a first frame
 // (the view tree and the status area) into `target`, an image made at
 // `scale`: recorded, and painted by the rasterizer; back when the pixels
 // are in.
 inline void drawWindowFrame(UIWindow& window, cairo_surface_t* target, double scale) {
+  const OnlyWindowShown alone(window);
   WindowFrameChanges first;
   DesktopWindowHost::recordFrameIfNeeded(windowFrameRasterizer(), target, scale, &window, first);
   windowFrameRasterizer().finish();
@@ -105,6 +130,7 @@ inline void drawWindowFrame(UIWindow& window, cairo_surface_t* target, double sc
 // recorded one.
 inline bool drawWindowFrameIfNeeded(UIWindow& window, cairo_surface_t* target, double scale,
                                     WindowFrameChanges& changes) {
+  const OnlyWindowShown alone(window);
   return DesktopWindowHost::recordFrameIfNeeded(windowFrameRasterizer(), target, scale, &window,
                                                 changes)
       .has_value();
