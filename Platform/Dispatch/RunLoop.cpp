@@ -298,18 +298,26 @@ std::size_t RunLoop::pendingBlockCount() const {
   return state_->blocks.size();
 }
 
+namespace {
+
+// Of the timed entries from `begin` to `end`, the deadlines and the timers
+// not invalidated.
+template <class Entries>
+std::size_t scheduledIn(Entries begin, Entries end) {
+  return static_cast<std::size_t>(std::count_if(
+      begin, end, [](const auto& e) { return e.second.timer ? e.second.timer->isValid() : true; }));
+}
+
+}  // namespace
+
 std::size_t RunLoop::scheduledTimerCount() const {
   std::lock_guard lock(state_->mutex);
-  return static_cast<std::size_t>(std::count_if(
-      state_->timed.begin(), state_->timed.end(),
-      [](const auto& e) { return e.second.timer ? e.second.timer->isValid() : true; }));
+  return scheduledIn(state_->timed.begin(), state_->timed.end());
 }
 
 std::size_t RunLoop::scheduledTimerCount(DispatchTime before) const {
   std::lock_guard lock(state_->mutex);
-  return static_cast<std::size_t>(std::count_if(
-      state_->timed.begin(), state_->timed.lower_bound(before),
-      [](const auto& e) { return e.second.timer ? e.second.timer->isValid() : true; }));
+  return scheduledIn(state_->timed.begin(), state_->timed.lower_bound(before));
 }
 
 bool RunLoop::hasOneShotDueBefore(DispatchTime date) const {
