@@ -1,9 +1,10 @@
 // Cancelling the subscriptions of one subject: N sinks subscribe to a
-// passthrough subject, then each is cancelled in the order they subscribed
-// (as a screen's list of subscriptions is let go of), which is the order that
-// costs a list most to take its subscribers off one by one.
-//   BM_CancelSubscriptions/N  the N cancels alone; `cancel_us` is the time
-//                             of one, which stays the same whatever N is
+// passthrough subject, then every one is cancelled, in the order they
+// subscribed (as a screen's list of subscriptions is let go of) or the other
+// way round (as nested scopes end).
+//   BM_CancelInSubscriptionOrder/N  the N cancels alone; `cancel_us` is the
+//   BM_CancelLastFirst/N            time of one, which stays about the same
+//                                   whatever N is
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -12,12 +13,12 @@
 
 namespace {
 
-// 20,000 cancelled in well under a second: 250 ms for the largest run, and
-// each cancel within the same few microseconds however many there are.
-constexpr double kCancelBudgetUs = 5;
-constexpr double kLargestRunBudgetMs = 250;
+// Each cancel within a few microseconds however many subscribers there are:
+// the run's budget grows with N alone (40 ms for 20,000).
+constexpr double kCancelBudgetUs = 2;
 
-void BM_CancelSubscriptions(benchmark::State& state) {
+template <class Cancel>
+void cancelAll(benchmark::State& state, Cancel cancel) {
   const auto count = static_cast<std::size_t>(state.range(0));
   PassthroughSubject<int, Never> subject;
   std::vector<AnyCancellable> subscriptions(count);
@@ -25,16 +26,33 @@ void BM_CancelSubscriptions(benchmark::State& state) {
     state.PauseTiming();
     for (auto& subscription : subscriptions) subscription = subject.sink([](int) {});
     state.ResumeTiming();
-    for (auto& subscription : subscriptions) subscription.cancel();
+    cancel(subscriptions);
   }
   if (subject.subscriberCount() != 0) state.SkipWithError("subscribers were left behind");
   state.counters["cancel_us"] = benchmark::Counter(
       static_cast<double>(count) * static_cast<double>(state.iterations()) * 1e-6,
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["cancel_us_budget"] = kCancelBudgetUs;
-  if (count == 20000) state.counters["budget_ms"] = kLargestRunBudgetMs;
+  state.counters["budget_ms"] = static_cast<double>(count) * kCancelBudgetUs / 1000;
 }
-BENCHMARK(BM_CancelSubscriptions)
+
+void BM_CancelInSubscriptionOrder(benchmark::State& state) {
+  cancelAll(state, [](std::vector<AnyCancellable>& subscriptions) {
+    for (auto& subscription : subscriptions) subscription.cancel();
+  });
+}
+BENCHMARK(BM_CancelInSubscriptionOrder)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_CancelLastFirst(benchmark::State& state) {
+  cancelAll(state, [](std::vector<AnyCancellable>& subscriptions) {
+    for (auto it = subscriptions.rbegin(); it != subscriptions.rend(); ++it) it->cancel();
+  });
+}
+BENCHMARK(BM_CancelLastFirst)
     ->Arg(2500)
     ->Arg(5000)
     ->Arg(10000)
