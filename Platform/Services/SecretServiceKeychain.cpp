@@ -207,6 +207,8 @@ void promptPerformed(GObject* prompt, GAsyncResult* result, gpointer data) {
 
 void promptAsync(SecretService* self, SecretPrompt* prompt, const GVariantType* resultType,
                  GCancellable* cancellable, GAsyncReadyCallback callback, gpointer data) {
+  // A cancel reaches the answer through libsecret's run, which dismisses the
+  // prompt first.
   GTask* task = g_task_new(self, nullptr, callback, data);
   g_task_set_source_tag(task, reinterpret_cast<gpointer>(&promptAsync));
   auto* run = new PromptRun;
