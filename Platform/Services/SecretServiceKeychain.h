@@ -13,7 +13,9 @@
 // make a first keyring) waits on the calling thread until the user answers
 // it, so calls belong off the main thread; a prompt the user dismisses
 // answers errSecUserCanceled, a collection that stays locked
-// errSecInteractionNotAllowed.
+// errSecInteractionNotAllowed. Each call hears only the service's answer to
+// its own prompts: calls on several threads at once wait on theirs apart, and
+// no other program's prompt ends them.
 class SecretServiceKeychain final : public Keychain {
  public:
   // The schema name under which every item is stored.

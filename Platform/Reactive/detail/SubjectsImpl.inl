@@ -2,13 +2,28 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform_detail {
 
 // The subscribers of a subject, whatever its value type.
 struct SubjectSubscribers : std::enable_shared_from_this<SubjectSubscribers> {
+  // A subscriber under the number it was given when it subscribed; the
+  // numbers grow with each subscription, so the list stays in subscription
+  // order and a cancel finds its subscriber by halving.
+  struct Entry {
+    std::uint64_t number;
+    std::shared_ptr<EmitterCore> emitter;  // empty once cancelled
+  };
+
   std::mutex mutex;
-  std::vector<std::shared_ptr<EmitterCore>> subscribers;
+  // Guarded by the mutex: the subscribers in subscription order. A cancelled
+  // one leaves an empty entry behind, and the empty entries are closed up
+  // once they are as many as the others, so that cancelling every one of N
+  // subscribers costs N log N, not N squared.
+  std::vector<Entry> subscribers;
+  std::size_t vacant = 0;
+  std::uint64_t nextNumber = 0;
   // A value that a subscriber has not asked for yet: dropped (passthrough),
   // or kept as the one current value it gets when it asks (current value).
   Overflow overflow = Overflow::drop;
@@ -17,9 +32,15 @@ struct SubjectSubscribers : std::enable_shared_from_this<SubjectSubscribers> {
   // that it lives exactly while somebody listens or may listen.
   bool subscriptionsHoldSubject = false;
 
-  // A cancel of the emitter takes it off the list.
-  void detachOnCancel(EmitterCore& emitter);
-  void detach(const EmitterCore* emitter);
+  // With the mutex held: adds a subscriber at the end of the list and
+  // returns its number.
+  std::uint64_t add(std::shared_ptr<EmitterCore> emitter);
+  // With the mutex held: the subscribers now, in subscription order; with
+  // `take`, the list is left empty.
+  std::vector<std::shared_ptr<EmitterCore>> current(bool take);
+  // A cancel of the emitter takes subscriber `number` off the list.
+  void detachOnCancel(EmitterCore& emitter, std::uint64_t number);
+  void detach(std::uint64_t number);
   std::size_t count();
 };
 
@@ -32,17 +53,20 @@ struct SubjectCore : SubjectSubscribers {
   // read under the subject's lock so that no send slips in between.
   void attach(const SubscriberPtr<O, F>& downstream, const O* initial) {
     auto emitter = platform_detail::share<Emitter<O, F>>(downstream);
-    detachOnCancel(*emitter);
     std::optional<Subscribers::Completion<F>> completed;
+    std::uint64_t number = 0;
     {
       std::lock_guard lock(mutex);
       if (completion) {
         completed = completion;
       } else {
         if (initial) emitter->emit(*initial);
-        subscribers.push_back(emitter);
+        number = add(emitter);
       }
     }
+    // Nothing cancels the emitter before it starts: downstream has not got
+    // its subscription yet.
+    if (!completed) detachOnCancel(*emitter, number);
     emitter->start();
     if (completed) emitter->complete(std::move(*completed));
   }
@@ -55,7 +79,7 @@ struct SubjectCore : SubjectSubscribers {
       std::lock_guard lock(mutex);
       if (completion) return;
       if (store) *store = value;
-      snapshot = subscribers;
+      snapshot = current(false);
     }
     for (auto& emitter : snapshot) static_cast<Emitter<O, F>&>(*emitter).emit(value, overflow);
   }
@@ -66,7 +90,7 @@ struct SubjectCore : SubjectSubscribers {
       std::lock_guard lock(mutex);
       if (completion) return;
       completion = c;
-      snapshot.swap(subscribers);
+      snapshot = current(true);
     }
     for (auto& emitter : snapshot) static_cast<Emitter<O, F>&>(*emitter).complete(c);
   }

@@ -303,6 +303,37 @@ TEST(SubjectTest, CancelFromAnotherThreadWhileSending) {
   EXPECT_EQ(subject.subscriberCount(), 0u);
 }
 
+// Subscribers get each value in the order they subscribed, also once many of
+// them have cancelled; one that cancels itself or a later one while a value
+// is delivered stops at once, and one that subscribes then gets the next.
+TEST(SubjectTest, DeliversInSubscriptionOrderThroughCancelsAndChangesDuringDelivery) {
+  PassthroughSubject<int, Never> subject;
+  std::vector<std::string> log;
+  std::vector<AnyCancellable> subscriptions(10);
+  AnyCancellable late;
+  auto record = [&](const std::string& name, int value) {
+    log.push_back(name + ":" + std::to_string(value));
+  };
+  for (int i = 0; i < 10; ++i) {
+    subscriptions[i] = subject.sink([&, i](int value) {
+      record(std::to_string(i), value);
+      if (i == 3 && value == 1) {
+        subscriptions[8].cancel();
+        late = subject.sink([&](int v) { record("late", v); });
+      }
+      if (i == 6) subscriptions[6].cancel();
+    });
+  }
+  // More than half of them, so that the list closes up its gaps.
+  for (int i : {0, 1, 2, 4, 5, 7}) subscriptions[i].cancel();
+  EXPECT_EQ(subject.subscriberCount(), 4u);
+
+  subject.send(1);
+  subject.send(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"3:1", "6:1", "9:1", "3:2", "9:2", "late:2"}));
+  EXPECT_EQ(subject.subscriberCount(), 3u);
+}
+
 // ---- Future ---------------------------------------------------------------------------------
 
 TEST(FutureTest, RunsAtCreationAndSharesItsOneOutcome) {

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 extern char** environ;
@@ -23,7 +24,7 @@ class PrivateSecretService {
 
   bool ready() const { return ready_; }
 
-  // The next line the service printed ("ready", "prompted"); empty at its end.
+  // The next line the service printed ("ready", "prompted p1"); empty at its end.
   std::string nextLine() {
     char line[256];
     if (!output_ || !std::fgets(line, sizeof line, output_)) return "";
@@ -32,14 +33,31 @@ class PrivateSecretService {
     return text;
   }
 
-  // Calls one of the service's test controls with one text argument; true
-  // once it answered.
-  static bool control(const std::string& method, const std::string& argument) {
-    const std::string call =
+  // The name of the next prompt the service opened ("p1"); empty when the
+  // next line says something else.
+  std::string nextPrompt() {
+    const std::string line = nextLine();
+    const std::string opened = "prompted ";
+    return line.starts_with(opened) ? line.substr(opened.size()) : "";
+  }
+
+  static std::string promptPath(const std::string& prompt) {
+    return "/org/freedesktop/secrets/prompt/" + prompt;
+  }
+
+  // Calls one of the service's test controls with text arguments; true once
+  // it answered.
+  static bool control(const std::string& method, std::initializer_list<std::string> arguments) {
+    std::string call =
         "dbus-send --session --print-reply --dest=org.freedesktop.secrets "
         "/org/freedesktop/secrets com.vellomar.Tests.SecretService." +
-        method + " string:" + argument + " >/dev/null";
+        method;
+    for (const std::string& argument : arguments) call += " string:" + argument;
+    call += " >/dev/null";
     return std::system(call.c_str()) == 0;
+  }
+  static bool control(const std::string& method, const std::string& argument) {
+    return control(method, {argument});
   }
 
   void stop() {

@@ -1,3 +1,4 @@
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -6,14 +7,48 @@
 
 #include "Platform/Services/Keychain.h"
 #include "Platform/Services/SecretServiceKeychain.h"
+#include "Tests/Platform/Services/PromptingKeychain/OtherBusClient.h"
 #include "Tests/Platform/Services/PromptingKeychain/PrivateSecretService.h"
 
 namespace {
 
+// GLib's and libsecret's complaints (an asynchronous answer given twice, a
+// result of the wrong type) fail the test they come in.
+void failOnComplaint(const gchar* domain, GLogLevelFlags, const gchar* message, gpointer) {
+  ADD_FAILURE() << domain << ": " << message;
+}
+
 class PromptingKeychainTest : public PrivateSecretServiceTest {
  protected:
+  static void SetUpTestSuite() {
+    for (const char* domain : {"GLib", "GLib-GIO", "GLib-GObject", "libsecret"}) {
+      g_log_set_handler(domain,
+                        static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+                        &failOnComplaint, nullptr);
+    }
+  }
+  void SetUp() override {
+    PrivateSecretServiceTest::SetUp();
+    ASSERT_TRUE(service().control("SetMode", {"prompt"}));
+  }
+
+  // Starts an add of `item`, and returns once the service has opened its
+  // prompt, whose name it gives.
+  std::future<OSStatus> addThroughPrompt(const KeychainItemQuery& item, std::string& prompt) {
+    auto added = std::async(std::launch::async,
+                            [this, item] { return keychain.add(item, Data::fromString("{}")); });
+    prompt = service().nextPrompt();
+    EXPECT_FALSE(prompt.empty());
+    return added;
+  }
+
+  static bool pending(std::future<OSStatus>& call) {
+    return call.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+  }
+
   SecretServiceKeychain keychain;
   const KeychainItemQuery session{"vellomar.tests.prompts", "dataAPI"};
+  const KeychainItemQuery pin{"vellomar.tests.prompts", "pin"};
 };
 
 // A store into a keyring that prompts waits while the prompt is up; the
@@ -23,18 +58,51 @@ class PromptingKeychainTest : public PrivateSecretServiceTest {
 TEST_F(PromptingKeychainTest, AStoreWaitsOnItsPromptAndEndsWhenTheUserDismissesIt) {
   for (const char* wording : {"object", "text"}) {
     SCOPED_TRACE(wording);
-    ASSERT_TRUE(service().control("SetMode", "prompt"));
-    auto stored = std::async(std::launch::async,
-                             [&] { return keychain.add(session, Data::fromString("{}")); });
-    ASSERT_EQ(service().nextLine(), "prompted");
-    EXPECT_EQ(stored.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
-    ASSERT_TRUE(service().control("Dismiss", wording));
+    std::string prompt;
+    auto stored = addThroughPrompt(session, prompt);
+    ASSERT_FALSE(prompt.empty());
+    EXPECT_TRUE(pending(stored));
+    ASSERT_TRUE(service().control("Answer", {prompt, wording}));
     EXPECT_EQ(stored.get(), errSecUserCanceled);
   }
 }
 
+// Only the service's own completion of the call's own prompt answers it: a
+// dismissal another client of the bus broadcasts, on the prompt's path or
+// any other, is not heard, and the store the user then accepts is stored.
+TEST_F(PromptingKeychainTest, AnotherClientsCompletionsDoNotAnswerTheCall) {
+  OtherBusClient other;
+  std::string prompt;
+  auto stored = addThroughPrompt(session, prompt);
+  ASSERT_FALSE(prompt.empty());
+  for (const std::string& path :
+       {PrivateSecretService::promptPath(prompt), std::string("/org/example/NotTheService")}) {
+    ASSERT_TRUE(other.broadcastCompleted(path, true)) << path;
+  }
+  ASSERT_TRUE(service().control("Answer", {prompt, "accepted"}));
+  EXPECT_EQ(stored.get(), errSecSuccess);
+}
+
+// Two calls in flight, each on a prompt of its own: dismissing one prompt
+// cancels only its call, and the other gets its own answer.
+TEST_F(PromptingKeychainTest, TwoCallsInFlightEachGetTheirOwnPromptsAnswer) {
+  std::string first;
+  std::string second;
+  auto firstStore = addThroughPrompt(session, first);
+  auto secondStore = addThroughPrompt(pin, second);
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  ASSERT_NE(first, second);
+
+  ASSERT_TRUE(service().control("Answer", {first, "object"}));
+  EXPECT_EQ(firstStore.get(), errSecUserCanceled);
+  EXPECT_TRUE(pending(secondStore));
+  ASSERT_TRUE(service().control("Answer", {second, "accepted"}));
+  EXPECT_EQ(secondStore.get(), errSecSuccess);
+}
+
 TEST_F(PromptingKeychainTest, AKeyringThatStaysLockedRefusesTheStore) {
-  ASSERT_TRUE(service().control("SetMode", "locked"));
+  ASSERT_TRUE(service().control("SetMode", {"locked"}));
   EXPECT_EQ(keychain.add(session, Data::fromString("{}")), errSecInteractionNotAllowed);
   EXPECT_EQ(keychain.update(session, Data::fromString("{}")), errSecItemNotFound);
 }

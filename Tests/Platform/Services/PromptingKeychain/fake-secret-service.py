@@ -5,15 +5,17 @@ It owns org.freedesktop.secrets on the session bus named by
 DBUS_SESSION_BUS_ADDRESS and prints "ready" once it does. Every search finds
 nothing. A store into the default collection meets what the mode says:
 
-  prompt  the store answers with a prompt, which stays open until the test
-          calls Dismiss (the prompt then ends as dismissed by the user, its
-          result worded as an object path, "object", or as the empty text,
-          "text", as services do);
+  prompt  the store answers with a prompt of its own (p1, p2, ...), which
+          stays open until the test answers it with Answer(prompt, how):
+          "accepted" completes it with the new item's path; "object" and
+          "text" end it as dismissed by the user, its result worded as an
+          object path or as the empty text, as services do (Dismiss(how)
+          ends the prompt opened last so);
   locked  the collection is locked and an unlock unlocks nothing.
 
 The test switches the mode with SetMode (interface
 com.vellomar.Tests.SecretService on /org/freedesktop/secrets); a line
-"prompted" on standard output says that a prompt has been opened.
+"prompted p1" on standard output says that prompt p1 has been opened.
 """
 import sys
 
@@ -24,7 +26,7 @@ from gi.repository import GLib
 
 ROOT = "/org/freedesktop/secrets"
 DEFAULT = ROOT + "/aliases/default"
-PROMPT = ROOT + "/prompt/p1"
+PROMPTS = ROOT + "/prompt/"
 SERVICE = "org.freedesktop.Secret.Service"
 COLLECTION = "org.freedesktop.Secret.Collection"
 PROPERTIES = "org.freedesktop.DBus.Properties"
@@ -37,18 +39,26 @@ class IsLocked(dbus.DBusException):
 
 class State:
     mode = "prompt"
+    opened = 0
 
 
 class Prompt(dbus.service.Object):
+    def __init__(self, bus, name):
+        super().__init__(bus, PROMPTS + name)
+        self.name = name
+
     @dbus.service.method("org.freedesktop.Secret.Prompt", in_signature="s")
     def Prompt(self, window_id):
-        print("prompted", flush=True)
+        print("prompted", self.name, flush=True)
 
-    def dismiss(self, wording):
-        if wording == "text":
+    def answer(self, how):
+        if how == "accepted":
+            self.Completed(False, dbus.ObjectPath(DEFAULT + "/" + self.name, variant_level=1))
+        elif how == "text":
             self.Completed(True, dbus.String("", variant_level=1))
         else:
             self.Completed(True, dbus.ObjectPath("/", variant_level=1))
+        self.remove_from_connection()
 
     @dbus.service.signal("org.freedesktop.Secret.Prompt", signature="bv")
     def Completed(self, dismissed, result):
@@ -56,15 +66,19 @@ class Prompt(dbus.service.Object):
 
 
 class Collection(dbus.service.Object):
-    def __init__(self, bus, prompt):
+    def __init__(self, bus, prompts):
         super().__init__(bus, DEFAULT)
-        self.prompt = prompt
+        self.bus = bus
+        self.prompts = prompts
 
     @dbus.service.method(COLLECTION, in_signature="a{sv}(oayays)b", out_signature="oo")
     def CreateItem(self, properties, secret, replace):
         if State.mode == "locked":
             raise IsLocked("The collection is locked.")
-        return dbus.ObjectPath("/"), dbus.ObjectPath(PROMPT)
+        State.opened += 1
+        name = "p%d" % State.opened
+        self.prompts[name] = Prompt(self.bus, name)
+        return dbus.ObjectPath("/"), dbus.ObjectPath(PROMPTS + name)
 
     @dbus.service.method(PROPERTIES, in_signature="ss", out_signature="v")
     def Get(self, interface, name):
@@ -78,9 +92,9 @@ class Collection(dbus.service.Object):
 
 
 class Service(dbus.service.Object):
-    def __init__(self, bus, prompt):
+    def __init__(self, bus, prompts):
         super().__init__(bus, ROOT)
-        self.prompt = prompt
+        self.prompts = prompts
 
     @dbus.service.method(SERVICE, in_signature="sv", out_signature="vo")
     def OpenSession(self, algorithm, argument):
@@ -113,17 +127,22 @@ class Service(dbus.service.Object):
     def SetMode(self, mode):
         State.mode = mode
 
+    @dbus.service.method(CONTROL, in_signature="ss")
+    def Answer(self, prompt, how):
+        self.prompts.pop(prompt).answer(how)
+
     @dbus.service.method(CONTROL, in_signature="s")
     def Dismiss(self, wording):
-        self.prompt.dismiss(wording)
+        """Dismisses the prompt opened last."""
+        self.prompts.popitem()[1].answer(wording)
 
 
 def main():
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    prompt = Prompt(bus, PROMPT)
-    Collection(bus, prompt)
-    service = Service(bus, prompt)
+    prompts = {}
+    Collection(bus, prompts)
+    service = Service(bus, prompts)
     name = dbus.service.BusName("org.freedesktop.secrets", bus, do_not_queue=True)
     print("ready", flush=True)
     GLib.MainLoop().run()

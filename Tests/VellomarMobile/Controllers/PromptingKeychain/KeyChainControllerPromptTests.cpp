@@ -36,7 +36,7 @@ class KeyChainControllerPromptTest : public PrivateSecretServiceTest {
 TEST_F(KeyChainControllerPromptTest, APinStoreWaitsOnItsPromptOffTheMainQueue) {
   ASSERT_TRUE(service().control("SetMode", "prompt"));
   storePin();
-  ASSERT_EQ(service().nextLine(), "prompted");
+  ASSERT_FALSE(service().nextPrompt().empty());
   bool mainQueueRan = false;
   DispatchQueue::main().async([&] { mainQueueRan = true; });
   ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return mainQueueRan; }));
