@@ -78,6 +78,55 @@ TEST_F(SelectorItemCellTest, ADisabledRowShowsTheNameItsFirstLineAndTheUpperCase
   }
 }
 
+TEST_F(SelectorItemCellTest, EveryLineTheRowShowsIsDrawnWholeWithinTheRow) {
+  struct Case {
+    const char* name;
+    SelectableItem item;
+    std::size_t lines;
+  };
+  // Texts with descenders, whose bottoms a short label cuts off first.
+  const SelectableItem full{.id = 1,
+                            .name = "Hannah Clarke",
+                            .role = "Recruiting Manager",
+                            .location = "Sydney",
+                            .contactName = "Atlas Digital"};
+  auto with = [](SelectableItem item, bool role, bool location, bool contact, bool enabled) {
+    if (!role) item.role = "";
+    if (!location) item.location = "";
+    if (!contact) item.contactName = "";
+    item.isEnabled = enabled;
+    return item;
+  };
+  const Case cases[] = {
+      {"the name alone", with(full, false, false, false, true), 1},
+      {"one further line", with(full, false, false, true, true), 2},
+      {"two further lines", with(full, true, false, true, true), 3},
+      {"three further lines", full, 4},
+      {"disabled, with the tag", with(full, true, true, true, false), 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto cell = bound(c.item, SelectorItemType::multiple);
+    RunLoop::main().runUntilIdle();
+    window->layoutIfNeeded();
+    ASSERT_EQ(visibleLines(*cell).size(), c.lines);
+    CGFloat previousBottom = 0;
+    for (const auto& label : {cell->nameLabel(), cell->roleLabel(), cell->locationLabel(),
+                              cell->contactLabel(), cell->primaryLabel()}) {
+      if (label->isHidden()) continue;
+      SCOPED_TRACE(label->text().value_or(""));
+      const CGRect frame = label->convertTo(label->bounds(), cell.get());
+      EXPECT_GE(frame.size.height, label->sizeThatFits({frame.size.width, 0}).height);
+      EXPECT_FALSE(label->isTextTruncated());
+      EXPECT_GE(frame.minY(), previousBottom);
+      EXPECT_LE(frame.maxY(), cell->bounds().height());
+      previousBottom = frame.maxY();
+    }
+    EXPECT_EQ(cell->bounds().height(), 96);
+    cell->removeFromSuperview();
+  }
+}
+
 TEST_F(SelectorItemCellTest, TheControlFollowsTheRowAndReportsTapsWithoutChangingItself) {
   auto cell = bound(kAda, SelectorItemType::single);
   // Role, location and contact person, all under the name and within the row.

@@ -1,5 +1,6 @@
 #include "VellomarMobile/Controls/UIKit/SelectorItemCell.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Platform/Foundation/String.h"
@@ -169,13 +170,25 @@ void SelectorItemCell::applyEnabled(bool enabled, UIButton& control) {
 }
 
 void SelectorItemCell::fitSecondaryLines() {
-  // Under the name the row's 96 points hold two secondary lines at the
-  // column's spacing; three close up and take the row's lower margin.
-  const bool three =
-      !roleLabel_->isHidden() && !locationLabel_->isHidden() && !contactLabel_->isHidden();
-  selectorContainerView_->setSpacing(three ? 0 : Sizes::spacingXXS);
-  contentDataView_->setDirectionalLayoutMargins(
-      {Sizes::spacingM, Sizes::spacingM, three ? 0 : Sizes::spacingM, 0});
+  // Below the avatar's top margin the row's 96 points hold the column's
+  // lines. They keep the column's spacing and the row's lower margin where
+  // they fit; lines that need more take the lower margin, and lines that
+  // fit only without it close up as well, so that each is drawn whole.
+  CGFloat linesHeight = 0;
+  int lines = 0;
+  for (const auto& label : {nameLabel_, roleLabel_, locationLabel_, contactLabel_, primaryLabel_}) {
+    if (label->isHidden()) continue;
+    linesHeight += label->intrinsicContentSize().height;
+    ++lines;
+  }
+  const CGFloat room = Sizes::selectCellViewHeight - Sizes::spacingM;
+  const CGFloat gaps = lines > 1 ? lines - 1 : 0;
+  const CGFloat spaced = linesHeight + gaps * Sizes::spacingXXS;
+  const CGFloat spacing = spaced <= room ? Sizes::spacingXXS : 0;
+  const CGFloat bottom =
+      std::clamp(room - linesHeight - gaps * spacing, CGFloat{0}, Sizes::spacingM);
+  selectorContainerView_->setSpacing(spacing);
+  contentDataView_->setDirectionalLayoutMargins({Sizes::spacingM, Sizes::spacingM, bottom, 0});
 }
 
 void SelectorItemCell::handleActionItemSelected() {

@@ -31,9 +31,9 @@ class SelectorItemCellDelegate {
 // upper-case primary-record tag; a selection control at the trailing edge.
 // Only the control takes taps; it reports them to the delegate and never
 // changes its own state, which follows the row. An enabled row shows every
-// line that has a text (three secondary lines close up to fit the row's
-// fixed height); a disabled row shows the name, its first secondary line
-// and the tag.
+// line that has a text (lines too tall for the row's fixed height take its
+// lower margin, and close up when they need more); a disabled row shows the
+// name, its first secondary line and the tag.
 class SelectorItemCell : public TableViewCell<SelectorItemViewModel> {
   UI_TYPE_NAME(SelectorItemCell)
 

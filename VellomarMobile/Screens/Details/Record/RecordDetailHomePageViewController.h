@@ -22,7 +22,8 @@ class RecordDetailHomePageList;
 // A record's Details tab over its kind's view model. A tapped card's
 // screen (the tab's `displayState`, through the subclass's `childScreens`)
 // is pushed on the record screen's navigation controller and popped when
-// it reports that it closed. Section titles are `TitleView`s.
+// it reports that it closed. Section titles are `TitleView`s, flush with
+// the cards.
 template <std::derived_from<RecordDetailHomePageViewModel> ViewModel,
           std::derived_from<DetailPageTitleView> TitleView = DetailPageTitleView>
 class RecordDetailHomePageViewController
@@ -46,12 +47,10 @@ class RecordDetailHomePageViewController
     return childScreens().screen(*this->viewModel, state);
   }
 
+  // Every record's section titles start flush with the cards' leading
+  // edge, where other list pages inset theirs.
   std::shared_ptr<DetailPageTitleView> createTitleView(std::int64_t section = 0) override {
-    if constexpr (std::same_as<TitleView, DetailPageTitleView>) {
-      return Base::createTitleView(section);
-    } else {
-      return makeView<TitleView>(this->viewModel, section, 0);
-    }
+    return makeView<TitleView>(this->viewModel, section, 0);
   }
 
   void bind() override {

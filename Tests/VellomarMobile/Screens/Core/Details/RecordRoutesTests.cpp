@@ -1,8 +1,9 @@
 // Every Details row that opens something, tapped in a phone-sized window:
 // each record screen is made by the composition root, its record answered
 // with a value behind every such row, and a tap on the row's cell must
-// push the screen that row opens (one case a row); and for each kind, a
-// refresh that fails leaves the rows as they were.
+// push the screen that row opens (one case a row); for each kind, a
+// refresh that fails leaves the rows as they were; and each kind's section
+// titles line up with its cards.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -147,6 +148,37 @@ std::string titleOf(const DetailCellViewModelContainer& row) {
       row.cellType);
 }
 
+// Each record's details answered at once.
+void answerAtOnce(RecordsAPIController& api, const Records& records) {
+  api.candidate.answer = records.candidate;
+  api.company.answer = records.company;
+  api.contact.answer = records.contact;
+  api.job.answer = records.job;
+}
+
+// Calls `use` with the record screen's class and a view model for the
+// kind's record of Records, made by the composition root.
+template <class Use>
+auto withRecordScreen(ScreensTestRoot& test, Kind kind, Use use) {
+  switch (kind) {
+    case Kind::candidate:
+      return use.template operator()<CandidateDetailViewController>(
+          test.root->createCandidateDetailViewModel(
+              SearchCandidate::make(2001, std::nullopt, {.firstName = "Jordan"})));
+    case Kind::company:
+      return use.template operator()<CompanyDetailViewController>(
+          test.root->createCompanyDetailViewModel(SearchCompany::make(4001, std::nullopt)));
+    case Kind::contact:
+      return use.template operator()<ContactDetailViewController>(
+          test.root->createContactDetailViewModel(
+              SearchContact::make(3001, std::nullopt, {.firstName = "Hannah"})));
+    case Kind::job:
+      break;
+  }
+  return use.template operator()<JobDetailViewController>(
+      test.root->createJobDetailViewModel(SearchJob::make(1, std::nullopt, {})));
+}
+
 class RecordRoutesTest : public ::testing::TestWithParam<Route> {
  protected:
   RecordRoutesTest() {
@@ -154,34 +186,16 @@ class RecordRoutesTest : public ::testing::TestWithParam<Route> {
     me.user.currencyCode = "GBP";
     api->currentUser = me;
     test.root->setAPIController(api);
-    // Each record's details answered at once.
     Records records;
     if (GetParam().adjust) GetParam().adjust(records);
-    api->candidate.answer = records.candidate;
-    api->company.answer = records.company;
-    api->contact.answer = records.contact;
-    api->job.answer = records.job;
+    answerAtOnce(*api, records);
   }
 
   // Pushes the record's screen, taps the row and returns the screen then
   // on top.
   UIViewController* tapRoute() {
-    const Route& route = GetParam();
-    switch (route.kind) {
-      case Kind::candidate:
-        return tap<CandidateDetailViewController>(test.root->createCandidateDetailViewModel(
-            SearchCandidate::make(2001, std::nullopt, {.firstName = "Jordan"})));
-      case Kind::company:
-        return tap<CompanyDetailViewController>(
-            test.root->createCompanyDetailViewModel(SearchCompany::make(4001, std::nullopt)));
-      case Kind::contact:
-        return tap<ContactDetailViewController>(test.root->createContactDetailViewModel(
-            SearchContact::make(3001, std::nullopt, {.firstName = "Hannah"})));
-      case Kind::job:
-        return tap<JobDetailViewController>(
-            test.root->createJobDetailViewModel(SearchJob::make(1, std::nullopt, {})));
-    }
-    return nullptr;
+    return withRecordScreen(test, GetParam().kind,
+                            [this]<class Screen>(const auto& model) { return tap<Screen>(model); });
   }
 
   template <class Screen, class Model>
@@ -424,5 +438,48 @@ INSTANTIATE_TEST_SUITE_P(
                               std::pair{std::string("hannah@atlas.example"),
                                         std::vector<std::string>{"h.clarke@home.example"}}},
                       Refresh{Kind::job, "Product Manager", "<p>The role</p>", std::nullopt}));
+
+// For each kind, the section titles of the Details tab as the table shows
+// them: each starts at its header's leading edge, in line with the cards'.
+class RecordHomeTitlesTest : public ::testing::TestWithParam<Kind> {
+ protected:
+  RecordHomeTitlesTest() {
+    test.root->setAPIController(api);
+    answerAtOnce(*api, Records());
+  }
+
+  ScreensTestRoot test;
+  std::shared_ptr<RecordsAPIController> api =
+      std::make_shared<RecordsAPIController>(test.root->unowned());
+  RecordScreenWindow phone;
+};
+
+TEST_P(RecordHomeTitlesTest, TheSectionTitlesAreFlushWithTheCards) {
+  withRecordScreen(test, GetParam(), [this]<class Screen>(const auto& model) {
+    auto screen = makeViewController<Screen>(model);
+    phone.navigation->pushViewController(screen, false);
+    phone.settle();
+    auto& home = *screen->homeController();
+    auto& table = *home.pageTableView();
+    int shown = 0;
+    for (std::size_t section = 0; section < home.titleViewCache().size(); ++section) {
+      const auto& title = home.titleViewCache()[section];
+      if (!title->window()) continue;
+      const auto& label = *title->leadingTitleView();
+      SCOPED_TRACE(label.text().value_or(""));
+      const CGFloat leading = label.convertTo(label.bounds(), &table).minX();
+      EXPECT_EQ(leading, title->convertTo(title->bounds(), &table).minX());
+      const auto cell = table.cellForRow(IndexPath{static_cast<int>(section), 0});
+      ASSERT_TRUE(cell);
+      EXPECT_EQ(leading, cell->convertTo(cell->bounds(), &table).minX());
+      ++shown;
+    }
+    EXPECT_GT(shown, 1);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RecordHomeTitlesTest,
+                         ::testing::Values(Kind::candidate, Kind::company, Kind::contact,
+                                           Kind::job));
 
 }  // namespace recordroutes
