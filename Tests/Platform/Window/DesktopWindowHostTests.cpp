@@ -11,12 +11,14 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Foundation/DateClock.h"
 #include "Platform/UI/Render/FrameRasterizer.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIScreen.h"
@@ -40,6 +42,17 @@ class HandingOnView : public UIView {
   }
 };
 
+// A view whose drawing sets the app's clock to `turnTo`, once: a minute that
+// turns while a frame is drawn.
+class ClockTurningView : public UIView {
+ public:
+  using UIView::UIView;
+  mutable std::optional<Date> turnTo;
+  void draw(CGContext&, const CGRect&) const override {
+    if (turnTo) DateClock::setFixedNow(std::exchange(turnTo, std::nullopt));
+  }
+};
+
 // The window's pixels, kept from frame to frame as the host keeps them.
 class WindowFramesTest : public ::testing::Test {
  protected:
@@ -59,6 +72,7 @@ class WindowFramesTest : public ::testing::Test {
     RunLoop::main().runUntilIdle();
   }
   void TearDown() override {
+    DateClock::setFixedNow(std::nullopt);
     window->setRootViewController(nullptr);
     RunLoop::main().runUntilIdle();
     cairo_surface_destroy(target);
@@ -167,6 +181,24 @@ TEST_F(WindowFramesTest, AChangedViewIsNeverShownAsItWasDrawnBefore) {
   inner->removeFromSuperview();
   card->layer().setShadowRadius(3);
   ASSERT_TRUE(frame());
+  EXPECT_TRUE(showsTheScreenAsItIs());
+}
+
+// A frame drawn in part while the status area's minute turned shows the
+// minute it was judged by: the next frame draws the new one.
+TEST_F(WindowFramesTest, AMinuteTurnedWhileAFrameIsDrawnInPartBringsAWholeFrame) {
+  const Date minute = Date::fromTimeIntervalSince1970(1805112000);  // 12:00:00 UTC
+  DateClock::setFixedNow(minute + 30);
+  auto turning = std::make_shared<ClockTurningView>(CGRect{40, 500, 100, 40});
+  turning->setBackgroundColor(UIColor::green());
+  label->superview()->addSubview(turning);
+  ASSERT_TRUE(frame());
+  turning->turnTo = minute + 60;
+  turning->setBackgroundColor(UIColor::red());
+  ASSERT_TRUE(frame());
+  ASSERT_TRUE(changes.lastFrameWasPartial());
+  EXPECT_TRUE(frame());
+  EXPECT_FALSE(changes.lastFrameWasPartial());
   EXPECT_TRUE(showsTheScreenAsItIs());
 }
 
