@@ -20,6 +20,7 @@
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Foundation/DateClock.h"
 #include "Platform/UI/Render/FrameRasterizer.h"
+#include "Platform/UI/UIButton.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UIScrollView.h"
@@ -372,8 +373,9 @@ TEST_F(WindowFramesTest, AListScrolledByWholePixelsMovesThePixelsOfTheFrameBefor
 // Text in a list whose pixels are moved is drawn again whole where the
 // status area or the home indicator, drawn over the list, reach it: glyphs
 // recorded under a clip that cuts through them do not all come back as
-// drawn whole. Rows of labels at every part of a pixel, scrolled by steps
-// that bring each under the home indicator's band at another row.
+// drawn whole. Rows of a label and two buttons at every part of a pixel,
+// scrolled by steps that bring each under the home indicator's band at
+// another row.
 TEST_F(WindowFramesTest, TextUnderTheHomeIndicatorOfAMovedListIsAsDrawnWhole) {
   const CGRect screen = UIScreen::main().bounds();
   ASSERT_GT(window->windowSafeAreaInsets().bottom, 0);
@@ -387,9 +389,16 @@ TEST_F(WindowFramesTest, TextUnderTheHomeIndicatorOfAMovedListIsAsDrawnWhole) {
     card->layer().setShadowOpacity(0.2f);
     card->layer().setShadowRadius(4);
     card->layer().setShadowOffset({0, 2});
-    auto text = std::make_shared<UILabel>(CGRect{10, 8 + (row % 6) / 6.0, 240, 22});
-    text->setText("Engineer, Call, Mail " + std::to_string(row));
+    auto text = std::make_shared<UILabel>(CGRect{10, 8 + (row % 6) / 6.0, 200, 22});
+    text->setText("Engineer " + std::to_string(row));
     card->addSubview(text);
+    for (const auto& [x, title] : {std::pair{220.0, "Call"}, std::pair{290.0, "Mail"}}) {
+      auto button = std::make_shared<UIButton>();
+      button->setFrame({x, 5 + (row % 6) / 6.0, 60, 30});
+      button->setTitle(std::string(title), UIControl::State::normal());
+      button->setTitleColor(UIColor::gray(), UIControl::State::normal());
+      card->addSubview(button);
+    }
     list->addSubview(card);
     texts.push_back(text);
   }
