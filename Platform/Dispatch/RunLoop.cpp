@@ -109,6 +109,10 @@ void RunLoop::useVirtualClock(DispatchTime start) {
   state_->virtualClock = true;
 }
 
+void RunLoop::useVirtualClock() {
+  useVirtualClock(DispatchTime::now() + kVirtualClockLead);
+}
+
 bool RunLoop::usesVirtualClock() const {
   return state_->virtualClock;
 }

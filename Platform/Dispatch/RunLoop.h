@@ -62,7 +62,12 @@ class RunLoop {
   // passes. Set it before making the timers it is to drive (a timer's first
   // fire date is read off this clock). `runUntil` and `run(until)` still
   // wait by real time. reset() brings the monotonic clock back.
-  void useVirtualClock(DispatchTime start = DispatchTime::now());
+  void useVirtualClock(DispatchTime start);
+  // The same, starting kVirtualClockLead ahead of the monotonic clock: a
+  // deadline taken off DispatchTime::now() instead of now() is then due at
+  // once, not close to where the virtual clock is.
+  void useVirtualClock();
+  static constexpr SchedulerStride kVirtualClockLead = SchedulerStride::seconds(7 * 24 * 3600);
   bool usesVirtualClock() const;
   // Moves the virtual clock forward by `by`, stopping at each timer and
   // deadline due on the way to run what is due then (and the blocks that

@@ -28,7 +28,10 @@ TEST(Gestures, DoubleTapOnAContentShapeAnswersAlsoInTransparentGaps) {
   tapAt(screen, gap);
   EXPECT_EQ(taps, 0);
   RunLoop::main().advance(0.5);  // the series ends
-  tapAt(screen, gap, 2);
+  tapAt(screen, gap);
+  EXPECT_EQ(taps, 0);  // the first of a new series
+  RunLoop::main().advance(0.3);
+  tapAt(screen, gap);
   EXPECT_EQ(taps, 1);
 }
 

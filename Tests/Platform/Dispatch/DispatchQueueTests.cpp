@@ -238,6 +238,18 @@ TEST(RunLoopTest, AVirtualClockMovesOnlyWhenAdvancedAndStopsAtEveryFire) {
   EXPECT_GE(RunLoop::main().now(), DispatchTime::now() - SchedulerStride::seconds(1));
 }
 
+TEST(RunLoopTest, AVirtualClockStartsFarFromTheMonotonicOne) {
+  RunLoop::main().useVirtualClock();
+  bool offTheRealClock = false, offTheLoops = false;
+  DispatchQueue::main().asyncAfter(DispatchTime::now() + 1.0, [&] { offTheRealClock = true; });
+  DispatchQueue::main().asyncAfter(RunLoop::main().now() + 1.0, [&] { offTheLoops = true; });
+  RunLoop::main().runUntilIdle();
+  EXPECT_TRUE(offTheRealClock);  // long past by the virtual clock
+  EXPECT_FALSE(offTheLoops);
+  RunLoop::main().advance(1.0);
+  EXPECT_TRUE(offTheLoops);
+}
+
 TEST(DispatchQueueTest, CancelledWorkItemIsSkipped) {
   DispatchQueue queue("Items");
   std::atomic<int> runs{0};

@@ -226,6 +226,16 @@ TEST_F(SolverTests, RedundancyIsJudgedRelativeToTheSizeOfTheNumbers) {
     fresh.updateVariables();
     EXPECT_NEAR(x.value(), (far - 3) / 0.7, 1e-3);
   }
+  // An equality the others imply, in small numbers of its own but written in
+  // a row whose constant is what is left of large ones (y: 0.123 and 2.6e-8).
+  for (const double scale : {1.0, 2.0, -0.5}) {
+    SCOPED_TRACE(scale);
+    Solver fresh;
+    fresh.addConstraint(x == far);
+    fresh.addConstraint(y == x - 987654321);
+    EXPECT_NO_THROW(fresh.addConstraint(scale * y == scale * 0.123));
+    EXPECT_THROW(fresh.addConstraint(scale * y == scale * 1.123), UnsatisfiableConstraint);
+  }
   // A real contradiction among large numbers is still one.
   Solver fresh;
   fresh.addConstraint(y == 3);

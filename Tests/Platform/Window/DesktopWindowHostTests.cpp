@@ -11,13 +11,16 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Foundation/DateClock.h"
 #include "Platform/UI/Render/FrameRasterizer.h"
+#include "Platform/UI/UIButton.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UIScrollView.h"
@@ -40,6 +43,17 @@ class HandingOnView : public UIView {
   }
 };
 
+// A view whose drawing sets the app's clock to `turnTo`, once: a minute that
+// turns while a frame is drawn.
+class ClockTurningView : public UIView {
+ public:
+  using UIView::UIView;
+  mutable std::optional<Date> turnTo;
+  void draw(CGContext&, const CGRect&) const override {
+    if (turnTo) DateClock::setFixedNow(std::exchange(turnTo, std::nullopt));
+  }
+};
+
 // The window's pixels, kept from frame to frame as the host keeps them.
 class WindowFramesTest : public ::testing::Test {
  protected:
@@ -59,6 +73,7 @@ class WindowFramesTest : public ::testing::Test {
     RunLoop::main().runUntilIdle();
   }
   void TearDown() override {
+    DateClock::setFixedNow(std::nullopt);
     window->setRootViewController(nullptr);
     RunLoop::main().runUntilIdle();
     cairo_surface_destroy(target);
@@ -167,6 +182,24 @@ TEST_F(WindowFramesTest, AChangedViewIsNeverShownAsItWasDrawnBefore) {
   inner->removeFromSuperview();
   card->layer().setShadowRadius(3);
   ASSERT_TRUE(frame());
+  EXPECT_TRUE(showsTheScreenAsItIs());
+}
+
+// A frame drawn in part while the status area's minute turned shows the
+// minute it was judged by: the next frame draws the new one.
+TEST_F(WindowFramesTest, AMinuteTurnedWhileAFrameIsDrawnInPartBringsAWholeFrame) {
+  const Date minute = Date::fromTimeIntervalSince1970(1805112000);  // 12:00:00 UTC
+  DateClock::setFixedNow(minute + 30);
+  auto turning = std::make_shared<ClockTurningView>(CGRect{40, 500, 100, 40});
+  turning->setBackgroundColor(UIColor::green());
+  label->superview()->addSubview(turning);
+  ASSERT_TRUE(frame());
+  turning->turnTo = minute + 60;
+  turning->setBackgroundColor(UIColor::red());
+  ASSERT_TRUE(frame());
+  ASSERT_TRUE(changes.lastFrameWasPartial());
+  EXPECT_TRUE(frame());
+  EXPECT_FALSE(changes.lastFrameWasPartial());
   EXPECT_TRUE(showsTheScreenAsItIs());
 }
 
@@ -340,8 +373,9 @@ TEST_F(WindowFramesTest, AListScrolledByWholePixelsMovesThePixelsOfTheFrameBefor
 // Text in a list whose pixels are moved is drawn again whole where the
 // status area or the home indicator, drawn over the list, reach it: glyphs
 // recorded under a clip that cuts through them do not all come back as
-// drawn whole. Rows of labels at every part of a pixel, scrolled by steps
-// that bring each under the home indicator's band at another row.
+// drawn whole. Rows of a label and two buttons at every part of a pixel,
+// scrolled by steps that bring each under the home indicator's band at
+// another row.
 TEST_F(WindowFramesTest, TextUnderTheHomeIndicatorOfAMovedListIsAsDrawnWhole) {
   const CGRect screen = UIScreen::main().bounds();
   ASSERT_GT(window->windowSafeAreaInsets().bottom, 0);
@@ -355,9 +389,16 @@ TEST_F(WindowFramesTest, TextUnderTheHomeIndicatorOfAMovedListIsAsDrawnWhole) {
     card->layer().setShadowOpacity(0.2f);
     card->layer().setShadowRadius(4);
     card->layer().setShadowOffset({0, 2});
-    auto text = std::make_shared<UILabel>(CGRect{10, 8 + (row % 6) / 6.0, 240, 22});
-    text->setText("Engineer, Call, Mail " + std::to_string(row));
+    auto text = std::make_shared<UILabel>(CGRect{10, 8 + (row % 6) / 6.0, 200, 22});
+    text->setText("Engineer " + std::to_string(row));
     card->addSubview(text);
+    for (const auto& [x, title] : {std::pair{220.0, "Call"}, std::pair{290.0, "Mail"}}) {
+      auto button = std::make_shared<UIButton>();
+      button->setFrame({x, 5 + (row % 6) / 6.0, 60, 30});
+      button->setTitle(std::string(title), UIControl::State::normal());
+      button->setTitleColor(UIColor::gray(), UIControl::State::normal());
+      card->addSubview(button);
+    }
     list->addSubview(card);
     texts.push_back(text);
   }

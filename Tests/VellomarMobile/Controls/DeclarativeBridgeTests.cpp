@@ -47,6 +47,8 @@ TEST(DeclarativeBridge, ShapedTapAnswersInTransparentGaps) {
   RunLoop::main().advance(0.5);
   EXPECT_EQ(taps, 0);
   UITesting::tap(*window, {195, 422});
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(taps, 0);  // the first of a new series
   UITesting::tap(*window, {195, 422});
   RunLoop::main().runUntilIdle();
   EXPECT_EQ(taps, 1);

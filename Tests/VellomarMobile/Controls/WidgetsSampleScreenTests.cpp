@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "AvatarTestRoot.h"
 #include "Platform/DeclarativeUI/DeclarativeUI.h"
 #include "Platform/DeclarativeUI/HostingView.h"
@@ -151,7 +157,48 @@ TEST(WidgetsSampleScreen, RendersEveryWidgetOnOneScreen) {
   ASSERT_TRUE(picture);
   EXPECT_TRUE(testsupport::matchesReference(
       *picture, "Tests/VellomarMobile/Controls/references/widgets-sample.png"));
+  // The floating button gone: fewer blocks differ than may anywhere, all in
+  // one patch of the screen.
+  plus->setHidden(true);
+  window->layoutIfNeeded();
+  EXPECT_FALSE(testsupport::matchesKeptReference(
+      *ViewRenderer::image(*window, 2),
+      "Tests/VellomarMobile/Controls/references/widgets-sample.png"));
   root->tearDown();
+}
+
+// Sets an environment variable for a scope, and puts back what it was.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnvironment() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(ReferencePicture, IsComparedNeverWrittenUnderCI) {
+  const std::string reference = "Tests/VellomarMobile/Controls/references/written-under-ci.png";
+  const auto picture =
+      UIImage::fromBitmap({8, 8, std::vector<std::uint32_t>(64, 0xff336699u), true});
+  const ScopedEnvironment update("VELLOMAR_UPDATE_REFERENCES", "1");
+  const ScopedEnvironment ci("CI", "true");
+  EXPECT_FALSE(testsupport::matchesReference(*picture, reference));
+  const std::filesystem::path path = testsupport::sourceRoot() / reference;
+  EXPECT_FALSE(std::filesystem::exists(path));
+  std::filesystem::remove(path);
 }
 
 }  // namespace
