@@ -103,6 +103,19 @@ class WebViewTest : public ::testing::Test {
     return URL::fileURLWithPath(path);
   }
 
+  // The web view made anew to load over a session that trusts the tests'
+  // server, its delegate kept.
+  LoopbackServer& useLoopbackServer() {
+    LoopbackServer& server = LoopbackServer::shared();
+    WKWebViewConfiguration configuration;
+    configuration.session = std::make_shared<URLSession>(
+        server.trusting(URLSessionConfiguration::defaultConfiguration()));
+    webView = std::make_shared<WKWebView>(CGRect{0, 0, 390, 600}, configuration);
+    window->addSubview(webView);
+    webView->setNavigationDelegate(delegate);
+    return server;
+  }
+
   bool loadAndWait(const URLRequest& request) {
     webView->load(request);
     return runMainLoopUntil([this] { return delegate->ended(); });
@@ -472,14 +485,36 @@ TEST_F(WebViewTest, ALoadOvertakenWhileItsDelegateDecidesOrAsItStartsGoesNoFurth
   EXPECT_EQ(webView->renderedText().string(), "The newer page");
 }
 
+// A load from the network overtaken by a load its own start makes sends no
+// request: once everything under way has come back, a request made after
+// it reaches the server, and the overtaken one's never did.
+TEST_F(WebViewTest, ANetworkLoadOvertakenAsItStartsSendsNoRequest) {
+  LoopbackServer& server = useLoopbackServer();
+  auto log = std::make_shared<NavigationLog>();
+  webView->setNavigationDelegate(log);
+  // The server is the test program's: its paths name this run.
+  const std::string run = std::to_string(getpid());
+  const std::string older = "/status?code=200&overtaken-" + run;
+  const std::string after = "/status?code=200&after-" + run;
+
+  log->onStart = [&] {
+    webView->load(URLRequest(writeFile("newer.html", "<p>The newer page</p>")));
+  };
+  webView->load(URLRequest(server.url(older)));
+  ASSERT_TRUE(runMainLoopUntil([&] { return log->has("finish newer.html"); }));
+  ASSERT_TRUE(testsupport::runMainLoopUntilAtRest());
+  EXPECT_EQ(webView->renderedText().string(), "The newer page");
+
+  // The server writes requests down in the order they come.
+  log->calls.clear();
+  webView->load(URLRequest(server.url(after)));
+  ASSERT_TRUE(runMainLoopUntil([&] { return log->has("finish status"); }));
+  ASSERT_TRUE(server.waitForRequests(after, 1));
+  EXPECT_TRUE(server.requests(older).empty());
+}
+
 TEST_F(WebViewTest, RemotePagesOfOtherKindsGoToTheBrowser) {
-  LoopbackServer& server = LoopbackServer::shared();
-  WKWebViewConfiguration configuration;
-  configuration.session = std::make_shared<URLSession>(
-      server.trusting(URLSessionConfiguration::defaultConfiguration()));
-  webView = std::make_shared<WKWebView>(CGRect{0, 0, 390, 600}, configuration);
-  window->addSubview(webView);
-  webView->setNavigationDelegate(delegate);
+  LoopbackServer& server = useLoopbackServer();
 
   // Plain text shows; the token went along over https.
   URLRequest text(server.url("/status?code=200"));
