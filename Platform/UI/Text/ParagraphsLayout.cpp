@@ -17,11 +17,13 @@ using Attributes = NSAttributedString::Attributes;
 // screens of them, so scrolling back and forth shapes none again.
 constexpr std::size_t kKeptPieces = 256;
 
-// The characters a stretch of a long paragraph is laid out from: some
-// twenty lines at a phone's width, few enough runs (one a character at
-// most) for Pango to lay them out in a few milliseconds. A paragraph no
-// longer is laid out whole.
+// The most characters and runs a stretch of a long paragraph is laid out
+// from: some twenty lines at a phone's width, or fewer where runs are
+// short, as Pango takes longer over a run than over a character (a
+// letter's run as long as forty letters of one): each stretch in a few
+// milliseconds. A paragraph no longer is laid out whole.
 constexpr std::int64_t kStretchLength = 1024;
+constexpr std::ptrdiff_t kStretchRuns = 128;
 
 // Beside every line, on either side.
 constexpr CGFloat kFarBeside = 100000;
@@ -47,6 +49,14 @@ class Runs {
     static const Attributes none;
     const auto run = runHolding(location);
     return run == runs_.end() ? none : *run->attributes;
+  }
+
+  // Where the run `count` runs on from the one holding `from` ends; the
+  // text's end when there are fewer.
+  std::int64_t endOfRuns(std::int64_t from, std::ptrdiff_t count) const {
+    const auto run = runHolding(from);
+    if (runs_.end() - run <= count) return static_cast<std::int64_t>(units_.size());
+    return (run + count)->end;
   }
 
   NSAttributedString stretch(std::int64_t from, std::int64_t to) const {
@@ -121,7 +131,8 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
   const auto layOutParagraph = [&](std::int64_t start, std::int64_t end,
                                    const Attributes& breakAttributes) {
     ++paragraphCount_;
-    if (end == start || style_.width <= 0 || end - start <= kStretchLength) {
+    if (end == start || style_.width <= 0 ||
+        std::min(start + kStretchLength, runs.endOfRuns(start, kStretchRuns)) >= end) {
       // An empty paragraph is one line as high as the break that ends it
       // makes it: a space in that break's style.
       NSAttributedString whole =
@@ -148,9 +159,10 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
     };
     const bool rightToLeft = runsRightToLeft(units, start, end);
     const CGFloat lineSpacing = own ? own->lineSpacing : 0;
-    std::int64_t from = start, length = kStretchLength;
+    std::int64_t from = start, scale = 1;
     for (;;) {
-      std::int64_t to = std::min(end, from + length);
+      std::int64_t to = std::min(
+          {end, from + kStretchLength * scale, runs.endOfRuns(from, kStretchRuns * scale)});
       // A character in two units stays whole.
       if (to < end && units[static_cast<std::size_t>(to)] >= 0xDC00 &&
           units[static_cast<std::size_t>(to)] <= 0xDFFF) {
@@ -166,7 +178,7 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
       // A stretch that begins in the other direction would be laid out in
       // it: the rest of the paragraph is laid out whole.
       if (layout.isRightToLeft() != rightToLeft) {
-        length = end - from;
+        scale = end - from;
         continue;
       }
       // The lines before the last are the paragraph's own (each held as
@@ -181,12 +193,12 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
           add({from, *next, y, caret->minY(), layout.lineCount() - 1, hitAbove}, std::move(stretch),
               layout);
           from += *next;
-          length = kStretchLength;
+          scale = 1;
           continue;
         }
       }
       // All on one line: a longer stretch.
-      length *= 2;
+      scale *= 2;
     }
   };
 

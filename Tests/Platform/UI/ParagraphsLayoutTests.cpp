@@ -117,20 +117,21 @@ TEST_P(ParagraphsLayoutTest, ComesOutAsOneLayoutOfTheWhole) {
   const auto drawnWhole = [&](CGContext& context) {
     whole.draw(context, {0, 0, 280, whole.size().height});
   };
-  // The rows a third of the way down, drawn with only the paragraphs there.
+  // The rows a third of the way down, drawn with only the paragraphs there
+  // (compared whole: a picture's bytes say little printed).
   const CGFloat top = std::floor(whole.size().height / 3), height = 60;
-  EXPECT_EQ(pictureOf(top, height,
-                      [&](CGContext& context) {
-                        paragraphs.draw(context, {0, 0}, context.boundingBoxOfClipPath());
-                      }),
-            pictureOf(top, height, drawnWhole));
+  EXPECT_TRUE(pictureOf(top, height,
+                        [&](CGContext& context) {
+                          paragraphs.draw(context, {0, 0}, context.boundingBoxOfClipPath());
+                        }) == pictureOf(top, height, drawnWhole))
+      << "the rows from " << top;
   // All of them, where pieces meet too.
   const CGFloat all = std::ceil(whole.size().height);
-  EXPECT_EQ(pictureOf(0, all,
-                      [&](CGContext& context) {
-                        paragraphs.draw(context, {0, 0}, {0, 0, 300, all});
-                      }),
-            pictureOf(0, all, drawnWhole));
+  EXPECT_TRUE(pictureOf(0, all,
+                        [&](CGContext& context) {
+                          paragraphs.draw(context, {0, 0}, {0, 0, 300, all});
+                        }) == pictureOf(0, all, drawnWhole))
+      << "all rows";
 
   // Points all over it, a few to a line.
   for (CGFloat y = 1; y < all; y += 5) {

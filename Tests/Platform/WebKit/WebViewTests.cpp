@@ -563,22 +563,56 @@ class HeightRecordingDelegate : public RecordingNavigationDelegate {
   void contentHeightDidChange(WKWebView&, CGFloat height) override { heights.push_back(height); }
 };
 
-TEST_F(WebViewTest, ALongStyledPageIsLaidOutOnTheWorkQueueAndItsLinksStillAnswer) {
-  const URL link = *URL::fromString("https://example.com/last");
-  const NSAttributedString page = styledParagraphs(600, link);
-  const DispatchQueue work("long page work");
+// Shows `page` as the web view's rendered HTML, laid out on `work`, and
+// waits until it finished.
+std::shared_ptr<HeightRecordingDelegate> showRendered(std::shared_ptr<WKWebView>& webView,
+                                                      UIWindow& window,
+                                                      const NSAttributedString& page,
+                                                      const DispatchQueue& work) {
   WKWebViewConfiguration configuration;
   configuration.workQueue = work;
   configuration.htmlRenderer = [page](const std::string&) {
     return WKWebViewConfiguration::RenderedHTML{page, 8};
   };
   webView = std::make_shared<WKWebView>(CGRect{0, 0, 390, 600}, configuration);
-  window->addSubview(webView);
+  window.addSubview(webView);
   const auto heights = std::make_shared<HeightRecordingDelegate>();
   webView->setNavigationDelegate(heights);
-
   webView->loadHTMLString("<p>…</p>");
-  ASSERT_TRUE(runMainLoopUntil([&] { return heights->ended(); }));
+  EXPECT_TRUE(runMainLoopUntil([&] { return heights->ended(); }));
+  return heights;
+}
+
+// Narrows the web view to `width` with its work queue held: the page is laid
+// out again there, so the main thread goes on and the page keeps its height
+// until the new layout arrives.
+void expectNarrowedOnTheWorkQueue(WKWebView& webView, HeightRecordingDelegate& heights,
+                                  const DispatchQueue& work, const NSAttributedString& page,
+                                  CGFloat width) {
+  const CGFloat before = webView.contentHeight();
+  std::latch held(1);
+  work.async([&held] { held.wait(); });
+  webView.setFrame({0, 0, width, 600});
+  webView.layoutIfNeeded();
+  drainMainLoop();
+  EXPECT_DOUBLE_EQ(webView.contentHeight(), before);
+  EXPECT_TRUE(heights.heights.empty());
+  held.count_down();
+  ASSERT_TRUE(runMainLoopUntil([&] { return !heights.heights.empty(); }));
+  TextLayout::Style style;
+  style.font = UIFont::systemFont(16);
+  style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+  style.width = width - 16;
+  EXPECT_DOUBLE_EQ(heights.heights.back(), ParagraphsLayout(page, style).size().height + 16);
+  EXPECT_DOUBLE_EQ(webView.contentHeight(), heights.heights.back());
+  EXPECT_GT(webView.contentHeight(), before);
+}
+
+TEST_F(WebViewTest, ALongStyledPageIsLaidOutOnTheWorkQueueAndItsLinksStillAnswer) {
+  const URL link = *URL::fromString("https://example.com/last");
+  const NSAttributedString page = styledParagraphs(600, link);
+  const DispatchQueue work("long page work");
+  const auto heights = showRendered(webView, *window, page, work);
   EXPECT_THAT(heights->calls, ElementsAre("start", "commit", "finish"));
   // Every paragraph is there, each wrapped on its own, at the view's width.
   TextLayout::Style style;
@@ -595,23 +629,21 @@ TEST_F(WebViewTest, ALongStyledPageIsLaidOutOnTheWorkQueueAndItsLinksStillAnswer
   drainMainLoop();
   EXPECT_THAT(opener->openedURLs(), ElementsAre(link));
 
-  // Narrower, the page is laid out again on the work queue: held there, the
-  // main thread goes on and the page keeps its height until the new layout
-  // arrives.
-  const CGFloat before = webView->contentHeight();
-  std::latch held(1);
-  work.async([&held] { held.wait(); });
-  webView->setFrame({0, 0, 120, 600});
-  webView->layoutIfNeeded();
-  drainMainLoop();
-  EXPECT_DOUBLE_EQ(webView->contentHeight(), before);
-  EXPECT_TRUE(heights->heights.empty());
-  held.count_down();
-  ASSERT_TRUE(runMainLoopUntil([&] { return !heights->heights.empty(); }));
-  style.width = 120 - 16;
-  EXPECT_DOUBLE_EQ(heights->heights.back(), ParagraphsLayout(page, style).size().height + 16);
-  EXPECT_DOUBLE_EQ(webView->contentHeight(), heights->heights.back());
-  EXPECT_GT(webView->contentHeight(), before);
+  expectNarrowedOnTheWorkQueue(*webView, *heights, work, page, 120);
+}
+
+// A page of few characters in many runs (pasted text, a letter to a run)
+// takes Pango as long as a long one: it is laid out on the work queue too.
+TEST_F(WebViewTest, APageOfManyShortRunsIsLaidOutOnTheWorkQueue) {
+  NSMutableAttributedString page;
+  for (int i = 0; i < 2000; ++i) {
+    page.append(NSAttributedString(
+        i % 2 ? "y" : "x", {{NSAttributedString::Key::font,
+                             i % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
+  }
+  const DispatchQueue work("short page work");
+  const auto heights = showRendered(webView, *window, page, work);
+  expectNarrowedOnTheWorkQueue(*webView, *heights, work, page, 120);
 }
 
 }  // namespace
