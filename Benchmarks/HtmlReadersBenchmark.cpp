@@ -6,6 +6,12 @@
 //   BM_PlainTextOfScripts     a page drawn without a renderer
 //   BM_LayoutOfStyledSummary  a summary of bold and italic runs read and
 //                             laid out, 2,000 to 32,000 paragraphs
+//   BM_LayoutOfLetterRuns     4,000 to 16,000 bold and italic letters laid
+//                             out, in one paragraph (/0) or with paragraph
+//                             separators (/1) or carriage returns (/2)
+//                             between them: pasted text
+//   BM_FirstDrawOfLetterRuns  the first screen of the one paragraph drawn,
+//                             as the web view's main thread draws it
 // and over summaries whose paragraphs each open formatting elements of their
 // own attributes and never close them (250 to 2,000 paragraphs):
 //   BM_ParseOfUnclosedFormatting          the HTML parser on the summary as
@@ -20,6 +26,7 @@
 #include <string_view>
 
 #include "Platform/UI/Text/ParagraphsLayout.h"
+#include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "Platform/WebKit/WKWebView.h"
 #include "VellomarMobile/Configuration/HtmlParser.h"
 #include "VellomarMobile/Configuration/WebViewText.h"
@@ -101,6 +108,73 @@ BENCHMARK(BM_LayoutOfStyledSummary)
     ->Arg(32000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// A summary pasted without paragraph marks: `count` letters, bold and
+// italic by turns, with nothing (0), a paragraph separator (1) or a
+// carriage return (2) between each two.
+NSAttributedString letterRuns(std::int64_t count, std::int64_t between) {
+  const char* const separators[] = {"", "\u2029", "\r"};
+  const NSAttributedString separator(separators[between]);
+  NSMutableAttributedString text;
+  for (std::int64_t i = 0; i < count; ++i) {
+    if (i > 0) text.append(separator);
+    text.append(NSAttributedString(
+        i % 2 ? "y" : "x", {{NSAttributedString::Key::font,
+                             i % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
+  }
+  return text;
+}
+
+// The web view's text style on a phone's width.
+TextLayout::Style phoneWidth() {
+  TextLayout::Style style;
+  style.font = UIFont::systemFont(16);
+  style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+  style.width = 374;
+  return style;
+}
+
+// The time grows in step with the letters, whatever stands between them:
+// each size has the same budget for a letter (`element_us`), twice the
+// figure seen on a quiet machine. Laid out as one text, one paragraph of
+// 4,000 took 0.15 ms a letter and 16,000 0.57 ms.
+void BM_LayoutOfLetterRuns(benchmark::State& state) {
+  const NSAttributedString text = letterRuns(state.range(0), state.range(1));
+  std::size_t pieces = 0;
+  for (auto _ : state) {
+    const ParagraphsLayout layout(text, phoneWidth());
+    pieces = layout.pieceCount();
+    benchmark::DoNotOptimize(layout.size());
+  }
+  state.counters["pieces"] = static_cast<double>(pieces);
+  state.SetComplexityN(state.range(0));
+  setElementBudget(state, 30);
+}
+BENCHMARK(BM_LayoutOfLetterRuns)
+    ->ArgsProduct({{4000, 8000, 16000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// The first draw of a screen of the paragraph, on a layout made (untimed)
+// for each, as the main thread draws it: the same time at every length,
+// well within a main thread's 100 ms (drawn from one layout of the whole,
+// 0.5 s at 4,000 letters and 10.7 s at 16,000).
+void BM_FirstDrawOfLetterRuns(benchmark::State& state) {
+  const NSAttributedString text = letterRuns(state.range(0), 0);
+  const UIGraphicsImageRenderer renderer(CGSize{374, 600});
+  for (auto _ : state) {
+    state.PauseTiming();
+    const ParagraphsLayout layout(text, phoneWidth());
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(renderer.image([&](UIGraphicsImageRendererContext& context) {
+      layout.draw(context.cgContext(), {0, 0}, {0, 0, 374, 600});
+    }));
+  }
+}
+BENCHMARK(BM_FirstDrawOfLetterRuns)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond);
 
 std::string unclosedFormatting(std::int64_t count) {
   std::string page;

@@ -189,9 +189,11 @@ class WKWebView::HTMLContentView : public UIView {
   }
 
  private:
-  // Pages up to this many characters are laid out on the main thread as
-  // their width changes: a few screens, a few milliseconds.
+  // Pages up to this many characters, in up to this many runs (Pango takes
+  // longer over a run than over many characters), are laid out on the main
+  // thread as their width changes: a few screens, a few milliseconds.
   static constexpr std::int64_t kLaidOutHere = 4000;
+  static constexpr int kRunsLaidOutHere = 400;
 
   // True when the page is laid out at `width`, laying it out first if it
   // is short.
@@ -199,6 +201,11 @@ class WKWebView::HTMLContentView : public UIView {
     const TextLayout::Style style = textStyle(*page_, width);
     if (layout_ && layout_->width() == style.width) return true;
     if (page_->text.length() > kLaidOutHere) return false;
+    int runs = 0;
+    page_->text.enumerateAttributes(NSRange{0, page_->text.length()},
+                                    [&runs](const NSAttributedString::Attributes&, NSRange,
+                                            bool& stop) { stop = ++runs > kRunsLaidOutHere; });
+    if (runs > kRunsLaidOutHere) return false;
     layout_ = std::make_shared<const ParagraphsLayout>(page_->text, style);
     return true;
   }

@@ -371,27 +371,70 @@ NSAttributedString HtmlParser::leadingAttributedString(const std::optional<std::
                                                        const std::optional<UIFont>& font,
                                                        std::int64_t length) const {
   if (!html) return {};
-  // The fragment's first bytes, more of them until their text is long
-  // enough: parsed as a stream, a fragment's beginning comes out as it
-  // does in the whole, but for its last few characters where it is cut.
+  // The fragment's first bytes, more of them until the part of their text
+  // that the rest cannot change is long enough.
   for (std::size_t bytes = 4096; bytes < html->size(); bytes *= 4) {
-    NSAttributedString text = converted(std::string_view(*html).substr(0, bytes), font, length);
-    if (text.length() >= length) return text;
+    std::int64_t settled = 0;
+    NSAttributedString text =
+        converted(std::string_view(*html).substr(0, bytes), font, length, &settled);
+    if (settled >= length) return text;
   }
   return converted(*html, font, length);
 }
 
 NSAttributedString HtmlParser::converted(std::string_view html, const std::optional<UIFont>& font,
-                                         std::int64_t length) const {
+                                         std::int64_t length, std::int64_t* settled) const {
   const HtmlDocument document = HtmlDocument::parseBodyFragment(withoutFormattingAttributes(html));
   Visitor visitor({}, font.value_or(defaultFont()),
                   [this](const HtmlNode& node, const RunStyle& style, const UIFont& baseFont) {
                     return attributedString(node, style, baseFont);
                   });
   visitor.enough = length;
+  // Parsed as a stream, a fragment's beginning comes out as it does in the
+  // whole but where the fragment is cut: a text node that ends it may end
+  // otherwise (a character reference or a character cut short, more white
+  // space), though not before its last space; and text that follows while
+  // a table is open goes before the table (the parser moves there what
+  // stands outside the table's cells). So the text is settled up to the
+  // outermost table the fragment ends in, else up to the last space of the
+  // text node it ends in (the space a block boundary puts before it aside).
+  std::int64_t lastTextStart = 0, lastTextEnd = 0, beforeTable = 0;
+  int openTables = 0;
+  bool endsInText = false, endsInTable = false;
+  const auto isTable = [](const HtmlNode& node) {
+    return node.kind() == HtmlNode::Kind::element && node.tagName() == "table";
+  };
   HtmlDocument::traverse(
-      document.body(), [&visitor](const HtmlNode& node, int depth) { visitor.head(node, depth); },
-      [&visitor](const HtmlNode& node, int depth) { visitor.tail(node, depth); });
+      document.body(),
+      [&](const HtmlNode& node, int depth) {
+        endsInText = node.kind() == HtmlNode::Kind::text;
+        if (isTable(node) && openTables++ == 0) beforeTable = visitor.attributedString.length();
+        endsInTable = openTables > 0;
+        if (endsInText) lastTextStart = visitor.attributedString.length();
+        visitor.head(node, depth);
+        if (endsInText) lastTextEnd = visitor.attributedString.length();
+      },
+      [&](const HtmlNode& node, int depth) {
+        if (isTable(node)) --openTables;
+        visitor.tail(node, depth);
+      });
+  if (!settled) return visitor.attributedString;
+  *settled = visitor.attributedString.length();
+  if (endsInTable) {
+    *settled = beforeTable;
+  } else if (endsInText) {
+    const std::u16string& units = visitor.attributedString.utf16();
+    *settled = lastTextStart;
+    for (std::int64_t at = lastTextEnd - 1; at > lastTextStart; --at) {
+      if (units[static_cast<std::size_t>(at)] == u' ') {
+        *settled = at + 1;
+        break;
+      }
+    }
+  }
+  if (*settled < visitor.attributedString.length()) {
+    return visitor.attributedString.attributedSubstring(NSRange{0, *settled});
+  }
   return visitor.attributedString;
 }
 

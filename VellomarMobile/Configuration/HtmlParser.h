@@ -111,8 +111,10 @@ class HtmlParser {
                                       const std::optional<UIFont>& font = std::nullopt) const;
 
   // The attributed text of the fragment's beginning, for a label that shows
-  // a few lines of what may be a long text: its runs until they hold at
-  // least `length` characters (the last one whole), the rest left out.
+  // a few lines of what may be a long text: the whole fragment's text up to
+  // the end of the run that brings it to `length` characters, or for a run
+  // too long to take whole up to one of its spaces past that length; the
+  // rest left out.
   NSAttributedString leadingAttributedString(const std::optional<std::string>& html,
                                              const std::optional<UIFont>& font,
                                              std::int64_t length) const;
@@ -132,9 +134,10 @@ class HtmlParser {
 
  private:
   // The attributed text of the fragment, its runs until they hold `length`
-  // characters.
+  // characters. With `settled`, only as much of that text as a longer
+  // fragment that begins with this one gives the same, and its length.
   NSAttributedString converted(std::string_view html, const std::optional<UIFont>& font,
-                               std::int64_t length) const;
+                               std::int64_t length, std::int64_t* settled = nullptr) const;
   NSAttributedString attributedString(const HtmlNode& textNode, const RunStyle& style,
                                       const UIFont& font) const;
   static Declarations parseStyles(std::string_view styles);

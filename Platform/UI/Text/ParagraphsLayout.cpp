@@ -1,5 +1,7 @@
 #include "Platform/UI/Text/ParagraphsLayout.h"
 
+#include <pango/pango.h>
+
 #include <algorithm>
 #include <unordered_map>
 #include <utility>
@@ -9,78 +11,210 @@
 namespace {
 
 using Key = NSAttributedString::Key;
+using Attributes = NSAttributedString::Attributes;
 
-// Paragraphs shaped for drawing that are kept beyond those drawn last: a
-// few screens of them, so scrolling back and forth shapes none again.
-constexpr std::size_t kKeptParagraphs = 256;
+// Pieces shaped for drawing that are kept beyond those drawn last: a few
+// screens of them, so scrolling back and forth shapes none again.
+constexpr std::size_t kKeptPieces = 256;
+
+// The most characters and runs a stretch of a long paragraph is laid out
+// from: some twenty lines at a phone's width, or fewer where runs are
+// short, as Pango takes longer over a run than over a character (a
+// letter's run as long as forty letters of one): each stretch in a few
+// milliseconds. A paragraph no longer is laid out whole.
+constexpr std::int64_t kStretchLength = 1024;
+constexpr std::ptrdiff_t kStretchRuns = 128;
+
+// Beside every line, on either side.
+constexpr CGFloat kFarBeside = 100000;
+
+bool endsParagraph(char16_t unit) {
+  return unit == u'\n' || unit == u'\r' || unit == u'\u2029';
+}
+
+// The text's runs, to take any stretch of it as attributed text without
+// walking the runs before it. Holds the text's own attributes: the text
+// stays as it is while they are used.
+class Runs {
+ public:
+  explicit Runs(const NSAttributedString& text) : units_(text.utf16()) {
+    text.enumerateAttributes(NSRange{0, text.length()},
+                             [&](const Attributes& attributes, NSRange run, bool&) {
+                               runs_.push_back({run.upperBound(), &attributes});
+                             });
+  }
+
+  // The attributes of the character at `at`; none past the text.
+  const Attributes& at(std::int64_t location) const {
+    static const Attributes none;
+    const auto run = runHolding(location);
+    return run == runs_.end() ? none : *run->attributes;
+  }
+
+  // Where the run `count` runs on from the one holding `from` ends; the
+  // text's end when there are fewer.
+  std::int64_t endOfRuns(std::int64_t from, std::ptrdiff_t count) const {
+    const auto run = runHolding(from);
+    if (runs_.end() - run <= count) return static_cast<std::int64_t>(units_.size());
+    return (run + count)->end;
+  }
+
+  NSAttributedString stretch(std::int64_t from, std::int64_t to) const {
+    NSMutableAttributedString text;
+    for (auto run = runHolding(from); run != runs_.end() && from < to; ++run) {
+      const std::int64_t end = std::min(to, run->end);
+      text.append(
+          NSAttributedString(utf8FromUTF16(units_.substr(static_cast<std::size_t>(from),
+                                                         static_cast<std::size_t>(end - from))),
+                             *run->attributes));
+      from = end;
+    }
+    return text;
+  }
+
+ private:
+  struct Run {
+    std::int64_t end;
+    const Attributes* attributes;
+  };
+  std::vector<Run>::const_iterator runHolding(std::int64_t location) const {
+    return std::partition_point(runs_.begin(), runs_.end(),
+                                [location](const Run& run) { return run.end <= location; });
+  }
+
+  const std::u16string& units_;
+  std::vector<Run> runs_;
+};
+
+// Whether a paragraph runs right to left, by the rule Pango's layouts
+// follow: its first letter of a strong direction does.
+bool runsRightToLeft(const std::u16string& units, std::int64_t from, std::int64_t to) {
+  const std::string utf8 = utf8FromUTF16(
+      units.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  return pango_find_base_dir(utf8.c_str(), static_cast<gint>(utf8.size())) == PANGO_DIRECTION_RTL;
+  G_GNUC_END_IGNORE_DEPRECATIONS
+}
 
 }  // namespace
 
+struct ParagraphsLayout::Shaped {
+  TextLayout all;                   // every line of the piece's text
+  std::optional<TextLayout> shown;  // the piece's own lines, where it shows fewer
+};
+
 struct ParagraphsLayout::Drawn {
-  std::unordered_map<std::size_t, TextLayout> layouts;
+  std::unordered_map<std::size_t, Shaped> layouts;
 };
 
 ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::Style& style)
     : text_(std::move(text)), style_(style), drawn_(std::make_unique<Drawn>()) {
   style_.numberOfLines = 0;
+  const Runs runs(text_);
+  const std::u16string& units = text_.utf16();
   // Between paragraphs lies the spacing between lines that one layout of
   // the whole would put there: the first character's paragraph style's.
   CGFloat spacing = 0;
-  if (text_.length() > 0) {
-    if (const auto* paragraph =
-            NSAttributedString::get<NSParagraphStyle>(text_.attributes(0), Key::paragraphStyle)) {
-      spacing = paragraph->lineSpacing;
-    }
+  if (const auto* paragraph =
+          NSAttributedString::get<NSParagraphStyle>(runs.at(0), Key::paragraphStyle)) {
+    spacing = paragraph->lineSpacing;
   }
-  // The paragraphs' texts, taken in one walk over the text's runs: looking
-  // each up by its range would walk the runs before it again.
-  const std::u16string& units = text_.utf16();
-  NSMutableAttributedString current;
-  std::int64_t start = 0;
-  const auto endParagraph = [&](std::int64_t end, const NSAttributedString::Attributes& feed) {
-    // An empty paragraph is one line as high as the line feed that ends it
-    // makes it: a space in that feed's style.
-    texts_.push_back(end > start ? NSAttributedString(current) : NSAttributedString(" ", feed));
-    paragraphs_.push_back({start, end - start, 0, 0});
-    current = NSMutableAttributedString();
-    start = end + 1;
-  };
-  NSAttributedString::Attributes last;
-  text_.enumerateAttributes(
-      NSRange{0, text_.length()},
-      [&](const NSAttributedString::Attributes& attributes, NSRange run, bool&) {
-        std::int64_t from = run.location;
-        const std::int64_t to = run.location + run.length;
-        for (std::int64_t at = from; at < to; ++at) {
-          if (units[static_cast<std::size_t>(at)] != u'\n') continue;
-          if (at > from) {
-            current.append(
-                NSAttributedString(utf8FromUTF16(units.substr(static_cast<std::size_t>(from),
-                                                              static_cast<std::size_t>(at - from))),
-                                   attributes));
-          }
-          endParagraph(at, attributes);
-          from = at + 1;
-        }
-        if (to > from) {
-          current.append(
-              NSAttributedString(utf8FromUTF16(units.substr(static_cast<std::size_t>(from),
-                                                            static_cast<std::size_t>(to - from))),
-                                 attributes));
-        }
-        last = attributes;
-      });
-  endParagraph(text_.length(), last);
-
   CGFloat y = 0;
-  for (std::size_t index = 0; index < paragraphs_.size(); ++index) {
-    if (index > 0) y += spacing;
-    const TextLayout layout(texts_[index], style_);
-    paragraphs_[index].y = y;
-    paragraphs_[index].height = layout.size().height;
+  const auto add = [&](Piece piece, NSAttributedString pieceText, const TextLayout& layout) {
     size_.width = std::max(size_.width, layout.size().width);
-    y += paragraphs_[index].height;
+    y += piece.height;
+    pieces_.push_back(piece);
+    texts_.push_back(std::move(pieceText));
+  };
+  // A paragraph from `start` to `end`, its break left out, laid out from
+  // `y` down.
+  const auto layOutParagraph = [&](std::int64_t start, std::int64_t end,
+                                   const Attributes& breakAttributes) {
+    ++paragraphCount_;
+    if (end == start || style_.width <= 0 ||
+        std::min(start + kStretchLength, runs.endOfRuns(start, kStretchRuns)) >= end) {
+      // An empty paragraph is one line as high as the break that ends it
+      // makes it: a space in that break's style.
+      NSAttributedString whole =
+          end > start ? runs.stretch(start, end) : NSAttributedString(" ", breakAttributes);
+      const TextLayout layout(whole, style_);
+      add({start, end - start, y, layout.size().height, 0}, std::move(whole), layout);
+      return;
+    }
+    // Stretches laid out as the paragraph is: in its paragraph style and
+    // its direction.
+    const auto* own =
+        NSAttributedString::get<NSParagraphStyle>(runs.at(start), Key::paragraphStyle);
+    const auto inOwnStyle = [own](NSAttributedString stretch) {
+      const auto* first =
+          NSAttributedString::get<NSParagraphStyle>(stretch.attributes(0), Key::paragraphStyle);
+      if (first == own || (first && own && *first == *own)) return stretch;
+      NSMutableAttributedString restyled(stretch);
+      if (own) {
+        restyled.addAttribute(Key::paragraphStyle, *own, NSRange{0, restyled.length()});
+      } else {
+        restyled.removeAttribute(Key::paragraphStyle, NSRange{0, restyled.length()});
+      }
+      return NSAttributedString(restyled);
+    };
+    const bool rightToLeft = runsRightToLeft(units, start, end);
+    const CGFloat lineSpacing = own ? own->lineSpacing : 0;
+    std::int64_t from = start, scale = 1;
+    for (;;) {
+      std::int64_t to = std::min(
+          {end, from + kStretchLength * scale, runs.endOfRuns(from, kStretchRuns * scale)});
+      // A character in two units stays whole.
+      if (to < end && units[static_cast<std::size_t>(to)] >= 0xDC00 &&
+          units[static_cast<std::size_t>(to)] <= 0xDFFF) {
+        ++to;
+      }
+      NSAttributedString stretch = inOwnStyle(runs.stretch(from, to));
+      const TextLayout layout(stretch, style_);
+      const CGFloat hitAbove = from > start ? lineSpacing / 2 : 0;
+      if (to == end) {
+        add({from, to - from, y, layout.size().height, 0, hitAbove}, std::move(stretch), layout);
+        return;
+      }
+      // A stretch that begins in the other direction would be laid out in
+      // it: the rest of the paragraph is laid out whole.
+      if (layout.isRightToLeft() != rightToLeft) {
+        scale = end - from;
+        continue;
+      }
+      // The lines before the last are the paragraph's own (each held as
+      // much as fit, and more followed it); the last, perhaps cut short,
+      // begins the next stretch. Beside its start, a point finds it.
+      if (layout.lineCount() > 1) {
+        const CGPoint beside{rightToLeft ? style_.width + kFarBeside : -kFarBeside,
+                             layout.size().height - 0.5};
+        const auto next = layout.caretOffset(beside, style_.width);
+        const auto caret = next ? layout.caretRect(*next, style_.width) : std::nullopt;
+        if (next && *next > 0 && *next < to - from && caret && caret->minY() > 0) {
+          add({from, *next, y, caret->minY(), layout.lineCount() - 1, hitAbove}, std::move(stretch),
+              layout);
+          from += *next;
+          scale = 1;
+          continue;
+        }
+      }
+      // All on one line: a longer stretch.
+      scale *= 2;
+    }
+  };
+
+  std::int64_t start = 0;
+  for (std::int64_t at = 0; at < text_.length(); ++at) {
+    if (!endsParagraph(units[static_cast<std::size_t>(at)])) continue;
+    if (paragraphCount_ > 0) y += spacing;
+    layOutParagraph(start, at, runs.at(at));
+    if (units[static_cast<std::size_t>(at)] == u'\r' && at + 1 < text_.length() &&
+        units[static_cast<std::size_t>(at) + 1] == u'\n') {
+      ++at;
+    }
+    start = at + 1;
   }
+  if (paragraphCount_ > 0) y += spacing;
+  layOutParagraph(start, text_.length(), runs.at(text_.length() - 1));
   size_.height = y;
 }
 
@@ -88,33 +222,41 @@ ParagraphsLayout::~ParagraphsLayout() = default;
 ParagraphsLayout::ParagraphsLayout(ParagraphsLayout&&) noexcept = default;
 ParagraphsLayout& ParagraphsLayout::operator=(ParagraphsLayout&&) noexcept = default;
 
-std::pair<std::size_t, std::size_t> ParagraphsLayout::paragraphsBetween(CGFloat top,
-                                                                        CGFloat bottom) const {
-  const auto first = std::partition_point(
-      paragraphs_.begin(), paragraphs_.end(),
-      [top](const Paragraph& paragraph) { return paragraph.y + paragraph.height <= top; });
-  const auto last =
-      std::partition_point(first, paragraphs_.end(),
-                           [bottom](const Paragraph& paragraph) { return paragraph.y < bottom; });
-  return {static_cast<std::size_t>(first - paragraphs_.begin()),
-          static_cast<std::size_t>(last - paragraphs_.begin())};
+std::int64_t ParagraphsLayout::longestPiece() const {
+  std::int64_t longest = 0;
+  for (const NSAttributedString& text : texts_) longest = std::max(longest, text.length());
+  return longest;
 }
 
-const TextLayout& ParagraphsLayout::laidOut(std::size_t index) const {
+std::pair<std::size_t, std::size_t> ParagraphsLayout::piecesBetween(CGFloat top,
+                                                                    CGFloat bottom) const {
+  const auto first =
+      std::partition_point(pieces_.begin(), pieces_.end(),
+                           [top](const Piece& piece) { return piece.y + piece.height <= top; });
+  const auto last = std::partition_point(first, pieces_.end(),
+                                         [bottom](const Piece& piece) { return piece.y < bottom; });
+  return {static_cast<std::size_t>(first - pieces_.begin()),
+          static_cast<std::size_t>(last - pieces_.begin())};
+}
+
+const ParagraphsLayout::Shaped& ParagraphsLayout::laidOut(std::size_t index) const {
   auto& layouts = drawn_->layouts;
   if (const auto kept = layouts.find(index); kept != layouts.end()) return kept->second;
-  return layouts.emplace(index, TextLayout(texts_[index], style_)).first->second;
+  Shaped shaped{TextLayout(texts_[index], style_), std::nullopt};
+  if (pieces_[index].lines > 0) shaped.shown = shaped.all.withNumberOfLines(pieces_[index].lines);
+  return layouts.emplace(index, std::move(shaped)).first->second;
 }
 
 void ParagraphsLayout::draw(CGContext& context, CGPoint origin, const CGRect& visible) const {
-  const auto [first, last] = paragraphsBetween(visible.minY(), visible.maxY());
+  const auto [first, last] = piecesBetween(visible.minY(), visible.maxY());
   for (std::size_t index = first; index < last; ++index) {
-    const Paragraph& paragraph = paragraphs_[index];
-    laidOut(index).draw(context,
-                        {origin.x, origin.y + paragraph.y, style_.width, paragraph.height});
+    const Piece& piece = pieces_[index];
+    const Shaped& shaped = laidOut(index);
+    (shaped.shown ? *shaped.shown : shaped.all)
+        .draw(context, {origin.x, origin.y + piece.y, style_.width, piece.height});
   }
   auto& layouts = drawn_->layouts;
-  if (layouts.size() > kKeptParagraphs + (last - first)) {
+  if (layouts.size() > kKeptPieces + (last - first)) {
     std::erase_if(layouts, [first = first, last = last](const auto& kept) {
       return kept.first < first || kept.first >= last;
     });
@@ -122,11 +264,16 @@ void ParagraphsLayout::draw(CGContext& context, CGPoint origin, const CGRect& vi
 }
 
 std::optional<std::int64_t> ParagraphsLayout::characterIndex(CGPoint point) const {
-  const std::size_t first = paragraphsBetween(point.y, point.y).first;
-  if (first >= paragraphs_.size()) return std::nullopt;
-  const Paragraph& paragraph = paragraphs_[first];
-  if (point.y < paragraph.y || paragraph.length == 0) return std::nullopt;
-  const auto index = laidOut(first).characterIndex({point.x, point.y - paragraph.y}, style_.width);
-  if (!index) return std::nullopt;
-  return paragraph.start + *index;
+  std::size_t index = piecesBetween(point.y, point.y).first;
+  if (index + 1 < pieces_.size() && point.y >= pieces_[index + 1].y - pieces_[index + 1].hitAbove) {
+    ++index;
+  }
+  if (index >= pieces_.size()) return std::nullopt;
+  const Piece& piece = pieces_[index];
+  if (point.y < piece.y - piece.hitAbove || piece.length == 0) return std::nullopt;
+  // The lines of the piece's text answer as the paragraph's would.
+  const auto found = laidOut(index).all.characterIndex(
+      {point.x, std::max<CGFloat>(0, point.y - piece.y)}, style_.width);
+  if (!found) return std::nullopt;
+  return piece.start + *found;
 }

@@ -12,15 +12,21 @@
 
 class CGContext;
 
-// Long attributed text, a web page's, laid out a paragraph (the text between
-// two line feeds) at a time, all its lines shown: each paragraph wraps on
-// its own, in its own paragraph style, so laying out the whole grows in step
-// with its length, where one layout of the whole grows with its square (the
-// shaper walks every styled run of the text for each paragraph). Each
-// paragraph's text and place are kept, not its shaping: a paragraph is
-// shaped again where it is drawn or hit, on the thread that draws, and those
-// drawn last are kept. So the layout may be made on one thread and handed
-// to another, which then alone uses it.
+// Long attributed text, a web page's, laid out a paragraph at a time, all
+// its lines shown. Paragraphs end where Pango ends them: at a line feed, a
+// carriage return (with the line feed after it) or a paragraph separator.
+// Each paragraph wraps on its own, in its own paragraph style, so laying
+// out the whole grows in step with its length, where one layout of the
+// whole grows with its square (the shaper walks every styled run of the
+// text for each paragraph). A long paragraph, whose one layout would grow
+// with its square as well, is laid out in pieces of a few lines: a
+// stretch of it laid out from the start of a line, of which the lines
+// before the last are the piece's and the last begins the next stretch;
+// its lines come out as the paragraph's own. Each piece's text and place
+// are kept, not its shaping: a piece is shaped again where it is drawn or
+// hit, on the thread that draws, and those drawn last are kept. So the
+// layout may be made on one thread and handed to another, which then
+// alone uses it, and a draw shapes no more than the pieces it shows.
 class ParagraphsLayout {
  public:
   // Lays out every paragraph of `text` in `style` (its line limit aside:
@@ -34,7 +40,12 @@ class ParagraphsLayout {
   CGFloat width() const { return style_.width; }
   // The widest paragraph's width and the paragraphs' total height.
   CGSize size() const { return size_; }
-  std::size_t paragraphCount() const { return paragraphs_.size(); }
+  std::size_t paragraphCount() const { return paragraphCount_; }
+  // The pieces the paragraphs are laid out in (one for most paragraphs),
+  // and the most characters one piece is shaped from where it is drawn or
+  // hit.
+  std::size_t pieceCount() const { return pieces_.size(); }
+  std::int64_t longestPiece() const;
 
   // Draws the paragraphs that meet `visible` (in the layout's own
   // coordinates) with the layout's top left corner at `origin`.
@@ -44,22 +55,32 @@ class ParagraphsLayout {
   std::optional<std::int64_t> characterIndex(CGPoint point) const;
 
  private:
-  struct Paragraph {
+  struct Piece {
     std::int64_t start;   // UTF-16 offset of its first character
-    std::int64_t length;  // its characters, the line feed after it left out
+    std::int64_t length;  // the characters of its lines, a paragraph's break left out
     CGFloat y;
+    // To the next piece of its paragraph, else its lines' height.
     CGFloat height;
+    // The lines of its text it shows, the first ones (0: all): the line
+    // after them begins the next piece.
+    int lines;
+    // Of the spacing between the lines above, of its paragraph's piece
+    // before it, and its own, the half a point there hits: as between
+    // lines.
+    CGFloat hitAbove = 0;
   };
   struct Drawn;
+  struct Shaped;
 
-  // The paragraphs that meet the rows from `top` to `bottom`, as [first, last).
-  std::pair<std::size_t, std::size_t> paragraphsBetween(CGFloat top, CGFloat bottom) const;
-  const TextLayout& laidOut(std::size_t index) const;
+  // The pieces that meet the rows from `top` to `bottom`, as [first, last).
+  std::pair<std::size_t, std::size_t> piecesBetween(CGFloat top, CGFloat bottom) const;
+  const Shaped& laidOut(std::size_t index) const;
 
   NSAttributedString text_;
   TextLayout::Style style_;
-  std::vector<Paragraph> paragraphs_;
-  std::vector<NSAttributedString> texts_;  // each paragraph's, as it is laid out
+  std::vector<Piece> pieces_;
+  std::vector<NSAttributedString> texts_;  // each piece's, as it is laid out
+  std::size_t paragraphCount_ = 0;
   CGSize size_;
   std::unique_ptr<Drawn> drawn_;
 };

@@ -38,9 +38,45 @@ NSAttributedString styled() {
   return text;
 }
 
+// `count` one-letter runs, bold and italic by turns, `between` them: as
+// pasted text without paragraph marks comes, a word far longer than a line.
+NSAttributedString letterRuns(int count, const std::string& between = "") {
+  NSMutableAttributedString text;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && !between.empty()) text.append(NSAttributedString(between));
+    text.append(NSAttributedString(
+        i % 2 ? "y" : "x",
+        {{Key::font, i % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
+  }
+  return text;
+}
+
+// `count` times `words`, one paragraph.
+NSAttributedString repeated(const std::string& words, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += words;
+  return NSAttributedString(text);
+}
+
+// Styled sentences in one long paragraph, spaced a few points apart.
+NSAttributedString spacedStyledParagraph() {
+  NSMutableAttributedString text;
+  for (int i = 0; i < 40; ++i) {
+    text.append(NSAttributedString("Led a ", {{Key::font, UIFont::boldSystemFont(16)}}));
+    text.append(NSAttributedString("migration of the payroll system, ",
+                                   {{Key::font, UIFont::italicSystemFont(16)}}));
+    text.append(NSAttributedString("twice, across " + std::to_string(i + 2) + " offices. "));
+  }
+  NSParagraphStyle paragraph;
+  paragraph.lineSpacing = 3;
+  text.addAttribute(Key::paragraphStyle, paragraph, NSRange{0, text.length()});
+  return text;
+}
+
 struct Page {
   const char* name;
   NSAttributedString text;
+  bool inPieces = false;  // a paragraph long enough to be laid out in pieces
 };
 
 void PrintTo(const Page& page, std::ostream* out) {
@@ -74,23 +110,35 @@ TEST_P(ParagraphsLayoutTest, ComesOutAsOneLayoutOfTheWhole) {
   const NSAttributedString& text = GetParam().text;
   const TextLayout whole(text, wrappedAt(280));
   const ParagraphsLayout paragraphs(text, wrappedAt(280));
+  EXPECT_EQ(paragraphs.pieceCount() > paragraphs.paragraphCount(), GetParam().inPieces);
 
   EXPECT_NEAR(paragraphs.size().height, whole.size().height, 0.01);
 
-  // The rows a third of the way down, drawn with only the paragraphs there.
+  const auto drawnWhole = [&](CGContext& context) {
+    whole.draw(context, {0, 0, 280, whole.size().height});
+  };
+  // The rows a third of the way down, drawn with only the paragraphs there
+  // (compared whole: a picture's bytes say little printed).
   const CGFloat top = std::floor(whole.size().height / 3), height = 60;
-  EXPECT_EQ(pictureOf(top, height,
-                      [&](CGContext& context) {
-                        paragraphs.draw(context, {0, 0}, context.boundingBoxOfClipPath());
-                      }),
-            pictureOf(top, height, [&](CGContext& context) {
-              whole.draw(context, {0, 0, 280, whole.size().height});
-            }));
+  EXPECT_TRUE(pictureOf(top, height,
+                        [&](CGContext& context) {
+                          paragraphs.draw(context, {0, 0}, context.boundingBoxOfClipPath());
+                        }) == pictureOf(top, height, drawnWhole))
+      << "the rows from " << top;
+  // All of them, where pieces meet too.
+  const CGFloat all = std::ceil(whole.size().height);
+  EXPECT_TRUE(pictureOf(0, all,
+                        [&](CGContext& context) {
+                          paragraphs.draw(context, {0, 0}, {0, 0, 300, all});
+                        }) == pictureOf(0, all, drawnWhole))
+      << "all rows";
 
-  for (const CGPoint point :
-       {CGPoint{5, 5}, CGPoint{60, top + 20}, CGPoint{100, whole.size().height - 5}}) {
-    EXPECT_EQ(paragraphs.characterIndex(point), whole.characterIndex(point, 280))
-        << point.x << ", " << point.y;
+  // Points all over it, a few to a line.
+  for (CGFloat y = 1; y < all; y += 5) {
+    for (const CGFloat x : {2.0, 61.0, 150.0, 277.0}) {
+      EXPECT_EQ(paragraphs.characterIndex({x, y}), whole.characterIndex({x, y}, 280))
+          << x << ", " << y;
+    }
   }
 }
 
@@ -103,7 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 "wrap over a second line at this width\n\nlast\n")},
         Page{"RightToLeftAndChinese",
              NSAttributedString("Recruiter notes\nمرحبا بكم في الشركة الجديدة اليوم\n"
-                                "候选人已经完成了第二轮面试，等待反馈\nשלום עולם\nend")}),
+                                "候选人已经完成了第二轮面试，等待反馈\nשלום עולם\nend")},
+        Page{"CarriageReturnsAndParagraphSeparators",
+             NSAttributedString("First\r\nsecond, long enough to wrap over a second line at "
+                                "this width\rthird\u2029\u2029fourth\r\n\r")},
+        // Long paragraphs, laid out in pieces.
+        Page{"LongParagraphOfLetterRuns", letterRuns(1500), true},
+        Page{"LongSpacedStyledParagraph", spacedStyledParagraph(), true},
+        Page{"LongRightToLeftParagraph", repeated("مرحبا بكم في الشركة الجديدة اليوم ", 60), true}),
     [](const ::testing::TestParamInfo<Page>& info) { return std::string(info.param.name); });
 
 TEST(ParagraphsLayout, FindsAParagraphAmongThousands) {
@@ -119,6 +174,39 @@ TEST(ParagraphsLayout, FindsAParagraphAmongThousands) {
   const auto index = paragraphs.characterIndex({1, 1999 * one.size().height + 2});
   ASSERT_TRUE(index.has_value());
   EXPECT_EQ(*index, static_cast<std::int64_t>(many.find("Paragraph 1999")));
+}
+
+// A paragraph of 16,000 styled runs, as pasted text without paragraph
+// marks brings them, laid out in one layout would take Pango seconds, and
+// as long again to shape where it is drawn; so would runs between which
+// only carriage returns or paragraph separators stand, in one layout. It
+// is laid out in pieces no longer than a few screens, of which a draw
+// shapes only those it shows; a point on its last line finds a character
+// there.
+TEST(ParagraphsLayout, ALongStyledParagraphIsLaidOutAndDrawnInPieces) {
+  const struct {
+    const char* between;
+    int runs;
+    std::size_t paragraphs;
+  } cases[] = {{"", 16000, 1}, {"\r", 2000, 2000}, {"\u2029", 2000, 2000}, {"\r\n", 2000, 2000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.runs << " runs, " << c.paragraphs << " paragraphs");
+    const NSAttributedString text = letterRuns(c.runs, c.between);
+    const ParagraphsLayout paragraphs(text, wrappedAt(280));
+    EXPECT_EQ(paragraphs.paragraphCount(), c.paragraphs);
+    EXPECT_GT(paragraphs.pieceCount(), 10u);
+    EXPECT_LE(paragraphs.longestPiece(), 4096);
+    const CGFloat bottom = paragraphs.size().height;
+    const auto index = paragraphs.characterIndex({1, bottom - 2});
+    ASSERT_TRUE(index.has_value());
+    EXPECT_LT(*index, text.length());
+    EXPECT_GT(*index, text.length() - 40);
+    // The last rows drawn show its letters.
+    const std::string picture = pictureOf(bottom - 40, 40, [&](CGContext& context) {
+      paragraphs.draw(context, {0, 0}, context.boundingBoxOfClipPath());
+    });
+    EXPECT_NE(picture, std::string(picture.size(), '\0'));
+  }
 }
 
 }  // namespace

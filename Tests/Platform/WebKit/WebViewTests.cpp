@@ -103,6 +103,19 @@ class WebViewTest : public ::testing::Test {
     return URL::fileURLWithPath(path);
   }
 
+  // The web view made anew to load over a session that trusts the tests'
+  // server, its delegate kept.
+  LoopbackServer& useLoopbackServer() {
+    LoopbackServer& server = LoopbackServer::shared();
+    WKWebViewConfiguration configuration;
+    configuration.session = std::make_shared<URLSession>(
+        server.trusting(URLSessionConfiguration::defaultConfiguration()));
+    webView = std::make_shared<WKWebView>(CGRect{0, 0, 390, 600}, configuration);
+    window->addSubview(webView);
+    webView->setNavigationDelegate(delegate);
+    return server;
+  }
+
   bool loadAndWait(const URLRequest& request) {
     webView->load(request);
     return runMainLoopUntil([this] { return delegate->ended(); });
@@ -472,14 +485,36 @@ TEST_F(WebViewTest, ALoadOvertakenWhileItsDelegateDecidesOrAsItStartsGoesNoFurth
   EXPECT_EQ(webView->renderedText().string(), "The newer page");
 }
 
+// A load from the network overtaken by a load its own start makes sends no
+// request: once everything under way has come back, a request made after
+// it reaches the server, and the overtaken one's never did.
+TEST_F(WebViewTest, ANetworkLoadOvertakenAsItStartsSendsNoRequest) {
+  LoopbackServer& server = useLoopbackServer();
+  auto log = std::make_shared<NavigationLog>();
+  webView->setNavigationDelegate(log);
+  // The server is the test program's: its paths name this run.
+  const std::string run = std::to_string(getpid());
+  const std::string older = "/status?code=200&overtaken-" + run;
+  const std::string after = "/status?code=200&after-" + run;
+
+  log->onStart = [&] {
+    webView->load(URLRequest(writeFile("newer.html", "<p>The newer page</p>")));
+  };
+  webView->load(URLRequest(server.url(older)));
+  ASSERT_TRUE(runMainLoopUntil([&] { return log->has("finish newer.html"); }));
+  ASSERT_TRUE(testsupport::runMainLoopUntilAtRest());
+  EXPECT_EQ(webView->renderedText().string(), "The newer page");
+
+  // The server writes requests down in the order they come.
+  log->calls.clear();
+  webView->load(URLRequest(server.url(after)));
+  ASSERT_TRUE(runMainLoopUntil([&] { return log->has("finish status"); }));
+  ASSERT_TRUE(server.waitForRequests(after, 1));
+  EXPECT_TRUE(server.requests(older).empty());
+}
+
 TEST_F(WebViewTest, RemotePagesOfOtherKindsGoToTheBrowser) {
-  LoopbackServer& server = LoopbackServer::shared();
-  WKWebViewConfiguration configuration;
-  configuration.session = std::make_shared<URLSession>(
-      server.trusting(URLSessionConfiguration::defaultConfiguration()));
-  webView = std::make_shared<WKWebView>(CGRect{0, 0, 390, 600}, configuration);
-  window->addSubview(webView);
-  webView->setNavigationDelegate(delegate);
+  LoopbackServer& server = useLoopbackServer();
 
   // Plain text shows; the token went along over https.
   URLRequest text(server.url("/status?code=200"));
@@ -528,22 +563,56 @@ class HeightRecordingDelegate : public RecordingNavigationDelegate {
   void contentHeightDidChange(WKWebView&, CGFloat height) override { heights.push_back(height); }
 };
 
-TEST_F(WebViewTest, ALongStyledPageIsLaidOutOnTheWorkQueueAndItsLinksStillAnswer) {
-  const URL link = *URL::fromString("https://example.com/last");
-  const NSAttributedString page = styledParagraphs(600, link);
-  const DispatchQueue work("long page work");
+// Shows `page` as the web view's rendered HTML, laid out on `work`, and
+// waits until it finished.
+std::shared_ptr<HeightRecordingDelegate> showRendered(std::shared_ptr<WKWebView>& webView,
+                                                      UIWindow& window,
+                                                      const NSAttributedString& page,
+                                                      const DispatchQueue& work) {
   WKWebViewConfiguration configuration;
   configuration.workQueue = work;
   configuration.htmlRenderer = [page](const std::string&) {
     return WKWebViewConfiguration::RenderedHTML{page, 8};
   };
   webView = std::make_shared<WKWebView>(CGRect{0, 0, 390, 600}, configuration);
-  window->addSubview(webView);
+  window.addSubview(webView);
   const auto heights = std::make_shared<HeightRecordingDelegate>();
   webView->setNavigationDelegate(heights);
-
   webView->loadHTMLString("<p>…</p>");
-  ASSERT_TRUE(runMainLoopUntil([&] { return heights->ended(); }));
+  EXPECT_TRUE(runMainLoopUntil([&] { return heights->ended(); }));
+  return heights;
+}
+
+// Narrows the web view to `width` with its work queue held: the page is laid
+// out again there, so the main thread goes on and the page keeps its height
+// until the new layout arrives.
+void expectNarrowedOnTheWorkQueue(WKWebView& webView, HeightRecordingDelegate& heights,
+                                  const DispatchQueue& work, const NSAttributedString& page,
+                                  CGFloat width) {
+  const CGFloat before = webView.contentHeight();
+  std::latch held(1);
+  work.async([&held] { held.wait(); });
+  webView.setFrame({0, 0, width, 600});
+  webView.layoutIfNeeded();
+  drainMainLoop();
+  EXPECT_DOUBLE_EQ(webView.contentHeight(), before);
+  EXPECT_TRUE(heights.heights.empty());
+  held.count_down();
+  ASSERT_TRUE(runMainLoopUntil([&] { return !heights.heights.empty(); }));
+  TextLayout::Style style;
+  style.font = UIFont::systemFont(16);
+  style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+  style.width = width - 16;
+  EXPECT_DOUBLE_EQ(heights.heights.back(), ParagraphsLayout(page, style).size().height + 16);
+  EXPECT_DOUBLE_EQ(webView.contentHeight(), heights.heights.back());
+  EXPECT_GT(webView.contentHeight(), before);
+}
+
+TEST_F(WebViewTest, ALongStyledPageIsLaidOutOnTheWorkQueueAndItsLinksStillAnswer) {
+  const URL link = *URL::fromString("https://example.com/last");
+  const NSAttributedString page = styledParagraphs(600, link);
+  const DispatchQueue work("long page work");
+  const auto heights = showRendered(webView, *window, page, work);
   EXPECT_THAT(heights->calls, ElementsAre("start", "commit", "finish"));
   // Every paragraph is there, each wrapped on its own, at the view's width.
   TextLayout::Style style;
@@ -560,23 +629,21 @@ TEST_F(WebViewTest, ALongStyledPageIsLaidOutOnTheWorkQueueAndItsLinksStillAnswer
   drainMainLoop();
   EXPECT_THAT(opener->openedURLs(), ElementsAre(link));
 
-  // Narrower, the page is laid out again on the work queue: held there, the
-  // main thread goes on and the page keeps its height until the new layout
-  // arrives.
-  const CGFloat before = webView->contentHeight();
-  std::latch held(1);
-  work.async([&held] { held.wait(); });
-  webView->setFrame({0, 0, 120, 600});
-  webView->layoutIfNeeded();
-  drainMainLoop();
-  EXPECT_DOUBLE_EQ(webView->contentHeight(), before);
-  EXPECT_TRUE(heights->heights.empty());
-  held.count_down();
-  ASSERT_TRUE(runMainLoopUntil([&] { return !heights->heights.empty(); }));
-  style.width = 120 - 16;
-  EXPECT_DOUBLE_EQ(heights->heights.back(), ParagraphsLayout(page, style).size().height + 16);
-  EXPECT_DOUBLE_EQ(webView->contentHeight(), heights->heights.back());
-  EXPECT_GT(webView->contentHeight(), before);
+  expectNarrowedOnTheWorkQueue(*webView, *heights, work, page, 120);
+}
+
+// A page of few characters in many runs (pasted text, a letter to a run)
+// takes Pango as long as a long one: it is laid out on the work queue too.
+TEST_F(WebViewTest, APageOfManyShortRunsIsLaidOutOnTheWorkQueue) {
+  NSMutableAttributedString page;
+  for (int i = 0; i < 2000; ++i) {
+    page.append(NSAttributedString(
+        i % 2 ? "y" : "x", {{NSAttributedString::Key::font,
+                             i % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
+  }
+  const DispatchQueue work("short page work");
+  const auto heights = showRendered(webView, *window, page, work);
+  expectNarrowedOnTheWorkQueue(*webView, *heights, work, page, 120);
 }
 
 }  // namespace

@@ -249,6 +249,45 @@ TEST(HtmlParser, TheLeadingTextOfALongFragmentIsItsBeginning) {
   EXPECT_EQ(parser.leadingAttributedString(std::nullopt, baseFont, 500).length(), 0);
 }
 
+// Long fragments whose first few kilobytes, parsed alone, do not begin as
+// the whole does: text a table holds outside its cells goes before the
+// table, and a character or a character reference cut in two at the end
+// of those bytes is another character there.
+TEST(HtmlParser, TheLeadingTextBeginsAsTheWholeDoesWhereverThePartReadIsCut) {
+  // Plain words filling the first 4,095 bytes, then `tail`: the first
+  // bytes end inside it.
+  const auto cutInside = [](const std::string& tail) {
+    std::string html = "<p>";
+    while (html.size() + 5 <= 4095) html += "word ";
+    html.append(4095 - html.size(), 'x');
+    html += tail;
+    for (int i = 0; i < 200; ++i) html += " after the cut";
+    return html + "</p>";
+  };
+  std::string table = "<table>";
+  for (int i = 0; i < 400; ++i) table += "<tr><td>cell " + std::to_string(i) + "</td></tr>";
+  table += "stray text</table><p>After the table</p>";
+  const struct {
+    const char* name;
+    std::string html;
+    std::string begins;
+  } cases[] = {
+      {"a long table with text outside its cells", table, "stray text cell 0 cell 1"},
+      {"a paragraph separator cut in two", cutInside("\u2029more"), "word word"},
+      {"a character reference cut short", cutInside("&amp;more"), "word word"},
+  };
+  const HtmlParser parser;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const NSAttributedString whole = parser.attributedString(c.html, baseFont);
+    const NSAttributedString leading = parser.leadingAttributedString(c.html, baseFont, 500);
+    ASSERT_GE(leading.length(), 500);
+    EXPECT_LT(leading.length(), whole.length());
+    EXPECT_EQ(leading.string().substr(0, c.begins.size()), c.begins);
+    EXPECT_TRUE(leading == whole.attributedSubstring(NSMakeRange(0, leading.length())));
+  }
+}
+
 TEST(HtmlParser, DeepNestingCostsTheSameAtEveryLevel) {
   // Spans nested 20,000 deep, each with its own colour and text, inside an
   // emphasis and a link: every run takes the innermost declarations and the
