@@ -288,6 +288,14 @@ TEST_F(TextInputTest, ALongTextScrollsToKeepTheCaretInView) {
   EXPECT_GT(atStart.count(left, Drawn::ink), 0);
   EXPECT_GT(atStart.count(left, Drawn::caret), 0);
   EXPECT_EQ(atStart.count(right, Drawn::ink), 0);
+
+  // A selection the keys extend backward keeps its moving start in view.
+  field->setSelectedRange({82, 0});
+  EXPECT_EQ(Drawn(*field).count(left, Drawn::ink), 0);
+  UIHardwareKeyboard::press(*window,
+                            {UIKeyboardHIDUsage::keyboardHome, UIKeyModifierFlags::shift()});
+  EXPECT_EQ(field->selectedRange(), (NSRange{0, 82}));
+  EXPECT_GT(Drawn(*field).count(left, Drawn::ink), 0);
 }
 
 // The multi-line text view draws its caret where the selection is while
