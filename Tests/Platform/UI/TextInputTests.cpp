@@ -452,6 +452,51 @@ TEST_F(TextInputTest, ADoubleTapSelectsAWordADragWhatItCrossesAndTheKeysActOnIt)
   EXPECT_FALSE(press(UIKeyboardHIDUsage::keyboardC));  // and it stays in the field
 }
 
+// Right-to-left and mixed text select as they show: a double tap the word
+// under the finger, a drag what it crosses, whichever way it goes.
+TEST_F(TextInputTest, ADoubleTapAndADragSelectRightToLeftAndMixedTextAsItShows) {
+  struct Case {
+    const char* text;
+    bool rightToLeft;
+    std::int64_t tapFrom, tapTo;  // the double tap lands between these
+    NSRange word;
+    std::int64_t dragFrom, dragTo;
+    NSRange dragged;
+  };
+  const Case cases[] = {
+      {"\u05D3\u05D5\u05D3 \u05DB\u05D4\u05DF \u05DC\u05D5\u05D9",
+       true,
+       5,
+       6,
+       {4, 3},
+       9,
+       1,
+       {1, 8}},
+      {"\u0645\u062D\u0645\u062F \u0627\u0644\u0623\u062D\u0645\u062F",
+       true,
+       7,
+       8,
+       {5, 6},
+       2,
+       9,
+       {2, 7}},
+      // Hebrew in a left-to-right line, and Latin in a right-to-left one.
+      {"Dr \u05D3\u05D5\u05D3 \u05DB\u05D4\u05DF 42", false, 4, 5, {3, 3}, 1, 5, {1, 4}},
+      {"\u05E9\u05DC\u05D5\u05DD Ada \u05DC\u05DA", true, 6, 7, {5, 3}, 7, 2, {2, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    field->resignFirstResponder();
+    field->setText(c.text);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    const ShownLine line(c.text, field->font(), field->frame());
+    tapAt(*window, line.between(c.tapFrom, c.tapTo, c.rightToLeft), 2);
+    EXPECT_EQ(field->selectedRange(), c.word);
+    UITesting::drag(*window, line.at(c.dragFrom, c.rightToLeft), line.at(c.dragTo, c.rightToLeft));
+    EXPECT_EQ(field->selectedRange(), c.dragged);
+  }
+}
+
 // Arabic and Hebrew read from the right of a field of natural alignment,
 // while it shows them and while they are edited; the caret after the last
 // letter stands at the text's left end.
@@ -503,6 +548,37 @@ TEST_F(TextInputTest, TextViewTapsAndDragsSelectButScrollingLeavesTheSelection) 
   UITesting::drag(*window, at(14), {at(14).x, at(14).y - 60});
   EXPECT_GT(view->contentOffset().y, 0);
   EXPECT_EQ(view->selectedRange(), (NSRange{2, 6}));
+}
+
+// Right-to-left lines of a text view, aligned at its right, select as they
+// show too: a double tap a word, a drag from one line into the next.
+TEST_F(TextInputTest, TextViewSelectsRightToLeftLinesAsTheyShow) {
+  auto view = std::make_shared<UITextView>(CGRect{0, 200, 300, 100});
+  // "First line" and "second line here" in Hebrew.
+  const std::string text =
+      "\u05E9\u05D5\u05E8\u05D4 \u05E8\u05D0\u05E9\u05D5\u05E0\u05D4\n"
+      "\u05E9\u05D5\u05E8\u05D4 \u05E9\u05E0\u05D9\u05D9\u05D4 \u05DB\u05D0\u05DF";
+  view->setText(text);
+  window->addSubview(view);
+  ASSERT_TRUE(view->becomeFirstResponder());
+  TextLayout::Style style;
+  style.font = view->font();
+  style.numberOfLines = 0;
+  style.width = 290;
+  const TextLayout layout(NSAttributedString(text, {{NSAttributedString::Key::font, view->font()}}),
+                          style);
+  const auto at = [&](std::int64_t offset) {
+    const CGRect caret = *layout.caretRect(offset, 290);
+    return CGPoint{5 + caret.minX(), 200 + 8 + caret.midY()};
+  };
+  ASSERT_GT(at(0).x, 200);               // the first line's start, at the right
+  const CGPoint a = at(18), b = at(19);  // inside the second line's second word
+  tapAt(*window, {(a.x + b.x) / 2, a.y}, 2);
+  EXPECT_EQ(view->selectedRange(), (NSRange{17, 5}));
+  UITesting::drag(*window, at(7), at(19));
+  EXPECT_EQ(view->selectedRange(), (NSRange{7, 12}));
+  UITesting::drag(*window, at(19), at(2));
+  EXPECT_EQ(view->selectedRange(), (NSRange{2, 17}));
 }
 
 TEST_F(TextInputTest, TextViewWithoutScrollingGrowsWithItsLines) {
