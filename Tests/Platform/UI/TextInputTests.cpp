@@ -519,6 +519,18 @@ TEST_F(TextInputTest, RightToLeftTextStandsAtTheRightWithItsCaretAtItsEnd) {
   EXPECT_GT(Drawn(*field).count({300 - 6, 0, 6, 34}, Drawn::caret), 0);
 }
 
+// Where the caret position `offset` of a text stands in the window, as a
+// text view 300 points wide at (0, 200), with its default insets, shows it.
+CGPoint textViewPoint(const std::string& text, const UIFont& font, std::int64_t offset) {
+  TextLayout::Style style;
+  style.font = font;
+  style.numberOfLines = 0;
+  style.width = 290;
+  const TextLayout layout(NSAttributedString(text, {{NSAttributedString::Key::font, font}}), style);
+  const CGRect caret = *layout.caretRect(offset, 290);
+  return {5 + caret.minX(), 200 + 8 + caret.midY()};
+}
+
 // A text view places the caret and selects as a field does, on any line;
 // a drag that scrolls it leaves the selection as it was.
 TEST_F(TextInputTest, TextViewTapsAndDragsSelectButScrollingLeavesTheSelection) {
@@ -527,16 +539,7 @@ TEST_F(TextInputTest, TextViewTapsAndDragsSelectButScrollingLeavesTheSelection) 
   for (int i = 0; i < 10; ++i) text += "\nmore";
   view->setText(text);
   window->addSubview(view);
-  TextLayout::Style style;
-  style.font = view->font();
-  style.numberOfLines = 0;
-  style.width = 290;
-  const TextLayout layout(NSAttributedString(text, {{NSAttributedString::Key::font, view->font()}}),
-                          style);
-  const auto at = [&](std::int64_t offset) {
-    const CGRect caret = *layout.caretRect(offset, 290);
-    return CGPoint{5 + caret.minX(), 200 + 8 + caret.midY()};
-  };
+  const auto at = [&](std::int64_t offset) { return textViewPoint(text, view->font(), offset); };
   UITesting::tap(*window, at(14));  // "Sec|ond"
   ASSERT_TRUE(view->isEditing());
   EXPECT_EQ(view->selectedRange(), (NSRange{14, 0}));
@@ -561,16 +564,7 @@ TEST_F(TextInputTest, TextViewSelectsRightToLeftLinesAsTheyShow) {
   view->setText(text);
   window->addSubview(view);
   ASSERT_TRUE(view->becomeFirstResponder());
-  TextLayout::Style style;
-  style.font = view->font();
-  style.numberOfLines = 0;
-  style.width = 290;
-  const TextLayout layout(NSAttributedString(text, {{NSAttributedString::Key::font, view->font()}}),
-                          style);
-  const auto at = [&](std::int64_t offset) {
-    const CGRect caret = *layout.caretRect(offset, 290);
-    return CGPoint{5 + caret.minX(), 200 + 8 + caret.midY()};
-  };
+  const auto at = [&](std::int64_t offset) { return textViewPoint(text, view->font(), offset); };
   ASSERT_GT(at(0).x, 200);               // the first line's start, at the right
   const CGPoint a = at(18), b = at(19);  // inside the second line's second word
   tapAt(*window, {(a.x + b.x) / 2, a.y}, 2);
