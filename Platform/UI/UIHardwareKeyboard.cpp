@@ -116,12 +116,28 @@ bool hardwareKeyboardEditCommand(UITextInput& input, Usage key) {
 }
 
 bool hardwareKeyboardTextKey(UITextInput& input, const UIKey& key) {
+  const bool extends = key.modifierFlags.contains(UIKeyModifierFlags::shift());
   const bool lineKeys = key.modifierFlags.contains(UIKeyModifierFlags::command());
+  const bool wordKeys = !lineKeys && key.modifierFlags.contains(UIKeyModifierFlags::control());
   const std::u16string text = utf16FromUTF8(input.textInDocument());
   const NSRange selection = input.selectedRange();
-  const auto caret = [&](std::int64_t location) {
-    input.setSelectedRange({location, 0});
+  // Extending the selection, the keys move its caret's end from there and
+  // keep the other where it is.
+  const std::int64_t active = input.selectionActiveEnd();
+  const std::int64_t anchor =
+      active == selection.location ? selection.upperBound() : selection.location;
+  const auto moveTo = [&](std::int64_t location) {
+    if (extends) {
+      input.setSelection(anchor, location);
+    } else {
+      input.setSelectedRange({location, 0});
+    }
     return true;
+  };
+  // Where a key moves from: the caret's end when it extends the selection,
+  // else the selection's start or end as the key goes backward or forward.
+  const auto from = [&](bool forward) {
+    return extends ? active : forward ? selection.upperBound() : selection.location;
   };
   switch (key.keyCode) {
     case Usage::keyboardDeleteOrBackspace:
@@ -136,27 +152,38 @@ bool hardwareKeyboardTextKey(UITextInput& input, const UIKey& key) {
       input.deleteBackward();
       return true;
     case Usage::keyboardLeftArrow:
-      if (lineKeys) return caret(hardwareKeyboardLineAt(text, selection.location).location);
-      if (selection.length > 0) return caret(selection.location);
-      if (const auto moved = input.positionFrom(selection.location, UITextLayoutDirection::left, 1))
-        return caret(*moved);
-      return caret(composedCharacterRangeBefore(text, selection.location).location);
-    case Usage::keyboardRightArrow:
-      if (lineKeys) return caret(hardwareKeyboardLineAt(text, selection.upperBound()).upperBound());
-      if (selection.length > 0) return caret(selection.upperBound());
-      if (const auto moved =
-              input.positionFrom(selection.location, UITextLayoutDirection::right, 1))
-        return caret(*moved);
-      return caret(composedCharacterRangeAfter(text, selection.location).upperBound());
+    case Usage::keyboardRightArrow: {
+      const bool right = key.keyCode == Usage::keyboardRightArrow;
+      // Through the text, a right-to-left paragraph goes the other way.
+      const bool forward =
+          right != (input.baseWritingDirection(extends ? active : selection.location) ==
+                    NSWritingDirection::rightToLeft);
+      const std::int64_t start = from(forward);
+      if (lineKeys) {
+        const NSRange line = hardwareKeyboardLineAt(text, start);
+        return moveTo(forward ? line.upperBound() : line.location);
+      }
+      // A selection collapses to its edge on the arrow's side.
+      if (!extends && selection.length > 0) return moveTo(start);
+      if (wordKeys) {
+        return moveTo(forward ? wordBoundaryAfter(text, start) : wordBoundaryBefore(text, start));
+      }
+      if (const auto moved = input.positionFrom(
+              start, right ? UITextLayoutDirection::right : UITextLayoutDirection::left, 1)) {
+        return moveTo(*moved);
+      }
+      return moveTo(right ? composedCharacterRangeAfter(text, start).upperBound()
+                          : composedCharacterRangeBefore(text, start).location);
+    }
     case Usage::keyboardHome:
-      return caret(hardwareKeyboardLineAt(text, selection.location).location);
+      return moveTo(hardwareKeyboardLineAt(text, from(false)).location);
     case Usage::keyboardEnd:
-      return caret(hardwareKeyboardLineAt(text, selection.upperBound()).upperBound());
+      return moveTo(hardwareKeyboardLineAt(text, from(true)).upperBound());
     case Usage::keyboardUpArrow:
-      return caret(lineKeys ? 0 : hardwareKeyboardVerticalMove(text, selection.location, true));
+      return moveTo(lineKeys ? 0 : hardwareKeyboardVerticalMove(text, from(false), true));
     case Usage::keyboardDownArrow:
-      return caret(lineKeys ? static_cast<std::int64_t>(text.size())
-                            : hardwareKeyboardVerticalMove(text, selection.upperBound(), false));
+      return moveTo(lineKeys ? static_cast<std::int64_t>(text.size())
+                             : hardwareKeyboardVerticalMove(text, from(true), false));
     default:
       return false;
   }

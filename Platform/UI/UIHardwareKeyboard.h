@@ -57,14 +57,18 @@ struct UIKey {
 // window's first responder:
 // - text goes to a key input at its caret (UIKeyInput::insertText);
 // - in a text input (UITextInput), Backspace and the forward delete remove
-//   the selection or one whole character, the left and right arrows move the
+//   the selection or one whole character; the left and right arrows move the
 //   caret a character to that side on the screen, as the input lays its
 //   text out (left is forward in right-to-left text), or to the selection's
-//   edge, Home and End (also with the command key, the arrows) to the start
-//   and end of the line, up and
-//   down a line (to the start or end of the text from the first or last
-//   line), and control or command with A, C, X and V select all, copy, cut
-//   and paste through the general pasteboard;
+//   edge on that side; with control, by a word (to the end of the word
+//   ahead, or the start of the one behind; backward to the right in a
+//   right-to-left paragraph); Home and End (also with the command key, the
+//   arrows) to the start and end of the line, up and down a line (to the
+//   start or end of the text from the first or last line, or with the
+//   command key); with shift, each of these extends the selection instead:
+//   its caret's end moves and the other stays; and control or command with
+//   A, C, X and V select all, copy, cut and paste through the general
+//   pasteboard;
 // - Return (also the keypad's) types a line feed (the return key);
 // - Tab moves to the next text input of the window, Shift-Tab to the one
 //   before (top to bottom, then left to right, round the end); with no text

@@ -235,6 +235,14 @@ void UITextField::setSelectedRange(NSRange range) {
   if (const auto d = delegate_.lock()) d->textFieldDidChangeSelection(*this);
 }
 
+std::int64_t UITextField::selectionActiveEnd() const {
+  return interaction_.activeEnd(selection_);
+}
+
+void UITextField::setSelection(std::int64_t anchor, std::int64_t active) {
+  setSelectedRange(interaction_.extended(anchor, active, text_.length()));
+}
+
 bool UITextField::hasText() const {
   return text_.length() > 0;
 }
@@ -387,6 +395,11 @@ std::optional<std::int64_t> UITextField::positionFrom(std::int64_t position,
       UITextInteraction::positionFrom(*lineLayout(), shownOffset(position), direction, offset);
   if (!shown) return std::nullopt;
   return textOffset(*shown);
+}
+
+NSWritingDirection UITextField::baseWritingDirection(std::int64_t) const {
+  return lineLayout()->isRightToLeft() ? NSWritingDirection::rightToLeft
+                                       : NSWritingDirection::leftToRight;
 }
 
 std::int64_t UITextField::shownOffset(std::int64_t offset) const {

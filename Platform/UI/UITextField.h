@@ -142,10 +142,13 @@ class UITextField : public UIControl, public UITextInput {
   // The selection (an empty range: the caret), in UTF-16 units.
   NSRange selectedRange() const override { return selection_; }
   void setSelectedRange(NSRange range) override;
+  std::int64_t selectionActiveEnd() const override;
+  void setSelection(std::int64_t anchor, std::int64_t active) override;
   std::string textInDocument() const override { return text_.string(); }
   bool allowsCopying() const override { return !secure_; }
   std::optional<std::int64_t> positionFrom(std::int64_t position, UITextLayoutDirection direction,
                                            int offset) const override;
+  NSWritingDirection baseWritingDirection(std::int64_t position) const override;
   // The caret position (UTF-16) nearest to a point in the field's bounds,
   // as the text shows there now.
   std::int64_t closestPosition(CGPoint point) const;

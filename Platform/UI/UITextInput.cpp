@@ -26,18 +26,48 @@ NSRange composedCharacterRangeAfter(const std::u16string& text, std::int64_t loc
   return {location, utf16Count(prefixCharacters(after, 1))};
 }
 
+namespace {
+
+// ICU's word boundaries set on a text while it lives (none where ICU has no
+// rules for them): the iterator reads the text in place.
+class WordBreaks {
+ public:
+  explicit WordBreaks(const std::u16string& text)
+      : unicode_(text.data(), static_cast<int32_t>(text.size())) {
+    if (iterator()) iterator()->setText(unicode_);
+  }
+  ~WordBreaks() {
+    if (iterator()) iterator()->setText(icu::UnicodeString());
+  }
+  WordBreaks(const WordBreaks&) = delete;
+  WordBreaks& operator=(const WordBreaks&) = delete;
+
+  icu::BreakIterator* operator->() const { return iterator(); }
+  explicit operator bool() const { return iterator() != nullptr; }
+  // Whether the segment that ends at the boundary last reached is a word.
+  bool endsWord() const { return iterator()->getRuleStatus() >= UBRK_WORD_NONE_LIMIT; }
+
+ private:
+  static icu::BreakIterator* iterator() {
+    thread_local std::unique_ptr<icu::BreakIterator> words = [] {
+      UErrorCode status = U_ZERO_ERROR;
+      return std::unique_ptr<icu::BreakIterator>(
+          icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+    }();
+    return words.get();
+  }
+
+  icu::UnicodeString unicode_;
+};
+
+}  // namespace
+
 NSRange wordRangeAt(const std::u16string& text, std::int64_t location) {
-  thread_local std::unique_ptr<icu::BreakIterator> words = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    return std::unique_ptr<icu::BreakIterator>(
-        icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
-  }();
   const auto length = static_cast<std::int64_t>(text.size());
   location = std::clamp<std::int64_t>(location, 0, length);
-  if (!words || length == 0) return {location, 0};
-  // The iterator reads the text in place while it works.
-  const icu::UnicodeString unicode(text.data(), static_cast<int32_t>(text.size()));
-  words->setText(unicode);
+  if (length == 0) return {location, 0};
+  const WordBreaks words(text);
+  if (!words) return {location, 0};
   struct Segment {
     NSRange range;
     bool word;
@@ -45,21 +75,43 @@ NSRange wordRangeAt(const std::u16string& text, std::int64_t location) {
   // The segment between word boundaries that holds the unit at `at`.
   const auto segmentAt = [&](std::int64_t at) {
     const int32_t end = words->following(static_cast<int32_t>(at));
-    const bool word = words->getRuleStatus() >= UBRK_WORD_NONE_LIMIT;
+    const bool word = words.endsWord();
     const int32_t start = words->previous();
     return Segment{{start, end - start}, word};
   };
-  const NSRange range = [&] {
-    std::optional<Segment> here;
-    if (location < length) {
-      here = segmentAt(location);
-      if (here->word || location == 0) return here->range;
-    }
-    const Segment before = segmentAt(location - 1);
-    return before.word || !here ? before.range : here->range;
-  }();
-  words->setText(icu::UnicodeString());
-  return range;
+  std::optional<Segment> here;
+  if (location < length) {
+    here = segmentAt(location);
+    if (here->word || location == 0) return here->range;
+  }
+  const Segment before = segmentAt(location - 1);
+  return before.word || !here ? before.range : here->range;
+}
+
+std::int64_t wordBoundaryAfter(const std::u16string& text, std::int64_t location) {
+  const auto length = static_cast<std::int64_t>(text.size());
+  location = std::clamp<std::int64_t>(location, 0, length);
+  const WordBreaks words(text);
+  if (!words) return length;
+  for (int32_t end = words->following(static_cast<int32_t>(location));
+       end != icu::BreakIterator::DONE; end = words->next()) {
+    if (words.endsWord()) return end;
+  }
+  return length;
+}
+
+std::int64_t wordBoundaryBefore(const std::u16string& text, std::int64_t location) {
+  const auto length = static_cast<std::int64_t>(text.size());
+  location = std::clamp<std::int64_t>(location, 0, length);
+  const WordBreaks words(text);
+  if (!words) return 0;
+  for (int32_t start = words->preceding(static_cast<int32_t>(location));
+       start != icu::BreakIterator::DONE; start = words->preceding(start)) {
+    // The segment from `start` on.
+    words->following(start);
+    if (words.endsWord()) return start;
+  }
+  return 0;
 }
 
 NSRange clampedTextRange(NSRange range, std::int64_t length) {

@@ -47,6 +47,9 @@ enum class UIReturnKeyType {
 // A direction on the screen in which the caret moves.
 enum class UITextLayoutDirection { right, left, up, down };
 
+// The direction a paragraph of text runs in.
+enum class NSWritingDirection { leftToRight, rightToLeft };
+
 // A responder that takes key input. The keyboard types into the first
 // responder through these; tests type the same way. A line feed is the
 // return key.
@@ -71,6 +74,13 @@ class UITextInput : public UIKeyInput {
   // The selection (an empty range: the caret), in UTF-16 units.
   virtual NSRange selectedRange() const = 0;
   virtual void setSelectedRange(NSRange range) = 0;
+  // The end of the selection its caret shows at, which the keys that extend
+  // the selection (shift with the arrows) move: its start where it was last
+  // extended backward (by a drag or the keys), else its end.
+  virtual std::int64_t selectionActiveEnd() const = 0;
+  // Selects from `anchor` to `active` (either way round), the caret showing
+  // at `active`.
+  virtual void setSelection(std::int64_t anchor, std::int64_t active) = 0;
   // Whether the text may be copied out (not a secure field's).
   virtual bool allowsCopying() const { return true; }
   // The caret position `offset` characters from `position` in a direction
@@ -81,6 +91,13 @@ class UITextInput : public UIKeyInput {
                                                    UITextLayoutDirection /*direction*/,
                                                    int /*offset*/) const {
     return std::nullopt;
+  }
+  // The direction the paragraph holding `position` runs in, as the input
+  // lays it out: in a right-to-left one the keys that move by words, to
+  // the line's ends or to the selection's edge go backward through the text
+  // to the right.
+  virtual NSWritingDirection baseWritingDirection(std::int64_t /*position*/) const {
+    return NSWritingDirection::leftToRight;
   }
 };
 
@@ -96,6 +113,12 @@ NSRange composedCharacterRangeAfter(const std::u16string& text, std::int64_t loc
 // word holding the character there, else the one ending there, else the
 // run of spaces or punctuation there (empty in an empty text).
 NSRange wordRangeAt(const std::u16string& text, std::int64_t location);
+// Where a move by a word from `location` goes, as desktop text fields move
+// with control and an arrow: forward to the end of the word there or of
+// the next one (the text's end past the last word), backward to the start
+// of the word there or of the one before (the text's start).
+std::int64_t wordBoundaryAfter(const std::u16string& text, std::int64_t location);
+std::int64_t wordBoundaryBefore(const std::u16string& text, std::int64_t location);
 
 // The editing both text fields and text views do on their text.
 //

@@ -1,6 +1,7 @@
 #include "Platform/UI/UITextInteraction.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/Text/TextLayout.h"
@@ -13,7 +14,7 @@ NSRange UITextInteraction::began(const std::u16string& text, std::int64_t offset
   offset = std::clamp<std::int64_t>(offset, 0, length);
   before_ = current;
   tracking_ = true;
-  extendsForward_ = true;
+  backward_.reset();
   if (tapCount >= 3) {
     granularity_ = Granularity::all;
     anchor_ = {0, length};
@@ -35,13 +36,24 @@ NSRange UITextInteraction::moved(const std::u16string& text, std::int64_t offset
                                                              : NSRange{offset, 0};
   const std::int64_t start = std::min(anchor_.location, reached.location);
   const std::int64_t end = std::max(anchor_.upperBound(), reached.upperBound());
-  extendsForward_ = reached.location >= anchor_.location;
-  return {start, end - start};
+  const NSRange selection{start, end - start};
+  backward_.reset();
+  if (reached.location < anchor_.location) backward_ = selection;
+  return selection;
 }
 
 std::int64_t UITextInteraction::activeEnd(NSRange selection) const {
-  if (selection.length == 0 || extendsForward_) return selection.upperBound();
-  return selection.location;
+  if (selection.length > 0 && backward_ == selection) return selection.location;
+  return selection.upperBound();
+}
+
+NSRange UITextInteraction::extended(std::int64_t anchor, std::int64_t active, std::int64_t length) {
+  anchor = std::clamp<std::int64_t>(anchor, 0, length);
+  active = std::clamp<std::int64_t>(active, 0, length);
+  const NSRange selection{std::min(anchor, active), std::abs(active - anchor)};
+  backward_.reset();
+  if (active < anchor) backward_ = selection;
+  return selection;
 }
 
 std::optional<std::int64_t> UITextInteraction::positionFrom(const TextLayout& layout,

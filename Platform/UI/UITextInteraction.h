@@ -32,9 +32,14 @@ class UITextInteraction {
   // The selection before the finger went down: what a finger that scrolls
   // the text after all leaves selected.
   NSRange selectionBefore() const { return before_; }
-  // The end of `selection` the finger moved last: where the caret shows,
-  // which a scrolled line keeps in view.
+  // The end of `selection` the finger or the keys moved last: where the
+  // caret shows, which a scrolled line keeps in view; its start where the
+  // selection last made (this one) was extended backward, else its end.
   std::int64_t activeEnd(NSRange selection) const;
+  // The selection from `anchor` to `active` (either way round, kept inside
+  // a text of `length` UTF-16 units) that the keys extending it make, its
+  // caret at `active`.
+  NSRange extended(std::int64_t anchor, std::int64_t active, std::int64_t length);
 
   // The caret position `offset` characters left or right of `position` on
   // the screen in `layout` (UITextInput::positionFrom); it stops at the
@@ -55,5 +60,6 @@ class UITextInteraction {
   NSRange before_;
   Granularity granularity_ = Granularity::character;
   bool tracking_ = false;
-  bool extendsForward_ = true;
+  // The selection last made with its caret at its start, if that is it.
+  std::optional<NSRange> backward_;
 };

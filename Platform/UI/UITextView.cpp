@@ -109,6 +109,14 @@ void UITextView::setSelectedRange(NSRange range) {
   if (const auto d = delegate_.lock()) d->textViewDidChangeSelection(*this);
 }
 
+std::int64_t UITextView::selectionActiveEnd() const {
+  return interaction_.activeEnd(selection_);
+}
+
+void UITextView::setSelection(std::int64_t anchor, std::int64_t active) {
+  setSelectedRange(interaction_.extended(anchor, active, text_.length()));
+}
+
 bool UITextView::hasText() const {
   return text_.length() > 0;
 }
@@ -227,6 +235,11 @@ std::optional<std::int64_t> UITextView::positionFrom(std::int64_t position,
                                                      UITextLayoutDirection direction,
                                                      int offset) const {
   return UITextInteraction::positionFrom(*textLayout(), position, direction, offset);
+}
+
+NSWritingDirection UITextView::baseWritingDirection(std::int64_t position) const {
+  return textLayout()->isRightToLeftAt(position) ? NSWritingDirection::rightToLeft
+                                                 : NSWritingDirection::leftToRight;
 }
 
 // MARK: Size and drawing

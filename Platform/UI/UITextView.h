@@ -108,9 +108,12 @@ class UITextView : public UIScrollView, public UITextInput {
   bool isEditing() const { return editing_; }
   NSRange selectedRange() const override { return selection_; }
   void setSelectedRange(NSRange range) override;
+  std::int64_t selectionActiveEnd() const override;
+  void setSelection(std::int64_t anchor, std::int64_t active) override;
   std::string textInDocument() const override { return text_.string(); }
   std::optional<std::int64_t> positionFrom(std::int64_t position, UITextLayoutDirection direction,
                                            int offset) const override;
+  NSWritingDirection baseWritingDirection(std::int64_t position) const override;
   // The caret position (UTF-16) nearest to a point in the view's bounds
   // (the content's coordinates).
   std::int64_t closestPosition(CGPoint point) const;

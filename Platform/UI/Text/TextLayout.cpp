@@ -674,6 +674,191 @@ int layoutByteIndex(PangoLayout* layout, std::int64_t offset) {
   return static_cast<int>(at - text);
 }
 
+// Where the caret can stand on one line of a layout, ordered by where it
+// shows: the x (Pango units from the line's left edge) of the caret at each
+// caret position of the line (a byte index of the layout's text), left to
+// right, positions that show at one x in the text's order. The caret stands
+// where Pango puts its strong cursor: at the edge of the character before
+// it where that runs in the line's direction, else at the edge of the one
+// after it. The line's end is one of them unless the next line starts
+// there. Each character's edges come from its run's advances once, so a
+// line of any length is measured in one pass over it.
+class LineCaretStops {
+ public:
+  struct Stop {
+    int x;
+    int index;
+  };
+
+  LineCaretStops(PangoLayout* layout, const PangoLayoutLine* line, bool ownsEnd) : line_(line) {
+    const char* text = pango_layout_get_text(layout);
+    int attributeCount = 0;
+    attrs_ = pango_layout_get_log_attrs_readonly(layout, &attributeCount);
+    characterCount_ = attributeCount - 1;
+    firstCharacter_ = static_cast<int>(g_utf8_pointer_to_offset(text, text + line->start_index));
+    for (const char* at = text + line->start_index; at < text + line->start_index + line->length;
+         at = g_utf8_next_char(at)) {
+      bytes_.push_back(static_cast<int>(at - text));
+    }
+    const int count = static_cast<int>(bytes_.size());
+    bytes_.push_back(line->start_index + line->length);
+    leading_.assign(static_cast<std::size_t>(count), 0);
+    trailing_.assign(static_cast<std::size_t>(count), 0);
+    levels_.assign(static_cast<std::size_t>(count), 0);
+    std::vector<int> widths;
+    int x = 0;
+    for (const GSList* item = line->runs; item; item = item->next) {
+      auto* run = static_cast<PangoGlyphItem*>(item->data);
+      const int runWidth = pango_glyph_string_get_width(run->glyphs);
+      widths.assign(static_cast<std::size_t>(run->item->num_chars), 0);
+      pango_glyph_item_get_logical_widths(run, text, widths.data());
+      const int level = run->item->analysis.level;
+      auto character = static_cast<std::size_t>(
+          std::lower_bound(bytes_.begin(), bytes_.end(), run->item->offset) - bytes_.begin());
+      int before = 0;
+      for (const int width : widths) {
+        if (character >= static_cast<std::size_t>(count)) break;
+        // Right to left, a character's leading edge is its right one.
+        leading_[character] = level % 2 ? x + runWidth - before : x + before;
+        trailing_[character] = level % 2 ? x + runWidth - before - width : x + before + width;
+        levels_[character] = level;
+        before += width;
+        ++character;
+      }
+      x += runWidth;
+    }
+    PangoRectangle logical;
+    pango_layout_line_get_extents(const_cast<PangoLayoutLine*>(line), nullptr, &logical);
+    width_ = logical.width;
+    for (int character = 0; character < count + (ownsEnd ? 1 : 0); ++character) {
+      if (isCursorPosition(character)) {
+        stops_.push_back({caretX(character), bytes_[static_cast<std::size_t>(character)]});
+      }
+    }
+    std::stable_sort(stops_.begin(), stops_.end(),
+                     [](const Stop& a, const Stop& b) { return a.x < b.x; });
+  }
+
+  const std::vector<Stop>& stops() const { return stops_; }
+
+  // Where the caret shows before the line's character at the byte index.
+  int caretXAt(int byteIndex) const {
+    const auto character =
+        std::lower_bound(bytes_.begin(), bytes_.end(), byteIndex) - bytes_.begin();
+    return caretX(static_cast<int>(character));
+  }
+
+ private:
+  bool rightToLeft() const { return line_->resolved_dir == PANGO_DIRECTION_RTL; }
+  int count() const { return static_cast<int>(bytes_.size()) - 1; }
+  bool isCursorPosition(int character) const {
+    return attrs_[firstCharacter_ + character].is_cursor_position;
+  }
+
+  // The caret's x before `character` (the line's end at `count()`).
+  int caretX(int character) const {
+    const bool lineRightToLeft = rightToLeft();
+    int levelBefore = lineRightToLeft ? 1 : 0, xBefore = lineRightToLeft ? width_ : 0;
+    if (character > 0) {
+      levelBefore = levels_[static_cast<std::size_t>(character - 1)];
+      // The far edge of the whole character (grapheme) before the caret.
+      int last = character - 1;
+      while (last < count() - 1 && firstCharacter_ + last + 1 < characterCount_ &&
+             !isCursorPosition(last + 1)) {
+        ++last;
+      }
+      xBefore = trailing_[static_cast<std::size_t>(last)];
+    }
+    int levelAfter = lineRightToLeft ? 1 : 0, xAfter = lineRightToLeft ? 0 : width_;
+    if (character < count()) {
+      levelAfter = levels_[static_cast<std::size_t>(character)];
+      // The near edge of the whole character after it.
+      int first = character;
+      while (first > 0 && !isCursorPosition(first)) --first;
+      xAfter = leading_[static_cast<std::size_t>(first)];
+    }
+    const bool beforeRightToLeft = levelBefore % 2, afterRightToLeft = levelAfter % 2;
+    const bool byBefore = beforeRightToLeft == lineRightToLeft &&
+                          (afterRightToLeft != beforeRightToLeft || levelBefore < levelAfter);
+    return byBefore ? xBefore : xAfter;
+  }
+
+  const PangoLayoutLine* line_;
+  const PangoLogAttr* attrs_ = nullptr;
+  int characterCount_ = 0;
+  int firstCharacter_ = 0;
+  // Each character's byte index, and the line's end after them.
+  std::vector<int> bytes_;
+  std::vector<int> leading_, trailing_, levels_;
+  int width_ = 0;
+  std::vector<Stop> stops_;
+};
+
+// The caret position (byte index) one caret stop left or right of the one
+// at `index` on the screen, stepping onto the line above or below past a
+// line's ends (past a paragraph's, over its line break); -1 off the text's
+// start, G_MAXINT off its end. As Pango's move of the strong cursor.
+int caretIndexMovedVisually(PangoLayout* layout, int index, bool right) {
+  const GSList* lines = pango_layout_get_lines_readonly(layout);
+  const auto lineAt = [](const GSList* item) {
+    return item ? static_cast<const PangoLayoutLine*>(item->data) : nullptr;
+  };
+  // The line of the index, and those before and after it.
+  const GSList* held = nullptr;
+  const PangoLayoutLine* previous = nullptr;
+  for (const GSList* item = lines; item && lineAt(item)->start_index <= index; item = item->next) {
+    previous = lineAt(held);
+    held = item;
+    if (lineAt(item)->start_index + lineAt(item)->length > index) break;
+  }
+  if (!held) return right ? G_MAXINT : -1;
+  const PangoLayoutLine* line = lineAt(held);
+  const PangoLayoutLine* next = lineAt(held->next);
+  const auto stopsOf = [&](const PangoLayoutLine* of) {
+    const PangoLayoutLine* after = lineAt(g_slist_find(const_cast<GSList*>(lines), of)->next);
+    return LineCaretStops(layout, of, !after || after->start_index > of->start_index + of->length);
+  };
+  const int lineEnd = line->start_index + line->length;
+  index = std::min(index, lineEnd);
+  LineCaretStops on = stopsOf(line);
+  const int x = on.caretXAt(index);
+  int position = -1;
+  for (std::size_t j = 0; j < on.stops().size(); ++j) {
+    if (on.stops()[j].x != x) continue;
+    position = static_cast<int>(j);
+    // Moving left, the leftmost of the stops there, else the rightmost:
+    // the caret would stay put otherwise.
+    if (!right) break;
+  }
+  const bool lineRightToLeft = line->resolved_dir == PANGO_DIRECTION_RTL;
+  if (position == -1 && index == lineEnd) {
+    position = lineRightToLeft ? 0 : static_cast<int>(on.stops().size());
+  }
+  // Off the line's start or end on the screen.
+  const bool atStart = index == line->start_index, atEnd = index == lineEnd;
+  const bool offStart = lineRightToLeft ? atStart && right : atStart && !right;
+  const bool offEnd = lineRightToLeft ? atEnd && !right : atEnd && right;
+  if (offStart || offEnd) {
+    const PangoLayoutLine* to = offStart ? previous : next;
+    if (!to) return offStart ? -1 : G_MAXINT;
+    // Moving over a paragraph's line break counts as a step of its own.
+    const bool paragraphBoundary =
+        offStart ? to->start_index + to->length != index : to->start_index != index;
+    line = to;
+    on = stopsOf(line);
+    if (offStart && !right) {
+      position = static_cast<int>(on.stops().size()) + (paragraphBoundary ? 1 : 0);
+    } else if (offEnd && right) {
+      position = paragraphBoundary ? -1 : 0;
+    }
+  }
+  position += right ? 1 : -1;
+  if (position >= 0 && position < static_cast<int>(on.stops().size())) {
+    return on.stops()[static_cast<std::size_t>(position)].index;
+  }
+  return line->start_index + line->length;
+}
+
 // Drops one line break at the end, which would otherwise add an empty line.
 NSAttributedString withoutFinalBreak(NSAttributedString text) {
   const std::u16string& units = text.utf16();
@@ -1094,13 +1279,9 @@ std::optional<std::int64_t> TextLayout::caretOffsetMovedVisually(std::int64_t of
                                                                  bool right) const {
   if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
   PangoLayout* layout = impl_->pieces.front().linesLayout();
-  int index = 0, trailing = 0;
-  pango_layout_move_cursor_visually(layout, TRUE, layoutByteIndex(layout, offset), 0,
-                                    right ? 1 : -1, &index, &trailing);
+  const int index = caretIndexMovedVisually(layout, layoutByteIndex(layout, offset), right);
   if (index < 0 || index == G_MAXINT) return std::nullopt;
-  const char* text = pango_layout_get_text(layout);
-  const char* edge = g_utf8_offset_to_pointer(text + index, trailing);
-  return utf16Offset(layout, static_cast<int>(edge - text));
+  return utf16Offset(layout, index);
 }
 
 std::vector<CGRect> TextLayout::selectionRects(NSRange range, CGFloat width) const {
@@ -1156,6 +1337,15 @@ std::vector<CGRect> TextLayout::selectionRects(NSRange range, CGFloat width) con
 
 bool TextLayout::isRightToLeft() const {
   return !impl_->pieces.empty() && runsRightToLeft(impl_->pieces.front().layout.get());
+}
+
+bool TextLayout::isRightToLeftAt(std::int64_t offset) const {
+  if (impl_->pieces.size() != 1 || impl_->truncated) return isRightToLeft();
+  PangoLayout* layout = impl_->pieces.front().linesLayout();
+  int line = 0;
+  pango_layout_index_to_line_x(layout, layoutByteIndex(layout, offset), FALSE, &line, nullptr);
+  const PangoLayoutLine* shown = pango_layout_get_line_readonly(layout, line);
+  return shown && shown->resolved_dir == PANGO_DIRECTION_RTL;
 }
 
 int TextLayout::unknownGlyphCount() const {

@@ -96,6 +96,9 @@ class TextLayout {
   // Whether the text's first paragraph runs right to left (its first letter
   // of a strong direction does): natural alignment then aligns it right.
   bool isRightToLeft() const;
+  // Whether the paragraph holding the caret position `offset` (UTF-16)
+  // runs right to left; as `isRightToLeft()` where the lines are truncated.
+  bool isRightToLeftAt(std::int64_t offset) const;
 
  private:
   struct Impl;

@@ -10,6 +10,7 @@
 #include "Platform/UI/UITextField.h"
 #include "Platform/UI/UITextView.h"
 #include "Platform/UI/UIWindow.h"
+#include "Tests/Platform/UI/Printing.h"
 
 namespace {
 
@@ -99,6 +100,117 @@ TEST_F(HardwareKeyboardTest, ArrowsMoveTheCaretAsRightToLeftTextShows) {
   EXPECT_EQ(first->selectedRange(), (NSRange{0, 0}));
   press(Usage::keyboardLeftArrow);
   EXPECT_EQ(first->selectedRange(), (NSRange{1, 0}));
+}
+
+// Shift with the keys that move the caret extends the selection from where
+// it started: the caret's end moves, back over the start as well, and the
+// other end stays; in a right-to-left line the arrows still go the way they
+// point. Control with the arrows moves by words, the way they point too.
+TEST_F(HardwareKeyboardTest, ShiftExtendsTheSelectionAndControlMovesByWords) {
+  const Flags shift = Flags::shift(), control = Flags::control();
+  struct Step {
+    Usage key;
+    Flags flags;
+    NSRange selection;
+  };
+  struct Case {
+    const char* text;
+    NSRange start;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"abcdef",
+       {6, 0},
+       {{Usage::keyboardHome, {}, {0, 0}},
+        {Usage::keyboardRightArrow, shift, {0, 1}},
+        {Usage::keyboardRightArrow, shift, {0, 2}},
+        {Usage::keyboardLeftArrow, shift, {0, 1}},
+        {Usage::keyboardEnd, shift, {0, 6}},
+        {Usage::keyboardLeftArrow, {}, {0, 0}},  // collapses to its left edge
+        {Usage::keyboardEnd, {}, {6, 0}},
+        {Usage::keyboardLeftArrow, shift, {5, 1}},
+        {Usage::keyboardLeftArrow, shift, {4, 2}},
+        {Usage::keyboardRightArrow, shift, {5, 1}},
+        {Usage::keyboardHome, shift, {0, 6}},
+        {Usage::keyboardRightArrow, {}, {6, 0}}}},
+      // Through the start the other way: the anchor stays at 2.
+      {"abcdef",
+       {2, 0},
+       {{Usage::keyboardRightArrow, shift, {2, 1}},
+        {Usage::keyboardLeftArrow, shift, {2, 0}},
+        {Usage::keyboardLeftArrow, shift, {1, 1}},
+        {Usage::keyboardLeftArrow, shift, {0, 2}},
+        {Usage::keyboardLeftArrow, shift, {0, 2}}}},  // at the start it stays
+      {"Call Grace Liu",
+       {0, 0},
+       {{Usage::keyboardRightArrow, control, {4, 0}},  // to the end of "Call"
+        {Usage::keyboardRightArrow, control, {10, 0}},
+        {Usage::keyboardRightArrow, control | shift, {10, 4}},
+        {Usage::keyboardRightArrow, control, {14, 0}},  // at the text's end
+        {Usage::keyboardLeftArrow, control, {11, 0}},   // to the start of "Liu"
+        {Usage::keyboardLeftArrow, control | shift, {5, 6}},
+        {Usage::keyboardLeftArrow, control, {5, 0}},
+        {Usage::keyboardLeftArrow, control, {0, 0}},
+        {Usage::keyboardLeftArrow, control, {0, 0}}}},
+      // Hebrew, from the right: left is forward through the text.
+      {"\u05D3\u05D5\u05D3 \u05DB\u05D4\u05DF",  // two words of three letters
+       {0, 0},
+       {{Usage::keyboardLeftArrow, shift, {0, 1}},
+        {Usage::keyboardLeftArrow, shift, {0, 2}},
+        {Usage::keyboardRightArrow, shift, {0, 1}},
+        {Usage::keyboardEnd, shift, {0, 7}},
+        {Usage::keyboardRightArrow, {}, {0, 0}},  // to the selection's right edge
+        {Usage::keyboardLeftArrow, control, {3, 0}},
+        {Usage::keyboardLeftArrow, control | shift, {3, 4}},
+        {Usage::keyboardLeftArrow, {}, {7, 0}},  // to its left edge
+        {Usage::keyboardRightArrow, control | shift, {4, 3}},
+        {Usage::keyboardRightArrow, control | shift, {0, 7}},
+        {Usage::keyboardLeftArrow, shift, {1, 6}}}},
+  };
+  ASSERT_TRUE(first->becomeFirstResponder());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    first->setText(c.text);
+    first->setSelectedRange(c.start);
+    for (const Step& step : c.steps) {
+      EXPECT_TRUE(press(step.key, step.flags));
+      EXPECT_EQ(first->selectedRange(), step.selection)
+          << static_cast<int>(step.key) << " with " << step.flags.rawValue;
+    }
+  }
+  // What is selected is what the keys act on.
+  first->setText("abcdef");
+  press(Usage::keyboardHome);
+  press(Usage::keyboardRightArrow, shift);
+  press(Usage::keyboardRightArrow, shift);
+  press(Usage::keyboardDeleteOrBackspace);
+  EXPECT_EQ(first->text(), "cdef");
+}
+
+// In a text view, shift with up and down extends the selection by lines,
+// from the caret's end, which goes back over the start and on; words go
+// the way each paragraph runs.
+TEST_F(HardwareKeyboardTest, ATextViewExtendsByLinesAndMovesByWordsAsEachParagraphRuns) {
+  notes->setText("first\nsecond\nthird");
+  ASSERT_TRUE(notes->becomeFirstResponder());
+  notes->setSelectedRange({8, 0});  // "se|cond"
+  EXPECT_TRUE(press(Usage::keyboardDownArrow, Flags::shift()));
+  EXPECT_EQ(notes->selectedRange(), (NSRange{8, 7}));
+  press(Usage::keyboardUpArrow, Flags::shift());
+  press(Usage::keyboardUpArrow, Flags::shift());
+  EXPECT_EQ(notes->selectedRange(), (NSRange{2, 6}));
+  press(Usage::keyboardDownArrow, Flags::shift() | Flags::command());
+  EXPECT_EQ(notes->selectedRange(), (NSRange{8, 10}));
+  press(Usage::keyboardUpArrow);
+  EXPECT_EQ(notes->selectedRange(), (NSRange{2, 0}));
+
+  notes->setText("ab cd\n\u05D3\u05D5\u05D3 \u05DB\u05D4\u05DF");
+  notes->setSelectedRange({6, 0});  // the start of the Hebrew line, at its right
+  press(Usage::keyboardLeftArrow, Flags::control());
+  EXPECT_EQ(notes->selectedRange(), (NSRange{9, 0}));
+  notes->setSelectedRange({0, 0});
+  press(Usage::keyboardRightArrow, Flags::control());
+  EXPECT_EQ(notes->selectedRange(), (NSRange{2, 0}));
 }
 
 TEST_F(HardwareKeyboardTest, TextAndReturnGoToTheFirstResponderOnly) {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "Platform/Foundation/NSRange.h"
 #include "Platform/UI/CGGeometry.h"
 #include "Platform/UI/UIGeometry.h"
 #include "Platform/UI/UIImage.h"
@@ -15,6 +16,9 @@ inline void PrintTo(const CGSize& s, std::ostream* os) {
 }
 inline void PrintTo(const CGRect& r, std::ostream* os) {
   *os << r.description();
+}
+inline void PrintTo(const NSRange& r, std::ostream* os) {
+  *os << "{" << r.location << ", " << r.length << "}";
 }
 inline void PrintTo(const UIEdgeInsets& i, std::ostream* os) {
   *os << "{" << i.top << ", " << i.left << ", " << i.bottom << ", " << i.right << "}";

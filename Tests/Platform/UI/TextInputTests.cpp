@@ -288,6 +288,14 @@ TEST_F(TextInputTest, ALongTextScrollsToKeepTheCaretInView) {
   EXPECT_GT(atStart.count(left, Drawn::ink), 0);
   EXPECT_GT(atStart.count(left, Drawn::caret), 0);
   EXPECT_EQ(atStart.count(right, Drawn::ink), 0);
+
+  // A selection the keys extend backward keeps its moving start in view.
+  field->setSelectedRange({82, 0});
+  EXPECT_EQ(Drawn(*field).count(left, Drawn::ink), 0);
+  UIHardwareKeyboard::press(*window,
+                            {UIKeyboardHIDUsage::keyboardHome, UIKeyModifierFlags::shift()});
+  EXPECT_EQ(field->selectedRange(), (NSRange{0, 82}));
+  EXPECT_GT(Drawn(*field).count(left, Drawn::ink), 0);
 }
 
 // The multi-line text view draws its caret where the selection is while
@@ -444,6 +452,51 @@ TEST_F(TextInputTest, ADoubleTapSelectsAWordADragWhatItCrossesAndTheKeysActOnIt)
   EXPECT_FALSE(press(UIKeyboardHIDUsage::keyboardC));  // and it stays in the field
 }
 
+// Right-to-left and mixed text select as they show: a double tap the word
+// under the finger, a drag what it crosses, whichever way it goes.
+TEST_F(TextInputTest, ADoubleTapAndADragSelectRightToLeftAndMixedTextAsItShows) {
+  struct Case {
+    const char* text;
+    bool rightToLeft;
+    std::int64_t tapFrom, tapTo;  // the double tap lands between these
+    NSRange word;
+    std::int64_t dragFrom, dragTo;
+    NSRange dragged;
+  };
+  const Case cases[] = {
+      {"\u05D3\u05D5\u05D3 \u05DB\u05D4\u05DF \u05DC\u05D5\u05D9",
+       true,
+       5,
+       6,
+       {4, 3},
+       9,
+       1,
+       {1, 8}},
+      {"\u0645\u062D\u0645\u062F \u0627\u0644\u0623\u062D\u0645\u062F",
+       true,
+       7,
+       8,
+       {5, 6},
+       2,
+       9,
+       {2, 7}},
+      // Hebrew in a left-to-right line, and Latin in a right-to-left one.
+      {"Dr \u05D3\u05D5\u05D3 \u05DB\u05D4\u05DF 42", false, 4, 5, {3, 3}, 1, 5, {1, 4}},
+      {"\u05E9\u05DC\u05D5\u05DD Ada \u05DC\u05DA", true, 6, 7, {5, 3}, 7, 2, {2, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    field->resignFirstResponder();
+    field->setText(c.text);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    const ShownLine line(c.text, field->font(), field->frame());
+    tapAt(*window, line.between(c.tapFrom, c.tapTo, c.rightToLeft), 2);
+    EXPECT_EQ(field->selectedRange(), c.word);
+    UITesting::drag(*window, line.at(c.dragFrom, c.rightToLeft), line.at(c.dragTo, c.rightToLeft));
+    EXPECT_EQ(field->selectedRange(), c.dragged);
+  }
+}
+
 // Arabic and Hebrew read from the right of a field of natural alignment,
 // while it shows them and while they are edited; the caret after the last
 // letter stands at the text's left end.
@@ -466,6 +519,18 @@ TEST_F(TextInputTest, RightToLeftTextStandsAtTheRightWithItsCaretAtItsEnd) {
   EXPECT_GT(Drawn(*field).count({300 - 6, 0, 6, 34}, Drawn::caret), 0);
 }
 
+// Where the caret position `offset` of a text stands in the window, as a
+// text view 300 points wide at (0, 200), with its default insets, shows it.
+CGPoint textViewPoint(const std::string& text, const UIFont& font, std::int64_t offset) {
+  TextLayout::Style style;
+  style.font = font;
+  style.numberOfLines = 0;
+  style.width = 290;
+  const TextLayout layout(NSAttributedString(text, {{NSAttributedString::Key::font, font}}), style);
+  const CGRect caret = *layout.caretRect(offset, 290);
+  return {5 + caret.minX(), 200 + 8 + caret.midY()};
+}
+
 // A text view places the caret and selects as a field does, on any line;
 // a drag that scrolls it leaves the selection as it was.
 TEST_F(TextInputTest, TextViewTapsAndDragsSelectButScrollingLeavesTheSelection) {
@@ -474,16 +539,7 @@ TEST_F(TextInputTest, TextViewTapsAndDragsSelectButScrollingLeavesTheSelection) 
   for (int i = 0; i < 10; ++i) text += "\nmore";
   view->setText(text);
   window->addSubview(view);
-  TextLayout::Style style;
-  style.font = view->font();
-  style.numberOfLines = 0;
-  style.width = 290;
-  const TextLayout layout(NSAttributedString(text, {{NSAttributedString::Key::font, view->font()}}),
-                          style);
-  const auto at = [&](std::int64_t offset) {
-    const CGRect caret = *layout.caretRect(offset, 290);
-    return CGPoint{5 + caret.minX(), 200 + 8 + caret.midY()};
-  };
+  const auto at = [&](std::int64_t offset) { return textViewPoint(text, view->font(), offset); };
   UITesting::tap(*window, at(14));  // "Sec|ond"
   ASSERT_TRUE(view->isEditing());
   EXPECT_EQ(view->selectedRange(), (NSRange{14, 0}));
@@ -495,6 +551,28 @@ TEST_F(TextInputTest, TextViewTapsAndDragsSelectButScrollingLeavesTheSelection) 
   UITesting::drag(*window, at(14), {at(14).x, at(14).y - 60});
   EXPECT_GT(view->contentOffset().y, 0);
   EXPECT_EQ(view->selectedRange(), (NSRange{2, 6}));
+}
+
+// Right-to-left lines of a text view, aligned at its right, select as they
+// show too: a double tap a word, a drag from one line into the next.
+TEST_F(TextInputTest, TextViewSelectsRightToLeftLinesAsTheyShow) {
+  auto view = std::make_shared<UITextView>(CGRect{0, 200, 300, 100});
+  // "First line" and "second line here" in Hebrew.
+  const std::string text =
+      "\u05E9\u05D5\u05E8\u05D4 \u05E8\u05D0\u05E9\u05D5\u05E0\u05D4\n"
+      "\u05E9\u05D5\u05E8\u05D4 \u05E9\u05E0\u05D9\u05D9\u05D4 \u05DB\u05D0\u05DF";
+  view->setText(text);
+  window->addSubview(view);
+  ASSERT_TRUE(view->becomeFirstResponder());
+  const auto at = [&](std::int64_t offset) { return textViewPoint(text, view->font(), offset); };
+  ASSERT_GT(at(0).x, 200);               // the first line's start, at the right
+  const CGPoint a = at(18), b = at(19);  // inside the second line's second word
+  tapAt(*window, {(a.x + b.x) / 2, a.y}, 2);
+  EXPECT_EQ(view->selectedRange(), (NSRange{17, 5}));
+  UITesting::drag(*window, at(7), at(19));
+  EXPECT_EQ(view->selectedRange(), (NSRange{7, 12}));
+  UITesting::drag(*window, at(19), at(2));
+  EXPECT_EQ(view->selectedRange(), (NSRange{2, 17}));
 }
 
 TEST_F(TextInputTest, TextViewWithoutScrollingGrowsWithItsLines) {

@@ -706,6 +706,57 @@ TEST(TextLayoutTest, ACaretMovesLeftAndRightAsTheTextShows) {
   EXPECT_EQ(latin.caretOffsetMovedVisually(3, false), 2);
 }
 
+// Step by step across mixed-direction text, the caret visits every caret
+// position in the order they show: left to right, then back. Runs of the
+// other direction are crossed from their far end; numbers in right-to-left
+// text read left to right; a wrapped paragraph goes on onto its next line.
+TEST(TextLayoutTest, ACaretStepsThroughMixedDirectionTextInTheOrderItShows) {
+  struct Case {
+    const char* text;
+    CGFloat width;  // 0: one line
+    std::vector<std::int64_t> rightward;
+    std::vector<std::int64_t> leftward;
+  };
+  const Case cases[] = {
+      {"Call \u05D3\u05D5\u05D3 \u05DB\u05D4\u05DF at 42",
+       0,
+       {0, 1, 2, 3, 4, 5, 11, 10, 9, 8, 7, 6, 12, 13, 14, 15, 16, 17, 18},
+       {18, 17, 16, 15, 14, 13, 12, 6, 7, 8, 9, 10, 11, 5, 4, 3, 2, 1, 0}},
+      {"\u05E9\u05DC\u05D5\u05DD Ada 12 \u05DC\u05DA",
+       0,
+       {14, 13, 12, 11, 6, 7, 8, 9, 10, 5, 4, 3, 2, 1, 0},
+       {0, 1, 2, 3, 4, 5, 10, 9, 8, 7, 6, 11, 12, 13, 14}},
+      {"\u0645\u062D\u0645\u062F (HR) 2024 \u0627\u0644\u0623\u062D\u0645\u062F",
+       0,
+       {21, 20, 19, 18, 17, 16, 15, 14, 11, 12, 13, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 12, 11, 14, 15, 16, 17, 18, 19, 20, 21}},
+      {"ab \u05D0\u05D1\u05D2 cd \u05D3\u05D4 ef",
+       60,
+       {0, 1, 2, 3, 5, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+       {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 4, 5, 3, 2, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TextLayout::Style style;
+    style.font = UIFont::systemFont(17);
+    if (c.width > 0) {
+      style.numberOfLines = 0;
+      style.width = c.width;
+    }
+    const TextLayout layout(NSAttributedString(c.text), style);
+    if (c.width > 0) EXPECT_GT(layout.lineCount(), 1);
+    for (const bool right : {true, false}) {
+      const std::vector<std::int64_t>& expected = right ? c.rightward : c.leftward;
+      std::vector<std::int64_t> visited{expected.front()};
+      while (const auto next = layout.caretOffsetMovedVisually(visited.back(), right)) {
+        visited.push_back(*next);
+        if (visited.size() > expected.size()) break;
+      }
+      EXPECT_EQ(visited, expected) << (right ? "rightward" : "leftward");
+    }
+  }
+}
+
 TEST(TextLayoutTest, AnotherLineLimitLaysOutAsAFreshLayoutWould) {
   // From a layout of the whole text, each limit gives what a layout made
   // with it gives: the same lines, size, baselines, truncation and pixels,

@@ -187,6 +187,10 @@ TEST_F(DesktopInputTest, TypedTextAndKeysReachTheFocusedField) {
   input.handle(keyDown(SDL_SCANCODE_LEFT), *window);
   input.handle(textInput("!"), *window);
   EXPECT_EQ(field->text(), "h\u00E9l!l");
+  // Shift and control held reach the field: a character, then a word, selected.
+  input.handle(keyDown(SDL_SCANCODE_LEFT, KMOD_LSHIFT), *window);
+  input.handle(keyDown(SDL_SCANCODE_LEFT, KMOD_RSHIFT | KMOD_LCTRL), *window);
+  EXPECT_EQ(field->selectedRange(), (NSRange{0, 4}));
 
   input.handle(keyDown(SDL_SCANCODE_A, KMOD_LCTRL), *window);
   input.handle(keyDown(SDL_SCANCODE_C, KMOD_RCTRL), *window);
