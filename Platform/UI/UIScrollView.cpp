@@ -161,6 +161,17 @@ std::function<bool()> UIScrollView::lifetime() const {
   return [weak] { return !weak.expired(); };
 }
 
+void UIScrollView::shiftContentOffset(CGVector by) {
+  if (by.dx == 0 && by.dy == 0) return;
+  dragStartOffset_ = {dragStartOffset_.x + by.dx, dragStartOffset_.y + by.dy};
+  // A motion on its way to a resting place comes to rest as far on; one
+  // springing back to an end keeps to it.
+  if (momentumX_.phase == ScrollMomentumAxis::Phase::approach) momentumX_.target += by.dx;
+  if (momentumY_.phase == ScrollMomentumAxis::Phase::approach) momentumY_.target += by.dy;
+  const CGPoint offset = contentOffset();
+  setBounds({{offset.x + by.dx, offset.y + by.dy}, bounds().size});
+}
+
 void UIScrollView::setRefreshControl(std::shared_ptr<UIRefreshControl> control) {
   if (refreshControl_) refreshControl_->removeFromSuperview();
   refreshControl_ = std::move(control);

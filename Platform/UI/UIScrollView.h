@@ -183,6 +183,10 @@ class UIScrollView : public UIView {
   // comes back within it (not while a drag or the momentum holds it).
   // Answers whether it moved.
   bool keepOffsetWithinResizedContent();
+  // Moves the offset by `by` as the content before it grew or shrank by as
+  // much, not as a scroll: a drag under way and the motion after one go on
+  // from the moved offset, so what a finger holds stays under it.
+  void shiftContentOffset(CGVector by);
 
  private:
   // Whether the view still exists when an animation ends.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Platform/UI/Lists/VisibleCells.h"
 #include "Platform/UI/UIKitDiagnostics.h"
@@ -434,12 +435,32 @@ void UITableView::recycle(const IndexPath& indexPath,
   if (const auto d = delegate_.lock()) d->didEndDisplaying(*this, *cell, indexPath);
 }
 
+void UITableView::cellContentChanged() {
+  visibleCellsDirty_ = true;
+  // The update under way measures it, or asks for a layout at its end.
+  if (!updatingCells_) setNeedsLayout();
+}
+
 void UITableView::updateVisibleCells() {
   if (makingCells_) {
     cellsAgain_ = true;
     return;
   }
   const auto keepAlive = weak_from_this().lock();
+  const bool outerUpdate = !std::exchange(updatingCells_, true);
+  struct EndUpdating {
+    UITableView& table;
+    bool outer;
+    ~EndUpdating() {
+      if (!outer) return;
+      table.updatingCells_ = false;
+      // A cell whose content changed after it was measured (as the
+      // delegate was told it shows, say) is measured at the next layout.
+      for (const auto& [ip, cell] : table.visible_) {
+        if (cell->contentChanged_) table.cellContentChanged();
+      }
+    }
+  } endUpdating{*this, outerUpdate};
   loadDataIfNeeded();
   remeasureRowsIfWidthChanged();
   const std::vector<IndexPath> appeared = showRowsUntilSettled();
@@ -530,6 +551,10 @@ std::vector<IndexPath> UITableView::showRowsOnScreen() {
         },
         [&](const IndexPath& ip, const auto& cell) { recycle(ip, cell); });
     bool changed = false;
+    // What rows that start above the top of the screen grow or shrink by
+    // moves the offset with them.
+    const CGFloat top = contentOffset().y;
+    CGFloat above = 0;
     for (const IndexPath& ip : wanted) {
       // A row is on screen once its cell is made (not while it is made).
       std::shared_ptr<UITableViewCell> cell = VisibleCells::cellAt(visible_, ip);
@@ -538,8 +563,18 @@ std::vector<IndexPath> UITableView::showRowsOnScreen() {
         visible_[ip] = cell;
         addSubview(cell);
         appeared.push_back(ip);
+        // Measured with what its cell shows now, whatever it showed before.
+        sections_[ip.section].measured[ip.row] = false;
       }
-      if (measureRow(ip, *cell)) changed = true;
+      const bool startsAbove = rowTop(ip) < top;
+      const CGFloat height = sections_[ip.section].heights[ip.row];
+      if (!measureRow(ip, *cell)) continue;
+      changed = true;
+      if (startsAbove) above += sections_[ip.section].heights[ip.row] - height;
+    }
+    if (above != 0) {
+      const CGFloat lowest = minimumContentOffset().y;
+      shiftContentOffset({0, top >= lowest ? std::max(above, lowest - top) : above});
     }
     if (!changed) break;
   }
@@ -549,7 +584,8 @@ std::vector<IndexPath> UITableView::showRowsOnScreen() {
 bool UITableView::measureRow(const IndexPath& indexPath, UITableViewCell& cell) {
   Section& section = sections_[indexPath.section];
   const auto row = static_cast<std::size_t>(indexPath.row);
-  if (section.measured[row]) return false;
+  const bool contentChanged = std::exchange(cell.contentChanged_, false);
+  if (section.measured[row] && !contentChanged) return false;
   section.measured[row] = true;
   if (const std::optional<CGFloat> fixed = fixedHeight(indexPath)) {
     return setRowHeight(section, row, *fixed);

@@ -71,7 +71,11 @@ class UITableViewDataSourcePrefetching {
 // queue per identifier and come out again through dequeueReusableCell (after
 // prepareForReuse). Rows are as high as `rowHeight`, the delegate says, or,
 // with the automatic height, as their cells' constraints make them at the
-// table's width (rows not yet shown count their estimate).
+// table's width (rows not yet shown count their estimate). A row on screen
+// whose cell's content changes (a text that arrives after the cell was
+// made, say) is measured again at the next layout; a row that changes
+// height above the top of the screen moves the offset with it, so the rows
+// on screen stay where they are, under a finger too.
 //
 // Batch updates (performBatchUpdates, or the changes between beginUpdates
 // and endUpdates) insert, delete and reload sections and rows; the counts the
@@ -234,6 +238,10 @@ class UITableView : public UIScrollView, private ListTapClient {
   std::string debugDescription() const override;
 
  private:
+  friend class UITableViewCell;
+  // A cell on screen tells that its content changed.
+  void cellContentChanged();
+
   struct Section {
     std::vector<CGFloat> heights;
     std::vector<bool> measured;
@@ -300,7 +308,8 @@ class UITableView : public UIScrollView, private ListTapClient {
   std::vector<IndexPath> rowsOnScreen();
   // Makes the cells of the rows on screen; returns the rows that appeared.
   std::vector<IndexPath> showRowsOnScreen();
-  // Measures a row not measured yet; true when its height changed.
+  // Measures a row not measured yet, or whose cell's content changed since;
+  // true when its height changed.
   bool measureRow(const IndexPath& indexPath, UITableViewCell& cell);
   void placeCell(const IndexPath& indexPath, UITableViewCell& cell);
   std::vector<int> sectionsOnScreen() const;
@@ -357,6 +366,8 @@ class UITableView : public UIScrollView, private ListTapClient {
   // `pending_`).
   bool makingCells_ = false;
   bool cellsAgain_ = false;
+  // While the cells on screen are updated (their changes are seen then).
+  bool updatingCells_ = false;
   bool deferredUpdate_ = false;
   bool deferredReload_ = false;
 

@@ -1,11 +1,14 @@
 #include "Platform/UI/UITableViewCell.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "Platform/UI/Layout/LayoutEngine.h"
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UIImageView.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIScreen.h"
+#include "Platform/UI/UITableView.h"
 
 namespace {
 
@@ -138,13 +141,31 @@ bool UITableViewCell::contentUsesConstraints() const {
   return anyUsesConstraints(*contentView_);
 }
 
+void UITableViewCell::followContentChanges() {
+  LayoutEngine* engine = contentView_->layoutEngine();
+  if (!engine || engine == followedEngine_) return;
+  const std::weak_ptr<NSObject> weak = weak_from_this();
+  if (weak.expired()) return;
+  followedEngine_ = engine;
+  engine->setChangeHandler([weak] {
+    const auto alive = weak.lock();
+    if (!alive) return;
+    auto& cell = static_cast<UITableViewCell&>(static_cast<UIResponder&>(*alive));
+    if (std::exchange(cell.contentChanged_, true)) return;
+    if (auto* table = dynamic_cast<UITableView*>(cell.superview())) table->cellContentChanged();
+  });
+}
+
 CGFloat UITableViewCell::fittingHeight(CGFloat width) {
   const CGFloat contentWidth = width - (accessoryView_ ? kAccessoryWidth : 0);
   if (contentUsesConstraints()) {
-    return contentView_
-        ->systemLayoutSizeFitting({contentWidth, 0}, UILayoutPriority::required(),
-                                  UILayoutPriority::fittingSizeLevel())
-        .height;
+    const CGFloat height =
+        contentView_
+            ->systemLayoutSizeFitting({contentWidth, 0}, UILayoutPriority::required(),
+                                      UILayoutPriority::fittingSizeLevel())
+            .height;
+    followContentChanges();
+    return height;
   }
   CGFloat text = 0;
   const CGFloat labelWidth = contentWidth - 2 * kMargin;
@@ -170,6 +191,7 @@ void UITableViewCell::layoutSubviews() {
                         std::max(0.0, size.width - line.left - line.right), thickness});
   bringSubviewToFront(*separator_);
   UIView::layoutSubviews();
+  followContentChanges();
   // The default content, left to right: image, title, and the detail beside
   // or under the title.
   CGFloat x = kMargin;

@@ -70,6 +70,11 @@ class UITableViewCell : public UIView {
   // (44 points at least). A cell whose content is arranged by its width
   // (a value that moves under its title when it is too long beside it)
   // overrides it to arrange itself first.
+  //
+  // Once measured (or laid out), the cell follows its content view: any
+  // change inside it that could change this height (a text, a constraint,
+  // a view shown or hidden), at any time after, has its table measure the
+  // row again at its next layout, as long as the cell is on screen.
   virtual CGFloat fittingHeight(CGFloat width);
 
   void layoutSubviews() override;
@@ -81,6 +86,9 @@ class UITableViewCell : public UIView {
   void showSeparator(bool shown, const UIEdgeInsets& inset, const UIColor& color);
   bool contentUsesConstraints() const;
   void updateSelectionLook();
+  // Has the content view's layout engine tell of its changes, once it has
+  // one.
+  void followContentChanges();
 
   CellStyle style_;
   std::optional<std::string> reuseIdentifier_;
@@ -96,4 +104,8 @@ class UITableViewCell : public UIView {
   std::optional<UIEdgeInsets> separatorInset_;
   UIEdgeInsets tableSeparatorInset_{0, 16, 0, 0};
   std::shared_ptr<UIView> separator_;
+  // The engine whose changes the cell follows; whether the content changed
+  // since the table last measured the row (the table clears it).
+  const void* followedEngine_ = nullptr;
+  bool contentChanged_ = false;
 };

@@ -686,26 +686,31 @@ LayoutEngine::LayoutEngine(UIView& root, CGSize target, UILayoutPriority horizon
 
 LayoutEngine::~LayoutEngine() = default;
 
-void LayoutEngine::constraintActivated(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+void LayoutEngine::noteChange() {
   ++changes_;
+  if (changeHandler_ && !impl_->fitting) changeHandler_();
+}
+
+void LayoutEngine::constraintActivated(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+  noteChange();
   impl_->activated(constraint);
   needsSolve_ = true;
 }
 
 void LayoutEngine::constraintDeactivated(const NSLayoutConstraint& constraint) {
-  ++changes_;
+  noteChange();
   impl_->deactivated(constraint);
   needsSolve_ = true;
 }
 
 void LayoutEngine::constraintChanged(const std::shared_ptr<NSLayoutConstraint>& constraint) {
-  ++changes_;
+  noteChange();
   impl_->changed(*constraint);
   needsSolve_ = true;
 }
 
 void LayoutEngine::subtreeAdded(UIView& view) {
-  ++changes_;
+  noteChange();
   impl_->forEachView(
       view,
       [this](UIView& v) {
@@ -719,7 +724,7 @@ void LayoutEngine::subtreeAdded(UIView& view) {
 }
 
 void LayoutEngine::subtreeRemoved(UIView& view) {
-  ++changes_;
+  noteChange();
   // Its constraints and items stay in the solver, unused, until the next
   // solve: a subtree that comes back before then (a recycled cell) finds
   // them there, and only what changed meanwhile is redone.
@@ -738,13 +743,13 @@ void LayoutEngine::subtreeRemoved(UIView& view) {
 }
 
 void LayoutEngine::guideRemoved(const UILayoutGuide& guide) {
-  ++changes_;
+  noteChange();
   impl_->removeItem(guide);
   needsSolve_ = true;
 }
 
 void LayoutEngine::viewChanged(const UIView& view) {
-  if (&view != &impl_->root) ++changes_;
+  if (&view != &impl_->root) noteChange();
   impl_->markDirty(view);
   impl_->markGuidesDirty(view);
   if (impl_->baselineConstraints > 0) {
@@ -758,7 +763,7 @@ void LayoutEngine::viewChanged(const UIView& view) {
 }
 
 void LayoutEngine::intrinsicContentSizeChanged(const UIView& view) {
-  ++changes_;
+  noteChange();
   // Text that changed is measured afresh at its natural width: the width the
   // old text settled at (narrower, say) would wrap the new text there.
   if (auto* record = impl_->find(view)) record->widthHint = 0;
@@ -766,7 +771,7 @@ void LayoutEngine::intrinsicContentSizeChanged(const UIView& view) {
 }
 
 void LayoutEngine::safeAreaChanged() {
-  ++changes_;
+  noteChange();
   for (auto& [handle, record] : impl_->items) {
     if (dynamic_cast<UILayoutGuide*>(handle->item)) impl_->dirtyItems.insert(handle);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -69,6 +70,12 @@ class LayoutEngine {
   // constraints stay as the fit left them and nothing is solved again.
   CGSize fittingSize(CGSize target, UILayoutPriority horizontal, UILayoutPriority vertical);
 
+  // Called after each change a fitting could see (as `fittingSize` counts
+  // them), as the engine is told of it, but not for those a fitting makes:
+  // for the view that owns the engine, to learn that the size its subtree
+  // gives it may have changed (a table cell's content, for its table).
+  void setChangeHandler(std::function<void()> handler) { changeHandler_ = std::move(handler); }
+
   bool needsSolve() const { return needsSolve_; }
   void solve();
   // The item's rectangle in the tree's layout space; none when no
@@ -84,6 +91,9 @@ class LayoutEngine {
   bool needsSolve_ = true;
   // Counts the changes a fitting could see: all but the root's own size.
   std::uint64_t changes_ = 0;
+  std::function<void()> changeHandler_;
+  // Counts a change and tells the handler.
+  void noteChange();
   struct Fit {
     CGSize target;
     float horizontal = 0;

@@ -377,3 +377,38 @@ TEST(ScrollViewTest, NestedScrollViewsTakeTheDragsAlongTheirOwnAxis) {
 }
 
 }  // namespace
+
+// A list that moves its offset as content above the screen changes height.
+class ShiftingScrollView : public UIScrollView {
+ public:
+  using UIScrollView::shiftContentOffset;
+  using UIScrollView::UIScrollView;
+};
+
+// Moved with the content, the offset carries the drag and the motion after
+// it along: the drag's next move goes on from there, and the flick comes to
+// rest as far on as it would have without the shift.
+TEST(ScrollViewTest, AShiftedOffsetCarriesTheDragAndTheMotionAlong) {
+  TestScheduler clock;
+  UITesting::ScopedAnimationScheduler scoped(clock);
+  auto view = std::make_shared<ShiftingScrollView>(CGRect{0, 0, 200, 300});
+  view->setContentSize({200, 5000});
+  view->setContentOffset({0, 1000});
+  view->beginDragging();
+  view->dragBy({0, -30});
+  view->shiftContentOffset({0, 40});
+  EXPECT_EQ(view->contentOffset().y, 1070);
+  view->dragBy({0, -50});
+  EXPECT_EQ(view->contentOffset().y, 1090);  // 20 points further, not back to 1050
+
+  view->endDragging({0, 1000});
+  ASSERT_TRUE(view->isDecelerating());
+  clock.advance(0.05);
+  const CGFloat moving = view->contentOffset().y;
+  view->shiftContentOffset({0, -25});
+  EXPECT_EQ(view->contentOffset().y, moving - 25);
+  EXPECT_TRUE(view->isDecelerating());
+  clock.advance(10);
+  EXPECT_FALSE(view->isDecelerating());
+  EXPECT_NEAR(view->contentOffset().y, 1090 + 1000 / 2.002 - 25, 1);
+}

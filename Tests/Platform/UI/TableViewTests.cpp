@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/NSLayoutAnchor.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIKitDiagnostics.h"
@@ -666,3 +668,101 @@ TEST_F(TableViewTest, AnOffsetBeyondFewerRowsComesBackWithinThem) {
 }
 
 }  // namespace
+
+// A cell that shows its row's text a turn of the main loop after it is made,
+// as a binding waiting behind other deliveries does: until then a reused
+// cell still shows the row it showed before.
+class LateTextCell : public TextCell {
+  UI_TYPE_NAME(LateTextCell)
+
+ public:
+  using TextCell::TextCell;
+  void prepareForReuse() override {
+    UITableViewCell::prepareForReuse();
+    ++generation;  // a text still on its way is for the row before
+  }
+  int generation = 0;
+};
+
+class LateTextSource : public TextSource {
+ public:
+  std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& ip) override {
+    auto cell = table.dequeueReusableCell<LateTextCell>("LateTextCell", ip);
+    DispatchQueue::main().async([weak = std::weak_ptr<LateTextCell>(cell), at = cell->generation,
+                                 text = rows[ip.section][ip.row]] {
+      const auto alive = weak.lock();
+      if (alive && alive->generation == at) alive->label->setText(text);
+    });
+    return cell;
+  }
+};
+
+// Rows of one to five lines whose cells get their texts a turn late, dragged
+// down and back up (the rows measured again on the way up, as they come in
+// at the top): once a step's turn has run, every row on screen is as high
+// as its cell's content, and a row that changed height above the top of
+// the screen moved none of the rows on screen, then or at the next move of
+// the finger.
+TEST_F(TableViewTest, RowsFollowContentThatArrivesAfterTheirCellsInBothDirections) {
+  auto late = std::make_shared<LateTextSource>();
+  table->registerCell<LateTextCell>();
+  table->setDataSource(late);
+  table->setDelegate(late);
+  table->setEstimatedRowHeight(60);
+  const std::string words = "a few words that wrap onto another line of the row";
+  std::vector<std::string> rows;
+  for (int i = 0; i < 80; ++i) {
+    std::string text = "Row " + std::to_string(i);
+    for (int line = 0; line < (i * 7) % 5; ++line) text += ", " + words;
+    rows.push_back(text);
+  }
+  late->rows = {rows};
+  table->reloadData();
+  window->layoutIfNeeded();
+  RunLoop::main().runUntilIdle();
+
+  auto expectRowsFitTheirCells = [&](const std::string& where) {
+    for (const auto& cell : table->visibleCells()) {
+      const IndexPath ip = *table->indexPathFor(*cell);
+      const auto& shown = static_cast<LateTextCell&>(*cell);
+      ASSERT_EQ(shown.label->text().value_or(""), rows[ip.row]) << where;
+      EXPECT_NEAR(cell->frame().height(), cell->fittingHeight(390), 0.5)
+          << where << ", row " << ip.row;
+      EXPECT_EQ(cell->frame(), table->rectForRow(ip)) << where << ", row " << ip.row;
+    }
+  };
+  // Where the last row fully on screen is, on screen.
+  auto lastRowOnScreen = [&]() -> std::pair<int, CGFloat> {
+    const auto shown = table->indexPathsForVisibleRows();
+    const IndexPath ip = shown.size() > 1 ? shown[shown.size() - 2] : shown.back();
+    return {ip.row, table->rectForRow(ip).minY() - table->contentOffset().y};
+  };
+  for (const CGFloat step : {-53.0, 53.0}) {
+    table->beginDragging();
+    CGFloat moved = 0;
+    // Down some 3,000 points, then back up short of the top (where the
+    // drag would pull past the end).
+    for (int n = 0; n < 60 && table->contentOffset().y > 2 * step; ++n) {
+      const std::string where = (step < 0 ? "down, step " : "up, step ") + std::to_string(n);
+      const auto before = lastRowOnScreen();
+      moved += step;
+      table->dragBy({0, moved});
+      window->layoutIfNeeded();
+      // The finger's move moved the rows by as much.
+      const auto after = lastRowOnScreen();
+      if (after.first == before.first)
+        EXPECT_DOUBLE_EQ(after.second, before.second + step) << where;
+      RunLoop::main().runUntilIdle();
+      // The texts that came changed no row on screen but those they are in.
+      const auto settled = lastRowOnScreen();
+      if (settled.first == after.first) EXPECT_DOUBLE_EQ(settled.second, after.second) << where;
+      expectRowsFitTheirCells(where);
+    }
+    table->endDragging({0, 0});
+    // An update without changes (a page of rows arriving, say) leaves every
+    // row to be measured again as it shows: on the way up, above the top.
+    table->beginUpdates();
+    table->endUpdates();
+  }
+  EXPECT_TRUE(reports.empty());
+}
