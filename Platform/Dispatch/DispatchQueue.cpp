@@ -504,6 +504,10 @@ void DispatchQueue::asyncAfter(DispatchTime deadline, const DispatchWorkItem& it
   asyncAfter(deadline, [item] { item.perform(); });
 }
 
+DispatchTime DispatchQueue::now() const {
+  return impl_->isMain() ? RunLoop::main().now() : DispatchTime::now();
+}
+
 void DispatchQueue::syncVoid(DispatchWorkItemFlags flags,
                              const std::function<void()>& block) const {
   impl_->runSync(block, flags == DispatchWorkItemFlags::barrier);

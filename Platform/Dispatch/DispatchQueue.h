@@ -82,6 +82,10 @@ class DispatchQueue {
   void async(const DispatchWorkItem& item) const;
   void asyncAfter(DispatchTime deadline, std::function<void()> block) const;
   void asyncAfter(DispatchTime deadline, const DispatchWorkItem& item) const;
+  // The time the queue's deadlines are read by: the main run loop's
+  // (RunLoop::now(), which a test may make virtual) for the main queue, the
+  // monotonic clock for the others. A deadline is this plus a wait.
+  DispatchTime now() const;
 
   // Runs `block` on the queue and waits for it (barrier: alone, after every
   // block submitted before it, before every block submitted after it).

@@ -11,7 +11,7 @@ class QueueScheduler final : public Scheduler {
  public:
   explicit QueueScheduler(DispatchQueue queue) : queue_(std::move(queue)) {}
 
-  SchedulerTime now() const override { return DispatchTime::now(); }
+  SchedulerTime now() const override { return queue_.now(); }
   SchedulerStride minimumTolerance() const override { return SchedulerStride(); }
   void schedule(std::function<void()> action) override { queue_.async(std::move(action)); }
   void schedule(SchedulerTime date, SchedulerStride /*tolerance*/,
@@ -42,7 +42,7 @@ class QueueScheduler final : public Scheduler {
         self->action();
         if (*self->cancelled) return;
         auto next = date + self->interval;
-        auto now = DispatchTime::now();
+        auto now = self->queue.now();
         while (next <= now && self->interval.magnitude > 0) next = next + self->interval;
         arm(self, next);
       });
@@ -70,7 +70,7 @@ class Immediate final : public Scheduler {
 // queue, else behind that work.
 class MainAsSoonAsPossible final : public Scheduler {
  public:
-  SchedulerTime now() const override { return DispatchTime::now(); }
+  SchedulerTime now() const override { return main_.now(); }
   SchedulerStride minimumTolerance() const override { return SchedulerStride(); }
   void schedule(std::function<void()> action) override {
     {

@@ -69,7 +69,7 @@ void UITapGestureRecognizer::touchesEnded(const UITouchSet& touches, const UIEve
   lastTapEnd_ = touches.front()->timestamp;
   const unsigned wait = ++wait_;
   DispatchQueue::main().asyncAfter(
-      DispatchTime::now() + SchedulerStride(maximumTapInterval),
+      DispatchQueue::main().now() + SchedulerStride(maximumTapInterval),
       [weak = std::weak_ptr<NSObject>(weak_from_this()), wait] {
         const auto object = weak.lock();
         auto* self = static_cast<UITapGestureRecognizer*>(object.get());

@@ -645,14 +645,15 @@ void DesktopWindowHost::scheduleClockRedraw() {
   // The status area's clock moves on at the app clock's next minute.
   const double seconds = DeviceChrome::secondsToNextMinute();
   std::weak_ptr<DesktopWindowHost> weakSelf = weak_from_this();
-  DispatchQueue::main().asyncAfter(DispatchTime::now() + SchedulerStride(seconds), [weakSelf] {
-    const auto self = weakSelf.lock();
-    if (!self) return;
-    self->clockRedrawScheduled_ = false;
-    if (self->shownTime_ != DeviceChrome::currentTime()) {
-      self->needsDisplay_ = true;
-    } else {
-      self->scheduleClockRedraw();  // woken before the minute turned
-    }
-  });
+  DispatchQueue::main().asyncAfter(
+      DispatchQueue::main().now() + SchedulerStride(seconds), [weakSelf] {
+        const auto self = weakSelf.lock();
+        if (!self) return;
+        self->clockRedrawScheduled_ = false;
+        if (self->shownTime_ != DeviceChrome::currentTime()) {
+          self->needsDisplay_ = true;
+        } else {
+          self->scheduleClockRedraw();  // woken before the minute turned
+        }
+      });
 }

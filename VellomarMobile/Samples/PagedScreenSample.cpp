@@ -174,7 +174,7 @@ class SampleListPageViewModel : public DetailPageViewModel,
     auto request = AnyCancellable([] {});
     dataSubscriptions.insert(request);
     std::weak_ptr<SampleListPageViewModel> weak = sharedAs<SampleListPageViewModel>();
-    DispatchQueue::main().asyncAfter(DispatchTime::now() + SchedulerStride::seconds(delay),
+    DispatchQueue::main().asyncAfter(DispatchQueue::main().now() + SchedulerStride::seconds(delay),
                                      [weak, offset, isRefresh, request] {
                                        auto self = weak.lock();
                                        if (!self) return;

@@ -57,6 +57,31 @@ TEST(QueueSchedulerTest, MainQueueSchedulerRunsOnALaterTurn) {
   EXPECT_TRUE(ran);
 }
 
+// The main queue's schedulers read the main run loop's clock, which fires
+// their deadlines: a delay measured off their now() waits as long on a
+// test's virtual clock as on the real one. A worker queue's reads the
+// monotonic clock.
+TEST(QueueSchedulerTest, MainQueueSchedulersTellTheTimeTheirDeadlinesAreReadBy) {
+  RunLoop::main().useVirtualClock();
+  for (AnyScheduler main : {AnyScheduler(DispatchQueue::main()), UIScheduler::shared()}) {
+    SCOPED_TRACE(main.description());
+    EXPECT_EQ(main.now(), RunLoop::main().now());
+    int fires = 0;
+    main.schedule(main.now() + 0.5, SchedulerStride(), [&] { ++fires; });
+    AnyCancellable every = main.schedule(main.now() + 0.25, SchedulerStride(0.25),
+                                         SchedulerStride(), [&] { ++fires; });
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(fires, 0);
+    RunLoop::main().advance(0.5);
+    EXPECT_EQ(fires, 3);  // the repeat twice, the one-shot once
+  }
+  RunLoop::main().reset();
+  AnyScheduler worker = DispatchQueue("Worker");
+  const DispatchTime before = DispatchTime::now();
+  EXPECT_GE(worker.now(), before);
+  EXPECT_LE(worker.now(), DispatchTime::now());
+}
+
 TEST(UISchedulerTest, RunsAtOnceOnTheMainThreadAndOnTheMainQueueFromOtherThreads) {
   AnyScheduler ui = UIScheduler::shared();
   std::vector<std::string> ran;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIPanGestureRecognizer.h"
@@ -59,6 +60,31 @@ TEST_F(GestureTest, DoubleTapNeedsTwoTaps) {
   EXPECT_EQ(taps, 0);
   UITesting::tap(*window, {52, 50});
   EXPECT_EQ(taps, 1);
+}
+
+// The wait for the second tap runs on the main run loop's clock: a tap
+// after the longest interval starts a new series, one within it ends it.
+TEST_F(GestureTest, ADoubleTapWaitsTheTapIntervalOnTheMainRunLoopsClock) {
+  RunLoop::main().useVirtualClock();
+  auto tap = std::make_shared<UITapGestureRecognizer>();
+  tap->setNumberOfTapsRequired(2);
+  int taps = 0;
+  tap->addAction([&](UIGestureRecognizer&) { ++taps; });
+  view->addGestureRecognizer(tap);
+  constexpr double interval = UITapGestureRecognizer::maximumTapInterval;
+
+  UITesting::tap(*window, {50, 50});
+  RunLoop::main().advance(SchedulerStride(interval * 0.5));
+  EXPECT_EQ(tap->state(), GestureState::possible);
+  UITesting::tap(*window, {52, 50});
+  EXPECT_EQ(taps, 1);
+
+  UITesting::tap(*window, {50, 50});
+  RunLoop::main().advance(SchedulerStride(interval * 1.5));
+  UITesting::tap(*window, {52, 50});  // too late: the first of a new series
+  EXPECT_EQ(taps, 1);
+  UITesting::tap(*window, {50, 50});
+  EXPECT_EQ(taps, 2);
 }
 
 TEST_F(GestureTest, ControlsKeepTheirTapsFromRecognisersAboveThem) {
