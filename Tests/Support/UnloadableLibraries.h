@@ -14,13 +14,20 @@ namespace testsupport {
 // A folder of stand-ins for shared libraries, files of those names that are
 // no libraries, named first to the dynamic loader (LD_LIBRARY_PATH) of the
 // processes started while it lives: a death test's process started afresh
-// (the "threadsafe" style) then fails to load each of them.
+// (the "threadsafe" style) then fails to load each of them. That process,
+// which runs the test again, finds the folder made for it.
 class UnloadableLibraries {
  public:
-  explicit UnloadableLibraries(const std::vector<std::string>& fileNames)
-      : folder_(std::filesystem::temp_directory_path() /
-                ("vellomar-unloadable-" + std::to_string(getpid()))) {
+  explicit UnloadableLibraries(const std::vector<std::string>& fileNames) {
+    if (const char* made = std::getenv(kFolderVariable)) {
+      folder_ = made;
+      return;
+    }
+    owner_ = true;
+    folder_ = std::filesystem::temp_directory_path() /
+              ("vellomar-unloadable-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
+    ::setenv(kFolderVariable, folder_.c_str(), 1);
     for (const auto& name : fileNames) std::ofstream(folder_ / name) << "not a library\n";
     const char* before = std::getenv("LD_LIBRARY_PATH");
     if (before) before_ = before;
@@ -30,6 +37,8 @@ class UnloadableLibraries {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
   }
   ~UnloadableLibraries() {
+    if (!owner_) return;
+    ::unsetenv(kFolderVariable);
     if (hadBefore_) {
       ::setenv("LD_LIBRARY_PATH", before_.c_str(), 1);
     } else {
@@ -44,6 +53,8 @@ class UnloadableLibraries {
   std::string path(const std::string& fileName) const { return (folder_ / fileName).string(); }
 
  private:
+  static constexpr const char* kFolderVariable = "VELLOMAR_UNLOADABLE_LIBRARIES";
+  bool owner_ = false;
   std::filesystem::path folder_;
   std::string before_;
   bool hadBefore_ = false;

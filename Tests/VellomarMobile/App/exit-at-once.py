@@ -25,8 +25,12 @@ import time
 # What a sanitizer, glibc's allocator checks or a crash print.
 REPORTS = ("Sanitizer", "runtime error:", "Tracer caught", "corrupted", "double free",
            "Segmentation fault", "Fatal error")
-# A start that takes longer than this has hung.
+# A start that takes longer than this has hung, as has an end that takes
+# longer than END_LIMIT; after FAILURES_ENOUGH runs that ended badly the
+# rest are left out.
 START_LIMIT = 120
+END_LIMIT = 30
+FAILURES_ENOUGH = 3
 
 
 def environment(home, display):
@@ -90,6 +94,7 @@ def run_once(command, home, display, log_path, end_at_first_frame):
                 time.sleep(0.001)
             if process.poll() is None:
                 process.send_signal(signal.SIGTERM)
+                deadline = time.monotonic() + END_LIMIT
         try:
             process.wait(timeout=max(1, deadline - time.monotonic()))
         except subprocess.TimeoutExpired:
@@ -135,6 +140,8 @@ def main():
                     if problem:
                         failures.append(label)
                         print(f"{label}: {problem}\n{output[-4000:]}")
+                    if len(failures) >= FAILURES_ENOUGH:
+                        break
                 print(f"{name} {way}: {arguments.runs} runs")
     finally:
         shutil.rmtree(profiles, ignore_errors=True)
