@@ -69,25 +69,29 @@ extern char** environ;
 namespace {
 
 // The app's start over its peers' (the counters `…_budget` beside the
-// figures, which scripts/bench.sh sums up), set from the figures measured
-// with a margin for a shared machine's spells, so that a regression shows.
-// Headless against the floor: to idle at most 3.2 times its time, to the
-// first screen's PNG (drawn again and encoded) 3.6 times; against the
-// all-libraries peer, which loads seven libraries the app leaves for later,
-// 1.2 and 1.35 times. In its window, to the first frame, 1.6 times the
-// window peer's, 1.2 times its all-libraries twin's and, as that peer's own
-// window and present take about 0.6 of the loader's time, 1.85 times the
-// loader peer's. The app's own part, in milliseconds, beside each.
-constexpr double kIdleRatioBudget = 3.2;
-constexpr double kPngRatioBudget = 3.6;
-constexpr double kIdleToAllLibrariesRatioBudget = 1.2;
-constexpr double kPngToAllLibrariesRatioBudget = 1.35;
-constexpr double kIdleOwnBudgetMs = 45;
-constexpr double kPngOwnBudgetMs = 55;
-constexpr double kWindowRatioBudget = 1.6;
-constexpr double kWindowToAllLibrariesRatioBudget = 1.2;
-constexpr double kWindowToLoaderRatioBudget = 1.85;
-constexpr double kWindowOwnBudgetMs = 45;
+// figures, which scripts/bench.sh sums up), set from the figures measured on
+// two processors of a loaded shared machine, in runs whose spells ran the
+// host's own loop up to 1.8 times slower than the fastest: about a fifth
+// above the highest, so that a regression shows. Headless against the floor
+// 2.4 to 2.75 times its time to the PNG, 2.1 to 2.45 to idle; against the
+// all-libraries peer 1.13 to 1.36 and 1.06 to 1.28. In its window 1.29 to
+// 1.43 times the window peer's, 0.77 to 0.89 times its all-libraries twin's,
+// 2.6 to 3.9 times the loader peer's (the window peer's own window and
+// present take about twice the loader's time).
+constexpr double kPngRatioBudget = 3.2;
+constexpr double kIdleRatioBudget = 2.9;
+constexpr double kPngToAllLibrariesRatioBudget = 1.55;
+constexpr double kIdleToAllLibrariesRatioBudget = 1.5;
+constexpr double kWindowRatioBudget = 1.65;
+constexpr double kWindowToAllLibrariesRatioBudget = 1.05;
+constexpr double kWindowToLoaderRatioBudget = 4.6;
+// The app's own part, in milliseconds, moves with the spell as the floor's
+// time does (27 to 52 ms to the PNG, 23 to 48 ms to idle, 15 to 63 ms in the
+// window, the floor's 16 to 42 ms and 55 to 113 ms): its budget is the part
+// that the ratio's budget leaves over the floor's time in the same turns.
+double ownBudgetMs(double ratioBudget, double floorMs) {
+  return (ratioBudget - 1) * floorMs;
+}
 // A start alone, and the peer's: within a first frame's budget.
 constexpr double kStartBudgetMs = 100;
 
@@ -255,11 +259,14 @@ struct AgainstPeers {
     own.push_back(app - floor);
   }
 
+  // The floor's median time.
+  double floorMs() const { return medianOf(floors); }
+
   // The medians as counters, their names telling the start by `start`
   // ("" or "ToIdle": `ratio…`, `app…_ms`, `own…_ms`), and the peers' times.
   void report(benchmark::UserCounters& counters, const std::string& start) const {
     if (start.empty()) {
-      counters["peer_ms"] = medianOf(floors);
+      counters["peer_ms"] = floorMs();
       counters["allLibrariesPeer_ms"] = medianOf(allLibraries);
     }
     counters["app" + start + "_ms"] = medianOf(apps);
@@ -297,8 +304,8 @@ void BM_AppColdStartVsLoaderPeer(benchmark::State& state) {
   counters["ratioToIdle_budget"] = kIdleRatioBudget;
   counters["ratioToAllLibrariesPeer_budget"] = kPngToAllLibrariesRatioBudget;
   counters["ratioToIdleToAllLibrariesPeer_budget"] = kIdleToAllLibrariesRatioBudget;
-  counters["own_ms_budget"] = kPngOwnBudgetMs;
-  counters["ownToIdle_ms_budget"] = kIdleOwnBudgetMs;
+  counters["own_ms_budget"] = ownBudgetMs(kPngRatioBudget, png.floorMs());
+  counters["ownToIdle_ms_budget"] = ownBudgetMs(kIdleRatioBudget, idle.floorMs());
 }
 BENCHMARK(BM_AppColdStartVsLoaderPeer)
     ->Unit(benchmark::kMillisecond)
@@ -382,7 +389,7 @@ void BM_AppWindowFirstFrame(benchmark::State& state) {
   counters["ratio_budget"] = kWindowRatioBudget;
   counters["ratioToAllLibrariesPeer_budget"] = kWindowToAllLibrariesRatioBudget;
   counters["ratioToLoaderPeer_budget"] = kWindowToLoaderRatioBudget;
-  counters["own_ms_budget"] = kWindowOwnBudgetMs;
+  counters["own_ms_budget"] = ownBudgetMs(kWindowRatioBudget, window.floorMs());
 }
 BENCHMARK(BM_AppWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
