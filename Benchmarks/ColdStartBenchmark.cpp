@@ -2,34 +2,47 @@
 // profile, running until it is idle with its first screen laid out and
 // drawn into a PNG, then ending. Wall time per start, the process's start-up
 // and the dynamic loader included.
-//   BM_LoaderPeerStart          the loader peer: a program that loads the
-//                               app's shared libraries and ends at once
+//   BM_LoaderPeerStart          the loader peer, the start's floor: a program
+//                               that loads the shared libraries the app
+//                               loads before its first frame and ends at once
+//   BM_AllLibrariesPeerStart    the all-libraries peer: the same, loading
+//                               the libraries the app loads when it first
+//                               uses them as well
 //   BM_AppColdStart             the app to its first screen's PNG
 //   BM_AppColdStartToIdle       the app to its first screen, laid out and
 //                               idle, without writing a PNG
-//   BM_AppColdStartVsLoaderPeer the peer and the app in turn; `ratio` is the
-//                               app's time over the peer's (and
+//   BM_AppColdStartVsLoaderPeer the peers and the app in turn; `ratio` is the
+//                               app's time over the floor's (and
 //                               `ratioToIdle` the same without the PNG),
-//                               the median of the runs' paired ratios
+//                               the median of the runs' paired ratios;
+//                               `…ToAllLibrariesPeer` the same over the
+//                               all-libraries peer's; `own_ms` and
+//                               `ownToIdle_ms` the app's own part (its time
+//                               minus the floor's, median)
 //   BM_AppWindowFirstFrame      with a display (DISPLAY, e.g. Xvfb): the
 //                               window peer (Benchmarks/WindowPeer.c: linked as
 //                               the loader peer, an SDL2 window of the
-//                               app's size, one frame drawn),
-//                               the loader peer and the app in its window at
-//                               scale 1 to its first frame (the PNG that
-//                               --screenshot writes once the first frame is
-//                               shown) in turn; `ratio` is the median of the
-//                               app's time over the window peer's,
-//                               `ratioToLoaderPeer` over the loader peer's
+//                               app's size, one frame drawn), its
+//                               all-libraries twin, the loader peer and the
+//                               app in its window at scale 1 to its first
+//                               frame (the PNG that --screenshot writes once
+//                               the first frame is shown, after which it is
+//                               sent SIGTERM and must end with status 0) in
+//                               turn; `ratio` is the median of the app's time
+//                               over the window peer's, `ratioToAllLibrariesPeer`
+//                               over its twin's, `ratioToLoaderPeer` over the
+//                               loader peer's, `own_ms` the app's time minus
+//                               the window peer's
 //
-// The peers load every shared library the app uses: those its program names
-// to the dynamic loader and those it loads when it first uses them (libcurl
-// and OpenSSL, poppler-glib, pocketsphinx and sphinxbase, libasound: the list
-// in cmake/LoadedWhenUsed.cmake, which gives the app's sources their file
-// names too), all at start, so that a peer stays the floor of a program
-// that uses the app's libraries, and loading a library only when it is
-// first used shows as the app's gain over it. scripts/bench.sh runs them all
-// in a desktop session's bus, with the Secret Service on it.
+// The app names some shared libraries to the dynamic loader and loads others
+// when it first uses them (libcurl and OpenSSL, poppler-glib, pocketsphinx
+// and sphinxbase, libasound: the list in cmake/LoadedWhenUsed.cmake, which
+// gives the app's sources their file names too). Its first frame needs none
+// of the latter, so the floor of its start is a program that maps only the
+// former: the ratios and budgets are taken against that peer. The
+// all-libraries peers, which load the latter at start too, show beside it
+// what loading them when first used saves. scripts/bench.sh runs them all in
+// a desktop session's bus, with the Secret Service on it.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -56,15 +69,29 @@ extern char** environ;
 namespace {
 
 // The app's start over its peers' (the counters `…_budget` beside the
-// ratios, which scripts/bench.sh sums up): headless to idle at most 1.3
-// times the loader peer's, to its first screen's PNG (drawn again and
-// encoded) 1.5 times; in its window, to the first frame, 1.1 times the
-// window peer's and, as that peer's own window and present take about 0.6
-// of the loader's time, 1.85 times the loader peer's.
-constexpr double kIdleRatioBudget = 1.3;
-constexpr double kPngRatioBudget = 1.5;
-constexpr double kWindowRatioBudget = 1.1;
-constexpr double kWindowToLoaderRatioBudget = 1.85;
+// figures, which scripts/bench.sh sums up), set from the figures measured on
+// two processors of a loaded shared machine, in runs whose spells ran the
+// host's own loop up to 1.8 times slower than the fastest: about a fifth
+// above the highest, so that a regression shows. Headless against the floor
+// 2.4 to 2.75 times its time to the PNG, 2.1 to 2.45 to idle; against the
+// all-libraries peer 1.13 to 1.36 and 1.06 to 1.28. In its window 1.29 to
+// 1.43 times the window peer's, 0.77 to 0.89 times its all-libraries twin's,
+// 2.6 to 3.9 times the loader peer's (the window peer's own window and
+// present take about twice the loader's time).
+constexpr double kPngRatioBudget = 3.2;
+constexpr double kIdleRatioBudget = 2.9;
+constexpr double kPngToAllLibrariesRatioBudget = 1.55;
+constexpr double kIdleToAllLibrariesRatioBudget = 1.5;
+constexpr double kWindowRatioBudget = 1.65;
+constexpr double kWindowToAllLibrariesRatioBudget = 1.05;
+constexpr double kWindowToLoaderRatioBudget = 4.6;
+// The app's own part, in milliseconds, moves with the spell as the floor's
+// time does (27 to 52 ms to the PNG, 23 to 48 ms to idle, 15 to 63 ms in the
+// window, the floor's 16 to 42 ms and 55 to 113 ms): its budget is the part
+// that the ratio's budget leaves over the floor's time in the same turns.
+double ownBudgetMs(double ratioBudget, double floorMs) {
+  return (ratioBudget - 1) * floorMs;
+}
 // A start alone, and the peer's: within a first frame's budget.
 constexpr double kStartBudgetMs = 100;
 
@@ -164,21 +191,34 @@ double timedRun(const std::pair<std::vector<std::string>, std::vector<std::strin
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-std::pair<std::vector<std::string>, std::vector<std::string>> loaderPeerRun() {
-  return {{VELLOMAR_LOADER_PEER_PATH}, coldStartEnvironment("/nonexistent")};
+// A peer's run, headless unless `display` names one.
+std::pair<std::vector<std::string>, std::vector<std::string>> peerRun(
+    const char* path, const char* display = nullptr) {
+  auto environment = coldStartEnvironment("/nonexistent");
+  if (display) environment.push_back(std::string("DISPLAY=") + display);
+  return {{path}, environment};
 }
 
-void BM_LoaderPeerStart(benchmark::State& state) {
-  const auto run = loaderPeerRun();
+void peerStart(benchmark::State& state, const char* path) {
+  const auto run = peerRun(path);
   for (auto _ : state) {
     if (coldStartRun(run.first, run.second) != 0) {
-      state.SkipWithError("the loader peer did not start and end cleanly");
+      state.SkipWithError("the peer did not start and end cleanly");
       break;
     }
   }
   state.counters["peer"] = 1;
 }
+
+void BM_LoaderPeerStart(benchmark::State& state) {
+  peerStart(state, VELLOMAR_LOADER_PEER_PATH);
+}
 BENCHMARK(BM_LoaderPeerStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_AllLibrariesPeerStart(benchmark::State& state) {
+  peerStart(state, VELLOMAR_ALL_LIBRARIES_PEER_PATH);
+}
+BENCHMARK(BM_AllLibrariesPeerStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 void appColdStart(benchmark::State& state, bool png) {
   ColdStartProfiles profiles;
@@ -204,38 +244,68 @@ void BM_AppColdStartToIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_AppColdStartToIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-// The peer, the app to its PNG and the app to idle in turn, so that the
-// machine's load weighs on each alike; the ratios are the medians of each
-// turn's, which a slow spell moves less than the times.
+// A start's figures against the floor's peer and the all-libraries peer, the
+// medians of each turn's: ratios and the app's own part, which a slow spell
+// moves less than the times.
+struct AgainstPeers {
+  std::vector<double> floors, allLibraries, apps, ratios, allLibrariesRatios, own;
+
+  void add(double floor, double all, double app) {
+    floors.push_back(floor);
+    allLibraries.push_back(all);
+    apps.push_back(app);
+    ratios.push_back(app / floor);
+    allLibrariesRatios.push_back(app / all);
+    own.push_back(app - floor);
+  }
+
+  // The floor's median time.
+  double floorMs() const { return medianOf(floors); }
+
+  // The medians as counters, their names telling the start by `start`
+  // ("" or "ToIdle": `ratio…`, `app…_ms`, `own…_ms`), and the peers' times.
+  void report(benchmark::UserCounters& counters, const std::string& start) const {
+    if (start.empty()) {
+      counters["peer_ms"] = floorMs();
+      counters["allLibrariesPeer_ms"] = medianOf(allLibraries);
+    }
+    counters["app" + start + "_ms"] = medianOf(apps);
+    counters["ratio" + start] = medianOf(ratios);
+    counters["ratio" + start + "ToAllLibrariesPeer"] = medianOf(allLibrariesRatios);
+    counters["own" + start + "_ms"] = medianOf(own);
+  }
+};
+
+// The peers, the app to its PNG and the app to idle in turn, so that the
+// machine's load weighs on each alike.
 void BM_AppColdStartVsLoaderPeer(benchmark::State& state) {
   ColdStartProfiles profiles;
-  const auto peer = loaderPeerRun();
-  std::vector<double> peers, ratios, idleRatios;
-  double appTotal = 0, idleTotal = 0;
+  const auto floorPeer = peerRun(VELLOMAR_LOADER_PEER_PATH);
+  const auto allPeer = peerRun(VELLOMAR_ALL_LIBRARIES_PEER_PATH);
+  AgainstPeers png, idle;
   for (auto _ : state) {
     const auto app = profiles.next(true);
-    const auto idle = profiles.next(false);
-    const double peerTime = timedRun(peer);
+    const auto idleApp = profiles.next(false);
+    const double floorTime = timedRun(floorPeer);
+    const double allTime = timedRun(allPeer);
     const double appTime = timedRun(app);
-    const double idleTime = timedRun(idle);
-    if (peerTime < 0 || appTime < 0 || idleTime < 0) {
+    const double idleTime = timedRun(idleApp);
+    if (floorTime < 0 || allTime < 0 || appTime < 0 || idleTime < 0) {
       state.SkipWithError("a program did not start and end cleanly");
       return;
     }
-    peers.push_back(peerTime);
-    ratios.push_back(appTime / peerTime);
-    idleRatios.push_back(idleTime / peerTime);
-    appTotal += appTime;
-    idleTotal += idleTime;
+    png.add(floorTime, allTime, appTime);
+    idle.add(floorTime, allTime, idleTime);
   }
-  const auto runs = static_cast<double>(state.iterations());
-  state.counters["peer_ms"] = medianOf(peers);
-  state.counters["app_ms"] = appTotal / runs;
-  state.counters["appToIdle_ms"] = idleTotal / runs;
-  state.counters["ratio"] = medianOf(ratios);
-  state.counters["ratioToIdle"] = medianOf(idleRatios);
-  state.counters["ratio_budget"] = kPngRatioBudget;
-  state.counters["ratioToIdle_budget"] = kIdleRatioBudget;
+  auto& counters = state.counters;
+  png.report(counters, "");
+  idle.report(counters, "ToIdle");
+  counters["ratio_budget"] = kPngRatioBudget;
+  counters["ratioToIdle_budget"] = kIdleRatioBudget;
+  counters["ratioToAllLibrariesPeer_budget"] = kPngToAllLibrariesRatioBudget;
+  counters["ratioToIdleToAllLibrariesPeer_budget"] = kIdleToAllLibrariesRatioBudget;
+  counters["own_ms_budget"] = ownBudgetMs(kPngRatioBudget, png.floorMs());
+  counters["ownToIdle_ms_budget"] = ownBudgetMs(kIdleRatioBudget, idle.floorMs());
 }
 BENCHMARK(BM_AppColdStartVsLoaderPeer)
     ->Unit(benchmark::kMillisecond)
@@ -244,7 +314,8 @@ BENCHMARK(BM_AppColdStartVsLoaderPeer)
 
 // The app in its window on the display the benchmark was given, at scale 1,
 // until `png` is written: the milliseconds from its start, or a negative
-// number when it failed. The app is ended then.
+// number when it failed. The app is then sent SIGTERM, and fails unless it
+// ends with status 0.
 double timedWindowStart(const std::filesystem::path& home, const std::string& display) {
   const std::filesystem::path png = home / "first-screen.png";
   const int watch = inotify_init1(IN_CLOEXEC);
@@ -279,7 +350,9 @@ double timedWindowStart(const std::filesystem::path& home, const std::string& di
   if (pid > 0) {
     kill(pid, SIGTERM);
     int status = 0;
-    waitpid(pid, &status, 0);
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      return -1;
+    }
   }
   return elapsed;
 }
@@ -291,32 +364,32 @@ void BM_AppWindowFirstFrame(benchmark::State& state) {
     return;
   }
   ColdStartProfiles profiles;
-  auto windowPeer = loaderPeerRun();
-  windowPeer.first = {VELLOMAR_WINDOW_PEER_PATH};
-  windowPeer.second.push_back(std::string("DISPLAY=") + display);
-  const auto loaderPeer = loaderPeerRun();
-  std::vector<double> peers, apps, ratios, loaderRatios;
+  const auto windowPeer = peerRun(VELLOMAR_WINDOW_PEER_PATH, display);
+  const auto allWindowPeer = peerRun(VELLOMAR_ALL_LIBRARIES_WINDOW_PEER_PATH, display);
+  const auto loaderPeer = peerRun(VELLOMAR_LOADER_PEER_PATH);
+  AgainstPeers window;
+  std::vector<double> loaderRatios;
   for (auto _ : state) {
     profiles.next(false);
     const std::filesystem::path home = profiles.lastHome();
     const double peerTime = timedRun(windowPeer);
+    const double allTime = timedRun(allWindowPeer);
     const double loaderTime = timedRun(loaderPeer);
     const double appTime = timedWindowStart(home, display);
-    if (peerTime < 0 || loaderTime < 0 || appTime < 0) {
+    if (peerTime < 0 || allTime < 0 || loaderTime < 0 || appTime < 0) {
       state.SkipWithError("a program did not start, draw and end cleanly");
       return;
     }
-    peers.push_back(peerTime);
-    apps.push_back(appTime);
-    ratios.push_back(appTime / peerTime);
+    window.add(peerTime, allTime, appTime);
     loaderRatios.push_back(appTime / loaderTime);
   }
-  state.counters["peer_ms"] = medianOf(peers);
-  state.counters["app_ms"] = medianOf(apps);
-  state.counters["ratio"] = medianOf(ratios);
-  state.counters["ratioToLoaderPeer"] = medianOf(loaderRatios);
-  state.counters["ratio_budget"] = kWindowRatioBudget;
-  state.counters["ratioToLoaderPeer_budget"] = kWindowToLoaderRatioBudget;
+  auto& counters = state.counters;
+  window.report(counters, "");
+  counters["ratioToLoaderPeer"] = medianOf(loaderRatios);
+  counters["ratio_budget"] = kWindowRatioBudget;
+  counters["ratioToAllLibrariesPeer_budget"] = kWindowToAllLibrariesRatioBudget;
+  counters["ratioToLoaderPeer_budget"] = kWindowToLoaderRatioBudget;
+  counters["own_ms_budget"] = ownBudgetMs(kWindowRatioBudget, window.floorMs());
 }
 BENCHMARK(BM_AppWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 

@@ -2,9 +2,30 @@
 
 #include <dlfcn.h>
 
+#include <condition_variable>
 #include <mutex>
 
 namespace {
+
+// The set-ups under way, and whether the program has begun to end. Never
+// destroyed: worker threads may ask after the end of main().
+struct SetUps {
+  std::mutex mutex;
+  std::condition_variable ended;
+  int underWay = 0;
+  bool ending = false;
+};
+
+SetUps& setUps() {
+  static SetUps* const state = new SetUps;
+  return *state;
+}
+
+// How many set-ups the calling thread is inside: an open within one is part
+// of it, and goes on while the program's end waits for it.
+thread_local int setUpDepth = 0;
+
+constexpr const char* kEnding = "the program is ending: no library is loaded any more";
 
 // dlerror's message is the calling thread's, and only until its next call:
 // each lookup and its message are taken together.
@@ -26,17 +47,58 @@ std::shared_ptr<SharedLibrary> SharedLibrary::open(const std::string& fileName,
     if (error) *error = "no library named";
     return nullptr;
   }
-  std::lock_guard lock(loaderMessages());
-  dlerror();
-  // Its symbols stay its own (no later library binds to them by chance), and
-  // a close leaves it mapped: what it registered (GObject types, atexit
-  // handlers) may outlive every SharedLibrary that opened it.
-  void* handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-  if (!handle) {
-    if (error) *error = lastLoaderMessage("cannot load " + fileName);
+  void* handle = nullptr;
+  std::string reason;
+  // The loader runs the library's initialisers: a set-up of its own.
+  const bool allowed = setUp(
+      [&] {
+        std::lock_guard lock(loaderMessages());
+        dlerror();
+        // Its symbols stay its own (no later library binds to them by
+        // chance), and a close leaves it mapped: what it registered (GObject
+        // types, atexit handlers) may outlive every SharedLibrary that
+        // opened it.
+        handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (!handle) reason = lastLoaderMessage("cannot load " + fileName);
+      },
+      &reason);
+  if (!allowed || !handle) {
+    if (error) *error = reason;
     return nullptr;
   }
   return std::shared_ptr<SharedLibrary>(new SharedLibrary(fileName, handle));
+}
+
+bool SharedLibrary::setUp(const std::function<void()>& work, std::string* error) {
+  SetUps& state = setUps();
+  {
+    std::lock_guard lock(state.mutex);
+    if (state.ending && setUpDepth == 0) {
+      if (error) *error = kEnding;
+      return false;
+    }
+    ++state.underWay;
+  }
+  struct Leave {
+    SetUps& state;
+    explicit Leave(SetUps& state) : state(state) { ++setUpDepth; }
+    ~Leave() {
+      --setUpDepth;
+      std::lock_guard lock(state.mutex);
+      --state.underWay;
+      state.ended.notify_all();
+    }
+  } leave{state};
+  work();
+  return true;
+}
+
+void SharedLibrary::endSetUps() {
+  SetUps& state = setUps();
+  std::unique_lock lock(state.mutex);
+  state.ending = true;
+  // Called inside a set-up, the calling thread's own are not waited for.
+  state.ended.wait(lock, [&] { return state.underWay == setUpDepth; });
 }
 
 SharedLibrary::SharedLibrary(std::string fileName, void* handle)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,13 +10,31 @@
 // only for the program runs that use it. Once loaded, a library stays loaded
 // for the rest of the process (its types, callbacks and data may be held
 // anywhere); every open of it shares that one load.
+//
+// A library is often loaded on a worker thread while the program goes on, and
+// the program may end meanwhile. A library's set-up (its loading and the
+// calls that initialise it, which may register clean-ups of their own to run
+// at exit, as OpenSSL's does) must never overlap the clean-ups and checks
+// that exit runs: the program calls endSetUps() before it ends, which waits
+// for the set-ups under way and refuses later ones.
 class SharedLibrary {
  public:
   // The library of that file name as the dynamic loader finds it (e.g.
   // "libpoppler-glib.so.8"), or a path. Null, with the loader's reason in
-  // `error`, when it cannot be loaded.
+  // `error`, when it cannot be loaded, or once the program has begun to end
+  // (outside a set-up under way).
   static std::shared_ptr<SharedLibrary> open(const std::string& fileName,
                                              std::string* error = nullptr);
+
+  // Runs `work`, a library's set-up (the opens inside it are part of it), on
+  // the calling thread, and returns true; false, with the reason in `error`
+  // and without running it, once the program has begun to end.
+  static bool setUp(const std::function<void()>& work, std::string* error = nullptr);
+  // The program's end: from now on a set-up or an open outside one is
+  // refused, and the call returns once the set-ups under way on other threads
+  // have ended. Called once the program is done, before it returns from
+  // main() or calls exit().
+  static void endSetUps();
   ~SharedLibrary();
 
   SharedLibrary(const SharedLibrary&) = delete;

@@ -19,7 +19,7 @@ struct Loaded {
   std::string error;
 };
 
-Loaded load() {
+Loaded openAndSetUp() {
   Loaded loaded;
   std::string& error = loaded.error;
   auto library = std::make_unique<CurlLibrary>();
@@ -66,6 +66,14 @@ Loaded load() {
     return loaded;
   }
   loaded.library = std::move(library);
+  return loaded;
+}
+
+// The opens, the lookups and libcurl's global set-up, in one set-up that the
+// program's end waits for (SharedLibrary::endSetUps).
+Loaded load() {
+  Loaded loaded;
+  SharedLibrary::setUp([&loaded] { loaded = openAndSetUp(); }, &loaded.error);
   return loaded;
 }
 

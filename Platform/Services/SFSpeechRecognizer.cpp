@@ -39,13 +39,17 @@ struct PocketSphinx {
 constexpr const char* kPocketSphinxLibrary = VELLOMAR_POCKETSPHINX_LIBRARY;
 constexpr const char* kSphinxBaseLibrary = VELLOMAR_SPHINXBASE_LIBRARY;
 
-// Null when the libraries cannot be loaded: nothing is recognised then.
-const PocketSphinx* pocketSphinx() {
+// Null, with the loader's reason in `error`, when the libraries cannot be
+// loaded: nothing is recognised then.
+const PocketSphinx* pocketSphinx(std::string* error = nullptr) {
+  // Never destroyed: a worker may ask after the end of main().
+  static std::string& reason = *new std::string;
   static const PocketSphinx* const loaded = []() -> const PocketSphinx* {
     auto made = std::make_unique<PocketSphinx>();
-    made->pocketsphinx = SharedLibrary::open(kPocketSphinxLibrary);
-    made->sphinxbase = SharedLibrary::open(kSphinxBaseLibrary);
+    made->pocketsphinx = SharedLibrary::open(kPocketSphinxLibrary, &reason);
+    if (made->pocketsphinx) made->sphinxbase = SharedLibrary::open(kSphinxBaseLibrary, &reason);
     if (!made->pocketsphinx || !made->sphinxbase) return nullptr;
+    reason = "pocketsphinx lacks a function it is used through";
     const SharedLibrary& ps = *made->pocketsphinx;
     const SharedLibrary& base = *made->sphinxbase;
     PocketSphinx& f = *made;
@@ -60,8 +64,10 @@ const PocketSphinx* pocketSphinx() {
     }
     // The decoder's log goes nowhere.
     f.setLogFile(nullptr);
+    reason.clear();
     return made.release();
   }();
+  if (!loaded && error) *error = reason;
   return loaded;
 }
 
@@ -124,9 +130,11 @@ struct SFSpeechRecognizer::Decoder {
   UniqueHandle<cmd_ln_t, freeConfiguration> config;
   UniqueHandle<ps_decoder_t, freeDecoder> decoder;
 
-  bool load(const SpeechModel& model) {
+  // False, with the loader's reason in `error` when the libraries cannot be
+  // loaded, when the model does not load.
+  bool load(const SpeechModel& model, std::string* error) {
     if (decoder != nullptr) return true;
-    const PocketSphinx* ps = pocketSphinx();
+    const PocketSphinx* ps = pocketSphinx(error);
     if (!ps) return false;
     config.reset(ps->configurationInit(nullptr, ps->args(), TRUE, "-hmm",
                                        model.acousticModel.c_str(), "-lm",
@@ -235,9 +243,11 @@ std::shared_ptr<SFSpeechRecognitionTask> SFSpeechRecognizer::recognitionTask(
 
 void SFSpeechRecognizer::recognize(SFSpeechRecognitionTask::State& state, Decoder& decoder,
                                    const SpeechModel& model, const Deliver& deliver) {
-  if (!decoder.load(model)) {
-    deliver(std::nullopt, SFSpeechError{SFSpeechErrorCode::modelUnavailable,
-                                        "The speech model could not be loaded."});
+  std::string loaderError;
+  if (!decoder.load(model, &loaderError)) {
+    std::string message = "The speech model could not be loaded.";
+    if (!loaderError.empty()) message += " The speech recognizer cannot be loaded: " + loaderError;
+    deliver(std::nullopt, SFSpeechError{SFSpeechErrorCode::modelUnavailable, message});
     return;
   }
   SFSpeechAudioBufferRecognitionRequest& request = *state.request;

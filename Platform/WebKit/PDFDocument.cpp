@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "Platform/Foundation/SharedLibrary.h"
 #include "Platform/Foundation/UniqueHandle.h"
@@ -30,23 +32,29 @@ struct Poppler {
 // given in cmake/LoadedWhenUsed.cmake, where the cold start's peers read them.
 constexpr const char* kPopplerLibrary = VELLOMAR_POPPLER_LIBRARY;
 
-// Null when poppler cannot be loaded: no bytes make a document then.
-const Poppler* poppler() {
-  static const Poppler* const loaded = []() -> const Poppler* {
+// Null, with the loader's reason in `error`, when poppler cannot be loaded:
+// no bytes make a document then.
+const Poppler* poppler(std::string* error = nullptr) {
+  static const auto* const loaded = [] {
+    auto* made = new std::pair<std::unique_ptr<Poppler>, std::string>();
     auto functions = std::make_unique<Poppler>();
-    functions->library = SharedLibrary::open(kPopplerLibrary);
+    std::string& reason = made->second;
+    functions->library = SharedLibrary::open(kPopplerLibrary, &reason);
     const SharedLibrary* library = functions->library.get();
     Poppler& f = *functions;
-    if (!library || !library->bind(f.documentNewFromBytes, "poppler_document_new_from_bytes") ||
-        !library->bind(f.documentPageCount, "poppler_document_get_n_pages") ||
-        !library->bind(f.documentPage, "poppler_document_get_page") ||
-        !library->bind(f.pageSize, "poppler_page_get_size") ||
-        !library->bind(f.pageRender, "poppler_page_render")) {
-      return nullptr;
+    if (!library ||
+        !library->bind(f.documentNewFromBytes, "poppler_document_new_from_bytes", &reason) ||
+        !library->bind(f.documentPageCount, "poppler_document_get_n_pages", &reason) ||
+        !library->bind(f.documentPage, "poppler_document_get_page", &reason) ||
+        !library->bind(f.pageSize, "poppler_page_get_size", &reason) ||
+        !library->bind(f.pageRender, "poppler_page_render", &reason)) {
+      return made;
     }
-    return functions.release();
+    made->first = std::move(functions);
+    return made;
   }();
-  return loaded;
+  if (!loaded->first && error) *error = "the PDF reader cannot be loaded: " + loaded->second;
+  return loaded->first.get();
 }
 
 using UniqueGBytes = UniqueHandle<GBytes, g_bytes_unref>;
@@ -89,17 +97,22 @@ bool PDFDocument::looksLikePDF(const Data& data) {
   return false;
 }
 
-std::shared_ptr<PDFDocument> PDFDocument::fromData(const Data& data) {
-  if (!looksLikePDF(data)) return nullptr;
-  const Poppler* functions = poppler();
+std::shared_ptr<PDFDocument> PDFDocument::fromData(const Data& data, std::string* error) {
+  if (!looksLikePDF(data)) {
+    if (error) *error = "the bytes are no PDF";
+    return nullptr;
+  }
+  const Poppler* functions = poppler(error);
   if (!functions) return nullptr;
   auto handle = std::make_unique<Handle>();
   handle->bytes.reset(g_bytes_new(data.data(), data.count()));
-  GError* error = nullptr;
-  handle->document.reset(functions->documentNewFromBytes(handle->bytes.get(), nullptr, &error));
-  // Why poppler refused the bytes is not told: no document is the answer.
-  const UniqueGError refusal(error);
-  if (!handle->document) return nullptr;
+  GError* failure = nullptr;
+  handle->document.reset(functions->documentNewFromBytes(handle->bytes.get(), nullptr, &failure));
+  const UniqueGError refusal(failure);
+  if (!handle->document) {
+    if (error) *error = failure && failure->message ? failure->message : "the PDF cannot be read";
+    return nullptr;
+  }
   return std::shared_ptr<PDFDocument>(new PDFDocument(std::move(handle)));
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Platform/Foundation/Data.h"
@@ -17,10 +18,10 @@ class PDFDocument {
   PDFDocument(const PDFDocument&) = delete;
   PDFDocument& operator=(const PDFDocument&) = delete;
 
-  // The document of the bytes, or null when they are no PDF (or one that
-  // needs a password), or when the PDF reader (poppler, loaded on first
-  // use) cannot be loaded.
-  static std::shared_ptr<PDFDocument> fromData(const Data& data);
+  // The document of the bytes, or null, with the reason in `error`, when
+  // they are no PDF (or one that needs a password), or when the PDF reader
+  // (poppler, loaded on first use) cannot be loaded (the loader's reason).
+  static std::shared_ptr<PDFDocument> fromData(const Data& data, std::string* error = nullptr);
   // Whether the bytes start like a PDF.
   static bool looksLikePDF(const Data& data);
 

@@ -65,13 +65,18 @@ struct PlainText {
 struct HTMLPage {
   std::string html;
 };
+// A PDF that cannot be read, and why (the PDF reader's own reason).
+struct UnreadablePDF {
+  std::string reason;
+};
 using Prepared = std::variant<std::monostate, PlainText, HTMLPage, std::shared_ptr<UIImage>,
-                              std::shared_ptr<PDFDocument>>;
+                              std::shared_ptr<PDFDocument>, UnreadablePDF>;
 
 Prepared prepare(const Data& data, const std::string& type, const std::string& extension) {
   if (type == "application/pdf" || PDFDocument::looksLikePDF(data)) {
-    if (auto document = PDFDocument::fromData(data)) return document;
-    return std::monostate{};
+    std::string reason;
+    if (auto document = PDFDocument::fromData(data, &reason)) return document;
+    return UnreadablePDF{reason};
   }
   if (type == "text/html" || type == "application/xhtml+xml" ||
       (type.empty() && (extension == "html" || extension == "htm"))) {
@@ -461,13 +466,15 @@ void WKWebView::received(std::shared_ptr<Load> load, Data data,
       } else {
         const std::optional<URL>& url = load->navigation->url();
         const auto scheme = url ? URLOpener::schemeOf(*url) : std::nullopt;
+        const auto* unreadable = std::get_if<UnreadablePDF>(prepared.get());
+        const std::string why = unreadable ? " (" + unreadable->reason + ")" : "";
         if (scheme == "http" || scheme == "https") {
           UIApplication::shared()->open(*url);
-          self->failProvisionally(
-              load, {WKError::Code::frameLoadInterrupted, "The page was opened in the browser."});
+          self->failProvisionally(load, {WKError::Code::frameLoadInterrupted,
+                                         "The page was opened in the browser." + why});
         } else {
-          self->failProvisionally(
-              load, {WKError::Code::cannotShowContent, "The web view cannot show this file."});
+          self->failProvisionally(load, {WKError::Code::cannotShowContent,
+                                         "The web view cannot show this file." + why});
         }
       }
     });

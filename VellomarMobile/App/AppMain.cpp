@@ -8,6 +8,7 @@
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Foundation/DateClock.h"
+#include "Platform/Foundation/SharedLibrary.h"
 #include "Platform/Net/URLSession.h"
 #include "Platform/Services/SecretServiceKeychain.h"
 #include "Platform/Services/URLOpener.h"
@@ -52,9 +53,7 @@ void readAheadFirstScreensKeychain() {
                                 DispatchQueue::global());
 }
 
-}  // namespace
-
-int appMain(int argc, char** argv, const AppProgram& program) {
+int runApp(int argc, char** argv, const AppProgram& program) {
   const std::string usage = AppOptions::usage(program.name, program.samplesUsage);
   auto parsed = AppOptions::parse(std::vector<std::string>(argv, argv + argc), program.sampleNames);
   if (auto* failure = std::get_if<std::string>(&parsed)) {
@@ -140,4 +139,14 @@ int appMain(int argc, char** argv, const AppProgram& program) {
   run.runUntilIdle = true;
   run.whenIdle = writeScreenshot;
   return UIApplicationMain(argc, argv, std::nullopt, appDelegate, run);
+}
+
+}  // namespace
+
+int appMain(int argc, char** argv, const AppProgram& program) {
+  const int code = runApp(argc, argv, program);
+  // Workers may still be loading a library (the network library is loaded
+  // once the first screen is shown): the exit's clean-ups wait for them.
+  SharedLibrary::endSetUps();
+  return code;
 }

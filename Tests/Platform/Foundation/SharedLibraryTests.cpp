@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <gumbo.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <future>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -77,6 +81,47 @@ TEST(SharedLibraryTests, MissingLibrariesAndSymbolsSayWhat) {
   auto* bound = reinterpret_cast<void (*)()>(library->symbol("gumbo_parse"));
   EXPECT_FALSE(library->bind(bound, "gumbo_no_such_function"));
   EXPECT_EQ(bound, nullptr);
+}
+
+// In a process of its own, as the program's end lasts: the end waits for a
+// set-up another thread is inside (whose opens still load), and then refuses
+// every set-up and open. The exit status tells what went wrong, bit by bit.
+int endWithASetUpUnderWay() {
+  int wrong = 0;
+  std::promise<void> entered, release;
+  std::atomic<bool> endReturned{false};
+  std::shared_ptr<SharedLibrary> openedInside;
+  std::thread worker([&] {
+    SharedLibrary::setUp([&] {
+      entered.set_value();
+      release.get_future().wait();
+      openedInside = SharedLibrary::open(kLibrary);
+    });
+  });
+  entered.get_future().wait();
+  std::thread ender([&] {
+    SharedLibrary::endSetUps();
+    endReturned = true;
+  });
+  // Once the end has begun, a set-up from another thread is refused.
+  std::string error;
+  while (SharedLibrary::setUp([] {}, &error)) std::this_thread::yield();
+  if (endReturned) wrong |= 1;
+  release.set_value();
+  worker.join();
+  ender.join();
+  if (!openedInside) wrong |= 2;
+  bool ran = false;
+  if (SharedLibrary::setUp([&] { ran = true; }) || ran) wrong |= 4;
+  if (SharedLibrary::open(kLibrary, &error) || error.find("ending") == std::string::npos) {
+    wrong |= 8;
+  }
+  return wrong;
+}
+
+TEST(SharedLibraryTests, TheProgramsEndWaitsForASetUpUnderWayAndRefusesLaterOnes) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(endWithASetUpUnderWay()), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -292,15 +292,18 @@ TEST_F(WebViewTest, RefusedAndFailedLoads) {
   struct Case {
     std::string url;
     WKError::Code code;
+    std::string description = "";
   };
   const std::vector<Case> cases = {
       {"javascript:alert(1)", WKError::Code::unsupportedURL},
       {"ftp://example.com/file.pdf", WKError::Code::unsupportedURL},
       {"file:///nonexistent/folder/file.pdf", WKError::Code::fileNotReadable},
       {writeFile("notes.docx", "PK\3\4 not shown here").absoluteString(),
-       WKError::Code::cannotShowContent},
+       WKError::Code::cannotShowContent, "The web view cannot show this file."},
+      // A PDF that cannot be read says the PDF reader's reason.
       {writeFile("broken.pdf", "%PDF-1.4 and then nothing").absoluteString(),
-       WKError::Code::cannotShowContent},
+       WKError::Code::cannotShowContent,
+       "The web view cannot show this file. (PDF document is damaged)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
@@ -309,6 +312,7 @@ TEST_F(WebViewTest, RefusedAndFailedLoads) {
     EXPECT_THAT(delegate->calls, ElementsAre("decide", "start", "fail provisional"));
     ASSERT_TRUE(delegate->error);
     EXPECT_EQ(delegate->error->code, c.code);
+    if (!c.description.empty()) EXPECT_EQ(delegate->error->description, c.description);
     EXPECT_FALSE(webView->isLoading());
   }
   EXPECT_TRUE(opener->openedURLs().empty());

@@ -14,6 +14,7 @@
 #include "Platform/Services/AVAudioEngine.h"
 #include "Platform/Services/SFSpeechRecognizer.h"
 #include "Platform/Services/WAVFileAudioInput.h"
+#include "Tests/Support/UnloadableLibraries.h"
 
 namespace {
 
@@ -225,6 +226,30 @@ TEST_F(SpeechRecognizerTest, AGrammarThatDoesNotLoadEndsTheTaskWithAnError) {
   ASSERT_TRUE(RunLoop::main().runUntil([&] { return delivery->done(); }, 30));
   ASSERT_TRUE(delivery->error.has_value());
   EXPECT_EQ(delivery->error->code, SFSpeechErrorCode::modelUnavailable);
+}
+
+// With a pocketsphinx that cannot be loaded, the task's error tells the
+// loader's reason, naming the file it could not load.
+TEST_F(SpeechRecognizerTest, ARecognizerThatCannotLoadSaysTheLoadersReason) {
+  const testsupport::UnloadableLibraries libraries({"libpocketsphinx.so.3"});
+  const std::string standIn = libraries.path("libpocketsphinx.so.3");
+  EXPECT_EXIT(
+      {
+        auto recognizer = SFSpeechRecognizer::make(Locale("en_US"), SpeechModel::systemDefault());
+        auto request = std::make_shared<SFSpeechAudioBufferRecognitionRequest>();
+        auto delivery = std::make_shared<Delivery>();
+        auto task = recognizer->recognitionTask(request, recorder(delivery));
+        request->endAudio();
+        const bool done = RunLoop::main().runUntil([&] { return delivery->done(); }, 30);
+        const std::string message = delivery->error ? delivery->error->localizedDescription : "";
+        std::fprintf(stderr, "%s\n", message.c_str());
+        std::exit(done && delivery->error &&
+                          delivery->error->code == SFSpeechErrorCode::modelUnavailable &&
+                          message.find(standIn) != std::string::npos
+                      ? 0
+                      : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

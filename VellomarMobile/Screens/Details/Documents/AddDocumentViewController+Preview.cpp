@@ -1,5 +1,8 @@
 #include "VellomarMobile/Screens/Details/Documents/AddDocumentViewController.h"
 
+#include <exception>
+#include <stdexcept>
+
 #include "Platform/Net/URLRequest.h"
 #include "Platform/UI/UIActivityIndicatorView.h"
 #include "Platform/UI/UILabel.h"
@@ -21,7 +24,13 @@ class AddDocumentViewController::PreviewNavigationDelegate : public WKNavigation
       : screen_(screen) {}
 
   void didFinish(WKWebView&, const WKNavigation&) override { show(false); }
-  void didFailProvisionalNavigation(WKWebView&, const WKNavigation&, const WKError&) override {
+  // A file that cannot be shown is logged with the web view's reason.
+  void didFailProvisionalNavigation(WKWebView&, const WKNavigation&,
+                                    const WKError& error) override {
+    if (auto screen = screen_.lock()) {
+      screen->viewModel->logAnyError(
+          std::make_exception_ptr(std::runtime_error(error.description)));
+    }
     show(true);
   }
   void didFail(WKWebView&, const WKNavigation&, const WKError&) override { show(true); }

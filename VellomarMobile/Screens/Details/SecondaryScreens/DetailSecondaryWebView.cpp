@@ -73,6 +73,7 @@ void DetailSecondaryDocumentLoading::didFail(WKWebView&, const WKNavigation&, co
 }
 
 void DetailSecondaryDocumentLoading::didFailProvisionalNavigation(WKWebView&, const WKNavigation&,
-                                                                  const WKError&) {
+                                                                  const WKError& error) {
+  if (error.code != WKError::Code::frameLoadInterrupted) logLoadFailure(error);
   loadDidFail();
 }

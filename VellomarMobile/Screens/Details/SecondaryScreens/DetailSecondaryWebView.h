@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,8 +45,10 @@ void placeWebContainer(UIView& root, const std::shared_ptr<UIStackView>& contain
 // A screen that loads a document of the service into its web view: the
 // spinner runs from the request until the page shows or the load fails
 // (before or after it began to show), and then stops; `loadDidFail` adds
-// what the screen shows on a failure. Without a request nothing loads and
-// the spinner stays still. The screen is the web view's delegate.
+// what the screen shows on a failure. A document that could not be shown
+// is logged with the web view's reason (`logLoadFailure`); one handed to
+// the browser shows there. Without a request nothing loads and the spinner
+// stays still. The screen is the web view's delegate.
 class DetailSecondaryDocumentLoading : public WKNavigationDelegate {
  public:
   virtual const std::shared_ptr<UIActivityIndicatorView>& progressView() = 0;
@@ -58,6 +62,7 @@ class DetailSecondaryDocumentLoading : public WKNavigationDelegate {
  protected:
   void loadDocument(const std::shared_ptr<DocumentRequest>& request);
   virtual void loadDidFail() { progressView()->stopAnimating(); }
+  virtual void logLoadFailure(const WKError& error) = 0;
 };
 
 // The spinner and the web view of a screen that loads a document of the
@@ -85,6 +90,12 @@ class DetailSecondaryDocumentViews : public DetailSecondaryDocumentLoading {
           DetailSecondaryScreens::documentConfiguration(*screen.viewModel->documentController()));
     }
     return webView_;
+  }
+
+ protected:
+  void logLoadFailure(const WKError& error) override {
+    static_cast<Screen&>(*this).viewModel->logAnyError(
+        std::make_exception_ptr(std::runtime_error(error.description)));
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "VellomarMobile/Screens/Home/TaskEntry/TaskEditableViewModel.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "VellomarMobile/Application/ViewModelBuilderProtocols/ViewModelBuilder.h"
@@ -66,6 +67,15 @@ void TaskEditableViewModel::didInit() {
       speech->text, *this,
       [](TaskEditableViewModel& self, const std::optional<std::string>& text) {
         self.transcription = text;
+      },
+      queue);
+  // A recogniser that cannot run is logged with its reason (a library the
+  // loader refused, say); a dictation without speech is no fault.
+  follow(
+      speech->error, *this,
+      [](TaskEditableViewModel& self, const std::optional<SFSpeechError>& error) {
+        if (!error || error->code != SFSpeechErrorCode::modelUnavailable) return;
+        self.logAnyError(std::make_exception_ptr(std::runtime_error(error->localizedDescription)));
       },
       queue);
 }

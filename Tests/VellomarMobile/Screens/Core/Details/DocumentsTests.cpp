@@ -328,12 +328,14 @@ TEST_F(AddDocumentTest, AnAcceptedFileThePreviewCannotDrawSaysSo) {
   struct Case {
     const char* name;
     bool previewed;
+    const char* bytes = "Some bytes of the file";
   };
   for (const Case c :
        {Case{"notes.docx", false}, Case{"sheet.xlsx", false}, Case{"bundle.zip", false},
-        Case{"animation.gif", false}, Case{"notes.txt", true}}) {
+        Case{"animation.gif", false}, Case{"notes.txt", true},
+        Case{"damaged.pdf", false, "%PDF-1.4 and then nothing"}}) {
     const URL url = file(c.name, 0);
-    std::ofstream(url.path()) << "Some bytes of the file";
+    std::ofstream(url.path()) << c.bytes;
     auto form = test.root->createAddDocumentViewModel("Jordan Avery", url,
                                                       VellomarAPI::SearchRecordType::candidate);
     auto screen = makeViewController<AddDocumentViewController>(form);
@@ -349,6 +351,13 @@ TEST_F(AddDocumentTest, AnAcceptedFileThePreviewCannotDrawSaysSo) {
     EXPECT_EQ(screen->previewUnavailableLabel()->text(),
               Translatable::localized("add-document-preview-unavailable"));
   }
+  // Each file it could not draw is logged, the PDF with the PDF reader's
+  // reason.
+  const auto errors = test.agent->errors();
+  ASSERT_EQ(errors.size(), 5u);
+  EXPECT_EQ(errors[0].localizedDescription, "The web view cannot show this file.");
+  EXPECT_EQ(errors[4].localizedDescription,
+            "The web view cannot show this file. (PDF document is damaged)");
 }
 
 // The form pushed over another screen in a phone-sized window: the panel

@@ -574,6 +574,10 @@ TEST_F(SecondaryScreensTest, AResumeThatCannotBeLoadedStopsTheSpinnerAndSaysSo) 
   EXPECT_EQ(sheet->subtitleLabel()->text(), "Jordan Avery");
   EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return !sheet->progressView()->isAnimating(); }));
   EXPECT_FALSE(sheet->failureLabel()->isHidden());
+  // The failure reaches the monitoring agent with the web view's reason.
+  const auto errors = test.agent->errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].localizedDescription, "Could not connect to the server.");
 
   sheet->leadingButton()->sendActions(UIControl::Event::touchUpInside());
   EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return !presenter->dismissals.empty(); }));

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "Platform/Foundation/ISO8601DateFormatter.h"
+#include "Platform/Services/MonitoringAgent.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/TaskScreensTestRoot.h"
+#include "VellomarMobile/Controllers/AnalyticsController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Models/Shared/SelectorChoice.h"
@@ -98,6 +100,26 @@ TEST_F(TaskEntryViewModelTest, DictationWithoutPermissionShowsTheFailToastAndSta
   EXPECT_TRUE(test.toasts->shown[0].autoDismiss);
   EXPECT_EQ(test.toasts->shown[0].milliseconds, 3500);
   EXPECT_FALSE(form->isTranscribing.get());
+}
+
+// A recogniser that cannot run reaches the monitoring agent with its
+// reason; a dictation that heard nothing does not.
+TEST_F(TaskEntryViewModelTest, ARecognizerThatCannotRunIsRecordedWithItsReason) {
+  auto agent = std::make_shared<InMemoryMonitoringAgent>();
+  test.root->setAnalyticsController(
+      std::make_shared<AnalyticsController>([] { return false; }, agent));
+  auto form = createForm();
+  test.speech->error = SFSpeechError{SFSpeechErrorCode::noSpeech, "No speech was detected."};
+  TaskScreensTestRoot::turns();
+  EXPECT_TRUE(agent->errors().empty());
+
+  const std::string reason =
+      "The speech model could not be loaded. The speech recognizer cannot be loaded: "
+      "/opt/stand-in/libpocketsphinx.so.3: invalid ELF header";
+  test.speech->error = SFSpeechError{SFSpeechErrorCode::modelUnavailable, reason};
+  TaskScreensTestRoot::turns();
+  ASSERT_EQ(agent->errors().size(), 1u);
+  EXPECT_EQ(agent->errors()[0].localizedDescription, reason);
 }
 
 TEST_F(TaskEntryViewModelTest, AChosenDayStartsOnTheNextQuarterHour) {
