@@ -189,13 +189,16 @@ endfunction()
 option(VELLOMAR_TEST_PER_CASE "Register every GoogleTest case as a CTest test of its own" OFF)
 
 # vellomar_tests(<target> LABEL <label> [LIBS <targets>...] [PROPERTIES <ctest properties>...]
-#                [ALONE <sources>...] [BATCH_SIZE <n>] [PCH <headers>...])
+#                [SHARDS <n>] [ALONE <sources>...] [BATCH_SIZE <n>] [PCH <headers>...])
 # Builds every .cpp under the calling folder into one GoogleTest program and
 # registers its tests with CTest under the given label, so that
-# `ctest -L <label>` runs one layer. ALONE, BATCH_SIZE and PCH as for
-# vellomar_library.
+# `ctest -L <label>` runs one layer. SHARDS splits a long program's cases
+# into that many CTest tests (<target>.<i>of<n>), each the program run on
+# its share (GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX), that
+# CTest runs side by side; each share gets the PROPERTIES. ALONE,
+# BATCH_SIZE and PCH as for vellomar_library.
 function(vellomar_tests target)
-  cmake_parse_arguments(ARG "" "BATCH_SIZE" "LABEL;LIBS;PROPERTIES;ALONE;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "BATCH_SIZE;SHARDS" "LABEL;LIBS;PROPERTIES;ALONE;PCH" ${ARGN})
   vellomar_batch_size_cap("${ARG_BATCH_SIZE}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
@@ -206,7 +209,10 @@ function(vellomar_tests target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} TestSupport)
   vellomar_without_fuzz_coverage(${target})
   vellomar_precompile(${target} ${ARG_PCH})
-  _vellomar_register_tests(${target} "" "" "${ARG_LABEL}" ${ARG_PROPERTIES})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  _vellomar_register_tests(${target} "" "" "${ARG_LABEL}" ${ARG_SHARDS} ${ARG_PROPERTIES})
   # The programs labelled "tsan" make the ThreadSanitizer pass (scripts/test.sh
   # --tsan), which builds only them: the target tsan-tests.
   if("tsan" IN_LIST ARG_LABEL)
@@ -223,7 +229,8 @@ endfunction()
 # with the prefix: for example under another locale.
 function(vellomar_tests_again target)
   cmake_parse_arguments(ARG "" "PREFIX;FILTER" "LABEL;PROPERTIES" ${ARGN})
-  _vellomar_register_tests(${target} "${ARG_PREFIX}" "${ARG_FILTER}" "${ARG_LABEL}" ${ARG_PROPERTIES})
+  _vellomar_register_tests(${target} "${ARG_PREFIX}" "${ARG_FILTER}" "${ARG_LABEL}" 1
+                           ${ARG_PROPERTIES})
 endfunction()
 
 # How long a GoogleTest program may take before CTest ends it as hung: all
@@ -238,29 +245,43 @@ set(VELLOMAR_TEST_TIMEOUT 240 CACHE STRING "Seconds a GoogleTest program may run
 # names), so that they run beside the others rather than after them.
 set(VELLOMAR_TEST_ZONES "NewYork=America/New_York" "Sydney=Australia/Sydney")
 
-function(_vellomar_register_tests target prefix filter label)
-  _vellomar_register_test(${target} "${prefix}" "${filter}" "${label}" ${ARGN})
+function(_vellomar_register_tests target prefix filter label shards)
+  _vellomar_register_test(${target} "${prefix}" "${filter}" "${label}" ${shards} ${ARGN})
   if("timezone" IN_LIST label)
     foreach(zone IN LISTS VELLOMAR_TEST_ZONES)
       string(REPLACE "=" ";" zone "${zone}")
       list(GET zone 0 name)
       list(GET zone 1 tz)
-      _vellomar_register_test(${target} "${name}.${prefix}" "${filter}" "${label}" ${ARGN}
-                              ENVIRONMENT_MODIFICATION "TZ=set:${tz}")
+      _vellomar_register_test(${target} "${name}.${prefix}" "${filter}" "${label}" ${shards}
+                              ${ARGN} ENVIRONMENT_MODIFICATION "TZ=set:${tz}")
     endforeach()
   endif()
 endfunction()
 
-function(_vellomar_register_test target prefix filter label)
+function(_vellomar_register_test target prefix filter label shards)
   set(properties TIMEOUT ${VELLOMAR_TEST_TIMEOUT} ${ARGN})
   if(NOT VELLOMAR_TEST_PER_CASE)
     set(args)
     if(filter)
       list(APPEND args "--gtest_filter=${filter}")
     endif()
-    add_test(NAME ${prefix}${target} COMMAND ${target} ${args}
-      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
-    set_tests_properties(${prefix}${target} PROPERTIES LABELS "${label}" ${properties})
+    if(shards EQUAL 1)
+      add_test(NAME ${prefix}${target} COMMAND ${target} ${args}
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+      set_tests_properties(${prefix}${target} PROPERTIES LABELS "${label}" ${properties})
+      return()
+    endif()
+    # A share that runs no case fails under CI like any program that runs
+    # none (Tests/Support/TestMain.cpp).
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+      math(EXPR number "${index} + 1")
+      set(name ${prefix}${target}.${number}of${shards})
+      add_test(NAME ${name} COMMAND ${target} ${args} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
+      set_tests_properties(${name} PROPERTIES LABELS "${label}" ${properties})
+      set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+                   "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${index}")
+    endforeach()
     return()
   endif()
 

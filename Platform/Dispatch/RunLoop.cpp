@@ -136,6 +136,24 @@ int RunLoop::advance(SchedulerStride by) {
   return turns + runUntilIdle();
 }
 
+void RunLoop::skipAhead(SchedulerStride by) {
+  if (!DispatchQueue::isMainThread()) dispatchFatal("skipAhead() off the main thread");
+  {
+    std::lock_guard lock(state_->mutex);
+    std::multimap<DispatchTime, State::TimedEntry> moved;
+    for (auto& [date, entry] : state_->timed) {
+      if (entry.timer) {
+        std::lock_guard timerLock(entry.timer->state_->mutex);
+        entry.timer->state_->fireDate = entry.timer->state_->fireDate - by;
+      }
+      moved.emplace(date - by, std::move(entry));
+    }
+    state_->timed.swap(moved);
+    state_->condition.notify_all();
+  }
+  state_->signalSource();
+}
+
 bool RunLoop::runOneTurn() {
   if (!DispatchQueue::isMainThread())
     dispatchFatal("the main run loop was driven off the main thread");

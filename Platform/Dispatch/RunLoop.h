@@ -75,6 +75,12 @@ class RunLoop {
   // without ever missing a fire. Returns the number of turns that did
   // something. Only with the virtual clock, from the main thread.
   int advance(SchedulerStride by);
+  // Brings every timer and deadline `by` closer, as if that much time had
+  // passed at once (a test that moves the app's clock ahead, say past
+  // midnight): what comes due by then fires at the next turn, in the order
+  // of the dates, a repeating timer once for the fires it missed. The
+  // clock itself is left as it is. From the main thread.
+  void skipAhead(SchedulerStride by);
 
   // Drops every waiting block and timer and brings the monotonic clock back
   // (tests call it between tests).

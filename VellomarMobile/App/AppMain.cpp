@@ -17,6 +17,7 @@
 #include "Platform/WebKit/WKWebView.h"
 #include "Platform/Window/DesktopWindowHost.h"
 #include "VellomarMobile/App/AppOptions.h"
+#include "VellomarMobile/App/ClockControl.h"
 #include "VellomarMobile/Application/Shell/AppDelegate.h"
 #include "VellomarMobile/Application/Shell/SceneDelegate.h"
 #include "VellomarMobile/Configuration/WebViewText.h"
@@ -75,6 +76,12 @@ int runApp(int argc, char** argv, const AppProgram& program) {
   SecretServiceKeychain::prepare();
   applySettings(options);
   if (options.now) DateClock::startAt(Date::fromTimeIntervalSince1970(*options.now));
+  if (options.clockControl) {
+    if (auto failure = ClockControl::listen(*options.clockControl)) {
+      std::cerr << program.name << ": " << *failure << "\n";
+      return 1;
+    }
+  }
 
   auto token = options.monitoringToken;
   UIApplicationDelegateClasses::registerClass(NSStringFromClass<AppDelegate>(), [token] {

@@ -92,16 +92,14 @@ std::variant<AppOptions, std::string> AppOptions::parse(
       (argument == "--config" ? configuration : options.screenshot) = *path;
     } else if (argument == "--now") {
       const auto text = value();
-      char* end = nullptr;
-      const double seconds = text ? std::strtod(text->c_str(), &end) : 0;
-      if (!text || text->empty() || *end != '\0' || !std::isfinite(seconds)) {
-        return "--now needs seconds since 1970";
-      }
-      options.now = seconds;
-    } else if (argument == "--inspect") {
+      const auto seconds = text ? secondsSince1970(*text) : std::nullopt;
+      if (!seconds) return "--now needs seconds since 1970";
+      options.now = *seconds;
+    } else if (argument == "--inspect" || argument == "--clock-control") {
       auto path = value();
-      if (!path || path->empty()) return "--inspect needs a folder";
-      options.inspect = *path;
+      const bool folder = argument == "--inspect";
+      if (!path || path->empty()) return argument + (folder ? " needs a folder" : " needs a file");
+      (folder ? options.inspect : options.clockControl) = *path;
     } else {
       const Setting* setting = nullptr;
       for (const auto& candidate : settings) {
@@ -123,6 +121,13 @@ std::variant<AppOptions, std::string> AppOptions::parse(
   return options;
 }
 
+std::optional<double> AppOptions::secondsSince1970(const std::string& text) {
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(seconds)) return std::nullopt;
+  return seconds;
+}
+
 std::string AppOptions::usage(const std::string& program, const std::string& samplesUsage) {
   const std::string indent(program.size() + 8, ' ');
   const bool samples = !samplesUsage.empty();
@@ -130,7 +135,8 @@ std::string AppOptions::usage(const std::string& program, const std::string& sam
                      " [--config FILE] [--api-host HOST]\n" + indent +
                      "[--ca-file FILE] [--web-application-url URL]\n" + indent +
                      "[--monitoring-token TOKEN] [--headless] [--scale 1|2]\n" + indent +
-                     "[--screenshot FILE] [--inspect DIR] [--now SECONDS]\n"
+                     "[--screenshot FILE] [--inspect DIR] [--now SECONDS]\n" + indent +
+                     "[--clock-control FIFO]\n"
                      "\n";
   text += samples ? "Shows a design-time sample screen of the Vellomar recruiter's client in\n"
                     "place of the app."
@@ -146,7 +152,11 @@ std::string AppOptions::usage(const std::string& program, const std::string& sam
       "frame in window pixels and whether it is hidden, enabled, selected or\n"
       "focused, with the frame's number.\n"
       "--now SECONDS (for tests) starts the app's clock at that many seconds since\n"
-      "1970 (UTC), from where it runs on as time passes.\n";
+      "1970 (UTC), from where it runs on as time passes.\n"
+      "--clock-control FIFO (for window tests) reads lines of seconds since 1970\n"
+      "from the named pipe (made when missing), each moving the app's clock ahead\n"
+      "to that instant as if the time between had passed at once: the timers due\n"
+      "by then fire. Each move is told on standard output.\n";
   if (samples) text += samplesUsage;
   text +=
       "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"

@@ -10,7 +10,7 @@
 //   vellomar [--config FILE] [--api-host HOST] [--ca-file FILE]
 //            [--web-application-url URL] [--monitoring-token TOKEN]
 //            [--headless] [--scale 1|2] [--screenshot FILE] [--inspect DIR]
-//            [--now SECONDS]
+//            [--now SECONDS] [--clock-control FIFO]
 //   vellomar-samples --sample NAME [the same options]
 //
 // A configuration file is a JSON object with any of the keys "apiHost",
@@ -26,6 +26,8 @@
 // every frame in DIR/screen.json (see ScreenInspector), for window tests.
 // `--now SECONDS` (for tests too) starts the clock at that instant (seconds
 // since 1970), which then runs on: a test can start a minute before midnight.
+// `--clock-control FIFO` (for window tests) moves that clock ahead while the
+// app runs, by the instants written to the named pipe (ClockControl).
 struct AppOptions {
   std::optional<std::string> apiHost;
   std::optional<std::string> caFile;
@@ -39,6 +41,9 @@ struct AppOptions {
   std::optional<std::string> inspect;
   // Seconds since 1970 the clock starts at; none: the system clock.
   std::optional<double> now;
+  // The named pipe a window test moves the clock ahead through; none: the
+  // clock moves only as time passes.
+  std::optional<std::string> clockControl;
   bool help = false;
 
   // The options of the arguments (the program's name first), or the reason
@@ -46,6 +51,9 @@ struct AppOptions {
   // is an unknown option.
   static std::variant<AppOptions, std::string> parse(
       const std::vector<std::string>& arguments, const std::vector<std::string>& sampleNames = {});
+
+  // The seconds since 1970 a text gives (a finite number, nothing else).
+  static std::optional<double> secondsSince1970(const std::string& text);
 
   // The usage of the program named; with samples, `samplesUsage` tells of
   // them after the options.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -248,6 +249,29 @@ TEST(RunLoopTest, AVirtualClockStartsFarFromTheMonotonicOne) {
   EXPECT_FALSE(offTheLoops);
   RunLoop::main().advance(1.0);
   EXPECT_TRUE(offTheLoops);
+}
+
+TEST(RunLoopTest, SkippingAheadFiresWhatComesDueOnceAndBringsTheRestCloser) {
+  const auto start = DispatchTime::fromNanoseconds(5'000'000'000);
+  RunLoop::main().useVirtualClock(start);
+  std::vector<std::string> fired;
+  DispatchQueue::main().asyncAfter(start + 60.0, [&] { fired.push_back("deadline"); });
+  auto every = Timer::scheduledTimer(10, true, [&](Timer&) { fired.push_back("every"); });
+  auto later = Timer::scheduledTimer(125, false, [&](Timer&) { fired.push_back("later"); });
+
+  RunLoop::main().skipAhead(90.0);
+  EXPECT_EQ(RunLoop::main().now(), start);
+  RunLoop::main().runUntilIdle();
+  // The repeating timer missed nine fires and fires once for them.
+  EXPECT_EQ(fired, (std::vector<std::string>{"every", "deadline"}));
+
+  // What was due at 125 s is due 35 s on; the repeating timer keeps its beat.
+  fired.clear();
+  RunLoop::main().advance(29.0);
+  EXPECT_EQ(fired, (std::vector<std::string>{"every", "every"}));
+  RunLoop::main().advance(6.0);
+  EXPECT_EQ(fired, (std::vector<std::string>{"every", "every", "every", "later"}));
+  every->invalidate();
 }
 
 TEST(DispatchQueueTest, CancelledWorkItemIsSkipped) {

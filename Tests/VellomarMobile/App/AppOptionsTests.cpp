@@ -62,6 +62,7 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
       {{"--screenshot"}, "--screenshot needs a file"},
       {{"--inspect"}, "--inspect needs a folder"},
       {{"--inspect", ""}, "--inspect needs a folder"},
+      {{"--clock-control"}, "--clock-control needs a file"},
       {{"--now"}, "--now needs seconds since 1970"},
       {{"--now", "2026-12-31T23:59:00Z"}, "--now needs seconds since 1970"},
       {{"--now", "inf"}, "--now needs seconds since 1970"},
@@ -87,7 +88,7 @@ TEST(AppOptions, UnusableArgumentsAndFilesAreRefusedWithTheReason) {
 
 TEST(AppOptions, TheWindowOpensWithADisplayUnlessHeadlessIsAsked) {
   auto parsed = parse({"--scale", "2", "--sample", "window-test", "--screenshot", "shot.png",
-                       "--inspect", "screen", "--now", "1798761540.5"},
+                       "--inspect", "screen", "--now", "1798761540.5", "--clock-control", "clock"},
                       samples);
   ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << std::get<std::string>(parsed);
   const auto& options = std::get<AppOptions>(parsed);
@@ -96,6 +97,7 @@ TEST(AppOptions, TheWindowOpensWithADisplayUnlessHeadlessIsAsked) {
   EXPECT_EQ(options.screenshot, "shot.png");
   EXPECT_EQ(options.inspect, "screen");
   EXPECT_EQ(options.now, 1798761540.5);
+  EXPECT_EQ(options.clockControl, "clock");
   EXPECT_TRUE(options.opensWindow(true));
   EXPECT_FALSE(options.opensWindow(false));
   auto headless = std::get<AppOptions>(parse({"--headless"}));

@@ -36,6 +36,14 @@ runs). A flow that starts an app ends with `close`. The steps:
                                      that moment of the flow's clock; both
                                      run on from there as time passes, and
                                      FLOW_TODAY and the others follow it
+  clock HH:MM:SS                     (again, after `app`) moves the flow's
+                                     clock and the running app's ahead to
+                                     the next such time of the day, at once,
+                                     as if the time between had passed: the
+                                     app's timers due by then fire (the app
+                                     reads the moves from a named pipe,
+                                     --clock-control); the stand-in's day
+                                     stays
   app                                starts the app itself against a
                                      stand-in of the service of the flow's
                                      own (started as the flow starts, on a
@@ -161,6 +169,7 @@ import collections
 import ctypes
 import ctypes.util
 import difflib
+import errno
 import json
 import os
 import re
@@ -351,6 +360,20 @@ def start_clock(steps):
     start = time.mktime((today.tm_year, today.tm_mon, today.tm_mday, hours, minutes, seconds,
                          0, 0, -1))
     CLOCK_SHIFT = start - time.time()
+
+
+def next_time_of_day(words):
+    """The next moment after the flow's clock at the time of the day
+    HH:MM:SS: today's, else tomorrow's."""
+    hours, minutes, seconds = (int(part) for part in words[1].split(":"))
+    now = flow_now()
+    day = time.localtime(now)
+    for days in (0, 1):
+        moment = time.mktime((day.tm_year, day.tm_mon, day.tm_mday + days, hours, minutes, seconds,
+                              0, 0, -1))
+        if moment > now:
+            return moment
+    raise Failure(f"no {words[1]} after the flow's clock")
 
 
 def set_days():
@@ -692,6 +715,7 @@ class Flow:
         self.process = None
         self.window = None
         self.inspect = os.path.join(self.out, "screen")
+        self.clock_pipe = os.path.join(self.out, "clock")
         self.log_path = os.path.join(self.out, "app.log")
         self.log_mark = 0
         self.layout_checked = 0
@@ -841,8 +865,41 @@ class Flow:
         self.start(self.app_arguments())
 
     def app_arguments(self):
-        """The app's command, its clock started at the flow's (`clock`)."""
-        return self.app_command + (["--now", f"{flow_now():.3f}"] if CLOCK_SHIFT else [])
+        """The app's command, its clock started at the flow's (`clock`), to
+        be moved through the pipe `clock_pipe`."""
+        if not CLOCK_SHIFT:
+            return self.app_command
+        return self.app_command + ["--now", f"{flow_now():.3f}", "--clock-control", self.clock_pipe]
+
+    def move_clock(self, words):
+        """Moves the flow's clock and the app's ahead to the next time of the
+        day the step names, once the app has told it took the move."""
+        global CLOCK_SHIFT
+        if not CLOCK_SHIFT or not self.process or self.process.poll() is not None:
+            raise Failure("a clock moves ahead in a running app whose clock `clock` started")
+        moment = next_time_of_day(words)
+        line = f"{moment:.3f}"
+        told = len(self.log_lines())
+        # The app makes the pipe as it starts and reads it from then on: a
+        # writer finds no reader only before that.
+        deadline = time.monotonic() + WAIT_SECONDS
+        while True:
+            try:
+                pipe = os.open(self.clock_pipe, os.O_WRONLY | os.O_NONBLOCK)
+                break
+            except OSError as error:
+                if error.errno not in (errno.ENOENT, errno.ENXIO):
+                    raise
+                if self.process.poll() is not None or time.monotonic() > deadline:
+                    raise Failure(f"the app does not read its clock's pipe {self.clock_pipe}")
+                time.sleep(POLL)
+        try:
+            os.write(pipe, (line + "\n").encode())
+        finally:
+            os.close(pipe)
+        CLOCK_SHIFT = moment - time.time()
+        self.wait_told(lambda told_line: told_line == f"the clock moved to {line}", told,
+                       f"its clock moved to {line}")
 
     def restart_stand_in(self):
         """The stand-in started again on its port from its data folder (the
@@ -1273,7 +1330,9 @@ class Flow:
         if verb == "sample":
             self.start_sample(words)
         elif verb == "clock":
-            pass  # started with the flow (start_clock)
+            if self.process:
+                self.move_clock(words)
+            # else started with the flow (start_clock)
         elif verb == "app":
             self.start_app(again=rest == ["again"])
         elif verb == "home-file":

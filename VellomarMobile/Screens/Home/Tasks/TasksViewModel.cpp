@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/Dispatch/RunLoop.h"
 #include "Platform/Reactive/PublisherTransforming.h"
 #include "VellomarMobile/Application/AppNotifications.h"
 #include "VellomarMobile/Controllers/API/APIController.h"
@@ -83,25 +83,22 @@ void TasksViewModel::viewAppeared() {
 void TasksViewModel::followMidnight() {
   // Just past the next midnight of the app's clock, so that a tab left open
   // overnight shows the new today's tasks and title; then the midnight after.
-  // On the main queue by its own clock, not the view-model scheduler: a
-  // test's scheduler that runs all it holds would otherwise run every
-  // midnight to come.
+  // A timer of the main run loop, by its clock, not the view-model
+  // scheduler: a test's scheduler that runs all it holds would otherwise run
+  // every midnight to come.
   const auto dates = dateController();
   const TimeInterval untilMidnight = nextDay(dates->today(), dates->calendar) - dates->now();
   std::weak_ptr<TasksViewModel> weak = sharedAs<TasksViewModel>();
-  midnight_ = DispatchWorkItem([weak] {
+  midnight_ = Timer::scheduledTimer(std::max(untilMidnight, 0.0) + 0.5, false, [weak](Timer&) {
     auto self = weak.lock();
     if (!self) return;
     self->calendarViewModel->followToday();
     self->followMidnight();
   });
-  DispatchQueue::main().asyncAfter(
-      DispatchTime::now() + SchedulerStride::seconds(std::max(untilMidnight, 0.0) + 0.5),
-      *midnight_);
 }
 
 TasksViewModel::~TasksViewModel() {
-  if (midnight_) midnight_->cancel();
+  if (midnight_) midnight_->invalidate();
 }
 
 void TasksViewModel::loadProfileAvatar() {

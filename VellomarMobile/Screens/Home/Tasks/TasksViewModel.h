@@ -17,6 +17,7 @@ class CalendarViewModel;
 class DateController;
 class SettingsViewModel;
 class TaskEntryViewModel;
+class Timer;
 
 // The Tasks tab: the day's task and interview pages under the collapsible
 // calendar. It hands every day chosen in the calendar to both pages, keeps the calendar
@@ -92,7 +93,7 @@ class TasksViewModel : public DetailPagesViewModel {
   void followMidnight();
 
   TasksDependencies dependencies_;
-  // The block due just past the next midnight.
-  std::optional<DispatchWorkItem> midnight_;
+  // The timer due just past the next midnight.
+  std::shared_ptr<Timer> midnight_;
   mutable std::shared_ptr<AvatarViewModel> avatar_;
 };

@@ -428,4 +428,47 @@ TEST(TasksViewModel, TodaysListMovesOnToTheNewTodayAfterMidnight) {
   EXPECT_EQ(test.tasks->requests.back().start, nextDay(newToday, calendar));
 }
 
+// The tab left open over midnight with no input follows the new day by its
+// timer alone, one midnight after another, and stops once the tab is gone.
+// The run loop's clock and the app's move together, by hand.
+TEST(TasksViewModel, TheTabFollowsEachMidnightByItsTimerUntilItIsGone) {
+  HomeTestRoot test;
+  RunLoop& loop = RunLoop::main();
+  loop.useVirtualClock();
+  const auto dates = test.root->dateController();
+  const Calendar& calendar = dates->calendar;
+  const auto pass = [&](TimeInterval seconds) {
+    dates->offsetTo(dates->now() + seconds);
+    loop.advance(seconds);
+    HomeTestRoot::drain();
+  };
+  dates->offsetTo(*dateFromValues(calendar, 2024, 3, 15, 23, 59, 30));
+  auto tasks = test.root->createTasksViewModel();
+  HomeTestRoot::drain();
+  ASSERT_EQ(test.tasks->requests.size(), 1u);
+  const Date firstDay = test.today();
+
+  pass(29);
+  EXPECT_EQ(test.tasks->requests.size(), 1u) << "followed before midnight";
+  pass(2);
+  const Date secondDay = nextDay(firstDay, calendar);
+  ASSERT_EQ(test.tasks->requests.size(), 2u) << "the timer never fired past midnight";
+  EXPECT_EQ(test.tasks->requests[1].start, secondDay);
+  EXPECT_EQ(tasks->calendarViewModel->selectedDate.get(), secondDay);
+
+  // Armed again for the next midnight, a day on, and for it alone.
+  pass(86400 - 3);
+  EXPECT_EQ(test.tasks->requests.size(), 2u);
+  pass(3);
+  ASSERT_EQ(test.tasks->requests.size(), 3u) << "the timer was not armed again";
+  EXPECT_EQ(test.tasks->requests[2].start, nextDay(secondDay, calendar));
+
+  // Gone with the tab: no timer of its own is left in the run loop.
+  const std::size_t armed = loop.scheduledTimerCount();
+  ASSERT_GE(armed, 1u);
+  tasks.reset();
+  HomeTestRoot::drain();
+  EXPECT_EQ(loop.scheduledTimerCount(), armed - 1) << "the midnight timer outlived the tab";
+}
+
 }  // namespace
