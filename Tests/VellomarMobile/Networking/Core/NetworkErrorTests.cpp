@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <stdexcept>
 
 #include "Platform/GraphQL/GraphQLResult.h"
 #include "Platform/Net/URLError.h"
+#include "Platform/Net/URLSession.h"
+#include "Tests/Support/UnloadableLibraries.h"
 
 namespace {
 
@@ -83,6 +88,45 @@ TEST(NetworkErrorPayload, IdNamesTheTypeAndTheCaseAndCarriesNoResponseText) {
   EXPECT_EQ(error.id(), "The operation couldn’t be completed. (NetworkError.serverError)");
   EXPECT_STREQ(error.what(), error.id().c_str());
   EXPECT_EQ(localizedDescription(std::make_exception_ptr(error)), error.id());
+}
+
+// With a libcurl that cannot be loaded, a request fails as the network
+// error any failed transfer is, and its detail keeps the loader's reason,
+// naming the file it could not load; a later request fails the same way.
+// (This program names no network library itself, so it starts without one.)
+TEST(NetworkErrorMapping, ARequestWithoutTheNetworkLibraryKeepsTheLoadersReason) {
+  const testsupport::UnloadableLibraries libraries({"libcurl.so.4"});
+  const std::string standIn = libraries.path("libcurl.so.4");
+  EXPECT_EXIT(
+      {
+        auto session =
+            std::make_shared<URLSession>(URLSessionConfiguration::defaultConfiguration());
+        bool kept = true;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+          std::promise<Error> failed;
+          session
+              ->dataTask(URLRequest(*URL::fromString("http://127.0.0.1:9/")),
+                         [&](std::optional<Data>, std::shared_ptr<URLResponse>, Error error) {
+                           failed.set_value(error);
+                         })
+              ->resume();
+          const NetworkError mapped = networkError(failed.get_future().get());
+          std::string detail;
+          if (const auto* other = mapped.as<NetworkError::Other>()) {
+            try {
+              std::rethrow_exception(other->error);
+            } catch (const URLError& error) {
+              detail = error.detail();
+            } catch (...) {
+            }
+          }
+          std::fprintf(stderr, "%s\n", detail.c_str());
+          kept = kept && detail.find("network library cannot be loaded") != std::string::npos &&
+                 detail.find(standIn) != std::string::npos;
+        }
+        std::exit(kept ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
