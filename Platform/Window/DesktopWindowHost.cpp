@@ -29,6 +29,7 @@
 #include "Platform/Window/DesktopPasteboard.h"
 #include "Platform/Window/DeviceChrome.h"
 #include "Platform/Window/ScreenInspector.h"
+#include "Platform/Window/TerminationSignals.h"
 
 namespace {
 
@@ -106,6 +107,15 @@ std::shared_ptr<DesktopWindowHost> DesktopWindowHost::open(const DesktopWindowOp
   // to the front is a touch like any other (a desktop would swallow it, and
   // with it a whole swipe that began there).
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // A request to end the program is the window's close: SDL's own handlers
+  // only note it for the next look at the events, which an app idle in the
+  // wait for them may never take, so the signals post the quit themselves.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  TerminationSignals::handle([](int) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
     SDL_Quit();
