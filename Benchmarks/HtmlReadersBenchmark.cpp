@@ -12,6 +12,11 @@
 //                             between them: pasted text
 //   BM_FirstDrawOfLetterRuns  the first screen of the one paragraph drawn,
 //                             as the web view's main thread draws it
+//   BM_LayoutOfMixedDirections  4,000 to 16,000 letters of Hebrew with
+//                             Latin words (/0), or the reverse (/1), in one
+//                             paragraph laid out and every screen of it
+//                             drawn: many of its lines begin with a word
+//                             running the other way
 // and over summaries whose paragraphs each open formatting elements of their
 // own attributes and never close them (250 to 2,000 paragraphs):
 //   BM_ParseOfUnclosedFormatting          the HTML parser on the summary as
@@ -174,6 +179,51 @@ BENCHMARK(BM_FirstDrawOfLetterRuns)
     ->Arg(4000)
     ->Arg(8000)
     ->Arg(16000)
+    ->Unit(benchmark::kMillisecond);
+
+// A note of `count` letters in Hebrew naming posts and places in English
+// (0), or in English naming them in Hebrew (1), in one paragraph: a word of
+// its own direction, then sentences mostly of the other, every other word
+// bold (a run to a word, as a summary's formatting makes them).
+NSAttributedString mixedDirections(std::int64_t count, std::int64_t leftToRight) {
+  const std::string sentence = leftToRight ? "ראיון שני עם מנהלת Vellomar ומועמד בכיר מחר. "
+                                           : "Senior engineer offers מועמד at Vellomar, Tel Aviv. ";
+  NSMutableAttributedString text{NSAttributedString(leftToRight ? "Note " : "הערה ")};
+  for (std::size_t word = 0, at = 0; text.length() < count; ++word) {
+    const std::size_t end = sentence.find(' ', at) + 1;
+    NSAttributedString::Attributes attributes;
+    if (word % 2) attributes[NSAttributedString::Key::font] = UIFont::boldSystemFont(16);
+    text.append(NSAttributedString(sentence.substr(at, end - at), attributes));
+    at = end == sentence.size() ? 0 : end;
+  }
+  return text;
+}
+
+// The layout and a draw of all of it, screen by screen as a scrolled view
+// draws it: the time grows in step with the letters, as each is drawn from
+// a piece of a few lines; the budget is twice a quiet machine's 8 us a
+// letter. (When the rest of the paragraph from the first line beginning
+// the other way was laid out and drawn whole, 16,000 letters took 28 us
+// each and the reverse 38, 4,000 17 and 12.)
+void BM_LayoutOfMixedDirections(benchmark::State& state) {
+  const NSAttributedString text = mixedDirections(state.range(0), state.range(1));
+  const UIGraphicsImageRenderer renderer(CGSize{374, 600});
+  std::size_t pieces = 0;
+  for (auto _ : state) {
+    const ParagraphsLayout layout(text, phoneWidth());
+    pieces = layout.pieceCount();
+    benchmark::DoNotOptimize(renderer.image([&](UIGraphicsImageRendererContext& context) {
+      for (CGFloat top = 0; top < layout.size().height; top += 600) {
+        layout.draw(context.cgContext(), {0, -top}, {0, top, 374, 600});
+      }
+    }));
+  }
+  state.counters["pieces"] = static_cast<double>(pieces);
+  state.SetComplexityN(state.range(0));
+  setElementBudget(state, 16);
+}
+BENCHMARK(BM_LayoutOfMixedDirections)
+    ->ArgsProduct({{4000, 8000, 16000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 std::string unclosedFormatting(std::int64_t count) {

@@ -245,21 +245,37 @@ void prepareFontMap() {
   DispatchOnce::takeAsync(std::move(making), DispatchQueue::global(DispatchQoS::userInitiated));
 }
 
+namespace {
+
+PangoContext* newMeasuringContext(PangoDirection baseDirection) {
+  PangoContext* created = pango_font_map_create_context(fontMap());
+  pango_context_set_base_dir(created, baseDirection);
+  pango_cairo_context_set_resolution(created, 72);
+  // Named, not implied: the fonts of an ellipsis Pango shapes on its own
+  // are then asked for in the language of the text around it.
+  pango_context_set_language(created, pango_language_get_default());
+  const UniqueCairoFontOptions options(cairo_font_options_create());
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(created, options.get());
+  return created;
+}
+
+}  // namespace
+
 PangoContext* measuringContext() {
-  thread_local UniqueGObject<PangoContext> context([] {
-    PangoContext* created = pango_font_map_create_context(fontMap());
-    pango_cairo_context_set_resolution(created, 72);
-    // Named, not implied: the fonts of an ellipsis Pango shapes on its own
-    // are then asked for in the language of the text around it.
-    pango_context_set_language(created, pango_language_get_default());
-    const UniqueCairoFontOptions options(cairo_font_options_create());
-    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(created, options.get());
-    return created;
-  }());
+  thread_local UniqueGObject<PangoContext> context(newMeasuringContext(PANGO_DIRECTION_WEAK_LTR));
   return context.get();
+}
+
+PangoContext* measuringContext(PangoDirection baseDirection) {
+  if (baseDirection == PANGO_DIRECTION_RTL) {
+    thread_local UniqueGObject<PangoContext> rightToLeft(newMeasuringContext(PANGO_DIRECTION_RTL));
+    return rightToLeft.get();
+  }
+  thread_local UniqueGObject<PangoContext> leftToRight(newMeasuringContext(PANGO_DIRECTION_LTR));
+  return leftToRight.get();
 }
 
 UniquePangoFontDescription fontDescription(const UIFont& font) {

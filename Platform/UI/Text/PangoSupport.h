@@ -25,6 +25,10 @@ void prepareFontMap();
 FcConfig* appFontConfiguration();
 // The calling thread's context for measuring.
 PangoContext* measuringContext();
+// The same in which a layout that does not find its direction from its
+// text (`pango_layout_set_auto_dir` off) runs `baseDirection`, left to
+// right or right to left. Each is made once and never changed.
+PangoContext* measuringContext(PangoDirection baseDirection);
 // A new description of the font.
 UniquePangoFontDescription fontDescription(const UIFont& font);
 // True when fontconfig knows the family.

@@ -86,13 +86,14 @@ class Runs {
   std::vector<Run> runs_;
 };
 
-// Whether a paragraph runs right to left, by the rule Pango's layouts
-// follow: its first letter of a strong direction does.
-bool runsRightToLeft(const std::u16string& units, std::int64_t from, std::int64_t to) {
+// The direction of the first letter of a strong direction in the text
+// from `from` to `to`; neutral where none has one.
+PangoDirection firstStrongDirection(const std::u16string& units, std::int64_t from,
+                                    std::int64_t to) {
   const std::string utf8 = utf8FromUTF16(
       units.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-  return pango_find_base_dir(utf8.c_str(), static_cast<gint>(utf8.size())) == PANGO_DIRECTION_RTL;
+  return pango_find_base_dir(utf8.c_str(), static_cast<gint>(utf8.size()));
   G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
@@ -120,9 +121,25 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
     spacing = paragraph->lineSpacing;
   }
   CGFloat y = 0;
+  // Each paragraph runs as one layout of the whole text has it: as its
+  // first letter of a strong direction does; one without as the paragraph
+  // before it, and those before the first with one as that one does. Its
+  // pieces are laid out in that direction, whatever their own letters.
+  std::optional<bool> rightToLeftBefore;
+  const auto runsRightToLeft = [&](std::int64_t start, std::int64_t end) {
+    PangoDirection direction = firstStrongDirection(units, start, end);
+    if (direction == PANGO_DIRECTION_NEUTRAL && rightToLeftBefore) return *rightToLeftBefore;
+    if (direction == PANGO_DIRECTION_NEUTRAL) {
+      direction = firstStrongDirection(units, end, text_.length());
+    }
+    rightToLeftBefore = direction == PANGO_DIRECTION_RTL;
+    return *rightToLeftBefore;
+  };
+  TextLayout::Style inDirection = style_;
   const auto add = [&](Piece piece, NSAttributedString pieceText, const TextLayout& layout) {
     size_.width = std::max(size_.width, layout.size().width);
     y += piece.height;
+    piece.rightToLeft = inDirection.direction == TextLayout::Style::Direction::rightToLeft;
     pieces_.push_back(piece);
     texts_.push_back(std::move(pieceText));
   };
@@ -131,18 +148,21 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
   const auto layOutParagraph = [&](std::int64_t start, std::int64_t end,
                                    const Attributes& breakAttributes) {
     ++paragraphCount_;
+    const bool rightToLeft = runsRightToLeft(start, end);
+    inDirection.direction = rightToLeft ? TextLayout::Style::Direction::rightToLeft
+                                        : TextLayout::Style::Direction::leftToRight;
     if (end == start || style_.width <= 0 ||
         std::min(start + kStretchLength, runs.endOfRuns(start, kStretchRuns)) >= end) {
       // An empty paragraph is one line as high as the break that ends it
       // makes it: a space in that break's style.
       NSAttributedString whole =
           end > start ? runs.stretch(start, end) : NSAttributedString(" ", breakAttributes);
-      const TextLayout layout(whole, style_);
+      const TextLayout layout(whole, inDirection);
       add({start, end - start, y, layout.size().height, 0}, std::move(whole), layout);
       return;
     }
-    // Stretches laid out as the paragraph is: in its paragraph style and
-    // its direction.
+    // Stretches laid out as the paragraph is: in its paragraph style and,
+    // above, its direction.
     const auto* own =
         NSAttributedString::get<NSParagraphStyle>(runs.at(start), Key::paragraphStyle);
     const auto inOwnStyle = [own](NSAttributedString stretch) {
@@ -157,7 +177,6 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
       }
       return NSAttributedString(restyled);
     };
-    const bool rightToLeft = runsRightToLeft(units, start, end);
     const CGFloat lineSpacing = own ? own->lineSpacing : 0;
     std::int64_t from = start, scale = 1;
     for (;;) {
@@ -169,29 +188,32 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
         ++to;
       }
       NSAttributedString stretch = inOwnStyle(runs.stretch(from, to));
-      const TextLayout layout(stretch, style_);
+      const TextLayout layout(stretch, inDirection);
       const CGFloat hitAbove = from > start ? lineSpacing / 2 : 0;
       if (to == end) {
         add({from, to - from, y, layout.size().height, 0, hitAbove}, std::move(stretch), layout);
         return;
       }
-      // A stretch that begins in the other direction would be laid out in
-      // it: the rest of the paragraph is laid out whole.
-      if (layout.isRightToLeft() != rightToLeft) {
-        scale = end - from;
-        continue;
-      }
       // The lines before the last are the paragraph's own (each held as
       // much as fit, and more followed it); the last, perhaps cut short,
-      // begins the next stretch. Beside its start, a point finds it.
+      // begins the next stretch. Beside its start, a point finds it. It
+      // lies below the lines before it and the spacing between lines; where
+      // a line height multiple spaces lines by their baselines instead,
+      // where a caret before its first character stands (the top of that
+      // character's font, which may be lower than the line's).
       if (layout.lineCount() > 1) {
         const CGPoint beside{rightToLeft ? style_.width + kFarBeside : -kFarBeside,
                              layout.size().height - 0.5};
         const auto next = layout.caretOffset(beside, style_.width);
-        const auto caret = next ? layout.caretRect(*next, style_.width) : std::nullopt;
-        if (next && *next > 0 && *next < to - from && caret && caret->minY() > 0) {
-          add({from, *next, y, caret->minY(), layout.lineCount() - 1, hitAbove}, std::move(stretch),
-              layout);
+        const int before = layout.lineCount() - 1;
+        std::optional<CGFloat> top;
+        if (next && (!own || own->lineHeightMultiple <= 0)) {
+          top = layout.heightWithNumberOfLines(before) + lineSpacing;
+        } else if (const auto caret = next ? layout.caretRect(*next, style_.width) : std::nullopt) {
+          top = caret->minY();
+        }
+        if (next && *next > 0 && *next < to - from && top && *top > 0) {
+          add({from, *next, y, *top, before, hitAbove}, std::move(stretch), layout);
           from += *next;
           scale = 1;
           continue;
@@ -242,7 +264,10 @@ std::pair<std::size_t, std::size_t> ParagraphsLayout::piecesBetween(CGFloat top,
 const ParagraphsLayout::Shaped& ParagraphsLayout::laidOut(std::size_t index) const {
   auto& layouts = drawn_->layouts;
   if (const auto kept = layouts.find(index); kept != layouts.end()) return kept->second;
-  Shaped shaped{TextLayout(texts_[index], style_), std::nullopt};
+  TextLayout::Style style = style_;
+  style.direction = pieces_[index].rightToLeft ? TextLayout::Style::Direction::rightToLeft
+                                               : TextLayout::Style::Direction::leftToRight;
+  Shaped shaped{TextLayout(texts_[index], style), std::nullopt};
   if (pieces_[index].lines > 0) shaped.shown = shaped.all.withNumberOfLines(pieces_[index].lines);
   return layouts.emplace(index, std::move(shaped)).first->second;
 }

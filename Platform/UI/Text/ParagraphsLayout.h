@@ -22,11 +22,13 @@ class CGContext;
 // with its square as well, is laid out in pieces of a few lines: a
 // stretch of it laid out from the start of a line, of which the lines
 // before the last are the piece's and the last begins the next stretch;
-// its lines come out as the paragraph's own. Each piece's text and place
-// are kept, not its shaping: a piece is shaped again where it is drawn or
-// hit, on the thread that draws, and those drawn last are kept. So the
-// layout may be made on one thread and handed to another, which then
-// alone uses it, and a draw shapes no more than the pieces it shows.
+// its lines come out as the paragraph's own, each stretch laid out in the
+// paragraph's direction whichever way its own first letters run. Each
+// piece's text and place are kept, not its shaping: a piece is shaped
+// again where it is drawn or hit, on the thread that draws, and those
+// drawn last are kept. So the layout may be made on one thread and handed
+// to another, which then alone uses it, and a draw shapes no more than the
+// pieces it shows.
 class ParagraphsLayout {
  public:
   // Lays out every paragraph of `text` in `style` (its line limit aside:
@@ -68,6 +70,8 @@ class ParagraphsLayout {
     // before it, and its own, the half a point there hits: as between
     // lines.
     CGFloat hitAbove = 0;
+    // Its paragraph's direction, in which it is laid out.
+    bool rightToLeft = false;
   };
   struct Drawn;
   struct Shaped;

@@ -525,8 +525,15 @@ UniqueGObject<PangoLayout> makeLayout(const NSAttributedString& text,
                                       const TextLayout::Style& style,
                                       const NSParagraphStyle& paragraph, CGFloat width, bool wrap,
                                       PangoEllipsizeMode ellipsize) {
-  UniqueGObject<PangoLayout> owned(pango_layout_new(PangoSupport::measuringContext()));
+  using Direction = TextLayout::Style::Direction;
+  UniqueGObject<PangoLayout> owned(pango_layout_new(
+      style.direction == Direction::natural
+          ? PangoSupport::measuringContext()
+          : PangoSupport::measuringContext(style.direction == Direction::rightToLeft
+                                               ? PANGO_DIRECTION_RTL
+                                               : PANGO_DIRECTION_LTR)));
   PangoLayout* layout = owned.get();
+  if (style.direction != Direction::natural) pango_layout_set_auto_dir(layout, FALSE);
   std::string utf8;
   const UniquePangoAttrList owner(pango_attr_list_new());
   PangoAttrList* list = owner.get();
@@ -579,18 +586,22 @@ UniqueGObject<PangoLayout> makeLayout(const NSAttributedString& text,
   pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
   pango_layout_set_attributes(layout, list);
 
+  // Pango's left and right are swapped on lines of a paragraph it finds
+  // running right to left: so they are where the direction is given.
+  const bool swapped = style.direction == Direction::rightToLeft;
   switch (paragraph.alignment) {
     case NSTextAlignment::center:
       pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
       break;
     case NSTextAlignment::right:
-      pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
+      pango_layout_set_alignment(layout, swapped ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT);
       break;
     case NSTextAlignment::justified:
       pango_layout_set_justify(layout, TRUE);
+      pango_layout_set_alignment(layout, swapped ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
       break;
     default:
-      pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+      pango_layout_set_alignment(layout, swapped ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
       break;
   }
   pango_layout_set_spacing(layout,

@@ -25,6 +25,12 @@ class TextLayout {
     int numberOfLines = 1;
     // The width to wrap and truncate at; 0 or less: unbounded.
     CGFloat width = 0;
+    // The way the text's paragraphs run. Natural: each as its first letter
+    // of a strong direction does, one without as the paragraph before it.
+    // Otherwise all of them alike, as a part of a paragraph laid out on its
+    // own runs the way the whole paragraph does.
+    enum class Direction { natural, leftToRight, rightToLeft };
+    Direction direction = Direction::natural;
 
     bool operator==(const Style&) const = default;
   };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/Text/ParagraphsLayout.h"
@@ -56,6 +57,25 @@ NSAttributedString repeated(const std::string& words, int count) {
   std::string text;
   for (int i = 0; i < count; ++i) text += words;
   return NSAttributedString(text);
+}
+
+// A paragraph of some `count` characters of a note in Hebrew that names
+// people, places and posts in English, or (`leftToRight`) the reverse: a
+// word of its own direction first, then mostly words of the other, so that
+// many of its lines begin with a word running the other way.
+NSAttributedString mixedDirections(int count, bool leftToRight = false) {
+  const std::vector<std::string> words =
+      leftToRight
+          ? std::vector<std::string>{"Candidate ", "מהנדס ",  "בכיר ",   "Vellomar, ", "ראיון ",
+                                     "שני ",       "offers ", "ובדיקת ", "המלצות ",    "מחר. "}
+          : std::vector<std::string>{"מועמד ",      "Senior ",    "engineer ", "at ",
+                                     "ראיון ",      "Vellomar, ", "שני ",      "offers ",
+                                     "references ", "Tel Aviv. "};
+  NSMutableAttributedString text{NSAttributedString(words[0])};
+  for (std::size_t i = 1; text.length() < count; ++i) {
+    text.append(NSAttributedString(words[1 + i % (words.size() - 1)]));
+  }
+  return text;
 }
 
 // Styled sentences in one long paragraph, spaced a few points apart.
@@ -158,7 +178,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Long paragraphs, laid out in pieces.
         Page{"LongParagraphOfLetterRuns", letterRuns(1500), true},
         Page{"LongSpacedStyledParagraph", spacedStyledParagraph(), true},
-        Page{"LongRightToLeftParagraph", repeated("مرحبا بكم في الشركة الجديدة اليوم ", 60), true}),
+        Page{"LongRightToLeftParagraph", repeated("مرحبا بكم في الشركة الجديدة اليوم ", 60), true},
+        // Lines of a paragraph that begin with a word running the other way
+        // (in a font of its own, shorter than the line) run the paragraph's
+        // way all the same and lie where its lines do; paragraphs of digits
+        // and signs alone run as the paragraph before them (the first, as
+        // the first with a letter).
+        Page{"LongRightToLeftParagraphWithLatinWords", mixedDirections(2500), true},
+        Page{"LongLeftToRightParagraphWithHebrewWords", mixedDirections(2500, true), true},
+        Page{"ParagraphsOfDigitsBesideRightToLeftOnes",
+             NSAttributedString(
+                 "2024-05-01\nשלום, זה ראיון שני\n+972 3-555-0100\n\n17:30\nend\n42")}),
     [](const ::testing::TestParamInfo<Page>& info) { return std::string(info.param.name); });
 
 TEST(ParagraphsLayout, FindsAParagraphAmongThousands) {
@@ -181,23 +211,30 @@ TEST(ParagraphsLayout, FindsAParagraphAmongThousands) {
 // as long again to shape where it is drawn; so would runs between which
 // only carriage returns or paragraph separators stand, in one layout. It
 // is laid out in pieces no longer than a few screens, of which a draw
-// shapes only those it shows; a point on its last line finds a character
-// there.
+// shapes only those it shows; a point where its last line begins finds a
+// character there. So is a long paragraph whose lines often begin with a
+// word running the other way.
 TEST(ParagraphsLayout, ALongStyledParagraphIsLaidOutAndDrawnInPieces) {
   const struct {
-    const char* between;
-    int runs;
+    const char* name;
+    NSAttributedString text;
     std::size_t paragraphs;
-  } cases[] = {{"", 16000, 1}, {"\r", 2000, 2000}, {"\u2029", 2000, 2000}, {"\r\n", 2000, 2000}};
+    CGFloat lineStart = 1;  // where its lines begin
+  } cases[] = {{"16,000 runs", letterRuns(16000), 1},
+               {"2,000 runs between carriage returns", letterRuns(2000, "\r"), 2000},
+               {"2,000 runs between paragraph separators", letterRuns(2000, "\u2029"), 2000},
+               {"2,000 runs between CR LF", letterRuns(2000, "\r\n"), 2000},
+               {"right to left with Latin words", mixedDirections(16000), 1, 279},
+               {"left to right with Hebrew words", mixedDirections(16000, true), 1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.runs << " runs, " << c.paragraphs << " paragraphs");
-    const NSAttributedString text = letterRuns(c.runs, c.between);
+    SCOPED_TRACE(c.name);
+    const NSAttributedString& text = c.text;
     const ParagraphsLayout paragraphs(text, wrappedAt(280));
     EXPECT_EQ(paragraphs.paragraphCount(), c.paragraphs);
     EXPECT_GT(paragraphs.pieceCount(), 10u);
     EXPECT_LE(paragraphs.longestPiece(), 4096);
     const CGFloat bottom = paragraphs.size().height;
-    const auto index = paragraphs.characterIndex({1, bottom - 2});
+    const auto index = paragraphs.characterIndex({c.lineStart, bottom - 2});
     ASSERT_TRUE(index.has_value());
     EXPECT_LT(*index, text.length());
     EXPECT_GT(*index, text.length() - 40);
