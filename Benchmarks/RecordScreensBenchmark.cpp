@@ -25,7 +25,9 @@
 //   BM_SearchResultsFlick       flicks through the first 1,000 of a CRM's
 //                               count of a term's results, each flick
 //                               decelerating a step every display refresh,
-//                               each step a frame the window host makes;
+//                               each step a frame the window host makes,
+//                               the pages after the first answered 80 ms
+//                               after they are asked for, as a service's;
 //                               prints the worst frame (`worst_ms`), the
 //                               frames over their budget (`over`), those a
 //                               page arrived in (`over_paged`) and whether
@@ -54,6 +56,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -187,6 +190,13 @@ class RecordsAPIController : public ScriptedAPIController {
   int largestSearchRequest = 0;
   // How far into the hits the searches' answers have come.
   std::size_t searchRowsServed = 0;
+  // With a scheduler, the searches answer a `latency` later on it, as a
+  // service does: the rows asked for show their placeholders meanwhile and
+  // the page arrives in a later frame. Without one they answer at once.
+  std::optional<AnyScheduler> searchScheduler;
+  SchedulerStride searchLatency;
+  // How many answers have arrived.
+  std::size_t searchAnswers = 0;
 
   AnyPublisher<CandidatesByName, NetworkError> candidatesByKeywordPublisher(
       const std::vector<std::string>&, bool, std::int64_t, int offset, int limit) override {
@@ -251,7 +261,10 @@ class RecordsAPIController : public ScriptedAPIController {
       record.mobile = "+44 7700 9" + std::to_string(10000 + i);
       list.items.push_back(std::move(record));
     }
-    return Just(list).setFailureType<NetworkError>();
+    AnyPublisher<SearchRecordList, NetworkError> answer = Just(list).setFailureType<NetworkError>();
+    if (searchScheduler) answer = answer.delay(searchLatency, *searchScheduler);
+    return answer.handleEvents(
+        {.receiveOutput = [this](const SearchRecordList&) { ++searchAnswers; }});
   }
 };
 
@@ -773,6 +786,8 @@ void BM_SearchResultsFlick(benchmark::State& state) {
   constexpr std::size_t kThrough = 1000;
   // Points per second along the list: about eight screens a flick.
   constexpr CGFloat kFlickSpeed = 8000;
+  // How long the service takes to answer a page.
+  const SchedulerStride kAnswerLatency(0.08);
   warmUpSearchResults(state);
   const double scale = static_cast<double>(state.range(0));
   TestScheduler clock;
@@ -789,6 +804,10 @@ void BM_SearchResultsFlick(benchmark::State& state) {
     auto screen = std::make_unique<SearchesScreen>();
     screen->records.api->searchTotal = kFlickResults;
     screen->type("Engineer");
+    // The later pages come as from the service, a while after they are
+    // asked for, in a frame of their own.
+    screen->records.api->searchScheduler = clock;
+    screen->records.api->searchLatency = kAnswerLatency;
     const auto scroll = screen->records.list();
     WindowFrameChanges changes;
     drawWindowFrameIfNeeded(*screen->records.window, target, scale, changes);
@@ -805,7 +824,7 @@ void BM_SearchResultsFlick(benchmark::State& state) {
       scroll->endDragging({0, kFlickSpeed});
       ++flicks;
       while (scroll->isDecelerating()) {
-        const std::size_t served = screen->records.api->searchRowsServed;
+        const std::size_t answers = screen->records.api->searchAnswers;
         const auto start = std::chrono::steady_clock::now();
         clock.advance(refresh);
         RunLoop::main().runUntilIdle();
@@ -813,8 +832,8 @@ void BM_SearchResultsFlick(benchmark::State& state) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
-        // Whether a page was asked for and arrived within the frame.
-        const bool paged = screen->records.api->searchRowsServed != served;
+        // Whether a page arrived within the frame.
+        const bool paged = screen->records.api->searchAnswers != answers;
         if (ms > worst) {
           worst = ms;
           worstPaged = paged;
