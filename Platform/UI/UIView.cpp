@@ -11,6 +11,7 @@
 #include "Platform/UI/Layout/LayoutEngine.h"
 #include "Platform/UI/UIGestureRecognizer.h"
 #include "Platform/UI/UIKeyboard.h"
+#include "Platform/UI/UITableViewCell.h"
 #include "Platform/UI/UIViewController.h"
 #include "Platform/UI/UIWindow.h"
 
@@ -949,14 +950,24 @@ CGRect UIView::safeRectInWindow(const CGRect& rectInWindow) const {
   if (!w) return rectInWindow;
   CGRect safe = w->windowSafeAreaInsets().inset(w->bounds());
   std::vector<const UIView*> chain;
+  bool acrossOnly = false;
   for (const UIView* v = this; v && v != w; v = v->superview_) {
     if (v->additionalSafeAreaInsets_ != UIEdgeInsets{}) chain.push_back(v);
+    if (dynamic_cast<const UITableViewCell*>(v)) acrossOnly = true;
   }
   // Outermost first: each narrows the safe part of its own rectangle.
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const UIView* v = *it;
     const CGRect rect = v == this ? rectInWindow : v->convertTo(v->bounds_, w);
     safe = narrowedSafeRect(safe, rect, v->additionalSafeAreaInsets_);
+  }
+  // A table's row scrolls under the bars, the table's content insets
+  // keeping it clear of them where it rests: what a cell holds keeps clear
+  // of the unsafe edges at the sides only, so that it lays out alike
+  // wherever the row is, as it was measured.
+  if (acrossOnly) {
+    safe.origin.y = rectInWindow.minY();
+    safe.size.height = rectInWindow.height();
   }
   return safe;
 }

@@ -697,6 +697,59 @@ class LateTextSource : public TextSource {
   }
 };
 
+// A row of text within its content view's margins guide.
+class MarginsCell : public UITableViewCell {
+  UI_TYPE_NAME(MarginsCell)
+
+ public:
+  MarginsCell(CellStyle style, const std::string& identifier) : UITableViewCell(style, identifier) {
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    label->setText("Row");
+    contentView()->addSubview(label);
+    const auto& margins = *contentView()->layoutMarginsGuide();
+    NSLayoutConstraint::activate({
+        label->topAnchor().constraintEqualTo(margins.topAnchor()),
+        label->leadingAnchor().constraintEqualTo(margins.leadingAnchor()),
+        label->trailingAnchor().constraintEqualTo(margins.trailingAnchor()),
+        label->bottomAnchor().constraintEqualTo(margins.bottomAnchor()),
+    });
+  }
+
+  std::shared_ptr<UILabel> label = std::make_shared<UILabel>();
+};
+
+class MarginsSource : public UITableViewDataSource {
+ public:
+  int numberOfRowsInSection(UITableView&, int) override { return 40; }
+  std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table, const IndexPath& ip) override {
+    return table.dequeueReusableCell("MarginsCell", ip);
+  }
+};
+
+// Rows scroll under the window's unsafe edges above and below: what a cell
+// holds keeps clear of those at the sides only, and lies in its row as it
+// was measured wherever the row is, under the edges too.
+TEST_F(TableViewTest, CellsKeepClearOfTheUnsafeEdgesAtTheSidesOnly) {
+  auto margins = std::make_shared<MarginsSource>();
+  table->registerCell<MarginsCell>();
+  table->setDataSource(margins);
+  table->setFrame(window->bounds());
+  window->setSafeAreaInsets({47, 10, 34, 10});
+  table->reloadData();
+  for (const CGFloat offset : {0.0, 20.0, 333.0, 700.0}) {
+    table->setContentOffset({0, offset});
+    window->layoutIfNeeded();
+    for (const auto& cell : table->visibleCells()) {
+      const auto& label = *static_cast<MarginsCell&>(*cell).label;
+      const std::string where = "at " + std::to_string(offset) + ", row " +
+                                std::to_string(table->indexPathFor(*cell)->row);
+      EXPECT_EQ(cell->contentView()->safeAreaInsets(), (UIEdgeInsets{0, 10, 0, 10})) << where;
+      EXPECT_EQ(label.frame(), (CGRect{18, 8, 390 - 36, cell->frame().height() - 16})) << where;
+      EXPECT_NEAR(cell->frame().height(), cell->fittingHeight(390), 0.5) << where;
+    }
+  }
+}
+
 // Rows of one to five lines whose cells get their texts a turn late, dragged
 // down and back up (the rows measured again on the way up, as they come in
 // at the top): once a step's turn has run, every row on screen is as high
