@@ -1,8 +1,10 @@
 #include "VellomarMobile/App/AppMain.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <thread>
 #include <variant>
 
 #include "Platform/Dispatch/DispatchQueue.h"
@@ -155,5 +157,13 @@ int appMain(int argc, char** argv, const AppProgram& program) {
   // Workers may still be loading a library (the network library is loaded
   // once the first screen is shown): the exit's clean-ups wait for them.
   SharedLibrary::endSetUps();
+  // And for the blocks the app's last turns left on other queues (a setting
+  // or a log line written as the scene ended), so that nothing written is
+  // lost and no worker is busy while the exit's clean-ups and checks run;
+  // a transfer still under way holds the end up a moment at most.
+  const auto until = DispatchTime::now() + SchedulerStride::seconds(2);
+  while (OutstandingWork::count() > 0 && DispatchTime::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   return code;
 }
