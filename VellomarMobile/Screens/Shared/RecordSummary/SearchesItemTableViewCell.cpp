@@ -117,6 +117,11 @@ SearchesCardIcon searchesCardIcon(const SearchesCardLook& look) {
                   .withCornerRadius(Sizes::spacingSS)
                   .withArrangedSubviews({image, text})
                   .get();
+  // The card scrolls under the bars with its row: the badge's margins stay
+  // its own there. Taking in the safe area it lies in would make it taller
+  // than the row was measured for, and the taller it grew the more of the
+  // strip it would cover.
+  view->setInsetsLayoutMarginsFromSafeArea(false);
   return {std::move(image), std::move(view)};
 }
 

@@ -1,5 +1,6 @@
-// The Searches tab's screens without a window: the result card's buttons
-// by kind, the page's empty states, and the search bar's edits.
+// The Searches tab's screens: the result card's buttons by kind and its
+// height under the screen's bottom strip, the page's empty states, and the
+// search bar's edits.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -109,6 +110,34 @@ TEST_F(SearchesScreensTest, TheSearchBarHandsEveryEditToTheTab) {
   auto screen = makeViewController<SearchesViewController>(tab);
   EXPECT_EQ(screen->controllers().size(), 5u);
   EXPECT_EQ(screen->carouselBarTitles().size(), 5u);
+}
+
+// A card measured for its row and then placed where the row lies, down to
+// under the bottom strip of the screen: the card stays within the row, its
+// kind's badge as high as it was measured.
+TEST_F(SearchesScreensTest, ACardKeepsItsMeasuredHeightUnderTheBottomStrip) {
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  window->setSafeAreaInsets({47, 0, 34, 0});
+  SearchRecord job = searchesHit("JOB", 1, "Ada Lovelace", "ada@example.com");
+  job.jobTitle = "Chef";
+  for (const CGFloat top : {700.0, 780.0, 800.0}) {
+    SCOPED_TRACE(top);
+    auto cell = cellFor<SearchesJobTableViewCell>(job);
+    const CGFloat height = cell->contentView()
+                               ->systemLayoutSizeFitting({390, 0}, UILayoutPriority::required(),
+                                                         UILayoutPriority::fittingSizeLevel())
+                               .height;
+    cell->setFrame({0, 100, 390, height});
+    window->addSubview(cell);
+    window->layoutIfNeeded();
+    const CGFloat badge = cell->cardView->iconView()->frame().size.height;
+    cell->setFrame({0, top, 390, height});
+    window->layoutIfNeeded();
+    const CGRect card = cell->cardView->frame();
+    EXPECT_LE(card.maxY(), cell->contentView()->bounds().size.height - 4 + 0.5);
+    EXPECT_EQ(cell->cardView->iconView()->frame().size.height, badge);
+    cell->removeFromSuperview();
+  }
 }
 
 // The pages' empty states at the phone's width: no broken constraint, the
