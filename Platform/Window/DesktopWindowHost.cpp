@@ -195,6 +195,7 @@ DesktopWindowHost::DesktopWindowHost(SDL_Window* window, CGFloat scale, double r
       refreshRate_(refreshRate),
       wakeEvent_(SDL_RegisterEvents(1)),
       input_(scale),
+      pacing_(refreshRate),
       target_(std::make_unique<FrameTarget>()),
       rasterizer_(std::make_unique<FrameRasterizer>()) {}
 
@@ -253,9 +254,12 @@ bool DesktopWindowHost::perform(bool turnDidWork) {
     handledAny = true;
     changed = handle(event) || changed;
   }
-  if (changed) needsDisplay_ = true;
+  if (changed) {
+    needsDisplay_ = true;
+    pacing_.changed();
+  }
   // Work that never lets up still shows, a frame every other refresh.
-  if (needsDisplay_ && DispatchTime::now() >= lastFrame_ + SchedulerStride(2.0 / refreshRate_)) {
+  if (needsDisplay_ && pacing_.overdue(DispatchTime::now())) {
     if (turnDidWork || handledAny) render();
   }
   // Input that drew no frame is told all the same (laid out first, as a
@@ -271,14 +275,14 @@ void DesktopWindowHost::wait(DispatchTime deadline) {
   presentFrame();
   if (needsDisplay_) {
     // Not sooner than a refresh after the last frame; the loop comes back.
-    if (DispatchTime::now() >= lastFrame_ + SchedulerStride(1.0 / refreshRate_)) {
+    if (pacing_.due(DispatchTime::now())) {
       render();
       // Nothing else is due: the frame is shown as soon as it is painted.
       presentFrame();
     }
     // Still due after drawing while an animation runs: the next refresh.
     if (needsDisplay_) {
-      deadline = std::min(deadline, lastFrame_ + SchedulerStride(1.0 / refreshRate_));
+      deadline = std::min(deadline, pacing_.nextDue());
     }
   }
   // Work that ended off the main thread handing nothing back leaves the
@@ -360,17 +364,19 @@ void DesktopWindowHost::closeRequested() {
 void DesktopWindowHost::render() {
   presentFrame();
   needsDisplay_ = false;
-  lastFrame_ = DispatchTime::now();
+  const DispatchTime start = DispatchTime::now();
   layOutForFrame(UIApplication::shared()->keyWindow());
   // A turn may have made another window key.
   UIWindow* window = UIApplication::shared()->keyWindow();
   const auto keepAlive = window ? window->weak_from_this().lock() : nullptr;
   if (!changes_.needsFrame(window, DeviceChrome::currentTime())) {
+    pacing_.looked(start, false);
     ++skipped_;
     // What the window tests read still follows every turn.
     describeAfterTurn();
     return;
   }
+  pacing_.looked(start, true);
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
   const bool direct = surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000 &&

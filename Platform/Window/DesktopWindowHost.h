@@ -12,6 +12,7 @@
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/UIGeometry.h"
 #include "Platform/Window/DesktopInput.h"
+#include "Platform/Window/FramePacing.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -120,7 +121,10 @@ class DesktopWindowHost : public RunLoopSource,
   // (writing a screenshot, say).
   void setWhenFirstIdle(std::function<void()> action) { whenFirstIdle_ = std::move(action); }
   // Asks for a redraw at the next chance.
-  void setNeedsDisplay() { needsDisplay_ = true; }
+  void setNeedsDisplay() {
+    needsDisplay_ = true;
+    pacing_.changed();
+  }
   // Lays the key window out and records a frame of it now, if anything it
   // shows changed since the last frame (or the window's pixels were lost);
   // the frame is painted on the rasterizer's thread while the main loop
@@ -211,7 +215,7 @@ class DesktopWindowHost : public RunLoopSource,
   std::function<void()> whenFirstIdle_;
   bool needsDisplay_ = true;
   bool attached_ = false;
-  DispatchTime lastFrame_;
+  FramePacing pacing_;
   // What frames are drawn into, kept from one to the next.
   struct FrameTarget;
   std::unique_ptr<FrameTarget> target_;

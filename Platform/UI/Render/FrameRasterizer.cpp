@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -103,10 +104,27 @@ void FrameRasterizer::move(cairo_surface_t* target, const MovedPixels& moved) {
   unsigned char* data = cairo_image_surface_get_data(target);
   const int stride = cairo_image_surface_get_stride(target);
   constexpr int kBytes = 4;
+  const auto bytes = static_cast<std::size_t>(right - left) * kBytes;
+  // A row copied to just past where it comes from, modulo 4 KB, has each
+  // store land where a load soon after looks (the processor takes them
+  // for the same address until it knows better): the string copy memmove
+  // uses then runs ten times slower (a screen moved 7 rows at 3x, or 21 at
+  // 2x, took 6 and 2.4 ms instead of 0.4). Such rows go through a row of
+  // the thread's own, which the cache holds.
+  const std::ptrdiff_t apart = moved.dy * stride + moved.dx * kBytes;
+  constexpr std::ptrdiff_t kPage = 4096, kAliased = 256;
+  const bool aliased = (apart % kPage + kPage) % kPage < kAliased;
+  thread_local std::vector<unsigned char> bounce;
+  if (aliased) bounce.resize(bytes);
   const auto row = [&](int y) {
-    std::memmove(data + y * stride + left * kBytes,
-                 data + (y - moved.dy) * stride + (left - moved.dx) * kBytes,
-                 static_cast<std::size_t>(right - left) * kBytes);
+    unsigned char* to = data + y * stride + left * kBytes;
+    const unsigned char* from = data + (y - moved.dy) * stride + (left - moved.dx) * kBytes;
+    if (aliased) {
+      std::memcpy(bounce.data(), from, bytes);
+      std::memcpy(to, bounce.data(), bytes);
+    } else {
+      std::memmove(to, from, bytes);
+    }
   };
   // Rows moved down are moved from the bottom up, so that none is read
   // after it is written.

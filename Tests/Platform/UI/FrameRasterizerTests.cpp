@@ -127,6 +127,50 @@ TEST(FrameRasterizerTest, FramesArePaintedInTurnAndOnlyWithinTheirRegion) {
   EXPECT_EQ(rasterizer.painted().frames, 3);
 }
 
+// A scroll moves the pixels of the frame before, in either direction, by
+// distances whose rows land just past or just short of where they come
+// from modulo 4 KB (copied through a row of the rasterizer's own) and by
+// others; what lies outside where they land stays as it was.
+TEST(FrameRasterizerTest, PixelsMovedByAScrollLandWhereTheyAreMovedTo) {
+  struct Case {
+    int dx, dy;
+  };
+  // At 120 pixels of 4 bytes a row: 17 rows up and 9 down land 32 and 224
+  // bytes past their source modulo 4 KB, as does a move 5 pixels right.
+  const Case cases[] = {{0, -17}, {0, 9}, {5, 0}, {0, -3}, {0, 40}, {-6, 0}, {3, -11}};
+  const cairo_rectangle_int_t into{10, 20, 100, 90};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "moved by " << c.dx << ", " << c.dy);
+    const UniqueCairoSurface target = image();
+    const auto at = [](int x, int y) { return static_cast<std::uint32_t>(y * kSide + x); };
+    cairo_surface_flush(target.get());
+    for (int y = 0; y < kSide; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(
+          cairo_image_surface_get_data(target.get()) +
+          static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(target.get()));
+      for (int x = 0; x < kSide; ++x) row[x] = at(x, y);
+    }
+    cairo_surface_mark_dirty(target.get());
+    FrameRasterizer rasterizer;
+    // A frame that paints its one pixel in the corner only.
+    rasterizer.submit(recorded(target.get(), [](cairo_t*) {}), target.get(), {{0, 0, 1, 1}},
+                      FrameRasterizer::MovedPixels{into, c.dx, c.dy});
+    rasterizer.finish();
+    int wrong = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        if (x == 0 && y == 0) continue;
+        const bool landed = x >= into.x && x < into.x + into.width && y >= into.y &&
+                            y < into.y + into.height && x - c.dx >= 0 && x - c.dx < kSide &&
+                            y - c.dy >= 0 && y - c.dy < kSide;
+        const std::uint32_t expected = landed ? at(x - c.dx, y - c.dy) : at(x, y);
+        if (pixel(target.get(), x, y) != expected) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 // A picture's end, on the thread it ends on.
 struct Ending {
   bool ended = false;
