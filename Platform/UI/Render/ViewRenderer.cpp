@@ -1456,7 +1456,8 @@ struct DrawnBoxes::Measured {
 
   // Whether the view (clipping to its bounds, marked as changed) is a list
   // scrolled by whole pixels since the last frame whose pixels can be
-  // moved (MovedPixels): where it shows (`shown`) and by how much.
+  // moved (MovedPixels), or by none, drawn where it was: where it shows
+  // (`shown`) and by how much.
   bool scrolledByWholePixels(const UIView& view, const CGRect& device, const CGPoint& content,
                              const std::optional<UIColor>& background, const Above& above,
                              CGRect& shown, CGSize& by) const {
@@ -1485,10 +1486,9 @@ struct DrawnBoxes::Measured {
         std::abs(by.height - (content.y - found->second.content.y)) > kEpsilon) {
       return false;
     }
-    // Scrolled by less than a pixel (drawn where it was), it is drawn again
-    // as a view changed: what it holds may have moved by less than a pixel.
-    return by != CGSize{0, 0} && std::abs(by.width) < shown.width() &&
-           std::abs(by.height) < shown.height();
+    // Scrolled by less than a pixel, it is drawn where it was (a scroll
+    // position is drawn on whole pixels): nothing of it moves.
+    return std::abs(by.width) < shown.width() && std::abs(by.height) < shown.height();
   }
 
   // The view's box (none when it draws nothing), with `toDevice` taking its
@@ -1544,17 +1544,19 @@ struct DrawnBoxes::Measured {
           scrolledByWholePixels(view, device, content, background, above, shown, by)) {
         moves = true;
         const CGRect into = shown.intersection(shown.offsetBy(by.width, by.height));
-        moving = Moving{into, by, std::nullopt};
-        const cairo_rectangle_int_t whole = pixelRectangleOf(shown);
-        const cairo_rectangle_int_t moved = pixelRectangleOf(into);
-        cairo_region_t* uncovered = cairo_region_create_rectangle(&whole);
-        cairo_region_subtract_rectangle(uncovered, &moved);
-        for (int i = 0, n = cairo_region_num_rectangles(uncovered); i < n; ++i) {
-          cairo_rectangle_int_t part;
-          cairo_region_get_rectangle(uncovered, i, &part);
-          damage(rectOf(part), order, above);
+        if (by != CGSize{0, 0}) {
+          moving = Moving{into, by, std::nullopt};
+          const cairo_rectangle_int_t whole = pixelRectangleOf(shown);
+          const cairo_rectangle_int_t moved = pixelRectangleOf(into);
+          cairo_region_t* uncovered = cairo_region_create_rectangle(&whole);
+          cairo_region_subtract_rectangle(uncovered, &moved);
+          for (int i = 0, n = cairo_region_num_rectangles(uncovered); i < n; ++i) {
+            cairo_rectangle_int_t part;
+            cairo_region_get_rectangle(uncovered, i, &part);
+            damage(rectOf(part), order, above);
+          }
+          cairo_region_destroy(uncovered);
         }
-        cairo_region_destroy(uncovered);
         inside.still = true;
         inside.within = inside.within.intersection(into);
         inside.moved = by;
@@ -1587,7 +1589,7 @@ struct DrawnBoxes::Measured {
                  std::numeric_limits<std::size_t>::max(), inside);
         }
       }
-      moving->over = painted;
+      if (moving) moving->over = painted;
     }
     CGFloat margin = kBoxMargin;
     if (shadowed) margin += shadowReach(layer, toDevice);

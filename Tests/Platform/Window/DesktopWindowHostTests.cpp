@@ -354,8 +354,16 @@ TEST_F(WindowFramesTest, AListScrolledByWholePixelsMovesThePixelsOfTheFrameBefor
       ASSERT_TRUE(changes.lastMovedPixels());
       EXPECT_EQ(changes.lastMovedPixels()->by.height, -points);
     }
-    // By part of a pixel, drawn at the nearest whole one.
+    // By part of a pixel, drawn at the nearest whole one: where it was
+    // first, so that nothing of it is painted again, then a pixel on.
     scrollBy(0.3);
+    const CGRect rowsShown{0, 100, screen.width(), screen.height() - 150};
+    double painted = 0;
+    for (const CGRect& part : changes.lastRegion()) {
+      const CGRect within = part.intersection(rowsShown);
+      if (!within.isNull()) painted += within.width() * within.height();
+    }
+    EXPECT_LT(painted, 0.1 * rowsShown.width() * rowsShown.height());
     scrollBy(0.4);
     // Rows changed, gone and come while it scrolls, and a bar moved.
     rows[4]->setBackgroundColor(UIColor::red());
