@@ -1400,6 +1400,9 @@ struct DrawnBoxes::Measured {
     bool still = true;
     CGRect within = CGRect::infinite();
     CGSize moved{0, 0};
+    // Within the list whose pixels are moved (by none, too: scrolled by
+    // less than a pixel).
+    bool withinMoved = false;
     CGRect backdrop = CGRect::null();
   };
 
@@ -1544,22 +1547,21 @@ struct DrawnBoxes::Measured {
           scrolledByWholePixels(view, device, content, background, above, shown, by)) {
         moves = true;
         const CGRect into = shown.intersection(shown.offsetBy(by.width, by.height));
-        if (by != CGSize{0, 0}) {
-          moving = Moving{into, by, std::nullopt};
-          const cairo_rectangle_int_t whole = pixelRectangleOf(shown);
-          const cairo_rectangle_int_t moved = pixelRectangleOf(into);
-          cairo_region_t* uncovered = cairo_region_create_rectangle(&whole);
-          cairo_region_subtract_rectangle(uncovered, &moved);
-          for (int i = 0, n = cairo_region_num_rectangles(uncovered); i < n; ++i) {
-            cairo_rectangle_int_t part;
-            cairo_region_get_rectangle(uncovered, i, &part);
-            damage(rectOf(part), order, above);
-          }
-          cairo_region_destroy(uncovered);
+        moving = Moving{into, by, std::nullopt};
+        const cairo_rectangle_int_t whole = pixelRectangleOf(shown);
+        const cairo_rectangle_int_t moved = pixelRectangleOf(into);
+        cairo_region_t* uncovered = cairo_region_create_rectangle(&whole);
+        cairo_region_subtract_rectangle(uncovered, &moved);
+        for (int i = 0, n = cairo_region_num_rectangles(uncovered); i < n; ++i) {
+          cairo_rectangle_int_t part;
+          cairo_region_get_rectangle(uncovered, i, &part);
+          damage(rectOf(part), order, above);
         }
+        cairo_region_destroy(uncovered);
         inside.still = true;
         inside.within = inside.within.intersection(into);
         inside.moved = by;
+        inside.withinMoved = true;
         subviewsBefore = &before.clipping_.at(&view).subviews;
       }
       Clipping& clipping = boxes.clipping_[&view];
@@ -1589,7 +1591,7 @@ struct DrawnBoxes::Measured {
                  std::numeric_limits<std::size_t>::max(), inside);
         }
       }
-      if (moving) moving->over = painted;
+      moving->over = painted;
     }
     CGFloat margin = kBoxMargin;
     if (shadowed) margin += shadowReach(layer, toDevice);
@@ -1601,7 +1603,7 @@ struct DrawnBoxes::Measured {
     // a clip that cuts through them do not all come back as drawn whole.
     // Larger ones (the rows, a shadowed card) are drawn in part: their
     // backgrounds and shadows are the same pixels drawn so.
-    if (moving && !moving->over && above.moved != CGSize{0, 0} && typeid(view) != typeid(UIView) &&
+    if (moving && !moving->over && above.withinMoved && typeid(view) != typeid(UIView) &&
         box.height() <= moving->into.height() * kDrawnWholeShare) {
       const CGRect shown = box.intersection(above.clip);
       if (!shown.isNull() && !shown.isEmpty()) boxes.drawnWhole_.push_back(shown);
@@ -1667,7 +1669,11 @@ void DrawnBoxes::measure(const UIView& root, const CGAffineTransform& toDevice,
   measured.measure(root, toDevice, changed, above);
   measured.leaveOutCovered();
   drawWholeWhereReached();
-  if (measured.moving) moved_ = MovedPixels{measured.moving->into, measured.moving->by};
+  // A list scrolled by less than a pixel is drawn as one moved by none:
+  // its pixels stay where they are.
+  if (measured.moving && measured.moving->by != CGSize{0, 0}) {
+    moved_ = MovedPixels{measured.moving->into, measured.moving->by};
+  }
 }
 
 std::optional<CGRect> DrawnBoxes::box(const UIView& view) const {

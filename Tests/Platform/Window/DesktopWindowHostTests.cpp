@@ -58,6 +58,9 @@ class ClockTurningView : public UIView {
 class WindowFramesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The status area's minute stays: a frame drawn in part stays one
+    // whatever the minute the test runs in.
+    DateClock::setFixedNow(Date::fromTimeIntervalSince1970(1805112000 + 10));
     const CGRect screen = UIScreen::main().bounds();
     target = cairo_image_surface_create(CAIRO_FORMAT_RGB24,
                                         static_cast<int>(std::lround(screen.width())),
@@ -355,7 +358,8 @@ TEST_F(WindowFramesTest, AListScrolledByWholePixelsMovesThePixelsOfTheFrameBefor
       EXPECT_EQ(changes.lastMovedPixels()->by.height, -points);
     }
     // By part of a pixel, drawn at the nearest whole one: where it was
-    // first, so that nothing of it is painted again, then a pixel on.
+    // first, so that nothing of it is painted again (but for the labels
+    // under the home indicator's band), then a pixel on.
     scrollBy(0.3);
     const CGRect rowsShown{0, 100, screen.width(), screen.height() - 150};
     double painted = 0;
@@ -363,7 +367,7 @@ TEST_F(WindowFramesTest, AListScrolledByWholePixelsMovesThePixelsOfTheFrameBefor
       const CGRect within = part.intersection(rowsShown);
       if (!within.isNull()) painted += within.width() * within.height();
     }
-    EXPECT_LT(painted, 0.1 * rowsShown.width() * rowsShown.height());
+    EXPECT_LT(painted, 0.25 * rowsShown.width() * rowsShown.height());
     scrollBy(0.4);
     // Rows changed, gone and come while it scrolls, and a bar moved.
     rows[4]->setBackgroundColor(UIColor::red());
@@ -411,6 +415,8 @@ TEST_F(WindowFramesTest, TextUnderTheHomeIndicatorOfAMovedListIsAsDrawnWhole) {
     texts.push_back(text);
   }
   list->setContentSize({screen.width(), 60 * 47.0});
+  auto mark = std::make_shared<UIView>();
+  list->addSubview(mark);
   label->superview()->addSubview(list);
   drawAt(2);
   ASSERT_TRUE(frame());
@@ -434,6 +440,24 @@ TEST_F(WindowFramesTest, TextUnderTheHomeIndicatorOfAMovedListIsAsDrawnWhole) {
                                      [&](const CGRect& rect) { return rect.contains(shown); });
       EXPECT_TRUE(!reached || whole) << text->text().value_or("");
     }
+    // Then by less than a pixel, with a mark over half of a label shown:
+    // drawn where it was, nothing moved, and the label drawn whole again.
+    const CGFloat y = list->contentOffset().y;
+    if (std::round((y + 0.1) * scale) != std::round(y * scale)) continue;
+    const auto& marked = texts[static_cast<std::size_t>(y / 47.0) + 2];
+    const CGRect half = marked->convertTo(marked->bounds(), list.get());
+    mark->setFrame({half.minX(), half.minY(), half.width(), half.height() / 2});
+    mark->setBackgroundColor(step % 2 ? UIColor::red() : UIColor::blue());
+    list->setContentOffset({0, y + 0.1});
+    ASSERT_TRUE(frame());
+    EXPECT_FALSE(changes.lastMovedPixels());
+    EXPECT_TRUE(showsTheScreenAsItIs());
+    const CGRect points = marked->convertTo(marked->bounds(), window.get());
+    const CGRect shown = CGAffineTransform::makeScale(scale, scale).apply(points).integral();
+    const std::vector<CGRect>& region = changes.lastRegion();
+    EXPECT_TRUE(std::any_of(region.begin(), region.end(), [&](const CGRect& rect) {
+      return rect.contains(shown);
+    })) << marked->text().value_or("");
   }
   list->removeFromSuperview();
 }
