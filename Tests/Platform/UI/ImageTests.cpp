@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -156,7 +157,8 @@ TEST(ImageTest, DecodesJPEGAndRejectsWhatIsNotAnImage) {
 }
 
 TEST(ImageTest, NamedAssetsComeFromTheImageDirectories) {
-  const auto directory = std::filesystem::temp_directory_path() / "vellomar-ui-assets";
+  const auto directory =
+      std::filesystem::temp_directory_path() / ("vellomar-ui-assets-" + std::to_string(getpid()));
   std::filesystem::create_directories(directory);
   const Data png = *filled(UIColor::green(), {4, 4})->pngData();
   std::ofstream(directory / "icon_test_square.png", std::ios::binary)
@@ -169,7 +171,7 @@ TEST(ImageTest, NamedAssetsComeFromTheImageDirectories) {
   EXPECT_EQ(image->name(), "icon_test_square");
   EXPECT_EQ(UIImage::named("icon_test_square"), image);  // decoded once, then shared
   EXPECT_EQ(UIImage::named("icon_missing"), nullptr);
-  EXPECT_EQ(UIImage::named("../vellomar-ui-assets/icon_test_square"), nullptr);
+  EXPECT_EQ(UIImage::named("../" + directory.filename().string() + "/icon_test_square"), nullptr);
   std::filesystem::remove_all(directory);
 }
 

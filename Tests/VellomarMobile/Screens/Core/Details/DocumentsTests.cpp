@@ -2,6 +2,7 @@
 // add-document flow, and the add-document form's checks.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -223,8 +224,9 @@ class AddDocumentTest : public DocumentsTest {
     return form->checkingState.get();
   }
 
-  fs::path folder =
-      fs::path(FileManager::defaultManager()->temporaryDirectory().path()) / "add-document-tests";
+  // Of this process alone: the screens' tests run in several at once.
+  fs::path folder = fs::path(FileManager::defaultManager()->temporaryDirectory().path()) /
+                    ("add-document-tests-" + std::to_string(getpid()));
 };
 
 TEST_F(AddDocumentTest, SizeAndTypeChecks) {

@@ -3,6 +3,7 @@
 // its company row opens, and the screens that open a job (a task's linked
 // job, a job's card in the Searches tab).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -203,7 +204,8 @@ TEST_F(JobDetailScreenTest, CreateTaskAndAPickedFilePushTheirFormsForThisJob) {
   settle();
   auto* picker = dynamic_cast<UIDocumentPickerViewController*>(screen->presentedViewController());
   ASSERT_NE(picker, nullptr);
-  const auto file = std::filesystem::temp_directory_path() / "job-spec.pdf";
+  const auto file =
+      std::filesystem::temp_directory_path() / ("job-spec-" + std::to_string(getpid()) + ".pdf");
   { std::ofstream(file) << "%PDF-1.4\n"; }
   screen->documentPickerDidPickDocumentsAt(*picker, {URL::fileURLWithPath(file.string())});
   settle();
