@@ -9,7 +9,8 @@
 // comes after it (input, a turn's work) is drawn as soon as a refresh has
 // passed since the last frame drawn, not a refresh after the look. Looks
 // that follow changes come a quarter of a refresh apart at most, and with
-// no change, a refresh apart, so nothing drawn never spins.
+// no change, a refresh apart, so a screen that shows no change does not
+// keep the loop busy.
 class FramePacing {
  public:
   explicit FramePacing(double refreshRate);
