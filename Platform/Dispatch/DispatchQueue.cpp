@@ -17,6 +17,7 @@
 
 #include "Platform/Dispatch/DispatchInternal.h"
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Dispatch/WorkerThreads.h"
 
 using platform_detail::QueueImpl;
 
@@ -88,7 +89,10 @@ void ThreadPool::submit(std::function<void()> work) {
   if (idle_ > 0) condition_.notify_one();
   if (work_.size() > static_cast<std::size_t>(idle_) && threads_ < kMaxThreads) {
     ++threads_;
-    std::thread([this] { workerLoop(); }).detach();
+    std::thread([this] {
+      WorkerThreads::started();
+      workerLoop();
+    }).detach();
   }
 }
 
@@ -101,6 +105,7 @@ void ThreadPool::workerLoop() {
           condition_.wait_for(lock, std::chrono::seconds(5), [this] { return !work_.empty(); });
       --idle_;
       if (!got) {
+        if (!WorkerThreads::mayEnd()) continue;
         --threads_;
         return;
       }
@@ -181,6 +186,7 @@ class SerialQueue final : public QueueImpl {
     if (!workerActive_) {
       workerActive_ = true;
       std::thread([self = std::static_pointer_cast<SerialQueue>(shared_from_this())] {
+        WorkerThreads::started();
         self->workerLoop();
       }).detach();
     } else {
@@ -226,6 +232,7 @@ class SerialQueue final : public QueueImpl {
         condition_.wait_for(lock, std::chrono::milliseconds(200),
                             [this] { return !blocks_.empty(); });
         if (blocks_.empty()) {
+          if (!WorkerThreads::mayEnd()) continue;
           workerActive_ = false;
           return;
         }

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "Platform/Dispatch/DispatchQueue.h"
+#include "Platform/Dispatch/WorkerThreads.h"
 #include "Platform/Foundation/Bundle.h"
 #include "Platform/Foundation/DateClock.h"
 #include "Platform/Foundation/SharedLibrary.h"
@@ -165,5 +166,8 @@ int appMain(int argc, char** argv, const AppProgram& program) {
   while (OutstandingWork::count() > 0 && DispatchTime::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  // And no worker thread ends while they run: an idle one would end a
+  // moment later, during the exit's leak check.
+  WorkerThreads::stayUntilExit();
   return code;
 }
