@@ -1,22 +1,14 @@
 #include "Platform/Dispatch/WorkerThreads.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include "Platform/Dispatch/ClosingGate.h"
 
 namespace {
 
-struct Workers {
-  std::mutex mutex;
-  std::condition_variable gone;
-  int ending = 0;
-  bool staying = false;
-};
-
-// Never destroyed: workers may end after the program's static objects.
-Workers& workers() {
-  static Workers* shared = new Workers;
-  return *shared;
+// The workers ending. Never destroyed: workers may end after the program's
+// static objects.
+ClosingGate& endings() {
+  static ClosingGate* const gate = new ClosingGate;
+  return *gate;
 }
 
 // Made first on a worker thread, so it is the last of the thread's own
@@ -24,11 +16,7 @@ Workers& workers() {
 struct ThreadEnd {
   bool counted = false;
   ~ThreadEnd() {
-    if (!counted) return;
-    Workers& all = workers();
-    const std::lock_guard lock(all.mutex);
-    --all.ending;
-    all.gone.notify_all();
+    if (counted) endings().leave();
   }
 };
 thread_local ThreadEnd threadEnd;
@@ -40,25 +28,16 @@ void WorkerThreads::started() {
 }
 
 bool WorkerThreads::mayEnd() {
-  Workers& all = workers();
-  const std::lock_guard lock(all.mutex);
-  if (all.staying) return false;
-  if (!threadEnd.counted) {
-    threadEnd.counted = true;
-    ++all.ending;
-  }
+  if (threadEnd.counted) return !endings().isClosed();
+  if (!endings().enter()) return false;
+  threadEnd.counted = true;
   return true;
 }
 
 int WorkerThreads::ending() {
-  Workers& all = workers();
-  const std::lock_guard lock(all.mutex);
-  return all.ending;
+  return endings().inside();
 }
 
 void WorkerThreads::stayUntilExit(std::chrono::milliseconds atMost) {
-  Workers& all = workers();
-  std::unique_lock lock(all.mutex);
-  all.staying = true;
-  all.gone.wait_for(lock, atMost, [&] { return all.ending == 0; });
+  endings().close(0, atMost);
 }

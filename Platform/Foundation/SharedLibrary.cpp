@@ -2,23 +2,17 @@
 
 #include <dlfcn.h>
 
-#include <condition_variable>
 #include <mutex>
+
+#include "Platform/Dispatch/ClosingGate.h"
 
 namespace {
 
-// The set-ups under way, and whether the program has begun to end. Never
-// destroyed: worker threads may ask after the end of main().
-struct SetUps {
-  std::mutex mutex;
-  std::condition_variable ended;
-  int underWay = 0;
-  bool ending = false;
-};
-
-SetUps& setUps() {
-  static SetUps* const state = new SetUps;
-  return *state;
+// The set-ups under way, closed as the program ends. Never destroyed:
+// worker threads may ask after the end of main().
+ClosingGate& setUps() {
+  static ClosingGate* const gate = new ClosingGate;
+  return *gate;
 }
 
 // How many set-ups the calling thread is inside: an open within one is part
@@ -70,35 +64,25 @@ std::shared_ptr<SharedLibrary> SharedLibrary::open(const std::string& fileName,
 }
 
 bool SharedLibrary::setUp(const std::function<void()>& work, std::string* error) {
-  SetUps& state = setUps();
-  {
-    std::lock_guard lock(state.mutex);
-    if (state.ending && setUpDepth == 0) {
-      if (error) *error = kEnding;
-      return false;
-    }
-    ++state.underWay;
+  // Within a set-up under way, one more is part of it.
+  if (!setUps().enter(setUpDepth > 0)) {
+    if (error) *error = kEnding;
+    return false;
   }
   struct Leave {
-    SetUps& state;
-    explicit Leave(SetUps& state) : state(state) { ++setUpDepth; }
+    Leave() { ++setUpDepth; }
     ~Leave() {
       --setUpDepth;
-      std::lock_guard lock(state.mutex);
-      --state.underWay;
-      state.ended.notify_all();
+      setUps().leave();
     }
-  } leave{state};
+  } leave;
   work();
   return true;
 }
 
 void SharedLibrary::endSetUps() {
-  SetUps& state = setUps();
-  std::unique_lock lock(state.mutex);
-  state.ending = true;
   // Called inside a set-up, the calling thread's own are not waited for.
-  state.ended.wait(lock, [&] { return state.underWay == setUpDepth; });
+  setUps().close(setUpDepth);
 }
 
 SharedLibrary::SharedLibrary(std::string fileName, void* handle)
