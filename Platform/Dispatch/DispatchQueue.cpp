@@ -89,10 +89,7 @@ void ThreadPool::submit(std::function<void()> work) {
   if (idle_ > 0) condition_.notify_one();
   if (work_.size() > static_cast<std::size_t>(idle_) && threads_ < kMaxThreads) {
     ++threads_;
-    std::thread([this] {
-      WorkerThreads::started();
-      workerLoop();
-    }).detach();
+    std::thread([this] { workerLoop(); }).detach();
   }
 }
 
@@ -186,7 +183,6 @@ class SerialQueue final : public QueueImpl {
     if (!workerActive_) {
       workerActive_ = true;
       std::thread([self = std::static_pointer_cast<SerialQueue>(shared_from_this())] {
-        WorkerThreads::started();
         self->workerLoop();
       }).detach();
     } else {

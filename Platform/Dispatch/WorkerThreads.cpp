@@ -1,5 +1,7 @@
 #include "Platform/Dispatch/WorkerThreads.h"
 
+#include <pthread.h>
+
 #include "Platform/Dispatch/ClosingGate.h"
 
 namespace {
@@ -11,26 +13,28 @@ ClosingGate& endings() {
   return *gate;
 }
 
-// Made first on a worker thread, so it is the last of the thread's own
-// objects to go: the thread counts as ending until then.
-struct ThreadEnd {
-  bool counted = false;
-  ~ThreadEnd() {
-    if (counted) endings().leave();
-  }
-};
-thread_local ThreadEnd threadEnd;
+// Set on a worker that chose to end; its destructor runs as the thread ends,
+// after the thread's own objects are gone (the thread-local ones included),
+// and lets the gate know. A key, not a thread-local object: such an object
+// would register its destructor in memory of the thread's own, which a
+// worker still waiting at the exit never frees (a leak to the leak check).
+pthread_key_t endingKey() {
+  static const pthread_key_t key = [] {
+    pthread_key_t made;
+    pthread_key_create(&made, [](void*) { endings().leave(); });
+    return made;
+  }();
+  return key;
+}
 
 }  // namespace
 
-void WorkerThreads::started() {
-  (void)threadEnd.counted;
-}
-
 bool WorkerThreads::mayEnd() {
-  if (threadEnd.counted) return !endings().isClosed();
+  const pthread_key_t key = endingKey();
+  if (pthread_getspecific(key)) return !endings().isClosed();
   if (!endings().enter()) return false;
-  threadEnd.counted = true;
+  static int ending = 1;
+  pthread_setspecific(key, &ending);
   return true;
 }
 

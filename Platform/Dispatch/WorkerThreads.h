@@ -15,12 +15,9 @@ class WorkerThreads {
   // exits. Waits, `atMost` (a moment), for those that were ending to be gone.
   static void stayUntilExit(std::chrono::milliseconds atMost = std::chrono::milliseconds(100));
 
-  // For the workers. Called first on a worker thread: from then on the
-  // thread counts as ending, once it chose to, until its very end (its
-  // thread-local objects gone).
-  static void started();
-  // Whether a worker with nothing to do may end (then it counts as ending);
-  // false from `stayUntilExit` on.
+  // For the workers: whether one with nothing to do may end (then it counts
+  // as ending until its very end, its thread-local objects gone); false from
+  // `stayUntilExit` on.
   static bool mayEnd();
   // The workers that chose to end and are not gone yet.
   static int ending();

@@ -18,7 +18,6 @@ int endWithAWorkerEnding() {
   int wrong = 0;
   std::promise<void> chose, release;
   std::thread ending([&] {
-    WorkerThreads::started();
     if (!WorkerThreads::mayEnd()) wrong |= 1;
     chose.set_value();
     release.get_future().wait();
@@ -33,7 +32,6 @@ int endWithAWorkerEnding() {
   });
   // Once the end has begun, an idle worker stays, and the end still waits.
   std::thread idle([&] {
-    WorkerThreads::started();
     // (Given up after a while: a worker that may still end fails the test.)
     const auto enough = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (WorkerThreads::mayEnd() && std::chrono::steady_clock::now() < enough) {
