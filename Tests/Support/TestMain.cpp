@@ -6,6 +6,7 @@
 
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Dispatch/WorkerThreads.h"
 
 // Libraries that keep state for the life of the process and never free it;
 // the leak checker of sanitizer builds reads its suppressions from this hook.
@@ -89,6 +90,9 @@ int main(int argc, char** argv) {
   RunLoop::main();
   testing::UnitTest::GetInstance()->listeners().Append(new MainLoopReset);
   int status = RUN_ALL_TESTS();
+  // As the app's end: no worker thread ends during the exit's leak check
+  // (one that the last tests' blocks left idle would end a moment later).
+  WorkerThreads::stayUntilExit();
   if (!passesUnderCI(*testing::UnitTest::GetInstance())) return 1;
   return status;
 }
