@@ -42,6 +42,16 @@ int WorkerThreads::ending() {
   return endings().inside();
 }
 
+// Sanitizer builds (whose programs all call stayUntilExit, so link this):
+// the leak check at exit reads each thread's dynamic TLS from what it saw of
+// __tls_get_addr, which it reads wrongly under this glibc, and its tracer
+// now and then scanned a range at a small address and crashed ("Tracer
+// caught signal 11": 7 of 120 runs of the web view's tests, ten at a time;
+// 0 of 120 with this). Other builds never call it.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
+
 void WorkerThreads::stayUntilExit(std::chrono::milliseconds atMost) {
   endings().close(0, atMost);
 }
