@@ -17,10 +17,10 @@ start where a request to end could be lost, held there until it comes: its
 first line ("start", also headless), the moment before the window system's
 event queue is open ("window") and the idle wait ("idle").
 With --sweep, each program is sent SIGTERM or SIGINT (in turn) 0 to 200 ms
-after it began to note requests to end (its first line, told by the signals
-it catches), --runs times at each 10 ms, in a window and headless. Before its
-first line the program is still being loaded, and a signal ends it as it
-ends any program.
+after it was started, --runs times at each 10 ms, in a window and headless.
+Until its first line, where it begins to catch them, the program is still
+being loaded, and a signal may end it as it ends any program; once it
+catches the signal (/proc tells), the run must end as every other.
 Every run must end with status 0, by no signal, and print no sanitizer's
 report. Without Xvfb the window runs are left out (and said to be).
 """
@@ -95,13 +95,13 @@ def holding(log_path, stage):
         return f"holding at {stage} until" in log.read()
 
 
-def catches_termination(pid):
-    """Whether the process catches SIGTERM: it has begun to note requests."""
+def catches(pid, signum):
+    """Whether the process catches the signal: it has begun to note requests."""
     try:
         with open(f"/proc/{pid}/status") as status:
             for line in status:
                 if line.startswith("SigCgt:"):
-                    return bool(int(line.split()[1], 16) & (1 << (signal.SIGTERM - 1)))
+                    return bool(int(line.split()[1], 16) & (1 << (signum - 1)))
     except FileNotFoundError:
         pass
     return False
@@ -109,41 +109,44 @@ def catches_termination(pid):
 
 def run_once(command, home, display, log_path, end_at=None, end_by=signal.SIGTERM):
     """Runs the program once; `end_at` is None (it ends by itself), a stage
-    it holds at until sent `end_by`, or the seconds after it began to note
-    requests to end that it is sent `end_by`."""
+    it holds at until sent `end_by`, or the seconds after its start that it
+    is sent `end_by`. Answers what was wrong with the run, its output, and
+    whether the signal came while the program was still being loaded (it
+    did not catch the signal yet): then its default action may end it."""
     os.makedirs(home)
     shot = os.path.join(home, "first-frame.png")
     env = environment(home, display)
     if isinstance(end_at, str):
         env["VELLOMAR_HOLD_UNTIL_SIGNALLED"] = end_at
+    loading = False
     with open(log_path, "w") as log:
         process = subprocess.Popen(command + ["--screenshot", shot], env=env,
                                    stdout=log, stderr=subprocess.STDOUT)
         deadline = time.monotonic() + START_LIMIT
-        if end_at is not None:
-            def reached():
-                if isinstance(end_at, str):
-                    return holding(log_path, end_at)
-                return catches_termination(process.pid)
-            while not reached() and process.poll() is None:
+        if isinstance(end_at, str):
+            while not holding(log_path, end_at) and process.poll() is None:
                 if time.monotonic() > deadline:
                     process.kill()
                     process.wait()
-                    return f"did not reach {end_at}", ""
+                    return f"did not reach {end_at}", "", False
                 time.sleep(0.001)
-            if not isinstance(end_at, str):
-                time.sleep(end_at)
-            if process.poll() is None:
-                process.send_signal(end_by)
-                deadline = time.monotonic() + END_LIMIT
+        elif end_at is not None:
+            time.sleep(end_at)
+            # Once it catches the signal it goes on catching it.
+            loading = not catches(process.pid, end_by)
+        if end_at is not None and process.poll() is None:
+            process.send_signal(end_by)
+            deadline = time.monotonic() + END_LIMIT
         try:
             process.wait(timeout=max(1, deadline - time.monotonic()))
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
             with open(log_path, errors="replace") as log:
-                return "did not end", log.read()
-    return verdict(process, log_path)
+                return "did not end", log.read(), loading
+    if loading and process.returncode == -end_by:
+        return None, "", loading
+    return (*verdict(process, log_path), loading)
 
 
 def runs_wanted(arguments, display):
@@ -201,18 +204,19 @@ def main():
     try:
         wanted = runs_wanted(arguments, display)
         for name, command in programs:
+            while_loading = 0
             for way, options, way_display, end_at, end_by in wanted:
                 label = f"{name}-{way}"
-                problem, output = run_once(command + options, os.path.join(profiles, label),
-                                           way_display,
-                                           os.path.join(arguments.out, label + ".log"),
-                                           end_at, end_by)
+                problem, output, loading = run_once(
+                    command + options, os.path.join(profiles, label), way_display,
+                    os.path.join(arguments.out, label + ".log"), end_at, end_by)
+                while_loading += loading
                 if problem:
                     failures.append(label)
                     print(f"{label}: {problem}\n{output[-4000:]}")
                 if len(failures) >= FAILURES_ENOUGH:
                     break
-            print(f"{name}: {len(wanted)} runs")
+            print(f"{name}: {len(wanted)} runs, {while_loading} signalled while being loaded")
     finally:
         shutil.rmtree(profiles, ignore_errors=True)
         if xvfb:
