@@ -114,7 +114,6 @@ void TerminationSignals::holdAt(const char* stage) {
     if (state.held) return;
     state.held = true;
   }
-  noteFromNowOn();
   std::fprintf(stderr, "holding at %s until a request to end comes\n", stage);
   std::fflush(stderr);
   waitUntilTaken(1);

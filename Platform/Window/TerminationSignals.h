@@ -37,6 +37,7 @@ class TerminationSignals {
   // signal: where the environment's VELLOMAR_HOLD_UNTIL_SIGNALLED names
   // `stage`, the program says so on standard error ("holding at <stage>
   // until a request to end comes") and goes on only once a request has been
-  // taken (waitUntilTaken). Does nothing elsewhere, and at a stage met again.
+  // taken (waitUntilTaken). Does nothing elsewhere, and once it has held.
+  // Until requests are noted (noteFromNowOn), the signal ends the program.
   static void holdAt(const char* stage);
 };
