@@ -17,11 +17,14 @@ void ClosingGate::close(int callersOwn, std::optional<std::chrono::milliseconds>
   std::unique_lock lock(mutex_);
   closed_ = true;
   const auto done = [&] { return inside_ <= callersOwn; };
+  if (done()) return;
+  ++waiting_;
   if (atMost) {
     left_.wait_for(lock, *atMost, done);
   } else {
     left_.wait(lock, done);
   }
+  --waiting_;
 }
 
 bool ClosingGate::isClosed() const {
@@ -32,4 +35,9 @@ bool ClosingGate::isClosed() const {
 int ClosingGate::inside() const {
   const std::lock_guard lock(mutex_);
   return inside_;
+}
+
+int ClosingGate::waitingCloses() const {
+  const std::lock_guard lock(mutex_);
+  return waiting_;
 }

@@ -22,10 +22,13 @@ class ClosingGate {
   void close(int callersOwn = 0, std::optional<std::chrono::milliseconds> atMost = std::nullopt);
   bool isClosed() const;
   int inside() const;
+  // How many closes are waiting now for pieces inside to leave.
+  int waitingCloses() const;
 
  private:
   mutable std::mutex mutex_;
   std::condition_variable left_;
   int inside_ = 0;
+  int waiting_ = 0;
   bool closed_ = false;
 };

@@ -85,6 +85,10 @@ void SharedLibrary::endSetUps() {
   setUps().close(setUpDepth);
 }
 
+bool SharedLibrary::isEndWaiting() {
+  return setUps().waitingCloses() > 0;
+}
+
 SharedLibrary::SharedLibrary(std::string fileName, void* handle)
     : fileName_(std::move(fileName)), handle_(handle) {}
 

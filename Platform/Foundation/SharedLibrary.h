@@ -35,6 +35,8 @@ class SharedLibrary {
   // have ended. Called once the program is done, before it returns from
   // main() or calls exit().
   static void endSetUps();
+  // Whether a call of endSetUps() is waiting now for set-ups under way.
+  static bool isEndWaiting();
   ~SharedLibrary();
 
   SharedLibrary(const SharedLibrary&) = delete;

@@ -95,6 +95,8 @@ std::shared_ptr<DesktopWindowHost> DesktopWindowHost::open(const DesktopWindowOp
     if (error) *error = "a desktop window is open already";
     return nullptr;
   }
+  // A test's signal at the moment before the window system's queue is open.
+  TerminationSignals::holdAt("window");
   SDL_SetMainReady();
   // The window is the phone's screen: it keeps the desktop's screen saver
   // and compositor as they are.
@@ -111,16 +113,18 @@ std::shared_ptr<DesktopWindowHost> DesktopWindowHost::open(const DesktopWindowOp
   // only note it for the next look at the events, which an app idle in the
   // wait for them may never take, so the signals post the quit themselves.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  TerminationSignals::handle([](int) {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-  });
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("cannot open the display: ") + SDL_GetError();
     SDL_Quit();
     return nullptr;
   }
+  // Only now that the queue is open: a quit posted before is lost. The
+  // requests that came since the program started are posted here.
+  TerminationSignals::handle([](int) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
   const CGRect screen = UIScreen::main().bounds();
   const CGFloat scale = hostScaleFor(options.scale, screen);
   SDL_Window* window =
@@ -129,6 +133,7 @@ std::shared_ptr<DesktopWindowHost> DesktopWindowHost::open(const DesktopWindowOp
                        static_cast<int>(std::lround(screen.height() * scale)), SDL_WINDOW_SHOWN);
   if (!window) {
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
+    TerminationSignals::handle(nullptr);
     SDL_Quit();
     return nullptr;
   }
@@ -204,6 +209,8 @@ DesktopWindowHost::~DesktopWindowHost() {
   detach();
   target_.reset();
   SDL_DestroyWindow(window_);
+  // Requests from now on are kept: the queue they were posted to closes.
+  TerminationSignals::handle(nullptr);
   SDL_Quit();
   if (currentHost() == this) currentHost() = nullptr;
 }
@@ -296,6 +303,11 @@ void DesktopWindowHost::wait(DispatchTime deadline) {
     whenFirstIdle_ = nullptr;
     action();
     return;
+  }
+  // A test's signal at the moment the idle app sleeps in the wait.
+  if (!needsDisplay_ && !heldAtIdle_) {
+    heldAtIdle_ = true;
+    TerminationSignals::holdAt("idle");
   }
   int timeout = -1;
   if (deadline != DispatchTime::distantFuture()) {

@@ -235,4 +235,7 @@ class DesktopWindowHost : public RunLoopSource,
   bool describedQuiet_ = false;
   std::string shownTime_;
   bool clockRedrawScheduled_ = false;
+  // The first wait with nothing to draw, once the first idle action ran,
+  // has been offered to a test's signal (TerminationSignals::holdAt).
+  bool heldAtIdle_ = false;
 };

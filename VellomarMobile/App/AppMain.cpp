@@ -19,6 +19,7 @@
 #include "Platform/UI/UIFont.h"
 #include "Platform/WebKit/WKWebView.h"
 #include "Platform/Window/DesktopWindowHost.h"
+#include "Platform/Window/TerminationSignals.h"
 #include "VellomarMobile/App/AppOptions.h"
 #include "VellomarMobile/App/ClockControl.h"
 #include "VellomarMobile/Application/Shell/AppDelegate.h"
@@ -145,15 +146,24 @@ int runApp(int argc, char** argv, const AppProgram& program) {
     return code;
   }
 
+  // Headless, a request to end the program ends the run at its next turn.
+  TerminationSignals::handle(
+      [](int) { DispatchQueue::main().async([] { UIApplication::shared()->terminate(0); }); });
   UIApplicationRunOptions run;
   run.runUntilIdle = true;
   run.whenIdle = writeScreenshot;
-  return UIApplicationMain(argc, argv, std::nullopt, appDelegate, run);
+  const int code = UIApplicationMain(argc, argv, std::nullopt, appDelegate, run);
+  TerminationSignals::handle(nullptr);
+  return code;
 }
 
 }  // namespace
 
 int appMain(int argc, char** argv, const AppProgram& program) {
+  // A request to end the program (SIGTERM, SIGINT) may come at any moment
+  // from here on: it is noted now and acted on once there is a run to end.
+  TerminationSignals::noteFromNowOn();
+  TerminationSignals::holdAt("start");
   const int code = runApp(argc, argv, program);
   // Workers may still be loading a library (the network library is loaded
   // once the first screen is shown): the exit's clean-ups wait for them.

@@ -23,15 +23,19 @@ TEST(ClosingGateTest, ACloseWaitsForThePiecesInsideAndRefusesLaterOnes) {
     gate.close(1);  // one is the closer's own
     closed = true;
   });
-  while (!gate.isClosed()) std::this_thread::yield();
+  // The piece stays inside until the close waits for it (or returned without).
+  while (gate.waitingCloses() == 0 && !closed) std::this_thread::yield();
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(gate.isClosed());
   EXPECT_FALSE(gate.enter());
   EXPECT_TRUE(gate.enter(/*withinOneInside=*/true));
   gate.leave();
-  EXPECT_FALSE(closed);
   release.set_value();
   piece.join();
   closer.join();
+  EXPECT_TRUE(closed);
   EXPECT_EQ(gate.inside(), 1);
+  EXPECT_EQ(gate.waitingCloses(), 0);
 
   ClosingGate stuck;
   ASSERT_TRUE(stuck.enter());

@@ -85,31 +85,37 @@ TEST(SharedLibraryTests, MissingLibrariesAndSymbolsSayWhat) {
 
 // In a process of its own, as the program's end lasts: the end waits for a
 // set-up another thread is inside (whose opens still load), and then refuses
-// every set-up and open. The exit status tells what went wrong, bit by bit.
+// every set-up and open. The set-up goes on only once the end waits for it
+// (or has returned without), so an end that does not wait returns before it
+// ended, every time. The exit status tells what went wrong, bit by bit.
 int endWithASetUpUnderWay() {
   int wrong = 0;
   std::promise<void> entered, release;
-  std::atomic<bool> endReturned{false};
+  std::atomic<bool> setUpEnded{false}, endReturned{false}, endedWhenEndReturned{false};
   std::shared_ptr<SharedLibrary> openedInside;
   std::thread worker([&] {
     SharedLibrary::setUp([&] {
       entered.set_value();
       release.get_future().wait();
       openedInside = SharedLibrary::open(kLibrary);
+      setUpEnded = true;
     });
   });
   entered.get_future().wait();
   std::thread ender([&] {
     SharedLibrary::endSetUps();
+    endedWhenEndReturned = setUpEnded.load();
     endReturned = true;
   });
+  while (!SharedLibrary::isEndWaiting() && !endReturned) std::this_thread::yield();
+  if (endReturned) wrong |= 1;
   // Once the end has begun, a set-up from another thread is refused.
   std::string error;
-  while (SharedLibrary::setUp([] {}, &error)) std::this_thread::yield();
-  if (endReturned) wrong |= 1;
+  if (SharedLibrary::setUp([] {}, &error)) wrong |= 16;
   release.set_value();
   worker.join();
   ender.join();
+  if (!endedWhenEndReturned) wrong |= 1;
   if (!openedInside) wrong |= 2;
   bool ran = false;
   if (SharedLibrary::setUp([&] { ran = true; }) || ran) wrong |= 4;

@@ -2,13 +2,25 @@
 """Ends the app at once, many times over, and checks that it always ends well.
 
     exit-at-once.py --app PROGRAM [--samples PROGRAM] --out FOLDER [--runs N]
+                    [--stages | --sweep]
 
-Each program is run --runs times on a fresh profile in each of two ways:
+By default each program is run --runs times on a fresh profile in each of two
+ways:
   - in a window on an Xvfb display of its own, sent SIGTERM as soon as its
-    first frame is shown (the PNG that --screenshot writes then): the moment
-    the app starts loading the network library on a worker;
+    first frame is shown and it sleeps in the window system's wait (the app
+    holds there until the signal comes, VELLOMAR_HOLD_UNTIL_SIGNALLED=idle):
+    the moment the app starts loading the network library on a worker;
   - headless, ending by itself once idle, with the keychain's and the fonts'
     workers still about.
+With --stages, each program is sent SIGTERM, and SIGINT, at each stage of its
+start where a request to end could be lost, held there until it comes: its
+first line ("start", also headless), the moment before the window system's
+event queue is open ("window") and the idle wait ("idle").
+With --sweep, each program is sent SIGTERM or SIGINT (in turn) 0 to 200 ms
+after it was started, --runs times at each 10 ms, in a window and headless.
+Until its first line, where it begins to catch them, the program is still
+being loaded, and a signal may end it as it ends any program; once it
+catches the signal (/proc tells), the run must end as every other.
 Every run must end with status 0, by no signal, and print no sanitizer's
 report. Without Xvfb the window runs are left out (and said to be).
 """
@@ -78,30 +90,91 @@ def verdict(process, log_path):
     return None, output
 
 
-def run_once(command, home, display, log_path, end_at_first_frame):
+def holding(log_path, stage):
+    with open(log_path, errors="replace") as log:
+        return f"holding at {stage} until" in log.read()
+
+
+def catches(pid, signum):
+    """Whether the process catches the signal: it has begun to note requests."""
+    try:
+        with open(f"/proc/{pid}/status") as status:
+            for line in status:
+                if line.startswith("SigCgt:"):
+                    return bool(int(line.split()[1], 16) & (1 << (signum - 1)))
+    except FileNotFoundError:
+        pass
+    return False
+
+
+def run_once(command, home, display, log_path, end_at=None, end_by=signal.SIGTERM):
+    """Runs the program once; `end_at` is None (it ends by itself), a stage
+    it holds at until sent `end_by`, or the seconds after its start that it
+    is sent `end_by`. Answers what was wrong with the run, its output, and
+    whether the signal came while the program was still being loaded (it
+    did not catch the signal yet): then its default action may end it."""
     os.makedirs(home)
     shot = os.path.join(home, "first-frame.png")
+    env = environment(home, display)
+    if isinstance(end_at, str):
+        env["VELLOMAR_HOLD_UNTIL_SIGNALLED"] = end_at
+    loading = False
     with open(log_path, "w") as log:
-        process = subprocess.Popen(command + ["--screenshot", shot], env=environment(home, display),
+        process = subprocess.Popen(command + ["--screenshot", shot], env=env,
                                    stdout=log, stderr=subprocess.STDOUT)
         deadline = time.monotonic() + START_LIMIT
-        if end_at_first_frame:
-            while not os.path.exists(shot) and process.poll() is None:
+        if isinstance(end_at, str):
+            while not holding(log_path, end_at) and process.poll() is None:
                 if time.monotonic() > deadline:
                     process.kill()
                     process.wait()
-                    return "showed no first frame", ""
+                    return f"did not reach {end_at}", "", False
                 time.sleep(0.001)
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                deadline = time.monotonic() + END_LIMIT
+        elif end_at is not None:
+            time.sleep(end_at)
+            # Once it catches the signal it goes on catching it.
+            loading = not catches(process.pid, end_by)
+        if end_at is not None and process.poll() is None:
+            process.send_signal(end_by)
+            deadline = time.monotonic() + END_LIMIT
         try:
             process.wait(timeout=max(1, deadline - time.monotonic()))
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
-            return "did not end", ""
-    return verdict(process, log_path)
+            with open(log_path, errors="replace") as log:
+                return "did not end", log.read(), loading
+    if loading and process.returncode == -end_by:
+        return None, "", loading
+    return (*verdict(process, log_path), loading)
+
+
+def runs_wanted(arguments, display):
+    """(label, options, display, end_at, end_by) of every run."""
+    window = ("window", ["--scale", "1"], display)
+    headless = ("headless", ["--headless"], None)
+    ways = [window, headless] if display else [headless]
+    wanted = []
+    if arguments.stages:
+        for way, options, way_display in ways:
+            for stage in (("start", "window", "idle") if way_display else ("start",)):
+                for end_by in (signal.SIGTERM, signal.SIGINT):
+                    for run in range(arguments.runs):
+                        wanted.append((f"{way}-{stage}-{end_by.name}-{run}", options,
+                                       way_display, stage, end_by))
+    elif arguments.sweep:
+        for way, options, way_display in ways:
+            for delay in range(0, 201, 10):
+                for run in range(arguments.runs):
+                    end_by = (signal.SIGTERM, signal.SIGINT)[run % 2]
+                    wanted.append((f"{way}-{delay}ms-{end_by.name}-{run}", options, way_display,
+                                   delay / 1000, end_by))
+    else:
+        for way, options, way_display in ways:
+            end_at = "idle" if way_display else None
+            for run in range(arguments.runs):
+                wanted.append((f"{way}-{run}", options, way_display, end_at, signal.SIGTERM))
+    return wanted
 
 
 def main():
@@ -110,6 +183,9 @@ def main():
     parser.add_argument("--samples")
     parser.add_argument("--out", required=True)
     parser.add_argument("--runs", type=int, default=30)
+    modes = parser.add_mutually_exclusive_group()
+    modes.add_argument("--stages", action="store_true")
+    modes.add_argument("--sweep", action="store_true")
     arguments = parser.parse_args()
     shutil.rmtree(arguments.out, ignore_errors=True)
     os.makedirs(arguments.out)
@@ -126,23 +202,21 @@ def main():
     failures = []
     profiles = tempfile.mkdtemp(prefix="vellomar-exit-")
     try:
-        ways = [("headless", ["--headless"], None, False)]
-        if display:
-            ways.insert(0, ("window", ["--scale", "1"], display, True))
+        wanted = runs_wanted(arguments, display)
         for name, command in programs:
-            for way, options, way_display, at_first_frame in ways:
-                for run in range(arguments.runs):
-                    label = f"{name}-{way}-{run}"
-                    problem, output = run_once(command + options, os.path.join(profiles, label),
-                                               way_display,
-                                               os.path.join(arguments.out, label + ".log"),
-                                               at_first_frame)
-                    if problem:
-                        failures.append(label)
-                        print(f"{label}: {problem}\n{output[-4000:]}")
-                    if len(failures) >= FAILURES_ENOUGH:
-                        break
-                print(f"{name} {way}: {arguments.runs} runs")
+            while_loading = 0
+            for way, options, way_display, end_at, end_by in wanted:
+                label = f"{name}-{way}"
+                problem, output, loading = run_once(
+                    command + options, os.path.join(profiles, label), way_display,
+                    os.path.join(arguments.out, label + ".log"), end_at, end_by)
+                while_loading += loading
+                if problem:
+                    failures.append(label)
+                    print(f"{label}: {problem}\n{output[-4000:]}")
+                if len(failures) >= FAILURES_ENOUGH:
+                    break
+            print(f"{name}: {len(wanted)} runs, {while_loading} signalled while being loaded")
     finally:
         shutil.rmtree(profiles, ignore_errors=True)
         if xvfb:

@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "Platform/Services/Keychain.h"
 #include "Platform/Services/SecretServiceKeychain.h"
@@ -99,6 +101,41 @@ TEST_F(PromptingKeychainTest, TwoCallsInFlightEachGetTheirOwnPromptsAnswer) {
   EXPECT_TRUE(pending(secondStore));
   ASSERT_TRUE(service().control("Answer", {second, "accepted"}));
   EXPECT_EQ(secondStore.get(), errSecSuccess);
+}
+
+// In a process of its own (the process keeps its connection to the service
+// that left): a store waiting on its prompt when the service leaves the bus
+// (it crashed, or was stopped). The call runs on a thread of its own, which a
+// call that never ends keeps, so that the process ends rather than hangs.
+// Its exit status tells how the call ended.
+int storeOnAPromptOfAServiceThatLeaves(PrivateSecretService& service,
+                                       const KeychainItemQuery& item) {
+  const auto ended = std::make_shared<std::promise<OSStatus>>();
+  std::thread([ended, item] {
+    SecretServiceKeychain keychain;
+    ended->set_value(keychain.add(item, Data::fromString("{}")));
+  }).detach();
+  int wrong = 0;
+  if (service.nextPrompt().empty()) wrong |= 1;
+  if (!PrivateSecretService::control("Leave", {})) wrong |= 2;
+  auto status = ended->get_future();
+  // Only against a hang: the call ends as soon as the bus tells the service left.
+  if (status.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    wrong |= 4;
+  } else if (status.get() != errSecNotAvailable) {
+    wrong |= 8;
+  }
+  service.stop();
+  return wrong;
+}
+
+// The service leaving the bus while its prompt is up ends the call waiting
+// on the prompt with an error: a sign-in would otherwise wait for an answer
+// that never comes.
+TEST_F(PromptingKeychainTest, ACallOnAPromptEndsWithAnErrorWhenTheServiceLeaves) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(storeOnAPromptOfAServiceThatLeaves(service(), session)),
+              testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PromptingKeychainTest, AKeyringThatStaysLockedRefusesTheStore) {

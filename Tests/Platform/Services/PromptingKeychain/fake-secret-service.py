@@ -13,6 +13,9 @@ nothing. A store into the default collection meets what the mode says:
           ends the prompt opened last so);
   locked  the collection is locked and an unlock unlocks nothing.
 
+Leave() ends the service, its prompts still open: it leaves the bus as a
+service that crashed or was stopped does.
+
 The test switches the mode with SetMode (interface
 com.vellomar.Tests.SecretService on /org/freedesktop/secrets); a line
 "prompted p1" on standard output says that prompt p1 has been opened.
@@ -131,6 +134,11 @@ class Service(dbus.service.Object):
     def Answer(self, prompt, how):
         self.prompts.pop(prompt).answer(how)
 
+    @dbus.service.method(CONTROL)
+    def Leave(self):
+        """Ends the service once this call is answered."""
+        GLib.idle_add(self.loop.quit)
+
     @dbus.service.method(CONTROL, in_signature="s")
     def Dismiss(self, wording):
         """Dismisses the prompt opened last."""
@@ -143,9 +151,10 @@ def main():
     prompts = {}
     Collection(bus, prompts)
     service = Service(bus, prompts)
+    service.loop = GLib.MainLoop()
     name = dbus.service.BusName("org.freedesktop.secrets", bus, do_not_queue=True)
     print("ready", flush=True)
-    GLib.MainLoop().run()
+    service.loop.run()
     del service, name
 
 
