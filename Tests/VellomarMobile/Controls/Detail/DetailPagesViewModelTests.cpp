@@ -244,7 +244,9 @@ TEST_F(DetailPagesViewModelTest, ANewPageStartsAtRestInViewMode) {
   auto made = std::make_shared<DetailPageItemViewModel>(root);
   auto withCreator = makeViewModel<TestPage>(
       root, 3, false, false, [&](std::int64_t id) { return id == 3 ? made : nullptr; });
+  // The page marks what its creator makes as a placeholder.
   EXPECT_EQ(withCreator->createPlaceholderItem(3), made);
+  EXPECT_TRUE(made->isPlaceholder());
   EXPECT_EQ(withCreator->createPlaceholderItem(4), nullptr);
 }
 

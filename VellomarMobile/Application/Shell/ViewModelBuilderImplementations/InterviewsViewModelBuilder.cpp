@@ -34,9 +34,7 @@ std::shared_ptr<InterviewsItemViewModel> StateController::createInterviewItemVie
 
 std::shared_ptr<InterviewsItemViewModel> StateController::createInterviewItemPlaceholder(
     std::int64_t id) {
-  auto row = createInterviewItemViewModel(InterviewItem::placeholder(id));
-  row->setIsPlaceholder(true);
-  return row;
+  return createInterviewItemViewModel(InterviewItem::placeholder(id));
 }
 
 std::shared_ptr<InterviewDetailViewModel> StateController::createInterviewDetailViewModel(

@@ -114,7 +114,12 @@ void DetailPageViewModel::updateTitleViewOffset(std::optional<CGFloat> initial,
 
 std::shared_ptr<DetailPageItemViewModel> DetailPageViewModel::createPlaceholderItem(
     std::int64_t id) const {
-  return placeholderCreator ? placeholderCreator(id) : nullptr;
+  if (!placeholderCreator) return nullptr;
+  // The creators make rows of sample records; what makes one a placeholder,
+  // drawn as loading and answering no tap, is that the page marks it so.
+  auto item = placeholderCreator(id);
+  if (item) item->setIsPlaceholder(true);
+  return item;
 }
 
 void DetailPageViewModel::itemSelected(const std::shared_ptr<DetailPageItemViewModel>& item) {

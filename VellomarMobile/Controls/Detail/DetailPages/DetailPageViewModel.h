@@ -116,7 +116,8 @@ class DetailPageViewModel : public PageViewModel {
   virtual void updateTrailingTitleText(const std::string& text, std::int64_t sectionIndex = 0);
   virtual void leadingTitleTapped(std::int64_t /*sectionIndex*/ = 0) {}
   virtual void trailingTitleTapped(std::int64_t /*sectionIndex*/ = 0) {}
-  // The skeleton row for a record not loaded yet; none without a creator.
+  // The skeleton row for a record not loaded yet, marked as a placeholder;
+  // none without a creator.
   virtual std::shared_ptr<DetailPageItemViewModel> createPlaceholderItem(std::int64_t id = 1) const;
   // A tapped row: publishes its selection.
   virtual void itemSelected(const std::shared_ptr<DetailPageItemViewModel>& item);

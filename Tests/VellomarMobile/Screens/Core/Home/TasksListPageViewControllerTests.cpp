@@ -15,6 +15,7 @@
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/PictureForAPerson.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/ShownListRows.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -466,4 +467,49 @@ TEST(TasksListPageViewController, ACardIsReusedOnlyForRowsOfItsShape) {
   }
   EXPECT_GT(shapes.size(), 2u);
   EXPECT_GT(rebound, 0);
+}
+
+// Rows whose tasks are still on their way are drawn as placeholders and
+// complete nothing; once their page lands the same cells show the tasks.
+// Cells scrolled from loaded rows onto loading ones and back take the look
+// of the row they show.
+TEST(TasksListPageViewController, RowsStillLoadingLookSoUntilTheirTasksArrive) {
+  TasksPageFixture fixture;
+  HomeTestRoot::drain();
+  auto& tasks = *fixture.test.tasks;
+  const auto answer = [&](std::size_t request) {
+    const int offset = tasks.requests.at(request).offset;
+    std::vector<TaskItem> page;
+    for (int id = offset + 1; id <= std::min(offset + 10, 30); ++id) {
+      page.push_back(tasksDayTask(id, "Task " + std::to_string(id), "Acme"));
+    }
+    tasks.answers.at(request)->send(homeTestPage(page, 30, 0, offset));
+    tasks.answers.at(request)->sendFinished();
+    settleListWindow(*fixture.window);
+  };
+  answer(0);
+  UITableView& table = *fixture.page->pageTableView();
+  const auto loaded = [&] { return fixture.model->searchState.get().numberOfRecordsInSection(0); };
+  EXPECT_TRUE(expectPlaceholdersPastLoadedRows<TasksItemViewModel>(table, loaded()).empty());
+
+  // Scrolled onto rows not loaded yet, while their page is on its way.
+  const auto waiting =
+      scrollOntoPlaceholders<TasksItemViewModel>(table, 12, *fixture.window, loaded);
+  ASSERT_FALSE(waiting.empty());
+
+  // A placeholder's checkbox stands for no task: it completes nothing,
+  // however the tap reaches it (the page takes none while it loads).
+  const auto placeholder =
+      std::dynamic_pointer_cast<TasksItemTableViewCell>(table.cellForRow({0, 14}));
+  ASSERT_TRUE(placeholder);
+  placeholder->cardView->toggleButton->sendActions(UIControl::Event::touchUpInside());
+  HomeTestRoot::drain();
+  EXPECT_FALSE(placeholder->cardView->viewModel->isCompleted.get());
+  EXPECT_TRUE(tasks.completions.empty());
+
+  answer(1);
+  ASSERT_EQ(loaded(), 20);
+  EXPECT_EQ(tasksCardsShown(fixture.window).titles.front(), "Task 13");
+  expectRecordsUpToTheTop<TasksItemViewModel>(table, *fixture.window, loaded);
+  EXPECT_TRUE(tasksCardsShown(fixture.window).ownRows);
 }

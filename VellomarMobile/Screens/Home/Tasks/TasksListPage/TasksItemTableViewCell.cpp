@@ -329,7 +329,8 @@ void TasksItemCellView::bind(std::shared_ptr<TasksItemViewModel> model,
 }
 
 void TasksItemCellView::toggleTapped(UIControl*) {
-  if (viewModel) viewModel->toggleCompletion();
+  // A row still loading stands for no task: its id is only its row's.
+  if (viewModel && !viewModel->isPlaceholder()) viewModel->toggleCompletion();
 }
 
 void TasksItemCellView::updatePrimary(const std::optional<TaskPrimaryRecord>& primary,

@@ -9,6 +9,7 @@
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/Interviews/InterviewsTestData.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/PickersInterviewsTestRoot.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/ShownListRows.h"
 #include "VellomarMobile/Controllers/DateController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Formatting.h"
@@ -195,6 +196,35 @@ TEST_F(InterviewsListPageTest, APageOutsideThePagingRangeEndsThePagingWithAnErro
     model->searchRefresh();
     drain();
   }
+}
+
+// Rows whose interviews are still on their way are drawn as placeholders and
+// open nothing; once their page lands the same cells show the interviews.
+TEST_F(InterviewsListPageTest, RowsStillLoadingLookSoUntilTheirInterviewsArrive) {
+  auto model = pageOf(today());
+  auto page = makeViewController<InterviewsListPageViewController>(model);
+  auto window = showListPage(page);
+  const auto answer = [&](std::size_t request) {
+    sendAnswer(api->interviewAnswers.at(request),
+               interviewstesting::page(api->interviewPages.at(request).offset, 10, 30));
+    settleListWindow(*window);
+  };
+  answer(0);
+  UITableView& table = *page->pageTableView();
+  const auto loaded = [&] { return model->searchState.get().numberOfRecordsInSection(0); };
+  EXPECT_TRUE(expectPlaceholdersPastLoadedRows<InterviewsItemViewModel>(table, loaded()).empty());
+
+  const auto waiting = scrollOntoPlaceholders<InterviewsItemViewModel>(table, 12, *window, loaded);
+  ASSERT_FALSE(waiting.empty());
+
+  // A placeholder has no interview to open.
+  page->dataSource()->didSelectRowAt(table, {0, 14});
+  drain();
+  EXPECT_FALSE(model->selectedItem.get().isSelected());
+
+  answer(1);
+  ASSERT_EQ(loaded(), 20);
+  expectRecordsUpToTheTop<InterviewsItemViewModel>(table, *window, loaded);
 }
 
 }  // namespace

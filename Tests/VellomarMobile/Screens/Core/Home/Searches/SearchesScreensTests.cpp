@@ -9,7 +9,10 @@
 #include "Platform/UI/NSLayoutConstraint.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/Searches/SearchesTestRoot.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/ShownListRows.h"
 #include "VellomarMobile/Configuration/Colors.h"
+#include "VellomarMobile/Controllers/Overlays/ActionSheetController.h"
+#include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Foundation/Translatable.h"
 #include "VellomarMobile/Screens/Home/Searches/SearchesDetailPage/SearchesDetailPageEmptyView.h"
@@ -187,6 +190,56 @@ TEST_F(SearchesScreensTest, TheEmptyStatesLayOutAtThePagesSizes) {
   EXPECT_NEAR(nothing->frame().midX(), background->bounds().midX(), 0.5);
   NSLayoutConstraint::setDiagnosticsHandler(nullptr);
   for (const auto& report : broken) ADD_FAILURE() << report;
+}
+
+// Cards whose records are still on their way are drawn as placeholders, of
+// every kind the all-records page mixes, and neither reach, open nor offer
+// anything; once their page lands the same cells show the records.
+TEST_F(SearchesScreensTest, CardsStillLoadingLookSoUntilTheirRecordsArrive) {
+  auto tab = shownTab();
+  auto all = tab->page(SearchType::all);
+  auto page = makeViewController<SearchesDetailPageViewController>(all);
+  auto window = showListPage(page);
+  type(*tab, "Engineer");
+  const auto answerHits = [&](std::size_t request) {
+    std::vector<SearchRecord> hits;
+    const int offset = searches->requests.at(request).offset;
+    for (int id = offset + 1; id <= offset + 10; ++id) hits.push_back(searchesHit("CANDIDATE", id));
+    answer(request, hits, 30);
+    window->layoutIfNeeded();
+  };
+  answerHits(0);
+  UITableView& table = *page->pageTableView();
+  const auto loaded = [&] { return all->searchState.get().numberOfRecordsInSection(0); };
+  EXPECT_TRUE(expectPlaceholdersPastLoadedRows<SearchesItemViewModel>(table, loaded()).empty());
+
+  const auto waiting = scrollOntoPlaceholders<SearchesItemViewModel>(table, 10, *window, loaded);
+  ASSERT_GE(waiting.size(), 4u);
+
+  // A placeholder's buttons and the card itself have no record to act on,
+  // however a tap reaches them (the page takes none while it loads).
+  for (const int row : {10, 11, 12, 13}) {
+    SCOPED_TRACE(row);
+    auto cell =
+        std::dynamic_pointer_cast<TableViewCell<SearchesItemViewModel>>(table.cellForRow({0, row}));
+    ASSERT_TRUE(cell);
+    const auto card = std::dynamic_pointer_cast<SearchesItemCellView>(cell->cellView());
+    ASSERT_TRUE(card);
+    for (int position = 0; position < 3; ++position) {
+      card->button(position)->sendActions(UIControl::Event::touchUpInside());
+      drain();
+    }
+    page->dataSource()->didSelectRowAt(table, {0, row});
+    drain();
+  }
+  EXPECT_EQ(root->actionSheetController()->actionSheetType.get(), std::nullopt);
+  EXPECT_EQ(root->selectorController()->selectorMessage.get(), std::nullopt);
+  EXPECT_EQ(all->displayState.get(), std::nullopt);
+  EXPECT_FALSE(all->selectedItem.get().isSelected());
+
+  answerHits(1);
+  ASSERT_EQ(loaded(), 20);
+  expectRecordsUpToTheTop<SearchesItemViewModel>(table, *window, loaded);
 }
 
 }  // namespace

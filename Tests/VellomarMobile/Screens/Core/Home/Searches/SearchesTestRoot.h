@@ -96,6 +96,17 @@ struct SearchesTestRoot : ScreensTestRoot {
 
   static void drain() { RunLoop::main().runUntilIdle(); }
 
+  // The tab as the home screen shows it: built, appeared, on its first page.
+  std::shared_ptr<SearchesViewModel> shownTab() {
+    auto tab = root->createSearchesViewModel();
+    tab->currentPageIndex = 0;
+    tab->viewAppeared();
+    drain();
+    debounce.advance(SchedulerStride::seconds(1));
+    drain();
+    return tab;
+  }
+
   // Types the text and lets `wait` seconds and the main queue pass.
   void type(SearchesViewModel& tab, const std::string& text, double wait = 0.5) {
     tab.search(text);

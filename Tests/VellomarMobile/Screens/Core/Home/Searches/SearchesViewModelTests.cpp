@@ -32,16 +32,6 @@ std::vector<std::string> searchesCardIds(const SearchesSearchState& state) {
 
 class SearchesTabTest : public testing::Test, protected SearchesTestRoot {
  protected:
-  // The tab as the home screen shows it: built, appeared, on its first page.
-  std::shared_ptr<SearchesViewModel> shownTab() {
-    auto tab = root->createSearchesViewModel();
-    tab->currentPageIndex = 0;
-    tab->viewAppeared();
-    drain();
-    debounce.advance(SchedulerStride::seconds(1));
-    drain();
-    return tab;
-  }
   // A contact with a mobile number and an e-mail address, stored as viewed.
   void viewContact(std::int64_t id, const std::string& name) {
     root->recentRecordsController()->storeRecentRecord(SearchContact::make(

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Platform/Dispatch/RunLoop.h"
+#include "Platform/UI/UIButton.h"
+#include "Platform/UI/UITableView.h"
+#include "Platform/UI/UIViewController.h"
+#include "Platform/UI/UIWindow.h"
+#include "VellomarMobile/Controls/UIKit/Redactable.h"
+#include "VellomarMobile/Controls/UIKit/TableViewCell.h"
+#include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
+
+// Lets the main queue run until nothing is due and lays the window out.
+inline void settleListWindow(UIWindow& window) {
+  RunLoop::main().runUntilIdle();
+  window.layoutIfNeeded();
+}
+
+// A phone-sized key window showing the list page.
+inline std::shared_ptr<UIWindow> showListPage(const std::shared_ptr<UIViewController>& page) {
+  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+  window->makeKeyAndVisible();
+  window->setRootViewController(page);
+  window->layoutIfNeeded();
+  return window;
+}
+
+// Scrolls the list until the row is at its top, and lets it settle.
+inline void scrollListTo(UITableView& table, int row, UIWindow& window) {
+  table.scrollToRow({0, row}, UITableView::ScrollPosition::top, false);
+  settleListWindow(window);
+}
+
+// The placeholder overlays laid directly over each view a part covers (a
+// button's title and image, any other part's own view).
+inline std::vector<std::size_t> overlaysOverParts(const std::vector<Redactable>& parts) {
+  const auto over = [](const UIView& view) {
+    std::size_t count = 0;
+    for (const auto& subview : view.subviews()) {
+      if (std::dynamic_pointer_cast<RedactingView>(subview)) ++count;
+    }
+    return count;
+  };
+  std::vector<std::size_t> counts;
+  for (const auto& part : parts) {
+    if (auto* button = dynamic_cast<UIButton*>(&part.view())) {
+      counts.push_back(over(*button->titleLabel()));
+      counts.push_back(over(*button->imageView()));
+    } else {
+      counts.push_back(over(part.view()));
+    }
+  }
+  return counts;
+}
+
+// What the rows a list's table shows look like: every row of section 0 up
+// to `loaded` shows its record with no placeholder overlay in its cell;
+// every row past it shows a placeholder row whose cell lays exactly one
+// overlay over each part it covers. Answers the placeholder rows shown.
+template <class Item>
+std::vector<int> expectPlaceholdersPastLoadedRows(UITableView& table, std::int64_t loaded) {
+  std::vector<int> placeholders;
+  const auto paths = table.indexPathsForVisibleRows();
+  EXPECT_FALSE(paths.empty());
+  for (const auto& path : paths) {
+    if (path.section != 0) continue;
+    SCOPED_TRACE(testing::Message() << "row " << path.row);
+    auto cell = std::dynamic_pointer_cast<TableViewCell<Item>>(table.cellForRow(path));
+    if (!cell || !cell->viewModel) {
+      ADD_FAILURE() << "no bound row cell";
+      continue;
+    }
+    const bool placeholder = path.row >= loaded;
+    EXPECT_EQ(cell->viewModel->isPlaceholder(), placeholder);
+    EXPECT_EQ(cell->isRedacted(), placeholder);
+    const auto parts = cell->redactables();
+    EXPECT_FALSE(parts.empty());
+    if (placeholder) {
+      placeholders.push_back(path.row);
+      const auto counts = overlaysOverParts(parts);
+      EXPECT_EQ(counts, std::vector<std::size_t>(counts.size(), 1));
+    } else {
+      EXPECT_TRUE(subviewsOf<RedactingView>(*cell).empty());
+    }
+  }
+  return placeholders;
+}
+
+// Scrolls the list until the row, the first not loaded, is at its top, and
+// checks the rows then shown as above. Answers the placeholder rows shown.
+template <class Item, class Loaded>
+std::vector<int> scrollOntoPlaceholders(UITableView& table, int row, UIWindow& window,
+                                        const Loaded& loaded) {
+  scrollListTo(table, row, window);
+  auto placeholders = expectPlaceholdersPastLoadedRows<Item>(table, loaded());
+  EXPECT_FALSE(placeholders.empty());
+  if (!placeholders.empty()) EXPECT_EQ(placeholders.front(), row);
+  return placeholders;
+}
+
+// Once a page has landed: the rows shown checked as above, then the list
+// scrolled back to its top, where cells reused from placeholder rows show
+// records only.
+template <class Item, class Loaded>
+void expectRecordsUpToTheTop(UITableView& table, UIWindow& window, const Loaded& loaded) {
+  expectPlaceholdersPastLoadedRows<Item>(table, loaded());
+  scrollListTo(table, 0, window);
+  EXPECT_TRUE(expectPlaceholdersPastLoadedRows<Item>(table, loaded()).empty());
+}
