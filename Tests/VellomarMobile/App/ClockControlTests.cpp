@@ -85,7 +85,7 @@ TEST_F(ClockControlTest, TheLinesWrittenToThePipeMoveTheClock) {
   std::filesystem::create_directories(folder);
   const std::string pipe = (folder / "clock").string();
   ASSERT_EQ(ClockControl::listen(pipe), std::nullopt);
-  // Two writers one after the other: the pipe is read again after the first.
+  // Two writers one after the other: the pipe is read on after the first leaves.
   for (const Date moment : {start + 60, start + 120}) {
     const int fd = ::open(pipe.c_str(), O_WRONLY);
     ASSERT_GE(fd, 0);
@@ -97,15 +97,20 @@ TEST_F(ClockControlTest, TheLinesWrittenToThePipeMoveTheClock) {
   }
 }
 
-// A pipe the clock does not take, made in a folder of the test's own.
+// A pipe the clock does not take, made in a folder of the test program's own.
 struct Refused {
   const char* what;
   std::function<void(const std::string&)> make;
   std::string reason;  // after the path
 };
 
+std::filesystem::path refusedFolder() {
+  return std::filesystem::path(::testing::TempDir()) /
+         ("vellomar-clock-refused-" + std::to_string(::getpid()));
+}
+
 std::string refusedPipe(const Refused& refused) {
-  const auto folder = std::filesystem::path(::testing::TempDir()) / "vellomar-clock-refused";
+  const auto folder = refusedFolder();
   std::filesystem::create_directories(folder);
   const std::string path = (folder / refused.what).string();
   std::filesystem::remove_all(path);
@@ -120,8 +125,7 @@ void makePipe(const std::string& path, mode_t mode) {
 
 // Each is refused at once: none is opened waiting for a writer.
 TEST(ClockControlPipeTest, APipeOthersMayWriteToOrNoPipeIsRefused) {
-  const auto folder = std::filesystem::path(::testing::TempDir()) / "vellomar-clock-refused";
-  const std::string own = (folder / "own").string();
+  const std::string own = (refusedFolder() / "own").string();
   const std::vector<Refused> table = {
       {"plain", [](const std::string& path) { std::ofstream(path) << "1798761060\n"; },
        " is not a named pipe"},
@@ -146,6 +150,7 @@ TEST(ClockControlPipeTest, APipeOthersMayWriteToOrNoPipeIsRefused) {
     EXPECT_EQ(ClockControl::listen(path), "the clock control " + path + refused.reason)
         << refused.what;
   }
+  std::filesystem::remove_all(refusedFolder());
 }
 
 // Only root can give a pipe to another user; a pipe of another user's is
@@ -161,6 +166,7 @@ TEST(ClockControlPipeTest, AnotherUsersPipeIsRefused) {
                       " belongs to another user (uid 65534)"};
   const std::string path = refusedPipe(other);
   EXPECT_EQ(ClockControl::listen(path), "the clock control " + path + other.reason);
+  std::filesystem::remove_all(refusedFolder());
 }
 
 }  // namespace
