@@ -15,8 +15,10 @@ struct SchedulerStride {
 
   constexpr SchedulerStride() = default;
   // Seconds, so that `debounce(0.5, scheduler)` reads like the platform.
+  // Seconds beyond the longest stride either way give the longest (a
+  // deadline that far off is as good as never); NaN gives none.
   constexpr SchedulerStride(double seconds)  // NOLINT(google-explicit-constructor)
-      : magnitude(static_cast<std::int64_t>(seconds * 1e9 + (seconds < 0 ? -0.5 : 0.5))) {}
+      : magnitude(nanosecondsIn(seconds)) {}
   template <class Rep, class Period>
   constexpr SchedulerStride(std::chrono::duration<Rep, Period> d)  // NOLINT
       : magnitude(std::chrono::duration_cast<std::chrono::nanoseconds>(d).count()) {}
@@ -34,6 +36,9 @@ struct SchedulerStride {
     s.magnitude = ns;
     return s;
   }
+  // The distance from the clock's origin to its distant future (about 146
+  // years): a time on the clock this much either way of another stays on it.
+  static constexpr SchedulerStride longest() { return fromNanoseconds(kLongest); }
 
   constexpr TimeInterval timeInterval() const { return static_cast<double>(magnitude) / 1e9; }
   constexpr std::chrono::nanoseconds duration() const {
@@ -50,6 +55,18 @@ struct SchedulerStride {
     return fromNanoseconds(magnitude * k);
   }
   constexpr auto operator<=>(const SchedulerStride&) const = default;
+
+ private:
+  static constexpr std::int64_t kLongest = INT64_MAX / 2;
+  static constexpr std::int64_t nanosecondsIn(double seconds) {
+    const double nanoseconds = seconds * 1e9;
+    if (nanoseconds != nanoseconds) return 0;
+    // 2^62, the first double past kLongest: anything short of it converts.
+    constexpr double beyond = static_cast<double>(kLongest);
+    if (nanoseconds >= beyond) return kLongest;
+    if (nanoseconds <= -beyond) return -kLongest;
+    return static_cast<std::int64_t>(nanoseconds + (seconds < 0 ? -0.5 : 0.5));
+  }
 };
 
 // A point in time on a dispatch queue's clock (the platform's DispatchTime);
@@ -60,7 +77,9 @@ struct DispatchTime {
   // The current monotonic time (std::chrono::steady_clock).
   static DispatchTime now();
   static constexpr DispatchTime fromNanoseconds(std::int64_t ns) { return DispatchTime{ns}; }
-  static constexpr DispatchTime distantFuture() { return DispatchTime{INT64_MAX / 2}; }
+  static constexpr DispatchTime distantFuture() {
+    return DispatchTime{SchedulerStride::longest().magnitude};
+  }
 
   constexpr DispatchTime advanced(SchedulerStride by) const {
     return DispatchTime{uptimeNanoseconds + by.magnitude};

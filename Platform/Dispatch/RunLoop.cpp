@@ -138,15 +138,22 @@ int RunLoop::advance(SchedulerStride by) {
 
 void RunLoop::skipAhead(SchedulerStride by) {
   if (!DispatchQueue::isMainThread()) dispatchFatal("skipAhead() off the main thread");
+  // Nothing goes back further than a stride's reach before now, however
+  // often the clock moves before the next turn: what went that far is due all
+  // the same, in the order it was, and how long ago it was due fits a stride.
+  const DispatchTime earliest = now() - SchedulerStride::longest();
+  const auto movedBack = [&](DispatchTime date) {
+    return date - earliest > by ? date - by : earliest;
+  };
   {
     std::lock_guard lock(state_->mutex);
     std::multimap<DispatchTime, State::TimedEntry> moved;
     for (auto& [date, entry] : state_->timed) {
       if (entry.timer) {
         std::lock_guard timerLock(entry.timer->state_->mutex);
-        entry.timer->state_->fireDate = entry.timer->state_->fireDate - by;
+        entry.timer->state_->fireDate = movedBack(entry.timer->state_->fireDate);
       }
-      moved.emplace(date - by, std::move(entry));
+      moved.emplace(movedBack(date), std::move(entry));
     }
     state_->timed.swap(moved);
     state_->condition.notify_all();
@@ -190,7 +197,9 @@ bool RunLoop::runOneTurn() {
           std::lock_guard timerLock(timer->state_->mutex);
           auto interval = SchedulerStride(std::max(timer->timeInterval(), 0.0001));
           next = timer->state_->fireDate + interval;
-          while (next <= now) next = next + interval;  // skip missed fires
+          if (next <= now) {  // skip the missed fires, however many
+            next = next + interval * ((now - next).magnitude / interval.magnitude + 1);
+          }
           timer->state_->fireDate = next;
         }
         std::lock_guard lock(state_->mutex);

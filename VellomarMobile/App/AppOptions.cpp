@@ -156,7 +156,8 @@ std::string AppOptions::usage(const std::string& program, const std::string& sam
       "--clock-control FIFO (for window tests) reads lines of seconds since 1970\n"
       "from the named pipe (made when missing), each moving the app's clock ahead\n"
       "to that instant as if the time between had passed at once: the timers due\n"
-      "by then fire. Each move is told on standard output.\n";
+      "by then fire. Each move is told on standard output. The pipe must be the\n"
+      "user's own and writable by no one else, as the one made (mode 0600).\n";
   if (samples) text += samplesUsage;
   text +=
       "A configuration file is a JSON object with any of \"apiHost\", \"caFile\",\n"

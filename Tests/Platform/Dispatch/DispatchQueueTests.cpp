@@ -4,10 +4,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
@@ -274,6 +278,36 @@ TEST(RunLoopTest, SkippingAheadFiresWhatComesDueOnceAndBringsTheRestCloser) {
   every->invalidate();
 }
 
+TEST(RunLoopTest, SkippingAheadAgainAndAgainBeforeATurnFiresWhatWasDueOnce) {
+  const auto start = DispatchTime::fromNanoseconds(5'000'000'000);
+  RunLoop::main().useVirtualClock(start);
+  std::vector<std::string> fired;
+  DispatchQueue::main().asyncAfter(start + 60.0, [&] { fired.push_back("deadline"); });
+  auto later = Timer::scheduledTimer(125, false, [&](Timer&) { fired.push_back("later"); });
+  // Several moves each as long as a stride goes, in one turn of the loop.
+  for (int move = 0; move < 4; ++move) RunLoop::main().skipAhead(SchedulerStride::longest());
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(fired, (std::vector<std::string>{"deadline", "later"}));
+  EXPECT_EQ(RunLoop::main().scheduledTimerCount(), 0u);
+}
+
+TEST(RunLoopTest, ARepeatingTimerSkippedFarAheadFiresOnceAndKeepsItsBeat) {
+  const auto start = DispatchTime::fromNanoseconds(5'000'000'000);
+  RunLoop::main().useVirtualClock(start);
+  int fires = 0;
+  // Its missed fires are more than any loop could count through one by one.
+  auto every = Timer::scheduledTimer(0.001, true, [&](Timer&) { ++fires; });
+  const std::int64_t milliseconds = SchedulerStride::longest().magnitude / 1'000'000;
+  RunLoop::main().skipAhead(SchedulerStride::milliseconds(milliseconds) -
+                            SchedulerStride::microseconds(250));
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(fires, 1);
+  EXPECT_EQ(every->fireDate(), start + SchedulerStride::microseconds(250));
+  RunLoop::main().advance(SchedulerStride::microseconds(250));
+  EXPECT_EQ(fires, 2);
+  every->invalidate();
+}
+
 TEST(DispatchQueueTest, CancelledWorkItemIsSkipped) {
   DispatchQueue queue("Items");
   std::atomic<int> runs{0};
@@ -409,6 +443,28 @@ TEST(DispatchQueueTest, StrideAndTimeArithmetic) {
   EXPECT_EQ((t + SchedulerStride::nanoseconds(5)).uptimeNanoseconds, 15);
   EXPECT_EQ((t + SchedulerStride::nanoseconds(5)) - t, SchedulerStride::nanoseconds(5));
   EXPECT_DOUBLE_EQ(SchedulerStride::seconds(3.5).timeInterval(), 3.5);
+}
+
+TEST(DispatchQueueTest, SecondsBeyondAStridesReachGiveTheLongestStride) {
+  const SchedulerStride longest = SchedulerStride::longest();
+  EXPECT_EQ(longest, DispatchTime::distantFuture() - DispatchTime());
+  const double inf = std::numeric_limits<double>::infinity();
+  // Read at run time, so that the conversion is the program's, not the compiler's.
+  const std::vector<std::pair<double, SchedulerStride>> conversions = {
+      {2e10, longest},
+      {1e300, longest},
+      {inf, longest},
+      {-1e300, SchedulerStride() - longest},
+      {-inf, SchedulerStride() - longest},
+      {std::nan(""), SchedulerStride()},
+      {4611686018.0, SchedulerStride::nanoseconds(4'611'686'018'000'000'000)},
+  };
+  for (const auto& [seconds, stride] : conversions) {
+    EXPECT_EQ(SchedulerStride(seconds), stride) << seconds << " s";
+  }
+  // A deadline that far off is still after now.
+  const DispatchTime now = DispatchTime::now();
+  EXPECT_GT(now + SchedulerStride(1e300), now + SchedulerStride(1e9));
 }
 
 namespace {
