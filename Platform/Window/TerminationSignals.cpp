@@ -86,6 +86,13 @@ void TerminationSignals::noteFromNowOn() {
   action.sa_flags = SA_RESTART;
   for (const int signal : {SIGTERM, SIGINT}) ::sigaction(signal, &action, nullptr);
   state.noting = true;
+  // The program's launcher held them back while the program was loaded (a
+  // blocked signal outlives the exec): one that came meanwhile is taken now.
+  sigset_t requests;
+  sigemptyset(&requests);
+  sigaddset(&requests, SIGTERM);
+  sigaddset(&requests, SIGINT);
+  ::pthread_sigmask(SIG_UNBLOCK, &requests, nullptr);
 }
 
 void TerminationSignals::handle(std::function<void(int signal)> onSignal) {
@@ -116,5 +123,27 @@ void TerminationSignals::holdAt(const char* stage) {
   }
   std::fprintf(stderr, "holding at %s until a request to end comes\n", stage);
   std::fflush(stderr);
+  bool noting = false;
+  {
+    Handling& state = handling();
+    std::lock_guard lock(state.mutex);
+    noting = state.noting;
+  }
+  sigset_t requests;
+  sigemptyset(&requests);
+  sigaddset(&requests, SIGTERM);
+  sigaddset(&requests, SIGINT);
+  sigset_t blocked;
+  ::pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+  if (!noting && sigismember(&blocked, SIGTERM) == 1 && sigismember(&blocked, SIGINT) == 1) {
+    // Before the requests are noted, while the launcher holds them back:
+    // the request is waited for here and sent again, to be taken (still held
+    // back until then) once they are noted.
+    int number = 0;
+    while (sigwait(&requests, &number) != 0) {
+    }
+    ::raise(number);
+    return;
+  }
   waitUntilTaken(1);
 }

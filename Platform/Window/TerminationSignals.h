@@ -17,8 +17,10 @@
 class TerminationSignals {
  public:
   // From the first call on, those signals no longer end the process at once:
-  // each one received is noted, and kept until a callback takes it. Called
-  // first thing in main(); later calls do nothing.
+  // each one received is noted, and kept until a callback takes it; and they
+  // are unblocked, so that one the program's launcher held back while the
+  // program was loaded is taken now. Called first thing in main(); later
+  // calls do nothing.
   static void noteFromNowOn();
 
   // From now on each request is handed to `onSignal`, with its signal's
@@ -38,6 +40,9 @@ class TerminationSignals {
   // `stage`, the program says so on standard error ("holding at <stage>
   // until a request to end comes") and goes on only once a request has been
   // taken (waitUntilTaken). Does nothing elsewhere, and once it has held.
-  // Until requests are noted (noteFromNowOn), the signal ends the program.
+  // Until requests are noted (noteFromNowOn), the signal ends the program,
+  // unless it is held back (blocked, as the launcher of a program does until
+  // the program notes them): then it goes on once the signal is pending, and
+  // the signal stays held back for the program to take.
   static void holdAt(const char* stage);
 };

@@ -161,7 +161,10 @@ int runApp(int argc, char** argv, const AppProgram& program) {
 
 int appMain(int argc, char** argv, const AppProgram& program) {
   // A request to end the program (SIGTERM, SIGINT) may come at any moment
-  // from here on: it is noted now and acted on once there is a run to end.
+  // from the program's start on: it is noted from here on, and acted on once
+  // there is a run to end; one that came while the program was loaded was
+  // held back by its launcher (launcher.cpp) and is taken here.
+  TerminationSignals::holdAt("loaded");
   TerminationSignals::noteFromNowOn();
   TerminationSignals::holdAt("start");
   const int code = runApp(argc, argv, program);

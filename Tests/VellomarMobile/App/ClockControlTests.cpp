@@ -126,7 +126,7 @@ void makePipe(const std::string& path, mode_t mode) {
 // Each is refused at once: none is opened waiting for a writer.
 TEST(ClockControlPipeTest, APipeOthersMayWriteToOrNoPipeIsRefused) {
   const std::string own = (refusedFolder() / "own").string();
-  const std::vector<Refused> table = {
+  std::vector<Refused> table = {
       {"plain", [](const std::string& path) { std::ofstream(path) << "1798761060\n"; },
        " is not a named pipe"},
       {"folder", [](const std::string& path) { std::filesystem::create_directory(path); },
@@ -145,27 +145,21 @@ TEST(ClockControlPipeTest, APipeOthersMayWriteToOrNoPipeIsRefused) {
        },
        " is a symbolic link, not a named pipe"},
   };
+  // Only root can give a pipe to another user: one of another user's is
+  // refused even when only its owner may write to it.
+  if (::geteuid() == 0) {
+    table.push_back({"another user's",
+                     [](const std::string& path) {
+                       makePipe(path, 0600);
+                       ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+                     },
+                     " belongs to another user (uid 65534)"});
+  }
   for (const auto& refused : table) {
     const std::string path = refusedPipe(refused);
     EXPECT_EQ(ClockControl::listen(path), "the clock control " + path + refused.reason)
         << refused.what;
   }
-  std::filesystem::remove_all(refusedFolder());
-}
-
-// Only root can give a pipe to another user; a pipe of another user's is
-// refused even when only its owner may write to it.
-TEST(ClockControlPipeTest, AnotherUsersPipeIsRefused) {
-  if (::geteuid() != 0) GTEST_SKIP() << "a pipe of another user's needs root to make";
-  const uid_t nobody = 65534;
-  const Refused other{"another user's",
-                      [&](const std::string& path) {
-                        makePipe(path, 0600);
-                        ASSERT_EQ(::chown(path.c_str(), nobody, nobody), 0);
-                      },
-                      " belongs to another user (uid 65534)"};
-  const std::string path = refusedPipe(other);
-  EXPECT_EQ(ClockControl::listen(path), "the clock control " + path + other.reason);
   std::filesystem::remove_all(refusedFolder());
 }
 

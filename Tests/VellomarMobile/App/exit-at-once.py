@@ -13,14 +13,16 @@ ways:
   - headless, ending by itself once idle, with the keychain's and the fonts'
     workers still about.
 With --stages, each program is sent SIGTERM, and SIGINT, at each stage of its
-start where a request to end could be lost, held there until it comes: its
-first line ("start", also headless), the moment before the window system's
-event queue is open ("window") and the idle wait ("idle").
+start where a request to end could be lost, held there until it comes: the
+app's first line before it catches them, while its launcher holds them back
+("loaded", also headless), its first line ("start", also headless), the
+moment before the window system's event queue is open ("window") and the
+idle wait ("idle").
 With --sweep, each program is sent SIGTERM or SIGINT (in turn) 0 to 200 ms
 after it was started, --runs times at each 10 ms, in a window and headless.
-Until its first line, where it begins to catch them, the program is still
-being loaded, and a signal may end it as it ends any program; once it
-catches the signal (/proc tells), the run must end as every other.
+Until the app's launcher holds them back, a few microseconds after the exec,
+a signal may end it as it ends any program; once it holds the signal back or
+catches it (/proc tells), the run must end as every other.
 Every run must end with status 0, by no signal, and print no sanitizer's
 report. Without Xvfb the window runs are left out (and said to be).
 """
@@ -96,15 +98,18 @@ def holding(log_path, stage):
 
 
 def catches(pid, signum):
-    """Whether the process catches the signal: it has begun to note requests."""
+    """Whether the process holds the signal back (the app's launcher blocks
+    it from its first microseconds on, until the app catches it) or catches
+    it (it has begun to note requests)."""
+    held = False
     try:
         with open(f"/proc/{pid}/status") as status:
             for line in status:
-                if line.startswith("SigCgt:"):
-                    return bool(int(line.split()[1], 16) & (1 << (signum - 1)))
+                if line.startswith(("SigBlk:", "SigCgt:")):
+                    held |= bool(int(line.split()[1], 16) & (1 << (signum - 1)))
     except FileNotFoundError:
         pass
-    return False
+    return held
 
 
 def run_once(command, home, display, log_path, end_at=None, end_by=signal.SIGTERM):
@@ -149,15 +154,19 @@ def run_once(command, home, display, log_path, end_at=None, end_by=signal.SIGTER
     return (*verdict(process, log_path), loading)
 
 
-def runs_wanted(arguments, display):
-    """(label, options, display, end_at, end_by) of every run."""
+def runs_wanted(arguments, display, launched):
+    """(label, options, display, end_at, end_by) of every run; `launched`:
+    the program is started through the app's launcher."""
     window = ("window", ["--scale", "1"], display)
     headless = ("headless", ["--headless"], None)
     ways = [window, headless] if display else [headless]
     wanted = []
     if arguments.stages:
         for way, options, way_display in ways:
-            for stage in (("start", "window", "idle") if way_display else ("start",)):
+            stages = ("start", "window", "idle") if way_display else ("start",)
+            if launched:
+                stages = ("loaded",) + stages
+            for stage in stages:
                 for end_by in (signal.SIGTERM, signal.SIGINT):
                     for run in range(arguments.runs):
                         wanted.append((f"{way}-{stage}-{end_by.name}-{run}", options,
@@ -202,8 +211,8 @@ def main():
     failures = []
     profiles = tempfile.mkdtemp(prefix="vellomar-exit-")
     try:
-        wanted = runs_wanted(arguments, display)
         for name, command in programs:
+            wanted = runs_wanted(arguments, display, name == "vellomar")
             while_loading = 0
             for way, options, way_display, end_at, end_by in wanted:
                 label = f"{name}-{way}"
