@@ -1,6 +1,7 @@
 #include "Platform/DeclarativeUI/Stacks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 
@@ -28,6 +29,43 @@ std::optional<CGFloat> majorOf(const ProposedViewSize& proposal, Axis axis) {
 std::optional<CGFloat> minorOf(const ProposedViewSize& proposal, Axis axis) {
   return axis == Axis::horizontal ? proposal.height : proposal.width;
 }
+
+namespace {
+
+// Shares of `available` for children that grow without limit: equal
+// shares, except that a child whose ideal length is more than its share
+// gets its ideal and the others share the rest, where the ideals of all fit.
+// Empty when they do not: the children then share equally.
+std::map<std::size_t, CGFloat> sharesByIdeal(const std::vector<ViewNode*>& children,
+                                             const std::vector<std::size_t>& members, Axis axis,
+                                             std::optional<CGFloat> minor, CGFloat available) {
+  std::vector<std::pair<CGFloat, std::size_t>> ideals;
+  CGFloat total = 0;
+  for (const std::size_t i : members) {
+    const CGFloat ideal =
+        majorOf(children[i]->sizeThatFits(proposalOf(std::nullopt, minor, axis)), axis);
+    ideals.emplace_back(std::isfinite(ideal) ? std::max<CGFloat>(0, ideal) : 0, i);
+    total += ideals.back().first;
+  }
+  if (total > available) return {};
+  std::sort(ideals.begin(), ideals.end(), std::greater<>());
+  // The largest ideals above the equal share of what the others leave.
+  std::size_t served = 0;
+  CGFloat rest = available;
+  while (served < ideals.size() &&
+         ideals[served].first > rest / static_cast<CGFloat>(ideals.size() - served)) {
+    rest -= ideals[served].first;
+    ++served;
+  }
+  std::map<std::size_t, CGFloat> shares;
+  for (std::size_t k = 0; k < ideals.size(); ++k) {
+    shares[ideals[k].second] =
+        k < served ? ideals[k].first : rest / static_cast<CGFloat>(ideals.size() - served);
+  }
+  return shares;
+}
+
+}  // namespace
 
 std::vector<CGSize> distributeAlongAxis(const std::vector<ViewNode*>& children, Axis axis,
                                         CGFloat spacing, const ProposedViewSize& proposal) {
@@ -86,9 +124,22 @@ std::vector<CGSize> distributeAlongAxis(const std::vector<ViewNode*>& children, 
     CGFloat available = remaining - reservedBelow;
     std::stable_sort(members.begin(), members.end(),
                      [&](std::size_t a, std::size_t b) { return flexibility[a] < flexibility[b]; });
+    // The members that grow without limit come last and share what the
+    // others leave; each is offered at least its ideal length where the
+    // ideals of all of them fit in it.
+    const auto unbounded = std::find_if(members.begin(), members.end(),
+                                        [&](std::size_t i) { return flexibility[i] == infinity; });
+    const bool sharedByIdeal = members.end() - unbounded > 1;
+    std::map<std::size_t, CGFloat> shares;
     std::size_t left = members.size();
-    for (const std::size_t i : members) {
-      const CGFloat offer = std::max<CGFloat>(0, available / static_cast<CGFloat>(left));
+    for (auto it = members.begin(); it != members.end(); ++it) {
+      const std::size_t i = *it;
+      if (sharedByIdeal && it == unbounded) {
+        shares = sharesByIdeal(children, {unbounded, members.end()}, axis, minor, available);
+      }
+      const auto share = left > 1 ? shares.find(i) : shares.end();
+      const CGFloat offer = std::max<CGFloat>(
+          0, share != shares.end() ? share->second : available / static_cast<CGFloat>(left));
       sizes[i] = children[i]->sizeThatFits(proposalOf(offer, minor, axis));
       available -= majorOf(sizes[i], axis);
       remaining -= majorOf(sizes[i], axis);

@@ -7,6 +7,7 @@
 #include "Platform/UI/Lists/VisibleCells.h"
 #include "Platform/UI/UIKitDiagnostics.h"
 #include "Platform/UI/UIRefreshControl.h"
+#include "Platform/UI/UIScreen.h"
 
 namespace {
 
@@ -658,9 +659,15 @@ void UITableView::placeSupplementaryViews(const std::vector<int>& sections) {
       }
       CGRect frame = header ? rectForHeader(s) : rectForFooter(s);
       if (header && style_ == Style::plain) {
-        // A plain table's header stays at the top while its section scrolls under it.
+        // A plain table's header stays at the top while its section scrolls
+        // under it. The content is drawn with its scroll position on whole
+        // device pixels, so the header stands on that drawn position: at the
+        // offset itself it would lie a fraction of a pixel off the table's
+        // top, and a row of what scrolls under it would show along its edge.
         const CGRect section = rectForSection(s);
-        const CGFloat pinned = contentOffset().y + adjustedContentInset().top;
+        const CGFloat scale = UIScreen::main().scale();
+        const CGFloat pinned =
+            std::round(contentOffset().y * scale) / scale + adjustedContentInset().top;
         const CGFloat limit = section.maxY() - sections_[s].footer - frame.height();
         frame.origin.y = std::min(std::max(frame.minY(), pinned), std::max(frame.minY(), limit));
       }

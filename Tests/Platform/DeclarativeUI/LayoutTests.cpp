@@ -259,6 +259,40 @@ TEST(Layout, HorizontalStackSharesRoomByFlexibilityThenPriority) {
   EXPECT_DOUBLE_EQ(b.size.width, 0);
 }
 
+// Children that grow without limit share the room equally (the same width
+// for each) unless a share is less than one's ideal width: that one then
+// gets its ideal and the others share the rest, where all the ideals fit.
+TEST(Layout, HorizontalStackGivesAChildThatGrowsItsIdealWidthWhereAllIdealsFit) {
+  const std::string longer = "Keep this title whole";
+  const std::string shorter = "Go";
+  const CGFloat wide = textSize(longer).width, narrow = textSize(shorter).width;
+  struct Case {
+    const char* name;
+    CGFloat width;
+    CGFloat longerWidth;  // of the longer title's frame
+  };
+  const CGFloat equalShare = (wide + narrow + 30 - 8) / 2;
+  const Case cases[] = {
+      {"equal shares hold both", 2 * wide + 8 + 20, wide + 10},
+      {"an equal share is too narrow for one", wide + narrow + 30, wide},
+      {"the ideals do not fit", wide + narrow - 10, (wide + narrow - 10 - 8) / 2},
+  };
+  ASSERT_LT(equalShare, wide);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto grown = [](const std::string& text) {
+      return AnyView(Text(text)).frame({.maxWidth = infinity}).accessibilityIdentifier(text);
+    };
+    HostedScreen screen(HStack({grown(longer), grown(shorter)}).frame(c.width, std::nullopt));
+    auto frameOf = [&](std::string_view id) {
+      return DeclarativeTesting::findIdentifier(*screen.host, id)->globalFrame();
+    };
+    EXPECT_DOUBLE_EQ(frameOf(longer).size.width, c.longerWidth);
+    EXPECT_DOUBLE_EQ(frameOf(shorter).size.width, c.width - 8 - c.longerWidth);
+    if (c.longerWidth >= wide) EXPECT_EQ(screen.frameOfText(longer).size, textSize(longer));
+  }
+}
+
 // A platform view that notes the widths it is asked about: between its
 // least and greatest width it takes what is offered.
 class WidthProbe : public UIViewRepresentable {

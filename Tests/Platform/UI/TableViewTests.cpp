@@ -7,10 +7,12 @@
 #include "Platform/Dispatch/DispatchQueue.h"
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/NSLayoutAnchor.h"
+#include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIKitDiagnostics.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UIRefreshControl.h"
+#include "Platform/UI/UIScreen.h"
 #include "Platform/UI/UITableView.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Platform/UI/Printing.h"
@@ -626,6 +628,55 @@ TEST_F(TableViewTest, PullingPastTheTopStartsARefresh) {
   EXPECT_TRUE(refresh->isRefreshing());
   refresh->endRefreshing();
   EXPECT_FALSE(refresh->isRefreshing());
+}
+
+// The header a plain table keeps at its top covers the table's top row of
+// device pixels, and its own last row, at any scroll position: nothing that
+// scrolls under it shows along its edges, at 1x or 2x.
+TEST_F(TableViewTest, APinnedHeaderCoversTheRowsThatScrollUnderIt) {
+  struct Sections : TextSource {
+    std::optional<CGFloat> heightForHeaderInSection(UITableView&, int) override { return 40; }
+    std::shared_ptr<UIView> viewForHeaderInSection(UITableView&, int) override {
+      auto view = std::make_shared<UIView>();
+      view->setBackgroundColor(UIColor(1, 0, 0, 1));
+      return view;
+    }
+    std::shared_ptr<UITableViewCell> cellForRowAt(UITableView& table,
+                                                  const IndexPath& ip) override {
+      auto cell = TextSource::cellForRowAt(table, ip);
+      cell->setBackgroundColor(UIColor(0, 0, 1, 1));
+      return cell;
+    }
+  };
+  auto sections = std::make_shared<Sections>();
+  sections->rows = numbered(40);
+  table->setDataSource(sections);
+  table->setDelegate(sections);
+  table->setRowHeight(50);
+  table->setSectionHeaderTopPadding(0);
+  table->setFrame({0, 131, 390, 400});
+  window->setBackgroundColor(UIColor(1, 1, 1, 1));
+  struct ScreenScale {
+    ~ScreenScale() { UIScreen::main().setScale(saved); }
+    CGFloat saved = UIScreen::main().scale();
+  } restored;
+
+  const UIImage::RGBA red{255, 0, 0, 255};
+  for (const CGFloat scale : {1.0, 2.0}) {
+    UIScreen::main().setScale(scale);
+    for (const CGFloat offset : {0.0, 0.4, 37.6, 100.25, 100.3, 100.75, 251.1}) {
+      SCOPED_TRACE("scale " + std::to_string(scale) + ", offset " + std::to_string(offset));
+      table->setContentOffset({0, offset});
+      window->layoutIfNeeded();
+      const auto image = ViewRenderer::image(*window, scale);
+      const int top = static_cast<int>(131 * scale), last = static_cast<int>(171 * scale) - 1;
+      for (const int x : {static_cast<int>(20 * scale), static_cast<int>(200 * scale)}) {
+        EXPECT_EQ(image->pixel(x, top), red) << "at the table's top, x " << x;
+        EXPECT_EQ(image->pixel(x, last), red) << "at the header's last row, x " << x;
+        EXPECT_NE(image->pixel(x, last + 1), red) << "below the header, x " << x;
+      }
+    }
+  }
 }
 
 TEST_F(TableViewTest, TheBackgroundViewStaysBehindEverythingAndStandsStill) {

@@ -77,17 +77,21 @@ ActionButton::ActionButton(std::string title, const ActionButtonOptions& options
 AnyView ActionButton::body() const {
   const Color& content = isOutline ? DeclarativeColors::actionButtonOutlineText()
                                    : DeclarativeColors::actionButtonText();
+  // The spacers of a padded button only take the width its title leaves:
+  // with no length or spacing of their own, the title is offered the
+  // button's whole width less its side padding, and wraps only where even
+  // that is too narrow for it.
   std::vector<AnyView> row;
-  if (isPadded) row.push_back(Spacer());
+  if (isPadded) row.push_back(Spacer(0));
   row.push_back(
       AnyView(Text::verbatim(title))
           .font(isTitle ? DeclarativeFonts::textTitle() : DeclarativeFonts::textSubtitle())
           .foregroundColor(content)
           .padding(EdgeSet::horizontal(), Sizes::spacingL)
           .opacity(isBusy ? 0 : 1));
-  if (isPadded) row.push_back(Spacer());
+  if (isPadded) row.push_back(Spacer(0));
 
-  std::vector<AnyView> layers{HStack(std::move(row))};
+  std::vector<AnyView> layers{HStack({.spacing = 0}, std::move(row))};
   if (isBusy) layers.emplace_back(BusySpinner(content));
 
   return Button(action, ZStack(std::move(layers)))

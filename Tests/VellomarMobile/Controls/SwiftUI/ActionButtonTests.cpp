@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "OverlayTesting.h"
 #include "Platform/UI/UIActivityIndicatorView.h"
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
+#include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/SwiftUI/ActionButton.h"
@@ -107,6 +110,37 @@ TEST(ActionButton, UnpaddedIsAsWideAsItsTitleAndALongTitleWrapsIntoATallerButton
   EXPECT_GT(tall.size.height, 46);
   EXPECT_FALSE(
       label(screen, "A title far too long to stand on one line of this button")->isTextTruncated());
+}
+
+// A padded button's title is offered the button's whole width less its side
+// padding: a title that fits there stays on one line, centred, however
+// little room is left beside it.
+TEST(ActionButton, APaddedTitleIsOfferedTheButtonsWidthLessItsSidePadding) {
+  struct Case {
+    const char* title;
+    bool isTitle;
+    CGFloat spare;  // the button's width beyond the title's and its padding
+  };
+  const Case cases[] = {
+      {"Keep Editing", false, 0}, {"Keep Editing", false, 5}, {"Discard", true, 0},
+      {"Discard", true, 31},      {"Sign In", true, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.title) + ", " + std::to_string(c.spare) + " spare");
+    const Font font = c.isTitle ? DeclarativeFonts::textTitle() : DeclarativeFonts::textSubtitle();
+    HostedScreen alone{AnyView(Text::verbatim(c.title)).font(font)};
+    const CGSize natural = alone.frameOfText(c.title).size;
+    const CGFloat width = natural.width + 2 * Sizes::spacingL + c.spare;
+
+    HostedScreen screen{
+        AnyView(ActionButton(c.title, {.isTitle = c.isTitle}, [] {})).frame(width, std::nullopt)};
+    const CGRect button = DeclarativeTesting::findNode(*screen.host, "Button")->globalFrame();
+    const CGRect title = screen.frameOfText(c.title);
+    EXPECT_DOUBLE_EQ(button.size.width, width);
+    EXPECT_EQ(title.size, natural);
+    EXPECT_DOUBLE_EQ(title.midX(), button.midX());
+    EXPECT_DOUBLE_EQ(button.size.height, 46);
+  }
 }
 
 // The style's fill and border, by look and pressed state: a 100 x 46 label

@@ -4,6 +4,7 @@
 
 #include "OverlayTesting.h"
 #include "VellomarMobile/Configuration/DeclarativeColors.h"
+#include "VellomarMobile/Configuration/DeclarativeFonts.h"
 #include "VellomarMobile/Configuration/Fonts.h"
 #include "VellomarMobile/Controls/SwiftUI/ActionButton.h"
 #include "VellomarMobile/Controls/SwiftUI/AlertView.h"
@@ -63,6 +64,26 @@ TEST(AlertView, EachButtonCallsItsOwnClosureOnceAndNeverTheAlertsClosures) {
   EXPECT_EQ(taps.cancel, 1);
   EXPECT_EQ(taps.action, 1);
   EXPECT_EQ(taps.alertCancel + taps.alertAction, 0);
+}
+
+// Two titles that fit side by side stay whole on one line each, the longer
+// one's button wider where half the card would not hold it.
+TEST(AlertView, ButtonTitlesThatFitSideBySideStayOnOneLine) {
+  AlertMessage alert{.title = "Discard changes?",
+                     .message = "Your changes to this task have not been saved.",
+                     .cancelTitle = "Keep Editing",
+                     .actionTitle = "Discard",
+                     .isDestructive = true};
+  HostedScreen screen{AlertView(alert, [] {}), alertSafeArea};
+  const CGRect cancel = buttonFrame(screen, "Keep Editing");
+  const CGRect action = buttonFrame(screen, "Discard");
+  EXPECT_DOUBLE_EQ(cancel.size.width + action.size.width + 8, 326 - 2 * 16);
+  for (const auto& [title, font] : {std::pair{"Keep Editing", DeclarativeFonts::textSubtitle()},
+                                    std::pair{"Discard", DeclarativeFonts::textTitle()}}) {
+    SCOPED_TRACE(title);
+    HostedScreen alone{AnyView(Text::verbatim(title)).font(font)};
+    EXPECT_EQ(screen.frameOfText(title).size, alone.frameOfText(title).size);
+  }
 }
 
 TEST(AlertView, ADestructiveActionIsFilledRedAndAnyOtherInTheBrandColour) {
