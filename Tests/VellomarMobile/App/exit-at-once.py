@@ -213,19 +213,21 @@ def main():
     try:
         for name, command in programs:
             wanted = runs_wanted(arguments, display, name == "vellomar")
-            while_loading = 0
+            while_loading = []
             for way, options, way_display, end_at, end_by in wanted:
                 label = f"{name}-{way}"
                 problem, output, loading = run_once(
                     command + options, os.path.join(profiles, label), way_display,
                     os.path.join(arguments.out, label + ".log"), end_at, end_by)
-                while_loading += loading
+                if loading:
+                    while_loading.append(way)
                 if problem:
                     failures.append(label)
                     print(f"{label}: {problem}\n{output[-4000:]}")
                 if len(failures) >= FAILURES_ENOUGH:
                     break
-            print(f"{name}: {len(wanted)} runs, {while_loading} signalled while being loaded")
+            print(f"{name}: {len(wanted)} runs, {len(while_loading)} signalled while being loaded"
+                  + (f" ({', '.join(while_loading)})" if while_loading else ""))
     finally:
         shutil.rmtree(profiles, ignore_errors=True)
         if xvfb:
