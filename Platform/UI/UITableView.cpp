@@ -896,6 +896,11 @@ void UITableView::applyUpdate(const BatchUpdate& update, RowAnimation animation,
   bool finished = true;
   const std::vector<int> before = rowCounts();
   const std::vector<int> after = countsFromDataSource();
+  // Whatever the update, the rows ahead are announced again after it: what
+  // their data source holds for them may have changed (a page of records
+  // that arrived and filled no row on screen, say, leaves the rows ahead
+  // still to load).
+  prefetched_.clear();
   if (update.empty() && before == after) {
     // Nothing changed: measure the rows again (those of a fixed height take
     // it again).
@@ -906,7 +911,6 @@ void UITableView::applyUpdate(const BatchUpdate& update, RowAnimation animation,
     }
     updateVisibleCells();
   } else if (reloadRowsInPlace(update, after)) {
-    prefetched_.clear();
     updateVisibleCells();
   } else if (const auto error = update.validate(before, after, "rows")) {
     UIKitDiagnostics::report("Invalid batch updates detected: " + *error);
@@ -956,7 +960,6 @@ void UITableView::applyUpdate(const BatchUpdate& update, RowAnimation animation,
     }
     visible_ = std::move(kept);
     selected_ = std::move(selected);
-    prefetched_.clear();
     updateVisibleCells();
   }
   setNeedsLayout();

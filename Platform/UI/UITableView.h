@@ -56,8 +56,10 @@ class UITableViewDelegate : public UIScrollViewDelegate {
   virtual void didDeselectRowAt(UITableView&, const IndexPath&) {}
 };
 
-// Told ahead of time which rows will show soon, to load their data. Held
-// weakly by the table.
+// Told ahead of time which rows will show soon (the ten after the last on
+// screen), to load their data: each row once as it comes in reach, and the
+// rows in reach again after any update or reload, one that changes no row
+// too. Held weakly by the table.
 class UITableViewDataSourcePrefetching {
  public:
   virtual ~UITableViewDataSourcePrefetching() = default;

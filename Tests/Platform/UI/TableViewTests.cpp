@@ -612,6 +612,22 @@ TEST_F(TableViewTest, PrefetchingAnnouncesTheRowsAheadOnce) {
   window->layoutIfNeeded();
   ASSERT_EQ(prefetcher->calls.size(), 2u);
   EXPECT_THAT(prefetcher->calls[1], ElementsAre(IndexPath{0, 18}, IndexPath{0, 19}));
+
+  // After an update, even one that changes no row, the rows ahead are
+  // announced again: the data source's data for them may have changed.
+  for (const auto& update : std::vector<std::function<void()>>{
+           [&] { table->reloadRows({}, UITableView::RowAnimation::none); },
+           [&] { table->performBatchUpdates([] {}); },
+           [&] {
+             table->reloadRows({{0, 3}}, UITableView::RowAnimation::none);
+           }}) {
+    const std::size_t before = prefetcher->calls.size();
+    update();
+    window->layoutIfNeeded();
+    ASSERT_EQ(prefetcher->calls.size(), before + 1);
+    EXPECT_EQ(prefetcher->calls.back().front(), (IndexPath{0, 10}));
+    EXPECT_EQ(prefetcher->calls.back().back(), (IndexPath{0, 19}));
+  }
 }
 
 TEST_F(TableViewTest, PullingPastTheTopStartsARefresh) {

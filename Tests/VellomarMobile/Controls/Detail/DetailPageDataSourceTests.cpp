@@ -4,6 +4,7 @@
 // update); and the page table view's own rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,6 +184,101 @@ TEST_F(DetailPageDataSourceTest, ThePageIsAskedForMoreFromTheStateShown) {
     }
     EXPECT_TRUE(reports.empty());
   }
+}
+
+// A page whose answers come late, one request in flight for each offset
+// (a second ask for it sends nothing), its states shown a turn later.
+struct LatePage : ObservableObject {
+  DetailPageListState<TextRowState> state{this, TextRowState()};
+  std::int64_t total = 0, pageSize = 10;
+  std::vector<std::int64_t> asked, inFlight;
+
+  void askNext() {
+    const TextRowState& held = state.get();
+    if (held.finishedLoading()) return;
+    const std::int64_t offset = held.nextOffset();
+    if (std::find(inFlight.begin(), inFlight.end(), offset) != inFlight.end()) return;
+    asked.push_back(offset);
+    inFlight.push_back(offset);
+  }
+};
+
+// However a page that comes late meets the list's moves (the list moved on
+// past the rows in flight and rests; it rests on its last rows, or a first
+// page shows all but the last, with no rows after them to look ahead to;
+// pages smaller than the look ahead land after the rows on screen are
+// filled), the list at rest goes on asking
+// until every row on screen and in the look ahead is loaded, or all are.
+TEST_F(DetailPageDataSourceTest, AListAtRestPagesOnUntilWhatItShowsIsLoaded) {
+  struct Case {
+    const char* name;
+    std::int64_t total, pageSize;
+    std::vector<int> movesTo;  // the rows the list moves to, the page in flight
+  };
+  for (const Case& c : {Case{"moved on past the page in flight", 300, 10, {40, 60, 80}},
+                        Case{"resting on the last rows", 64, 10, {40, 63}},
+                        Case{"a first page short of a screen", 12, 10, {}},
+                        Case{"pages smaller than the look ahead", 300, 4, {40, 60}}}) {
+    SCOPED_TRACE(c.name);
+    const auto page = std::make_shared<LatePage>();
+    page->total = c.total;
+    page->pageSize = c.pageSize;
+    const auto pagingSource = std::make_shared<TextRowDataSource>(
+        nullptr, [&] { page->askNext(); },
+        [this](std::int64_t row) {
+          return std::make_shared<TextRowItem>(root, "loading " + std::to_string(row), true);
+        },
+        nullptr);
+    const auto pagedTable = std::make_shared<DetailPageTableView>(CGRect{0, 0, 390, 600});
+    window->addSubview(pagedTable);
+    fluent(pagedTable).withDataSourcePrefetchingDelegate(pagingSource);
+    const AnyCancellable shown =
+        page->state.publisher().receive(DispatchQueue::main()).sink([&](const TextRowState& state) {
+          pagingSource->tableView(*pagedTable, state);
+          window->layoutIfNeeded();
+        });
+    auto answer = [&] {
+      const std::int64_t offset = page->inFlight.front();
+      page->inFlight.erase(page->inFlight.begin());
+      const int to = static_cast<int>(std::min(offset + page->pageSize, page->total));
+      page->state = page->state.get().append({.records = rows(static_cast<int>(offset), to),
+                                              .filter = "a",
+                                              .offset = offset,
+                                              .limit = page->pageSize,
+                                              .total = page->total});
+      RunLoop::main().runUntilIdle();
+    };
+    page->state = TextRowState().append({.records = rows(0, static_cast<int>(c.pageSize)),
+                                         .filter = "a",
+                                         .limit = c.pageSize,
+                                         .total = page->total});
+    RunLoop::main().runUntilIdle();
+    ASSERT_EQ(page->asked, std::vector<std::int64_t>{c.pageSize});
+
+    for (const int row : c.movesTo) {
+      pagedTable->setContentOffset(
+          {0, std::min(pagedTable->rectForRow({0, row}).minY(),
+                       pagedTable->contentSize().height - pagedTable->bounds().height())});
+      window->layoutIfNeeded();
+      RunLoop::main().runUntilIdle();
+    }
+    // At rest from here on: only the answers come.
+    for (int answers = 0; !page->inFlight.empty() && answers < 100; ++answers) answer();
+    EXPECT_TRUE(page->inFlight.empty());
+    const auto visible = pagedTable->indexPathsForVisibleRows();
+    ASSERT_FALSE(visible.empty());
+    const std::int64_t wanted = std::min<std::int64_t>(visible.back().row + 1 + 10, c.total);
+    EXPECT_GE(pagingSource->currentState().count(), wanted);
+    std::vector<std::string> skeletons;
+    for (const IndexPath& ip : visible) {
+      const auto shownCell = std::dynamic_pointer_cast<TextRowCell>(pagedTable->cellForRow(ip));
+      ASSERT_TRUE(shownCell);
+      if (shownCell->isRedacted()) skeletons.push_back(shownCell->label->text().value_or(""));
+    }
+    EXPECT_EQ(skeletons, std::vector<std::string>{});
+    pagedTable->removeFromSuperview();
+  }
+  EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(DetailPageDataSourceTest, ANewPageReloadsOnlyTheVisibleRowsItFilled) {

@@ -145,6 +145,59 @@ TEST_F(DetailPageViewControllerTest, ABusyPageIgnoresTouchesAndAPullRefreshesOnc
   EXPECT_FALSE(control->isRefreshing());
 }
 
+// A list page whose further pages come late: the page is busy while one
+// loads, but its list goes on moving under a drag, and a tap on a row
+// still selects it; a refresh then, or a load that did not come from the
+// list, makes the page ignore touches until it is idle again.
+TEST_F(DetailPageViewControllerTest, APageLoadingFurtherPagesGoesOnTakingTouches) {
+  struct PagingModel : TextListPageViewModel {
+    using TextListPageViewModel::TextListPageViewModel;
+    void searchNext() override {
+      ++nextPages;
+      dataSubscriptions.insert(nextPage);
+    }
+    AnyCancellable nextPage{[] {}};
+  };
+  auto model = makeViewModel<PagingModel>(root, 0);
+  auto page = makeViewController<Page>(model);
+  window->setRootViewController(page);
+  drain();
+  model->state = TextRowState().append({.records = rows(10), .filter = "a", .total = 60});
+  drain();
+  ASSERT_EQ(model->nextPages, 1);
+  ASSERT_TRUE(model->isBusy.get());
+  EXPECT_TRUE(page->view()->isUserInteractionEnabled());
+  const auto& table = page->table();
+  const CGFloat before = table->contentOffset().y;
+  UITesting::drag(*window, {200, 600}, {200, 300});
+  drain();
+  EXPECT_GT(table->contentOffset().y, before + 200);
+  table->setContentOffset({0, before});
+  drain();
+  UITesting::tap(*window, {200, 80});
+  EXPECT_TRUE(model->selectedItem.get().isSelected());
+
+  // A refresh while the page comes: no touches until both have ended.
+  model->updateRefreshing(true);
+  drain();
+  EXPECT_FALSE(page->view()->isUserInteractionEnabled());
+  model->dataSubscriptions.erase(model->nextPage);
+  drain();
+  EXPECT_TRUE(page->view()->isUserInteractionEnabled());
+
+  // A load that starts from idle otherwise, and one asked for while it runs.
+  AnyCancellable load([] {});
+  model->dataSubscriptions.insert(load);
+  const int asked = model->nextPages;
+  page->dataSource()->prefetchRowsAt(*table, {{0, 30}});
+  drain();
+  EXPECT_EQ(model->nextPages, asked + 1);
+  EXPECT_FALSE(page->view()->isUserInteractionEnabled());
+  model->dataSubscriptions.removeAll();
+  drain();
+  EXPECT_TRUE(page->view()->isUserInteractionEnabled());
+}
+
 TEST_F(DetailPageViewControllerTest, APageThatDoesNotRefreshShowsNoControl) {
   auto page = show(false, false);
   EXPECT_EQ(page->table()->refreshControl(), nullptr);

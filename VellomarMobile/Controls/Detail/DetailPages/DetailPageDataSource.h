@@ -25,7 +25,10 @@
 // header builder, 40 points high; no footers. A prefetch that reaches a row
 // not loaded yet asks the page for its next page at once, once per call
 // (the table looks ahead as it takes a state in: the page has stored the
-// state by then, see DetailPageListState). A new
+// state by then, see DetailPageListState), and so does a state shown with
+// rows on screen still loading; taking a state in asks the page once at
+// most. So a list at rest pages on as each page lands, until what it shows
+// and looks ahead to is loaded. A new
 // state is shown by a full reload (a first page, another case or filter,
 // or after an empty state; a first page then shows from its first row), by
 // reloading the visible rows that a page of results has just filled, or by
@@ -64,37 +67,11 @@ class DetailPageDataSource : public DetailPageDataSourceBase,
   // MARK: Showing a state
 
   void tableView(UITableView& table, const State& newState) override {
-    // States share their records: keeping the one shown before costs its
-    // sections, not its rows.
-    const State old = std::exchange(currentState_, newState);
-    const std::int64_t oldCount = old.count();
-    const bool firstPage = newState.offset() == 0 && newState.count() > 0;
-    const bool sameState = old.isSameState(newState) && !newState.isSearching();
-    if (oldCount == 0 || firstPage || !sameState) {
-      table.reloadData();
-    } else if (newState.offset() != 0) {
-      const std::int64_t newCount = newState.count();
-      if (newCount <= oldCount) return;
-      if (!totalsMatch(old, newState)) {
-        table.reloadData();
-      } else {
-        std::vector<IndexPath> loaded;
-        for (std::int64_t row = oldCount; row < newCount; ++row) {
-          loaded.push_back({0, static_cast<int>(row)});
-        }
-        table.reloadRows(visibleIndexPathsToReload(table, loaded), UITableView::RowAnimation::none);
-      }
-    } else if (!totalsFollowRecords(old) || !totalsFollowRecords(newState)) {
-      table.reloadData();
-    } else {
-      table.performBatchUpdates([&] { applyDifference(table, old, newState); },
-                                [weak = table.weak_from_this()](bool) {
-                                  if (auto object = weak.lock()) {
-                                    std::static_pointer_cast<UITableView>(object)->setNeedsLayout();
-                                  }
-                                });
-    }
-    finishShowing(table, firstPage);
+    // The table looks ahead more than once as it takes a state in: the
+    // page is asked once.
+    const Showing outer = std::exchange(showing_, {.active = true});
+    if (show(table, newState)) askForLoadingRowsOnScreen(table);
+    showing_ = outer;
   }
 
   // MARK: UITableViewDataSource
@@ -149,7 +126,7 @@ class DetailPageDataSource : public DetailPageDataSourceBase,
   void prefetchRowsAt(UITableView&, const std::vector<IndexPath>& indexPaths) override {
     const bool loading = std::any_of(indexPaths.begin(), indexPaths.end(),
                                      [this](const IndexPath& ip) { return isLoadingCellAt(ip); });
-    if (loading && prefetcher_) prefetcher_();
+    if (loading) askForNextPage();
   }
 
   // A row the service counts whose record is not loaded yet.
@@ -159,6 +136,63 @@ class DetailPageDataSource : public DetailPageDataSourceBase,
   }
 
  private:
+  // While a state is taken in: whether the page was asked for more then.
+  struct Showing {
+    bool active = false;
+    bool asked = false;
+  };
+
+  // False when the table was left as it was.
+  bool show(UITableView& table, const State& newState) {
+    // States share their records: keeping the one shown before costs its
+    // sections, not its rows.
+    const State old = std::exchange(currentState_, newState);
+    const std::int64_t oldCount = old.count();
+    const bool firstPage = newState.offset() == 0 && newState.count() > 0;
+    const bool sameState = old.isSameState(newState) && !newState.isSearching();
+    if (oldCount == 0 || firstPage || !sameState) {
+      table.reloadData();
+    } else if (newState.offset() != 0) {
+      const std::int64_t newCount = newState.count();
+      if (newCount <= oldCount) return false;
+      if (!totalsMatch(old, newState)) {
+        table.reloadData();
+      } else {
+        std::vector<IndexPath> loaded;
+        for (std::int64_t row = oldCount; row < newCount; ++row) {
+          loaded.push_back({0, static_cast<int>(row)});
+        }
+        table.reloadRows(visibleIndexPathsToReload(table, loaded), UITableView::RowAnimation::none);
+      }
+    } else if (!totalsFollowRecords(old) || !totalsFollowRecords(newState)) {
+      table.reloadData();
+    } else {
+      table.performBatchUpdates([&] { applyDifference(table, old, newState); },
+                                [weak = table.weak_from_this()](bool) {
+                                  if (auto object = weak.lock()) {
+                                    std::static_pointer_cast<UITableView>(object)->setNeedsLayout();
+                                  }
+                                });
+    }
+    finishShowing(table, firstPage);
+    return true;
+  }
+
+  void askForNextPage() {
+    if (!prefetcher_ || showing_.asked) return;
+    showing_.asked = showing_.active;
+    prefetcher_();
+  }
+  // The table looks ahead only past the rows it shows: rows on screen
+  // still loading with none after them (the list's last) ask here.
+  void askForLoadingRowsOnScreen(UITableView& table) {
+    const auto shown = table.indexPathsForVisibleRows();
+    if (std::any_of(shown.begin(), shown.end(),
+                    [this](const IndexPath& ip) { return isLoadingCellAt(ip); })) {
+      askForNextPage();
+    }
+  }
+
   // The refresh of newly loaded rows changes rows only: it needs the same
   // section totals before and after.
   static bool totalsMatch(const State& a, const State& b) {
@@ -205,6 +239,7 @@ class DetailPageDataSource : public DetailPageDataSourceBase,
   }
 
   State currentState_;
+  Showing showing_;
   std::function<void()> prefetcher_;
   PlaceholderCreator placeholderCreator_;
   ItemSelector itemSelected_;

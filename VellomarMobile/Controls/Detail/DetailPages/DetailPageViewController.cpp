@@ -119,9 +119,9 @@ std::shared_ptr<DetailPageViewControllerBase> DetailPageViewControllerBase::page
 void DetailPageViewControllerBase::bindPage() {
   const auto& model = pageViewModel_;
   follow(
-      model->isBusy.publisher().removeDuplicates(), *this,
-      [](DetailPageViewControllerBase& self, bool busy) {
-        self.view()->setUserInteractionEnabled(!busy);
+      model->ignoresTouches.publisher().removeDuplicates(), *this,
+      [](DetailPageViewControllerBase& self, bool ignores) {
+        self.view()->setUserInteractionEnabled(!ignores);
       },
       nextTurn());
   follow(

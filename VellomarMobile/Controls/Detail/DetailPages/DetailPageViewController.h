@@ -43,7 +43,8 @@ class DetailPageScrollViewController {
 // built as one page): the page's background, one scroll view over the
 // whole page (a list page's table), pull-to-refresh on pages that offer
 // it, one section title view per section made on first use, and five
-// bindings from the view model: touches off while busy, the refresh
+// bindings from the view model: touches off while it ignores them (while
+// busy, but not while it only loads further pages of its list), the refresh
 // indicator ended when refreshing ends, rows reloaded on request, the
 // table's insets and resting offset from `scrollInsetTop`, and the section
 // title's place. Its table's scrolling becomes the view model's

@@ -69,6 +69,16 @@ void DetailPageViewModel::didInit() {
         if (!busy && self.isRefreshing.get()) self.updateRefreshing(false);
       },
       queue);
+  // Whether touches are taken follows at once.
+  follow(isBusy.publisher().removeDuplicates(), *this, [](DetailPageViewModel& self, bool busy) {
+    if (!busy) self.loadsFurtherPagesOnly_ = false;
+    self.updateIgnoresTouches(busy);
+  });
+}
+
+void DetailPageViewModel::updateIgnoresTouches(bool busy) {
+  const bool ignores = busy && !loadsFurtherPagesOnly_;
+  if (ignores != ignoresTouches.get()) ignoresTouches = ignores;
 }
 
 void DetailPageViewModel::setParent(const std::shared_ptr<DetailPagesViewModel>& parent) {
@@ -77,7 +87,11 @@ void DetailPageViewModel::setParent(const std::shared_ptr<DetailPagesViewModel>&
 
 void DetailPageViewModel::updateRefreshing(bool refreshing) {
   isRefreshing = refreshing;
-  if (refreshing) searchRefresh();
+  if (!refreshing) return;
+  // A refresh loads the page anew: it takes no touches while busy.
+  loadsFurtherPagesOnly_ = false;
+  updateIgnoresTouches(isBusy.get());
+  searchRefresh();
 }
 
 void DetailPageViewModel::updateTitleTexts(Published<std::vector<std::string>>& texts,
@@ -132,7 +146,11 @@ void DetailPageViewModel::childViewModelDidDismiss(DismissMode mode) {
 
 std::function<void()> DetailPageViewModel::searchNextAction() {
   return [weak = std::weak_ptr<DetailPageViewModel>(sharedAs<DetailPageViewModel>())] {
-    if (auto self = weak.lock()) self->searchNext();
+    const auto self = weak.lock();
+    if (!self) return;
+    if (!self->isBusy.get()) self->loadsFurtherPagesOnly_ = true;
+    self->searchNext();
+    if (!self->isBusy.get()) self->loadsFurtherPagesOnly_ = false;
   };
 }
 

@@ -88,6 +88,12 @@ class DetailPageViewModel : public PageViewModel {
   Published<std::vector<std::int64_t>> reloadItemIndexes{this, {}};
   // A pull-to-refresh is under way.
   Published<bool> isRefreshing{this, false};
+  // The page takes no touches: while it is busy, unless all it does is
+  // load a further page of its list, asked for by its table through
+  // searchNextAction() (the rows shown stay as they are, and the list goes
+  // on scrolling while pages come; a refresh, or any load that starts from
+  // idle otherwise, makes it ignore them).
+  Published<bool> ignoresTouches{this, false};
 
   // The page's place among its paged screen's pages.
   std::int64_t pageIndex;
@@ -158,6 +164,13 @@ class DetailPageViewModel : public PageViewModel {
   void updateTitleTexts(Published<std::vector<std::string>>& texts, const std::string& text,
                         std::int64_t sectionIndex);
 
+  // With `busy` the page's busy state (read from its publisher's value,
+  // which is sent before it is stored).
+  void updateIgnoresTouches(bool busy);
+
   PageMode initialMode_;
   std::weak_ptr<DetailPagesViewModel> parentViewModel_;
+  // Busy since a further page was asked for from idle, and with nothing
+  // else since.
+  bool loadsFurtherPagesOnly_ = false;
 };

@@ -152,6 +152,38 @@ TEST(TasksListPageViewController, ShowsTheDayInSectionsWithTheFooterBelow) {
   testsupport::writePictureForAPerson(*fixture.window, "tasks-page.png");
 }
 
+// A day of many tasks whose pages come late: moved on past the page in
+// flight, the list at rest goes on asking, page after page, as each lands,
+// until the rows it shows are loaded.
+TEST(TasksListPageViewController, ADayPagedLateLoadsOnAtRestUntilTheRowsShownAreLoaded) {
+  TasksPageFixture fixture;
+  auto& tasks = *fixture.test.tasks;
+  HomeTestRoot::drain();
+  auto page = [&](std::int64_t offset) {
+    std::vector<TaskItem> items;
+    for (std::int64_t id = offset; id < offset + 10; ++id) items.push_back(homeTestTask(id + 1));
+    return homeTestPage(items, 200, 0, offset, 10);
+  };
+  tasks.answer(page(0));
+  HomeTestRoot::drain();
+  ASSERT_EQ(tasks.requests.size(), 2u);
+  EXPECT_EQ(tasks.requests[1].offset, 10);
+  const auto& table = fixture.page->pageTableView();
+  table->setContentOffset({0, table->rectForRow({0, 60}).minY()});
+  fixture.window->layoutIfNeeded();
+  HomeTestRoot::drain();
+  for (int answered = 0; answered < 30 && tasks.requests.size() > std::size_t(answered + 1);
+       ++answered) {
+    tasks.answer(page(tasks.requests.back().offset));
+    HomeTestRoot::drain();
+    fixture.window->layoutIfNeeded();
+    HomeTestRoot::drain();
+  }
+  const auto visible = table->indexPathsForVisibleRows();
+  ASSERT_FALSE(visible.empty());
+  EXPECT_GT(fixture.model->searchState.get().count(), visible.back().row);
+}
+
 TEST(TasksItemCellView, TheSampleRowsAsPicturesForAPerson) {
   HomeTestRoot test;
   const Date start = test.today();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <memory>
 #include <utility>
 
 #include "Platform/Foundation/Locale.h"
@@ -212,18 +213,30 @@ void TasksListPageViewModel::requestPage(const TasksFilter& filter, std::int64_t
     return;
   }
   searchesInProgress_.push_back(filter);
+  // The request's place in `searchesInProgress_` is given up once: as its
+  // page arrives, before the page is shown (the list showing it may ask for
+  // the next at once), or as it ends without one.
+  auto ended = std::make_shared<bool>(false);
+  auto end = [filter, ended](TasksListPageViewModel& self) {
+    if (std::exchange(*ended, true)) return;
+    auto& inProgress = self.searchesInProgress_;
+    if (auto it = std::find(inProgress.begin(), inProgress.end(), filter); it != inProgress.end()) {
+      inProgress.erase(it);
+    }
+  };
   trackRequest(
       *this,
       tasksPublisher_(filter.startAt, filter.endAt, filter.overdueAt, filter.includeCompleted,
                       filter.includeOverdue, filter.orderBy, static_cast<int>(offset),
                       static_cast<int>(limit)),
-      [filter](TasksListPageViewModel& self, TasksByDateRange page) {
+      [filter, end](TasksListPageViewModel& self, TasksByDateRange page) {
+        end(self);
         self.processResult(filter, std::move(page));
       },
-      [filter](TasksListPageViewModel& self,
-               const Subscribers::Completion<NetworkError>& completion) {
+      [filter, end](TasksListPageViewModel& self,
+                    const Subscribers::Completion<NetworkError>& completion) {
         if (completion.isFailure()) self.handleFailure(completion.error(), filter);
-        std::erase(self.searchesInProgress_, filter);
+        end(self);
       });
 }
 

@@ -166,7 +166,8 @@ class TasksListPageViewModel : public DetailPageViewModel,
   TasksListDependencies dependencies_;
   TaskFilter taskFilter_;
   TasksPublisher tasksPublisher_;
-  // The filters whose page requests are in flight.
+  // The filters whose page requests are in flight (one request a filter
+  // at a time; a request whose page has arrived is no longer counted).
   std::vector<TasksFilter> searchesInProgress_;
   // Makes a row's model, for the rows of every page.
   std::shared_ptr<const TasksListRow::RowMaker> rowMaker_;
