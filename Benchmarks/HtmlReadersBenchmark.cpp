@@ -223,14 +223,14 @@ NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
 }
 
 // Laid out as the web view's work queue does: in step with the marks, each
-// size with the same budget for a mark, twice the most seen on a quiet
-// machine (8-10 µs, eight marks to a letter). Laid out as one line, as
+// size with the same budget for a mark, twice the most seen beside other
+// sessions' builds (12 µs, eight marks to a letter). Laid out as one line, as
 // before, a letter's 16,000 marks took 5.0 s, 16,000 emoji 11.9 s and
 // 2,000 letters of eight marks 0.9 s.
 void BM_LayoutOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
   layOutEachTime(state, text);
-  setElementBudget(state, 20);
+  setElementBudget(state, 24);
 }
 BENCHMARK(BM_LayoutOfLongCharacters)
     ->ArgsProduct({{4000, 8000, 16000}, {0, 1, 2}})

@@ -28,10 +28,10 @@ constexpr std::size_t kKeptPieces = 256;
 // ever does: a word of zero-width marks (a letter with thousands of
 // accents) or of emoji joined into one, which Pango lays out in a time
 // growing with the square of its runs, and whose every character a draw
-// of it shapes. Such a line is broken before the stretch's last character
-// (a character being a letter with its marks, emoji joined into one), and
-// of a character longer than a stretch only the stretch is drawn: no piece
-// is shaped from more.
+// of it shapes. Such a stretch is a line of its own, ending before a
+// character it cuts (a letter with its marks, emoji joined into one); of a
+// character longer than a stretch, only what the stretch holds is drawn:
+// no piece is shaped from more.
 constexpr std::int64_t kStretchLength = 1024;
 constexpr std::ptrdiff_t kStretchRuns = 128;
 
@@ -124,6 +124,17 @@ std::int64_t outsidePair(const std::u16string& units, std::int64_t at) {
                       units[static_cast<std::size_t>(at)] >= 0xDC00 &&
                       units[static_cast<std::size_t>(at)] <= 0xDFFF;
   return inside ? at + 1 : at;
+}
+
+// Where the character that begins at `start` and holds the text up to
+// `within` (at least) ends: at `end` at the latest.
+std::int64_t characterEnd(const std::u16string& units, std::int64_t start, std::int64_t within,
+                          std::int64_t end) {
+  for (;;) {
+    within = std::min(end, outsidePair(units, start + 2 * (within - start)));
+    const auto ends = characterEnds(units, start, within);
+    if (ends.size() > 1 || within == end) return start + ends.front();
+  }
 }
 
 // The direction of the first letter of a strong direction in the text
@@ -255,33 +266,27 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
           continue;
         }
       }
-      // All on one line: the line ends before the stretch's last character,
-      // spaced from the next as lines are.
-      if (const auto ends = characterEnds(units, from, to); ends.size() > 1) {
-        const std::int64_t cut = ends[ends.size() - 2];
-        NSAttributedString line = inOwnStyle(runs.stretch(from, from + cut));
-        const TextLayout laidOut(line, inDirection);
-        add({from, cut, y, laidOut.size().height + lineSpacing, 0, hitAbove}, std::move(line),
-            laidOut);
-        from += cut;
+      // All on one line. The line is the stretch where the stretch ends
+      // between two characters, or in one longer than a stretch (a letter
+      // with thousands of marks, emoji joined into one): the rest of that
+      // character, marks over its letter or emoji past the line's end, is
+      // left undrawn. Else it ends before the character the stretch cuts.
+      // What follows begins the next line, spaced from it as lines are.
+      const auto ends = characterEnds(units, from, to);
+      const std::int64_t last = from + (ends.size() > 1 ? ends[ends.size() - 2] : 0);
+      const std::int64_t character = characterEnd(units, last, to, end);
+      if (character == to || character - last > to - from) {
+        const CGFloat height = layout.size().height + (character < end ? lineSpacing : 0);
+        add({from, character - from, y, height, 0, hitAbove}, std::move(stretch), layout);
+        if (character == end) return;
+        from = character;
         continue;
       }
-      // One character longer than the stretch: the stretch is its line, the
-      // rest of it (thousands of marks over the letter, emoji past the
-      // line's end) left undrawn, as it would lie over or beyond the line.
-      std::int64_t character = to;
-      for (std::int64_t within = to;;) {
-        within = std::min(end, outsidePair(units, from + 2 * (within - from)));
-        const auto ends = characterEnds(units, from, within);
-        if (ends.size() > 1 || within == end) {
-          character = from + ends.front();
-          break;
-        }
-      }
-      const CGFloat height = layout.size().height + (character < end ? lineSpacing : 0);
-      add({from, character - from, y, height, 0, hitAbove}, std::move(stretch), layout);
-      if (character == end) return;
-      from = character;
+      NSAttributedString line = inOwnStyle(runs.stretch(from, last));
+      const TextLayout laidOut(line, inDirection);
+      add({from, last - from, y, laidOut.size().height + lineSpacing, 0, hitAbove}, std::move(line),
+          laidOut);
+      from = last;
     }
   };
 

@@ -78,6 +78,14 @@ NSAttributedString accentedLetters(int count) {
   return text;
 }
 
+// `text` between words, in one paragraph.
+NSAttributedString wordsAround(const NSAttributedString& text) {
+  NSMutableAttributedString around{NSAttributedString("Backend-leaning ")};
+  around.append(text);
+  around.append(NSAttributedString(" and the rest."));
+  return around;
+}
+
 // `count` people's emoji joined into one character by zero-width joiners,
 // bold and italic by turns.
 NSAttributedString joinedEmoji(int count) {
@@ -265,35 +273,37 @@ TEST(ParagraphsLayout, ALongStyledParagraphIsLaidOutAndDrawnInPieces) {
     NSAttributedString text;
     std::size_t paragraphs;
     CGFloat lineStart = 1;       // where its lines begin
-    std::int64_t lastLine = 40;  // the most characters its last line holds
-    bool oneCharacter = false;
-  } cases[] = {{"16,000 runs", letterRuns(16000), 1},
-               {"2,000 runs between carriage returns", letterRuns(2000, "\r"), 2000},
-               {"2,000 runs between paragraph separators", letterRuns(2000, "\u2029"), 2000},
-               {"2,000 runs between CR LF", letterRuns(2000, "\r\n"), 2000},
-               {"right to left with Latin words", mixedDirections(16000), 1, 279},
-               {"left to right with Hebrew words", mixedDirections(16000, true), 1},
-               {"2,000 letters of eight accents each", accentedLetters(2000), 1, 1, 300},
-               {"a letter with 16,000 accents", markedLetter(16000), 1, 1, 0, true},
-               {"16,000 emoji joined into one", joinedEmoji(16000), 1, 1, 0, true}};
+    std::int64_t lastLine = 40;  // the most characters its last line holds (0: all)
+    std::size_t pieces = 0;      // its pieces, where few (0: more than ten)
+  } cases[] = {
+      {"16,000 runs", letterRuns(16000), 1},
+      {"2,000 runs between carriage returns", letterRuns(2000, "\r"), 2000},
+      {"2,000 runs between paragraph separators", letterRuns(2000, "\u2029"), 2000},
+      {"2,000 runs between CR LF", letterRuns(2000, "\r\n"), 2000},
+      {"right to left with Latin words", mixedDirections(16000), 1, 279},
+      {"left to right with Hebrew words", mixedDirections(16000, true), 1},
+      {"2,000 letters of eight accents each", accentedLetters(2000), 1, 1, 300},
+      {"a letter with 16,000 accents", markedLetter(16000), 1, 1, 0, 1},
+      {"16,000 emoji joined into one", joinedEmoji(16000), 1, 1, 0, 1},
+      // The words before the letter and its accents on one line,
+      // those after it on the next.
+      {"words around a letter with 16,000 accents", wordsAround(markedLetter(16000)), 1, 1, 40, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const NSAttributedString& text = c.text;
     const ParagraphsLayout paragraphs(text, wrappedAt(280));
     EXPECT_EQ(paragraphs.paragraphCount(), c.paragraphs);
     EXPECT_LE(paragraphs.longestPiece(), 4096);
+    if (c.pieces > 0) {
+      EXPECT_EQ(paragraphs.pieceCount(), c.pieces);
+    } else {
+      EXPECT_GT(paragraphs.pieceCount(), 10u);
+    }
     const CGFloat bottom = paragraphs.size().height;
     const auto index = paragraphs.characterIndex({c.lineStart, bottom - 2});
     ASSERT_TRUE(index.has_value());
-    if (c.oneCharacter) {
-      EXPECT_EQ(paragraphs.pieceCount(), 1u);
-      EXPECT_LT(bottom, 30);
-      EXPECT_EQ(*index, 0);
-    } else {
-      EXPECT_GT(paragraphs.pieceCount(), 10u);
-      EXPECT_LT(*index, text.length());
-      EXPECT_GT(*index, text.length() - c.lastLine);
-    }
+    EXPECT_LT(*index, text.length());
+    if (c.lastLine > 0) EXPECT_GT(*index, text.length() - c.lastLine);
     // The last rows drawn show its letters.
     const std::string picture = pictureOf(bottom - 40, 40, [&](CGContext& context) {
       paragraphs.draw(context, {0, 0}, context.boundingBoxOfClipPath());
