@@ -99,6 +99,19 @@ void setStartBudget(benchmark::State& state) {
   state.counters["budget_ms"] = kStartBudgetMs;
 }
 
+// Twenty starts, each timed alone (a repetition of one): the figure held
+// to the budget is their median (scripts/bench-budgets.py), which a few
+// starts slowed by a neighbour on the processors do not move, as they
+// moved a mean of twenty to 172.7 ms beside a CI run whose paired starts'
+// medians read 41.2 ms.
+void startsTimedAlone(benchmark::internal::Benchmark* starts) {
+  starts->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(1)
+      ->Repetitions(20)
+      ->ReportAggregatesOnly(true);
+}
+
 // The environment of a first start: a home folder of its own, no display, a
 // service address nothing answers at (the first screen needs no answer). The
 // session's runtime folder stays, as a desktop session's programs all share
@@ -213,12 +226,12 @@ void peerStart(benchmark::State& state, const char* path) {
 void BM_LoaderPeerStart(benchmark::State& state) {
   peerStart(state, VELLOMAR_LOADER_PEER_PATH);
 }
-BENCHMARK(BM_LoaderPeerStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_LoaderPeerStart)->Apply(startsTimedAlone);
 
 void BM_AllLibrariesPeerStart(benchmark::State& state) {
   peerStart(state, VELLOMAR_ALL_LIBRARIES_PEER_PATH);
 }
-BENCHMARK(BM_AllLibrariesPeerStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_AllLibrariesPeerStart)->Apply(startsTimedAlone);
 
 void appColdStart(benchmark::State& state, bool png) {
   ColdStartProfiles profiles;
@@ -237,12 +250,12 @@ void appColdStart(benchmark::State& state, bool png) {
 void BM_AppColdStart(benchmark::State& state) {
   appColdStart(state, true);
 }
-BENCHMARK(BM_AppColdStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_AppColdStart)->Apply(startsTimedAlone);
 
 void BM_AppColdStartToIdle(benchmark::State& state) {
   appColdStart(state, false);
 }
-BENCHMARK(BM_AppColdStartToIdle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(BM_AppColdStartToIdle)->Apply(startsTimedAlone);
 
 // A start's figures against the floor's peer and the all-libraries peer, the
 // medians of each turn's: ratios and the app's own part, which a slow spell

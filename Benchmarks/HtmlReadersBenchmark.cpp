@@ -12,6 +12,10 @@
 //                             between them: pasted text
 //   BM_FirstDrawOfLetterRuns  the first screen of the one paragraph drawn,
 //                             as the web view's main thread draws it
+//   BM_LayoutOfLongCharacters, BM_FirstDrawOfLongCharacters  the same for
+//                             text no line break can cut: 4,000 to 16,000
+//                             styled marks on one letter (/0), emoji joined
+//                             into one (/1), or eight marks to a letter (/2)
 //   BM_LayoutOfMixedDirections  4,000 to 16,000 letters of Hebrew with
 //                             Latin words (/0), or the reverse (/1), in one
 //                             paragraph laid out and every screen of it
@@ -50,6 +54,9 @@ std::string paragraphs(std::int64_t count) {
   for (std::int64_t i = 0; i < count; ++i) page += "<p>Led a <b>migration</b>, <i>twice</i>.</p>";
   return page;
 }
+
+// A page's first draw is a part of its first frame, which has 100 ms.
+constexpr double kFirstDrawBudgetMs = 100;
 
 // The time per element (`element_us`, microseconds) beside its budget: the
 // readers' time grows in step with the page.
@@ -139,12 +146,9 @@ TextLayout::Style phoneWidth() {
   return style;
 }
 
-// The time grows in step with the letters, whatever stands between them:
-// each size has the same budget for a letter (`element_us`), twice the
-// figure seen on a quiet machine. Laid out as one text, one paragraph of
-// 4,000 took 0.15 ms a letter and 16,000 0.57 ms.
-void BM_LayoutOfLetterRuns(benchmark::State& state) {
-  const NSAttributedString text = letterRuns(state.range(0), state.range(1));
+// `text` laid out at a phone's width in each iteration; `pieces` counts
+// the layout's pieces.
+void layOutEachTime(benchmark::State& state, const NSAttributedString& text) {
   std::size_t pieces = 0;
   for (auto _ : state) {
     const ParagraphsLayout layout(text, phoneWidth());
@@ -152,6 +156,31 @@ void BM_LayoutOfLetterRuns(benchmark::State& state) {
     benchmark::DoNotOptimize(layout.size());
   }
   state.counters["pieces"] = static_cast<double>(pieces);
+}
+
+// The first screen of `text` drawn, on a layout made (untimed) for each
+// iteration, as the web view's main thread draws it: within a first
+// frame's budget.
+void drawFirstScreenEachTime(benchmark::State& state, const NSAttributedString& text) {
+  const UIGraphicsImageRenderer renderer(CGSize{374, 600});
+  for (auto _ : state) {
+    state.PauseTiming();
+    const ParagraphsLayout layout(text, phoneWidth());
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(renderer.image([&](UIGraphicsImageRendererContext& context) {
+      layout.draw(context.cgContext(), {0, 0}, {0, 0, 374, 600});
+    }));
+  }
+  state.counters["budget_ms"] = kFirstDrawBudgetMs;
+}
+
+// The time grows in step with the letters, whatever stands between them:
+// each size has the same budget for a letter (`element_us`), twice the
+// figure seen on a quiet machine. Laid out as one text, one paragraph of
+// 4,000 took 0.15 ms a letter and 16,000 0.57 ms.
+void BM_LayoutOfLetterRuns(benchmark::State& state) {
+  const NSAttributedString text = letterRuns(state.range(0), state.range(1));
+  layOutEachTime(state, text);
   state.SetComplexityN(state.range(0));
   setElementBudget(state, 30);
 }
@@ -165,20 +194,57 @@ BENCHMARK(BM_LayoutOfLetterRuns)
 // 0.5 s at 4,000 letters and 10.7 s at 16,000).
 void BM_FirstDrawOfLetterRuns(benchmark::State& state) {
   const NSAttributedString text = letterRuns(state.range(0), 0);
-  const UIGraphicsImageRenderer renderer(CGSize{374, 600});
-  for (auto _ : state) {
-    state.PauseTiming();
-    const ParagraphsLayout layout(text, phoneWidth());
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(renderer.image([&](UIGraphicsImageRendererContext& context) {
-      layout.draw(context.cgContext(), {0, 0}, {0, 0, 374, 600});
-    }));
-  }
+  drawFirstScreenEachTime(state, text);
 }
 BENCHMARK(BM_FirstDrawOfLetterRuns)
     ->Arg(4000)
     ->Arg(8000)
     ->Arg(16000)
+    ->Unit(benchmark::kMillisecond);
+
+// Text whose lines no break can cut: `count` marks, bold and italic by
+// turns, each a run of its own, on one letter (0: a summary's
+// `x<b>&#x301;</b><i>&#x302;</i>…`, one character), `count` emoji joined
+// into one by zero-width joiners (1), or eight marks on each of `count` / 8
+// letters (2): more runs than a line of any other text holds.
+NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
+  const char* const people[] = {"\U0001F468", "\U0001F469", "\U0001F467", "\U0001F466"};
+  NSMutableAttributedString text;
+  if (shape == 0) text.append(NSAttributedString("x"));
+  for (std::int64_t i = 0; i < count; ++i) {
+    std::string character = i % 2 ? "\u0302" : "\u0301";
+    if (shape == 1) character = std::string(i > 0 ? "\u200D" : "") + people[i % 4];
+    if (shape == 2 && i % 8 == 0) text.append(NSAttributedString("x"));
+    text.append(NSAttributedString(
+        character, {{NSAttributedString::Key::font,
+                     i % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
+  }
+  return text;
+}
+
+// Laid out as the web view's work queue does: in step with the marks, each
+// size with the same budget for a mark, twice the most seen beside other
+// sessions' builds (12 µs, eight marks to a letter). Laid out as one line, as
+// before, a letter's 16,000 marks took 5.0 s, 16,000 emoji 11.9 s and
+// 2,000 letters of eight marks 0.9 s.
+void BM_LayoutOfLongCharacters(benchmark::State& state) {
+  const NSAttributedString text = longCharacters(state.range(0), state.range(1));
+  layOutEachTime(state, text);
+  setElementBudget(state, 24);
+}
+BENCHMARK(BM_LayoutOfLongCharacters)
+    ->ArgsProduct({{4000, 8000, 16000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// The first draw of a screen of it, as the main thread draws it: within a
+// first frame's 100 ms at every length (from one line of the whole, a
+// letter's 4,000 marks took 0.22 s and 16,000 3.4 s, 16,000 emoji 8.4 s).
+void BM_FirstDrawOfLongCharacters(benchmark::State& state) {
+  const NSAttributedString text = longCharacters(state.range(0), state.range(1));
+  drawFirstScreenEachTime(state, text);
+}
+BENCHMARK(BM_FirstDrawOfLongCharacters)
+    ->ArgsProduct({{4000, 8000, 16000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 // A note of `count` letters in Hebrew naming posts and places in English

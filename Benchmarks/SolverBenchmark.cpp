@@ -31,7 +31,8 @@
 // same way: each of 15 rounds times this solver and then kiwisolver
 // (kiwisolver first in every other round) doing the same a number of times;
 // `solver_us` and `kiwisolver_us` are the medians of the rounds' means,
-// `ratio` the median of the rounds' ratios, with a budget of 1 beside it:
+// `ratio` the median of the rounds' ratios, with a budget of 1 beside it;
+// each figure is read five times, and the budget holds their median:
 //   BM_SolverVersusKiwisolverFirstSolve/list, /stack, /form  a solver made,
 //                           the constraints (made beforehand) added, every
 //                           value read back; the list has 15 rows (300
@@ -438,9 +439,16 @@ constexpr int kSolverVersusKiwisolverStackRows = 30;
 
 enum class SolverBenchmarkSystem { List, Stack, Form };
 
-// Each figure's rounds, timed by hand.
+// Each figure's rounds, timed by hand, in five repetitions: the figure
+// read against its budget is their median (`scripts/bench-budgets.py`), so
+// that one repetition caught by a neighbour's burst on the processors (a
+// list's first solve read 1.01x in 2 of 11 runs) does not fail the run.
 void solverVersusKiwisolverRounds(benchmark::internal::Benchmark* figure) {
-  figure->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(15);
+  figure->Unit(benchmark::kMicrosecond)
+      ->UseManualTime()
+      ->Iterations(15)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
 }
 
 void BM_SolverVersusKiwisolverFirstSolve(benchmark::State& state, SolverBenchmarkSystem system) {

@@ -3,8 +3,10 @@
 #include <pango/pango.h>
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "Platform/UI/NSParagraphStyle.h"
 
@@ -21,7 +23,15 @@ constexpr std::size_t kKeptPieces = 256;
 // from: some twenty lines at a phone's width, or fewer where runs are
 // short, as Pango takes longer over a run than over a character (a
 // letter's run as long as forty letters of one): each stretch in a few
-// milliseconds. A paragraph no longer is laid out whole.
+// milliseconds. A paragraph no longer is laid out whole. A stretch that
+// comes out as one line holds more than a line of text at a phone's width
+// ever does: a word of zero-width marks (a letter with thousands of
+// accents) or of emoji joined into one, which Pango lays out in a time
+// growing with the square of its runs, and whose every character a draw
+// of it shapes. Such a stretch is a line of its own, ending before a
+// character it cuts (a letter with its marks, emoji joined into one); of a
+// character longer than a stretch, only what the stretch holds is drawn:
+// no piece is shaped from more.
 constexpr std::int64_t kStretchLength = 1024;
 constexpr std::ptrdiff_t kStretchRuns = 128;
 
@@ -85,6 +95,47 @@ class Runs {
   const std::u16string& units_;
   std::vector<Run> runs_;
 };
+
+// Where the characters (grapheme clusters: a letter with its marks, emoji
+// joined into one) of the text from `from` to `to` end, as UTF-16 offsets
+// from `from`: the last is the text's end.
+std::vector<std::int64_t> characterEnds(const std::u16string& units, std::int64_t from,
+                                        std::int64_t to) {
+  const std::string utf8 = utf8FromUTF16(
+      units.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+  const auto count = static_cast<int>(g_utf8_strlen(utf8.c_str(), -1));
+  std::vector<PangoLogAttr> attrs(static_cast<std::size_t>(count) + 1);
+  pango_get_log_attrs(utf8.c_str(), static_cast<int>(utf8.size()), -1, pango_language_get_default(),
+                      attrs.data(), static_cast<int>(attrs.size()));
+  std::vector<std::int64_t> ends;
+  std::int64_t at = from;
+  for (int next = 1; next <= count; ++next) {
+    const char16_t unit = units[static_cast<std::size_t>(at)];
+    at += unit >= 0xD800 && unit <= 0xDBFF ? 2 : 1;
+    if (attrs[static_cast<std::size_t>(next)].is_cursor_position) ends.push_back(at - from);
+  }
+  return ends;
+}
+
+// Where a text offset falls inside a character written in two units, the
+// offset after it.
+std::int64_t outsidePair(const std::u16string& units, std::int64_t at) {
+  const bool inside = at < static_cast<std::int64_t>(units.size()) &&
+                      units[static_cast<std::size_t>(at)] >= 0xDC00 &&
+                      units[static_cast<std::size_t>(at)] <= 0xDFFF;
+  return inside ? at + 1 : at;
+}
+
+// Where the character that begins at `start` and holds the text up to
+// `within` (at least) ends: at `end` at the latest.
+std::int64_t characterEnd(const std::u16string& units, std::int64_t start, std::int64_t within,
+                          std::int64_t end) {
+  for (;;) {
+    within = std::min(end, outsidePair(units, start + 2 * (within - start)));
+    const auto ends = characterEnds(units, start, within);
+    if (ends.size() > 1 || within == end) return start + ends.front();
+  }
+}
 
 // The direction of the first letter of a strong direction in the text
 // from `from` to `to`; neutral where none has one.
@@ -178,15 +229,12 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
       return NSAttributedString(restyled);
     };
     const CGFloat lineSpacing = own ? own->lineSpacing : 0;
-    std::int64_t from = start, scale = 1;
+    std::int64_t from = start;
     for (;;) {
-      std::int64_t to = std::min(
-          {end, from + kStretchLength * scale, runs.endOfRuns(from, kStretchRuns * scale)});
       // A character in two units stays whole.
-      if (to < end && units[static_cast<std::size_t>(to)] >= 0xDC00 &&
-          units[static_cast<std::size_t>(to)] <= 0xDFFF) {
-        ++to;
-      }
+      const std::int64_t to = std::min(
+          end,
+          outsidePair(units, std::min(from + kStretchLength, runs.endOfRuns(from, kStretchRuns))));
       NSAttributedString stretch = inOwnStyle(runs.stretch(from, to));
       const TextLayout layout(stretch, inDirection);
       const CGFloat hitAbove = from > start ? lineSpacing / 2 : 0;
@@ -215,12 +263,30 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
         if (next && *next > 0 && *next < to - from && top && *top > 0) {
           add({from, *next, y, *top, before, hitAbove}, std::move(stretch), layout);
           from += *next;
-          scale = 1;
           continue;
         }
       }
-      // All on one line: a longer stretch.
-      scale *= 2;
+      // All on one line. The line is the stretch where the stretch ends
+      // between two characters, or in one longer than a stretch (a letter
+      // with thousands of marks, emoji joined into one): the rest of that
+      // character, marks over its letter or emoji past the line's end, is
+      // left undrawn. Else it ends before the character the stretch cuts.
+      // What follows begins the next line, spaced from it as lines are.
+      const auto ends = characterEnds(units, from, to);
+      const std::int64_t last = from + (ends.size() > 1 ? ends[ends.size() - 2] : 0);
+      const std::int64_t character = characterEnd(units, last, to, end);
+      if (character == to || character - last > to - from) {
+        const CGFloat height = layout.size().height + (character < end ? lineSpacing : 0);
+        add({from, character - from, y, height, 0, hitAbove}, std::move(stretch), layout);
+        if (character == end) return;
+        from = character;
+        continue;
+      }
+      NSAttributedString line = inOwnStyle(runs.stretch(from, last));
+      const TextLayout laidOut(line, inDirection);
+      add({from, last - from, y, laidOut.size().height + lineSpacing, 0, hitAbove}, std::move(line),
+          laidOut);
+      from = last;
     }
   };
 

@@ -23,7 +23,12 @@ class CGContext;
 // stretch of it laid out from the start of a line, of which the lines
 // before the last are the piece's and the last begins the next stretch;
 // its lines come out as the paragraph's own, each stretch laid out in the
-// paragraph's direction whichever way its own first letters run. Each
+// paragraph's direction whichever way its own first letters run. A
+// stretch that comes out as one line (thousands of marks on one letter,
+// emoji joined into one: no line break can cut them) is a line of its
+// own, ending before a character it cuts; of a character longer than a
+// stretch only what the stretch holds is drawn, the rest lying over it or
+// past the line's end. Each
 // piece's text and place are kept, not its shaping: a piece is shaped
 // again where it is drawn or hit, on the thread that draws, and those
 // drawn last are kept. So the layout may be made on one thread and handed

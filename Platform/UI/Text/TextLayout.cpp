@@ -17,17 +17,21 @@ guint16 channel(CGFloat value) {
   return static_cast<guint16>(std::lround(std::clamp(value, 0.0, 1.0) * 65535));
 }
 
-void insertColor(PangoAttrList* list, PangoAttribute* (*make)(guint16, guint16, guint16),
-                 PangoAttribute* (*makeAlpha)(guint16), const UIColor& color, guint start,
-                 guint end) {
+// The colour and (where it is given a maker) alpha attributes inserted,
+// the list keeping them.
+std::pair<PangoAttribute*, PangoAttribute*> insertColor(
+    PangoAttrList* list, PangoAttribute* (*make)(guint16, guint16, guint16),
+    PangoAttribute* (*makeAlpha)(guint16), const UIColor& color, guint start, guint end) {
   auto add = [&](PangoAttribute* attribute) {
     attribute->start_index = start;
     attribute->end_index = end;
     pango_attr_list_insert(list, attribute);
+    return attribute;
   };
-  add(make(channel(color.redComponent()), channel(color.greenComponent()),
-           channel(color.blueComponent())));
-  if (makeAlpha) add(makeAlpha(channel(color.alphaComponent())));
+  PangoAttribute* const made =
+      add(make(channel(color.redComponent()), channel(color.greenComponent()),
+               channel(color.blueComponent())));
+  return {made, makeAlpha ? add(makeAlpha(channel(color.alphaComponent()))) : nullptr};
 }
 
 PangoUnderline underlineFor(int rawValue) {
@@ -75,6 +79,12 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
     byteOf[static_cast<std::size_t>(i)] = offset;
     if (i < characters) offset = static_cast<int>(g_utf8_next_char(utf8 + offset) - utf8);
   }
+  // The character at a byte offset (one where a character starts), found
+  // in that table: counted from the text's start for every run, a line of
+  // thousands of runs took the square of its length.
+  const auto characterAt = [&byteOf](int byte) {
+    return static_cast<int>(std::lower_bound(byteOf.begin(), byteOf.end(), byte) - byteOf.begin());
+  };
   std::vector<int> advance(static_cast<std::size_t>(characters), 0);
   std::vector<int> runWidths;
   PresetBreaks found;
@@ -87,13 +97,11 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       if (glyphs->item->analysis.level % 2) return std::nullopt;
       runWidths.assign(static_cast<std::size_t>(glyphs->item->num_chars), 0);
       pango_glyph_item_get_logical_widths(glyphs, utf8, runWidths.data());
-      const auto first =
-          static_cast<std::size_t>(g_utf8_pointer_to_offset(utf8, utf8 + glyphs->item->offset));
-      std::copy(runWidths.begin(), runWidths.end(), advance.begin() + first);
+      std::copy(runWidths.begin(), runWidths.end(),
+                advance.begin() + characterAt(glyphs->item->offset));
     }
-    const auto begin = static_cast<int>(g_utf8_pointer_to_offset(utf8, utf8 + line->start_index));
-    const auto end =
-        static_cast<int>(g_utf8_pointer_to_offset(utf8, utf8 + line->start_index + line->length));
+    const int begin = characterAt(line->start_index);
+    const int end = characterAt(line->start_index + line->length);
     std::vector<int> before(static_cast<std::size_t>(end - begin) + 1, 0);
     for (int i = begin; i < end; ++i) {
       before[static_cast<std::size_t>(i - begin + 1)] =
@@ -537,6 +545,7 @@ UniqueGObject<PangoLayout> makeLayout(const NSAttributedString& text,
   std::string utf8;
   const UniquePangoAttrList owner(pango_attr_list_new());
   PangoAttrList* list = owner.get();
+  std::pair<std::optional<UIColor>, std::pair<PangoAttribute*, PangoAttribute*>> runColor;
   text.enumerateAttributes(NSRange{0, text.length()}, [&](const NSAttributedString::Attributes& a,
                                                           NSRange range, bool&) {
     const auto start = static_cast<guint>(utf8.size());
@@ -551,8 +560,15 @@ UniqueGObject<PangoLayout> makeLayout(const NSAttributedString& text,
     const UIFont* font = NSAttributedString::get<UIFont>(a, Key::font);
     add(pango_attr_font_desc_new(PangoSupport::fontDescription(font ? *font : style.font).get()));
     const UIColor* color = NSAttributedString::get<UIColor>(a, Key::foregroundColor);
-    insertColor(list, pango_attr_foreground_new, pango_attr_foreground_alpha_new,
-                color ? *color : style.color, start, end);
+    const UIColor& foreground = color ? *color : style.color;
+    if (runColor.first && *runColor.first == foreground &&
+        runColor.second.first->end_index == start) {
+      runColor.second.first->end_index = end;
+      runColor.second.second->end_index = end;
+    } else {
+      runColor = {foreground, insertColor(list, pango_attr_foreground_new,
+                                          pango_attr_foreground_alpha_new, foreground, start, end)};
+    }
     if (const UIColor* background = NSAttributedString::get<UIColor>(a, Key::backgroundColor)) {
       insertColor(list, pango_attr_background_new, pango_attr_background_alpha_new, *background,
                   start, end);

@@ -52,6 +52,53 @@ NSAttributedString letterRuns(int count, const std::string& between = "") {
   return text;
 }
 
+// A letter with `count` accents, acute and circumflex by turns, each in a
+// run of its own, bold and italic by turns: one character (no line breaks
+// inside it) of thousands of runs, as a summary's `x<b>&#x301;</b><i>&#x302;
+// </i>…` brings it.
+NSAttributedString markedLetter(int count) {
+  NSMutableAttributedString text{NSAttributedString("x")};
+  for (int i = 0; i < count; ++i) {
+    text.append(NSAttributedString(
+        i % 2 ? "\u0302" : "\u0301",
+        {{Key::font, i % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
+  }
+  return text;
+}
+
+// `count` letters, each with eight accents in runs of their own, bold and
+// italic by turns: more runs than a line holds of any text but marks.
+NSAttributedString accentedLetters(int count) {
+  NSMutableAttributedString text;
+  for (int i = 0; i < count * 9; ++i) {
+    text.append(NSAttributedString(
+        i % 9 == 0 ? "x" : (i % 2 ? "\u0302" : "\u0301"),
+        {{Key::font, i % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
+  }
+  return text;
+}
+
+// `text` between words, in one paragraph.
+NSAttributedString wordsAround(const NSAttributedString& text) {
+  NSMutableAttributedString around{NSAttributedString("Backend-leaning ")};
+  around.append(text);
+  around.append(NSAttributedString(" and the rest."));
+  return around;
+}
+
+// `count` people's emoji joined into one character by zero-width joiners,
+// bold and italic by turns.
+NSAttributedString joinedEmoji(int count) {
+  const char* const people[] = {"\U0001F468", "\U0001F469", "\U0001F467", "\U0001F466"};
+  NSMutableAttributedString text;
+  for (int i = 0; i < count; ++i) {
+    text.append(NSAttributedString(
+        std::string(i > 0 ? "\u200D" : "") + people[i % 4],
+        {{Key::font, i % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
+  }
+  return text;
+}
+
 // `count` times `words`, one paragraph.
 NSAttributedString repeated(const std::string& words, int count) {
   std::string text;
@@ -178,6 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Long paragraphs, laid out in pieces.
         Page{"LongParagraphOfLetterRuns", letterRuns(1500), true},
         Page{"LongSpacedStyledParagraph", spacedStyledParagraph(), true},
+        // One character longer than a stretch, drawn from its first
+        // stretch: the rest lies past the line's end.
+        Page{"AThousandEmojiJoinedIntoOne", joinedEmoji(1000)},
         Page{"LongRightToLeftParagraph", repeated("مرحبا بكم في الشركة الجديدة اليوم ", 60), true},
         // Lines of a paragraph that begin with a word running the other way
         // (in a font of its own, shorter than the line) run the paragraph's
@@ -213,31 +263,47 @@ TEST(ParagraphsLayout, FindsAParagraphAmongThousands) {
 // is laid out in pieces no longer than a few screens, of which a draw
 // shapes only those it shows; a point where its last line begins finds a
 // character there. So is a long paragraph whose lines often begin with a
-// word running the other way.
+// word running the other way, and one of letters with more accents than a
+// line holds runs of any other text. One character of thousands of runs (a
+// letter with its accents, emoji joined into one), which no line break can
+// cut, would take as long: it is one line, drawn from its first stretch.
 TEST(ParagraphsLayout, ALongStyledParagraphIsLaidOutAndDrawnInPieces) {
   const struct {
     const char* name;
     NSAttributedString text;
     std::size_t paragraphs;
-    CGFloat lineStart = 1;  // where its lines begin
-  } cases[] = {{"16,000 runs", letterRuns(16000), 1},
-               {"2,000 runs between carriage returns", letterRuns(2000, "\r"), 2000},
-               {"2,000 runs between paragraph separators", letterRuns(2000, "\u2029"), 2000},
-               {"2,000 runs between CR LF", letterRuns(2000, "\r\n"), 2000},
-               {"right to left with Latin words", mixedDirections(16000), 1, 279},
-               {"left to right with Hebrew words", mixedDirections(16000, true), 1}};
+    CGFloat lineStart = 1;       // where its lines begin
+    std::int64_t lastLine = 40;  // the most characters its last line holds (0: all)
+    std::size_t pieces = 0;      // its pieces, where few (0: more than ten)
+  } cases[] = {
+      {"16,000 runs", letterRuns(16000), 1},
+      {"2,000 runs between carriage returns", letterRuns(2000, "\r"), 2000},
+      {"2,000 runs between paragraph separators", letterRuns(2000, "\u2029"), 2000},
+      {"2,000 runs between CR LF", letterRuns(2000, "\r\n"), 2000},
+      {"right to left with Latin words", mixedDirections(16000), 1, 279},
+      {"left to right with Hebrew words", mixedDirections(16000, true), 1},
+      {"2,000 letters of eight accents each", accentedLetters(2000), 1, 1, 300},
+      {"a letter with 16,000 accents", markedLetter(16000), 1, 1, 0, 1},
+      {"16,000 emoji joined into one", joinedEmoji(16000), 1, 1, 0, 1},
+      // The words before the letter and its accents on one line,
+      // those after it on the next.
+      {"words around a letter with 16,000 accents", wordsAround(markedLetter(16000)), 1, 1, 40, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const NSAttributedString& text = c.text;
     const ParagraphsLayout paragraphs(text, wrappedAt(280));
     EXPECT_EQ(paragraphs.paragraphCount(), c.paragraphs);
-    EXPECT_GT(paragraphs.pieceCount(), 10u);
     EXPECT_LE(paragraphs.longestPiece(), 4096);
+    if (c.pieces > 0) {
+      EXPECT_EQ(paragraphs.pieceCount(), c.pieces);
+    } else {
+      EXPECT_GT(paragraphs.pieceCount(), 10u);
+    }
     const CGFloat bottom = paragraphs.size().height;
     const auto index = paragraphs.characterIndex({c.lineStart, bottom - 2});
     ASSERT_TRUE(index.has_value());
     EXPECT_LT(*index, text.length());
-    EXPECT_GT(*index, text.length() - 40);
+    if (c.lastLine > 0) EXPECT_GT(*index, text.length() - c.lastLine);
     // The last rows drawn show its letters.
     const std::string picture = pictureOf(bottom - 40, 40, [&](CGContext& context) {
       paragraphs.draw(context, {0, 0}, context.boundingBoxOfClipPath());
