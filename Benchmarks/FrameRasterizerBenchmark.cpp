@@ -55,7 +55,15 @@ void BM_ScrollMovedPixels(benchmark::State& state) {
   if (moves > 0) state.counters["mean_ms"] = sum / static_cast<double>(moves);
   state.counters["mean_ms_budget"] = budget;
 }
-BENCHMARK(BM_ScrollMovedPixels)->Arg(2)->Arg(3)->Iterations(5)->Unit(benchmark::kMillisecond);
+// A worst move is one reading, which a neighbour's moment crosses: three
+// repetitions, judged by their median.
+BENCHMARK(BM_ScrollMovedPixels)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

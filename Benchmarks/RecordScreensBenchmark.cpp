@@ -869,7 +869,15 @@ void BM_SearchResultsFlick(benchmark::State& state) {
   state.counters["frames_moved"] = static_cast<double>(moved);
   if (frames > 0) state.counters["painted_share"] = paintedShare / static_cast<double>(frames);
 }
-BENCHMARK(BM_SearchResultsFlick)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The worst frame is one reading, which a neighbour's moment crosses: three
+// flicks through, judged by their median.
+BENCHMARK(BM_SearchResultsFlick)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MatchesHeapOverPages(benchmark::State& state) {
   RecordWindow records;
