@@ -33,6 +33,11 @@ constexpr TimeInterval kScrollAnimationDuration = 0.3;
 // The finger's velocity at release comes from its moves over this long
 // before it; a finger that rested longer than this before lifting has none.
 constexpr double kVelocityWindow = 0.1;
+// No flick is faster than this (points per second), as no hand is: moves
+// that reach the app all at once, after a long turn of its main loop, carry
+// almost the same time and would otherwise make a flick that runs on for
+// thousands of rows.
+constexpr CGFloat kMaximumVelocity = 8000;
 
 // How fast a page or an end pulls the content back (per second): a critically
 // damped spring, settling in about half a second.
@@ -553,7 +558,10 @@ CGVector UIScrollView::releaseVelocity(double releaseTime) const {
   const auto& [firstTime, first] = touchSamples_.front();
   const double dt = lastTime - firstTime;
   if (dt <= 0) return {};
-  return {(last.x - first.x) / dt, (last.y - first.y) / dt};
+  const CGVector velocity{(last.x - first.x) / dt, (last.y - first.y) / dt};
+  const CGFloat speed = std::hypot(velocity.dx, velocity.dy);
+  if (speed <= kMaximumVelocity) return velocity;
+  return {velocity.dx * kMaximumVelocity / speed, velocity.dy * kMaximumVelocity / speed};
 }
 
 void UIScrollView::touchesBegan(const UITouchSet& touches, const UIEvent& event) {

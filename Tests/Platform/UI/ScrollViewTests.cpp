@@ -244,6 +244,21 @@ TEST(ScrollViewTest, AFlickDeceleratesOnTheAnimationClockAndThenIdles) {
   EXPECT_EQ(clock.scheduledCount(), 0u);  // at rest nothing ticks
 }
 
+// A drag whose moves reach the app all at once, a millisecond apart, as
+// after a long turn of its main loop: the flick runs on no faster than a
+// hand's (8,000 points a second), where at 100,000 and more it would carry
+// the content tens of thousands of points.
+TEST(ScrollViewTest, AFlickIsNoFasterThanAHandsWhateverItsMovesTimes) {
+  TestScheduler clock;
+  UITesting::ScopedAnimationScheduler scoped(clock);
+  ScrollFixture f({200, 100000});
+  UITesting::drag(*f.window, {100, 290}, {100, 10}, 4, 0.002);
+  EXPECT_EQ(f.scrollView->contentOffset(), (CGPoint{0, 280}));
+  clock.advance(30);
+  EXPECT_FALSE(f.scrollView->isDecelerating());
+  EXPECT_NEAR(f.scrollView->contentOffset().y, 280 + 8000 / 2.002, 1);
+}
+
 // Flicked towards an end, the content runs past it and springs back
 // (without bouncing it stops there); a target the delegate sets is where it
 // rests; paging still rests on a page.
