@@ -1490,6 +1490,15 @@ class Flow:
                     print(f"the display as it was: {self.shot('failed')}")
                 except Failure:
                     pass
+            if self.service and "CA" in self.service:
+                # What the app had asked for, and when it was answered.
+                try:
+                    path = os.path.join(self.out, "journal.json")
+                    with open(path, "wb") as file:
+                        file.write(self.stand_in("GET", "/__stand-in/requests"))
+                    print(f"the stand-in's journal: {path}")
+                except (Failure, OSError):
+                    pass
             print("--- the app's output (last lines):")
             print("\n".join(self.log_lines()[-40:]))
             return 1
