@@ -100,9 +100,17 @@ class DayOfTasksAPIController : public TasksAPIController {
   AnyPublisher<TasksByDateRange, NetworkError> tasksPublisher(Date, Date, Date, bool, bool,
                                                               VellomarAPI::UserTaskSort, int offset,
                                                               int) override {
-    std::vector<TaskItem> items;
-    if (offset == 0) items = firstAnswer.empty() ? day : std::exchange(firstAnswer, {});
     const auto total = static_cast<std::int64_t>(day.size());
+    if (offset == 0 && !firstAnswer.empty()) {
+      // Handed on as the service's answer is: read into a page by a map and
+      // moved downstream (Just keeps its value and copies it for its
+      // subscriber).
+      auto page = std::make_shared<TasksByDateRange>(
+          homeTestPage(std::exchange(firstAnswer, {}), total, 0, offset, total));
+      return Just(0).map([page](int) { return std::move(*page); }).setFailureType<NetworkError>();
+    }
+    std::vector<TaskItem> items;
+    if (offset == 0) items = day;
     return Just(homeTestPage(std::move(items), total, 0, offset, total))
         .setFailureType<NetworkError>();
   }

@@ -235,7 +235,12 @@ void BM_TasksDecodeVsRawParse(benchmark::State& state) {
   // Reading the answer into records costs no more than parsing it.
   state.counters["ratio_budget"] = 1.0;
 }
-BENCHMARK(BM_TasksDecodeVsRawParse)->Unit(benchmark::kMillisecond);
+// Read five times and judged by the median: one reading caught by a
+// neighbour's moment, on either side, crossed the budget.
+BENCHMARK(BM_TasksDecodeVsRawParse)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 // The heap at the peak of one decoding and what its records keep, and the
 // peak of a raw parse, each over the answer's bytes.
