@@ -15,13 +15,16 @@
 // weakly and do nothing once it is gone. On success the value handler runs
 // before the completion handler, while the view model is still busy. The
 // value is handed over: a handler that takes it by value keeps it uncopied.
+// Returns the subscription as `dataSubscriptions` keeps it, named weakly
+// (empty when the request completed while subscribing), for a view model
+// that cancels some of its requests and not others.
 //
 //   trackRequest(*this, api->refreshAPITokenPublisher(),
 //                [](PinPadViewModel& self, const AuthenticatedUser& user) { ... },
 //                [](PinPadViewModel& self, const Subscribers::Completion<NetworkError>& end)
 //                {...});
 template <class ViewModel, class Output, class Failure>
-void trackRequest(
+AnyCancellable::Weak trackRequest(
     ViewModel& viewModel, AnyPublisher<Output, Failure> request,
     std::type_identity_t<std::function<void(ViewModel&, Output)>> receiveValue,
     std::type_identity_t<std::function<void(ViewModel&, const Subscribers::Completion<Failure>&)>>
@@ -53,4 +56,5 @@ void trackRequest(
     token->subscription = subscription.weak();
     viewModel.dataSubscriptions.insert(subscription);
   }
+  return token->subscription;
 }

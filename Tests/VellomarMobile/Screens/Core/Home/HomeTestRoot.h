@@ -39,6 +39,7 @@ class TasksAPIController : public ScriptedAPIController {
   std::vector<std::shared_ptr<PassthroughSubject<UpdateUserTaskCompletion, NetworkError>>>
       completionAnswers;
   std::vector<std::int64_t> deletions;
+  std::vector<std::shared_ptr<PassthroughSubject<DeleteUserTask, NetworkError>>> deletionAnswers;
   // The calendar's event-mark requests, answered never.
   std::vector<std::shared_ptr<PassthroughSubject<FilteredCalendarByDateRange, NetworkError>>>
       calendarRequests;
@@ -70,7 +71,8 @@ class TasksAPIController : public ScriptedAPIController {
   }
   AnyPublisher<DeleteUserTask, NetworkError> taskDeletedPublisher(std::int64_t id) override {
     deletions.push_back(id);
-    return Just(DeleteUserTask{}).setFailureType<NetworkError>();
+    deletionAnswers.push_back(std::make_shared<PassthroughSubject<DeleteUserTask, NetworkError>>());
+    return deletionAnswers.back()->eraseToAnyPublisher();
   }
 
   // Answers the last request with the page and finishes it.

@@ -16,6 +16,7 @@
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Formatting.h"
 #include "VellomarMobile/Foundation/Translatable.h"
+#include "VellomarMobile/Screens/Home/TaskDetail/TaskDetailViewModel.h"
 #include "VellomarMobile/Screens/Home/Tasks/TasksListPage/TasksListPageViewModel.h"
 
 namespace {
@@ -173,27 +174,232 @@ TEST(TasksListPageViewModel, ARowToggleRunsTheCompletionAndReloadsWithoutSearchi
   EXPECT_EQ(tasksPageIds(page->searchState.get(), 1), (std::vector<std::int64_t>{7}));
 }
 
-TEST(TasksListPageViewModel, AToggleWhileAPageLoadsSendsNothing) {
+// What the list shows: each section's tasks with their flags, and whether
+// it is searching.
+std::string tasksPageShown(const TasksSearchState& state) {
+  std::string shown = state.isSearching() ? "searching" : "";
+  for (std::int64_t section = 0; section < 2; ++section) {
+    shown += " |";
+    for (std::int64_t row = 0; row < state.numberOfRecordsInSection(section); ++row) {
+      const auto task = *state.recordInSection(section, row);
+      shown += " " + std::to_string(task->id.get()) + (task->isCompleted.get() ? "x" : "");
+    }
+  }
+  return shown;
+}
+
+// The day's first page: tasks 1-9 open and 50 done, of 24 open and 1 done.
+TasksByDateRange tasksDayFirstPage(std::int64_t limit = 10) {
+  std::vector<TaskItem> tasks;
+  for (int id = 1; id <= 9; ++id) tasks.push_back(homeTestTask(id));
+  tasks.push_back(homeTestTask(50, true));
+  return homeTestPage(tasks, 24, 1, 0, limit);
+}
+
+// A completion, a reopening and a deletion, from the row or from the task's
+// detail screen, asked for whatever the page is doing: each reaches the
+// service once, after the change before it is answered; a page that was on
+// its way meanwhile is never shown (it may hold the task as it was), and
+// once the change is answered the list is loaded again.
+TEST(TasksListPageViewModel, ATaskChangeIsSentOnceWhateverThePageIsDoing) {
+  enum class Moment { idle, nextPage, nextPageNotShownYet, refresh, reload, anotherChange };
+  enum class Change { complete, reopen, remove, completeFromDetail, removeFromDetail };
+  const char* momentNames[] = {"idle",    "next page", "next page not shown yet",
+                               "refresh", "reload",    "another change"};
+  const char* changeNames[] = {"complete", "reopen", "delete", "complete from detail",
+                               "delete from detail"};
+  for (auto moment : {Moment::idle, Moment::nextPage, Moment::nextPageNotShownYet, Moment::refresh,
+                      Moment::reload, Moment::anotherChange}) {
+    for (auto change : {Change::complete, Change::reopen, Change::remove,
+                        Change::completeFromDetail, Change::removeFromDetail}) {
+      SCOPED_TRACE(std::string(momentNames[static_cast<int>(moment)]) + ", " +
+                   changeNames[static_cast<int>(change)]);
+      HomeTestRoot test;
+      auto page = test.root->createTasksListPageViewModel(1, test.today());
+      HomeTestRoot::drain();
+      test.tasks->answer(tasksDayFirstPage());
+      HomeTestRoot::drain();
+      const auto& state = page->searchState;
+      auto open = *state.get().recordInSection(0, 0);
+      auto other = *state.get().recordInSection(0, 1);
+      auto done = *state.get().recordInSection(1, 0);
+
+      // The task's detail screen, open before the moment comes.
+      std::shared_ptr<TaskDetailViewModel> detail;
+      if (change == Change::completeFromDetail || change == Change::removeFromDetail) {
+        detail = page->createTaskDetailViewModel(open.shared());
+        HomeTestRoot::drain();
+      }
+
+      std::vector<std::pair<std::int64_t, bool>> completions;
+      std::vector<std::int64_t> deletions;
+      switch (moment) {
+        case Moment::idle:
+          break;
+        case Moment::nextPage:
+          page->searchNext();
+          break;
+        case Moment::nextPageNotShownYet:
+          page->searchNext();
+          test.tasks->answer(homeTestPage({homeTestTask(11), homeTestTask(12)}, 24, 1, 10, 10));
+          break;
+        case Moment::refresh:
+          page->searchRefresh();
+          break;
+        case Moment::reload:
+          page->searchReset();
+          break;
+        case Moment::anotherChange:
+          other->toggleCompletion();
+          completions.emplace_back(2, true);
+          break;
+      }
+      const bool pageInFlight = test.tasks->requests.size() == 2;
+      const std::size_t requestsAsked = test.tasks->requests.size();
+
+      switch (change) {
+        case Change::complete:
+          open->toggleCompletion();
+          break;
+        case Change::reopen:
+          done->toggleCompletion();
+          break;
+        case Change::remove:
+          open->deleteAction([] {});
+          break;
+        case Change::completeFromDetail:
+          detail->toggleCompletion();
+          break;
+        case Change::removeFromDetail:
+          detail->deleteTaskAction();
+          test.root->alertController()->dismiss();
+          break;
+      }
+      if (change == Change::remove || change == Change::removeFromDetail) {
+        deletions.push_back(1);
+      } else {
+        completions.emplace_back(change == Change::reopen ? 50 : 1, change != Change::reopen);
+      }
+      const std::string shown = tasksPageShown(state.get());
+      // The row shows the change at once.
+      if (change == Change::reopen) {
+        EXPECT_FALSE(done->isCompleted.get());
+      } else if (change != Change::remove && change != Change::removeFromDetail) {
+        EXPECT_TRUE(open->isCompleted.get());
+      }
+      EXPECT_TRUE(page->isBusy.get());
+
+      // The page on its way lands late, holding the tasks as they were.
+      if (pageInFlight && moment != Moment::nextPageNotShownYet) {
+        test.tasks->answer(moment == Moment::nextPage
+                               ? homeTestPage({homeTestTask(11), homeTestTask(12)}, 24, 1, 10, 10)
+                               : tasksDayFirstPage(moment == Moment::refresh ? 20 : 10));
+      }
+      HomeTestRoot::drain();
+      EXPECT_EQ(tasksPageShown(state.get()), shown);
+
+      // One change on its way at a time, in the order asked.
+      if (moment == Moment::anotherChange) {
+        EXPECT_EQ(test.tasks->completions, decltype(completions){completions[0]});
+        test.tasks->completionAnswers[0]->send(UpdateUserTaskCompletion{});
+        test.tasks->completionAnswers[0]->sendFinished();
+        HomeTestRoot::drain();
+      }
+      ASSERT_EQ(test.tasks->completions, completions);
+      ASSERT_EQ(test.tasks->deletions, deletions);
+      EXPECT_EQ(test.tasks->requests.size(), requestsAsked);
+
+      if (deletions.empty()) {
+        test.tasks->completionAnswers.back()->send(UpdateUserTaskCompletion{});
+        test.tasks->completionAnswers.back()->sendFinished();
+      } else {
+        test.tasks->deletionAnswers.back()->send(DeleteUserTask{});
+        test.tasks->deletionAnswers.back()->sendFinished();
+      }
+      HomeTestRoot::drain();
+      // Loaded again, once: as far as shown and a page more, or the day's
+      // first page where none was shown.
+      ASSERT_EQ(test.tasks->requests.size(), requestsAsked + 1);
+      EXPECT_EQ(test.tasks->requests.back().offset, 0);
+      EXPECT_EQ(test.tasks->requests.back().limit, moment == Moment::reload ? 10 : 20);
+      EXPECT_EQ(test.tasks->completions, completions);
+      EXPECT_EQ(test.tasks->deletions, deletions);
+    }
+  }
+}
+
+// A refresh, a load from scratch or another day asked for while a change
+// is on its way cancels nothing: the change is answered, and the load asked
+// for then follows, once.
+TEST(TasksListPageViewModel, ALoadAskedWhileAChangeIsOnItsWayWaitsForIt) {
+  enum class Load { refresh, reset, anotherDay };
+  for (auto load : {Load::refresh, Load::reset, Load::anotherDay}) {
+    SCOPED_TRACE(static_cast<int>(load));
+    HomeTestRoot test;
+    auto page = test.root->createTasksListPageViewModel(1, test.today());
+    HomeTestRoot::drain();
+    test.tasks->answer(tasksDayFirstPage());
+    HomeTestRoot::drain();
+    auto open = *page->searchState.get().recordInSection(0, 0);
+    open->toggleCompletion();
+    const Date tomorrow = nextDay(test.today(), test.root->dateController()->calendar);
+    switch (load) {
+      case Load::refresh:
+        page->searchRefresh();
+        break;
+      case Load::reset:
+        page->searchReset();
+        break;
+      case Load::anotherDay:
+        page->updateDate(tomorrow);
+        break;
+    }
+    HomeTestRoot::drain();
+    EXPECT_EQ(test.tasks->requests.size(), 1u);
+    test.tasks->completionAnswers[0]->send(UpdateUserTaskCompletion{});
+    test.tasks->completionAnswers[0]->sendFinished();
+    HomeTestRoot::drain();
+    ASSERT_EQ(test.tasks->requests.size(), 2u);
+    const auto& request = test.tasks->requests[1];
+    EXPECT_EQ(request.offset, 0);
+    EXPECT_EQ(request.limit, load == Load::refresh ? 20 : 10);
+    EXPECT_EQ(tasksPageIso(request.start),
+              tasksPageIso(load == Load::anotherDay ? tomorrow : test.today()));
+    EXPECT_EQ(test.tasks->completions, (std::vector<std::pair<std::int64_t, bool>>{{1, true}}));
+  }
+}
+
+// A change the service refuses shows the toast, the next change is still
+// sent, and the reload shows the task as the service holds it.
+TEST(TasksListPageViewModel, ARefusedChangeIsToldAndTheListShowsWhatTheServiceHolds) {
   HomeTestRoot test;
+  test.recordToasts();
   auto page = test.root->createTasksListPageViewModel(1, test.today());
   HomeTestRoot::drain();
-  test.tasks->answer(homeTestPage({homeTestTask(1)}, 11, 0));
+  test.tasks->answer(tasksDayFirstPage());
   HomeTestRoot::drain();
-  auto row = *page->searchState.get().recordInSection(0, 0);
-  page->searchNext();
-  row->toggleCompletion();
-  EXPECT_TRUE(row->isCompleted.get());
-  EXPECT_TRUE(test.tasks->completions.empty());
+  auto open = *page->searchState.get().recordInSection(0, 0);
+  auto other = *page->searchState.get().recordInSection(0, 1);
+  open->toggleCompletion();
+  other->deleteAction([] {});
+  test.tasks->completionAnswers[0]->sendFailure(NetworkError::badNetwork());
+  HomeTestRoot::drain();
+  EXPECT_EQ(test.toasts.size(), 1u);
+  ASSERT_EQ(test.tasks->deletions, (std::vector<std::int64_t>{2}));
+  EXPECT_EQ(test.tasks->requests.size(), 1u);
 
-  // A deletion once the page is idle: the mutation, then a reload.
-  test.tasks->answer(homeTestPage({}, 11, 0, 10, 10));
+  test.tasks->deletionAnswers[0]->send(DeleteUserTask{});
+  test.tasks->deletionAnswers[0]->sendFinished();
   HomeTestRoot::drain();
-  bool deleted = false;
-  row->deleteAction([&] { deleted = true; });
-  EXPECT_TRUE(deleted);
-  EXPECT_EQ(test.tasks->deletions, (std::vector<std::int64_t>{1}));
+  ASSERT_EQ(test.tasks->requests.size(), 2u);
+  std::vector<TaskItem> held;
+  for (int id : {1, 3, 4, 5, 6, 7, 8, 9}) held.push_back(homeTestTask(id));
+  held.push_back(homeTestTask(50, true));
+  test.tasks->answer(homeTestPage(held, 23, 1, 0, 20));
   HomeTestRoot::drain();
-  EXPECT_EQ(test.tasks->requests.back().offset, 0);
+  EXPECT_EQ(tasksPageShown(page->searchState.get()), " | 1 3 4 5 6 7 8 9 | 50x");
+  EXPECT_FALSE(page->isBusy.get());
+  EXPECT_EQ(test.toasts.size(), 1u);
 }
 
 TEST(TasksListPageViewModel, TheFilterPickerStoresTheChoiceAndSearchesAgain) {

@@ -142,10 +142,15 @@ void TasksListPageViewModel::updateState(TasksSearchState state) {
   searchState = std::move(state);
 }
 
+// The page requests alone: the task changes among `dataSubscriptions` go
+// on. A cancelled request delivers nothing more, not even an answer
+// already on its way to the queue.
 void TasksListPageViewModel::cancelSearch() {
-  if (searchesInProgress_.empty()) return;
-  dataSubscriptions.removeAll();
-  searchesInProgress_.clear();
+  pageAskedWhileMutating_ = std::nullopt;
+  for (const auto& search : std::exchange(searchesInProgress_, {})) {
+    *search.ended = true;
+    if (auto kept = search.subscription.lock()) dataSubscriptions.erase(*kept);
+  }
 }
 
 void TasksListPageViewModel::search(Date startAt, Date endAt, Date overdueAt, bool includeCompleted,
@@ -208,23 +213,26 @@ void TasksListPageViewModel::searchRefresh() {
 
 void TasksListPageViewModel::requestPage(const TasksFilter& filter, std::int64_t offset,
                                          std::int64_t limit) {
-  if (std::find(searchesInProgress_.begin(), searchesInProgress_.end(), filter) !=
-      searchesInProgress_.end()) {
+  if (!mutations_.empty()) {
+    // Asked again once the changes are answered (mutationEnded).
+    pageAskedWhileMutating_ = PageAsked{filter, offset, limit};
     return;
   }
-  searchesInProgress_.push_back(filter);
+  if (std::any_of(searchesInProgress_.begin(), searchesInProgress_.end(),
+                  [&](const SearchInProgress& search) { return search.filter == filter; })) {
+    return;
+  }
+  auto ended = std::make_shared<bool>(false);
+  searchesInProgress_.push_back({filter, offset, limit, {}, ended});
   // The request's place in `searchesInProgress_` is given up once: as its
   // page arrives, before the page is shown (the list showing it may ask for
   // the next at once), or as it ends without one.
-  auto ended = std::make_shared<bool>(false);
-  auto end = [filter, ended](TasksListPageViewModel& self) {
+  auto end = [ended](TasksListPageViewModel& self) {
     if (std::exchange(*ended, true)) return;
-    auto& inProgress = self.searchesInProgress_;
-    if (auto it = std::find(inProgress.begin(), inProgress.end(), filter); it != inProgress.end()) {
-      inProgress.erase(it);
-    }
+    std::erase_if(self.searchesInProgress_,
+                  [&](const SearchInProgress& search) { return search.ended == ended; });
   };
-  trackRequest(
+  auto subscription = trackRequest(
       *this,
       tasksPublisher_(filter.startAt, filter.endAt, filter.overdueAt, filter.includeCompleted,
                       filter.includeOverdue, filter.orderBy, static_cast<int>(offset),
@@ -238,6 +246,9 @@ void TasksListPageViewModel::requestPage(const TasksFilter& filter, std::int64_t
         if (completion.isFailure()) self.handleFailure(completion.error(), filter);
         end(self);
       });
+  for (auto& search : searchesInProgress_) {
+    if (search.ended == ended) search.subscription = subscription;
+  }
 }
 
 void TasksListPageViewModel::processResult(const TasksFilter& filter, TasksByDateRange page) {
@@ -329,16 +340,11 @@ void TasksListPageViewModel::onTaskDeletion(const Notification& notification) {
 // MARK: Completion and deletion
 
 void TasksListPageViewModel::toggleCompletion(std::int64_t taskId, bool isCompleted) {
-  if (isBusy.get()) return;
-  runMutation("ToggleCompletion ", apiController()
-                                       ->taskCompletedPublisher(taskId, isCompleted)
-                                       .map([](const UpdateUserTaskCompletion&) { return true; }));
+  enqueueMutation(Completion{taskId, isCompleted});
 }
 
 void TasksListPageViewModel::deleteAction(std::int64_t taskId) {
-  if (isBusy.get()) return;
-  runMutation("Deletion ", apiController()->taskDeletedPublisher(taskId).map(
-                               [](const DeleteUserTask&) { return true; }));
+  enqueueMutation(Deletion{taskId});
 }
 
 std::shared_ptr<TaskDetailViewModel> TasksListPageViewModel::createTaskDetailViewModel(
@@ -347,20 +353,67 @@ std::shared_ptr<TaskDetailViewModel> TasksListPageViewModel::createTaskDetailVie
       item, asPresentingViewModel(*this));
 }
 
-void TasksListPageViewModel::runMutation(const char* name,
-                                         AnyPublisher<bool, NetworkError> mutation) {
+void TasksListPageViewModel::enqueueMutation(TaskMutation mutation) {
+  mutations_.push_back(mutation);
+  if (mutations_.size() > 1) return;  // sent once those before it are answered
+  stopLoadsForMutations();
+  sendFirstMutation();
+}
+
+// A page on its way may have been read before the change: it is dropped.
+// Without a result held (the day's first page, or a failed load asked
+// again) it is asked again once the changes are answered; with one, the
+// reload then covers it.
+void TasksListPageViewModel::stopLoadsForMutations() {
+  std::optional<PageAsked> askAgain;
+  if (!searchState.get().filter() && !searchesInProgress_.empty()) {
+    const auto& search = searchesInProgress_.front();
+    askAgain = PageAsked{search.filter, search.offset, search.limit};
+  }
+  cancelSearch();
+  pageAskedWhileMutating_ = askAgain;
+}
+
+void TasksListPageViewModel::sendFirstMutation() {
+  const auto api = apiController();
+  const bool isCompletion = std::holds_alternative<Completion>(mutations_.front());
+  AnyPublisher<bool, NetworkError> request =
+      isCompletion
+          ? AnyPublisher<bool, NetworkError>(
+                api->taskCompletedPublisher(std::get<Completion>(mutations_.front()).taskId,
+                                            std::get<Completion>(mutations_.front()).isCompleted)
+                    .map([](const UpdateUserTaskCompletion&) { return true; }))
+          : AnyPublisher<bool, NetworkError>(
+                api->taskDeletedPublisher(std::get<Deletion>(mutations_.front()).taskId)
+                    .map([](const DeleteUserTask&) { return true; }));
+  const std::string name = isCompletion ? "ToggleCompletion " : "Deletion ";
   trackRequest(
-      *this, std::move(mutation), [](TasksListPageViewModel& self, bool) { self.searchRefresh(); },
+      *this, std::move(request), [](TasksListPageViewModel&, bool) {},
       [name](TasksListPageViewModel& self,
              const Subscribers::Completion<NetworkError>& completion) {
         if (completion.isFailure()) {
           self.toastController()->showNetworkError(completion.error());
-          self.loggingController()->debug(std::string(name) + "Failed " +
-                                          completion.error().what());
+          self.loggingController()->debug(name + "Failed " + completion.error().what());
         } else {
-          self.loggingController()->debug(std::string(name) + "Finished");
+          self.loggingController()->debug(name + "Finished");
+        }
+        self.mutations_.pop_front();
+        if (self.mutations_.empty()) {
+          self.mutationEnded();
+        } else {
+          self.sendFirstMutation();
         }
       });
+}
+
+// The list as the service now holds it: the rows shown and a page more, or
+// the page asked for meanwhile when none were shown.
+void TasksListPageViewModel::mutationEnded() {
+  if (searchState.get().filter()) {
+    searchRefresh();
+  } else if (const auto asked = std::exchange(pageAskedWhileMutating_, std::nullopt)) {
+    requestPage(asked->filter, asked->offset, asked->limit);
+  }
 }
 
 void TasksListPageViewModel::trailingTitleTapped(std::int64_t) {

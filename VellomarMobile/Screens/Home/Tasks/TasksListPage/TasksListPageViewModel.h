@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Platform/Foundation/Date.h"
@@ -51,6 +54,15 @@ using TasksSearchState = SearchState<bool, ListItemRef<TasksItemViewModel>, Task
 // have gone out before the task was saved); and runs the completion and
 // deletion that its rows ask for through the `taskCompletion` and
 // `taskDeletion` notifications.
+//
+// Every completion, reopening and deletion asked for is sent, once, in the
+// order asked, one at a time, whatever else the page is doing: no load, day
+// change or refresh cancels one. While one is waiting or on its way the
+// day's pages are not asked for (one in flight is dropped: its answer may
+// predate the change and show the row as it was); once the last is
+// answered, the list is loaded again as far as it was shown and a page
+// more, showing what the service now holds (after a failure too, which
+// also shows the network-error toast).
 //
 // Made by the view-model builder with makeViewModel; main thread only.
 class TasksListPageViewModel : public DetailPageViewModel,
@@ -108,7 +120,7 @@ class TasksListPageViewModel : public DetailPageViewModel,
   virtual void updateDate(Date day);
   virtual void updateFooterDate(Date day);
   virtual void updateState(TasksSearchState state);
-  // Drops the page requests and mutations in flight.
+  // Drops the page requests in flight; the task changes go on.
   virtual void cancelSearch();
   // Loads a day from its first page, showing the searching state, unless
   // the same filter's result is shown already (whose reload, if one is in
@@ -126,8 +138,8 @@ class TasksListPageViewModel : public DetailPageViewModel,
   // Opens the filter picker with the stored filter.
   void trailingTitleTapped(std::int64_t sectionIndex = 0) override;
 
-  // The completion and deletion of a task; nothing while a request of the
-  // page is in flight.
+  // The completion (or reopening) and deletion of a task: sent after those
+  // asked for before it.
   virtual void toggleCompletion(std::int64_t taskId, bool isCompleted);
   virtual void deleteAction(std::int64_t taskId);
   // The detail screen of a tapped row, presented by this page.
@@ -161,14 +173,48 @@ class TasksListPageViewModel : public DetailPageViewModel,
   void requestPage(const TasksFilter& filter, std::int64_t offset, std::int64_t limit);
   void processResult(const TasksFilter& filter, TasksByDateRange page);
   void handleFailure(const NetworkError& error, const TasksFilter& filter);
-  void runMutation(const char* name, AnyPublisher<bool, NetworkError> mutation);
+
+  // A task change asked for by a row and not yet answered.
+  struct Completion {
+    std::int64_t taskId;
+    bool isCompleted;
+  };
+  struct Deletion {
+    std::int64_t taskId;
+  };
+  using TaskMutation = std::variant<Completion, Deletion>;
+  void enqueueMutation(TaskMutation mutation);
+  void sendFirstMutation();
+  void mutationEnded();
+  void stopLoadsForMutations();
 
   TasksListDependencies dependencies_;
   TaskFilter taskFilter_;
   TasksPublisher tasksPublisher_;
-  // The filters whose page requests are in flight (one request a filter
-  // at a time; a request whose page has arrived is no longer counted).
-  std::vector<TasksFilter> searchesInProgress_;
+  // One page request in flight: what it asks for, and its subscription
+  // among the page's `dataSubscriptions` (cancelled alone: the task changes
+  // there go on). `ended` is shared with its handlers, and names it.
+  struct SearchInProgress {
+    TasksFilter filter;
+    std::int64_t offset = 0;
+    std::int64_t limit = 0;
+    AnyCancellable::Weak subscription;
+    std::shared_ptr<bool> ended;
+  };
+  // The page requests in flight (one request a filter at a time; a request
+  // whose page has arrived is no longer counted).
+  std::vector<SearchInProgress> searchesInProgress_;
+  // The task changes not answered yet, the first on its way.
+  std::deque<TaskMutation> mutations_;
+  // The page asked for while changes were on their way, sent once they are
+  // answered when no result is held (the first page of a day, or a failed
+  // load again); with a result held, the reload then covers it.
+  struct PageAsked {
+    TasksFilter filter;
+    std::int64_t offset = 0;
+    std::int64_t limit = 0;
+  };
+  std::optional<PageAsked> pageAskedWhileMutating_;
   // Makes a row's model, for the rows of every page.
   std::shared_ptr<const TasksListRow::RowMaker> rowMaker_;
 };
