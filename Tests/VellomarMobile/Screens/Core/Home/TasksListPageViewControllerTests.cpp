@@ -545,3 +545,41 @@ TEST(TasksListPageViewController, RowsStillLoadingLookSoUntilTheirTasksArrive) {
   expectRecordsUpToTheTop<TasksItemViewModel>(table, *fixture.window, loaded);
   EXPECT_TRUE(tasksCardsShown(fixture.window).ownRows);
 }
+
+// The day's first page lands with its request still counted, and the table
+// asks for the next from within it: while that one loads, and while a
+// task's completion is being sent, the list moves under a finger.
+TEST(TasksListPageViewController, TheDayMovesUnderAFingerWhilePagesAndCompletionsAreSent) {
+  TasksPageFixture fixture;
+  HomeTestRoot::drain();
+  auto& tasks = *fixture.test.tasks;
+  const auto answer = [&](std::size_t request) {
+    const int offset = tasks.requests.at(request).offset;
+    std::vector<TaskItem> page;
+    for (int id = offset + 1; id <= std::min(offset + 10, 20); ++id) {
+      page.push_back(tasksDayTask(id, "Task " + std::to_string(id), "Acme"));
+    }
+    tasks.answers.at(request)->send(homeTestPage(page, 20, 0, offset));
+    tasks.answers.at(request)->sendFinished();
+    settleListWindow(*fixture.window);
+  };
+  UITableView& table = *fixture.page->pageTableView();
+  EXPECT_FALSE(fixture.page->view()->isUserInteractionEnabled());  // nothing shown yet
+  answer(0);
+  ASSERT_EQ(tasks.requests.size(), 2u);
+  ASSERT_TRUE(fixture.model->isBusy.get());
+  {
+    SCOPED_TRACE("the next page loading");
+    expectListMovesUnderAFinger(table, *fixture.window);
+  }
+  answer(1);
+  ASSERT_FALSE(fixture.model->isBusy.get());
+  fixture.model->toggleCompletion(3, true);
+  HomeTestRoot::drain();
+  ASSERT_EQ(tasks.completions.size(), 1u);
+  ASSERT_TRUE(fixture.model->isBusy.get());
+  {
+    SCOPED_TRACE("a completion being sent");
+    expectListMovesUnderAFinger(table, *fixture.window);
+  }
+}

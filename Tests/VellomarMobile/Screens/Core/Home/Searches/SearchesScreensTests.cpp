@@ -217,7 +217,7 @@ TEST_F(SearchesScreensTest, CardsStillLoadingLookSoUntilTheirRecordsArrive) {
   ASSERT_GE(waiting.size(), 4u);
 
   // A placeholder's buttons and the card itself have no record to act on,
-  // however a tap reaches them (the page takes none while it loads).
+  // however a tap reaches them.
   for (const int row : {10, 11, 12, 13}) {
     SCOPED_TRACE(row);
     auto cell =
@@ -240,6 +240,23 @@ TEST_F(SearchesScreensTest, CardsStillLoadingLookSoUntilTheirRecordsArrive) {
   answerHits(1);
   ASSERT_EQ(loaded(), 20);
   expectRecordsUpToTheTop<SearchesItemViewModel>(table, *window, loaded);
+}
+
+// The results land and the table asks for their next page: while it loads
+// the list moves under a finger.
+TEST_F(SearchesScreensTest, TheResultsMoveUnderAFingerWhileTheirNextPageLoads) {
+  auto tab = shownTab();
+  auto all = tab->page(SearchType::all);
+  auto page = makeViewController<SearchesDetailPageViewController>(all);
+  auto window = showListPage(page);
+  type(*tab, "Engineer");
+  std::vector<SearchRecord> hits;
+  for (int id = 1; id <= 10; ++id) hits.push_back(searchesHit("CANDIDATE", id));
+  answer(0, hits, 30);
+  settleListWindow(*window);
+  ASSERT_EQ(searches->requests.size(), 2u);
+  ASSERT_TRUE(all->isBusy.get());
+  expectListMovesUnderAFinger(*page->pageTableView(), *window);
 }
 
 }  // namespace
