@@ -553,26 +553,23 @@ TEST(TasksListPageViewController, TheDayMovesUnderAFingerWhilePagesAndCompletion
   TasksPageFixture fixture;
   HomeTestRoot::drain();
   auto& tasks = *fixture.test.tasks;
-  const auto answer = [&](std::size_t request) {
-    const int offset = tasks.requests.at(request).offset;
-    std::vector<TaskItem> page;
-    for (int id = offset + 1; id <= std::min(offset + 10, 20); ++id) {
-      page.push_back(tasksDayTask(id, "Task " + std::to_string(id), "Acme"));
-    }
-    tasks.answers.at(request)->send(homeTestPage(page, 20, 0, offset));
-    tasks.answers.at(request)->sendFinished();
+  // The day's twenty tasks from `offset`, answering the last request.
+  const auto answerFrom = [&](std::int64_t offset) {
+    std::vector<TaskItem> items;
+    for (std::int64_t id = offset + 1; id <= offset + 10; ++id) items.push_back(homeTestTask(id));
+    tasks.answer(homeTestPage(items, 20, 0, offset));
     settleListWindow(*fixture.window);
   };
   UITableView& table = *fixture.page->pageTableView();
   EXPECT_FALSE(fixture.page->view()->isUserInteractionEnabled());  // nothing shown yet
-  answer(0);
+  answerFrom(0);
   ASSERT_EQ(tasks.requests.size(), 2u);
   ASSERT_TRUE(fixture.model->isBusy.get());
   {
     SCOPED_TRACE("the next page loading");
     expectListMovesUnderAFinger(table, *fixture.window);
   }
-  answer(1);
+  answerFrom(10);
   ASSERT_FALSE(fixture.model->isBusy.get());
   fixture.model->toggleCompletion(3, true);
   HomeTestRoot::drain();
