@@ -17,6 +17,7 @@
 #include "Platform/UI/UICollectionViewCell.h"
 #include "Platform/UI/UIControl.h"
 #include "Platform/UI/UILabel.h"
+#include "Platform/UI/UIScrollView.h"
 #include "Platform/UI/UITableViewCell.h"
 #include "Platform/UI/UITextField.h"
 #include "Platform/UI/UITextView.h"
@@ -175,6 +176,11 @@ struct Describer {
       appendBool(out, isSelected(view));
       out += ",\"focused\":";
       appendBool(out, view.isFirstResponder());
+      if (const auto* scroll = dynamic_cast<const UIScrollView*>(&view)) {
+        const CGPoint offset = scroll->contentOffset();
+        out += ",\"offset\":";
+        appendNumbers(out, {std::lround(offset.x * scale), std::lround(offset.y * scale)});
+      }
       out += '}';
     }
     if (hidden) return;

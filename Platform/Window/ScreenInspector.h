@@ -24,7 +24,9 @@ class UIView;
 // its "frame" and the part of it not clipped away ("visible"), both as
 // [x, y, width, height] in window pixels, its "depth" in the tree, and
 // "hidden", "enabled", "selected" (a control's or a list cell's) and
-// "focused" (first responder), and a "ref" naming it as long as it lives.
+// "focused" (first responder), and a "ref" naming it as long as it lives; a
+// scroll view also has its content "offset", [x, y] in pixels, so a test
+// tells whether a list moved under its input.
 // Beside the views it tells the input the window took: "pointer", where the
 // pointer last rested over the window without a touch, and "touch", the last
 // touch that began: how many began so far ("count"), where ("pixel") and the

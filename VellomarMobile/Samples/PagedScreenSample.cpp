@@ -231,6 +231,7 @@ class SampleListPageController : public DetailPageViewController<SampleListPageV
         viewModel->state.publisher(), *this,
         [](SampleListPageController& self, const SampleState& state) {
           self.dataSource()->tableView(*self.table(), state);
+          self.reportShownRows();
         },
         nextTurn());
   }

@@ -131,6 +131,7 @@ TEST_F(ScreenInspectorTest, DescribesEachViewOnScreenWithItsNamesTextAndPixels) 
 TEST_F(ScreenInspectorTest, LeavesOutWhatIsClippedAwayAndWhatHiddenViewsHold) {
   auto list = std::make_shared<UIScrollView>(CGRect{0, 100, 390, 200});
   list->setContentSize({390, 1000});
+  list->setAccessibilityIdentifier("list");
   window->addSubview(list);
   auto inView = std::make_shared<UILabel>(CGRect{0, 150, 390, 100});
   inView->setText("Row 2, half in view");
@@ -166,14 +167,19 @@ TEST_F(ScreenInspectorTest, LeavesOutWhatIsClippedAwayAndWhatHiddenViewsHold) {
   ASSERT_EQ(sheets.size(), 1u);
   EXPECT_EQ(sheets[0]["hidden"], true);
   EXPECT_FALSE(showsText(description, "Set Priority"));
+  ASSERT_EQ(withId(description, "list").size(), 1u);
+  EXPECT_EQ(withId(description, "list")[0]["offset"], json::array({0, 0}));
+  EXPECT_FALSE(sheets[0].contains("offset"));  // a scroll view's only
 
-  // Scrolled, the later row comes in and the first goes.
-  list->setContentOffset({0, 500});
+  // Scrolled, the later row comes in and the first goes; the list tells
+  // its offset in pixels.
+  list->setContentOffset({0, 500.25});
   sheet->setHidden(false);
-  description = describe(1);
+  description = describe(2);
   EXPECT_FALSE(showsText(description, "Row 2, half in view"));
   EXPECT_TRUE(showsText(description, "Row 9, scrolled out"));
   EXPECT_TRUE(showsText(description, "Set Priority"));
+  EXPECT_EQ(withId(description, "list")[0]["offset"], json::array({0, 1001}));
 }
 
 TEST_F(ScreenInspectorTest, DeclarativeViewsCarryTheirIdentifiersAndTexts) {

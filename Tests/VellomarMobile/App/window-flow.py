@@ -88,6 +88,12 @@ runs). A flow that starts an app ends with `close`. The steps:
                                      window's middle)
   seek up|down SELECTOR              turns the wheel over the window's middle
                                      until a view matches
+  moved up|down N SELECTOR           once the scroll view (one with a
+                                     content "offset" in the description)
+                                     rests after the last input, any glide
+                                     over, it has moved at least N points
+                                     that way since the description read as
+                                     the input was given
   type TEXT | type-env NAME          types the text (or the variable's value,
                                      which never shows in the output)
   key KEY...                         presses keys (xdotool's names)
@@ -155,7 +161,9 @@ its main queue, none on its other queues, no request in flight).
 The driver checks itself with a planted fault: `--plant KEY=TEXT` runs the
 app on a copy of its resources whose strings table gives KEY the wrong
 TEXT; the run then passes only when the flow fails and its message matches
-`--fails-naming REGEX` (which names the view at fault).
+`--fails-naming REGEX` (which names the view at fault). `--fails-naming`
+alone checks a flow written to fail (a check that must not pass) the same
+way.
 
 A flow fails as soon as the app's output tells of a constraint the layout
 had to break.
@@ -730,6 +738,9 @@ class Flow:
         # which `gone` and `absent` look for their view having been there.
         self.last_screen = None
         self.history = collections.deque(maxlen=HISTORY)
+        # The last description read as the last input was given (`moved`
+        # measures from it).
+        self.before_input = None
         self.service = None
         self.app_command = None
         self.failure = None
@@ -792,6 +803,7 @@ class Flow:
             if os.path.exists(os.path.join(self.inspect, "screen.json")):
                 os.remove(os.path.join(self.inspect, "screen.json"))
             self.mark = None
+            self.before_input = None
         else:
             self.start_xvfb(420 * self.scale, 860 * self.scale)
         if self.process:
@@ -1079,6 +1091,7 @@ class Flow:
         """Input through xdotool; what the app tells from then on counts as
         told since the last input. Then the pointer moves to the next mark."""
         self.log_mark = len(self.log_lines())
+        self.before_input = self.screen()
         self.xdotool(*words, input_text=input_text)
         self.rest_pointer()
 
@@ -1086,6 +1099,7 @@ class Flow:
         """Pointer input of the driver's own (moves to points, buttons
         pressed and let go, pauses), then the pointer rests at the next mark."""
         self.log_mark = len(self.log_lines())
+        self.before_input = self.screen()
         for action in actions:
             if action[0] == "move":
                 self.display.move(action[1], action[2])
@@ -1140,6 +1154,42 @@ class Flow:
                 raise Failure(f"scrolled {direction} without finding {selector}\n"
                               f"{screen.summary(selector)}")
             self.wheel(195 * self.scale, 500 * self.scale, button, 3)
+
+    def moved(self, direction, points, selector):
+        """Once the scroll view rests again after the last input (any glide
+        over, so that a glide never carries the next input's check), it
+        must have moved `points` that way since the description before the
+        input."""
+        before = self.before_input
+        if before is None:
+            raise Failure("no input was given, so nothing can have moved")
+        last = {}
+
+        def settled(screen):
+            view = selector.find(screen)
+            if view is None or "offset" not in view:
+                last.clear()
+                return None
+            key = (view["ref"], tuple(view["offset"]))
+            now = time.monotonic()
+            if last.get("key") != key:
+                last.update(key=key, since=now)
+                return None
+            still = now - last["since"]
+            return view if still >= 0.3 or (screen.quiet and still > 0) else None
+
+        view = self.wait_for(f"a scroll view {selector} at rest", settled, selector)
+        old = before.by_ref(view["ref"])
+        if old is None or "offset" not in old:
+            raise Failure(f"{describe(view)} was not on the screen before the last input\n"
+                          f"{before.summary(selector)}")
+        gone = (view["offset"][1] - old["offset"][1]) / self.scale
+        if direction == "up":
+            gone = -gone
+        if gone < points:
+            raise Failure(f"{describe(view)} moved {gone:.0f} points {direction} from offset "
+                          f"{old['offset'][1] / self.scale:.0f} under the last input, not "
+                          f"{points:.0f}\n{self.screen().summary(selector)}")
 
     # The app's output
 
@@ -1380,6 +1430,10 @@ class Flow:
             self.wheel(x, y, 4 if rest[0] == "up" else 5, int(rest[1]))
         elif verb == "seek":
             self.seek(rest[0], Selector(rest[1:]))
+        elif verb == "moved":
+            if rest[0] not in ("up", "down"):
+                raise Failure(f"moved up or down, not {rest[0]!r}")
+            self.moved(rest[0], float(rest[1]), Selector(rest[2:]))
         elif verb in ("type", "type-env"):
             text = rest[0] if verb == "type" else os.environ[rest[0]]
             self.display.put_on_keys(text)
@@ -1672,16 +1726,17 @@ def main():
             return 1
     flow = Flow(arguments)
     status = flow.main(steps)
-    if "plant" not in arguments:
+    if "plant" not in arguments and "fails-naming" not in arguments:
         return status
+    fault = f"the planted fault {arguments['plant']!r}" if "plant" in arguments else "its fault"
     if status == 0:
-        print(f"FAILED: the flow passed with {arguments['plant']!r} planted")
+        print(f"FAILED: the flow passed despite {fault}")
         return 1
     if not re.search(arguments.get("fails-naming", "^$"), flow.failure or ""):
         print(f"FAILED: the flow failed, but not naming the view at fault "
               f"(/{arguments.get('fails-naming')}/)")
         return 1
-    print(f"the flow failed at the planted fault {arguments['plant']!r}, naming the view")
+    print(f"the flow failed at {fault}, naming the view")
     return 0
 
 

@@ -109,7 +109,10 @@ class TextListPage : public DetailPageViewController<TextListPageViewModel> {
         .receive(DispatchQueue::main())
         .sink([weak = std::weak_ptr<TextListPage>(std::static_pointer_cast<TextListPage>(
                    shared_from_this()))](const TextRowState& state) {
-          if (auto self = weak.lock()) self->dataSource()->tableView(*self->table(), state);
+          if (auto self = weak.lock()) {
+            self->dataSource()->tableView(*self->table(), state);
+            self->reportShownRows();
+          }
         })
         .store(notifierSubscriptions);
   }

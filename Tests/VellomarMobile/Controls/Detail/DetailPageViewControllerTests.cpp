@@ -145,53 +145,72 @@ TEST_F(DetailPageViewControllerTest, ABusyPageIgnoresTouchesAndAPullRefreshesOnc
   EXPECT_FALSE(control->isRefreshing());
 }
 
-// A list page whose further pages come late: the page is busy while one
-// loads, but its list goes on moving under a drag, and a tap on a row
-// still selects it; a refresh then, or a load that did not come from the
-// list, makes the page ignore touches until it is idle again.
-TEST_F(DetailPageViewControllerTest, APageLoadingFurtherPagesGoesOnTakingTouches) {
+// A busy list ignores touches only while it shows no rows: once rows are on
+// screen it moves under a drag, and a tap on a row selects it, whatever is
+// in flight. The first page lands while its request still counts, and the
+// table asks for the next one from within it.
+TEST_F(DetailPageViewControllerTest, AListShowingRowsTakesTouchesWhateverIsInFlight) {
   struct PagingModel : TextListPageViewModel {
     using TextListPageViewModel::TextListPageViewModel;
     void searchNext() override {
       ++nextPages;
       dataSubscriptions.insert(nextPage);
     }
-    AnyCancellable nextPage{[] {}};
+    void searchRefresh() override {
+      ++refreshes;
+      dataSubscriptions.insert(refresh);
+    }
+    AnyCancellable nextPage{[] {}}, refresh{[] {}};
   };
   auto model = makeViewModel<PagingModel>(root, 0);
   auto page = makeViewController<Page>(model);
   window->setRootViewController(page);
   drain();
+  const auto& table = page->table();
+  const auto takesTouches = [&](const char* while_) {
+    SCOPED_TRACE(while_);
+    ASSERT_TRUE(model->isBusy.get());
+    EXPECT_FALSE(model->ignoresTouches.get());
+    EXPECT_TRUE(page->view()->isUserInteractionEnabled());
+    const CGFloat before = table->contentOffset().y;
+    UITesting::drag(*window, {200, 600}, {200, 300});
+    drain();
+    EXPECT_GT(table->contentOffset().y, before + 200);
+    table->setContentOffset({0, before});
+    drain();
+    model->selectedItem = DetailPageSelectedItem{};
+    UITesting::tap(*window, {200, 80});
+    EXPECT_TRUE(model->selectedItem.get().isSelected());
+  };
+
+  AnyCancellable firstPage([] {});
+  model->dataSubscriptions.insert(firstPage);
+  drain();
+  EXPECT_TRUE(model->ignoresTouches.get());
+  EXPECT_FALSE(page->view()->isUserInteractionEnabled());
+
   model->state = TextRowState().append({.records = rows(10), .filter = "a", .total = 60});
   drain();
   ASSERT_EQ(model->nextPages, 1);
-  ASSERT_TRUE(model->isBusy.get());
-  EXPECT_TRUE(page->view()->isUserInteractionEnabled());
-  const auto& table = page->table();
-  const CGFloat before = table->contentOffset().y;
-  UITesting::drag(*window, {200, 600}, {200, 300});
+  takesTouches("the first page's request still counted");
+  model->dataSubscriptions.erase(firstPage);
   drain();
-  EXPECT_GT(table->contentOffset().y, before + 200);
-  table->setContentOffset({0, before});
-  drain();
-  UITesting::tap(*window, {200, 80});
-  EXPECT_TRUE(model->selectedItem.get().isSelected());
-
-  // A refresh while the page comes: no touches until both have ended.
+  takesTouches("the next page loading");
   model->updateRefreshing(true);
   drain();
-  EXPECT_FALSE(page->view()->isUserInteractionEnabled());
+  ASSERT_EQ(model->refreshes, 1);
+  takesTouches("a refresh and the next page loading");
+  AnyCancellable mutation([] {});
+  model->dataSubscriptions.insert(mutation);
   model->dataSubscriptions.erase(model->nextPage);
+  model->dataSubscriptions.erase(model->refresh);
   drain();
-  EXPECT_TRUE(page->view()->isUserInteractionEnabled());
+  takesTouches("a row's mutation being sent");
 
-  // A load that starts from idle otherwise, and one asked for while it runs.
-  AnyCancellable load([] {});
-  model->dataSubscriptions.insert(load);
-  const int asked = model->nextPages;
-  page->dataSource()->prefetchRowsAt(*table, {{0, 30}});
+  // A new search takes the rows away: busy with none, the list ignores
+  // touches until it is idle or shows rows again.
+  model->state = TextRowState(TextRowState::searching{});
   drain();
-  EXPECT_EQ(model->nextPages, asked + 1);
   EXPECT_FALSE(page->view()->isUserInteractionEnabled());
   model->dataSubscriptions.removeAll();
   drain();

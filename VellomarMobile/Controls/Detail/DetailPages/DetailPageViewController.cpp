@@ -112,6 +112,20 @@ void DetailPageViewControllerBase::viewDidAppear(bool animated) {
   }
 }
 
+void DetailPageViewControllerBase::reportShownRows() {
+  bool rows = false;
+  const auto table = tableView();
+  // The data source's counts are what the table shows once it has taken
+  // the state in; asking them lays nothing out.
+  if (const auto source = table ? table->dataSource().lock() : nullptr) {
+    for (int section = 0, sections = source->numberOfSections(*table); section < sections && !rows;
+         ++section) {
+      rows = source->numberOfRowsInSection(*table, section) > 0;
+    }
+  }
+  if (rows != pageViewModel_->showsRows.get()) pageViewModel_->showsRows = rows;
+}
+
 std::shared_ptr<DetailPageViewControllerBase> DetailPageViewControllerBase::pageSelf() {
   return std::static_pointer_cast<DetailPageViewControllerBase>(shared_from_this());
 }

@@ -44,7 +44,7 @@ class DetailPageScrollViewController {
 // whole page (a list page's table), pull-to-refresh on pages that offer
 // it, one section title view per section made on first use, and five
 // bindings from the view model: touches off while it ignores them (while
-// busy, but not while it only loads further pages of its list), the refresh
+// busy, but never while its list shows rows), the refresh
 // indicator ended when refreshing ends, rows reloaded on request, the
 // table's insets and resting offset from `scrollInsetTop`, and the section
 // title's place. Its table's scrolling becomes the view model's
@@ -118,6 +118,11 @@ class DetailPageViewControllerBase : public BindableViewControllerBase,
   // shown as chosen when the page comes back.
   void viewWillAppear(bool animated) override;
   void viewDidAppear(bool animated) override;
+
+ protected:
+  // After the table took a list state in: tells the view model whether it
+  // shows rows now (`showsRows`). Every list page calls it.
+  void reportShownRows();
 
  private:
   std::shared_ptr<DetailPageViewControllerBase> pageSelf();

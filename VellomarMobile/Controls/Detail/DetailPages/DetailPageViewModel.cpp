@@ -71,13 +71,15 @@ void DetailPageViewModel::didInit() {
       queue);
   // Whether touches are taken follows at once.
   follow(isBusy.publisher().removeDuplicates(), *this, [](DetailPageViewModel& self, bool busy) {
-    if (!busy) self.loadsFurtherPagesOnly_ = false;
-    self.updateIgnoresTouches(busy);
+    self.updateIgnoresTouches(busy, self.showsRows.get());
+  });
+  follow(showsRows.publisher().removeDuplicates(), *this, [](DetailPageViewModel& self, bool rows) {
+    self.updateIgnoresTouches(self.isBusy.get(), rows);
   });
 }
 
-void DetailPageViewModel::updateIgnoresTouches(bool busy) {
-  const bool ignores = busy && !loadsFurtherPagesOnly_;
+void DetailPageViewModel::updateIgnoresTouches(bool busy, bool rows) {
+  const bool ignores = busy && !rows;
   if (ignores != ignoresTouches.get()) ignoresTouches = ignores;
 }
 
@@ -87,11 +89,7 @@ void DetailPageViewModel::setParent(const std::shared_ptr<DetailPagesViewModel>&
 
 void DetailPageViewModel::updateRefreshing(bool refreshing) {
   isRefreshing = refreshing;
-  if (!refreshing) return;
-  // A refresh loads the page anew: it takes no touches while busy.
-  loadsFurtherPagesOnly_ = false;
-  updateIgnoresTouches(isBusy.get());
-  searchRefresh();
+  if (refreshing) searchRefresh();
 }
 
 void DetailPageViewModel::updateTitleTexts(Published<std::vector<std::string>>& texts,
@@ -146,11 +144,7 @@ void DetailPageViewModel::childViewModelDidDismiss(DismissMode mode) {
 
 std::function<void()> DetailPageViewModel::searchNextAction() {
   return [weak = std::weak_ptr<DetailPageViewModel>(sharedAs<DetailPageViewModel>())] {
-    const auto self = weak.lock();
-    if (!self) return;
-    if (!self->isBusy.get()) self->loadsFurtherPagesOnly_ = true;
-    self->searchNext();
-    if (!self->isBusy.get()) self->loadsFurtherPagesOnly_ = false;
+    if (const auto self = weak.lock()) self->searchNext();
   };
 }
 

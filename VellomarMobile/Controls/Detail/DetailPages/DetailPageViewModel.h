@@ -88,11 +88,15 @@ class DetailPageViewModel : public PageViewModel {
   Published<std::vector<std::int64_t>> reloadItemIndexes{this, {}};
   // A pull-to-refresh is under way.
   Published<bool> isRefreshing{this, false};
-  // The page takes no touches: while it is busy, unless all it does is
-  // load a further page of its list, asked for by its table through
-  // searchNextAction() (the rows shown stay as they are, and the list goes
-  // on scrolling while pages come; a refresh, or any load that starts from
-  // idle otherwise, makes it ignore them).
+  // Whether the page's table shows rows, loaded or still loading; written
+  // by a list page's controller each time its table takes a state in.
+  // False on pages without a list.
+  Published<bool> showsRows{this, false};
+  // The page takes no touches: while it is busy with no rows on screen. A
+  // list that shows rows goes on scrolling and taking taps whatever is in
+  // flight (a further page, a refresh, a mutation of a row); a list
+  // loading its first rows, and every page without a list (details,
+  // forms, selector sheets), ignores them while busy.
   Published<bool> ignoresTouches{this, false};
 
   // The page's place among its paged screen's pages.
@@ -164,13 +168,10 @@ class DetailPageViewModel : public PageViewModel {
   void updateTitleTexts(Published<std::vector<std::string>>& texts, const std::string& text,
                         std::int64_t sectionIndex);
 
-  // With `busy` the page's busy state (read from its publisher's value,
-  // which is sent before it is stored).
-  void updateIgnoresTouches(bool busy);
+  // From the busy state and the rows shown (each read from its
+  // publisher's value, which is sent before it is stored).
+  void updateIgnoresTouches(bool busy, bool rows);
 
   PageMode initialMode_;
   std::weak_ptr<DetailPagesViewModel> parentViewModel_;
-  // Busy since a further page was asked for from idle, and with nothing
-  // else since.
-  bool loadsFurtherPagesOnly_ = false;
 };

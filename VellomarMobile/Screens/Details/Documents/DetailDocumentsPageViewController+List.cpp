@@ -49,4 +49,5 @@ void DetailDocumentsPageViewController::setScrollViewDelegate(
 
 void DetailDocumentsPageViewController::showRows(const DocumentsSearchState& state) {
   dataSource()->tableView(*pageTableView(), state);
+  reportShownRows();
 }

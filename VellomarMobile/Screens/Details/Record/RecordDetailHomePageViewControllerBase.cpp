@@ -42,6 +42,7 @@ void RecordDetailHomePageViewControllerBase::bind() {
   follow(homeViewModel_->searchState.publisher().removeDuplicates(), *this,
          [](RecordDetailHomePageViewControllerBase& self, const DetailHomeSearchState& state) {
            self.list().show(state);
+           self.reportShownRows();
          });
 }
 

@@ -106,6 +106,7 @@ void InterviewsListPageViewController::bind() {
            auto table = self.tableView();
            if (!table) return;
            self.dataSource()->tableView(*table, state);
+           self.reportShownRows();
            if (const auto& footer = table->tableFooterView())
              footer->setHidden(state.isSearching());
          });

@@ -15,6 +15,7 @@
 #include "Platform/UI/UIWindow.h"
 #include "Platform/WebKit/WKWebView.h"
 #include "Tests/Support/TestSupport.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/ShownListRows.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Controllers/DateController.h"
@@ -92,6 +93,7 @@ class DocumentsTest : public ::testing::Test {
           if (failure)
             return AnyPublisher<DocumentsData, NetworkError>(
                 Fail<DocumentsData, NetworkError>(*failure));
+          if (held) return held->eraseToAnyPublisher();
           return AnyPublisher<DocumentsData, NetworkError>(
               Just(answer).setFailureType<NetworkError>());
         },
@@ -101,6 +103,8 @@ class DocumentsTest : public ::testing::Test {
   ScreensTestRoot test;
   DocumentsData answer;
   std::optional<NetworkError> failure;
+  // Answers the loads while set, when the test sends it.
+  std::shared_ptr<PassthroughSubject<DocumentsData, NetworkError>> held;
   std::vector<std::string> calls;
 };
 
@@ -161,6 +165,28 @@ TEST_F(DocumentsTest, TheTabLoadsOnePageAndARefreshReplacesTheRows) {
   EXPECT_EQ(page->searchState.get().total(), 0);
   EXPECT_EQ(page->leadingTitleTexts.get().front(), "");
   EXPECT_FALSE(controller->emptyView()->isHidden());
+}
+
+// A refresh keeps the documents on screen until its answer: meanwhile the
+// list moves under a finger.
+TEST_F(DocumentsTest, TheListMovesUnderAFingerWhileARefreshLoads) {
+  answer.attachments = std::vector<DocumentAttachment>{};
+  for (int i = 1; i <= 30; ++i) answer.attachments->push_back(attachment(i, "application/pdf"));
+  auto page = makePage();
+  auto controller = makeViewController<DetailDocumentsPageViewController>(page);
+  auto window = showListPage(controller);
+  settleListWindow(*window);
+  ASSERT_EQ(page->searchState.get().count(), 30);
+
+  held = std::make_shared<PassthroughSubject<DocumentsData, NetworkError>>();
+  page->updateRefreshing(true);
+  settleListWindow(*window);
+  ASSERT_TRUE(page->isBusy.get());
+  expectListMovesUnderAFinger(*controller->tableView(), *window);
+  held->send(answer);
+  held->sendFinished();
+  settleListWindow(*window);
+  EXPECT_FALSE(page->isBusy.get());
 }
 
 TEST_F(DocumentsTest, AFailedLoadShowsOneToastAndKeepsTheList) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UITableView.h"
 #include "Platform/UI/UIViewController.h"
@@ -35,6 +36,20 @@ inline std::shared_ptr<UIWindow> showListPage(const std::shared_ptr<UIViewContro
 inline void scrollListTo(UITableView& table, int row, UIWindow& window) {
   table.scrollToRow({0, row}, UITableView::ScrollPosition::top, false);
   settleListWindow(window);
+}
+
+// A slow drag and a flick, each up by 300 points from the window's middle:
+// the list moves under both (and is put back after each).
+inline void expectListMovesUnderAFinger(UIScrollView& list, UIWindow& window) {
+  for (const double seconds : {0.0, 0.05}) {
+    SCOPED_TRACE(seconds == 0 ? "a drag" : "a flick");
+    const CGPoint before = list.contentOffset();
+    UITesting::drag(window, {200, 600}, {200, 300}, 4, seconds);
+    settleListWindow(window);
+    EXPECT_GT(list.contentOffset().y, before.y + 200);
+    list.setContentOffset(before);
+    settleListWindow(window);
+  }
 }
 
 // The placeholder overlays laid directly over each view a part covers (a

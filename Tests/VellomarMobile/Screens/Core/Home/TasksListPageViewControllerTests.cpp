@@ -545,3 +545,38 @@ TEST(TasksListPageViewController, RowsStillLoadingLookSoUntilTheirTasksArrive) {
   expectRecordsUpToTheTop<TasksItemViewModel>(table, *fixture.window, loaded);
   EXPECT_TRUE(tasksCardsShown(fixture.window).ownRows);
 }
+
+// The day's first page lands with its request still counted, and the table
+// asks for the next from within it: while that one loads, and while a
+// task's completion is being sent, the list moves under a finger.
+TEST(TasksListPageViewController, TheDayMovesUnderAFingerWhilePagesAndCompletionsAreSent) {
+  TasksPageFixture fixture;
+  HomeTestRoot::drain();
+  auto& tasks = *fixture.test.tasks;
+  // The day's twenty tasks from `offset`, answering the last request.
+  const auto answerFrom = [&](std::int64_t offset) {
+    std::vector<TaskItem> items;
+    for (std::int64_t id = offset + 1; id <= offset + 10; ++id) items.push_back(homeTestTask(id));
+    tasks.answer(homeTestPage(items, 20, 0, offset));
+    settleListWindow(*fixture.window);
+  };
+  UITableView& table = *fixture.page->pageTableView();
+  EXPECT_FALSE(fixture.page->view()->isUserInteractionEnabled());  // nothing shown yet
+  answerFrom(0);
+  ASSERT_EQ(tasks.requests.size(), 2u);
+  ASSERT_TRUE(fixture.model->isBusy.get());
+  {
+    SCOPED_TRACE("the next page loading");
+    expectListMovesUnderAFinger(table, *fixture.window);
+  }
+  answerFrom(10);
+  ASSERT_FALSE(fixture.model->isBusy.get());
+  fixture.model->toggleCompletion(3, true);
+  HomeTestRoot::drain();
+  ASSERT_EQ(tasks.completions.size(), 1u);
+  ASSERT_TRUE(fixture.model->isBusy.get());
+  {
+    SCOPED_TRACE("a completion being sent");
+    expectListMovesUnderAFinger(table, *fixture.window);
+  }
+}

@@ -53,7 +53,10 @@ void SearchesDetailPageViewController::bind() {
   follow(
       viewModel->searchState.publisher().removeDuplicates(), *this,
       [](SearchesDetailPageViewController& self, const SearchesSearchState& state) {
-        if (auto table = self.tableView()) self.dataSource()->tableView(*table, state);
+        auto table = self.tableView();
+        if (!table) return;
+        self.dataSource()->tableView(*table, state);
+        self.reportShownRows();
       },
       nextTurn());
   follow(

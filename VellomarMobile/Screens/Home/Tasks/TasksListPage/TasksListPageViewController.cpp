@@ -51,6 +51,7 @@ void TasksListPageViewController::bind() {
 void TasksListPageViewController::show(const TasksSearchState& state) {
   const auto& table = pageTableView();
   dataSource()->tableView(*table, state);
+  reportShownRows();
   table->tableFooterView()->setHidden(state.isSearching());
   // The footer changed its look in this turn already: measure it again
   // (once the table has its width).

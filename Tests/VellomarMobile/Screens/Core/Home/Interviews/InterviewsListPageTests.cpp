@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/UI/NSLayoutConstraint.h"
+#include "Platform/UI/Testing/UITesting.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/Interviews/InterviewsTestData.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/PickersInterviewsTestRoot.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/ShownListRows.h"
@@ -225,6 +226,39 @@ TEST_F(InterviewsListPageTest, RowsStillLoadingLookSoUntilTheirInterviewsArrive)
   answer(1);
   ASSERT_EQ(loaded(), 20);
   expectRecordsUpToTheTop<InterviewsItemViewModel>(table, *window, loaded);
+}
+
+// The first page lands with its request still counted, and the table asks
+// for the second from within it: while that one loads the list moves under
+// a finger, and the rows a drag brings into view past the loaded ones are
+// drawn as placeholders until their interviews arrive.
+TEST_F(InterviewsListPageTest, TheListMovesUnderAFingerWhileItsNextPageLoads) {
+  auto model = pageOf(today());
+  auto page = makeViewController<InterviewsListPageViewController>(model);
+  auto window = showListPage(page);
+  UITableView& table = *page->pageTableView();
+  settleListWindow(*window);
+  EXPECT_FALSE(page->view()->isUserInteractionEnabled());  // nothing shown yet
+  sendAnswer(api->interviewAnswers.at(0), interviewstesting::page(0, 10, 30));
+  settleListWindow(*window);
+  ASSERT_EQ(api->interviewPages.size(), 2u);
+  ASSERT_TRUE(model->isBusy.get());
+  expectListMovesUnderAFinger(table, *window);
+
+  const auto loaded = [&] { return model->searchState.get().numberOfRecordsInSection(0); };
+  for (int drags = 0; drags < 8 && table.indexPathsForVisibleRows().back().row < 12; ++drags) {
+    UITesting::drag(*window, {200, 700}, {200, 200});
+    settleListWindow(*window);
+  }
+  ASSERT_EQ(loaded(), 10);
+  const auto waiting = expectPlaceholdersPastLoadedRows<InterviewsItemViewModel>(table, loaded());
+  ASSERT_FALSE(waiting.empty());
+  ASSERT_LT(waiting.front(), 20);
+  sendAnswer(api->interviewAnswers.at(1), interviewstesting::page(10, 10, 30));
+  settleListWindow(*window);
+  ASSERT_EQ(loaded(), 20);
+  // The same rows show their interviews now.
+  expectPlaceholdersPastLoadedRows<InterviewsItemViewModel>(table, loaded());
 }
 
 }  // namespace

@@ -32,6 +32,30 @@ class SearchesScreensTest : public testing::Test, protected SearchesTestRoot {
     cell->adjustConstraints();
     return cell;
   }
+
+  // The all-records page on screen, searching for engineers, whose pages
+  // of thirty candidates answer each request with ten of them.
+  struct ShownResults {
+    std::shared_ptr<SearchesViewModel> tab;
+    std::shared_ptr<SearchesDetailPageViewModel> all;
+    std::shared_ptr<SearchesDetailPageViewController> page;
+    std::shared_ptr<UIWindow> window;
+  };
+  ShownResults showEngineers() {
+    ShownResults shown{.tab = shownTab()};
+    shown.all = shown.tab->page(SearchType::all);
+    shown.page = makeViewController<SearchesDetailPageViewController>(shown.all);
+    shown.window = showListPage(shown.page);
+    type(*shown.tab, "Engineer");
+    return shown;
+  }
+  void answerCandidates(std::size_t request, UIWindow& window) {
+    std::vector<SearchRecord> hits;
+    const int offset = searches->requests.at(request).offset;
+    for (int id = offset + 1; id <= offset + 10; ++id) hits.push_back(searchesHit("CANDIDATE", id));
+    answer(request, hits, 30);
+    window.layoutIfNeeded();
+  }
 };
 
 TEST_F(SearchesScreensTest, TheCardsButtonsFollowTheRecordsKind) {
@@ -196,19 +220,11 @@ TEST_F(SearchesScreensTest, TheEmptyStatesLayOutAtThePagesSizes) {
 // every kind the all-records page mixes, and neither reach, open nor offer
 // anything; once their page lands the same cells show the records.
 TEST_F(SearchesScreensTest, CardsStillLoadingLookSoUntilTheirRecordsArrive) {
-  auto tab = shownTab();
-  auto all = tab->page(SearchType::all);
-  auto page = makeViewController<SearchesDetailPageViewController>(all);
-  auto window = showListPage(page);
-  type(*tab, "Engineer");
-  const auto answerHits = [&](std::size_t request) {
-    std::vector<SearchRecord> hits;
-    const int offset = searches->requests.at(request).offset;
-    for (int id = offset + 1; id <= offset + 10; ++id) hits.push_back(searchesHit("CANDIDATE", id));
-    answer(request, hits, 30);
-    window->layoutIfNeeded();
-  };
-  answerHits(0);
+  const ShownResults shown = showEngineers();
+  const auto& all = shown.all;
+  const auto& page = shown.page;
+  const auto& window = shown.window;
+  answerCandidates(0, *window);
   UITableView& table = *page->pageTableView();
   const auto loaded = [&] { return all->searchState.get().numberOfRecordsInSection(0); };
   EXPECT_TRUE(expectPlaceholdersPastLoadedRows<SearchesItemViewModel>(table, loaded()).empty());
@@ -217,7 +233,7 @@ TEST_F(SearchesScreensTest, CardsStillLoadingLookSoUntilTheirRecordsArrive) {
   ASSERT_GE(waiting.size(), 4u);
 
   // A placeholder's buttons and the card itself have no record to act on,
-  // however a tap reaches them (the page takes none while it loads).
+  // however a tap reaches them.
   for (const int row : {10, 11, 12, 13}) {
     SCOPED_TRACE(row);
     auto cell =
@@ -237,9 +253,20 @@ TEST_F(SearchesScreensTest, CardsStillLoadingLookSoUntilTheirRecordsArrive) {
   EXPECT_EQ(all->displayState.get(), std::nullopt);
   EXPECT_FALSE(all->selectedItem.get().isSelected());
 
-  answerHits(1);
+  answerCandidates(1, *window);
   ASSERT_EQ(loaded(), 20);
   expectRecordsUpToTheTop<SearchesItemViewModel>(table, *window, loaded);
+}
+
+// The results land and the table asks for their next page: while it loads
+// the list moves under a finger.
+TEST_F(SearchesScreensTest, TheResultsMoveUnderAFingerWhileTheirNextPageLoads) {
+  const ShownResults shown = showEngineers();
+  answerCandidates(0, *shown.window);
+  settleListWindow(*shown.window);
+  ASSERT_EQ(searches->requests.size(), 2u);
+  ASSERT_TRUE(shown.all->isBusy.get());
+  expectListMovesUnderAFinger(*shown.page->pageTableView(), *shown.window);
 }
 
 }  // namespace
