@@ -21,10 +21,15 @@ idle wait ("idle").
 With --sweep, each program is sent SIGTERM or SIGINT (in turn) 0 to 200 ms
 after it was started, --runs times at each 10 ms, in a window and headless.
 Until the app's launcher holds them back, a few microseconds after the exec,
-a signal may end it as it ends any program; once it holds the signal back or
-catches it (/proc tells), the run must end as every other.
+a signal may end it as it ends any program; once the launcher held it back
+(the launcher runs the app only then), the run must end as every other.
+/proc tells, just before the signal is sent, which file the process runs
+and whether it holds the signal back or catches it.
 Every run must end with status 0, by no signal, and print no sanitizer's
-report. Without Xvfb the window runs are left out (and said to be).
+report, and one sent a request must end within END_LIMIT seconds of it. A headless
+run sent its request before its run began ("start") must end at the run's
+first turn, before it is idle and writes its window. Without Xvfb the window
+runs are left out (and said to be); under CI (CI=true) that fails the test.
 """
 
 import argparse
@@ -39,12 +44,18 @@ import time
 # What a sanitizer, glibc's allocator checks or a crash print.
 REPORTS = ("Sanitizer", "runtime error:", "Tracer caught", "corrupted", "double free",
            "Segmentation fault", "Fatal error")
-# A start that takes longer than this has hung, as has an end that takes
-# longer than END_LIMIT; after FAILURES_ENOUGH runs that ended badly the
-# rest are left out.
+# A start that takes longer than this has hung; after FAILURES_ENOUGH runs
+# that ended badly the rest are left out.
 START_LIMIT = 120
-END_LIMIT = 30
+# The app ends at once on a request: idle in its window, its end (the leak
+# check most of it) takes some 0.6 s on a quiet machine, 2.5 s at most with
+# four of these tests and two busy loops on two processors. One that only
+# notes the request for its next look at the events ends once something
+# else wakes it, mostly 15 to 60 s later, or never.
+END_LIMIT = 10
 FAILURES_ENOUGH = 3
+# What the app says once it is idle headless and has written its window.
+WROTE_WINDOW = "wrote the window to"
 
 
 def environment(home, display):
@@ -97,6 +108,15 @@ def holding(log_path, stage):
         return f"holding at {stage} until" in log.read()
 
 
+def runs_file(pid, path):
+    """Whether the process runs the program file at `path` (not yet the one
+    it may run in its place)."""
+    try:
+        return os.path.realpath(os.readlink(f"/proc/{pid}/exe")) == os.path.realpath(path)
+    except FileNotFoundError:
+        return False
+
+
 def catches(pid, signum):
     """Whether the process holds the signal back (the app's launcher blocks
     it from its first microseconds on, until the app catches it) or catches
@@ -112,12 +132,16 @@ def catches(pid, signum):
     return held
 
 
-def run_once(command, home, display, log_path, end_at=None, end_by=signal.SIGTERM):
+def run_once(command, home, display, log_path, end_at=None, end_by=signal.SIGTERM,
+             launched=False):
     """Runs the program once; `end_at` is None (it ends by itself), a stage
     it holds at until sent `end_by`, or the seconds after its start that it
     is sent `end_by`. Answers what was wrong with the run, its output, and
-    whether the signal came while the program was still being loaded (it
-    did not catch the signal yet): then its default action may end it."""
+    whether the signal came while the program was still being loaded and
+    neither held it back nor caught it: then its default action may end it.
+    A `launched` program is still being loaded only while it runs its
+    launcher (command[0]): the launcher holds the signals back before it
+    runs the app, and the app holds them back or catches them from then on."""
     os.makedirs(home)
     shot = os.path.join(home, "first-frame.png")
     env = environment(home, display)
@@ -137,8 +161,10 @@ def run_once(command, home, display, log_path, end_at=None, end_by=signal.SIGTER
                 time.sleep(0.001)
         elif end_at is not None:
             time.sleep(end_at)
-            # Once it catches the signal it goes on catching it.
-            loading = not catches(process.pid, end_by)
+            # Once it holds the signal back or catches it, it goes on doing
+            # one or the other.
+            loading = not catches(process.pid, end_by) and (
+                not launched or runs_file(process.pid, command[0]))
         if end_at is not None and process.poll() is None:
             process.send_signal(end_by)
             deadline = time.monotonic() + END_LIMIT
@@ -148,10 +174,16 @@ def run_once(command, home, display, log_path, end_at=None, end_by=signal.SIGTER
             process.kill()
             process.wait()
             with open(log_path, errors="replace") as log:
-                return "did not end", log.read(), loading
+                limit = f" within {END_LIMIT} s of the request" if end_at is not None else ""
+                return f"did not end{limit}", log.read(), loading
     if loading and process.returncode == -end_by:
         return None, "", loading
-    return (*verdict(process, log_path), loading)
+    problem, output = verdict(process, log_path)
+    # Taken before the headless run began, the request ends it at its first
+    # turn: a run that goes on to its idle end did not act on it.
+    if not problem and end_at == "start" and "--headless" in command and WROTE_WINDOW in output:
+        problem = "ran on until idle after the request to end it"
+    return problem, output, loading
 
 
 def runs_wanted(arguments, display, launched):
@@ -196,6 +228,12 @@ def main():
     modes.add_argument("--stages", action="store_true")
     modes.add_argument("--sweep", action="store_true")
     arguments = parser.parse_args()
+    # Started in the background by a shell, this script ignores SIGINT, and
+    # so would each program it starts until it catches the signal: a SIGINT
+    # sent before its launcher held it back would be lost. The programs start
+    # with it as from a terminal (a handler is reset by the exec, an ignored
+    # signal is not).
+    signal.signal(signal.SIGINT, signal.default_int_handler)
     shutil.rmtree(arguments.out, ignore_errors=True)
     os.makedirs(arguments.out)
 
@@ -206,6 +244,8 @@ def main():
     xvfb, display = (None, None)
     if shutil.which("Xvfb"):
         xvfb, display = start_xvfb(arguments.out)
+    elif os.environ.get("CI") == "true":
+        raise SystemExit("no Xvfb: the window runs cannot be made, and CI makes every run")
     else:
         print("no Xvfb: the window runs are left out")
     failures = []
@@ -218,7 +258,8 @@ def main():
                 label = f"{name}-{way}"
                 problem, output, loading = run_once(
                     command + options, os.path.join(profiles, label), way_display,
-                    os.path.join(arguments.out, label + ".log"), end_at, end_by)
+                    os.path.join(arguments.out, label + ".log"), end_at, end_by,
+                    launched=name == "vellomar")
                 if loading:
                     while_loading.append(way)
                 if problem:
@@ -226,7 +267,9 @@ def main():
                     print(f"{label}: {problem}\n{output[-4000:]}")
                 if len(failures) >= FAILURES_ENOUGH:
                     break
-            print(f"{name}: {len(wanted)} runs, {len(while_loading)} signalled while being loaded"
+            moment = ("before its launcher held the signal back" if name == "vellomar"
+                      else "while being loaded")
+            print(f"{name}: {len(wanted)} runs, {len(while_loading)} signalled {moment}"
                   + (f" ({', '.join(while_loading)})" if while_loading else ""))
     finally:
         shutil.rmtree(profiles, ignore_errors=True)
