@@ -4,18 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIRefreshControl.h"
 #include "Platform/UI/UIWindow.h"
 #include "Tests/Support/PictureForAPerson.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/ShownListRows.h"
+#include "VellomarMobile/Application/AppNotifications.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -502,13 +505,29 @@ TEST(TasksListPageViewController, ACardIsReusedOnlyForRowsOfItsShape) {
 }
 
 // Rows whose tasks are still on their way are drawn as placeholders and
-// complete nothing; once their page lands the same cells show the tasks.
-// Cells scrolled from loaded rows onto loading ones and back take the look
-// of the row they show.
+// complete nothing; once their page lands the same cells show the tasks,
+// and their checkboxes complete them. Cells scrolled from loaded rows onto
+// loading ones and back take the look of the row they show.
 TEST(TasksListPageViewController, RowsStillLoadingLookSoUntilTheirTasksArrive) {
   TasksPageFixture fixture;
   HomeTestRoot::drain();
   auto& tasks = *fixture.test.tasks;
+  // A row's checkbox tells of its completion; the page sends it to the
+  // service, but none while a page of its own is in flight, as it is while
+  // placeholders show. Sent on here for every row, as the page sends it
+  // when idle, a placeholder's completion would reach the service too.
+  CancellableSet forwarding;
+  NotificationCenter::defaultCenter()
+      ->publisher(AppNotifications::taskCompletion())
+      .sink([&tasks, &forwarding](const Notification& notification) {
+        const auto* row = std::any_cast<std::shared_ptr<TasksItemViewModel>>(&notification.object);
+        if (!row || !*row) return;
+        tasks.taskCompletedPublisher((*row)->id.get(), (*row)->isCompleted.get())
+            .sink([](const Subscribers::Completion<NetworkError>&) {},
+                  [](const UpdateUserTaskCompletion&) {})
+            .store(forwarding);
+      })
+      .store(forwarding);
   const auto answer = [&](std::size_t request) {
     const int offset = tasks.requests.at(request).offset;
     std::vector<TaskItem> page;
@@ -529,19 +548,39 @@ TEST(TasksListPageViewController, RowsStillLoadingLookSoUntilTheirTasksArrive) {
       scrollOntoPlaceholders<TasksItemViewModel>(table, 12, *fixture.window, loaded);
   ASSERT_FALSE(waiting.empty());
 
-  // A placeholder's checkbox stands for no task: it completes nothing,
-  // however the tap reaches it (the page takes none while it loads).
+  // A placeholder's checkbox stands for no task (its row's id is the
+  // row's index, 14, which is another task's): disabled, a tap on it goes
+  // to the row, which neither highlights nor opens; and sent its action
+  // all the same, it completes nothing.
   const auto placeholder =
       std::dynamic_pointer_cast<TasksItemTableViewCell>(table.cellForRow({0, 14}));
   ASSERT_TRUE(placeholder);
+  EXPECT_FALSE(placeholder->cardView->toggleButton->isEnabled());
+  letPageTakeTouches(*fixture.page);
+  expectPlaceholderRowTakesNoTap(table, *fixture.window, 14);
   placeholder->cardView->toggleButton->sendActions(UIControl::Event::touchUpInside());
   HomeTestRoot::drain();
   EXPECT_FALSE(placeholder->cardView->viewModel->isCompleted.get());
   EXPECT_TRUE(tasks.completions.empty());
+  EXPECT_FALSE(fixture.model->selectedItem.get().isSelected());
 
   answer(1);
   ASSERT_EQ(loaded(), 20);
   EXPECT_EQ(tasksCardsShown(fixture.window).titles.front(), "Task 13");
+  // The row's task arrived: its checkbox is enabled and a tap on it
+  // completes that task.
+  const auto arrived = std::dynamic_pointer_cast<TasksItemTableViewCell>(table.cellForRow({0, 14}));
+  ASSERT_TRUE(arrived);
+  const auto& checkbox = arrived->cardView->toggleButton;
+  EXPECT_TRUE(checkbox->isEnabled());
+  letPageTakeTouches(*fixture.page);
+  const RowTouch completing = touchRow(*fixture.window, table, {0, 14}, middleInWindow(*checkbox));
+  EXPECT_EQ(completing.target, checkbox);
+  EXPECT_TRUE(arrived->cardView->viewModel->isCompleted.get());
+  ASSERT_FALSE(tasks.completions.empty());
+  for (const auto& completion : tasks.completions) {
+    EXPECT_EQ(completion, (std::pair<std::int64_t, bool>{15, true}));
+  }
   expectRecordsUpToTheTop<TasksItemViewModel>(table, *fixture.window, loaded);
   EXPECT_TRUE(tasksCardsShown(fixture.window).ownRows);
 }
