@@ -43,8 +43,10 @@ RowKind rowKind(std::string name, std::shared_ptr<Item> placeholder, std::shared
           }};
 }
 
-// A record of the kind that enables every button its card has.
-SearchRecord reachableRecord(SearchRecordType kind) {
+// A record of the kind: one that can be reached, with a resume, enables
+// every button its kind's card can; one that cannot leaves the Contact
+// button disabled, which a placeholder's own binding enables.
+SearchRecord searchesRecord(SearchRecordType kind, bool reachable) {
   SearchRecord record;
   record.entityType = GraphQLEnum<SearchRecordType>(kind);
   record.entityId = 7;
@@ -52,18 +54,20 @@ SearchRecord reachableRecord(SearchRecordType kind) {
   record.familyName = "Lee";
   record.companyName = "Harbour Finch";
   record.jobTitle = "Chef";
-  record.mobile = "0400";
-  record.email = "ann@example.com";
-  record.resumeUrl = "https://example.com/cv.pdf";
+  if (reachable) {
+    record.mobile = "0400";
+    record.email = "ann@example.com";
+    record.resumeUrl = "https://example.com/cv.pdf";
+  }
   return record;
 }
 
 template <SearchRecordType Kind, class Cell>
-RowKind searchesKind(ScreensTestRoot& test, std::string name) {
+RowKind searchesKind(ScreensTestRoot& test, std::string name, bool reachable) {
   return rowKind<Cell>(
       std::move(name),
       test.root->createSearchesItemViewModel(SearchRecordKey<Kind>::placeholder(3)),
-      test.root->createSearchesItemViewModel(reachableRecord(Kind), true, nullptr));
+      test.root->createSearchesItemViewModel(searchesRecord(Kind, reachable), true, nullptr));
 }
 
 std::vector<RowKind> rowKinds(ScreensTestRoot& test) {
@@ -76,10 +80,11 @@ std::vector<RowKind> rowKinds(ScreensTestRoot& test) {
                                     .createdAt = Date(),
                                     .createdBy = CreatedBy{"Ava", "Stone", ""}};
   return {
-      searchesKind<SearchRecordType::candidate, SearchesCandidateTableViewCell>(test, "candidate"),
-      searchesKind<SearchRecordType::contact, SearchesContactTableViewCell>(test, "contact"),
-      searchesKind<SearchRecordType::company, SearchesCompanyTableViewCell>(test, "company"),
-      searchesKind<SearchRecordType::job, SearchesJobTableViewCell>(test, "job"),
+      searchesKind<SearchRecordType::candidate, SearchesCandidateTableViewCell>(test, "candidate",
+                                                                                true),
+      searchesKind<SearchRecordType::contact, SearchesContactTableViewCell>(test, "contact", false),
+      searchesKind<SearchRecordType::company, SearchesCompanyTableViewCell>(test, "company", false),
+      searchesKind<SearchRecordType::job, SearchesJobTableViewCell>(test, "job", true),
       rowKind<TasksItemTableViewCell>(
           "task", test.root->createTaskItemPlaceholder(3),
           test.root->createTaskItemViewModel(TaskItem{.id = 4, .title = "Call Ann back"})),
