@@ -4,16 +4,12 @@
 
 #include "Platform/UI/UIControl.h"
 
-void HeldControls::hold(UIView& root) {
-  holdTree(root);
-}
-
-void HeldControls::holdTree(UIView& view) {
+void HeldControls::hold(UIView& view) {
   if (auto* control = dynamic_cast<UIControl*>(&view); control && control->isEnabled()) {
     held_.push_back(std::static_pointer_cast<UIControl>(control->shared_from_this()));
     control->setEnabled(false);
   }
-  for (const auto& subview : view.subviews()) holdTree(*subview);
+  for (const auto& subview : view.subviews()) hold(*subview);
 }
 
 void HeldControls::release() {

@@ -15,15 +15,12 @@ class UIView;
 // it is held again if it is still a placeholder.
 class HeldControls {
  public:
-  // Disables the enabled controls under `root` (itself included) and keeps
+  // Disables the enabled controls under `view` (itself included) and keeps
   // them, with any held before.
-  void hold(UIView& root);
+  void hold(UIView& view);
   // Enables every held control that still exists, and lets go of them.
   void release();
-  bool isHolding() const { return !held_.empty(); }
 
  private:
-  void holdTree(UIView& view);
-
   std::vector<std::weak_ptr<UIControl>> held_;
 };
