@@ -11,6 +11,7 @@
 #include "VellomarMobile/Configuration/Colors.h"
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
+#include "VellomarMobile/Controls/UIKit/HeldControls.h"
 #include "VellomarMobile/Controls/UIKit/Redactable.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
 
@@ -50,9 +51,16 @@ class CollectionViewCell : public LazyBindableCollectionViewCell<ViewModel> {
   std::optional<UUID> itemId;
 
   bool isRedacted() const { return isRedacted_; }
+  // Covers or clears the parts; while covered the cell's controls are held
+  // disabled, as a table cell's are (TableViewCell).
   void setRedacted(bool isRedacted) {
     isRedacted_ = isRedacted;
     redactAll(redactables(), isRedacted);
+    if (isRedacted) {
+      heldControls_.hold(*this);
+    } else {
+      heldControls_.release();
+    }
   }
   virtual std::vector<Redactable> redactables() const { return {}; }
   virtual void adjustConstraints() {}
@@ -79,6 +87,7 @@ class CollectionViewCell : public LazyBindableCollectionViewCell<ViewModel> {
 
  private:
   bool isRedacted_ = false;
+  HeldControls heldControls_;
 };
 
 // A cell showing a card inset in it, whose width can follow the width of

@@ -12,6 +12,7 @@
 #include "VellomarMobile/Configuration/Sizes.h"
 #include "VellomarMobile/Controls/UIKit/BindableView.h"
 #include "VellomarMobile/Controls/UIKit/FluentStackView.h"
+#include "VellomarMobile/Controls/UIKit/HeldControls.h"
 #include "VellomarMobile/Controls/UIKit/Redactable.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCellRow.h"
 
@@ -60,7 +61,9 @@ class LazyBindableTableViewCell : public UITableViewCell {
   }
 };
 
-// A bindable cell with the placeholder look over the parts it lists.
+// A bindable cell with the placeholder look over the parts it lists. While
+// redacted it stands for a record not loaded yet: its controls are held
+// disabled (HeldControls), and its list neither highlights nor selects it.
 template <class ViewModel>
 class TableViewCell : public LazyBindableTableViewCell<ViewModel>,
                       public TableViewCellRow<ViewModel> {
@@ -69,16 +72,25 @@ class TableViewCell : public LazyBindableTableViewCell<ViewModel>,
   using typename LazyBindableTableViewCell<ViewModel>::HeightChanged;
 
   // A list's row: bound, its constraints adjusted, then redacted or not.
+  // The controls an earlier placeholder held are given back first, so that
+  // the binding sets them as its row wants.
   void bindRow(std::shared_ptr<ViewModel> model, HeightChanged changed, bool placeholder) final {
+    heldControls_.release();
     this->bind(std::move(model), std::move(changed));
     adjustConstraints();
     setRedacted(placeholder);
   }
 
   bool isRedacted() const { return isRedacted_; }
+  // Covers or clears the parts, and holds or gives back the controls.
   void setRedacted(bool isRedacted) {
     isRedacted_ = isRedacted;
     redactAll(redactables(), isRedacted);
+    if (isRedacted) {
+      heldControls_.hold(*this);
+    } else {
+      heldControls_.release();
+    }
   }
   virtual std::vector<Redactable> redactables() const { return {}; }
   // Called by the list after every bind, for constraints that follow the
@@ -97,6 +109,7 @@ class TableViewCell : public LazyBindableTableViewCell<ViewModel>,
 
  private:
   bool isRedacted_ = false;
+  HeldControls heldControls_;
 };
 
 // A card whose lines are stacked top to bottom, inset by spacingM on every

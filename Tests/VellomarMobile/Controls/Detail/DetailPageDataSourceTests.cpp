@@ -12,6 +12,7 @@
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/UIKitDiagnostics.h"
 #include "Platform/UI/UIWindow.h"
+#include "Tests/Support/ListTouches.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailListRows.h"
 #include "Tests/VellomarMobile/Controls/Detail/DetailTestRoot.h"
 #include "VellomarMobile/Controls/UIKit/Fluent.h"
@@ -122,6 +123,43 @@ TEST_F(DetailPageDataSourceTest, EveryCountedRecordIsARowAndUnloadedOnesAreSkele
   ASSERT_EQ(selected.size(), 1u);
   EXPECT_EQ(selected[0]->text, "Row 1");
   EXPECT_TRUE(reports.empty());
+}
+
+// A tap on a row still loading neither highlights nor selects it (it has
+// no record to open); once its page lands the same row takes taps as any
+// loaded row does.
+TEST_F(DetailPageDataSourceTest, ARowStillLoadingTakesNoTapUntilItsRecordArrives) {
+  const auto first =
+      TextRowState().append({.records = rows(0, 3), .filter = "a", .limit = 10, .total = 25});
+  show(first);
+  ASSERT_TRUE(cell(3) && cell(3)->isRedacted());
+  const auto tap = [&](int row) {
+    return touchRow(*window, *table, {0, row}, middleInWindow(*cell(row)));
+  };
+  for (const int row : {3, 7}) {
+    SCOPED_TRACE(row);
+    const RowTouch touch = tap(row);
+    EXPECT_TRUE(touch.target && touch.target->isDescendant(*cell(row)));
+    EXPECT_FALSE(touch.highlighted);
+    EXPECT_FALSE(touch.selected);
+  }
+  EXPECT_TRUE(selected.empty());
+  EXPECT_EQ(table->indexPathForSelectedRow(), std::nullopt);
+
+  const RowTouch loadedRow = tap(1);
+  EXPECT_TRUE(loadedRow.highlighted);
+  EXPECT_TRUE(loadedRow.selected);
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0]->text, "Row 1");
+
+  show(
+      first.append({.records = rows(3, 13), .filter = "a", .offset = 3, .limit = 10, .total = 25}));
+  ASSERT_FALSE(cell(3)->isRedacted());
+  const RowTouch arrived = tap(3);
+  EXPECT_TRUE(arrived.highlighted);
+  EXPECT_TRUE(arrived.selected);
+  ASSERT_EQ(selected.size(), 2u);
+  EXPECT_EQ(selected[1]->text, "Row 3");
 }
 
 // The table asks ahead as it takes a state in, inside the page's telling

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +22,8 @@
 // list page. It shows a list state (SearchState over ListItemRef<ItemType>)
 // with one row for every record the service counts: a section per result
 // section, loaded rows with their items and rows not loaded yet with the
-// page's placeholder items (drawn redacted); section headers from the
+// page's placeholder items (drawn redacted, with their controls disabled,
+// and neither highlighted nor selected by a tap); section headers from the
 // header builder, 40 points high; no footers. A prefetch that reaches a row
 // not loaded yet asks the page for its next page at once, once per call
 // (the table looks ahead as it takes a state in: the page has stored the
@@ -111,8 +113,14 @@ class DetailPageDataSource : public DetailPageDataSourceBase,
 
   // MARK: UITableViewDelegate
 
+  // A row still loading stands for no record: a tap on it neither
+  // highlights nor selects it, until its record arrives.
   bool shouldHighlightRowAt(UITableView&, const IndexPath& indexPath) override {
-    return indexPath.section < currentState_.numberOfSections();
+    return indexPath.section < currentState_.numberOfSections() && !isLoadingCellAt(indexPath);
+  }
+  std::optional<IndexPath> willSelectRowAt(UITableView&, const IndexPath& indexPath) override {
+    if (isLoadingCellAt(indexPath)) return std::nullopt;
+    return indexPath;
   }
   void didSelectRowAt(UITableView&, const IndexPath& indexPath) override {
     logSelection(indexPath);

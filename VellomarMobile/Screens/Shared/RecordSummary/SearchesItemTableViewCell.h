@@ -26,7 +26,8 @@
 // Buttons by kind: the first reaches a candidate, contact or company when
 // it has a number or an address, and only shows a job's count of new
 // applications; the second opens a candidate's resume when there is one
-// and is disabled otherwise; the third is always enabled.
+// and is disabled otherwise; the third is always enabled. A placeholder
+// card's cell holds all three disabled (TableViewCell).
 class SearchesItemCellView : public BindableCellView<SearchesItemViewModel> {
   UI_TYPE_NAME(SearchesItemCellView)
 

@@ -10,9 +10,11 @@
 #include "Platform/Dispatch/RunLoop.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIButton.h"
+#include "Platform/UI/UIControl.h"
 #include "Platform/UI/UITableView.h"
 #include "Platform/UI/UIViewController.h"
 #include "Platform/UI/UIWindow.h"
+#include "Tests/Support/ListTouches.h"
 #include "VellomarMobile/Controls/UIKit/Redactable.h"
 #include "VellomarMobile/Controls/UIKit/TableViewCell.h"
 #include "VellomarMobile/Controls/UIKit/UIViewLayout.h"
@@ -127,4 +129,38 @@ void expectRecordsUpToTheTop(UITableView& table, UIWindow& window, const Loaded&
   expectPlaceholdersPastLoadedRows<Item>(table, loaded());
   scrollListTo(table, 0, window);
   EXPECT_TRUE(expectPlaceholdersPastLoadedRows<Item>(table, loaded()).empty());
+}
+
+// Every control in a view's tree.
+inline std::vector<std::shared_ptr<UIControl>> controlsIn(UIView& root) {
+  return subviewsOf<UIControl>(root);
+}
+
+// A row still loading takes no tap: every control in its cell is disabled,
+// and a finger put down on each control and on the row's middle goes to
+// the row (not to a control), highlights nothing and, lifted, selects
+// nothing. What the page did about it (nothing, when all is well) is the
+// caller's to check.
+inline void expectPlaceholderRowTakesNoTap(UITableView& table, UIWindow& window, int row) {
+  SCOPED_TRACE(testing::Message() << "placeholder row " << row);
+  const IndexPath path{0, row};
+  const auto cell = table.cellForRow(path);
+  ASSERT_TRUE(cell);
+  const auto controls = controlsIn(*cell);
+  std::vector<CGPoint> points{middleInWindow(*cell)};
+  for (const auto& control : controls) {
+    EXPECT_FALSE(control->isEnabled()) << control->debugDescription();
+    if (!control->isHidden()) points.push_back(middleInWindow(*control));
+  }
+  for (const CGPoint point : points) {
+    SCOPED_TRACE(testing::Message() << "at " << point.x << ", " << point.y);
+    const RowTouch touch = touchRow(window, table, path, point);
+    ASSERT_TRUE(touch.target);
+    EXPECT_TRUE(touch.target.get() == cell.get() || touch.target->isDescendant(*cell))
+        << touch.target->debugDescription();
+    EXPECT_FALSE(std::dynamic_pointer_cast<UIControl>(touch.target))
+        << touch.target->debugDescription();
+    EXPECT_FALSE(touch.highlighted);
+    EXPECT_FALSE(touch.selected);
+  }
 }

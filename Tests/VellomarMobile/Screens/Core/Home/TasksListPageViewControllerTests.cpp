@@ -502,9 +502,9 @@ TEST(TasksListPageViewController, ACardIsReusedOnlyForRowsOfItsShape) {
 }
 
 // Rows whose tasks are still on their way are drawn as placeholders and
-// complete nothing; once their page lands the same cells show the tasks.
-// Cells scrolled from loaded rows onto loading ones and back take the look
-// of the row they show.
+// complete nothing; once their page lands the same cells show the tasks,
+// and their checkboxes complete them. Cells scrolled from loaded rows onto
+// loading ones and back take the look of the row they show.
 TEST(TasksListPageViewController, RowsStillLoadingLookSoUntilTheirTasksArrive) {
   TasksPageFixture fixture;
   HomeTestRoot::drain();
@@ -529,19 +529,34 @@ TEST(TasksListPageViewController, RowsStillLoadingLookSoUntilTheirTasksArrive) {
       scrollOntoPlaceholders<TasksItemViewModel>(table, 12, *fixture.window, loaded);
   ASSERT_FALSE(waiting.empty());
 
-  // A placeholder's checkbox stands for no task: it completes nothing,
-  // however the tap reaches it (the page takes none while it loads).
+  // A placeholder's checkbox stands for no task (its row's id is the
+  // row's index, 14, which is another task's): disabled, a tap on it goes
+  // to the row, which neither highlights nor opens; and sent its action
+  // all the same, it completes nothing.
   const auto placeholder =
       std::dynamic_pointer_cast<TasksItemTableViewCell>(table.cellForRow({0, 14}));
   ASSERT_TRUE(placeholder);
+  EXPECT_FALSE(placeholder->cardView->toggleButton->isEnabled());
+  expectPlaceholderRowTakesNoTap(table, *fixture.window, 14);
   placeholder->cardView->toggleButton->sendActions(UIControl::Event::touchUpInside());
   HomeTestRoot::drain();
   EXPECT_FALSE(placeholder->cardView->viewModel->isCompleted.get());
   EXPECT_TRUE(tasks.completions.empty());
+  EXPECT_FALSE(fixture.model->selectedItem.get().isSelected());
 
   answer(1);
   ASSERT_EQ(loaded(), 20);
   EXPECT_EQ(tasksCardsShown(fixture.window).titles.front(), "Task 13");
+  // The row's task arrived: its checkbox is enabled and a tap on it
+  // completes that task.
+  const auto arrived = std::dynamic_pointer_cast<TasksItemTableViewCell>(table.cellForRow({0, 14}));
+  ASSERT_TRUE(arrived);
+  const auto& checkbox = arrived->cardView->toggleButton;
+  EXPECT_TRUE(checkbox->isEnabled());
+  const RowTouch completing = touchRow(*fixture.window, table, {0, 14}, middleInWindow(*checkbox));
+  EXPECT_EQ(completing.target, checkbox);
+  EXPECT_TRUE(arrived->cardView->viewModel->isCompleted.get());
+  EXPECT_EQ(tasks.completions, (std::vector<std::pair<std::int64_t, bool>>{{15, true}}));
   expectRecordsUpToTheTop<TasksItemViewModel>(table, *fixture.window, loaded);
   EXPECT_TRUE(tasksCardsShown(fixture.window).ownRows);
 }

@@ -11,6 +11,7 @@
 #include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
 #include "VellomarAPI/Sources/Schema/InputObjects/UserTaskInput.h"
 #include "VellomarMobile/Application/AppNotifications.h"
+#include "VellomarMobile/Controllers/Overlays/AlertController.h"
 #include "VellomarMobile/Controllers/Overlays/SelectorController.h"
 #include "VellomarMobile/Controllers/SettingsController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"

@@ -34,7 +34,8 @@
 // rows that showed them. The title is laid out through the row's kept
 // layouts (`TasksItemViewModel::titleLayouts`), so that a card bound again
 // to a row it or another card showed shapes nothing. The checkbox toggles
-// the row's completion.
+// the row's completion; a placeholder row's cell holds it disabled
+// (TableViewCell).
 class TasksItemCellView : public BindableCellView<TasksItemViewModel> {
   UI_TYPE_NAME(TasksItemCellView)
 

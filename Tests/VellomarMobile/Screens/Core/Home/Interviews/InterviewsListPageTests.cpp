@@ -218,13 +218,20 @@ TEST_F(InterviewsListPageTest, RowsStillLoadingLookSoUntilTheirInterviewsArrive)
   const auto waiting = scrollOntoPlaceholders<InterviewsItemViewModel>(table, 12, *window, loaded);
   ASSERT_FALSE(waiting.empty());
 
-  // A placeholder has no interview to open.
+  // A placeholder has no interview to open: a tap neither highlights nor
+  // selects it, and selected all the same it opens nothing.
+  expectPlaceholderRowTakesNoTap(table, *window, 14);
   page->dataSource()->didSelectRowAt(table, {0, 14});
   drain();
   EXPECT_FALSE(model->selectedItem.get().isSelected());
 
   answer(1);
   ASSERT_EQ(loaded(), 20);
+  // Its interview arrived: a tap highlights the row and opens it.
+  const auto cell = table.cellForRow({0, 14});
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(touchRow(*window, table, {0, 14}, middleInWindow(*cell)).highlighted);
+  EXPECT_TRUE(model->selectedItem.get().isSelected());
   expectRecordsUpToTheTop<InterviewsItemViewModel>(table, *window, loaded);
 }
 

@@ -232,15 +232,20 @@ TEST_F(SearchesScreensTest, CardsStillLoadingLookSoUntilTheirRecordsArrive) {
   const auto waiting = scrollOntoPlaceholders<SearchesItemViewModel>(table, 10, *window, loaded);
   ASSERT_GE(waiting.size(), 4u);
 
-  // A placeholder's buttons and the card itself have no record to act on,
-  // however a tap reaches them.
-  for (const int row : {10, 11, 12, 13}) {
-    SCOPED_TRACE(row);
+  // A placeholder's buttons and the card itself have no record to act on:
+  // the buttons are disabled, a tap on them or on the card goes to the row,
+  // which neither highlights nor opens; and sent their actions, or the
+  // row selected, all the same, they do nothing.
+  const auto cardOf = [&](int row) {
     auto cell =
         std::dynamic_pointer_cast<TableViewCell<SearchesItemViewModel>>(table.cellForRow({0, row}));
-    ASSERT_TRUE(cell);
-    const auto card = std::dynamic_pointer_cast<SearchesItemCellView>(cell->cellView());
+    return cell ? std::dynamic_pointer_cast<SearchesItemCellView>(cell->cellView()) : nullptr;
+  };
+  for (const int row : {10, 11, 12, 13}) {
+    SCOPED_TRACE(row);
+    const auto card = cardOf(row);
     ASSERT_TRUE(card);
+    expectPlaceholderRowTakesNoTap(table, *window, row);
     for (int position = 0; position < 3; ++position) {
       card->button(position)->sendActions(UIControl::Event::touchUpInside());
       drain();
@@ -255,6 +260,18 @@ TEST_F(SearchesScreensTest, CardsStillLoadingLookSoUntilTheirRecordsArrive) {
 
   answerCandidates(1, *window);
   ASSERT_EQ(loaded(), 20);
+  // Its record arrived: the same row's actions button is enabled again and
+  // offers the card's actions, and a tap on the card highlights and opens
+  // it.
+  const auto card = cardOf(10);
+  ASSERT_TRUE(card);
+  const auto& actions = card->button(2);
+  EXPECT_TRUE(actions->isEnabled());
+  EXPECT_EQ(touchRow(*window, table, {0, 10}, middleInWindow(*actions)).target, actions);
+  EXPECT_NE(root->selectorController()->selectorMessage.get(), std::nullopt);
+  const RowTouch opening = touchRow(*window, table, {0, 10}, middleInWindow(*card->titleView()));
+  EXPECT_TRUE(opening.highlighted);
+  EXPECT_TRUE(all->selectedItem.get().isSelected());
   expectRecordsUpToTheTop<SearchesItemViewModel>(table, *window, loaded);
 }
 
