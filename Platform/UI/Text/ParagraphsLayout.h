@@ -54,6 +54,11 @@ class ParagraphsLayout {
   // hit.
   std::size_t pieceCount() const { return pieces_.size(); }
   std::int64_t longestPiece() const;
+  // The characters of the piece at `index`'s lines, its paragraph's break
+  // left out: the next piece of the paragraph begins where it ends.
+  NSRange pieceRange(std::size_t index) const {
+    return {pieces_[index].start, pieces_[index].length};
+  }
 
   // Draws the paragraphs that meet `visible` (in the layout's own
   // coordinates) with the layout's top left corner at `origin`.

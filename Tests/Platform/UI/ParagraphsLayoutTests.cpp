@@ -366,7 +366,9 @@ std::vector<bool> characterStarts(const NSAttributedString& text) {
 // (before a character longer than a stretch, or where a stretch grown as
 // far as it may still holds no line's end), the next line begins at a
 // character all the same, never between a letter and its marks or inside
-// emoji joined into one: the first character of each line is one.
+// emoji joined into one: each piece, of one line or more, begins where
+// the one before it ends and at a character, and so does each line, where
+// a point beside its start finds it.
 TEST(ParagraphsLayout, EveryLineBeginsAtACharacter) {
   const struct {
     const char* name;
@@ -382,16 +384,22 @@ TEST(ParagraphsLayout, EveryLineBeginsAtACharacter) {
     SCOPED_TRACE(c.name);
     const ParagraphsLayout paragraphs(c.text, wrappedAt(280));
     const std::vector<bool> starts = characterStarts(c.text);
-    std::vector<std::int64_t> lineStarts;
+    ASSERT_GT(paragraphs.pieceCount(), 1u);
+    std::int64_t end = 0;
+    for (std::size_t index = 0; index < paragraphs.pieceCount(); ++index) {
+      const NSRange piece = paragraphs.pieceRange(index);
+      EXPECT_EQ(piece.location, end) << "piece " << index;
+      EXPECT_TRUE(starts[static_cast<std::size_t>(piece.location)])
+          << "piece " << index << " begins at " << piece.location;
+      end = piece.upperBound();
+    }
+    EXPECT_EQ(end, c.text.length());
     for (CGFloat y = 0.5; y < paragraphs.size().height; y += 1) {
       const auto index = paragraphs.characterIndex({0.5, y});
       ASSERT_TRUE(index.has_value()) << y;
-      if (!lineStarts.empty() && lineStarts.back() == *index) continue;
-      lineStarts.push_back(*index);
       EXPECT_TRUE(starts[static_cast<std::size_t>(*index)])
           << "the line at " << y << " begins at " << *index;
     }
-    EXPECT_GT(lineStarts.size(), 1u);
   }
 }
 
