@@ -236,6 +236,7 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
       return NSAttributedString(restyled);
     };
     const CGFloat lineSpacing = own ? own->lineSpacing : 0;
+    const bool justified = own && own->alignment == NSTextAlignment::justified;
     std::int64_t from = start;
     // How many stretches' characters and runs the next is laid out from.
     std::int64_t scale = 1;
@@ -270,7 +271,16 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
           top = caret->minY();
         }
         if (next && *next > 0 && *next < to - from && top && *top > 0) {
-          add({from, *next, y, *top, before, hitAbove}, std::move(stretch), layout);
+          if (scale > 1 && !justified) {
+            // A grown stretch is shaped where it is drawn from its own lines
+            // alone: the rest of it, laid out again for the next piece, would
+            // cost a draw as much again. (Its last line, the text's last, is
+            // not justified as the same line before others is.)
+            NSAttributedString lines = inOwnStyle(runs.stretch(from, from + *next));
+            add({from, *next, y, *top, 0, hitAbove}, std::move(lines), layout);
+          } else {
+            add({from, *next, y, *top, before, hitAbove}, std::move(stretch), layout);
+          }
           from += *next;
           // A grown stretch that held lines to spare: the next from less.
           if (before > 1 && scale > 1) scale /= 2;
@@ -380,9 +390,13 @@ std::optional<std::int64_t> ParagraphsLayout::characterIndex(CGPoint point) cons
   if (index >= pieces_.size()) return std::nullopt;
   const Piece& piece = pieces_[index];
   if (point.y < piece.y - piece.hitAbove || piece.length == 0) return std::nullopt;
-  // The lines of the piece's text answer as the paragraph's would.
-  const auto found = laidOut(index).all.characterIndex(
-      {point.x, std::max<CGFloat>(0, point.y - piece.y)}, style_.width);
+  // The lines of the piece's text answer as the paragraph's would; in the
+  // spacing below the last of them (a piece laid out from its own lines),
+  // that line does.
+  const TextLayout& lines = laidOut(index).all;
+  const CGFloat below = std::max<CGFloat>(0, lines.size().height - 0.5);
+  const auto found = lines.characterIndex(
+      {point.x, std::clamp<CGFloat>(point.y - piece.y, 0, below)}, style_.width);
   if (!found) return std::nullopt;
   return piece.start + *found;
 }

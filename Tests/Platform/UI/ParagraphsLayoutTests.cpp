@@ -162,6 +162,26 @@ NSAttributedString spacedStyledParagraph() {
   return text;
 }
 
+// `text` in `paragraph`'s style.
+NSAttributedString inParagraphStyle(const NSAttributedString& text,
+                                    const NSParagraphStyle& paragraph) {
+  NSMutableAttributedString styledText(text);
+  styledText.addAttribute(Key::paragraphStyle, paragraph, NSRange{0, styledText.length()});
+  return NSAttributedString(styledText);
+}
+
+NSParagraphStyle spacedLines() {
+  NSParagraphStyle paragraph;
+  paragraph.lineSpacing = 3;
+  return paragraph;
+}
+
+NSParagraphStyle justifiedLines() {
+  NSParagraphStyle paragraph;
+  paragraph.alignment = NSTextAlignment::justified;
+  return paragraph;
+}
+
 struct Page {
   const char* name;
   NSAttributedString text;
@@ -268,7 +288,11 @@ INSTANTIATE_TEST_SUITE_P(
         Page{"WordsOfThirtyAccentsALetter", heavilyAccented(600, 30, " "), true},
         Page{"ThirtyAccentsALetterWithoutSpaces", heavilyAccented(600, 30, ""), true},
         Page{"WordsOfLettersWithAccentsInRunsOfTheirOwn", accentedLetters(2000, 5), true},
-        Page{"LettersWithAccentsInRunsOfTheirOwnWithoutSpaces", accentedLetters(1000), true}),
+        Page{"LettersWithAccentsInRunsOfTheirOwnWithoutSpaces", accentedLetters(1000), true},
+        Page{"SpacedWordsOfThirtyAccentsALetter",
+             inParagraphStyle(heavilyAccented(600, 30, " "), spacedLines()), true},
+        Page{"JustifiedWordsOfThirtyAccentsALetter",
+             inParagraphStyle(heavilyAccented(600, 30, " "), justifiedLines()), true}),
     [](const ::testing::TestParamInfo<Page>& info) { return std::string(info.param.name); });
 
 TEST(ParagraphsLayout, FindsAParagraphAmongThousands) {
