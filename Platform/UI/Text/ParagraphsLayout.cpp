@@ -274,8 +274,8 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
           if (scale > 1 && !justified) {
             // A grown stretch is shaped where it is drawn from its own lines
             // alone: the rest of it, laid out again for the next piece, would
-            // cost a draw as much again. (Its last line, the text's last, is
-            // not justified as the same line before others is.)
+            // cost a draw as much again. Not where lines are justified: the
+            // last line of text of its own is left unjustified.
             NSAttributedString lines = inOwnStyle(runs.stretch(from, from + *next));
             add({from, *next, y, *top, 0, hitAbove}, std::move(lines), layout);
           } else {
