@@ -15,7 +15,10 @@
 //   BM_LayoutOfLongCharacters, BM_FirstDrawOfLongCharacters  the same for
 //                             text no line break can cut: 4,000 to 16,000
 //                             styled marks on one letter (/0), emoji joined
-//                             into one (/1), or eight marks to a letter (/2)
+//                             into one (/1), or eight marks to a letter (/2);
+//                             and words of such letters: eight marks to a
+//                             letter in runs of their own (/3), thirty in
+//                             their word's run (/4)
 //   BM_LayoutOfMixedDirections  4,000 to 16,000 letters of Hebrew with
 //                             Latin words (/0), or the reverse (/1), in one
 //                             paragraph laid out and every screen of it
@@ -30,6 +33,7 @@
 //   BM_SummaryOfUnclosedFormatting        the whole conversion
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -206,15 +210,32 @@ BENCHMARK(BM_FirstDrawOfLetterRuns)
 // turns, each a run of its own, on one letter (0: a summary's
 // `x<b>&#x301;</b><i>&#x302;</i>…`, one character), `count` emoji joined
 // into one by zero-width joiners (1), or eight marks on each of `count` / 8
-// letters (2): more runs than a line of any other text holds.
+// letters (2): more runs than a line of any other text holds. Or words of
+// five such letters with spaces between them (3); or of five letters with
+// thirty marks each, a run to a word (4): a line of them is longer than a
+// stretch, though each word wraps as any other.
 NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
   const char* const people[] = {"\U0001F468", "\U0001F469", "\U0001F467", "\U0001F466"};
   NSMutableAttributedString text;
+  if (shape == 4) {
+    std::string letter = "i";
+    for (int i = 0; i < 30; ++i) letter += i % 2 ? "\u0302" : "\u0301";
+    for (std::int64_t i = 0; i < count; i += 5 * 30) {
+      if (i > 0) text.append(NSAttributedString(" "));
+      std::string word;
+      for (std::int64_t j = i; j < std::min(count, i + 5 * 30); j += 30) word += letter;
+      text.append(NSAttributedString(
+          word, {{NSAttributedString::Key::font,
+                  i % 300 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
+    }
+    return text;
+  }
   if (shape == 0) text.append(NSAttributedString("x"));
   for (std::int64_t i = 0; i < count; ++i) {
     std::string character = i % 2 ? "\u0302" : "\u0301";
     if (shape == 1) character = std::string(i > 0 ? "\u200D" : "") + people[i % 4];
-    if (shape == 2 && i % 8 == 0) text.append(NSAttributedString("x"));
+    if (shape == 3 && i > 0 && i % (5 * 8) == 0) text.append(NSAttributedString(" "));
+    if (shape >= 2 && i % 8 == 0) text.append(NSAttributedString("x"));
     text.append(NSAttributedString(
         character, {{NSAttributedString::Key::font,
                      i % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
@@ -226,25 +247,32 @@ NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
 // size with the same budget for a mark, twice the most seen beside other
 // sessions' builds (12 µs, eight marks to a letter). Laid out as one line, as
 // before, a letter's 16,000 marks took 5.0 s, 16,000 emoji 11.9 s and
-// 2,000 letters of eight marks 0.9 s.
+// 2,000 letters of eight marks 0.9 s. Letters of many marks wrap where one
+// layout of the whole wraps them, from stretches grown past a line; cut
+// into lines of 128 runs instead, mid-word, they took a half to three
+// quarters of the time.
 void BM_LayoutOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
   layOutEachTime(state, text);
   setElementBudget(state, 24);
 }
 BENCHMARK(BM_LayoutOfLongCharacters)
-    ->ArgsProduct({{4000, 8000, 16000}, {0, 1, 2}})
+    ->ArgsProduct({{4000, 8000, 16000}, {0, 1, 2, 3, 4}})
     ->Unit(benchmark::kMillisecond);
 
 // The first draw of a screen of it, as the main thread draws it: within a
 // first frame's 100 ms at every length (from one line of the whole, a
 // letter's 4,000 marks took 0.22 s and 16,000 3.4 s, 16,000 emoji 8.4 s).
+// A screen of letters with eight marks each, in runs of their own, holds
+// some 10,000 runs, each shaped where it is drawn: the closest to the
+// budget (cut mid-word into lines of 128 runs, a screen held a third of
+// them and took a third of the time).
 void BM_FirstDrawOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
   drawFirstScreenEachTime(state, text);
 }
 BENCHMARK(BM_FirstDrawOfLongCharacters)
-    ->ArgsProduct({{4000, 8000, 16000}, {0, 1, 2}})
+    ->ArgsProduct({{4000, 8000, 16000}, {0, 1, 2, 3, 4}})
     ->Unit(benchmark::kMillisecond);
 
 // A note of `count` letters in Hebrew naming posts and places in English

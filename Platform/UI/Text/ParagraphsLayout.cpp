@@ -24,16 +24,18 @@ constexpr std::size_t kKeptPieces = 256;
 // short, as Pango takes longer over a run than over a character (a
 // letter's run as long as forty letters of one): each stretch in a few
 // milliseconds. A paragraph no longer is laid out whole. A stretch that
-// comes out as one line holds more than a line of text at a phone's width
-// ever does: a word of zero-width marks (a letter with thousands of
-// accents) or of emoji joined into one, which Pango lays out in a time
-// growing with the square of its runs, and whose every character a draw
-// of it shapes. Such a stretch is a line of its own, ending before a
-// character it cuts (a letter with its marks, emoji joined into one); of a
-// character longer than a stretch, only what the stretch holds is drawn:
-// no piece is shaped from more.
+// comes out as one line may hold a line that goes on past it: words of
+// letters each carrying dozens of zero-width marks. It is laid out again
+// from twice as much, up to kStretchGrowth times a stretch, until a line
+// ends within it. One character longer than a stretch (a letter with
+// thousands of accents, emoji joined into one), which Pango lays out in a
+// time growing with the square of its runs and whose every character a
+// draw of it shapes, is not grown over: the line holding its start ends
+// with it, and of it only what the stretch holds is drawn. No piece is
+// shaped from more.
 constexpr std::int64_t kStretchLength = 1024;
 constexpr std::ptrdiff_t kStretchRuns = 128;
+constexpr std::int64_t kStretchGrowth = 16;
 
 // Beside every line, on either side.
 constexpr CGFloat kFarBeside = 100000;
@@ -67,6 +69,11 @@ class Runs {
     const auto run = runHolding(from);
     if (runs_.end() - run <= count) return static_cast<std::int64_t>(units_.size());
     return (run + count)->end;
+  }
+
+  // How many runs hold the text from `from` to `to`.
+  std::ptrdiff_t runsHolding(std::int64_t from, std::int64_t to) const {
+    return to > from ? runHolding(to - 1) - runHolding(from) + 1 : 0;
   }
 
   NSAttributedString stretch(std::int64_t from, std::int64_t to) const {
@@ -229,12 +236,15 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
       return NSAttributedString(restyled);
     };
     const CGFloat lineSpacing = own ? own->lineSpacing : 0;
+    const bool justified = own && own->alignment == NSTextAlignment::justified;
     std::int64_t from = start;
+    // How many stretches' characters and runs the next is laid out from.
+    std::int64_t scale = 1;
     for (;;) {
       // A character in two units stays whole.
-      const std::int64_t to = std::min(
-          end,
-          outsidePair(units, std::min(from + kStretchLength, runs.endOfRuns(from, kStretchRuns))));
+      const std::int64_t to =
+          std::min(end, outsidePair(units, std::min(from + scale * kStretchLength,
+                                                    runs.endOfRuns(from, scale * kStretchRuns))));
       NSAttributedString stretch = inOwnStyle(runs.stretch(from, to));
       const TextLayout layout(stretch, inDirection);
       const CGFloat hitAbove = from > start ? lineSpacing / 2 : 0;
@@ -261,21 +271,39 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
           top = caret->minY();
         }
         if (next && *next > 0 && *next < to - from && top && *top > 0) {
-          add({from, *next, y, *top, before, hitAbove}, std::move(stretch), layout);
+          if (scale > 1 && !justified) {
+            // A grown stretch is shaped where it is drawn from its own lines
+            // alone: the rest of it, laid out again for the next piece, would
+            // cost a draw as much again. Not where lines are justified: the
+            // last line of text of its own is left unjustified.
+            NSAttributedString lines = inOwnStyle(runs.stretch(from, from + *next));
+            add({from, *next, y, *top, 0, hitAbove}, std::move(lines), layout);
+          } else {
+            add({from, *next, y, *top, before, hitAbove}, std::move(stretch), layout);
+          }
           from += *next;
+          // A grown stretch that held lines to spare: the next from less.
+          if (before > 1 && scale > 1) scale /= 2;
           continue;
         }
       }
-      // All on one line. The line is the stretch where the stretch ends
-      // between two characters, or in one longer than a stretch (a letter
-      // with thousands of marks, emoji joined into one): the rest of that
-      // character, marks over its letter or emoji past the line's end, is
-      // left undrawn. Else it ends before the character the stretch cuts.
+      // All on one line, which may go on past the stretch: the stretch
+      // grows, unless it ends in a character longer than a stretch, which
+      // no break can cut. Then the line ends with that character: drawn up
+      // to where the stretch ends, the rest of it (marks over its letter,
+      // emoji past the line's end) left undrawn. A stretch grown as far as
+      // it may ends at a character's end: before the character it cuts.
       // What follows begins the next line, spaced from it as lines are.
       const auto ends = characterEnds(units, from, to);
       const std::int64_t last = from + (ends.size() > 1 ? ends[ends.size() - 2] : 0);
       const std::int64_t character = characterEnd(units, last, to, end);
-      if (character == to || character - last > to - from) {
+      const bool uncut =
+          character - last > kStretchLength || runs.runsHolding(last, character) > kStretchRuns;
+      if (!uncut && scale < kStretchGrowth) {
+        scale *= 2;
+        continue;
+      }
+      if (uncut || character == to || last == from) {
         const CGFloat height = layout.size().height + (character < end ? lineSpacing : 0);
         add({from, character - from, y, height, 0, hitAbove}, std::move(stretch), layout);
         if (character == end) return;
@@ -362,9 +390,13 @@ std::optional<std::int64_t> ParagraphsLayout::characterIndex(CGPoint point) cons
   if (index >= pieces_.size()) return std::nullopt;
   const Piece& piece = pieces_[index];
   if (point.y < piece.y - piece.hitAbove || piece.length == 0) return std::nullopt;
-  // The lines of the piece's text answer as the paragraph's would.
-  const auto found = laidOut(index).all.characterIndex(
-      {point.x, std::max<CGFloat>(0, point.y - piece.y)}, style_.width);
+  // The lines of the piece's text answer as the paragraph's would; in the
+  // spacing below the last of them (a piece laid out from its own lines),
+  // that line does.
+  const TextLayout& lines = laidOut(index).all;
+  const CGFloat below = std::max<CGFloat>(0, lines.size().height - 0.5);
+  const auto found = lines.characterIndex(
+      {point.x, std::clamp<CGFloat>(point.y - piece.y, 0, below)}, style_.width);
   if (!found) return std::nullopt;
   return piece.start + *found;
 }

@@ -24,16 +24,17 @@ class CGContext;
 // before the last are the piece's and the last begins the next stretch;
 // its lines come out as the paragraph's own, each stretch laid out in the
 // paragraph's direction whichever way its own first letters run. A
-// stretch that comes out as one line (thousands of marks on one letter,
-// emoji joined into one: no line break can cut them) is a line of its
-// own, ending before a character it cuts; of a character longer than a
-// stretch only what the stretch holds is drawn, the rest lying over it or
-// past the line's end. Each
-// piece's text and place are kept, not its shaping: a piece is shaped
-// again where it is drawn or hit, on the thread that draws, and those
-// drawn last are kept. So the layout may be made on one thread and handed
-// to another, which then alone uses it, and a draw shapes no more than the
-// pieces it shows.
+// stretch that comes out as one line, whose line may go on past it (words
+// of letters with dozens of marks each), is laid out again from more until
+// a line ends within it; but not over a character longer than a stretch
+// (thousands of marks on one letter, emoji joined into one), which no line
+// break can cut: the line that holds its start ends with it, and of it
+// only what the stretch holds is drawn, the rest lying over it or past the
+// line's end. Each piece's text and place are kept, not its shaping: a
+// piece is shaped again where it is drawn or hit, on the thread that
+// draws, and those drawn last are kept. So the layout may be made on one
+// thread and handed to another, which then alone uses it, and a draw
+// shapes no more than the pieces it shows.
 class ParagraphsLayout {
  public:
   // Lays out every paragraph of `text` in `style` (its line limit aside:
@@ -53,6 +54,11 @@ class ParagraphsLayout {
   // hit.
   std::size_t pieceCount() const { return pieces_.size(); }
   std::int64_t longestPiece() const;
+  // The characters of the piece at `index`'s lines, its paragraph's break
+  // left out: the next piece of the paragraph begins where it ends.
+  NSRange pieceRange(std::size_t index) const {
+    return {pieces_[index].start, pieces_[index].length};
+  }
 
   // Draws the paragraphs that meet `visible` (in the layout's own
   // coordinates) with the layout's top left corner at `origin`.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <pango/pango.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -66,14 +68,34 @@ NSAttributedString markedLetter(int count) {
   return text;
 }
 
-// `count` letters, each with eight accents in runs of their own, bold and
-// italic by turns: more runs than a line holds of any text but marks.
-NSAttributedString accentedLetters(int count) {
+// `count` letters, each with `marks` accents in runs of their own, bold
+// and italic by turns: more runs than a line holds of any text but marks;
+// a space after every `word` letters (0: none, one word).
+NSAttributedString accentedLetters(int count, int word = 0, int marks = 8) {
   NSMutableAttributedString text;
-  for (int i = 0; i < count * 9; ++i) {
+  const int period = marks + 1;
+  for (int i = 0; i < count * period; ++i) {
+    if (word > 0 && i > 0 && i % (period * word) == 0) text.append(NSAttributedString(" "));
     text.append(NSAttributedString(
-        i % 9 == 0 ? "x" : (i % 2 ? "\u0302" : "\u0301"),
+        i % period == 0 ? "x" : (i % 2 ? "\u0302" : "\u0301"),
         {{Key::font, i % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
+  }
+  return text;
+}
+
+// `count` letters of `marks` accents each, five letters to a run, bold and
+// italic by turns, `between` the runs: words of letters a line holds as
+// many of as of plain ones, though each is dozens of characters long.
+NSAttributedString heavilyAccented(int count, int marks, const std::string& between) {
+  std::string letter = "i";
+  for (int i = 0; i < marks; ++i) letter += i % 2 ? "\u0302" : "\u0301";
+  NSMutableAttributedString text;
+  for (int i = 0; i < count; i += 5) {
+    if (i > 0) text.append(NSAttributedString(between));
+    std::string word;
+    for (int j = i; j < std::min(count, i + 5); ++j) word += letter;
+    text.append(NSAttributedString(
+        word, {{Key::font, i % 10 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
   }
   return text;
 }
@@ -138,6 +160,26 @@ NSAttributedString spacedStyledParagraph() {
   paragraph.lineSpacing = 3;
   text.addAttribute(Key::paragraphStyle, paragraph, NSRange{0, text.length()});
   return text;
+}
+
+// `text` in `paragraph`'s style.
+NSAttributedString inParagraphStyle(const NSAttributedString& text,
+                                    const NSParagraphStyle& paragraph) {
+  NSMutableAttributedString styledText(text);
+  styledText.addAttribute(Key::paragraphStyle, paragraph, NSRange{0, styledText.length()});
+  return NSAttributedString(styledText);
+}
+
+NSParagraphStyle spacedLines() {
+  NSParagraphStyle paragraph;
+  paragraph.lineSpacing = 3;
+  return paragraph;
+}
+
+NSParagraphStyle justifiedLines() {
+  NSParagraphStyle paragraph;
+  paragraph.alignment = NSTextAlignment::justified;
+  return paragraph;
 }
 
 struct Page {
@@ -238,7 +280,19 @@ INSTANTIATE_TEST_SUITE_P(
         Page{"LongLeftToRightParagraphWithHebrewWords", mixedDirections(2500, true), true},
         Page{"ParagraphsOfDigitsBesideRightToLeftOnes",
              NSAttributedString(
-                 "2024-05-01\nשלום, זה ראיון שני\n+972 3-555-0100\n\n17:30\nend\n42")}),
+                 "2024-05-01\nשלום, זה ראיון שני\n+972 3-555-0100\n\n17:30\nend\n42")},
+        // Letters of many accents, a line of them longer than a stretch:
+        // words wrap where they would in one layout, and a word longer
+        // than a line is cut where it fills the line, whether the marks
+        // share their letters' run or each have one of their own.
+        Page{"WordsOfThirtyAccentsALetter", heavilyAccented(600, 30, " "), true},
+        Page{"ThirtyAccentsALetterWithoutSpaces", heavilyAccented(600, 30, ""), true},
+        Page{"WordsOfLettersWithAccentsInRunsOfTheirOwn", accentedLetters(2000, 5), true},
+        Page{"LettersWithAccentsInRunsOfTheirOwnWithoutSpaces", accentedLetters(1000), true},
+        Page{"SpacedWordsOfThirtyAccentsALetter",
+             inParagraphStyle(heavilyAccented(600, 30, " "), spacedLines()), true},
+        Page{"JustifiedWordsOfThirtyAccentsALetter",
+             inParagraphStyle(heavilyAccented(600, 30, " "), justifiedLines()), true}),
     [](const ::testing::TestParamInfo<Page>& info) { return std::string(info.param.name); });
 
 TEST(ParagraphsLayout, FindsAParagraphAmongThousands) {
@@ -309,6 +363,67 @@ TEST(ParagraphsLayout, ALongStyledParagraphIsLaidOutAndDrawnInPieces) {
       paragraphs.draw(context, {0, 0}, context.boundingBoxOfClipPath());
     });
     EXPECT_NE(picture, std::string(picture.size(), '\0'));
+  }
+}
+
+// Where each character of `text` (a letter with its marks, emoji joined
+// into one) begins, by UTF-16 offset: true there, and at the text's end.
+std::vector<bool> characterStarts(const NSAttributedString& text) {
+  const std::string utf8 = text.string();
+  const auto count = static_cast<std::size_t>(g_utf8_strlen(utf8.c_str(), -1));
+  std::vector<PangoLogAttr> attrs(count + 1);
+  pango_get_log_attrs(utf8.c_str(), static_cast<int>(utf8.size()), -1, pango_language_get_default(),
+                      attrs.data(), static_cast<int>(attrs.size()));
+  std::vector<bool> starts(static_cast<std::size_t>(text.length()) + 1, false);
+  std::size_t unit = 0;
+  const char* at = utf8.c_str();
+  for (std::size_t i = 0; i <= count; ++i) {
+    starts[unit] = attrs[i].is_cursor_position;
+    if (i == count) break;
+    unit += g_utf8_get_char(at) > 0xFFFF ? 2 : 1;
+    at = g_utf8_next_char(at);
+  }
+  return starts;
+}
+
+// Where the layout ends a line that one layout of the whole goes on past
+// (before a character longer than a stretch, or where a stretch grown as
+// far as it may still holds no line's end), the next line begins at a
+// character all the same, never between a letter and its marks or inside
+// emoji joined into one: each piece, of one line or more, begins where
+// the one before it ends and at a character, and so does each line, where
+// a point beside its start finds it.
+TEST(ParagraphsLayout, EveryLineBeginsAtACharacter) {
+  const struct {
+    const char* name;
+    NSAttributedString text;
+  } cases[] = {
+      {"words around a letter with 16,000 accents", wordsAround(markedLetter(16000))},
+      {"words around 4,000 emoji joined into one", wordsAround(joinedEmoji(4000))},
+      {"words of letters with 100 accents in runs of their own", accentedLetters(150, 5, 100)},
+      {"letters with 100 accents in runs of their own", accentedLetters(150, 0, 100)},
+      {"words of thirty accents a letter", heavilyAccented(600, 30, " ")},
+      {"thirty accents a letter without spaces", heavilyAccented(600, 30, "")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ParagraphsLayout paragraphs(c.text, wrappedAt(280));
+    const std::vector<bool> starts = characterStarts(c.text);
+    ASSERT_GT(paragraphs.pieceCount(), 1u);
+    std::int64_t end = 0;
+    for (std::size_t index = 0; index < paragraphs.pieceCount(); ++index) {
+      const NSRange piece = paragraphs.pieceRange(index);
+      EXPECT_EQ(piece.location, end) << "piece " << index;
+      EXPECT_TRUE(starts[static_cast<std::size_t>(piece.location)])
+          << "piece " << index << " begins at " << piece.location;
+      end = piece.upperBound();
+    }
+    EXPECT_EQ(end, c.text.length());
+    for (CGFloat y = 0.5; y < paragraphs.size().height; y += 1) {
+      const auto index = paragraphs.characterIndex({0.5, y});
+      ASSERT_TRUE(index.has_value()) << y;
+      EXPECT_TRUE(starts[static_cast<std::size_t>(*index)])
+          << "the line at " << y << " begins at " << *index;
+    }
   }
 }
 
