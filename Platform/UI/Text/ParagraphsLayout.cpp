@@ -195,7 +195,12 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
   };
   TextLayout::Style inDirection = style_;
   const auto add = [&](Piece piece, NSAttributedString pieceText, const TextLayout& layout) {
-    size_.width = std::max(size_.width, layout.size().width);
+    // A page is as wide as its lines as a browser measures them: a line
+    // that fits with the white space at its end left out lets that space
+    // hang past the width, which Pango counts in the line's width.
+    size_.width =
+        std::max(size_.width, style_.width > 0 ? std::min(layout.size().width, style_.width)
+                                               : layout.size().width);
     y += piece.height;
     piece.rightToLeft = inDirection.direction == TextLayout::Style::Direction::rightToLeft;
     pieces_.push_back(piece);

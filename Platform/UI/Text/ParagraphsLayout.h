@@ -46,7 +46,8 @@ class ParagraphsLayout {
 
   const NSAttributedString& text() const { return text_; }
   CGFloat width() const { return style_.width; }
-  // The widest paragraph's width and the paragraphs' total height.
+  // The widest paragraph's width, at most the width laid out at (white
+  // space at a line's end hangs past it), and the paragraphs' total height.
   CGSize size() const { return size_; }
   std::size_t paragraphCount() const { return paragraphCount_; }
   // The pieces the paragraphs are laid out in (one for most paragraphs),

@@ -428,3 +428,29 @@ TEST(ParagraphsLayout, EveryLineBeginsAtACharacter) {
 }
 
 }  // namespace
+
+TEST(ParagraphsLayout, WhiteSpaceAtALinesEndHangsPastThePage) {
+  // A line that fits with the space at its end left out keeps it on it,
+  // past the width, and the page stays as wide as the view, for a bold run
+  // among plain ones, one font, a paragraph's last line and a wrapped one.
+  NSMutableAttributedString mixed(
+      NSAttributedString("bold", {{Key::font, UIFont::boldSystemFont(16)}}));
+  mixed.append(NSAttributedString(" clac rrrrrrrr cu/B>"));
+  for (const NSAttributedString& words :
+       {NSAttributedString(mixed), NSAttributedString("bold clac rrrrrrrr cu/B>")}) {
+    const CGFloat natural = ParagraphsLayout(words, wrappedAt(0)).size().width;
+    NSMutableAttributedString spaced(words);
+    spaced.append(NSAttributedString(" "));
+    ASSERT_GT(ParagraphsLayout(spaced, wrappedAt(0)).size().width, natural);
+    NSMutableAttributedString twice(spaced);
+    twice.append(spaced);
+    for (const auto& [text, lines] :
+         {std::pair{NSAttributedString(spaced), 1}, std::pair{NSAttributedString(twice), 2}}) {
+      SCOPED_TRACE(text.string());
+      const ParagraphsLayout page(text, wrappedAt(natural));
+      EXPECT_EQ(page.size().height,
+                lines * ParagraphsLayout(words, wrappedAt(natural)).size().height);
+      EXPECT_LE(page.size().width, natural);
+    }
+  }
+}
