@@ -219,11 +219,11 @@ void TasksListPageViewModel::requestPage(const TasksFilter& filter, std::int64_t
     return;
   }
   if (std::any_of(searchesInProgress_.begin(), searchesInProgress_.end(),
-                  [&](const SearchInProgress& search) { return search.filter == filter; })) {
+                  [&](const SearchInProgress& search) { return search.page.filter == filter; })) {
     return;
   }
   auto ended = std::make_shared<bool>(false);
-  searchesInProgress_.push_back({filter, offset, limit, {}, ended});
+  searchesInProgress_.push_back({{filter, offset, limit}, {}, ended});
   // The request's place in `searchesInProgress_` is given up once: as its
   // page arrives, before the page is shown (the list showing it may ask for
   // the next at once), or as it ends without one.
@@ -367,8 +367,7 @@ void TasksListPageViewModel::enqueueMutation(TaskMutation mutation) {
 void TasksListPageViewModel::stopLoadsForMutations() {
   std::optional<PageAsked> askAgain;
   if (!searchState.get().filter() && !searchesInProgress_.empty()) {
-    const auto& search = searchesInProgress_.front();
-    askAgain = PageAsked{search.filter, search.offset, search.limit};
+    askAgain = searchesInProgress_.front().page;
   }
   cancelSearch();
   pageAskedWhileMutating_ = askAgain;
@@ -376,17 +375,15 @@ void TasksListPageViewModel::stopLoadsForMutations() {
 
 void TasksListPageViewModel::sendFirstMutation() {
   const auto api = apiController();
-  const bool isCompletion = std::holds_alternative<Completion>(mutations_.front());
+  const auto* completion = std::get_if<Completion>(&mutations_.front());
   AnyPublisher<bool, NetworkError> request =
-      isCompletion
-          ? AnyPublisher<bool, NetworkError>(
-                api->taskCompletedPublisher(std::get<Completion>(mutations_.front()).taskId,
-                                            std::get<Completion>(mutations_.front()).isCompleted)
-                    .map([](const UpdateUserTaskCompletion&) { return true; }))
-          : AnyPublisher<bool, NetworkError>(
-                api->taskDeletedPublisher(std::get<Deletion>(mutations_.front()).taskId)
-                    .map([](const DeleteUserTask&) { return true; }));
-  const std::string name = isCompletion ? "ToggleCompletion " : "Deletion ";
+      completion ? AnyPublisher<bool, NetworkError>(
+                       api->taskCompletedPublisher(completion->taskId, completion->isCompleted)
+                           .map([](const UpdateUserTaskCompletion&) { return true; }))
+                 : AnyPublisher<bool, NetworkError>(
+                       api->taskDeletedPublisher(std::get<Deletion>(mutations_.front()).taskId)
+                           .map([](const DeleteUserTask&) { return true; }));
+  const std::string name = completion ? "ToggleCompletion " : "Deletion ";
   trackRequest(
       *this, std::move(request), [](TasksListPageViewModel&, bool) {},
       [name](TasksListPageViewModel& self,

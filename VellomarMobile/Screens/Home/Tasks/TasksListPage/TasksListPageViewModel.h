@@ -191,13 +191,17 @@ class TasksListPageViewModel : public DetailPageViewModel,
   TasksListDependencies dependencies_;
   TaskFilter taskFilter_;
   TasksPublisher tasksPublisher_;
+  // A page asked for: the day's query and the rows it covers.
+  struct PageAsked {
+    TasksFilter filter;
+    std::int64_t offset = 0;
+    std::int64_t limit = 0;
+  };
   // One page request in flight: what it asks for, and its subscription
   // among the page's `dataSubscriptions` (cancelled alone: the task changes
   // there go on). `ended` is shared with its handlers, and names it.
   struct SearchInProgress {
-    TasksFilter filter;
-    std::int64_t offset = 0;
-    std::int64_t limit = 0;
+    PageAsked page;
     AnyCancellable::Weak subscription;
     std::shared_ptr<bool> ended;
   };
@@ -209,11 +213,6 @@ class TasksListPageViewModel : public DetailPageViewModel,
   // The page asked for while changes were on their way, sent once they are
   // answered when no result is held (the first page of a day, or a failed
   // load again); with a result held, the reload then covers it.
-  struct PageAsked {
-    TasksFilter filter;
-    std::int64_t offset = 0;
-    std::int64_t limit = 0;
-  };
   std::optional<PageAsked> pageAskedWhileMutating_;
   // Makes a row's model, for the rows of every page.
   std::shared_ptr<const TasksListRow::RowMaker> rowMaker_;
