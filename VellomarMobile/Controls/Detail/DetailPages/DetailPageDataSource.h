@@ -27,10 +27,12 @@
 // header builder, 40 points high; no footers. A prefetch that reaches a row
 // not loaded yet asks the page for its next page at once, once per call
 // (the table looks ahead as it takes a state in: the page has stored the
-// state by then, see DetailPageListState), and so does a state shown with
-// rows on screen still loading; taking a state in asks the page once at
-// most. So a list at rest pages on as each page lands, until what it shows
-// and looks ahead to is loaded. A new
+// state by then, see DetailPageListState), and so do a state shown with
+// rows on screen still loading and a row still loading that comes on
+// screen; taking a state in asks the page once at most. So a list pages on
+// as each page lands, whenever it lands (at rest, under a finger, as it
+// glides or bounces at its end), until what it shows and looks ahead to is
+// loaded. A new
 // state is shown by a full reload (a first page, another case or filter,
 // or after an empty state; a first page then shows from its first row), by
 // reloading the visible rows that a page of results has just filled, or by
@@ -127,6 +129,15 @@ class DetailPageDataSource : public DetailPageDataSourceBase,
     // A row not loaded yet has no record to report.
     auto record = currentState_.recordInSection(indexPath.section, indexPath.row);
     if (record && itemSelected_) itemSelected_(record->shared());
+  }
+
+  // A row still loading that comes on screen asks for the next page: the
+  // table looks ahead only past the last row it shows, and a page that
+  // landed while none of the rows still loading showed (the list bounced
+  // past its end, its footer alone on screen) leaves them to load as they
+  // come back.
+  void willDisplay(UITableView&, UITableViewCell&, const IndexPath& indexPath) override {
+    if (isLoadingCellAt(indexPath)) askForNextPage();
   }
 
   // MARK: Prefetching
