@@ -177,9 +177,14 @@ class DetailPageDataSource : public DetailPageDataSourceBase,
       if (!totalsMatch(old, newState)) {
         table.reloadData();
       } else {
+        // The rows each section has newly loaded: a page may fill the end
+        // of one section and the start of the next.
         std::vector<IndexPath> loaded;
-        for (std::int64_t row = oldCount; row < newCount; ++row) {
-          loaded.push_back({0, static_cast<int>(row)});
+        for (std::int64_t section = 0; section < newState.numberOfSections(); ++section) {
+          for (std::int64_t row = old.numberOfRecordsInSection(section);
+               row < newState.numberOfRecordsInSection(section); ++row) {
+            loaded.push_back({static_cast<int>(section), static_cast<int>(row)});
+          }
         }
         table.reloadRows(visibleIndexPathsToReload(table, loaded), UITableView::RowAnimation::none);
       }

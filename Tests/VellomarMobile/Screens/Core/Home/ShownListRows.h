@@ -4,10 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Platform/Dispatch/RunLoop.h"
+#include "Platform/Reactive/Scheduler.h"
 #include "Platform/UI/Testing/UITesting.h"
 #include "Platform/UI/UIButton.h"
 #include "Platform/UI/UIControl.h"
@@ -164,3 +167,132 @@ inline void expectPlaceholderRowTakesNoTap(UITableView& table, UIWindow& window,
     EXPECT_FALSE(touch.selected);
   }
 }
+
+// The moments a page can land on a list flicked to its end while the page
+// is on its way: at rest there, under a finger dragging it past its end,
+// as a flick from further up glides towards it, and at the furthest of the
+// bounce past it, where the footer alone may be on screen.
+enum class PageLanding { atRest, underAFinger, inTheGlide, inTheBounce };
+
+inline std::string pageLandingName(PageLanding landing) {
+  switch (landing) {
+    case PageLanding::atRest:
+      return "at rest";
+    case PageLanding::underAFinger:
+      return "under a finger";
+    case PageLanding::inTheGlide:
+      return "in the glide";
+    case PageLanding::inTheBounce:
+      return "in the bounce";
+  }
+  return "";
+}
+
+// A list on the animation clock, frame by frame as the app draws them: each
+// frame moves the clock on by a display refresh, runs the turns of the main
+// loop then due and lays the window out.
+struct ListOnTheClock {
+  TestScheduler& clock;
+  UIWindow& window;
+  UITableView& table;
+
+  void turns() {
+    window.layoutIfNeeded();
+    while (RunLoop::main().runOneTurn()) window.layoutIfNeeded();
+  }
+  void frames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      clock.advance(1.0 / 60);
+      turns();
+    }
+  }
+  void untilAtRest() {
+    for (int frame = 0; frame < 600 && table.isDecelerating(); ++frame) frames(1);
+    turns();
+  }
+  // A flick up by 500 points over the window's lower half.
+  void flick() {
+    UITesting::drag(window, {200, 750}, {200, 250}, 4, 0.05);
+    turns();
+  }
+  // Scrolled to near its end (the rows shown on the way measured, which
+  // moves the end), then flicked to it.
+  void flickToTheEnd() {
+    for (int scrolls = 0; scrolls < 4; ++scrolls) {
+      table.setContentOffset(
+          {0, std::max(table.minimumContentOffset().y, table.maximumContentOffset().y - 400)});
+      turns();
+    }
+    flick();
+    untilAtRest();
+    EXPECT_EQ(table.contentOffset().y, table.maximumContentOffset().y);
+  }
+
+  // Flicks the list to its end, where the rows it shows are still loading,
+  // lets the page on its way land at the moment (`land`), and leaves the
+  // list to come to rest; then answers every further page it asks for
+  // (`answerNext`, false once nothing was asked) until it asks for none.
+  // Every row it then shows is loaded (`isLoaded`).
+  void expectPagesOnAfterALanding(PageLanding landing, const std::function<void()>& land,
+                                  const std::function<bool()>& answerNext,
+                                  const std::function<bool(const IndexPath&)>& isLoaded) {
+    SCOPED_TRACE(pageLandingName(landing));
+    flickToTheEnd();
+    const auto shown = table.indexPathsForVisibleRows();
+    ASSERT_FALSE(shown.empty());
+    ASSERT_FALSE(isLoaded(shown.back())) << "the rows at the list's end are loaded already";
+    switch (landing) {
+      case PageLanding::atRest:
+        land();
+        break;
+      case PageLanding::underAFinger: {
+        auto touch = std::make_shared<UITouch>(&window, CGPoint{200, 600});
+        touch->phase = UITouch::Phase::began;
+        window.sendEvent(UIEvent({touch}));
+        for (const CGFloat y : {560.0, 400.0, 250.0}) {
+          touch->phase = UITouch::Phase::moved;
+          touch->moveTo({200, y});
+          window.sendEvent(UIEvent({touch}));
+        }
+        turns();
+        ASSERT_TRUE(table.isDragging());
+        land();
+        touch->phase = UITouch::Phase::ended;
+        window.sendEvent(UIEvent({touch}));
+        break;
+      }
+      case PageLanding::inTheGlide: {
+        const CGFloat end = table.contentOffset().y;
+        table.setContentOffset({0, end - 2000});
+        turns();
+        flick();
+        frames(2);
+        ASSERT_TRUE(table.isDecelerating());
+        ASSERT_LT(table.contentOffset().y, end);
+        land();
+        break;
+      }
+      case PageLanding::inTheBounce: {
+        flick();
+        CGFloat furthest = table.contentOffset().y;
+        for (int frame = 0; frame < 60; ++frame) {
+          frames(1);
+          if (table.contentOffset().y < furthest) break;
+          furthest = table.contentOffset().y;
+        }
+        ASSERT_GT(table.contentOffset().y, table.maximumContentOffset().y);
+        land();
+        break;
+      }
+    }
+    turns();
+    untilAtRest();
+    for (int pages = 0; pages < 100 && answerNext(); ++pages) {
+      turns();
+      untilAtRest();
+    }
+    const auto rows = table.indexPathsForVisibleRows();
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) EXPECT_TRUE(isLoaded(row)) << "row " << row.description();
+  }
+};

@@ -16,6 +16,7 @@
 #include "Tests/Support/PictureForAPerson.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/HomeTestRoot.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/ShownListRows.h"
+#include "VellomarMobile/Controls/Detail/DetailPages/DetailPageTableView.h"
 #include "VellomarMobile/Controls/UIKit/ViewController.h"
 #include "VellomarMobile/Foundation/DateHelpers.h"
 #include "VellomarMobile/Foundation/Translatable.h"
@@ -302,6 +303,53 @@ TaskItem tasksDayCandidateTask(std::int64_t id, const std::string& title, const 
   task.primaryRecord =
       TaskPrimaryRecord{.candidate = TaskCandidate{.id = id, .firstName = first, .lastName = last}};
   return task;
+}
+
+// The day's list flicked to its end while its second page is on its way:
+// wherever the page lands, the list goes on asking for the pages of the
+// rows it shows, its last section's included, until they are loaded.
+TEST(HomeViewController, ADayFlickedToItsEndPagesOnWheneverAPageLands) {
+  for (const PageLanding landing : {PageLanding::atRest, PageLanding::underAFinger,
+                                    PageLanding::inTheGlide, PageLanding::inTheBounce}) {
+    TestScheduler clock;
+    UITesting::ScopedAnimationScheduler scoped(clock);
+    HomeTestRoot test;
+    auto screen = makeViewController<HomeViewController>(test.root->createHomeViewModel());
+    auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+    window->makeKeyAndVisible();
+    window->setRootViewController(screen);
+    window->layoutIfNeeded();
+    HomeTestRoot::drain();
+    auto& tasks = *test.tasks;
+    // Sixty open tasks and five done, ten a page.
+    std::size_t answered = 0;
+    const auto answerNext = [&] {
+      if (answered == tasks.requests.size()) return false;
+      const TasksRequest& request = tasks.requests[answered];
+      std::vector<TaskItem> items;
+      for (int id = request.offset + 1; id <= std::min(request.offset + request.limit, 65); ++id) {
+        items.push_back(homeTestTask(id, id > 60));
+      }
+      const auto& subject = tasks.answers[answered++];
+      subject->send(homeTestPage(items, 60, 5, request.offset, request.limit));
+      subject->sendFinished();
+      return true;
+    };
+    ASSERT_TRUE(answerNext());
+    const auto table = UITesting::findView<DetailPageTableView>(window);
+    ASSERT_TRUE(table);
+    ListOnTheClock list{clock, *window, *table};
+    list.turns();
+    ASSERT_EQ(tasks.requests.size(), 2u);
+    list.expectPagesOnAfterALanding(
+        landing, [&] { answerNext(); }, answerNext,
+        [&](const IndexPath& row) {
+          const auto cell =
+              std::dynamic_pointer_cast<TasksItemTableViewCell>(table->cellForRow(row));
+          return cell && cell->viewModel && !cell->viewModel->isPlaceholder();
+        });
+    RunLoop::main().reset();
+  }
 }
 
 }  // namespace
