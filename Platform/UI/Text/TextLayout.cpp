@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,7 +103,10 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
     }
     const int begin = characterAt(line->start_index);
     const int end = characterAt(line->start_index + line->length);
-    std::vector<int> before(static_cast<std::size_t>(end - begin) + 1, 0);
+    // Summed in 64 bits: a line of some 50,000 wide letters at 45 pt is
+    // wider than an int of Pango units holds, though each line it wraps
+    // into fits one.
+    std::vector<std::int64_t> before(static_cast<std::size_t>(end - begin) + 1, 0);
     for (int i = begin; i < end; ++i) {
       before[static_cast<std::size_t>(i - begin + 1)] =
           before[static_cast<std::size_t>(i - begin)] + advance[static_cast<std::size_t>(i)];
@@ -115,8 +119,9 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
     };
     for (int start = begin;;) {
       if (lineWidth(start, end) <= width) {
-        found.lineWidths.push_back(before[static_cast<std::size_t>(end - begin)] -
-                                   before[static_cast<std::size_t>(start - begin)]);
+        found.lineWidths.push_back(
+            static_cast<int>(before[static_cast<std::size_t>(end - begin)] -
+                             before[static_cast<std::size_t>(start - begin)]));
         found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
                                byteOf[static_cast<std::size_t>(end)], naturalLine});
         break;
@@ -142,7 +147,7 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       }
       found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
                              byteOf[static_cast<std::size_t>(stop)], naturalLine});
-      found.lineWidths.push_back(lineWidth(start, fits));
+      found.lineWidths.push_back(static_cast<int>(lineWidth(start, fits)));
       start = fits;
     }
   }
@@ -248,6 +253,19 @@ UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& br
   return copy;
 }
 
+// The first of a run's glyphs that stands for a character at or after byte
+// `byte` of the text (the run's glyph count where none does). Lines are
+// broken ahead of Pango only in text left to right, whose glyphs keep the
+// order of their characters: so it is searched for, not counted up to,
+// which for each of a long paragraph's lines took the square of its length.
+int firstGlyphFrom(const PangoGlyphItem& run, int byte) {
+  const PangoGlyphString* glyphs = run.glyphs;
+  return static_cast<int>(std::lower_bound(glyphs->log_clusters,
+                                           glyphs->log_clusters + glyphs->num_glyphs,
+                                           byte - run.item->offset) -
+                          glyphs->log_clusters);
+}
+
 // Lines broken ahead of Pango and left in the unbounded layout they were
 // found in: each is measured and drawn from that layout's glyphs, which a
 // layout of the lines would only shape again into the same glyphs. Only
@@ -297,19 +315,11 @@ struct BrokenLines {
     for (const GSList* item = line.natural->runs; item; item = item->next) {
       auto* run = static_cast<PangoGlyphItem*>(item->data);
       const PangoGlyphString* glyphs = run->glyphs;
-      int first = 0;
-      while (first < glyphs->num_glyphs &&
-             run->item->offset + glyphs->log_clusters[first] < line.start) {
-        ++first;
-      }
-      int last = first;
-      int width = 0;
-      while (last < glyphs->num_glyphs &&
-             run->item->offset + glyphs->log_clusters[last] < line.end) {
-        width += glyphs->glyphs[last].geometry.width;
-        ++last;
-      }
+      const int first = firstGlyphFrom(*run, line.start);
+      const int last = firstGlyphFrom(*run, line.end);
       if (last == first) continue;
+      int width = 0;
+      for (int i = first; i < last; ++i) width += glyphs->glyphs[i].geometry.width;
       each(*run, first, last, x);
       x += width;
     }
@@ -338,11 +348,7 @@ bool endsUnkerned(const PangoLayoutLine* line, int end, bool rounds) {
     const auto* run = static_cast<const PangoGlyphItem*>(item->data);
     if (end <= run->item->offset || end > run->item->offset + run->item->length) continue;
     const PangoGlyphString* glyphs = run->glyphs;
-    int last = -1;
-    while (last + 1 < glyphs->num_glyphs &&
-           run->item->offset + glyphs->log_clusters[last + 1] < end) {
-      ++last;
-    }
+    const int last = firstGlyphFrom(*run, end) - 1;
     // A cluster of several glyphs (a letter and its marks) is kerned as
     // its first: not told here.
     if (last < 0 || (last > 0 && glyphs->log_clusters[last - 1] == glyphs->log_clusters[last])) {

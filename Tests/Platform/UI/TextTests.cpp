@@ -19,6 +19,7 @@
 #include "Platform/UI/UIImage.h"
 #include "Platform/UI/UILabel.h"
 #include "Platform/UI/UITextInput.h"
+#include "Platform/UI/UITextView.h"
 #include "Tests/Platform/UI/Printing.h"
 
 namespace {
@@ -1420,5 +1421,50 @@ TEST(TextLayoutTest, ATextANarrowWidthCharacterALineMeasuresAsItsWholeLayout) {
   for (const char* utf8 : {"Two  spaces", " Leading", "Trailing ", "Line\nfeed",
                            "\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"}) {
     EXPECT_FALSE(TextLayoutCache::narrowMeasure(NSAttributedString(utf8), style)) << utf8;
+  }
+}
+
+TEST(TextLayoutTest, AParagraphWiderThanAnIntOfPangoUnitsWrapsIntoAllItsLines) {
+  // Laid out unbounded, these paragraphs are wider than an int of Pango
+  // units holds (some 2.1 million points); wrapped to a phone's width, each
+  // must still come to every line its words fill, measured whole and as a
+  // text view that grows with its text measures it.
+  TextLayout::Style style;
+  style.font = UIFont::systemFont(45);
+  style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+  style.numberOfLines = 0;
+  const auto laidOut = [&](const std::string& text, CGFloat width) {
+    TextLayout::Style at = style;
+    at.width = width;
+    return TextLayout(NSAttributedString(text), at);
+  };
+  constexpr CGFloat kWidth = 390;
+  const CGFloat lineHeight = laidOut("W", 0).size().height;
+  // Words of 9 letters, one a line, and of 4, two a line.
+  for (const std::string word : {"WWWWWWWWW", "WWWW"}) {
+    int wordsALine = 1;
+    for (std::string line = word; laidOut(line + " " + word, 0).size().width <= kWidth;
+         line += " " + word) {
+      ++wordsALine;
+    }
+    // 60,000 and 200,000 characters.
+    for (const int words : {60'000 / int(word.size() + 1), 200'000 / int(word.size() + 1)}) {
+      std::string text;
+      for (int i = 0; i < words; ++i) text += word + " ";
+      SCOPED_TRACE(testing::Message() << words << " words of " << word.size() << " letters, "
+                                      << wordsALine << " a line");
+      const int lines = (words + wordsALine - 1) / wordsALine;
+      const TextLayout layout = laidOut(text, kWidth);
+      EXPECT_EQ(layout.lineCount(), lines);
+      EXPECT_NEAR(layout.size().height, lines * lineHeight, 0.01);
+
+      UITextView view;
+      view.setScrollEnabled(false);
+      view.setTextContainerInset({});
+      view.textContainer().setLineFragmentPadding(0);
+      view.setFont(style.font);
+      view.setText(text);
+      EXPECT_NEAR(view.intrinsicContentSizeForWidth(kWidth).height, lines * lineHeight, 0.01);
+    }
   }
 }
