@@ -501,11 +501,31 @@ test('admin fault rules hit the matching requests the given number of times', as
   assert.equal((await admin('POST', '/faults', { fault: 'nonsense' })).status, 400);
 });
 
-test('the request journal keeps what the client sent, with passwords masked', async () => {
+test('the request journal keeps what the client sent, with passwords masked, and when each ended', { timeout: 30000 }, async () => {
   await admin('DELETE', '/requests');
   const token = await signIn();
   await graphql(token, 'UserTask', { id: 9002 });
-  const [tokenEntry, graphqlEntry] = (await admin('GET', '/requests')).json();
+  // A request held a minute, given up by the client once another came and
+  // was answered meanwhile.
+  const held = https.request(`https://${HOST}/graphql`, {
+    method: 'POST',
+    headers: { Authorization: sessionToken(token), 'Content-Type': 'application/json', 'X-Stand-In-Fault': 'delay=60000' },
+    ca: CA,
+    agent: false,
+  });
+  held.on('error', () => {});
+  held.end(JSON.stringify({ operationName: 'UserTask', query: documents.UserTask, variables: { id: 9003 } }));
+  const journal = async (until) => {
+    for (;;) {
+      const entries = (await admin('GET', '/requests')).json();
+      if (until(entries)) return entries;
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+  };
+  await journal((entries) => entries.length === 3);
+  await graphql(token, 'UserTask', { id: 9004 });
+  held.destroy();
+  const [tokenEntry, graphqlEntry, heldEntry, answeredEntry] = await journal((entries) => entries[2].endedAfter !== undefined);
   assert.equal(tokenEntry.path, '/connect/token');
   assert.equal(tokenEntry.form.password, '***');
   assert.equal(tokenEntry.form.username, USER);
@@ -513,6 +533,16 @@ test('the request journal keeps what the client sent, with passwords masked', as
   assert.deepEqual(graphqlEntry.variables, { id: 9002 });
   assert.equal(graphqlEntry.authorization, sessionToken(token));
   assert.equal(graphqlEntry.status, 200);
+  // Numbered as they came; each tells what had come when it ended.
+  assert.deepEqual([graphqlEntry, heldEntry, answeredEntry].map((entry) => entry.number - tokenEntry.number), [1, 2, 3]);
+  assert.equal(tokenEntry.endedAfter, tokenEntry.number);
+  assert.equal(graphqlEntry.endedAfter, graphqlEntry.number);
+  assert.deepEqual(heldEntry.variables, { id: 9003 });
+  assert.equal(heldEntry.status, null);
+  assert.equal(heldEntry.endedAfter, answeredEntry.number);
+  assert.equal(answeredEntry.status, 200);
+  assert.equal(answeredEntry.endedAfter, answeredEntry.number);
+  assert.ok(Date.parse(heldEntry.endedAt) >= Date.parse(answeredEntry.endedAt));
 });
 
 test('the schema holds the types, enums and inputs the app relies on', async () => {

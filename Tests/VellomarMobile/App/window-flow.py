@@ -104,6 +104,15 @@ runs). A flow that starts an app ends with `close`. The steps:
   journal [op=NAME] [path=P] [grant=G] [has=TEXT]...
                                      until the stand-in's journal holds a
                                      request so answered with 200
+  journal REQUEST while REQUEST      the same, for a request that came while
+                                     a request of the second kind was on its
+                                     way: it had come before, and had not
+                                     been answered by then (one the app gave
+                                     up unanswered never was)
+  journal REQUEST then REQUEST       the same, for a request after which the
+                                     next of the second's op (path, grant)
+                                     that came, answered or not, holds the
+                                     second's texts
   journal-clear                      empties the stand-in's journal
   page-through OP ROWS page=N        turns the wheel over the window's middle
                                      until the app has asked the stand-in for
@@ -1226,23 +1235,80 @@ class Flow:
 
     # The stand-in's journal and the settings file
 
-    def journal_holds(self, words):
+    JOURNAL_RELATIONS = ("while", "then")
+
+    @staticmethod
+    def journal_request(request, words, kind_only=False):
+        """Whether a request of the journal is of the kind the words name
+        (op, path, grant) and, unless kind_only, its variables hold their
+        texts (has)."""
         wanted = dict(word.split("=", 1) for word in words if not word.startswith("has="))
-        texts = [word[4:] for word in words if word.startswith("has=")]
+        if "op" in wanted and request.get("operationName") != wanted["op"]:
+            return False
+        if "path" in wanted and request.get("path") != wanted["path"]:
+            return False
+        if "grant" in wanted and (request.get("form") or {}).get("grant_type") != wanted["grant"]:
+            return False
+        if kind_only:
+            return True
+        sent = json.dumps(request.get("variables"), separators=(",", ":"), ensure_ascii=False)
+        return all(word[4:] in sent for word in words if word.startswith("has="))
+
+    def journal_holds(self, words):
+        """Whether the journal holds the request a `journal` step asks for;
+        as a second value, why not, when a request of the first kind was
+        answered but the relation to the second does not hold."""
+        relations = [word for word in words if word in self.JOURNAL_RELATIONS]
+        if len(relations) > 1:
+            raise Failure("one relation (while, then) a step, not " + " and ".join(relations))
+        first, other = words, []
+        if relations:
+            at = words.index(relations[0])
+            first, other = words[:at], words[at + 1:]
+            if not any(word.startswith(("op=", "path=")) for word in other):
+                raise Failure(f"{relations[0]} names a request by op= or path=")
         journal = json.loads(self.stand_in("GET", "/__stand-in/requests"))
-        for request in journal:
-            if request.get("status") != 200:
+        why = None
+        for index, request in enumerate(journal):
+            if request.get("status") != 200 or not self.journal_request(request, first):
                 continue
-            if "op" in wanted and request.get("operationName") != wanted["op"]:
-                continue
-            if "path" in wanted and request.get("path") != wanted["path"]:
-                continue
-            if "grant" in wanted and (request.get("form") or {}).get("grant_type") != wanted["grant"]:
-                continue
-            sent = json.dumps(request.get("variables"), separators=(",", ":"), ensure_ascii=False)
-            if all(text in sent for text in texts):
-                return True
-        return False
+            if not relations:
+                return True, None
+            # Requests are named by their number in the stand-in's journal.
+            came = f"{request.get('operationName') or request.get('path')} #{request['number']}"
+            kind = " ".join(other)
+            if relations[0] == "while":
+                before = [r for r in journal[:index] if self.journal_request(r, other)]
+                if any(r.get("status") is None or r.get("endedAfter") is None
+                       or r["endedAfter"] >= request["number"] for r in before):
+                    return True, None
+                why = (f"{came} came with no {kind} on its way: " +
+                       (", ".join(f"#{r['number']}" for r in before) +
+                        " had been answered before it came" if before
+                        else "none had come before it"))
+            else:
+                following = next((r for r in journal[index + 1:]
+                                  if self.journal_request(r, other, kind_only=True)), None)
+                if following and self.journal_request(following, other):
+                    return True, None
+                if following:
+                    sent = json.dumps(following.get("variables"), separators=(",", ":"),
+                                      ensure_ascii=False)
+                    why = f"the next of its kind after {came}, #{following['number']}, asked {sent}"
+                else:
+                    why = f"none of its kind has come after {came}"
+        return False, why
+
+    def wait_for_journal(self, words):
+        deadline = time.monotonic() + WAIT_SECONDS
+        while True:
+            held, why = self.journal_holds(words)
+            if held:
+                return
+            if time.monotonic() > deadline:
+                raise Failure("timed out waiting for the stand-in's journal to hold " +
+                              " ".join(words) + (f"; {why}" if why else ""))
+            time.sleep(0.1)
 
     def page_through(self, operation, rows, page):
         """Scrolls down until the app has asked for `rows` rows of the
@@ -1455,8 +1521,7 @@ class Flow:
             if told:
                 raise Failure(f"the app told {told[0]!r}")
         elif verb == "journal":
-            self.poll("the stand-in's journal to hold " + " ".join(rest),
-                      lambda: self.journal_holds(rest))
+            self.wait_for_journal(rest)
         elif verb == "journal-clear":
             self.stand_in("DELETE", "/__stand-in/requests")
         elif verb == "page-through":

@@ -99,6 +99,9 @@ export async function startStandIn(options) {
   const sessions = new Sessions({ tokenLifetime, file: path.join(dataDir, 'sessions.json') });
   const faults = new FaultRules();
   const journal = [];
+  // The requests received since the stand-in started, each journal entry
+  // numbered by it.
+  let received = 0;
   let store;
   let executor;
   let base;
@@ -317,6 +320,7 @@ export async function startStandIn(options) {
     const graphqlRequest = url.pathname === '/graphql' ? jsonOrNull(body) : null;
     const operationName = typeof graphqlRequest?.operationName === 'string' ? graphqlRequest.operationName : null;
     const entry = {
+      number: ++received,
       at: new Date().toISOString(),
       method: req.method,
       path: url.pathname,
@@ -330,6 +334,12 @@ export async function startStandIn(options) {
     record(entry);
     res.on('finish', () => {
       entry.status = res.statusCode;
+    });
+    // Answered, or given up by the client: what had come by then tells
+    // which requests came while this one was on its way.
+    res.on('close', () => {
+      entry.endedAt = new Date().toISOString();
+      entry.endedAfter = received;
     });
 
     let fault = null;

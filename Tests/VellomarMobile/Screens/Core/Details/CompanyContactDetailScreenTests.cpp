@@ -17,6 +17,7 @@
 #include "Tests/Support/TestSupport.h"
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordsTestAPI.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/ShownListRows.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Configuration/Fonts.h"
@@ -219,6 +220,10 @@ TEST_F(CompanyContactDetailScreenTest,
           makeViewModel<PresentingViewModel>()));
   navigation->pushViewController(contact, false);
   settle();
+  // The cards still loading are rows on screen: the list moves under a
+  // finger while the contact is on its way.
+  ASSERT_TRUE(contact->viewModel->homeViewModel->isBusy.get());
+  expectListMovesUnderAFinger(*contact->homeController()->tableView(), *window);
   api->contact.send(*api->contact.answer);
   settle();
   writePictureForAPerson("contact-screen-loaded");

@@ -203,128 +203,166 @@ TasksByDateRange tasksDayFirstPage(std::int64_t limit = 10) {
 // its way meanwhile is never shown (it may hold the task as it was), and
 // once the change is answered the list is loaded again.
 TEST(TasksListPageViewModel, ATaskChangeIsSentOnceWhateverThePageIsDoing) {
-  enum class Moment { idle, nextPage, nextPageNotShownYet, refresh, reload, anotherChange };
+  enum class Moment {
+    idle,
+    nextPage,
+    nextPageNotShownYet,
+    refresh,
+    reload,
+    anotherChange,
+    twoOtherChanges
+  };
   enum class Change { complete, reopen, remove, completeFromDetail, removeFromDetail };
-  const char* momentNames[] = {"idle",    "next page", "next page not shown yet",
-                               "refresh", "reload",    "another change"};
+  const char* momentNames[] = {"idle",   "next page",      "next page not shown yet", "refresh",
+                               "reload", "another change", "two other changes"};
   const char* changeNames[] = {"complete", "reopen", "delete", "complete from detail",
                                "delete from detail"};
-  for (auto moment : {Moment::idle, Moment::nextPage, Moment::nextPageNotShownYet, Moment::refresh,
-                      Moment::reload, Moment::anotherChange}) {
-    for (auto change : {Change::complete, Change::reopen, Change::remove,
-                        Change::completeFromDetail, Change::removeFromDetail}) {
-      SCOPED_TRACE(std::string(momentNames[static_cast<int>(moment)]) + ", " +
-                   changeNames[static_cast<int>(change)]);
-      HomeTestRoot test;
-      auto page = test.root->createTasksListPageViewModel(1, test.today());
-      HomeTestRoot::drain();
-      test.tasks->answer(tasksDayFirstPage());
-      HomeTestRoot::drain();
-      const auto& state = page->searchState;
-      auto open = *state.get().recordInSection(0, 0);
-      auto other = *state.get().recordInSection(0, 1);
-      auto done = *state.get().recordInSection(1, 0);
-
-      // The task's detail screen, open before the moment comes.
-      std::shared_ptr<TaskDetailViewModel> detail;
-      if (change == Change::completeFromDetail || change == Change::removeFromDetail) {
-        detail = page->createTaskDetailViewModel(open.shared());
+  // With one page shown and with two: the reload asks for the rows shown
+  // and a page more, not for a set number of pages.
+  for (const int shown : {10, 20}) {
+    for (auto moment :
+         {Moment::idle, Moment::nextPage, Moment::nextPageNotShownYet, Moment::refresh,
+          Moment::reload, Moment::anotherChange, Moment::twoOtherChanges}) {
+      for (auto change : {Change::complete, Change::reopen, Change::remove,
+                          Change::completeFromDetail, Change::removeFromDetail}) {
+        SCOPED_TRACE(std::to_string(shown) + " rows shown, " +
+                     momentNames[static_cast<int>(moment)] + ", " +
+                     changeNames[static_cast<int>(change)]);
+        HomeTestRoot test;
+        auto page = test.root->createTasksListPageViewModel(1, test.today());
         HomeTestRoot::drain();
-      }
-
-      std::vector<std::pair<std::int64_t, bool>> completions;
-      std::vector<std::int64_t> deletions;
-      switch (moment) {
-        case Moment::idle:
-          break;
-        case Moment::nextPage:
-          page->searchNext();
-          break;
-        case Moment::nextPageNotShownYet:
-          page->searchNext();
-          test.tasks->answer(homeTestPage({homeTestTask(11), homeTestTask(12)}, 24, 1, 10, 10));
-          break;
-        case Moment::refresh:
-          page->searchRefresh();
-          break;
-        case Moment::reload:
-          page->searchReset();
-          break;
-        case Moment::anotherChange:
-          other->toggleCompletion();
-          completions.emplace_back(2, true);
-          break;
-      }
-      const bool pageInFlight = test.tasks->requests.size() == 2;
-      const std::size_t requestsAsked = test.tasks->requests.size();
-
-      switch (change) {
-        case Change::complete:
-          open->toggleCompletion();
-          break;
-        case Change::reopen:
-          done->toggleCompletion();
-          break;
-        case Change::remove:
-          open->deleteAction([] {});
-          break;
-        case Change::completeFromDetail:
-          detail->toggleCompletion();
-          break;
-        case Change::removeFromDetail:
-          detail->deleteTaskAction();
-          test.root->alertController()->dismiss();
-          break;
-      }
-      if (change == Change::remove || change == Change::removeFromDetail) {
-        deletions.push_back(1);
-      } else {
-        completions.emplace_back(change == Change::reopen ? 50 : 1, change != Change::reopen);
-      }
-      const std::string shown = tasksPageShown(state.get());
-      // The row shows the change at once.
-      if (change == Change::reopen) {
-        EXPECT_FALSE(done->isCompleted.get());
-      } else if (change != Change::remove && change != Change::removeFromDetail) {
-        EXPECT_TRUE(open->isCompleted.get());
-      }
-      EXPECT_TRUE(page->isBusy.get());
-
-      // The page on its way lands late, holding the tasks as they were.
-      if (pageInFlight && moment != Moment::nextPageNotShownYet) {
-        test.tasks->answer(moment == Moment::nextPage
-                               ? homeTestPage({homeTestTask(11), homeTestTask(12)}, 24, 1, 10, 10)
-                               : tasksDayFirstPage(moment == Moment::refresh ? 20 : 10));
-      }
-      HomeTestRoot::drain();
-      EXPECT_EQ(tasksPageShown(state.get()), shown);
-
-      // One change on its way at a time, in the order asked.
-      if (moment == Moment::anotherChange) {
-        EXPECT_EQ(test.tasks->completions, decltype(completions){completions[0]});
-        test.tasks->completionAnswers[0]->send(UpdateUserTaskCompletion{});
-        test.tasks->completionAnswers[0]->sendFinished();
+        test.tasks->answer(tasksDayFirstPage());
         HomeTestRoot::drain();
-      }
-      ASSERT_EQ(test.tasks->completions, completions);
-      ASSERT_EQ(test.tasks->deletions, deletions);
-      EXPECT_EQ(test.tasks->requests.size(), requestsAsked);
+        if (shown == 20) {
+          std::vector<TaskItem> second;
+          for (int id = 11; id <= 20; ++id) second.push_back(homeTestTask(id));
+          page->searchNext();
+          test.tasks->answer(homeTestPage(second, 24, 1, 10, 10));
+          HomeTestRoot::drain();
+        }
+        const auto& state = page->searchState;
+        ASSERT_EQ(state.get().count(), shown);
+        const std::size_t loaded = test.tasks->requests.size();
+        auto open = *state.get().recordInSection(0, 0);
+        auto other = *state.get().recordInSection(0, 1);
+        auto third = *state.get().recordInSection(0, 2);
+        auto done = *state.get().recordInSection(1, 0);
+        // The page after those shown, as it was.
+        const auto nextPage =
+            homeTestPage({homeTestTask(shown + 1), homeTestTask(shown + 2)}, 24, 1, shown, 10);
 
-      if (deletions.empty()) {
-        test.tasks->completionAnswers.back()->send(UpdateUserTaskCompletion{});
-        test.tasks->completionAnswers.back()->sendFinished();
-      } else {
-        test.tasks->deletionAnswers.back()->send(DeleteUserTask{});
-        test.tasks->deletionAnswers.back()->sendFinished();
+        // The task's detail screen, open before the moment comes.
+        std::shared_ptr<TaskDetailViewModel> detail;
+        if (change == Change::completeFromDetail || change == Change::removeFromDetail) {
+          detail = page->createTaskDetailViewModel(open.shared());
+          HomeTestRoot::drain();
+        }
+
+        std::vector<std::pair<std::int64_t, bool>> completions;
+        std::vector<std::int64_t> deletions;
+        switch (moment) {
+          case Moment::idle:
+            break;
+          case Moment::nextPage:
+            page->searchNext();
+            break;
+          case Moment::nextPageNotShownYet:
+            page->searchNext();
+            test.tasks->answer(nextPage);
+            break;
+          case Moment::refresh:
+            page->searchRefresh();
+            break;
+          case Moment::reload:
+            page->searchReset();
+            break;
+          case Moment::anotherChange:
+            other->toggleCompletion();
+            completions.emplace_back(2, true);
+            break;
+          case Moment::twoOtherChanges:
+            other->toggleCompletion();
+            third->toggleCompletion();
+            completions.emplace_back(2, true);
+            completions.emplace_back(3, true);
+            break;
+        }
+        const bool pageInFlight = test.tasks->requests.size() == loaded + 1;
+        const std::size_t requestsAsked = test.tasks->requests.size();
+        const std::size_t changesBefore = completions.size();
+
+        switch (change) {
+          case Change::complete:
+            open->toggleCompletion();
+            break;
+          case Change::reopen:
+            done->toggleCompletion();
+            break;
+          case Change::remove:
+            open->deleteAction([] {});
+            break;
+          case Change::completeFromDetail:
+            detail->toggleCompletion();
+            break;
+          case Change::removeFromDetail:
+            detail->deleteTaskAction();
+            test.root->alertController()->dismiss();
+            break;
+        }
+        if (change == Change::remove || change == Change::removeFromDetail) {
+          deletions.push_back(1);
+        } else {
+          completions.emplace_back(change == Change::reopen ? 50 : 1, change != Change::reopen);
+        }
+        const std::string shownBefore = tasksPageShown(state.get());
+        // The row shows the change at once.
+        if (change == Change::reopen) {
+          EXPECT_FALSE(done->isCompleted.get());
+        } else if (change != Change::remove && change != Change::removeFromDetail) {
+          EXPECT_TRUE(open->isCompleted.get());
+        }
+        EXPECT_TRUE(page->isBusy.get());
+
+        // The page on its way lands late, holding the tasks as they were.
+        if (pageInFlight && moment != Moment::nextPageNotShownYet) {
+          test.tasks->answer(moment == Moment::nextPage
+                                 ? nextPage
+                                 : tasksDayFirstPage(moment == Moment::refresh ? shown + 10 : 10));
+        }
+        HomeTestRoot::drain();
+        EXPECT_EQ(tasksPageShown(state.get()), shownBefore);
+
+        // One change on its way at a time, in the order asked: each sent
+        // once the one before it is answered.
+        for (std::size_t answered = 0; answered < changesBefore; ++answered) {
+          EXPECT_EQ(test.tasks->completions,
+                    decltype(completions)(completions.begin(),
+                                          completions.begin() + static_cast<long>(answered) + 1));
+          EXPECT_TRUE(test.tasks->deletions.empty());
+          test.tasks->completionAnswers[answered]->send(UpdateUserTaskCompletion{});
+          test.tasks->completionAnswers[answered]->sendFinished();
+          HomeTestRoot::drain();
+        }
+        ASSERT_EQ(test.tasks->completions, completions);
+        ASSERT_EQ(test.tasks->deletions, deletions);
+        EXPECT_EQ(test.tasks->requests.size(), requestsAsked);
+
+        if (deletions.empty()) {
+          test.tasks->completionAnswers.back()->send(UpdateUserTaskCompletion{});
+          test.tasks->completionAnswers.back()->sendFinished();
+        } else {
+          test.tasks->deletionAnswers.back()->send(DeleteUserTask{});
+          test.tasks->deletionAnswers.back()->sendFinished();
+        }
+        HomeTestRoot::drain();
+        // Loaded again, once: as far as shown and a page more, or the day's
+        // first page where none was shown.
+        ASSERT_EQ(test.tasks->requests.size(), requestsAsked + 1);
+        EXPECT_EQ(test.tasks->requests.back().offset, 0);
+        EXPECT_EQ(test.tasks->requests.back().limit, moment == Moment::reload ? 10 : shown + 10);
+        EXPECT_EQ(test.tasks->completions, completions);
+        EXPECT_EQ(test.tasks->deletions, deletions);
       }
-      HomeTestRoot::drain();
-      // Loaded again, once: as far as shown and a page more, or the day's
-      // first page where none was shown.
-      ASSERT_EQ(test.tasks->requests.size(), requestsAsked + 1);
-      EXPECT_EQ(test.tasks->requests.back().offset, 0);
-      EXPECT_EQ(test.tasks->requests.back().limit, moment == Moment::reload ? 10 : 20);
-      EXPECT_EQ(test.tasks->completions, completions);
-      EXPECT_EQ(test.tasks->deletions, deletions);
     }
   }
 }
@@ -370,37 +408,63 @@ TEST(TasksListPageViewModel, ALoadAskedWhileAChangeIsOnItsWayWaitsForIt) {
   }
 }
 
-// A change the service refuses shows the toast, the next change is still
-// sent, and the reload shows the task as the service holds it.
+// A change the service refuses shows the toast, a change behind it is
+// still sent, and once the last change is answered, refused or not, the
+// reload shows the task as the service holds it (the refused completion's
+// row open again).
 TEST(TasksListPageViewModel, ARefusedChangeIsToldAndTheListShowsWhatTheServiceHolds) {
-  HomeTestRoot test;
-  test.recordToasts();
-  auto page = test.root->createTasksListPageViewModel(1, test.today());
-  HomeTestRoot::drain();
-  test.tasks->answer(tasksDayFirstPage());
-  HomeTestRoot::drain();
-  auto open = *page->searchState.get().recordInSection(0, 0);
-  auto other = *page->searchState.get().recordInSection(0, 1);
-  open->toggleCompletion();
-  other->deleteAction([] {});
-  test.tasks->completionAnswers[0]->sendFailure(NetworkError::badNetwork());
-  HomeTestRoot::drain();
-  EXPECT_EQ(test.toasts.size(), 1u);
-  ASSERT_EQ(test.tasks->deletions, (std::vector<std::int64_t>{2}));
-  EXPECT_EQ(test.tasks->requests.size(), 1u);
-
-  test.tasks->deletionAnswers[0]->send(DeleteUserTask{});
-  test.tasks->deletionAnswers[0]->sendFinished();
-  HomeTestRoot::drain();
-  ASSERT_EQ(test.tasks->requests.size(), 2u);
-  std::vector<TaskItem> held;
-  for (int id : {1, 3, 4, 5, 6, 7, 8, 9}) held.push_back(homeTestTask(id));
-  held.push_back(homeTestTask(50, true));
-  test.tasks->answer(homeTestPage(held, 23, 1, 0, 20));
-  HomeTestRoot::drain();
-  EXPECT_EQ(tasksPageShown(page->searchState.get()), " | 1 3 4 5 6 7 8 9 | 50x");
-  EXPECT_FALSE(page->isBusy.get());
-  EXPECT_EQ(test.toasts.size(), 1u);
+  enum class Refused { firstOfTwo, lastOfTwo, theOnlyOne };
+  for (auto refused : {Refused::firstOfTwo, Refused::lastOfTwo, Refused::theOnlyOne}) {
+    SCOPED_TRACE(refused == Refused::firstOfTwo  ? "the first of two refused"
+                 : refused == Refused::lastOfTwo ? "the last of two refused"
+                                                 : "the only change refused");
+    HomeTestRoot test;
+    test.recordToasts();
+    auto page = test.root->createTasksListPageViewModel(1, test.today());
+    HomeTestRoot::drain();
+    test.tasks->answer(tasksDayFirstPage());
+    HomeTestRoot::drain();
+    auto open = *page->searchState.get().recordInSection(0, 0);
+    auto other = *page->searchState.get().recordInSection(0, 1);
+    // The completion of task 1 is refused; task 2 is deleted before or
+    // after it.
+    if (refused == Refused::lastOfTwo) other->deleteAction([] {});
+    open->toggleCompletion();
+    if (refused == Refused::firstOfTwo) other->deleteAction([] {});
+    EXPECT_TRUE(open->isCompleted.get());
+    if (refused == Refused::lastOfTwo) {
+      test.tasks->deletionAnswers[0]->send(DeleteUserTask{});
+      test.tasks->deletionAnswers[0]->sendFinished();
+      HomeTestRoot::drain();
+      EXPECT_EQ(test.tasks->requests.size(), 1u);
+    }
+    ASSERT_EQ(test.tasks->completions.size(), 1u);
+    test.tasks->completionAnswers[0]->sendFailure(NetworkError::badNetwork());
+    HomeTestRoot::drain();
+    EXPECT_EQ(test.toasts.size(), 1u);
+    if (refused == Refused::firstOfTwo) {
+      ASSERT_EQ(test.tasks->deletions, (std::vector<std::int64_t>{2}));
+      EXPECT_EQ(test.tasks->requests.size(), 1u);
+      test.tasks->deletionAnswers[0]->send(DeleteUserTask{});
+      test.tasks->deletionAnswers[0]->sendFinished();
+      HomeTestRoot::drain();
+    }
+    ASSERT_EQ(test.tasks->requests.size(), 2u);
+    EXPECT_EQ(test.tasks->requests[1].offset, 0);
+    EXPECT_EQ(test.tasks->requests[1].limit, 20);
+    std::vector<TaskItem> held;
+    for (int id = 1; id <= 9; ++id) {
+      if (id != 2 || refused == Refused::theOnlyOne) held.push_back(homeTestTask(id));
+    }
+    held.push_back(homeTestTask(50, true));
+    test.tasks->answer(homeTestPage(held, refused == Refused::theOnlyOne ? 24 : 23, 1, 0, 20));
+    HomeTestRoot::drain();
+    EXPECT_EQ(tasksPageShown(page->searchState.get()), refused == Refused::theOnlyOne
+                                                           ? " | 1 2 3 4 5 6 7 8 9 | 50x"
+                                                           : " | 1 3 4 5 6 7 8 9 | 50x");
+    EXPECT_FALSE(page->isBusy.get());
+    EXPECT_EQ(test.toasts.size(), 1u);
+  }
 }
 
 TEST(TasksListPageViewModel, TheFilterPickerStoresTheChoiceAndSearchesAgain) {
