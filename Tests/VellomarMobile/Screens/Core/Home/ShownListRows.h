@@ -173,6 +173,9 @@ inline void expectPlaceholderRowTakesNoTap(UITableView& table, UIWindow& window,
 // as a flick from further up glides towards it, and at the furthest of the
 // bounce past it, where the footer alone may be on screen.
 enum class PageLanding { atRest, underAFinger, inTheGlide, inTheBounce };
+inline constexpr PageLanding everyPageLanding[] = {PageLanding::atRest, PageLanding::underAFinger,
+                                                   PageLanding::inTheGlide,
+                                                   PageLanding::inTheBounce};
 
 inline std::string pageLandingName(PageLanding landing) {
   switch (landing) {
@@ -186,6 +189,14 @@ inline std::string pageLandingName(PageLanding landing) {
       return "in the bounce";
   }
   return "";
+}
+
+// Whether the table's row shows its record: a cell bound to a loaded item,
+// not to a placeholder.
+template <class Item>
+bool rowShowsItsRecord(UITableView& table, const IndexPath& row) {
+  const auto cell = std::dynamic_pointer_cast<TableViewCell<Item>>(table.cellForRow(row));
+  return cell && cell->viewModel && !cell->viewModel->isPlaceholder();
 }
 
 // A list on the animation clock, frame by frame as the app draws them: each
