@@ -268,9 +268,10 @@ TEST_F(InterviewsListPageTest, TheListMovesUnderAFingerWhileItsNextPageLoads) {
   expectPlaceholdersPastLoadedRows<InterviewsItemViewModel>(table, loaded());
 }
 
-// The day's seventy interviews flicked to their end while their second page
-// is on its way: wherever the page lands, the list goes on asking for the
-// pages of the rows it shows until they are loaded.
+// The day's seventy interviews flicked to their end on a small phone while
+// their second page is on its way: wherever the page lands (at the furthest
+// of the bounce the tall footer alone is on screen), the list goes on
+// asking for the pages of the rows it shows until they are loaded.
 TEST_F(InterviewsListPageTest, ADayFlickedToItsEndPagesOnWheneverAPageLands) {
   for (const PageLanding landing : everyPageLanding) {
     TestScheduler clock;
@@ -278,7 +279,7 @@ TEST_F(InterviewsListPageTest, ADayFlickedToItsEndPagesOnWheneverAPageLands) {
     std::size_t answered = api->interviewPages.size();
     auto model = pageOf(today());
     auto page = makeViewController<InterviewsListPageViewController>(model);
-    auto window = showListPage(page);
+    auto window = showListPage(page, {375, 667});
     const auto answerNext = [&] {
       if (answered == api->interviewPages.size()) return false;
       sendAnswer(api->interviewAnswers.at(answered),
