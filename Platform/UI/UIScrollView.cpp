@@ -77,6 +77,7 @@ bool stepAxis(ScrollMomentumAxis& axis, CGFloat& offset, CGFloat minimum, CGFloa
       }
       axis.phase = Phase::spring;
       axis.target = end;
+      axis.farEnd = next > maximum;
     } else if (std::abs(axis.target - offset) < kRestDistance) {
       offset = axis.target;
       axis.phase = Phase::rest;
@@ -85,6 +86,7 @@ bool stepAxis(ScrollMomentumAxis& axis, CGFloat& offset, CGFloat minimum, CGFloa
     return true;
   }
   if (axis.phase == Phase::spring) {
+    axis.target = axis.farEnd ? maximum : minimum;
     const CGFloat w = kSpringStiffness;
     const CGFloat c1 = offset - axis.target;
     const CGFloat c2 = axis.velocity + w * c1;
@@ -378,6 +380,7 @@ void UIScrollView::startMomentum(CGPoint velocity, CGPoint target, bool paged) {
       // Released past an end: back to it, as a spring.
       axis = {.phase = ScrollMomentumAxis::Phase::spring,
               .target = at < low ? low : high,
+              .farEnd = at > high,
               .velocity = v,
               .rate = rate};
     } else if (to != at) {

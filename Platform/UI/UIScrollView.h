@@ -17,6 +17,10 @@ struct ScrollMomentumAxis {
   Phase phase = Phase::rest;
   // Where it comes to rest (approach) or the end it springs back to.
   CGFloat target = 0;
+  // Whether that end is the far one (a spring): the spring follows its end
+  // when the content or its insets change on the way, as rows measured
+  // while the content bounces past its end make it longer.
+  bool farEnd = false;
   // Points per second along the offset.
   CGFloat velocity = 0;
   // How fast the approach closes in, per second.

@@ -46,6 +46,7 @@ struct ScrollFixture {
   std::shared_ptr<UIScrollView> scrollView = std::make_shared<UIScrollView>(CGRect{0, 0, 200, 300});
   std::shared_ptr<UIView> content = std::make_shared<UIView>();
   std::shared_ptr<RecordingScrollDelegate> delegate = std::make_shared<RecordingScrollDelegate>();
+  std::shared_ptr<NSLayoutConstraint> contentHeight;
 
   explicit ScrollFixture(CGSize contentSize) {
     window->addSubview(scrollView);
@@ -58,7 +59,7 @@ struct ScrollFixture {
         content->trailingAnchor().constraintEqualTo(scrollView->trailingAnchor()),
         content->bottomAnchor().constraintEqualTo(scrollView->bottomAnchor()),
         content->widthAnchor().constraintEqualToConstant(contentSize.width),
-        content->heightAnchor().constraintEqualToConstant(contentSize.height),
+        contentHeight = content->heightAnchor().constraintEqualToConstant(contentSize.height),
     });
     window->layoutIfNeeded();
   }
@@ -299,6 +300,28 @@ TEST(ScrollViewTest, MomentumBouncesAtTheEndsAndHonoursTheDelegatesTarget) {
     EXPECT_EQ(f.scrollView->contentOffset().y, c.rest);
     EXPECT_FALSE(f.scrollView->isDecelerating());
     EXPECT_EQ(clock.scheduledCount(), 0u);
+  }
+}
+
+// Content that changes its length while it springs back from past its far
+// end (rows measured as they come into view): the spring goes back to the
+// end as it is now, not as it was when the content was let go.
+TEST(ScrollViewTest, ASpringBackFollowsTheEndWhenTheContentChanges) {
+  for (const CGFloat height : {650.0, 580.0}) {
+    SCOPED_TRACE(height);
+    TestScheduler clock;
+    UITesting::ScopedAnimationScheduler scoped(clock);
+    ScrollFixture f({200, 600});  // the end is at 300
+    f.scrollView->setContentOffset({0, 250});
+    UITesting::drag(*f.window, {100, 250}, {100, 50});
+    ASSERT_GT(f.scrollView->contentOffset().y, 300);
+    ASSERT_TRUE(f.scrollView->isDecelerating());
+    clock.advance(1.0 / 60);
+    f.contentHeight->setConstant(height);
+    f.window->layoutIfNeeded();
+    clock.advance(10);
+    EXPECT_FALSE(f.scrollView->isDecelerating());
+    EXPECT_EQ(f.scrollView->contentOffset().y, height - 300);
   }
 }
 

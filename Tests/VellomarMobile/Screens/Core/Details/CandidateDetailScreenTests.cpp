@@ -16,6 +16,7 @@
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordScreenWindow.h"
 #include "Tests/VellomarMobile/Screens/Core/Details/RecordsTestAPI.h"
 #include "Tests/VellomarMobile/Screens/Core/Home/Interviews/InterviewsTestData.h"
+#include "Tests/VellomarMobile/Screens/Core/Home/ShownListRows.h"
 #include "Tests/VellomarMobile/Screens/Core/ScreensTestRoot.h"
 #include "VellomarMobile/Application/SearchState.h"
 #include "VellomarMobile/Controls/Detail/DetailCells/DetailCards.h"
@@ -271,6 +272,45 @@ TEST_F(CandidateDetailScreenTest, TheDetailsTabTitlesItsSectionsFlushWithTheCard
             screen->viewModel->homeViewModel->leadingTitleTexts.get()[0]);
   EXPECT_EQ(home.dataSource()->currentState(), screen->viewModel->homeViewModel->searchState.get());
   EXPECT_TRUE(home.dataSource()->sectionHeaderBuilder);
+}
+
+// The Details tab shows its candidate whole, in titled sections of cards,
+// and has no row still loading to ask a page for. Taller than the screen,
+// it moves under a finger, and flicked to its end it comes to rest there,
+// every row it shows a card of its row's kind, having asked for nothing
+// more than the candidate.
+TEST_F(CandidateDetailScreenTest, TheDetailsTabMovesUnderAFingerAndShowsItsCardsAtItsEnd) {
+  TestScheduler clock;
+  UITesting::ScopedAnimationScheduler scoped(clock);
+  auto model = test.root->createCandidateDetailViewModel(screenCandidateKey(), presenter);
+  auto home = makeViewController<CandidateDetailHomePageViewController>(model->homeViewModel);
+  auto window = showListPage(home);
+  Candidate candidate;
+  candidate.id = 2001;
+  candidate.firstName = "Jordan";
+  candidate.lastName = "Avery";
+  candidate.summary = "Ward nurse.";
+  api->candidate.send(candidate);
+  UITableView& table = *home->pageTableView();
+  ListOnTheClock list{clock, *window, table};
+  list.turns();
+  ASSERT_GT(table.numberOfSections(), 1);
+  ASSERT_GT(table.contentSize().height, window->bounds().height() + 400);
+  expectListMovesUnderAFinger(table, *window);
+  list.flickToTheEnd();
+  const auto& state = home->dataSource()->currentState();
+  const auto rows = table.indexPathsForVisibleRows();
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.description());
+    const auto card = state.recordInSection(row.section, row.row);
+    ASSERT_TRUE(card);
+    const auto cell = table.cellForRow(row);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->reuseIdentifier().value_or(""), card->shared()->configuration().cellIdentifier);
+  }
+  EXPECT_EQ(api->candidate.requests, std::vector<bool>{false});
+  RunLoop::main().reset();
 }
 
 TEST_F(CandidateDetailScreenTest, ACandidateTappedInAnInterviewATaskOrTheSearchesOpensItsScreen) {

@@ -189,6 +189,52 @@ TEST_F(DocumentsTest, TheListMovesUnderAFingerWhileARefreshLoads) {
   EXPECT_FALSE(page->isBusy.get());
 }
 
+// The documents come in one load and the list asks for no page of its own.
+// Eighty documents flicked to their end while a refresh is on its way:
+// wherever its answer lands, the rows shown show the refreshed documents,
+// each at its own row, and nothing more is loaded.
+TEST_F(DocumentsTest, DocumentsFlickedToTheirEndShowARefreshWheneverItLands) {
+  const auto documents = [](int first) {
+    std::vector<DocumentAttachment> list;
+    for (int id = first; id < first + 80; ++id) list.push_back(attachment(id, "application/pdf"));
+    return list;
+  };
+  for (const PageLanding landing : everyPageLanding) {
+    TestScheduler clock;
+    UITesting::ScopedAnimationScheduler scoped(clock);
+    answer.attachments = documents(1);
+    held.reset();
+    calls.clear();
+    auto page = makePage();
+    auto controller = makeViewController<DetailDocumentsPageViewController>(page);
+    auto window = showListPage(controller);
+    UITableView& table = *controller->tableView();
+    ListOnTheClock list{clock, *window, table};
+    list.turns();
+    ASSERT_EQ(page->searchState.get().count(), 80);
+    held = std::make_shared<PassthroughSubject<DocumentsData, NetworkError>>();
+    page->searchRefresh();
+    list.turns();
+    ASSERT_TRUE(page->isBusy.get());
+    list.expectPagesOnAfterALanding(
+        landing,
+        [&] {
+          answer.attachments = documents(101);
+          held->send(answer);
+          held->sendFinished();
+        },
+        [] { return false; },
+        [&](const IndexPath& row) {
+          const auto cell =
+              std::dynamic_pointer_cast<DocumentsItemTableViewCell>(table.cellForRow(row));
+          return cell && cell->viewModel &&
+                 cell->viewModel->documentName == "cv-" + std::to_string(101 + row.row) + ".pdf";
+        });
+    EXPECT_THAT(calls, ElementsAre("42 0 100", "42 0 100 refresh"));
+    RunLoop::main().reset();
+  }
+}
+
 TEST_F(DocumentsTest, AFailedLoadShowsOneToastAndKeepsTheList) {
   test.recordToasts();
   answer.attachments = std::vector<DocumentAttachment>{attachment(1, "image/png")};

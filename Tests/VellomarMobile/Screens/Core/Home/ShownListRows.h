@@ -29,8 +29,9 @@ inline void settleListWindow(UIWindow& window) {
 }
 
 // A phone-sized key window showing the list page.
-inline std::shared_ptr<UIWindow> showListPage(const std::shared_ptr<UIViewController>& page) {
-  auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
+inline std::shared_ptr<UIWindow> showListPage(const std::shared_ptr<UIViewController>& page,
+                                              CGSize size = {390, 844}) {
+  auto window = std::make_shared<UIWindow>(CGRect{{0, 0}, size});
   window->makeKeyAndVisible();
   window->setRootViewController(page);
   window->layoutIfNeeded();
@@ -173,6 +174,9 @@ inline void expectPlaceholderRowTakesNoTap(UITableView& table, UIWindow& window,
 // as a flick from further up glides towards it, and at the furthest of the
 // bounce past it, where the footer alone may be on screen.
 enum class PageLanding { atRest, underAFinger, inTheGlide, inTheBounce };
+inline constexpr PageLanding everyPageLanding[] = {PageLanding::atRest, PageLanding::underAFinger,
+                                                   PageLanding::inTheGlide,
+                                                   PageLanding::inTheBounce};
 
 inline std::string pageLandingName(PageLanding landing) {
   switch (landing) {
@@ -186,6 +190,14 @@ inline std::string pageLandingName(PageLanding landing) {
       return "in the bounce";
   }
   return "";
+}
+
+// Whether the table's row shows its record: a cell bound to a loaded item,
+// not to a placeholder.
+template <class Item>
+bool rowShowsItsRecord(UITableView& table, const IndexPath& row) {
+  const auto cell = std::dynamic_pointer_cast<TableViewCell<Item>>(table.cellForRow(row));
+  return cell && cell->viewModel && !cell->viewModel->isPlaceholder();
 }
 
 // A list on the animation clock, frame by frame as the app draws them: each
@@ -210,9 +222,11 @@ struct ListOnTheClock {
     for (int frame = 0; frame < 600 && table.isDecelerating(); ++frame) frames(1);
     turns();
   }
-  // A flick up by 500 points over the window's lower half.
+  // A point `above` points over the window's bottom.
+  CGPoint above(CGFloat points) const { return {200, window.bounds().height() - points}; }
+  // A flick up by 500 points, from 94 points over the window's bottom.
   void flick() {
-    UITesting::drag(window, {200, 750}, {200, 250}, 4, 0.05);
+    UITesting::drag(window, above(94), above(594), 4, 0.05);
     turns();
   }
   // Scrolled to near its end (the rows shown on the way measured, which
@@ -246,12 +260,12 @@ struct ListOnTheClock {
         land();
         break;
       case PageLanding::underAFinger: {
-        auto touch = std::make_shared<UITouch>(&window, CGPoint{200, 600});
+        auto touch = std::make_shared<UITouch>(&window, above(244));
         touch->phase = UITouch::Phase::began;
         window.sendEvent(UIEvent({touch}));
-        for (const CGFloat y : {560.0, 400.0, 250.0}) {
+        for (const CGFloat points : {284.0, 444.0, 594.0}) {
           touch->phase = UITouch::Phase::moved;
-          touch->moveTo({200, y});
+          touch->moveTo(above(points));
           window.sendEvent(UIEvent({touch}));
         }
         turns();

@@ -309,8 +309,7 @@ TaskItem tasksDayCandidateTask(std::int64_t id, const std::string& title, const 
 // wherever the page lands, the list goes on asking for the pages of the
 // rows it shows, its last section's included, until they are loaded.
 TEST(HomeViewController, ADayFlickedToItsEndPagesOnWheneverAPageLands) {
-  for (const PageLanding landing : {PageLanding::atRest, PageLanding::underAFinger,
-                                    PageLanding::inTheGlide, PageLanding::inTheBounce}) {
+  for (const PageLanding landing : everyPageLanding) {
     TestScheduler clock;
     UITesting::ScopedAnimationScheduler scoped(clock);
     HomeTestRoot test;
@@ -343,11 +342,7 @@ TEST(HomeViewController, ADayFlickedToItsEndPagesOnWheneverAPageLands) {
     ASSERT_EQ(tasks.requests.size(), 2u);
     list.expectPagesOnAfterALanding(
         landing, [&] { answerNext(); }, answerNext,
-        [&](const IndexPath& row) {
-          const auto cell =
-              std::dynamic_pointer_cast<TasksItemTableViewCell>(table->cellForRow(row));
-          return cell && cell->viewModel && !cell->viewModel->isPlaceholder();
-        });
+        [&](const IndexPath& row) { return rowShowsItsRecord<TasksItemViewModel>(*table, row); });
     RunLoop::main().reset();
   }
 }

@@ -268,4 +268,38 @@ TEST_F(InterviewsListPageTest, TheListMovesUnderAFingerWhileItsNextPageLoads) {
   expectPlaceholdersPastLoadedRows<InterviewsItemViewModel>(table, loaded());
 }
 
+// The day's seventy interviews flicked to their end on a small phone while
+// their second page is on its way: wherever the page lands (at the furthest
+// of the bounce the tall footer alone is on screen), the list goes on
+// asking for the pages of the rows it shows until they are loaded.
+TEST_F(InterviewsListPageTest, ADayFlickedToItsEndPagesOnWheneverAPageLands) {
+  for (const PageLanding landing : everyPageLanding) {
+    TestScheduler clock;
+    UITesting::ScopedAnimationScheduler scoped(clock);
+    std::size_t answered = api->interviewPages.size();
+    auto model = pageOf(today());
+    auto page = makeViewController<InterviewsListPageViewController>(model);
+    auto window = showListPage(page, {375, 667});
+    const auto answerNext = [&] {
+      if (answered == api->interviewPages.size()) return false;
+      sendAnswer(api->interviewAnswers.at(answered),
+                 interviewstesting::page(api->interviewPages.at(answered).offset, 10, 70));
+      ++answered;
+      return true;
+    };
+    UITableView& table = *page->pageTableView();
+    ListOnTheClock list{clock, *window, table};
+    ASSERT_TRUE(answerNext());
+    list.turns();
+    ASSERT_EQ(answered + 1, api->interviewPages.size());
+    ASSERT_EQ(api->interviewPages.back().offset, 10);
+    list.expectPagesOnAfterALanding(
+        landing, [&] { answerNext(); }, answerNext,
+        [&](const IndexPath& row) {
+          return rowShowsItsRecord<InterviewsItemViewModel>(table, row);
+        });
+    RunLoop::main().reset();
+  }
+}
+
 }  // namespace

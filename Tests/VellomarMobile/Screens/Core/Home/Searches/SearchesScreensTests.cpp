@@ -3,6 +3,7 @@
 // search bar's edits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -49,11 +50,13 @@ class SearchesScreensTest : public testing::Test, protected SearchesTestRoot {
     type(*shown.tab, "Engineer");
     return shown;
   }
-  void answerCandidates(std::size_t request, UIWindow& window) {
+  void answerCandidates(std::size_t request, UIWindow& window, int total = 30) {
     std::vector<SearchRecord> hits;
     const int offset = searches->requests.at(request).offset;
-    for (int id = offset + 1; id <= offset + 10; ++id) hits.push_back(searchesHit("CANDIDATE", id));
-    answer(request, hits, 30);
+    for (int id = offset + 1; id <= std::min(offset + 10, total); ++id) {
+      hits.push_back(searchesHit("CANDIDATE", id));
+    }
+    answer(request, hits, total);
     window.layoutIfNeeded();
   }
 };
@@ -284,6 +287,33 @@ TEST_F(SearchesScreensTest, TheResultsMoveUnderAFingerWhileTheirNextPageLoads) {
   ASSERT_EQ(searches->requests.size(), 2u);
   ASSERT_TRUE(shown.all->isBusy.get());
   expectListMovesUnderAFinger(*shown.page->pageTableView(), *shown.window);
+}
+
+// Seventy candidates flicked to their end while their second page is on its
+// way: wherever the page lands, the results go on asking for the pages of
+// the cards they show until these are loaded.
+TEST_F(SearchesScreensTest, ResultsFlickedToTheirEndPageOnWheneverAPageLands) {
+  for (const PageLanding landing : everyPageLanding) {
+    TestScheduler clock;
+    UITesting::ScopedAnimationScheduler scoped(clock);
+    std::size_t answered = searches->requests.size();
+    const ShownResults shown = showEngineers();
+    const auto answerNext = [&] {
+      if (answered == searches->requests.size()) return false;
+      answerCandidates(answered++, *shown.window, 70);
+      return true;
+    };
+    UITableView& table = *shown.page->pageTableView();
+    ListOnTheClock list{clock, *shown.window, table};
+    ASSERT_TRUE(answerNext());
+    list.turns();
+    ASSERT_EQ(answered + 1, searches->requests.size());
+    ASSERT_EQ(searches->requests.back().offset, 10);
+    list.expectPagesOnAfterALanding(
+        landing, [&] { answerNext(); }, answerNext,
+        [&](const IndexPath& row) { return rowShowsItsRecord<SearchesItemViewModel>(table, row); });
+    RunLoop::main().reset();
+  }
 }
 
 }  // namespace
