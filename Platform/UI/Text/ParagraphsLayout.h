@@ -60,6 +60,10 @@ class ParagraphsLayout {
   NSRange pieceRange(std::size_t index) const {
     return {pieces_[index].start, pieces_[index].length};
   }
+  // Where the piece at `index`'s lines begin, in the layout's own
+  // coordinates, and how far below them the next piece's do.
+  CGFloat pieceTop(std::size_t index) const { return pieces_[index].y; }
+  CGFloat pieceHeight(std::size_t index) const { return pieces_[index].height; }
 
   // Draws the paragraphs that meet `visible` (in the layout's own
   // coordinates) with the layout's top left corner at `origin`.
@@ -82,6 +86,9 @@ class ParagraphsLayout {
     // before it, and its own, the half a point there hits: as between
     // lines.
     CGFloat hitAbove = 0;
+    // The units its text opens with before its first character: the
+    // bidirectional controls open there, a joiner.
+    std::int64_t shift = 0;
     // Its paragraph's direction, in which it is laid out.
     bool rightToLeft = false;
   };
