@@ -34,9 +34,9 @@ class CGContext;
 // is drawn, the rest lying over it or past the line's end. Nor is one
 // nothing wide (zero-width characters, marks of direction), which no line
 // ends within: it is a piece as high as nothing at its line's start, and
-// the line goes on in the next piece. Each piece's text and place are kept, not its shaping: a
-// piece is shaped again where it is drawn or hit, on the thread that
-// draws, and those drawn last are kept. So the layout may be made on one
+// the line goes on in the next piece. Each piece's text and place are
+// kept, not its shaping: a piece is shaped again where it is drawn or hit,
+// on the thread that draws, and those drawn last are kept. So the layout may be made on one
 // thread and handed to another, which then alone uses it, and a draw
 // shapes no more than the pieces it shows.
 class ParagraphsLayout {
