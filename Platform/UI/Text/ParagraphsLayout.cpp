@@ -28,8 +28,9 @@ constexpr std::size_t kKeptPieces = 256;
 // milliseconds. A paragraph no longer is laid out whole. A stretch that
 // comes out as one line may hold a line that goes on past it: words of
 // letters each carrying dozens of zero-width marks. It is laid out again
-// from twice as much, up to kStretchGrowth times a stretch, until a line
-// ends within it. One character longer than a stretch (a letter with
+// from as many times as much (a power of two) as its line is narrower than
+// the view, up to kStretchGrowth times a stretch, until a line ends within
+// it; one nothing wide is not. One character longer than a stretch (a letter with
 // thousands of accents, emoji joined into one), which Pango lays out in a
 // time growing with the square of its runs and whose every character a
 // draw of it shapes, is not grown over: the line holding its start ends
@@ -418,7 +419,15 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
       const bool uncut =
           character - last > kStretchLength || runs.runsHolding(last, character) > kStretchRuns;
       if (!uncut && scale < kStretchGrowth) {
+        // At once as far as the view's width says a line could end within
+        // it: as many times as the line is narrower than the view.
+        const CGFloat wide = layout.size().width;
+        const std::int64_t grown = scale;
         scale *= 2;
+        while (scale < kStretchGrowth &&
+               wide * static_cast<CGFloat>(scale / grown) < style_.width) {
+          scale *= 2;
+        }
         continue;
       }
       if (uncut || character == to || last == from) {
