@@ -13,12 +13,15 @@
 //   BM_FirstDrawOfLetterRuns  the first screen of the one paragraph drawn,
 //                             as the web view's main thread draws it
 //   BM_LayoutOfLongCharacters, BM_FirstDrawOfLongCharacters  the same for
-//                             text no line break can cut: 4,000 to 16,000
+//                             text no line break can cut: 4,000 to 64,000
 //                             styled marks on one letter (/0), emoji joined
 //                             into one (/1), or eight marks to a letter (/2);
 //                             and words of such letters: eight marks to a
 //                             letter in runs of their own (/3), thirty in
-//                             their word's run (/4)
+//                             their word's run with spaces between words
+//                             (/4) or none (/5); and zero-width characters
+//                             in runs of their own (/6) or direction marks
+//                             (/7), of which a line holds any number
 //   BM_LayoutOfMixedDirections  4,000 to 16,000 letters of Hebrew with
 //                             Latin words (/0), or the reverse (/1), in one
 //                             paragraph laid out and every screen of it
@@ -35,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -162,17 +166,19 @@ void layOutEachTime(benchmark::State& state, const NSAttributedString& text) {
   state.counters["pieces"] = static_cast<double>(pieces);
 }
 
-// The first screen of `text` drawn, on a layout made (untimed) for each
-// iteration, as the web view's main thread draws it: within a first
-// frame's budget.
+// The first screen of `text` drawn, on a layout made (and let go of)
+// untimed for each iteration, as the web view's main thread draws it:
+// within a first frame's budget.
 void drawFirstScreenEachTime(benchmark::State& state, const NSAttributedString& text) {
   const UIGraphicsImageRenderer renderer(CGSize{374, 600});
+  std::optional<ParagraphsLayout> layout;
   for (auto _ : state) {
     state.PauseTiming();
-    const ParagraphsLayout layout(text, phoneWidth());
+    layout.reset();
+    layout.emplace(text, phoneWidth());
     state.ResumeTiming();
     benchmark::DoNotOptimize(renderer.image([&](UIGraphicsImageRendererContext& context) {
-      layout.draw(context.cgContext(), {0, 0}, {0, 0, 374, 600});
+      layout->draw(context.cgContext(), {0, 0}, {0, 0, 374, 600});
     }));
   }
   state.counters["budget_ms"] = kFirstDrawBudgetMs;
@@ -212,16 +218,20 @@ BENCHMARK(BM_FirstDrawOfLetterRuns)
 // into one by zero-width joiners (1), or eight marks on each of `count` / 8
 // letters (2): more runs than a line of any other text holds. Or words of
 // five such letters with spaces between them (3); or of five letters with
-// thirty marks each, a run to a word (4): a line of them is longer than a
-// stretch, though each word wraps as any other.
+// thirty marks each, a run to a word, with spaces between the words (4) or
+// none (5): a line of them is longer than a stretch, though each word
+// wraps as any other. Or `count` zero-width characters, word joiners,
+// zero-width spaces and soft hyphens by turns, each a run of its own (6),
+// or left-to-right marks in one run (7): nothing wide, all on one line.
 NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
   const char* const people[] = {"\U0001F468", "\U0001F469", "\U0001F467", "\U0001F466"};
+  const char* const zeroWidth[] = {"\u2060", "\u200B", "\u00AD"};
   NSMutableAttributedString text;
-  if (shape == 4) {
+  if (shape == 4 || shape == 5) {
     std::string letter = "i";
     for (int i = 0; i < 30; ++i) letter += i % 2 ? "\u0302" : "\u0301";
     for (std::int64_t i = 0; i < count; i += 5 * 30) {
-      if (i > 0) text.append(NSAttributedString(" "));
+      if (i > 0 && shape == 4) text.append(NSAttributedString(" "));
       std::string word;
       for (std::int64_t j = i; j < std::min(count, i + 5 * 30); j += 30) word += letter;
       text.append(NSAttributedString(
@@ -230,12 +240,18 @@ NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
     }
     return text;
   }
+  if (shape == 7) {
+    std::string marks;
+    for (std::int64_t i = 0; i < count; ++i) marks += "\u200E";
+    return NSAttributedString(marks);
+  }
   if (shape == 0) text.append(NSAttributedString("x"));
   for (std::int64_t i = 0; i < count; ++i) {
     std::string character = i % 2 ? "\u0302" : "\u0301";
     if (shape == 1) character = std::string(i > 0 ? "\u200D" : "") + people[i % 4];
+    if (shape == 6) character = zeroWidth[i % 3];
     if (shape == 3 && i > 0 && i % (5 * 8) == 0) text.append(NSAttributedString(" "));
-    if (shape >= 2 && i % 8 == 0) text.append(NSAttributedString("x"));
+    if ((shape == 2 || shape == 3) && i % 8 == 0) text.append(NSAttributedString("x"));
     text.append(NSAttributedString(
         character, {{NSAttributedString::Key::font,
                      i % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
@@ -257,7 +273,7 @@ void BM_LayoutOfLongCharacters(benchmark::State& state) {
   setElementBudget(state, 24);
 }
 BENCHMARK(BM_LayoutOfLongCharacters)
-    ->ArgsProduct({{4000, 8000, 16000}, {0, 1, 2, 3, 4}})
+    ->ArgsProduct({{4000, 16000, 64000}, {0, 1, 2, 3, 4, 5, 6, 7}})
     ->Unit(benchmark::kMillisecond);
 
 // The first draw of a screen of it, as the main thread draws it: within a
@@ -271,8 +287,11 @@ void BM_FirstDrawOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
   drawFirstScreenEachTime(state, text);
 }
+// Sixteen draws each: a draw of a millisecond would otherwise be repeated
+// hundreds of times, each on a layout made for it.
 BENCHMARK(BM_FirstDrawOfLongCharacters)
-    ->ArgsProduct({{4000, 8000, 16000}, {0, 1, 2, 3, 4}})
+    ->ArgsProduct({{4000, 16000, 64000}, {0, 1, 2, 3, 4, 5, 6, 7}})
+    ->Iterations(16)
     ->Unit(benchmark::kMillisecond);
 
 // A note of `count` letters in Hebrew naming posts and places in English

@@ -1,8 +1,10 @@
 #include "Platform/UI/Text/ParagraphsLayout.h"
 
+#include <fribidi.h>
 #include <pango/pango.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -26,8 +28,9 @@ constexpr std::size_t kKeptPieces = 256;
 // milliseconds. A paragraph no longer is laid out whole. A stretch that
 // comes out as one line may hold a line that goes on past it: words of
 // letters each carrying dozens of zero-width marks. It is laid out again
-// from twice as much, up to kStretchGrowth times a stretch, until a line
-// ends within it. One character longer than a stretch (a letter with
+// from as many times as much (a power of two) as its line is narrower than
+// the view, up to kStretchGrowth times a stretch, until a line ends within
+// it; one nothing wide is not. One character longer than a stretch (a letter with
 // thousands of accents, emoji joined into one), which Pango lays out in a
 // time growing with the square of its runs and whose every character a
 // draw of it shapes, is not grown over: the line holding its start ends
@@ -155,6 +158,83 @@ PangoDirection firstStrongDirection(const std::u16string& units, std::int64_t fr
   G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
+// The bidirectional controls (embeddings, overrides, isolates) open at
+// each point of a paragraph, walked once from its start: a stretch laid
+// out from a point inside the paragraph opens them again first, so that
+// its letters run as they do there.
+class OpenControls {
+ public:
+  OpenControls(const std::u16string& units, std::int64_t start) : units_(units), at_(start) {}
+
+  // Those open at `location`, the earliest first; `location` never goes
+  // back.
+  const std::u16string& at(std::int64_t location) {
+    for (; at_ < location; ++at_) {
+      const char16_t unit = units_[static_cast<std::size_t>(at_)];
+      if ((unit >= u'\u202A' && unit <= u'\u202E' && unit != u'\u202C') ||
+          (unit >= u'\u2066' && unit <= u'\u2068')) {
+        // Past the depth the algorithm keeps, further ones change nothing.
+        if (open_.size() < kDeepest) open_.push_back(unit);
+      } else if (unit == u'\u202C') {
+        // The last embedding or override, unless an isolate is open
+        // within it.
+        if (!open_.empty() && open_.back() < u'\u2066') open_.pop_back();
+      } else if (unit == u'\u2069') {
+        // The last isolate, with all opened within it.
+        const auto isolate = std::find_if(open_.rbegin(), open_.rend(),
+                                          [](char16_t open) { return open >= u'\u2066'; });
+        if (isolate != open_.rend()) open_.erase(std::prev(isolate.base()), open_.end());
+      }
+    }
+    return open_;
+  }
+
+ private:
+  static constexpr std::size_t kDeepest = 125;
+  const std::u16string& units_;
+  std::int64_t at_;
+  std::u16string open_;
+};
+
+// The character (code point) whose units end at `at`, or begin there.
+FriBidiChar codePointBefore(const std::u16string& units, std::int64_t at) {
+  const auto low = static_cast<FriBidiChar>(units[static_cast<std::size_t>(at - 1)]);
+  if (at >= 2 && low >= 0xDC00 && low <= 0xDFFF) {
+    const auto high = static_cast<FriBidiChar>(units[static_cast<std::size_t>(at - 2)]);
+    if (high >= 0xD800 && high <= 0xDBFF) return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+  }
+  return low;
+}
+FriBidiChar codePointAt(const std::u16string& units, std::int64_t at) {
+  const auto high = static_cast<FriBidiChar>(units[static_cast<std::size_t>(at)]);
+  if (high >= 0xD800 && high <= 0xDBFF && at + 1 < static_cast<std::int64_t>(units.size())) {
+    const auto low = static_cast<FriBidiChar>(units[static_cast<std::size_t>(at + 1)]);
+    if (low >= 0xDC00 && low <= 0xDFFF) return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+  }
+  return high;
+}
+
+// Whether the letters on either side of `at`, between `from` and `to`,
+// join (Arabic's do, inside a word): marks between them are passed over.
+bool joinsAcross(const std::u16string& units, std::int64_t at, std::int64_t from, std::int64_t to) {
+  std::int64_t before = at;
+  FriBidiJoiningType previous = FRIBIDI_JOINING_TYPE_U;
+  while (before > from) {
+    const FriBidiChar character = codePointBefore(units, before);
+    before -= character > 0xFFFF ? 2 : 1;
+    previous = fribidi_get_joining_type(character);
+    if (!FRIBIDI_IS_JOIN_SKIPPED(previous)) break;
+  }
+  if (!FRIBIDI_JOINS_LEFT(previous)) return false;
+  for (std::int64_t after = at; after < to;) {
+    const FriBidiChar character = codePointAt(units, after);
+    after += character > 0xFFFF ? 2 : 1;
+    const FriBidiJoiningType next = fribidi_get_joining_type(character);
+    if (!FRIBIDI_IS_JOIN_SKIPPED(next)) return FRIBIDI_JOINS_RIGHT(next);
+  }
+  return false;
+}
+
 }  // namespace
 
 struct ParagraphsLayout::Shaped {
@@ -242,6 +322,22 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
     };
     const CGFloat lineSpacing = own ? own->lineSpacing : 0;
     const bool justified = own && own->alignment == NSTextAlignment::justified;
+    // A stretch laid out from inside the paragraph begins as the text there
+    // runs: the bidirectional controls open at its start open it, and a
+    // joiner stands for the letter before it where the two join (a word
+    // longer than a line, of letters that join on either side). Neither
+    // draws anything; the piece's offsets leave them out.
+    OpenControls controls(units, start);
+    const auto inContext = [&](std::int64_t from, std::int64_t to) {
+      std::u16string before = controls.at(from);
+      if (from > start && joinsAcross(units, from, start, end)) before += u'\u200D';
+      NSMutableAttributedString text;
+      if (!before.empty()) text.append(NSAttributedString(utf8FromUTF16(before), runs.at(from)));
+      text.append(runs.stretch(from, to));
+      return std::pair{inOwnStyle(NSAttributedString(text)),
+                       static_cast<std::int64_t>(before.size())};
+    };
+    const CGFloat top = y;
     std::int64_t from = start;
     // How many stretches' characters and runs the next is laid out from.
     std::int64_t scale = 1;
@@ -250,11 +346,13 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
       const std::int64_t to =
           std::min(end, outsidePair(units, std::min(from + scale * kStretchLength,
                                                     runs.endOfRuns(from, scale * kStretchRuns))));
-      NSAttributedString stretch = inOwnStyle(runs.stretch(from, to));
+      auto [stretch, shift] = inContext(from, to);
       const TextLayout layout(stretch, inDirection);
-      const CGFloat hitAbove = from > start ? lineSpacing / 2 : 0;
+      // Below a line before it, a point in the spacing above finds it.
+      const CGFloat hitAbove = y > top ? lineSpacing / 2 : 0;
       if (to == end) {
-        add({from, to - from, y, layout.size().height, 0, hitAbove}, std::move(stretch), layout);
+        add({from, to - from, y, layout.size().height, 0, hitAbove, shift}, std::move(stretch),
+            layout);
         return;
       }
       // The lines before the last are the paragraph's own (each held as
@@ -267,24 +365,27 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
       if (layout.lineCount() > 1) {
         const CGPoint beside{rightToLeft ? style_.width + kFarBeside : -kFarBeside,
                              layout.size().height - 0.5};
-        const auto next = layout.caretOffset(beside, style_.width);
+        const auto caret = layout.caretOffset(beside, style_.width);
+        const std::optional<std::int64_t> next =
+            caret ? std::optional<std::int64_t>(*caret - shift) : std::nullopt;
         const int before = layout.lineCount() - 1;
-        std::optional<CGFloat> top;
+        std::optional<CGFloat> lineTop;
         if (next && (!own || own->lineHeightMultiple <= 0)) {
-          top = layout.heightWithNumberOfLines(before) + lineSpacing;
-        } else if (const auto caret = next ? layout.caretRect(*next, style_.width) : std::nullopt) {
-          top = caret->minY();
+          lineTop = layout.heightWithNumberOfLines(before) + lineSpacing;
+        } else if (const auto rect =
+                       caret ? layout.caretRect(*caret, style_.width) : std::nullopt) {
+          lineTop = rect->minY();
         }
-        if (next && *next > 0 && *next < to - from && top && *top > 0) {
+        if (next && *next > 0 && *next < to - from && lineTop && *lineTop > 0) {
           if (scale > 1 && !justified) {
             // A grown stretch is shaped where it is drawn from its own lines
             // alone: the rest of it, laid out again for the next piece, would
             // cost a draw as much again. Not where lines are justified: the
             // last line of text of its own is left unjustified.
-            NSAttributedString lines = inOwnStyle(runs.stretch(from, from + *next));
-            add({from, *next, y, *top, 0, hitAbove}, std::move(lines), layout);
+            auto [lines, linesShift] = inContext(from, from + *next);
+            add({from, *next, y, *lineTop, 0, hitAbove, linesShift}, std::move(lines), layout);
           } else {
-            add({from, *next, y, *top, before, hitAbove}, std::move(stretch), layout);
+            add({from, *next, y, *lineTop, before, hitAbove, shift}, std::move(stretch), layout);
           }
           from += *next;
           // A grown stretch that held lines to spare: the next from less.
@@ -292,33 +393,54 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
           continue;
         }
       }
-      // All on one line, which may go on past the stretch: the stretch
-      // grows, unless it ends in a character longer than a stretch, which
-      // no break can cut. Then the line ends with that character: drawn up
-      // to where the stretch ends, the rest of it (marks over its letter,
-      // emoji past the line's end) left undrawn. A stretch grown as far as
-      // it may ends at a character's end: before the character it cuts.
-      // What follows begins the next line, spaced from it as lines are.
+      // All on one line, which may go on past the stretch. The character
+      // the stretch ends in, and where it ends.
       const auto ends = characterEnds(units, from, to);
       const std::int64_t last = from + (ends.size() > 1 ? ends[ends.size() - 2] : 0);
       const std::int64_t character = characterEnd(units, last, to, end);
+      if (layout.size().width <= 0) {
+        // Nothing wide (zero-width characters, marks of direction), which
+        // no line ends within however far it goes: not grown, it is the
+        // start of the line that follows it, drawing nothing and as high
+        // as nothing, and the rest of the line is laid out after it.
+        const std::int64_t cut = character == to || last == from ? character : last;
+        add({from, cut - from, y, 0, 0, hitAbove, shift}, std::move(stretch), layout);
+        if (cut == end) return;
+        from = cut;
+        continue;
+      }
+      // It grows, unless it ends in a character longer than a stretch,
+      // which no break can cut. Then the line ends with that character:
+      // drawn up to where the stretch ends, the rest of it (marks over its
+      // letter, emoji past the line's end) left undrawn. A stretch grown as
+      // far as it may ends at a character's end: before the character it
+      // cuts. What follows begins the next line, spaced from it as lines
+      // are.
       const bool uncut =
           character - last > kStretchLength || runs.runsHolding(last, character) > kStretchRuns;
       if (!uncut && scale < kStretchGrowth) {
+        // At once as far as the view's width says a line could end within
+        // it: as many times as the line is narrower than the view.
+        const CGFloat wide = layout.size().width;
+        const std::int64_t grown = scale;
         scale *= 2;
+        while (scale < kStretchGrowth &&
+               wide * static_cast<CGFloat>(scale / grown) < style_.width) {
+          scale *= 2;
+        }
         continue;
       }
       if (uncut || character == to || last == from) {
         const CGFloat height = layout.size().height + (character < end ? lineSpacing : 0);
-        add({from, character - from, y, height, 0, hitAbove}, std::move(stretch), layout);
+        add({from, character - from, y, height, 0, hitAbove, shift}, std::move(stretch), layout);
         if (character == end) return;
         from = character;
         continue;
       }
-      NSAttributedString line = inOwnStyle(runs.stretch(from, last));
+      auto [line, lineShift] = inContext(from, last);
       const TextLayout laidOut(line, inDirection);
-      add({from, last - from, y, laidOut.size().height + lineSpacing, 0, hitAbove}, std::move(line),
-          laidOut);
+      add({from, last - from, y, laidOut.size().height + lineSpacing, 0, hitAbove, lineShift},
+          std::move(line), laidOut);
       from = last;
     }
   };
@@ -403,5 +525,7 @@ std::optional<std::int64_t> ParagraphsLayout::characterIndex(CGPoint point) cons
   const auto found = lines.characterIndex(
       {point.x, std::clamp<CGFloat>(point.y - piece.y, 0, below)}, style_.width);
   if (!found) return std::nullopt;
-  return piece.start + *found;
+  // The controls and joiners its text opens with stand before its first
+  // character.
+  return piece.start + std::clamp<std::int64_t>(*found - piece.shift, 0, piece.length);
 }

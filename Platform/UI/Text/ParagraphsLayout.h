@@ -23,16 +23,20 @@ class CGContext;
 // stretch of it laid out from the start of a line, of which the lines
 // before the last are the piece's and the last begins the next stretch;
 // its lines come out as the paragraph's own, each stretch laid out in the
-// paragraph's direction whichever way its own first letters run. A
-// stretch that comes out as one line, whose line may go on past it (words
-// of letters with dozens of marks each), is laid out again from more until
-// a line ends within it; but not over a character longer than a stretch
-// (thousands of marks on one letter, emoji joined into one), which no line
-// break can cut: the line that holds its start ends with it, and of it
-// only what the stretch holds is drawn, the rest lying over it or past the
-// line's end. Each piece's text and place are kept, not its shaping: a
-// piece is shaped again where it is drawn or hit, on the thread that
-// draws, and those drawn last are kept. So the layout may be made on one
+// paragraph's direction whichever way its own first letters run, opened
+// by the bidirectional controls open at its start and, inside a word of
+// letters that join, by a joiner. A stretch that comes out as one line,
+// whose line may go on past it (words of letters with dozens of marks
+// each), is laid out again from more until a line ends within it; but not
+// over a character longer than a stretch (thousands of marks on one
+// letter, emoji joined into one), which no line break can cut: the line
+// that holds its start ends with it, and of it only what the stretch holds
+// is drawn, the rest lying over it or past the line's end. Nor is one
+// nothing wide (zero-width characters, marks of direction), which no line
+// ends within: it is a piece as high as nothing at its line's start, and
+// the line goes on in the next piece. Each piece's text and place are
+// kept, not its shaping: a piece is shaped again where it is drawn or hit,
+// on the thread that draws, and those drawn last are kept. So the layout may be made on one
 // thread and handed to another, which then alone uses it, and a draw
 // shapes no more than the pieces it shows.
 class ParagraphsLayout {
@@ -60,6 +64,10 @@ class ParagraphsLayout {
   NSRange pieceRange(std::size_t index) const {
     return {pieces_[index].start, pieces_[index].length};
   }
+  // Where the piece at `index`'s lines begin, in the layout's own
+  // coordinates, and how far below them the next piece's do.
+  CGFloat pieceTop(std::size_t index) const { return pieces_[index].y; }
+  CGFloat pieceHeight(std::size_t index) const { return pieces_[index].height; }
 
   // Draws the paragraphs that meet `visible` (in the layout's own
   // coordinates) with the layout's top left corner at `origin`.
@@ -82,6 +90,9 @@ class ParagraphsLayout {
     // before it, and its own, the half a point there hits: as between
     // lines.
     CGFloat hitAbove = 0;
+    // The units its text opens with before its first character: the
+    // bidirectional controls open there, a joiner.
+    std::int64_t shift = 0;
     // Its paragraph's direction, in which it is laid out.
     bool rightToLeft = false;
   };

@@ -147,6 +147,67 @@ NSAttributedString mixedDirections(int count, bool leftToRight = false) {
   return text;
 }
 
+// `count` zero-width characters, each in a run of its own, bold and
+// italic by turns: word joiners, zero-width spaces and soft hyphens by
+// turns (`directionMarks`: left-to-right marks, between which no line can
+// break), as a summary's `<b>&#x2060;</b><i>&#x200B;</i>…` brings them.
+NSAttributedString zeroWidth(int count, bool directionMarks = false) {
+  const char* const characters[] = {"\u2060", "\u200B", "\u00AD"};
+  NSMutableAttributedString text;
+  for (int i = 0; i < count; ++i) {
+    text.append(NSAttributedString(
+        directionMarks ? "\u200E" : characters[i % 3],
+        {{Key::font, i % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
+  }
+  return text;
+}
+
+// `opening` (a bidirectional control left open: an override, an embedding
+// or an isolate), then `count` times `words`, one paragraph.
+NSAttributedString opened(const std::string& opening, const std::string& words, int count) {
+  return NSAttributedString(opening + repeated(words, count).string());
+}
+
+// A word of `count` Arabic letters that join on either side, each with
+// `harakat` vowel marks (in runs of their own, bold and italic by turns,
+// where `styled`), between words: a word longer than a line, each of its
+// letters joined to the ones beside it.
+NSAttributedString longArabicWord(int count, int harakat, bool styled = false) {
+  const char* const letters[] = {"\u0628", "\u064A", "\u0633", "\u0645"};
+  const char* const marks[] = {"\u0651", "\u064E", "\u0650"};
+  NSMutableAttributedString text{NSAttributedString("\u0645\u0631\u062D\u0628\u0627 ")};
+  for (int i = 0; i < count; ++i) {
+    text.append(NSAttributedString(letters[i % 4]));
+    for (int m = 0; m < harakat; ++m) {
+      NSAttributedString::Attributes attributes;
+      if (styled)
+        attributes[Key::font] = m % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16);
+      text.append(NSAttributedString(marks[(i + m) % 3], attributes));
+    }
+  }
+  text.append(NSAttributedString(" \u0645\u0631\u062D\u0628\u0627"));
+  return text;
+}
+
+// Words of five right-to-left letters (Arabic, or `hebrew`) with two marks
+// each (harakat, points), every mark in a run of its own, bold and italic
+// by turns: more runs than a line holds of unmarked words.
+NSAttributedString markedRightToLeftWords(int count, bool hebrew) {
+  const char* const arabic[] = {"\u0628", "\u0633", "\u0645", "\u0646", "\u064A"};
+  const char* const hebrewLetters[] = {"\u05D1", "\u05E9", "\u05DE", "\u05E0", "\u05DC"};
+  const char* const marks[] = {hebrew ? "\u05BC" : "\u0651", hebrew ? "\u05B8" : "\u064E"};
+  NSMutableAttributedString text;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && i % 5 == 0) text.append(NSAttributedString(" "));
+    text.append(NSAttributedString(hebrew ? hebrewLetters[i % 5] : arabic[i % 5]));
+    for (int m = 0; m < 2; ++m) {
+      text.append(NSAttributedString(
+          marks[m], {{Key::font, m ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
+    }
+  }
+  return text;
+}
+
 // Styled sentences in one long paragraph, spaced a few points apart.
 NSAttributedString spacedStyledParagraph() {
   NSMutableAttributedString text;
@@ -292,7 +353,28 @@ INSTANTIATE_TEST_SUITE_P(
         Page{"SpacedWordsOfThirtyAccentsALetter",
              inParagraphStyle(heavilyAccented(600, 30, " "), spacedLines()), true},
         Page{"JustifiedWordsOfThirtyAccentsALetter",
-             inParagraphStyle(heavilyAccented(600, 30, " "), justifiedLines()), true}),
+             inParagraphStyle(heavilyAccented(600, 30, " "), justifiedLines()), true},
+        // Zero-width characters no line ends within, in runs of their own:
+        // one line, however many.
+        Page{"StyledZeroWidthCharacters", zeroWidth(4000), true},
+        Page{"ZeroWidthDirectionMarks", zeroWidth(4000, true), true},
+        // A bidirectional control open at the start of a stretch runs on
+        // into it: every line is reversed, embedded or isolated alike.
+        Page{"OpenedByARightToLeftOverride",
+             opened("‮", "Senior engineer offers at Vellomar. ", 80), true},
+        Page{"OpenedByARightToLeftEmbedding",
+             opened("‫", "Senior engineer offers at Vellomar. ", 80), true},
+        Page{"OpenedByARightToLeftIsolate",
+             opened("Note ⁧", "Senior engineer offers at Vellomar. ", 80), true},
+        // A word longer than a line stays joined where a stretch begins
+        // inside it.
+        Page{"ArabicWordLongerThanALine", longArabicWord(1600, 0), true},
+        Page{"ArabicWordWithHarakatLongerThanALine", longArabicWord(800, 1), true},
+        Page{"ArabicWordWithStyledHarakatLongerThanALine", longArabicWord(600, 2, true), true},
+        // Right-to-left words whose marks are runs of their own, whose
+        // stretches grow past a line.
+        Page{"ArabicWordsWithStyledHarakat", markedRightToLeftWords(600, false), true},
+        Page{"HebrewWordsWithStyledPoints", markedRightToLeftWords(600, true), true}),
     [](const ::testing::TestParamInfo<Page>& info) { return std::string(info.param.name); });
 
 TEST(ParagraphsLayout, FindsAParagraphAmongThousands) {
@@ -392,18 +474,25 @@ std::vector<bool> characterStarts(const NSAttributedString& text) {
 // character all the same, never between a letter and its marks or inside
 // emoji joined into one: each piece, of one line or more, begins where
 // the one before it ends and at a character, and so does each line, where
-// a point beside its start finds it.
+// a point beside its start finds it. And each piece draws what its
+// characters laid out alone draw, none of them left out; but for one
+// character longer than a stretch, drawn from its first stretch alone.
 TEST(ParagraphsLayout, EveryLineBeginsAtACharacter) {
   const struct {
     const char* name;
     NSAttributedString text;
+    bool drawnWhole = true;  // each piece draws all its characters
+    bool wide = true;        // a point beside a line finds it (zero-wide: none)
   } cases[] = {
-      {"words around a letter with 16,000 accents", wordsAround(markedLetter(16000))},
-      {"words around 4,000 emoji joined into one", wordsAround(joinedEmoji(4000))},
+      {"words around a letter with 16,000 accents", wordsAround(markedLetter(16000)), false},
+      {"words around 4,000 emoji joined into one", wordsAround(joinedEmoji(4000)), false},
       {"words of letters with 100 accents in runs of their own", accentedLetters(150, 5, 100)},
       {"letters with 100 accents in runs of their own", accentedLetters(150, 0, 100)},
+      {"letters with 44 accents in runs of their own", accentedLetters(300, 0, 44)},
       {"words of thirty accents a letter", heavilyAccented(600, 30, " ")},
-      {"thirty accents a letter without spaces", heavilyAccented(600, 30, "")}};
+      {"thirty accents a letter without spaces", heavilyAccented(600, 30, "")},
+      {"16,000 styled zero-width characters", zeroWidth(16000), true, false},
+      {"16,000 zero-width direction marks", zeroWidth(16000, true), true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ParagraphsLayout paragraphs(c.text, wrappedAt(280));
@@ -416,10 +505,24 @@ TEST(ParagraphsLayout, EveryLineBeginsAtACharacter) {
       EXPECT_TRUE(starts[static_cast<std::size_t>(piece.location)])
           << "piece " << index << " begins at " << piece.location;
       end = piece.upperBound();
+      if (!c.drawnWhole || paragraphs.pieceHeight(index) <= 0) continue;
+      // The piece alone, and its characters alone, with room above and
+      // below for marks stacked high.
+      const CGFloat top = paragraphs.pieceTop(index);
+      const TextLayout alone(c.text.attributedSubstring(piece), wrappedAt(280));
+      const auto drawnAlone = [&](CGContext& context) {
+        alone.draw(context, {0, top, 280, alone.size().height});
+      };
+      const auto drawnPiece = [&](CGContext& context) {
+        paragraphs.draw(context, {0, 0}, {0, top + 0.01, 300, 0});
+      };
+      EXPECT_TRUE(pictureOf(top - 200, 300, drawnPiece) == pictureOf(top - 200, 300, drawnAlone))
+          << "piece " << index << " draws what its characters do";
     }
     EXPECT_EQ(end, c.text.length());
     for (CGFloat y = 0.5; y < paragraphs.size().height; y += 1) {
       const auto index = paragraphs.characterIndex({0.5, y});
+      if (!c.wide && !index) continue;
       ASSERT_TRUE(index.has_value()) << y;
       EXPECT_TRUE(starts[static_cast<std::size_t>(*index)])
           << "the line at " << y << " begins at " << *index;
