@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-dev
   libgtest-dev libgmock-dev
   libicu-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
-  libpango1.0-dev libcairo2-dev libjpeg-dev libpng-dev libpoppler-glib-dev fonts-inter libgumbo-dev
+  libpango1.0-dev libfribidi-dev libcairo2-dev libjpeg-dev libpng-dev libpoppler-glib-dev fonts-inter libgumbo-dev
   # Fontconfig's fallbacks behind Inter for names in other scripts: Chinese,
   # Japanese and Korean (WenQuanYi Micro Hei, 5 MB) and Arabic and Hebrew
   # (DejaVu Sans); emoji in colour (Noto Color Emoji, 10 MB).
