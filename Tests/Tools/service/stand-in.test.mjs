@@ -501,12 +501,13 @@ test('admin fault rules hit the matching requests the given number of times', as
   assert.equal((await admin('POST', '/faults', { fault: 'nonsense' })).status, 400);
 });
 
-test('the request journal keeps what the client sent, with passwords masked, and when each ended', { timeout: 30000 }, async () => {
+test('the request journal keeps what the client sent, with passwords masked, and when each ended', { timeout: 30000 }, async (t) => {
   await admin('DELETE', '/requests');
   const token = await signIn();
   await graphql(token, 'UserTask', { id: 9002 });
   // A request held a minute, given up by the client once another came and
-  // was answered meanwhile.
+  // was answered meanwhile. It is given up whatever happens here: left open,
+  // it would keep the program running for its minute.
   const held = https.request(`https://${HOST}/graphql`, {
     method: 'POST',
     headers: { Authorization: sessionToken(token), 'Content-Type': 'application/json', 'X-Stand-In-Fault': 'delay=60000' },
@@ -514,18 +515,27 @@ test('the request journal keeps what the client sent, with passwords masked, and
     agent: false,
   });
   held.on('error', () => {});
-  held.end(JSON.stringify({ operationName: 'UserTask', query: documents.UserTask, variables: { id: 9003 } }));
-  const journal = async (until) => {
-    for (;;) {
-      const entries = (await admin('GET', '/requests')).json();
-      if (until(entries)) return entries;
-      await new Promise((resolve) => setTimeout(resolve, 20));
-    }
-  };
-  await journal((entries) => entries.length === 3);
-  await graphql(token, 'UserTask', { id: 9004 });
-  held.destroy();
-  const [tokenEntry, graphqlEntry, heldEntry, answeredEntry] = await journal((entries) => entries[2].endedAfter !== undefined);
+  let entries;
+  try {
+    held.end(JSON.stringify({ operationName: 'UserTask', query: documents.UserTask, variables: { id: 9003 } }));
+    // Reads the journal until it holds what `until` waits for, no longer
+    // than the test runs.
+    const journal = async (until) => {
+      while (!t.signal.aborted) {
+        const read = (await admin('GET', '/requests')).json();
+        if (until(read)) return read;
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
+      throw new Error('the journal never came to hold what the test waited for');
+    };
+    await journal((read) => read.length === 3);
+    await graphql(token, 'UserTask', { id: 9004 });
+    held.destroy();
+    entries = await journal((read) => read.length === 4 && read[2].endedAfter !== undefined);
+  } finally {
+    held.destroy();
+  }
+  const [tokenEntry, graphqlEntry, heldEntry, answeredEntry] = entries;
   assert.equal(tokenEntry.path, '/connect/token');
   assert.equal(tokenEntry.form.password, '***');
   assert.equal(tokenEntry.form.username, USER);
@@ -539,10 +549,11 @@ test('the request journal keeps what the client sent, with passwords masked, and
   assert.equal(graphqlEntry.endedAfter, graphqlEntry.number);
   assert.deepEqual(heldEntry.variables, { id: 9003 });
   assert.equal(heldEntry.status, null);
-  assert.equal(heldEntry.endedAfter, answeredEntry.number);
   assert.equal(answeredEntry.status, 200);
+  // The held request ended once the later one had come and been answered
+  // (nothing else came in between): by the journal's count, not by clocks.
   assert.equal(answeredEntry.endedAfter, answeredEntry.number);
-  assert.ok(Date.parse(heldEntry.endedAt) >= Date.parse(answeredEntry.endedAt));
+  assert.equal(heldEntry.endedAfter, answeredEntry.number);
 });
 
 test('the schema holds the types, enums and inputs the app relies on', async () => {
