@@ -217,9 +217,12 @@ void SelectorView::animateClose() const {
 
 void SelectorView::slideEnded() const {
   // The last closing asked for decides, with the choice held now; the end
-  // of the slide up reports nothing.
+  // of the slide up reports nothing. The observer tells of every frame drawn
+  // at the end (two when a frame just short of it rounds to it): only the
+  // first reports.
   const auto closing = selectorClosing_.get();
-  if (!closing) return;
+  if (!closing || hasReported_.get()) return;
+  hasReported_.set(true);
   const auto choice = selectedOption_.get();
   if (*closing == SelectorClosing::selected && choice) {
     if (onSelected) onSelected(*choice);

@@ -32,14 +32,26 @@ namespace selectortesting {
 // A phone's unsafe bands: the status bar above, the home indicator below.
 constexpr UIEdgeInsets phoneSafeArea{47, 0, 34, 0};
 
-// Turns the main loop until every slide has ended and nothing is due.
+// A display's refresh: the stride by which a test on the virtual clock
+// moves a slide on, frame by frame.
+constexpr double frameInterval = 1.0 / 60;
+
+// Turns the main loop until every slide has ended and nothing is due: on the
+// virtual clock, when the test set it, a frame at a time.
 inline bool settleSlides() {
-  return RunLoop::main().runUntil(
-      [] {
-        return RunLoop::main().scheduledTimerCount() == 0 &&
-               RunLoop::main().pendingBlockCount() == 0;
-      },
-      SchedulerStride::seconds(40));
+  auto& loop = RunLoop::main();
+  const auto idle = [&loop] {
+    return loop.scheduledTimerCount() == 0 && loop.pendingBlockCount() == 0;
+  };
+  if (loop.usesVirtualClock()) {
+    // A minute of frames.
+    for (int frame = 0; frame < 3600 && !idle(); ++frame) {
+      loop.runUntilIdle();
+      if (!idle()) loop.advance(frameInterval);
+    }
+    return idle();
+  }
+  return loop.runUntil(idle, SchedulerStride::seconds(40));
 }
 
 // Turns the main loop until a slide has started or nothing is left to do

@@ -32,21 +32,22 @@ SelectorChoice priorityChoice(std::optional<UserTaskPriority> priority) {
   return {SelectorChoice::taskPriority{priority}};
 }
 
-// Turns the main loop until the running slide has ended, noting whether the
-// sheet reported anything before that.
+// Moves the virtual clock on a frame at a time until the running slide has
+// ended, noting whether the sheet reported anything before that.
 bool reportedBeforeTheSlideEnded(const SheetReports& reports) {
+  auto& loop = RunLoop::main();
   bool early = false;
-  EXPECT_TRUE(RunLoop::main().runUntil(
-      [&] {
-        const bool sliding = RunLoop::main().scheduledTimerCount() > 0;
-        early = early || (sliding && !reports.events.empty());
-        return !sliding;
-      },
-      SchedulerStride::seconds(40)));
+  for (int frame = 0; frame < 600 && loop.scheduledTimerCount() > 0; ++frame) {
+    early = early || !reports.events.empty();
+    loop.advance(selectortesting::frameInterval);
+  }
+  EXPECT_EQ(loop.scheduledTimerCount(), 0u);
   return early;
 }
 
 TEST(SelectorView, APickClosesTheSheetAndIsReportedWhenTheSlideHasEnded) {
+  // The slides run on the virtual clock, frame by frame.
+  RunLoop::main().useVirtualClock();
   HostedSheet sheet(SelectorMessage::choosePriority(UserTaskPriority::medium));
   EXPECT_TRUE(sheet.reports->events.empty());  // the slide up reports nothing
 
@@ -56,6 +57,27 @@ TEST(SelectorView, APickClosesTheSheetAndIsReportedWhenTheSlideHasEnded) {
   EXPECT_TRUE(isChecked(sheet.screen, "Medium Priority"));
   EXPECT_FALSE(isChecked(sheet.screen, "High Priority"));
   EXPECT_FALSE(reportedBeforeTheSlideEnded(*sheet.reports));
+  sheet.settle();
+  EXPECT_EQ(sheet.reports->events, sheetSelected);
+  EXPECT_EQ(sheet.reports->choices,
+            std::vector<SelectorChoice>{priorityChoice(UserTaskPriority::high)});
+}
+
+TEST(SelectorView, APickIsReportedOnceThoughTwoFramesDrawTheSlidesEnd) {
+  // A frame a tenth of a microsecond before the slide's end already draws
+  // the column at its end (the ease's last stretch rounds to it), and the
+  // last frame draws it there again: the observer completes twice.
+  RunLoop::main().useVirtualClock();
+  HostedSheet sheet(SelectorMessage::choosePriority(UserTaskPriority::medium));
+  ASSERT_TRUE(sheet.tap("High Priority"));
+  ASSERT_GT(RunLoop::main().scheduledTimerCount(), 0u);  // sliding out, from now
+  RunLoop::main().advance(Animation::defaultAnimation().duration() - 1e-7);
+  EXPECT_TRUE(sheet.reports->events.empty());
+  // The next frame comes early: drawn at its end, the column has slid out.
+  RunLoop::main().skipAhead(selectortesting::frameInterval);
+  RunLoop::main().runUntilIdle();
+  EXPECT_EQ(sheet.reports->events, sheetSelected);
+  // The last frame, on time, reports nothing more.
   sheet.settle();
   EXPECT_EQ(sheet.reports->events, sheetSelected);
   EXPECT_EQ(sheet.reports->choices,
@@ -109,6 +131,7 @@ TEST(SelectorView, RemovingThePriorityReportsAChoiceWithoutOne) {
 }
 
 TEST(SelectorView, ATapOnTheDimmedAreaWhileAPickSlidesOutTurnsTheReportIntoACancel) {
+  RunLoop::main().useVirtualClock();
   HostedSheet picked(SelectorMessage::choosePriority(UserTaskPriority::medium));
   ASSERT_TRUE(picked.tap("Low Priority"));
   ASSERT_GT(RunLoop::main().scheduledTimerCount(), 0u);  // sliding out
