@@ -113,6 +113,10 @@ runs). A flow that starts an app ends with `close`. The steps:
                                      next of the second's op (path, grant)
                                      that came, answered or not, holds the
                                      second's texts
+  not-journal REQUEST [while|then REQUEST]
+                                     the stand-in's journal holds no such
+                                     request now (answered with 200, so
+                                     related to the second), read at once
   journal-clear                      empties the stand-in's journal
   page-through OP ROWS page=N        turns the wheel over the window's middle
                                      until the app has asked the stand-in for
@@ -1256,8 +1260,9 @@ class Flow:
 
     def journal_holds(self, words):
         """Whether the journal holds the request a `journal` step asks for;
-        as a second value, why not, when a request of the first kind was
-        answered but the relation to the second does not hold."""
+        as a second value, the request that does (and how it stands to the
+        second), or why not, when a request of the first kind was answered
+        but the relation to the second does not hold."""
         relations = [word for word in words if word in self.JOURNAL_RELATIONS]
         if len(relations) > 1:
             raise Failure("one relation (while, then) a step, not " + " and ".join(relations))
@@ -1272,16 +1277,18 @@ class Flow:
         for index, request in enumerate(journal):
             if request.get("status") != 200 or not self.journal_request(request, first):
                 continue
-            if not relations:
-                return True, None
             # Requests are named by their number in the stand-in's journal.
             came = f"{request.get('operationName') or request.get('path')} #{request['number']}"
+            if not relations:
+                return True, came
             kind = " ".join(other)
             if relations[0] == "while":
                 before = [r for r in journal[:index] if self.journal_request(r, other)]
-                if any(r.get("status") is None or r.get("endedAfter") is None
-                       or r["endedAfter"] >= request["number"] for r in before):
-                    return True, None
+                on_its_way = [r for r in before
+                              if r.get("status") is None or r.get("endedAfter") is None
+                              or r["endedAfter"] >= request["number"]]
+                if on_its_way:
+                    return True, f"{came} came while #{on_its_way[0]['number']} was on its way"
                 why = (f"{came} came with no {kind} on its way: " +
                        (", ".join(f"#{r['number']}" for r in before) +
                         " had been answered before it came" if before
@@ -1289,12 +1296,12 @@ class Flow:
             else:
                 following = next((r for r in journal[index + 1:]
                                   if self.journal_request(r, other, kind_only=True)), None)
-                if following and self.journal_request(following, other):
-                    return True, None
                 if following:
                     sent = json.dumps(following.get("variables"), separators=(",", ":"),
                                       ensure_ascii=False)
                     why = f"the next of its kind after {came}, #{following['number']}, asked {sent}"
+                    if self.journal_request(following, other):
+                        return True, why
                 else:
                     why = f"none of its kind has come after {came}"
         return False, why
@@ -1309,6 +1316,12 @@ class Flow:
                 raise Failure("timed out waiting for the stand-in's journal to hold " +
                               " ".join(words) + (f"; {why}" if why else ""))
             time.sleep(0.1)
+
+    def check_not_journal(self, words):
+        """A `not-journal` step: the journal holds no such request now."""
+        held, which = self.journal_holds(words)
+        if held:
+            raise Failure("the stand-in's journal holds " + " ".join(words) + f": {which}")
 
     def page_through(self, operation, rows, page):
         """Scrolls down until the app has asked for `rows` rows of the
@@ -1522,6 +1535,8 @@ class Flow:
                 raise Failure(f"the app told {told[0]!r}")
         elif verb == "journal":
             self.wait_for_journal(rest)
+        elif verb == "not-journal":
+            self.check_not_journal(rest)
         elif verb == "journal-clear":
             self.stand_in("DELETE", "/__stand-in/requests")
         elif verb == "page-through":
