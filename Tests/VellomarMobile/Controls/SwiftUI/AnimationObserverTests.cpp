@@ -76,14 +76,20 @@ class Sheet : public View {
 };
 
 TEST(AnimationObserver, FollowsAnAnimationToItsEnd) {
+  // The animation runs on the virtual clock, a display refresh at a time.
+  RunLoop::main().useVirtualClock();
   Log log;
   HostedScreen screen{Sheet(&log)};
   EXPECT_TRUE(log.events.empty());
   const CGRect before = DeclarativeTesting::findIdentifier(*screen.host, "sheet")->globalFrame();
 
   screen.tap(DeclarativeTesting::findIdentifier(*screen.host, "sheet"));
-  ASSERT_TRUE(testsupport::runMainLoopUntil(
-      [&] { return !log.events.empty() && log.events.back() == "complete"; }));
+  for (int frame = 0; frame < 60 && RunLoop::main().scheduledTimerCount() > 0; ++frame) {
+    RunLoop::main().advance(1.0 / 60);
+  }
+  testsupport::drainMainLoop();
+  ASSERT_FALSE(log.events.empty());
+  EXPECT_EQ(log.events.back(), "complete");
   ASSERT_GE(log.events.size(), 3u);
   EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "complete"), 1);
   EXPECT_EQ(log.events[log.events.size() - 2], std::to_string(100.0));
