@@ -85,6 +85,7 @@ TEST(SelectorView, APickIsReportedOnceThoughTwoFramesDrawTheSlidesEnd) {
 }
 
 TEST(SelectorView, TheColumnSlidesUpFromOneHeightBelowItsPlace) {
+  RunLoop::main().useVirtualClock();
   const auto message = SelectorMessage::choosePriority(UserTaskPriority::medium);
   HostedSheet atRest(message);
   const auto rest = selectortesting::shownCentre(atRest.screen, "Set Priority");
@@ -123,6 +124,7 @@ TEST(SelectorView, TheColumnSlidesUpFromOneHeightBelowItsPlace) {
 }
 
 TEST(SelectorView, RemovingThePriorityReportsAChoiceWithoutOne) {
+  RunLoop::main().useVirtualClock();
   HostedSheet sheet(SelectorMessage::choosePriority(std::nullopt));
   ASSERT_TRUE(sheet.tap("Remove Priority"));
   sheet.settle();
@@ -142,6 +144,7 @@ TEST(SelectorView, ATapOnTheDimmedAreaWhileAPickSlidesOutTurnsTheReportIntoACanc
 }
 
 TEST(SelectorView, TheDimmedAreaAndCancelCloseWithoutAChoice) {
+  RunLoop::main().useVirtualClock();
   HostedSheet sheet(SelectorMessage::chooseReminder(TaskReminder::min10));
   // Anywhere on the dimmed area above the sheet.
   const CGRect title = sheet.screen.frameOfText("Set Reminder");
@@ -156,6 +159,7 @@ TEST(SelectorView, TheDimmedAreaAndCancelCloseWithoutAChoice) {
 }
 
 TEST(SelectorView, ADragReleasedAtExactly150RestsAndBeyondCancels) {
+  RunLoop::main().useVirtualClock();
   // With the 34-point inset counted in, a drag of 116 points leaves the
   // column 150 points down.
   HostedSheet sheet(SelectorMessage::choosePriority(UserTaskPriority::medium));
@@ -180,6 +184,7 @@ TEST(SelectorView, ADragReleasedAtExactly150RestsAndBeyondCancels) {
 }
 
 TEST(SelectorView, TheTaskFilterWaitsForApplyWhichReportsTheLastFilterWritten) {
+  RunLoop::main().useVirtualClock();
   const auto filter = [](bool completed) {
     return SelectorChoice{
         SelectorChoice::taskFilter{TaskFilter{true, completed, UserTaskSort::dueDate}}};
@@ -214,6 +219,7 @@ TEST(SelectorView, TheTaskFilterWaitsForApplyWhichReportsTheLastFilterWritten) {
 }
 
 TEST(SelectorView, TheCardActionsHaveNoCancelButYetCloseByTheDimmedArea) {
+  RunLoop::main().useVirtualClock();
   SelectorMessage message{
       "Actions", "Ann Smith",
       SelectorOption{SelectorOption::cardMenuAction{
