@@ -114,9 +114,10 @@ runs). A flow that starts an app ends with `close`. The steps:
                                      that came, answered or not, holds the
                                      second's texts
   not-journal REQUEST [while|then REQUEST]
-                                     the stand-in's journal holds no such
-                                     request now (answered with 200, so
-                                     related to the second), read at once
+                                     no request of the stand-in's journal
+                                     answered with 200 is such (and so
+                                     related to the second) now, read at
+                                     once without waiting
   journal-clear                      empties the stand-in's journal
   page-through OP ROWS page=N        turns the wheel over the window's middle
                                      until the app has asked the stand-in for
