@@ -90,7 +90,9 @@ class AnimatableModifierBase : public ViewModifier {
 // another `animatableData` comes in an animated change, the graph writes
 // each intermediate value into a copy of the new modifier (through
 // `setAnimatableData`) and shows that copy's body, ending with the target
-// value itself. A change without animation writes nothing.
+// value itself: the first frame that reaches it (however close to the end
+// the frames fall) is the last, so one animation writes it once. A change
+// without animation writes nothing.
 template <class Value>
 class AnimatableModifier : public AnimatableModifierBase {
  public:

@@ -150,8 +150,13 @@ class CustomModifierNode final : public WrapperNode {
       for (std::size_t i = 0; i < value.size() && i < from.size(); ++i) {
         value[i] = from[i] + (to[i] - from[i]) * progress;
       }
-    } else {
+    }
+    // The target is written once, by the animation's last frame: the first
+    // frame whose values reach it ends the animation, also one just short of
+    // the end whose values round to it.
+    if (value == to) {
       animating_ = false;
+      graph_.cancelAnimations(this);
     }
     auto copy = clone_(*latest_);
     static_cast<AnimatableModifierBase&>(*copy).setAnimatableComponents(value);

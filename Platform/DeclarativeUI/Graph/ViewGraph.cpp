@@ -233,7 +233,11 @@ void ViewGraph::tick() {
   for (const auto& animation : running) {
     const double elapsed = time - animation.start;
     if (elapsed < 0) continue;
-    const bool done = elapsed >= animation.animation.duration();
+    // An ease's last stretch rounds to its end a little before the duration
+    // is up: the frame that reaches the end is the last, so only the last
+    // frame draws it.
+    const double progress = animation.animation.progress(elapsed);
+    const bool done = elapsed >= animation.animation.duration() || progress >= 1;
     // The frame may start another animation of the same channel: only a
     // finished animation that is still the running one is removed.
     if (done) {
@@ -242,7 +246,7 @@ void ViewGraph::tick() {
                a.start == animation.start;
       });
     }
-    animation.frame(done ? 1.0 : animation.animation.progress(elapsed));
+    animation.frame(done ? 1.0 : progress);
   }
   if (animations_.empty()) stopTicking();
   update();

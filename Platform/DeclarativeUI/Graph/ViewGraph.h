@@ -67,7 +67,9 @@ class ViewGraph : public std::enable_shared_from_this<ViewGraph> {
 
   // Notes the transaction of a state change made now.
   void noteTransaction(const Transaction& transaction);
-  // Runs `frame(progress)` for each frame of the animation, the last with 1.
+  // Runs `frame(progress)` for each frame of the animation, the last with 1
+  // and none before it with 1 (the first frame the curve reaches its end
+  // at is the last).
   // A new animation of the same owner and channel replaces the running one.
   void animate(const void* owner, int channel, const Animation& animation,
                std::function<void(double progress)> frame);

@@ -8,7 +8,6 @@
 
 #include "HostedScreen.h"
 #include "Platform/DeclarativeUI/Graph/ViewGraph.h"
-#include "Tests/Support/TestSupport.h"
 
 namespace {
 
@@ -62,7 +61,22 @@ class Sheet : public View {
   int* completions_;
 };
 
+// A display's refresh: the stride by which the virtual clock moves an
+// animation on.
+constexpr double kFrame = 1.0 / 60;
+
+// Moves the virtual clock on a refresh at a time until no animation runs,
+// and delivers what the last frame reported.
+void finishAnimations() {
+  for (int frame = 0; frame < 600 && declarative::ViewGraph::hasRunningAnimations(); ++frame) {
+    RunLoop::main().advance(kFrame);
+  }
+  EXPECT_FALSE(declarative::ViewGraph::hasRunningAnimations());
+  RunLoop::main().runUntilIdle();
+}
+
 TEST(Animation, AnimatableModifierReportsProgressAndCompletion) {
+  RunLoop::main().useVirtualClock();
   std::vector<double> values;
   int completions = 0;
   HostedScreen screen{Sheet(&values, &completions)};
@@ -71,18 +85,67 @@ TEST(Animation, AnimatableModifierReportsProgressAndCompletion) {
   EXPECT_FALSE(declarative::ViewGraph::hasRunningAnimations());
   screen.tap(DeclarativeTesting::findIdentifier(*screen.host, "sheet"));
   // Running, the animation keeps the window from counting as at rest.
-  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return !values.empty(); }));
+  RunLoop::main().advance(kFrame);
+  EXPECT_FALSE(values.empty());
   EXPECT_TRUE(declarative::ViewGraph::hasRunningAnimations());
-  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return completions == 1; }));
-  // Over, it does not (the last frame's tick may still be due when the
-  // arrival is told).
-  EXPECT_TRUE(testsupport::runMainLoopUntil(
-      [] { return !declarative::ViewGraph::hasRunningAnimations(); }));
+  EXPECT_EQ(completions, 0);
+  // Over, it does not, and it has arrived once.
+  finishAnimations();
+  EXPECT_EQ(completions, 1);
   ASSERT_GE(values.size(), 3u);
   EXPECT_EQ(values.back(), 100);
   EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
   EXPECT_GT(values.front(), 0);
   EXPECT_EQ(std::count(values.begin(), values.end(), 100.0), 1);
+}
+
+TEST(Animation, AFrameJustShortOfTheEndThatDrawsItIsTheAnimationsLast) {
+  // The 0.2 s ease's last stretch draws its end before the duration is up:
+  // a frame coming 0.1 microseconds short of it finds the curve rounded to
+  // its end, one coming 0.6 microseconds short of the end of a move from
+  // 100 to 200 finds the value rounded to 200 (the curve not quite there).
+  // Either frame ends its animation: the target is written once, the
+  // arrival told once, and the frame due at the end draws nothing more.
+  RunLoop::main().useVirtualClock();
+  std::vector<double> values;
+  int completions = 0;
+  auto sheet = Sheet(&values, &completions);
+  HostedScreen screen{sheet};
+  // Moves the sheet to `offset` in 0.2 s, drawing a frame `shortBy` short of
+  // the end.
+  const auto moveWithAFrameShortOfTheEnd = [&](double offset, double shortBy) {
+    withAnimation(Animation::easeInOut(0.2), [&] { sheet.offset_.set(offset); });
+    screen.settle();
+    RunLoop::main().advance(0.2 - shortBy);
+    RunLoop::main().skipAhead(kFrame);  // the next frame is due now
+    RunLoop::main().runUntilIdle();
+  };
+
+  moveWithAFrameShortOfTheEnd(100, 1e-7);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(values.back(), 100);
+  // The offset's animation, in step with the observed one, has ended too.
+  EXPECT_FALSE(declarative::ViewGraph::hasRunningAnimations());
+  finishAnimations();
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(std::count(values.begin(), values.end(), 100.0), 1);
+
+  // An animation to another target arrives again.
+  moveWithAFrameShortOfTheEnd(200, 6e-7);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(values.back(), 200);
+  finishAnimations();
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(std::count(values.begin(), values.end(), 200.0), 1);
+
+  // And a later one to the same target, again once.
+  sheet.offset_.set(100);
+  screen.settle();
+  withAnimation(Animation::easeInOut(0.2), [&] { sheet.offset_.set(200); });
+  screen.settle();
+  finishAnimations();
+  EXPECT_EQ(completions, 3);
+  EXPECT_EQ(std::count(values.begin(), values.end(), 200.0), 2);
 }
 
 TEST(Animation, ChangesWithoutAnimationWriteNothing) {
@@ -121,16 +184,21 @@ class CaptionedSheet : public View {
 };
 
 TEST(Animation, AnAnimationGoesOnWhenItsModifierComesAgainWithTheSameQuantity) {
+  RunLoop::main().useVirtualClock();
   std::vector<double> values;
   int completions = 0;
   auto sheet = CaptionedSheet(&values, &completions);
   HostedScreen screen{sheet};
   withAnimation(Animation::easeInOut(0.3), [&] { sheet.offset_.set(100); });
-  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return !values.empty(); }));
+  RunLoop::main().advance(0.1);
+  ASSERT_FALSE(values.empty());
   // Mid-animation the body comes again, outside any animation, with the
-  // same target: the animation still writes its way there.
+  // same target: the animation still writes its way there, and arrives once.
   sheet.caption_.set("second");
-  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return completions == 1; }));
+  screen.settle();
+  EXPECT_TRUE(declarative::ViewGraph::hasRunningAnimations());
+  finishAnimations();
+  EXPECT_EQ(completions, 1);
   EXPECT_EQ(values.back(), 100);
   EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
 }
@@ -180,11 +248,13 @@ TEST(Animation, ImplicitAnimationAnimatesChangesOfItsValue) {
     std::vector<double>* values_;
     State<bool> open_{this, false};
   };
+  RunLoop::main().useVirtualClock();
   std::vector<double> values;
   HostedScreen screen{Panel(&values)};
   screen.tap(DeclarativeTesting::findNode(*screen.host, "Color"));
-  ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return !values.empty() && values.back() == 1; }));
-  EXPECT_GE(values.size(), 2u);
+  finishAnimations();
+  ASSERT_GE(values.size(), 2u);
+  EXPECT_EQ(values.back(), 1);
   EXPECT_LT(values.front(), 1);
 }
 

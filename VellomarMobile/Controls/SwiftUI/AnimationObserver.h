@@ -15,11 +15,10 @@
 //
 // Every value the animation writes is reported one main-queue turn later, in
 // write order: to `onChange` (when set), then, when it equals the target
-// exactly, to `onComplete` (when set). Nothing remembers an earlier
-// completion, so every later write that lands on the target completes again:
-// also within one animation, when a frame just short of its end rounds to
-// the target and the last frame writes it once more. A view that must act
-// once sees to it itself.
+// exactly, to `onComplete` (when set). An animation writes its target once,
+// by its last frame, so it completes once; nothing remembers an earlier
+// completion, so every later animation that lands on the target (the same
+// one or another) completes again.
 // Creating the modifier, or a change without animation, reports nothing.
 template <class Value>
 class AnimationObserverModifier : public AnimatableModifier<Value> {
