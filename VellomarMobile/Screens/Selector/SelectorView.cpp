@@ -217,12 +217,9 @@ void SelectorView::animateClose() const {
 
 void SelectorView::slideEnded() const {
   // The last closing asked for decides, with the choice held now; the end
-  // of the slide up reports nothing. The observer tells of every frame drawn
-  // at the end (two when a frame just short of it rounds to it): only the
-  // first reports.
+  // of the slide up reports nothing.
   const auto closing = selectorClosing_.get();
-  if (!closing || hasReported_.get()) return;
-  hasReported_.set(true);
+  if (!closing) return;
   const auto choice = selectedOption_.get();
   if (*closing == SelectorClosing::selected && choice) {
     if (onSelected) onSelected(*choice);

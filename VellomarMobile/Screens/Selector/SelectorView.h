@@ -34,8 +34,7 @@ enum class SelectorClosing { cancel, selected };
 // sheet report, through `onCancel` or `onSelected`, whatever the last
 // closing asked for: a tap on the dimmed area while a pick slides out turns
 // the report into a cancel, and a pick while a cancel slides out into that
-// pick. It reports once, however many frames draw the slide's end. The
-// sheet never removes itself.
+// pick. The sheet never removes itself.
 //
 // Main thread only, like every declarative view.
 class SelectorView : public View {
@@ -107,6 +106,4 @@ class SelectorView : public View {
   State<bool> slideUpStarted_{this, false};
   // The bottom inset of the space given, as last measured.
   State<CGFloat> bottomInset_{this, 0};
-  // Whether the sheet has reported its closing (it reports once).
-  State<bool> hasReported_{this, false};
 };

@@ -65,8 +65,8 @@ TEST(SelectorView, APickClosesTheSheetAndIsReportedWhenTheSlideHasEnded) {
 
 TEST(SelectorView, APickIsReportedOnceThoughTwoFramesDrawTheSlidesEnd) {
   // A frame a tenth of a microsecond before the slide's end already draws
-  // the column at its end (the ease's last stretch rounds to it), and the
-  // last frame draws it there again: the observer completes twice.
+  // the column at its end (the ease's last stretch rounds to it), before the
+  // frame due at the end.
   RunLoop::main().useVirtualClock();
   HostedSheet sheet(SelectorMessage::choosePriority(UserTaskPriority::medium));
   ASSERT_TRUE(sheet.tap("High Priority"));
