@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Platform/UI/NSParagraphStyle.h"
+#include "Platform/UI/UIFont.h"
 
 namespace {
 
@@ -158,44 +159,6 @@ PangoDirection firstStrongDirection(const std::u16string& units, std::int64_t fr
   G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
-// The bidirectional controls (embeddings, overrides, isolates) open at
-// each point of a paragraph, walked once from its start: a stretch laid
-// out from a point inside the paragraph opens them again first, so that
-// its letters run as they do there.
-class OpenControls {
- public:
-  OpenControls(const std::u16string& units, std::int64_t start) : units_(units), at_(start) {}
-
-  // Those open at `location`, the earliest first; `location` never goes
-  // back.
-  const std::u16string& at(std::int64_t location) {
-    for (; at_ < location; ++at_) {
-      const char16_t unit = units_[static_cast<std::size_t>(at_)];
-      if ((unit >= u'\u202A' && unit <= u'\u202E' && unit != u'\u202C') ||
-          (unit >= u'\u2066' && unit <= u'\u2068')) {
-        // Past the depth the algorithm keeps, further ones change nothing.
-        if (open_.size() < kDeepest) open_.push_back(unit);
-      } else if (unit == u'\u202C') {
-        // The last embedding or override, unless an isolate is open
-        // within it.
-        if (!open_.empty() && open_.back() < u'\u2066') open_.pop_back();
-      } else if (unit == u'\u2069') {
-        // The last isolate, with all opened within it.
-        const auto isolate = std::find_if(open_.rbegin(), open_.rend(),
-                                          [](char16_t open) { return open >= u'\u2066'; });
-        if (isolate != open_.rend()) open_.erase(std::prev(isolate.base()), open_.end());
-      }
-    }
-    return open_;
-  }
-
- private:
-  static constexpr std::size_t kDeepest = 125;
-  const std::u16string& units_;
-  std::int64_t at_;
-  std::u16string open_;
-};
-
 // The character (code point) whose units end at `at`, or begin there.
 FriBidiChar codePointBefore(const std::u16string& units, std::int64_t at) {
   const auto low = static_cast<FriBidiChar>(units[static_cast<std::size_t>(at - 1)]);
@@ -213,22 +176,212 @@ FriBidiChar codePointAt(const std::u16string& units, std::int64_t at) {
   }
   return high;
 }
+std::int64_t unitsOf(FriBidiChar character) {
+  return character > 0xFFFF ? 2 : 1;
+}
 
-// Whether the letters on either side of `at`, between `from` and `to`,
-// join (Arabic's do, inside a word): marks between them are passed over.
-bool joinsAcross(const std::u16string& units, std::int64_t at, std::int64_t from, std::int64_t to) {
+// The bidirectional controls (embeddings, overrides, isolates) open at
+// each point of a paragraph, and the strong direction the text there goes
+// on from, walked once from its start as the algorithm walks it: a
+// stretch laid out from a point inside the paragraph opens them again
+// first, so that its letters run as they do there.
+class OpenControls {
+ public:
+  OpenControls(const std::u16string& units, std::int64_t start, std::int64_t end, bool rightToLeft)
+      : units_(units),
+        at_(start),
+        end_(end),
+        level_(rightToLeft ? 1 : 0),
+        lastLevel_(level_),
+        strong_(directionOf(level_)) {}
+
+  // What a stretch from `location` opens with: the controls open there,
+  // the earliest first (a first-strong isolate as the direction it took),
+  // then, where its first characters take their direction from those
+  // before them (digits, signs), a mark of that direction. `location`
+  // never goes back.
+  std::u16string at(std::int64_t location) {
+    while (at_ < location) step();
+    std::u16string opening;
+    for (const Open& open : open_) opening += open.control;
+    // The last strong direction before it in its level's run, or where
+    // none, the run's start's: that of the higher level on either side.
+    const FriBidiCharType before =
+        lastLevel_ == level_ ? strong_ : directionOf(std::max(level_, lastLevel_));
+    if (override_ == FRIBIDI_TYPE_ON && location < end_ && before != directionOf(level_) &&
+        !FRIBIDI_IS_LETTER(fribidi_get_bidi_type(codePointAt(units_, location)))) {
+      opening += before == FRIBIDI_TYPE_AL    ? u'\u061C'
+                 : before == FRIBIDI_TYPE_RTL ? u'\u200F'
+                                              : u'\u200E';
+    }
+    return opening;
+  }
+
+ private:
+  // The deepest level of embedding: controls past it open nothing, and
+  // the closing ones they are matched with close nothing either.
+  static constexpr int kDeepest = FRIBIDI_BIDI_MAX_EXPLICIT_LEVEL;
+  struct Open {
+    char16_t control;  // an isolate's as the direction it took
+    bool isolate;
+    // Those of the level it opened within, taken again where it closes.
+    int level;
+    FriBidiCharType override;
+    FriBidiCharType strong;
+    int lastLevel;
+  };
+
+  static FriBidiCharType directionOf(int level) {
+    return level % 2 ? FRIBIDI_TYPE_RTL : FRIBIDI_TYPE_LTR;
+  }
+
+  // The levels above `level` that a control opening right to left or
+  // left to right opens: the least odd or even one.
+  static int above(int level, bool rightToLeft) {
+    return rightToLeft ? (level + 1) | 1 : (level + 2) & ~1;
+  }
+
+  void step() {
+    const FriBidiChar character = codePointAt(units_, at_);
+    at_ += unitsOf(character);
+    const FriBidiCharType type = fribidi_get_bidi_type(character);
+    if (type == FRIBIDI_TYPE_LRE || type == FRIBIDI_TYPE_RLE || type == FRIBIDI_TYPE_LRO ||
+        type == FRIBIDI_TYPE_RLO) {
+      const int level = above(level_, type == FRIBIDI_TYPE_RLE || type == FRIBIDI_TYPE_RLO);
+      if (level <= kDeepest && overflowIsolates_ == 0 && overflowEmbeddings_ == 0) {
+        open_.push_back(
+            {static_cast<char16_t>(character), false, level_, override_, strong_, lastLevel_});
+        level_ = level;
+        override_ = type == FRIBIDI_TYPE_LRO   ? FRIBIDI_TYPE_LTR
+                    : type == FRIBIDI_TYPE_RLO ? FRIBIDI_TYPE_RTL
+                                               : FRIBIDI_TYPE_ON;
+      } else if (overflowIsolates_ == 0) {
+        ++overflowEmbeddings_;
+      }
+    } else if (type == FRIBIDI_TYPE_PDF) {
+      // The last embedding or override, those past the deepest first;
+      // none opened outside an isolate open now.
+      if (overflowIsolates_ > 0) return;
+      if (overflowEmbeddings_ > 0) {
+        --overflowEmbeddings_;
+      } else if (!open_.empty() && !open_.back().isolate) {
+        close();
+      }
+    } else if (type == FRIBIDI_TYPE_PDI) {
+      // The last isolate, with all opened within it.
+      if (overflowIsolates_ > 0) {
+        --overflowIsolates_;
+      } else if (validIsolates_ > 0) {
+        overflowEmbeddings_ = 0;
+        while (!open_.back().isolate) open_.pop_back();
+        close();
+        --validIsolates_;
+      }
+      pass(type, false);
+    } else if (FRIBIDI_IS_ISOLATE(type)) {
+      pass(type, true);
+      if (overflowIsolates_ > 0 || overflowEmbeddings_ > 0) {
+        ++overflowIsolates_;
+        return;
+      }
+      const bool rightToLeft =
+          type == FRIBIDI_TYPE_RLI || (type == FRIBIDI_TYPE_FSI && firstStrongRightToLeft(at_));
+      const int level = above(level_, rightToLeft);
+      if (level > kDeepest) {
+        ++overflowIsolates_;
+        return;
+      }
+      ++validIsolates_;
+      open_.push_back(
+          {rightToLeft ? u'\u2067' : u'\u2066', true, level_, override_, strong_, lastLevel_});
+      level_ = level;
+      override_ = FRIBIDI_TYPE_ON;
+    } else if (!FRIBIDI_IS_EXPLICIT_OR_BN(type)) {
+      pass(type, true);
+    }
+  }
+
+  // A character the algorithm keeps, at the current level.
+  void pass(FriBidiCharType type, bool overridden) {
+    if (level_ != lastLevel_) {
+      strong_ = directionOf(std::max(level_, lastLevel_));
+      lastLevel_ = level_;
+    }
+    if (overridden && override_ != FRIBIDI_TYPE_ON) type = override_;
+    if (FRIBIDI_IS_LETTER(type)) strong_ = type;
+  }
+
+  void close() {
+    const Open& open = open_.back();
+    level_ = open.level;
+    override_ = open.override;
+    if (open.isolate) {
+      strong_ = open.strong;
+      lastLevel_ = open.lastLevel;
+    }
+    open_.pop_back();
+  }
+
+  // Whether a first-strong isolate whose text begins at `from` runs right
+  // to left: as its first letter of a strong direction up to its end does,
+  // those of isolates within it left out.
+  bool firstStrongRightToLeft(std::int64_t from) const {
+    int depth = 0;
+    for (std::int64_t at = from; at < end_;) {
+      const FriBidiChar character = codePointAt(units_, at);
+      at += unitsOf(character);
+      const FriBidiCharType type = fribidi_get_bidi_type(character);
+      if (type == FRIBIDI_TYPE_PDI) {
+        if (--depth < 0) return false;
+      } else if (FRIBIDI_IS_ISOLATE(type)) {
+        ++depth;
+      } else if (depth == 0 && FRIBIDI_IS_LETTER(type)) {
+        return FRIBIDI_IS_RTL(type);
+      }
+    }
+    return false;
+  }
+
+  const std::u16string& units_;
+  std::int64_t at_;
+  std::int64_t end_;
+  std::vector<Open> open_;
+  int level_;
+  FriBidiCharType override_ = FRIBIDI_TYPE_ON;
+  int overflowEmbeddings_ = 0;
+  int overflowIsolates_ = 0;
+  int validIsolates_ = 0;
+  // The level of the last character kept, and the last strong direction
+  // at it.
+  int lastLevel_;
+  FriBidiCharType strong_;
+};
+
+// The size of the font a stretch's opening controls and joiner are in.
+constexpr CGFloat kOpeningSize = 1;
+
+// How many characters before a line's start the shaper sees, where one
+// layout breaks a line inside a run: a letter joins one among them alone.
+constexpr int kShapingContext = 5;
+
+// Whether one layout of the whole joins the letters on either side of
+// `at`, between `from` and `to` (inside a word of letters that join on
+// either side): marks between them are passed over, but where a line
+// begins at `at` (`lineStart`), only as far back as the shaper sees.
+bool joinsAcross(const std::u16string& units, std::int64_t at, std::int64_t from, std::int64_t to,
+                 bool lineStart) {
   std::int64_t before = at;
   FriBidiJoiningType previous = FRIBIDI_JOINING_TYPE_U;
-  while (before > from) {
+  for (int seen = 0; before > from && (!lineStart || seen < kShapingContext); ++seen) {
     const FriBidiChar character = codePointBefore(units, before);
-    before -= character > 0xFFFF ? 2 : 1;
+    before -= unitsOf(character);
     previous = fribidi_get_joining_type(character);
     if (!FRIBIDI_IS_JOIN_SKIPPED(previous)) break;
   }
-  if (!FRIBIDI_JOINS_LEFT(previous)) return false;
+  if (!FRIBIDI_JOINS_LEFT(previous) || FRIBIDI_IS_JOIN_SKIPPED(previous)) return false;
   for (std::int64_t after = at; after < to;) {
     const FriBidiChar character = codePointAt(units, after);
-    after += character > 0xFFFF ? 2 : 1;
+    after += unitsOf(character);
     const FriBidiJoiningType next = fribidi_get_joining_type(character);
     if (!FRIBIDI_IS_JOIN_SKIPPED(next)) return FRIBIDI_JOINS_RIGHT(next);
   }
@@ -323,17 +476,33 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
     const CGFloat lineSpacing = own ? own->lineSpacing : 0;
     const bool justified = own && own->alignment == NSTextAlignment::justified;
     // A stretch laid out from inside the paragraph begins as the text there
-    // runs: the bidirectional controls open at its start open it, and a
-    // joiner stands for the letter before it where the two join (a word
-    // longer than a line, of letters that join on either side). Neither
-    // draws anything; the piece's offsets leave them out.
-    OpenControls controls(units, start);
+    // runs: the bidirectional controls open at its start open it, then a
+    // mark of the direction its first digits and signs take from the
+    // letters before them, and a joiner stands for the letter before it
+    // where one layout joins the two (a word longer than a line, of
+    // letters that join on either side). None draws anything; the piece's
+    // offsets leave them out.
+    OpenControls controls(units, start, end, rightToLeft);
     const auto inContext = [&](std::int64_t from, std::int64_t to) {
       std::u16string before = controls.at(from);
-      if (from > start && joinsAcross(units, from, start, end)) before += u'\u200D';
+      if (from > start && joinsAcross(units, from, start, end, true)) before += u'\u200D';
       NSMutableAttributedString text;
-      if (!before.empty()) text.append(NSAttributedString(utf8FromUTF16(before), runs.at(from)));
+      if (!before.empty()) {
+        // In a font smaller than any: they stand in a run of their own where
+        // the letters after them are of another level, or drawn in a font
+        // of their own, and the line stays as high as the letters make it.
+        Attributes opening = runs.at(from);
+        opening[Key::font] = UIFont::systemFont(kOpeningSize);
+        text.append(NSAttributedString(utf8FromUTF16(before), opening));
+      }
       text.append(runs.stretch(from, to));
+      // And a joiner stands for the letter after it where the two join:
+      // the last before it keeps its form, and so its width.
+      if (to < end && joinsAcross(units, to, from, end, false)) {
+        Attributes closing = runs.at(to - 1);
+        closing[Key::font] = UIFont::systemFont(kOpeningSize);
+        text.append(NSAttributedString("\u200D", closing));
+      }
       return std::pair{inOwnStyle(NSAttributedString(text)),
                        static_cast<std::int64_t>(before.size())};
     };

@@ -168,17 +168,25 @@ NSAttributedString opened(const std::string& opening, const std::string& words, 
   return NSAttributedString(opening + repeated(words, count).string());
 }
 
+// After a word, words between `opening` and `closing` (bidirectional
+// controls), then words after them, one paragraph longer than a few
+// stretches.
+NSAttributedString closedAfterWords(const std::string& opening, const std::string& closing) {
+  const std::string words = repeated("Senior engineer offers at Vellomar. ", 40).string();
+  return NSAttributedString("Note " + opening + words + closing + " " + words);
+}
+
 // A word of `count` Arabic letters that join on either side, each with
 // `harakat` vowel marks (in runs of their own, bold and italic by turns,
-// where `styled`), between words: a word longer than a line, each of its
-// letters joined to the ones beside it.
-NSAttributedString longArabicWord(int count, int harakat, bool styled = false) {
+// where `styled`; on every `every`th letter alone), between words: a word
+// longer than a line, each of its letters joined to the ones beside it.
+NSAttributedString longArabicWord(int count, int harakat, bool styled = false, int every = 1) {
   const char* const letters[] = {"\u0628", "\u064A", "\u0633", "\u0645"};
   const char* const marks[] = {"\u0651", "\u064E", "\u0650"};
   NSMutableAttributedString text{NSAttributedString("\u0645\u0631\u062D\u0628\u0627 ")};
   for (int i = 0; i < count; ++i) {
     text.append(NSAttributedString(letters[i % 4]));
-    for (int m = 0; m < harakat; ++m) {
+    for (int m = 0; m < (i % every ? 0 : harakat); ++m) {
       NSAttributedString::Attributes attributes;
       if (styled)
         attributes[Key::font] = m % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16);
@@ -187,6 +195,34 @@ NSAttributedString longArabicWord(int count, int harakat, bool styled = false) {
   }
   text.append(NSAttributedString(" \u0645\u0631\u062D\u0628\u0627"));
   return text;
+}
+
+// A word of `count` letters of a script whose letters join on either side
+// (`letters`, UTF-8), between words of the Latin script: a word longer
+// than a line.
+NSAttributedString longWordOf(const std::vector<std::string>& letters, int count) {
+  std::string word = "Note ";
+  for (int i = 0; i < count; ++i) word += letters[static_cast<std::size_t>(i) % letters.size()];
+  return NSAttributedString(word + " end");
+}
+
+// `count` times `mark` (a mark of direction), after `first`, then `sum`:
+// a stretch of nothing wide, then digits that run as the marks before them
+// say.
+NSAttributedString marksBeforeASum(const std::string& first, const std::string& mark, int count,
+                                   const std::string& sum) {
+  std::string marks = first;
+  for (int i = 0; i < count; ++i) marks += mark;
+  return NSAttributedString(marks + sum);
+}
+
+// `count` left-to-right and right-to-left overrides by turns, more than
+// the algorithm keeps open, then `closed` of them closed, then words.
+NSAttributedString deepOverrides(int count, int closed) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += i % 2 ? "\u202E" : "\u202D";
+  for (int i = 0; i < closed; ++i) text += "\u202C";
+  return NSAttributedString(text + repeated("Senior engineer offers at Vellomar. ", 80).string());
 }
 
 // Words of five right-to-left letters (Arabic, or `hebrew`) with two marks
@@ -371,6 +407,47 @@ INSTANTIATE_TEST_SUITE_P(
         Page{"ArabicWordLongerThanALine", longArabicWord(1600, 0), true},
         Page{"ArabicWordWithHarakatLongerThanALine", longArabicWord(800, 1), true},
         Page{"ArabicWordWithStyledHarakatLongerThanALine", longArabicWord(600, 2, true), true},
+        // Where a line inside such a word begins further from the letter
+        // before it than the shaper looks back (marks between them), it
+        // begins unjoined, as in one layout; a stretch that ends among a
+        // letter's marks keeps that letter's joined form. A word running
+        // against its paragraph's direction (N'Ko among Latin words), or
+        // of a script no font here draws, keeps its lines as high as they
+        // are in one layout.
+        Page{"ArabicWordOfTenHarakatALetterLongerThanALine", longArabicWord(300, 10), true},
+        Page{"ArabicWordOfThirtyHarakatALetterLongerThanALine", longArabicWord(120, 30), true},
+        Page{"ArabicWordOfHarakatOnEveryFifthLetterLongerThanALine",
+             longArabicWord(600, 21, false, 5), true},
+        Page{"NKoWordLongerThanALine", longWordOf({"\u07D3", "\u07DE", "\u07DF", "\u07E1"}, 1500),
+             true},
+        Page{"MongolianWordLongerThanALine",
+             longWordOf({"\u1820", "\u1828", "\u182A", "\u182E"}, 1200), true},
+        Page{"SyriacWordLongerThanALine",
+             longWordOf({"\u0712", "\u0713", "\u071F", "\u0721"}, 1200), true},
+        // A first-strong isolate runs as its own first letters do past a
+        // seam, though those there run the other way.
+        Page{"LatinThenHebrewInAFirstStrongIsolate",
+             NSAttributedString("Note \u2068Senior engineer " +
+                                repeated("\u05DE\u05D4\u05E0\u05D3\u05E1 \u05D1\u05DB\u05D9"
+                                         "\u05E8 \u05E8\u05D0\u05D9\u05D5\u05DF ",
+                                         150)
+                                    .string() +
+                                "\u2069 end"),
+             true},
+        // Controls opened after a paragraph's first word, and closed, run on
+        // into the stretches after them, and no further.
+        Page{"ARightToLeftEmbeddingAfterTheFirstWord",
+             opened("Note \u202B", "Senior engineer offers at Vellomar. ", 80), true},
+        Page{"AClosedRightToLeftOverride", closedAfterWords("\u202E", "\u202C"), true},
+        Page{"AClosedRightToLeftIsolate", closedAfterWords("\u2067", "\u2069"), true},
+        // Overrides past the deepest the algorithm keeps open: those past it
+        // are closed first.
+        Page{"OverridesPastTheDeepest", deepOverrides(130, 6), true},
+        // A stretch of marks of direction alone, nothing wide: the digits
+        // after it run as the marks say.
+        Page{"ArabicLetterMarksBeforeASum", marksBeforeASum("", "\u061C", 1024, "1+2"), true},
+        Page{"RightToLeftMarksBeforeASum", marksBeforeASum("\u200E", "\u200F", 1023, "1 + 2"),
+             true},
         // Right-to-left words whose marks are runs of their own, whose
         // stretches grow past a line.
         Page{"ArabicWordsWithStyledHarakat", markedRightToLeftWords(600, false), true},
