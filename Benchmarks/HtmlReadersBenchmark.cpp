@@ -21,7 +21,15 @@
 //                             their word's run with spaces between words
 //                             (/4) or none (/5); and zero-width characters
 //                             in runs of their own (/6) or direction marks
-//                             (/7), of which a line holds any number
+//                             (/7), of which a line holds any number; and
+//                             hostile text a résumé may hold: a letter
+//                             before marks of direction left to right and
+//                             right to left by turns (/8), the same every
+//                             1,024 marks (/9), a letter before styled
+//                             zero-width characters (/10), letters of 44
+//                             styled marks each (/11), and the zero-width
+//                             pages /6 and /8 below a line of text (/12,
+//                             /13); drawn first as the web view draws them
 //   BM_LayoutOfMixedDirections  4,000 to 16,000 letters of Hebrew with
 //                             Latin words (/0), or the reverse (/1), in one
 //                             paragraph laid out and every screen of it
@@ -184,6 +192,32 @@ void drawFirstScreenEachTime(benchmark::State& state, const NSAttributedString& 
   state.counters["budget_ms"] = kFirstDrawBudgetMs;
 }
 
+// The first screen of `text` drawn as the web view draws its page on a
+// phone's 400 by 700 point screen, on a layout made (and let go of)
+// untimed for each iteration: laid out 8 points in from either side (the
+// body's margin), drawn from 8 points below the screen's top, the clip's
+// rows shifted by the margin, so the band drawn begins 8 points above the
+// text.
+void drawFirstScreenAsTheWebViewEachTime(benchmark::State& state, const NSAttributedString& text) {
+  constexpr CGFloat kMargin = 8;
+  const CGSize screen{400, 700};
+  TextLayout::Style style = phoneWidth();
+  style.width = screen.width - 2 * kMargin;
+  const UIGraphicsImageRenderer renderer(screen);
+  std::optional<ParagraphsLayout> layout;
+  for (auto _ : state) {
+    state.PauseTiming();
+    layout.reset();
+    layout.emplace(text, style);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(renderer.image([&](UIGraphicsImageRendererContext& context) {
+      layout->draw(context.cgContext(), {kMargin, kMargin},
+                   CGRect{0, 0, screen.width, screen.height}.offsetBy(-kMargin, -kMargin));
+    }));
+  }
+  state.counters["budget_ms"] = kFirstDrawBudgetMs;
+}
+
 // The time grows in step with the letters, whatever stands between them:
 // each size has the same budget for a letter (`element_us`), twice the
 // figure seen on a quiet machine. Laid out as one text, one paragraph of
@@ -223,10 +257,22 @@ BENCHMARK(BM_FirstDrawOfLetterRuns)
 // wraps as any other. Or `count` zero-width characters, word joiners,
 // zero-width spaces and soft hyphens by turns, each a run of its own (6),
 // or left-to-right marks in one run (7): nothing wide, all on one line.
+// Or what anyone may put in a résumé's summary: a letter, then `count`
+// left-to-right and right-to-left marks by turns, in one run, each a
+// change of direction (8), or a letter before every 1,024 of them (9); a
+// letter before the zero-width characters of (6) (10); `count` / 44
+// letters of 44 marks each, a run to each mark (11); or a line of text,
+// then the zero-width characters of (6) (12) or the marks of (8) (13) in
+// a paragraph below it.
 NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
   const char* const people[] = {"\U0001F468", "\U0001F469", "\U0001F467", "\U0001F466"};
   const char* const zeroWidth[] = {"\u2060", "\u200B", "\u00AD"};
   NSMutableAttributedString text;
+  if (shape == 12 || shape == 13) {
+    text.append(NSAttributedString("Backend-leaning engineer, eight years.\n"));
+    text.append(longCharacters(count, shape == 12 ? 6 : 8));
+    return text;
+  }
   if (shape == 4 || shape == 5) {
     std::string letter = "i";
     for (int i = 0; i < 30; ++i) letter += i % 2 ? "\u0302" : "\u0301";
@@ -240,18 +286,22 @@ NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
     }
     return text;
   }
-  if (shape == 7) {
+  if (shape == 7 || shape == 8 || shape == 9) {
     std::string marks;
-    for (std::int64_t i = 0; i < count; ++i) marks += "\u200E";
+    for (std::int64_t i = 0; i < count; ++i) {
+      if (shape == 9 ? i % 1024 == 0 : shape == 8 && i == 0) marks += "x";
+      marks += shape == 7 || i % 2 == 0 ? "\u200E" : "\u200F";
+    }
     return NSAttributedString(marks);
   }
-  if (shape == 0) text.append(NSAttributedString("x"));
+  if (shape == 0 || shape == 10) text.append(NSAttributedString("x"));
   for (std::int64_t i = 0; i < count; ++i) {
     std::string character = i % 2 ? "\u0302" : "\u0301";
     if (shape == 1) character = std::string(i > 0 ? "\u200D" : "") + people[i % 4];
-    if (shape == 6) character = zeroWidth[i % 3];
+    if (shape == 6 || shape == 10) character = zeroWidth[i % 3];
     if (shape == 3 && i > 0 && i % (5 * 8) == 0) text.append(NSAttributedString(" "));
     if ((shape == 2 || shape == 3) && i % 8 == 0) text.append(NSAttributedString("x"));
+    if (shape == 11 && i % 44 == 0) text.append(NSAttributedString("x"));
     text.append(NSAttributedString(
         character, {{NSAttributedString::Key::font,
                      i % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
@@ -273,7 +323,7 @@ void BM_LayoutOfLongCharacters(benchmark::State& state) {
   setElementBudget(state, 24);
 }
 BENCHMARK(BM_LayoutOfLongCharacters)
-    ->ArgsProduct({{4000, 16000, 64000}, {0, 1, 2, 3, 4, 5, 6, 7}})
+    ->ArgsProduct({{4000, 16000, 64000}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}})
     ->Unit(benchmark::kMillisecond);
 
 // The first draw of a screen of it, as the main thread draws it: within a
@@ -285,12 +335,12 @@ BENCHMARK(BM_LayoutOfLongCharacters)
 // them and took a third of the time).
 void BM_FirstDrawOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
-  drawFirstScreenEachTime(state, text);
+  drawFirstScreenAsTheWebViewEachTime(state, text);
 }
 // Sixteen draws each: a draw of a millisecond would otherwise be repeated
 // hundreds of times, each on a layout made for it.
 BENCHMARK(BM_FirstDrawOfLongCharacters)
-    ->ArgsProduct({{4000, 16000, 64000}, {0, 1, 2, 3, 4, 5, 6, 7}})
+    ->ArgsProduct({{4000, 16000, 64000}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}})
     ->Iterations(16)
     ->Unit(benchmark::kMillisecond);
 
