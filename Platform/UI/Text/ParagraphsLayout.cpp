@@ -412,8 +412,8 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
     // How many stretches' characters and runs the next is laid out from,
     // up to a grown stretch's.
     std::int64_t scale = 1;
-    const auto grownFully = [](std::int64_t scale) {
-      return scale * kStretchLength >= kGrownLength && scale * kStretchRuns >= kGrownRuns;
+    const auto grownFully = [](std::int64_t times) {
+      return times * kStretchLength >= kGrownLength && times * kStretchRuns >= kGrownRuns;
     };
     for (;;) {
       // A character in two units stays whole.

@@ -512,7 +512,9 @@ TEST(ParagraphsLayout, EveryLineBeginsAtACharacter) {
       {"words of thirty accents a letter", heavilyAccented(600, 30, " ")},
       {"thirty accents a letter without spaces", heavilyAccented(600, 30, "")},
       {"16,000 styled zero-width characters", zeroWidth(16000), true, false},
-      {"16,000 zero-width direction marks", zeroWidth(16000, true), true, false}};
+      {"16,000 zero-width direction marks", zeroWidth(16000, true), true, false},
+      {"a letter before 2,000 marks of direction by turns", letterBeforeDirectionMarks(2000), true,
+       false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ParagraphsLayout paragraphs(c.text, wrappedAt(280));
