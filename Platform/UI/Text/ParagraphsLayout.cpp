@@ -415,6 +415,16 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
     const auto grownFully = [](std::int64_t times) {
       return times * kStretchLength >= kGrownLength && times * kStretchRuns >= kGrownRuns;
     };
+    // The one-line stretch from `from` the last one grew from, and how wide
+    // it was; and where a line ends at the stretch laid out, which grew to
+    // no more width.
+    struct Ungrown {
+      std::int64_t from;
+      std::int64_t scale;
+      CGFloat width;
+    };
+    std::optional<Ungrown> ungrown;
+    std::int64_t endsUngrown = -1;
     for (;;) {
       // A character in two units stays whole.
       const std::int64_t to = std::min(
@@ -496,10 +506,21 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
       // are.
       const bool uncut =
           character - last > kStretchLength || runs.runsHolding(last, character) > kStretchRuns;
-      if (!uncut && !grownFully(scale)) {
+      const bool grows = !uncut && endsUngrown != from;
+      if (grows && ungrown && ungrown->from == from && layout.size().width <= ungrown->width) {
+        // Grown, it is no wider: what it grew by is nothing wide (marks of
+        // direction, zero-width characters after a letter), and no more of
+        // it would bring a line's end. The line ends where the stretch it
+        // grew from does.
+        scale = ungrown->scale;
+        endsUngrown = from;
+        continue;
+      }
+      if (grows && !grownFully(scale)) {
         // At once as far as the view's width says a line could end within
         // it: as many times as the line is narrower than the view.
         const CGFloat wide = layout.size().width;
+        ungrown = Ungrown{from, scale, wide};
         const std::int64_t grown = scale;
         scale *= 2;
         while (!grownFully(scale) && wide * static_cast<CGFloat>(scale / grown) < style_.width) {
@@ -509,7 +530,8 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
       }
       // The line ends here, and the stretch after it is laid out from one
       // stretch again: however little its width, a line is not grown past
-      // the most a grown stretch holds.
+      // the most a grown stretch holds, nor past where growing it widened
+      // it.
       scale = 1;
       if (uncut || character == to || last == from) {
         const CGFloat height = layout.size().height + (character < end ? lineSpacing : 0);
