@@ -574,31 +574,33 @@ std::int64_t runsShapedApart(const NSAttributedString& text, NSRange range) {
 }
 
 // Whatever a line's breaks, a draw shapes no more for each line it shows
-// than a few stretches hold (three stretches' characters and runs): where one
-// layout of the whole would hold a line of thousands of runs or marks of
-// direction, the line ends at that bound, and the stretch after it is laid
-// out from one stretch again. A letter before thousands of marks of
-// direction, each a run of Pango's own (which puts a line of mixed
-// directions in order in the square of its runs), or before styled
-// zero-width characters, makes a line no wider than the letter; letters of
-// 44 styled marks each make lines of 2,000 runs.
+// than a few stretches hold (three stretches' characters and runs): where
+// one layout of the whole would hold a line of thousands of runs or marks
+// of direction, the line ends at that bound, and the stretch after it is
+// laid out from one stretch again. Letters of 44 styled marks each make
+// lines of 2,000 runs. A letter before thousands of marks of direction,
+// each a run of Pango's own (which puts a line of mixed directions in
+// order in the square of its runs), or before styled zero-width
+// characters, makes a line no wider than the letter, which growing its
+// stretch does not widen: it ends where one stretch does.
 TEST(ParagraphsLayout, NoPieceHoldsMoreThanAFewStretches) {
   const struct {
     const char* name;
     NSAttributedString text;
+    std::int64_t runs;  // the most one piece holds
   } cases[] = {
-      {"a letter before 6,000 marks of direction", letterBeforeDirectionMarks(6000)},
-      {"a letter before every 1,024 marks of direction", letterBeforeDirectionMarks(6000, 1024)},
+      {"letters of 44 styled marks each", accentedLetters(150, 0, 44), 3 * 128},
+      {"a letter before 6,000 marks of direction", letterBeforeDirectionMarks(6000), 128 + 1},
+      {"a letter before every 1,024 marks of direction", letterBeforeDirectionMarks(6000, 1024),
+       128 + 1},
       {"a letter before 6,000 styled zero-width characters",
-       followedBy(NSAttributedString("x"), zeroWidth(6000))},
-      {"letters of 44 styled marks each", accentedLetters(150, 0, 44)}};
+       followedBy(NSAttributedString("x"), zeroWidth(6000)), 128 + 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ParagraphsLayout paragraphs(c.text, wrappedAt(280));
     EXPECT_LE(paragraphs.longestPiece(), 3 * 1024);
     for (std::size_t index = 0; index < paragraphs.pieceCount(); ++index) {
-      EXPECT_LE(runsShapedApart(c.text, paragraphs.pieceRange(index)), 3 * 128)
-          << "piece " << index;
+      EXPECT_LE(runsShapedApart(c.text, paragraphs.pieceRange(index)), c.runs) << "piece " << index;
     }
   }
 }
