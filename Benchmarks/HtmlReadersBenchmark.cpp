@@ -316,7 +316,10 @@ NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
 // 2,000 letters of eight marks 0.9 s. Letters of many marks wrap where one
 // layout of the whole wraps them, from stretches grown past a line; cut
 // into lines of 128 runs instead, mid-word, they took a half to three
-// quarters of the time.
+// quarters of the time. A letter before marks of direction by turns (/8,
+// /9, /13), grown into one piece of 16 stretches, took 25-30 µs a mark at
+// 4,000 and more the longer it was (its stretches after the letter grown
+// as far, each a line of thousands of Pango's runs in mixed directions).
 void BM_LayoutOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
   layOutEachTime(state, text);
@@ -332,7 +335,15 @@ BENCHMARK(BM_LayoutOfLongCharacters)
 // A screen of letters with eight marks each, in runs of their own, holds
 // some 10,000 runs, each shaped where it is drawn: the closest to the
 // budget (cut mid-word into lines of 128 runs, a screen held a third of
-// them and took a third of the time).
+// them and took a third of the time). Drawn as the web view draws them,
+// from 8 points above the text, the pages that drew nothing were shaped
+// all the same where their pieces as high as nothing lay inside the rows
+// drawn: styled zero-width characters (/6) took 222 ms at 64,000, below a
+// line of text (/12) 290 ms; a letter before 4,000 marks of direction (/8,
+// /9, /13), one piece shaped whole, 150-160 ms; letters of 44 styled marks
+// (/11), in lines of 2,000 runs, 502 ms at 64,000. No piece holds more
+// than a grown stretch now (320 runs), so a screen's 37 lines hold some
+// 12,000 runs at most, the accented pages' (/2, /3, /11) 45-55 ms.
 void BM_FirstDrawOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
   drawFirstScreenAsTheWebViewEachTime(state, text);

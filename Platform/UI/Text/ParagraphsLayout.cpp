@@ -35,10 +35,11 @@ constexpr std::size_t kKeptPieces = 256;
 // zero-width marks. It is laid out again from as many times as much (a
 // power of two) as its line is narrower than the view, until a line ends
 // within it, but from no more than kGrownLength characters and
-// kGrownRuns runs: a line longer than that (a letter before thousands of
-// marks of direction, letters of forty marks each) ends where the grown
-// stretch does, before the character it cuts, and the stretch after it is
-// laid out from one stretch again. One nothing wide is not grown. One
+// kGrownRuns runs: a line longer than that (letters of forty marks each)
+// ends where the grown stretch does, before the character it cuts; one
+// that growing made no wider (a letter before thousands of marks of
+// direction) where the stretch it grew from does; and the stretch after
+// it is laid out from one stretch again. One nothing wide is not grown. One
 // character longer than a stretch (a letter with thousands of accents,
 // emoji joined into one), which Pango lays out in a time growing with the
 // square of its runs and whose every character a draw of it shapes, is not
