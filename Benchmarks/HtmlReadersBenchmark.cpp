@@ -21,7 +21,15 @@
 //                             their word's run with spaces between words
 //                             (/4) or none (/5); and zero-width characters
 //                             in runs of their own (/6) or direction marks
-//                             (/7), of which a line holds any number
+//                             (/7), of which a line holds any number; and
+//                             hostile text a résumé may hold: a letter
+//                             before marks of direction left to right and
+//                             right to left by turns (/8), the same every
+//                             1,024 marks (/9), a letter before styled
+//                             zero-width characters (/10), letters of 44
+//                             styled marks each (/11), and the zero-width
+//                             pages /6 and /8 below a line of text (/12,
+//                             /13); drawn first as the web view draws them
 //   BM_LayoutOfMixedDirections  4,000 to 16,000 letters of Hebrew with
 //                             Latin words (/0), or the reverse (/1), in one
 //                             paragraph laid out and every screen of it
@@ -184,6 +192,32 @@ void drawFirstScreenEachTime(benchmark::State& state, const NSAttributedString& 
   state.counters["budget_ms"] = kFirstDrawBudgetMs;
 }
 
+// The first screen of `text` drawn as the web view draws its page on a
+// phone's 400 by 700 point screen, on a layout made (and let go of)
+// untimed for each iteration: laid out 8 points in from either side (the
+// body's margin), drawn from 8 points below the screen's top, the clip's
+// rows shifted by the margin, so the band drawn begins 8 points above the
+// text.
+void drawFirstScreenAsTheWebViewEachTime(benchmark::State& state, const NSAttributedString& text) {
+  constexpr CGFloat kMargin = 8;
+  const CGSize screen{400, 700};
+  TextLayout::Style style = phoneWidth();
+  style.width = screen.width - 2 * kMargin;
+  const UIGraphicsImageRenderer renderer(screen);
+  std::optional<ParagraphsLayout> layout;
+  for (auto _ : state) {
+    state.PauseTiming();
+    layout.reset();
+    layout.emplace(text, style);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(renderer.image([&](UIGraphicsImageRendererContext& context) {
+      layout->draw(context.cgContext(), {kMargin, kMargin},
+                   CGRect{0, 0, screen.width, screen.height}.offsetBy(-kMargin, -kMargin));
+    }));
+  }
+  state.counters["budget_ms"] = kFirstDrawBudgetMs;
+}
+
 // The time grows in step with the letters, whatever stands between them:
 // each size has the same budget for a letter (`element_us`), twice the
 // figure seen on a quiet machine. Laid out as one text, one paragraph of
@@ -223,10 +257,22 @@ BENCHMARK(BM_FirstDrawOfLetterRuns)
 // wraps as any other. Or `count` zero-width characters, word joiners,
 // zero-width spaces and soft hyphens by turns, each a run of its own (6),
 // or left-to-right marks in one run (7): nothing wide, all on one line.
+// Or what anyone may put in a résumé's summary: a letter, then `count`
+// left-to-right and right-to-left marks by turns, in one run, each a
+// change of direction (8), or a letter before every 1,024 of them (9); a
+// letter before the zero-width characters of (6) (10); `count` / 44
+// letters of 44 marks each, a run to each mark (11); or a line of text,
+// then the zero-width characters of (6) (12) or the marks of (8) (13) in
+// a paragraph below it.
 NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
   const char* const people[] = {"\U0001F468", "\U0001F469", "\U0001F467", "\U0001F466"};
   const char* const zeroWidth[] = {"\u2060", "\u200B", "\u00AD"};
   NSMutableAttributedString text;
+  if (shape == 12 || shape == 13) {
+    text.append(NSAttributedString("Backend-leaning engineer, eight years.\n"));
+    text.append(longCharacters(count, shape == 12 ? 6 : 8));
+    return text;
+  }
   if (shape == 4 || shape == 5) {
     std::string letter = "i";
     for (int i = 0; i < 30; ++i) letter += i % 2 ? "\u0302" : "\u0301";
@@ -240,18 +286,22 @@ NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
     }
     return text;
   }
-  if (shape == 7) {
+  if (shape == 7 || shape == 8 || shape == 9) {
     std::string marks;
-    for (std::int64_t i = 0; i < count; ++i) marks += "\u200E";
+    for (std::int64_t i = 0; i < count; ++i) {
+      if (shape == 9 ? i % 1024 == 0 : shape == 8 && i == 0) marks += "x";
+      marks += shape == 7 || i % 2 == 0 ? "\u200E" : "\u200F";
+    }
     return NSAttributedString(marks);
   }
-  if (shape == 0) text.append(NSAttributedString("x"));
+  if (shape == 0 || shape == 10) text.append(NSAttributedString("x"));
   for (std::int64_t i = 0; i < count; ++i) {
     std::string character = i % 2 ? "\u0302" : "\u0301";
     if (shape == 1) character = std::string(i > 0 ? "\u200D" : "") + people[i % 4];
-    if (shape == 6) character = zeroWidth[i % 3];
+    if (shape == 6 || shape == 10) character = zeroWidth[i % 3];
     if (shape == 3 && i > 0 && i % (5 * 8) == 0) text.append(NSAttributedString(" "));
     if ((shape == 2 || shape == 3) && i % 8 == 0) text.append(NSAttributedString("x"));
+    if (shape == 11 && i % 44 == 0) text.append(NSAttributedString("x"));
     text.append(NSAttributedString(
         character, {{NSAttributedString::Key::font,
                      i % 2 ? UIFont::italicSystemFont(16) : UIFont::boldSystemFont(16)}}));
@@ -266,14 +316,17 @@ NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
 // 2,000 letters of eight marks 0.9 s. Letters of many marks wrap where one
 // layout of the whole wraps them, from stretches grown past a line; cut
 // into lines of 128 runs instead, mid-word, they took a half to three
-// quarters of the time.
+// quarters of the time. A letter before marks of direction by turns (/8,
+// /9, /13), grown into one piece of 16 stretches, took 25-30 µs a mark at
+// 4,000 and more the longer it was (its stretches after the letter grown
+// as far, each a line of thousands of Pango's runs in mixed directions).
 void BM_LayoutOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
   layOutEachTime(state, text);
   setElementBudget(state, 24);
 }
 BENCHMARK(BM_LayoutOfLongCharacters)
-    ->ArgsProduct({{4000, 16000, 64000}, {0, 1, 2, 3, 4, 5, 6, 7}})
+    ->ArgsProduct({{4000, 16000, 64000}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}})
     ->Unit(benchmark::kMillisecond);
 
 // The first draw of a screen of it, as the main thread draws it: within a
@@ -282,15 +335,23 @@ BENCHMARK(BM_LayoutOfLongCharacters)
 // A screen of letters with eight marks each, in runs of their own, holds
 // some 10,000 runs, each shaped where it is drawn: the closest to the
 // budget (cut mid-word into lines of 128 runs, a screen held a third of
-// them and took a third of the time).
+// them and took a third of the time). Drawn as the web view draws them,
+// from 8 points above the text, the pages that drew nothing were shaped
+// all the same where their pieces as high as nothing lay inside the rows
+// drawn: styled zero-width characters (/6) took 222 ms at 64,000, below a
+// line of text (/12) 290 ms; a letter before 4,000 marks of direction (/8,
+// /9, /13), one piece shaped whole, 150-160 ms; letters of 44 styled marks
+// (/11), in lines of 2,000 runs, 502 ms at 64,000. No piece holds more
+// than a grown stretch now (320 runs), so a screen's 37 lines hold some
+// 12,000 runs at most, the accented pages' (/2, /3, /11) 45-55 ms.
 void BM_FirstDrawOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
-  drawFirstScreenEachTime(state, text);
+  drawFirstScreenAsTheWebViewEachTime(state, text);
 }
 // Sixteen draws each: a draw of a millisecond would otherwise be repeated
 // hundreds of times, each on a layout made for it.
 BENCHMARK(BM_FirstDrawOfLongCharacters)
-    ->ArgsProduct({{4000, 16000, 64000}, {0, 1, 2, 3, 4, 5, 6, 7}})
+    ->ArgsProduct({{4000, 16000, 64000}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}})
     ->Iterations(16)
     ->Unit(benchmark::kMillisecond);
 

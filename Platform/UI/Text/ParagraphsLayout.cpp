@@ -26,20 +26,32 @@ constexpr std::size_t kKeptPieces = 256;
 // from: some twenty lines at a phone's width, or fewer where runs are
 // short, as Pango takes longer over a run than over a character (a
 // letter's run as long as forty letters of one): each stretch in a few
-// milliseconds. A paragraph no longer is laid out whole. A stretch that
-// comes out as one line may hold a line that goes on past it: words of
-// letters each carrying dozens of zero-width marks. It is laid out again
-// from as many times as much (a power of two) as its line is narrower than
-// the view, up to kStretchGrowth times a stretch, until a line ends within
-// it; one nothing wide is not. One character longer than a stretch (a letter with
-// thousands of accents, emoji joined into one), which Pango lays out in a
-// time growing with the square of its runs and whose every character a
-// draw of it shapes, is not grown over: the line holding its start ends
-// with it, and of it only what the stretch holds is drawn. No piece is
-// shaped from more.
+// milliseconds. A run here is what Pango shapes on its own: a run of the
+// text's attributes, and within it each stretch of one direction and one
+// script (marks of direction left to right and right to left by turns are
+// one such each, and Pango puts a line of mixed directions in order in a
+// time growing with the square of its runs). A paragraph no longer is
+// laid out whole. A stretch that comes out as one line may hold a line
+// that goes on past it: words of letters each carrying dozens of
+// zero-width marks. It is laid out again from as many times as much (a
+// power of two) as its line is narrower than the view, until a line ends
+// within it, but from no more than kGrownLength characters and
+// kGrownRuns runs: a line longer than that (letters of forty marks each)
+// ends where the grown stretch does, before the character it cuts; one
+// that growing made no wider (a letter before thousands of marks of
+// direction) where the stretch it grew from does; and the stretch after
+// it is laid out from one stretch again. One nothing wide is not grown. One
+// character longer than a stretch (a letter with thousands of accents,
+// emoji joined into one), which Pango lays out in a time growing with the
+// square of its runs and whose every character a draw of it shapes, is not
+// grown over: the line holding its start ends with it, and of it only
+// what the stretch holds is drawn. No piece is shaped from more than a
+// grown stretch, so a draw shapes at most that much for each line it
+// shows, whatever the text: some 12,000 runs for a screen of 37 lines.
 constexpr std::int64_t kStretchLength = 1024;
 constexpr std::ptrdiff_t kStretchRuns = 128;
-constexpr std::int64_t kStretchGrowth = 16;
+constexpr std::int64_t kGrownLength = 3 * kStretchLength;
+constexpr std::ptrdiff_t kGrownRuns = kStretchRuns * 5 / 2;
 
 // Beside every line, on either side.
 constexpr CGFloat kFarBeside = 100000;
@@ -49,8 +61,10 @@ bool endsParagraph(char16_t unit) {
 }
 
 // The text's runs, to take any stretch of it as attributed text without
-// walking the runs before it. Holds the text's own attributes: the text
-// stays as it is while they are used.
+// walking the runs before it, and to count what Pango shapes on its own:
+// runs of its attributes cut where the direction or the script changes.
+// Holds the text's own attributes: the text stays as it is while they are
+// used.
 class Runs {
  public:
   explicit Runs(const NSAttributedString& text) : units_(text.utf16()) {
@@ -58,6 +72,47 @@ class Runs {
                              [&](const Attributes& attributes, NSRange run, bool&) {
                                runs_.push_back({run.upperBound(), &attributes});
                              });
+    // Where a letter's direction (left to right, right to left, a number
+    // of either kind) or script differs from the last one's before it, and
+    // at each bidirectional control: Pango begins an item of its own there.
+    // Marks, spaces and signs take those around them.
+    const auto length = static_cast<std::int64_t>(units_.size());
+    auto run = runs_.begin();
+    int direction = -1;
+    GUnicodeScript script = G_UNICODE_SCRIPT_COMMON;
+    for (std::int64_t at = 0; at < length;) {
+      gunichar character = units_[static_cast<std::size_t>(at)];
+      std::int64_t next = at + 1;
+      if (character >= 0xD800 && character <= 0xDBFF && next < length &&
+          units_[static_cast<std::size_t>(next)] >= 0xDC00 &&
+          units_[static_cast<std::size_t>(next)] <= 0xDFFF) {
+        character = 0x10000 + ((character - 0xD800) << 10) +
+                    (units_[static_cast<std::size_t>(next)] - 0xDC00);
+        ++next;
+      }
+      bool cut = false;
+      const FriBidiCharType type = fribidi_get_bidi_type(character);
+      const int kind = type == FRIBIDI_TYPE_LTR                                ? 0
+                       : type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL   ? 1
+                       : type == FRIBIDI_TYPE_EN                               ? 2
+                       : type == FRIBIDI_TYPE_AN                               ? 3
+                       : FRIBIDI_IS_EXPLICIT(type) || FRIBIDI_IS_ISOLATE(type) ? 4
+                                                                               : -1;
+      if (kind >= 0) {
+        cut = kind == 4 || (direction >= 0 && kind != direction);
+        direction = kind;
+      }
+      const GUnicodeScript own = g_unichar_get_script(character);
+      if (own != G_UNICODE_SCRIPT_COMMON && own != G_UNICODE_SCRIPT_INHERITED &&
+          own != G_UNICODE_SCRIPT_UNKNOWN) {
+        cut |= script != G_UNICODE_SCRIPT_COMMON && own != script;
+        script = own;
+      }
+      for (; run != runs_.end() && run->end <= at; ++run) ends_.push_back(run->end);
+      if (cut && at > 0 && (ends_.empty() || ends_.back() < at)) ends_.push_back(at);
+      at = next;
+    }
+    for (; run != runs_.end(); ++run) ends_.push_back(run->end);
   }
 
   // The attributes of the character at `at`; none past the text.
@@ -70,14 +125,14 @@ class Runs {
   // Where the run `count` runs on from the one holding `from` ends; the
   // text's end when there are fewer.
   std::int64_t endOfRuns(std::int64_t from, std::ptrdiff_t count) const {
-    const auto run = runHolding(from);
-    if (runs_.end() - run <= count) return static_cast<std::int64_t>(units_.size());
-    return (run + count)->end;
+    const auto end = endHolding(from);
+    if (ends_.end() - end <= count) return static_cast<std::int64_t>(units_.size());
+    return *(end + count);
   }
 
   // How many runs hold the text from `from` to `to`.
   std::ptrdiff_t runsHolding(std::int64_t from, std::int64_t to) const {
-    return to > from ? runHolding(to - 1) - runHolding(from) + 1 : 0;
+    return to > from ? endHolding(to - 1) - endHolding(from) + 1 : 0;
   }
 
   NSAttributedString stretch(std::int64_t from, std::int64_t to) const {
@@ -102,9 +157,16 @@ class Runs {
     return std::partition_point(runs_.begin(), runs_.end(),
                                 [location](const Run& run) { return run.end <= location; });
   }
+  // The end of the run, cut where the direction or script changes, that
+  // holds `location`.
+  std::vector<std::int64_t>::const_iterator endHolding(std::int64_t location) const {
+    return std::upper_bound(ends_.begin(), ends_.end(), location);
+  }
 
   const std::u16string& units_;
   std::vector<Run> runs_;
+  // Where each run ends, cut where the direction or the script changes.
+  std::vector<std::int64_t> ends_;
 };
 
 // Where the characters (grapheme clusters: a letter with its marks, emoji
@@ -427,6 +489,13 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
     return *rightToLeftBefore;
   };
   TextLayout::Style inDirection = style_;
+  // Whether a piece laid out as `layout` draws nothing: nothing wide, and
+  // no glyph of it inked (no marks over zero-width characters).
+  const auto drawsNothing = [&](const TextLayout& layout) {
+    if (layout.size().width > 0) return false;
+    const CGSize ink = layout.inkRect({0, 0, style_.width, layout.size().height}).size;
+    return ink.width <= 0 || ink.height <= 0;
+  };
   const auto add = [&](Piece piece, NSAttributedString pieceText, const TextLayout& layout) {
     // A page is as wide as its lines as a browser measures them: a line
     // that fits with the white space at its end left out lets that space
@@ -454,7 +523,9 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
       NSAttributedString whole =
           end > start ? runs.stretch(start, end) : NSAttributedString(" ", breakAttributes);
       const TextLayout layout(whole, inDirection);
-      add({start, end - start, y, layout.size().height, 0}, std::move(whole), layout);
+      Piece piece{start, end - start, y, layout.size().height, 0};
+      piece.blank = end > start && drawsNothing(layout);
+      add(piece, std::move(whole), layout);
       return;
     }
     // Stretches laid out as the paragraph is: in its paragraph style and,
@@ -508,20 +579,36 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
     };
     const CGFloat top = y;
     std::int64_t from = start;
-    // How many stretches' characters and runs the next is laid out from.
+    // How many stretches' characters and runs the next is laid out from,
+    // up to a grown stretch's.
     std::int64_t scale = 1;
+    const auto grownFully = [](std::int64_t times) {
+      return times * kStretchLength >= kGrownLength && times * kStretchRuns >= kGrownRuns;
+    };
+    // The one-line stretch from `from` the last one grew from, and how wide
+    // it was; and where a line ends at the stretch laid out, which grew to
+    // no more width.
+    struct Ungrown {
+      std::int64_t from;
+      std::int64_t scale;
+      CGFloat width;
+    };
+    std::optional<Ungrown> ungrown;
+    std::int64_t endsUngrown = -1;
     for (;;) {
       // A character in two units stays whole.
-      const std::int64_t to =
-          std::min(end, outsidePair(units, std::min(from + scale * kStretchLength,
-                                                    runs.endOfRuns(from, scale * kStretchRuns))));
+      const std::int64_t to = std::min(
+          end, outsidePair(units, std::min(from + std::min(scale * kStretchLength, kGrownLength),
+                                           runs.endOfRuns(
+                                               from, std::min(scale * kStretchRuns, kGrownRuns)))));
       auto [stretch, shift] = inContext(from, to);
       const TextLayout layout(stretch, inDirection);
       // Below a line before it, a point in the spacing above finds it.
       const CGFloat hitAbove = y > top ? lineSpacing / 2 : 0;
       if (to == end) {
-        add({from, to - from, y, layout.size().height, 0, hitAbove, shift}, std::move(stretch),
-            layout);
+        Piece piece{from, to - from, y, layout.size().height, 0, hitAbove, shift};
+        piece.blank = drawsNothing(layout);
+        add(piece, std::move(stretch), layout);
         return;
       }
       // The lines before the last are the paragraph's own (each held as
@@ -573,7 +660,9 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
         // start of the line that follows it, drawing nothing and as high
         // as nothing, and the rest of the line is laid out after it.
         const std::int64_t cut = character == to || last == from ? character : last;
-        add({from, cut - from, y, 0, 0, hitAbove, shift}, std::move(stretch), layout);
+        Piece piece{from, cut - from, y, 0, 0, hitAbove, shift};
+        piece.blank = drawsNothing(layout);
+        add(piece, std::move(stretch), layout);
         if (cut == end) return;
         from = cut;
         continue;
@@ -587,18 +676,33 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
       // are.
       const bool uncut =
           character - last > kStretchLength || runs.runsHolding(last, character) > kStretchRuns;
-      if (!uncut && scale < kStretchGrowth) {
+      const bool grows = !uncut && endsUngrown != from;
+      if (grows && ungrown && ungrown->from == from && layout.size().width <= ungrown->width) {
+        // Grown, it is no wider: what it grew by is nothing wide (marks of
+        // direction, zero-width characters after a letter), and no more of
+        // it would bring a line's end. The line ends where the stretch it
+        // grew from does.
+        scale = ungrown->scale;
+        endsUngrown = from;
+        continue;
+      }
+      if (grows && !grownFully(scale)) {
         // At once as far as the view's width says a line could end within
         // it: as many times as the line is narrower than the view.
         const CGFloat wide = layout.size().width;
+        ungrown = Ungrown{from, scale, wide};
         const std::int64_t grown = scale;
         scale *= 2;
-        while (scale < kStretchGrowth &&
-               wide * static_cast<CGFloat>(scale / grown) < style_.width) {
+        while (!grownFully(scale) && wide * static_cast<CGFloat>(scale / grown) < style_.width) {
           scale *= 2;
         }
         continue;
       }
+      // The line ends here, and the stretch after it is laid out from one
+      // stretch again: however little its width, a line is not grown past
+      // the most a grown stretch holds, nor past where growing it widened
+      // it.
+      scale = 1;
       if (uncut || character == to || last == from) {
         const CGFloat height = layout.size().height + (character < end ? lineSpacing : 0);
         add({from, character - from, y, height, 0, hitAbove, shift}, std::move(stretch), layout);
@@ -662,9 +766,18 @@ const ParagraphsLayout::Shaped& ParagraphsLayout::laidOut(std::size_t index) con
   return layouts.emplace(index, std::move(shaped)).first->second;
 }
 
+std::vector<std::size_t> ParagraphsLayout::piecesDrawnIn(const CGRect& visible) const {
+  const auto [first, last] = piecesBetween(visible.minY(), visible.maxY());
+  std::vector<std::size_t> drawn;
+  for (std::size_t index = first; index < last; ++index) {
+    if (!pieces_[index].blank) drawn.push_back(index);
+  }
+  return drawn;
+}
+
 void ParagraphsLayout::draw(CGContext& context, CGPoint origin, const CGRect& visible) const {
   const auto [first, last] = piecesBetween(visible.minY(), visible.maxY());
-  for (std::size_t index = first; index < last; ++index) {
+  for (const std::size_t index : piecesDrawnIn(visible)) {
     const Piece& piece = pieces_[index];
     const Shaped& shaped = laidOut(index);
     (shaped.shown ? *shaped.shown : shaped.all)

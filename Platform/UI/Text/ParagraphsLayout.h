@@ -34,11 +34,14 @@ class CGContext;
 // is drawn, the rest lying over it or past the line's end. Nor is one
 // nothing wide (zero-width characters, marks of direction), which no line
 // ends within: it is a piece as high as nothing at its line's start, and
-// the line goes on in the next piece. Each piece's text and place are
-// kept, not its shaping: a piece is shaped again where it is drawn or hit,
-// on the thread that draws, and those drawn last are kept. So the layout may be made on one
-// thread and handed to another, which then alone uses it, and a draw
-// shapes no more than the pieces it shows.
+// the line goes on in the next piece. No piece holds more than a grown
+// stretch: a line longer (a letter before thousands of marks of
+// direction, letters of forty marks each) ends where one does. Each
+// piece's text and place are kept, not its shaping: a piece is shaped
+// again where it is drawn or hit, on the thread that draws, and those
+// drawn last are kept. So the layout may be made on one thread and handed
+// to another, which then alone uses it, and a draw shapes no more than
+// the pieces it shows that draw something.
 class ParagraphsLayout {
  public:
   // Lays out every paragraph of `text` in `style` (its line limit aside:
@@ -72,6 +75,10 @@ class ParagraphsLayout {
   // Draws the paragraphs that meet `visible` (in the layout's own
   // coordinates) with the layout's top left corner at `origin`.
   void draw(CGContext& context, CGPoint origin, const CGRect& visible) const;
+  // The pieces a draw of `visible` shapes and draws, in order: those that
+  // meet it, but for those that draw nothing (zero-width characters, marks
+  // of direction: nothing wide, nothing inked), wherever they lie in it.
+  std::vector<std::size_t> piecesDrawnIn(const CGRect& visible) const;
   // The character (UTF-16 offset into the text) drawn at `point`, in the
   // layout's own coordinates; none off the characters.
   std::optional<std::int64_t> characterIndex(CGPoint point) const;
@@ -95,6 +102,9 @@ class ParagraphsLayout {
     std::int64_t shift = 0;
     // Its paragraph's direction, in which it is laid out.
     bool rightToLeft = false;
+    // It draws nothing (nothing wide, nothing inked): a draw passes it over
+    // unshaped.
+    bool blank = false;
   };
   struct Drawn;
   struct Shaped;

@@ -162,6 +162,26 @@ NSAttributedString zeroWidth(int count, bool directionMarks = false) {
   return text;
 }
 
+// A letter, then `count` left-to-right and right-to-left marks by turns,
+// in one run: each mark a change of direction, all of it one line no
+// break can cut, as wide as the letter; or a letter before every `period`
+// of them.
+NSAttributedString letterBeforeDirectionMarks(int count, int period = 0) {
+  std::string text = "x";
+  for (int i = 0; i < count; ++i) {
+    if (period > 0 && i > 0 && i % period == 0) text += "x";
+    text += i % 2 ? "\u200F" : "\u200E";
+  }
+  return NSAttributedString(text);
+}
+
+// `first`, then `then`: one paragraph.
+NSAttributedString followedBy(const NSAttributedString& first, const NSAttributedString& then) {
+  NSMutableAttributedString text(first);
+  text.append(then);
+  return NSAttributedString(text);
+}
+
 // `opening` (a bidirectional control left open: an override, an embedding
 // or an isolate), then `count` times `words`, one paragraph.
 NSAttributedString opened(const std::string& opening, const std::string& words, int count) {
@@ -569,7 +589,9 @@ TEST(ParagraphsLayout, EveryLineBeginsAtACharacter) {
       {"words of thirty accents a letter", heavilyAccented(600, 30, " ")},
       {"thirty accents a letter without spaces", heavilyAccented(600, 30, "")},
       {"16,000 styled zero-width characters", zeroWidth(16000), true, false},
-      {"16,000 zero-width direction marks", zeroWidth(16000, true), true, false}};
+      {"16,000 zero-width direction marks", zeroWidth(16000, true), true, false},
+      {"a letter before 2,000 marks of direction by turns", letterBeforeDirectionMarks(2000), true,
+       false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ParagraphsLayout paragraphs(c.text, wrappedAt(280));
@@ -604,6 +626,102 @@ TEST(ParagraphsLayout, EveryLineBeginsAtACharacter) {
       EXPECT_TRUE(starts[static_cast<std::size_t>(*index)])
           << "the line at " << y << " begins at " << *index;
     }
+  }
+}
+
+// What Pango shapes on its own in the text of `range`: its runs of
+// attributes, cut where a letter's direction differs from the last one's
+// (the texts below hold letters, marks of direction and marks alone).
+std::int64_t runsShapedApart(const NSAttributedString& text, NSRange range) {
+  std::int64_t runs = 0;
+  text.enumerateAttributes(range,
+                           [&](const NSAttributedString::Attributes&, NSRange, bool&) { ++runs; });
+  const std::u16string& units = text.utf16();
+  int direction = -1;
+  for (std::int64_t at = range.location; at < range.upperBound(); ++at) {
+    const char16_t unit = units[static_cast<std::size_t>(at)];
+    const int own = unit == u'\u200F'                                     ? 1
+                    : unit == u'\u200E' || (unit >= u'a' && unit <= u'z') ? 0
+                                                                          : -1;
+    if (own < 0) continue;
+    if (direction >= 0 && own != direction) ++runs;
+    direction = own;
+  }
+  return runs;
+}
+
+// Whatever a line's breaks, a draw shapes no more for each line it shows
+// than a few stretches hold (three stretches' characters and runs): where
+// one layout of the whole would hold a line of thousands of runs or marks
+// of direction, the line ends at that bound, and the stretch after it is
+// laid out from one stretch again. Letters of 44 styled marks each make
+// lines of 2,000 runs. A letter before thousands of marks of direction,
+// each a run of Pango's own (which puts a line of mixed directions in
+// order in the square of its runs), or before styled zero-width
+// characters, makes a line no wider than the letter, which growing its
+// stretch does not widen: it ends where one stretch does.
+TEST(ParagraphsLayout, NoPieceHoldsMoreThanAFewStretches) {
+  const struct {
+    const char* name;
+    NSAttributedString text;
+    std::int64_t runs;  // the most one piece holds
+  } cases[] = {
+      {"letters of 44 styled marks each", accentedLetters(150, 0, 44), 3 * 128},
+      {"a letter before 6,000 marks of direction", letterBeforeDirectionMarks(6000), 128 + 1},
+      {"a letter before every 1,024 marks of direction", letterBeforeDirectionMarks(6000, 1024),
+       128 + 1},
+      {"a letter before 6,000 styled zero-width characters",
+       followedBy(NSAttributedString("x"), zeroWidth(6000)), 128 + 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ParagraphsLayout paragraphs(c.text, wrappedAt(280));
+    EXPECT_LE(paragraphs.longestPiece(), 3 * 1024);
+    for (std::size_t index = 0; index < paragraphs.pieceCount(); ++index) {
+      EXPECT_LE(runsShapedApart(c.text, paragraphs.pieceRange(index)), c.runs) << "piece " << index;
+    }
+  }
+}
+
+// A piece that draws nothing (zero-width characters, marks of direction:
+// nothing wide, nothing inked) is not shaped where it is drawn, wherever it
+// lies in the rows drawn: below a line of text, or from a few points above
+// the text, as the web view draws its page inside its margin. The rows come
+// out as one layout of the whole draws them all the same.
+TEST(ParagraphsLayout, APieceThatDrawsNothingIsNotShapedWhereverItLies) {
+  const NSAttributedString line("Backend-leaning engineer, eight years.\n");
+  const struct {
+    const char* name;
+    NSAttributedString text;
+  } cases[] = {
+      {"styled zero-width characters below a line", followedBy(line, zeroWidth(3000))},
+      {"marks of direction below a line",
+       followedBy(line, NSAttributedString(letterBeforeDirectionMarks(3000).string().substr(1)))},
+      {"a letter before styled zero-width characters",
+       followedBy(NSAttributedString("x"), zeroWidth(3000))}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ParagraphsLayout paragraphs(c.text, wrappedAt(280));
+    const TextLayout whole(c.text, wrappedAt(280));
+    const CGFloat all = std::ceil(whole.size().height);
+    for (const CGRect& band : {CGRect{0, -8, 300, all + 8}, CGRect{0, 10, 300, all}}) {
+      const std::vector<std::size_t> drawn = paragraphs.piecesDrawnIn(band);
+      EXPECT_FALSE(drawn.empty());
+      for (std::size_t index = 0; index < paragraphs.pieceCount(); ++index) {
+        const bool meets = paragraphs.pieceTop(index) < band.maxY() &&
+                           paragraphs.pieceTop(index) + paragraphs.pieceHeight(index) > band.minY();
+        const TextLayout alone(c.text.attributedSubstring(paragraphs.pieceRange(index)),
+                               wrappedAt(280));
+        const bool inked = alone.size().width > 0 ||
+                           alone.inkRect({0, 0, 280, alone.size().height}).size.width > 0;
+        const bool shaped = std::find(drawn.begin(), drawn.end(), index) != drawn.end();
+        if (meets || shaped) EXPECT_EQ(shaped, inked) << "piece " << index;
+      }
+    }
+    EXPECT_TRUE(pictureOf(0, all, [&](CGContext& context) {
+                  paragraphs.draw(context, {0, 0}, {0, -8, 300, all + 8});
+                }) == pictureOf(0, all, [&](CGContext& context) {
+                  whole.draw(context, {0, 0, 280, whole.size().height});
+                }));
   }
 }
 
