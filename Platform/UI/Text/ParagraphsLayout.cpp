@@ -266,6 +266,11 @@ class OpenControls {
     while (at_ < location) step();
     std::u16string opening;
     for (const Open& open : open_) opening += open.control;
+    // Those past the deepest, counted so that the closing ones after them
+    // close them first: an embedding or an isolate opened at the deepest
+    // levels opens nothing again.
+    opening.append(static_cast<std::size_t>(overflowEmbeddings_), u'\u202A');
+    opening.append(static_cast<std::size_t>(overflowIsolates_), u'\u2066');
     // The last strong direction before it in its level's run, or where
     // none, the run's start's: that of the higher level on either side.
     const FriBidiCharType before =
