@@ -52,9 +52,11 @@ PangoUnderline underlineFor(int rawValue) {
 // that stays on the line (a hyphen: "Alexandra-|Josephine") gets a line
 // feed inserted there. Each line is then shaped once.
 struct PresetBreaks {
-  std::vector<int> bytes;       // the spaces that end lines, as byte offsets
-  std::vector<int> inserted;    // where line feeds go in, as byte offsets
-  std::vector<int> lineWidths;  // each line's width in Pango units
+  std::vector<int> bytes;     // the spaces that end lines, as byte offsets
+  std::vector<int> inserted;  // where line feeds go in, as byte offsets
+  // Each line's width in Pango units, the white space at its end counted:
+  // a paragraph's last line may end in more than an int of them holds.
+  std::vector<std::int64_t> lineWidths;
   // Each line's characters (the space that ends it left out), as byte
   // offsets, and the line of the unbounded layout that holds them.
   struct Span {
@@ -119,9 +121,8 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
     };
     for (int start = begin;;) {
       if (lineWidth(start, end) <= width) {
-        found.lineWidths.push_back(
-            static_cast<int>(before[static_cast<std::size_t>(end - begin)] -
-                             before[static_cast<std::size_t>(start - begin)]));
+        found.lineWidths.push_back(before[static_cast<std::size_t>(end - begin)] -
+                                   before[static_cast<std::size_t>(start - begin)]);
         found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
                                byteOf[static_cast<std::size_t>(end)], naturalLine});
         break;
@@ -147,7 +148,7 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       }
       found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
                              byteOf[static_cast<std::size_t>(stop)], naturalLine});
-      found.lineWidths.push_back(static_cast<int>(lineWidth(start, fits)));
+      found.lineWidths.push_back(lineWidth(start, fits));
       start = fits;
     }
   }
@@ -157,6 +158,9 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
 // True when the layout's lines are as many and as wide as the breaks
 // foretold. A glyph kerned against the space that followed it is narrower
 // where Pango wraps than before a line feed: such a text is left to Pango.
+// A line wider than an int of Pango units is one of white space hanging
+// past its end (every other line fits the width), whose width Pango cannot
+// hold: its count alone is compared.
 bool linesAsForetold(PangoLayout* layout, const PresetBreaks& breaks) {
   if (pango_layout_get_line_count(layout) != static_cast<int>(breaks.lineWidths.size())) {
     return false;
@@ -165,7 +169,8 @@ bool linesAsForetold(PangoLayout* layout, const PresetBreaks& breaks) {
   for (const GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
     PangoRectangle logical;
     pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(item->data), nullptr, &logical);
-    if (logical.width != breaks.lineWidths[index++]) return false;
+    const std::int64_t foretold = breaks.lineWidths[index++];
+    if (foretold <= G_MAXINT && logical.width != foretold) return false;
   }
   return true;
 }
@@ -220,7 +225,15 @@ bool breaksAheadAllowed(const NSAttributedString& text, const NSParagraphStyle& 
 
 // The text of `natural` given the line feeds `breaks` found ahead of Pango
 // and wrapped to `width`; Pango's own wrap where the lines do not come out
-// as foretold.
+// as foretold. Every line then ends in a line feed of its own, so Pango
+// has nothing left to wrap: where its widest line is wider (white space
+// at a paragraph's end, which hangs past the width), the layout is made
+// wider by whole points on either side to hold it, which aligns each line
+// where `width` would (centred lines are put on whole points as at
+// `width`), its lines lying as much further in as the layout lies further
+// out. At `width` Pango would wrap that white space, a character at a
+// time, shaping the rest of it again for every line: the square of its
+// length.
 UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& breaks, int width) {
   const std::string utf8 = pango_layout_get_text(natural);
   std::string broken = utf8;
@@ -243,13 +256,18 @@ UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& br
     pango_layout_set_attributes(copy.get(), shifted.get());
   }
   pango_layout_set_text(copy.get(), broken.c_str(), static_cast<int>(broken.size()));
-  pango_layout_set_width(copy.get(), width);
+  const std::int64_t over =
+      *std::max_element(breaks.lineWidths.begin(), breaks.lineWidths.end()) - width;
+  const std::int64_t margin = over > 0 ? (over + 2 * PANGO_SCALE - 1) / (2 * PANGO_SCALE) : 0;
+  pango_layout_set_width(copy.get(), static_cast<int>(std::min<std::int64_t>(
+                                         width + 2 * margin * PANGO_SCALE, G_MAXINT)));
   if (linesAsForetold(copy.get(), breaks)) {
     if (!inserted.empty()) setInsertedBreaks(copy.get(), std::move(inserted));
     return copy;
   }
   pango_layout_set_attributes(copy.get(), original.get());
   pango_layout_set_text(copy.get(), utf8.c_str(), static_cast<int>(utf8.size()));
+  pango_layout_set_width(copy.get(), width);
   return copy;
 }
 
@@ -273,23 +291,33 @@ int firstGlyphFrom(const PangoGlyphItem& run, int byte) {
 // font, at its baseline and with a glyph for every character, and where no
 // line ends in a glyph kerned against what followed it (that glyph is
 // narrower at the end of a line).
+// Their widths and places are summed in 64 bits: a line of white space
+// hanging past the width, and the tops of the lines of a tall text view,
+// come to more than an int of Pango units holds (some 2.1 million points).
 struct BrokenLines {
   struct Line {
     PangoLayoutLine* natural;
     int start;  // the line's characters, as byte offsets
     int end;
-    int width;  // in Pango units, as the rest
-    int top;
+    std::int64_t width;  // in Pango units, as the rest
+    std::int64_t top;
     int height;
-    int baseline;
+    std::int64_t baseline;
+  };
+  // A rectangle in Pango units, as PangoRectangle.
+  struct Extents {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
   };
   UniqueGObject<PangoLayout> natural;
   int wrapWidth = 0;
   PresetBreaks breaks;
   std::vector<Line> lines;
-  int widest = 0;
+  std::int64_t widest = 0;
   // Of every line, as Pango gives a layout's.
-  PangoRectangle ink{};
+  Extents ink{};
   // Pango's layout of the lines, for what only that answers (where a
   // point falls, where a caret stands, truncated lines); made when first
   // asked for.
@@ -300,25 +328,77 @@ struct BrokenLines {
     return fed.get();
   }
   // The width and bottom of the first `shown` lines (0: all).
-  std::pair<int, int> extent(int shown) const {
+  std::pair<std::int64_t, std::int64_t> extent(int shown) const {
     const std::size_t count = shown > 0 ? static_cast<std::size_t>(shown) : lines.size();
-    int width = 0;
+    std::int64_t width = 0;
     for (std::size_t i = 0; i < count; ++i) width = std::max(width, lines[i].width);
     return {width, lines[count - 1].top + lines[count - 1].height};
+  }
+
+  // The line a caret before byte `byte` of the text stands on: the last
+  // that starts at or before it (one between lines broken after a hyphen
+  // starts the line after).
+  const Line& lineAt(int byte) const {
+    const auto after = std::upper_bound(lines.begin(), lines.end(), byte,
+                                        [](int at, const Line& line) { return at < line.start; });
+    return after == lines.begin() ? lines.front() : *std::prev(after);
+  }
+
+  // Where on `line` (Pango units from its start) Pango's layout of the
+  // lines puts the caret before byte `byte`: after the advances of the
+  // glyphs before it, a part of a cluster's where it falls inside one (a
+  // ligature), as Pango splits it. The line's glyphs once, whatever the
+  // text's length.
+  std::int64_t caretX(const Line& line, int byte) const {
+    const char* text = pango_layout_get_text(natural.get());
+    byte = std::clamp(byte, line.start, line.end);
+    std::int64_t x = 0;
+    bool reached = false;
+    forEachRun(line, [&](const PangoGlyphItem& run, int first, int last, std::int64_t at) {
+      if (reached) return;
+      const PangoGlyphString* glyphs = run.glyphs;
+      const int offset = run.item->offset;
+      reached = byte < offset + run.item->length;
+      const auto advance = [&](int to) {
+        std::int64_t width = 0;
+        for (int i = first; i < to; ++i) width += glyphs->glyphs[i].geometry.width;
+        return width;
+      };
+      if (!reached) {
+        x = at + advance(last);
+        return;
+      }
+      const int next = firstGlyphFrom(run, byte);
+      if (next == first ||
+          (next < glyphs->num_glyphs && glyphs->log_clusters[next] == byte - offset)) {
+        x = at + advance(next);
+        return;
+      }
+      const int clusterStart = glyphs->log_clusters[next - 1];
+      int inside = 0, start = 0;
+      pango_glyph_string_index_to_x(run.glyphs, text + offset, run.item->length,
+                                    const_cast<PangoAnalysis*>(&run.item->analysis), byte - offset,
+                                    FALSE, &inside);
+      pango_glyph_string_index_to_x(run.glyphs, text + offset, run.item->length,
+                                    const_cast<PangoAnalysis*>(&run.item->analysis), clusterStart,
+                                    FALSE, &start);
+      x = at + advance(firstGlyphFrom(run, offset + clusterStart)) + (inside - start);
+    });
+    return x;
   }
 
   // Calls `each` with every run of the line's glyphs: the run, the range of
   // its glyphs on the line and where they start on it.
   template <typename Each>
   static void forEachRun(const Line& line, Each&& each) {
-    int x = 0;
+    std::int64_t x = 0;
     for (const GSList* item = line.natural->runs; item; item = item->next) {
       auto* run = static_cast<PangoGlyphItem*>(item->data);
       const PangoGlyphString* glyphs = run->glyphs;
       const int first = firstGlyphFrom(*run, line.start);
       const int last = firstGlyphFrom(*run, line.end);
       if (last == first) continue;
-      int width = 0;
+      std::int64_t width = 0;
       for (int i = first; i < last; ++i) width += glyphs->glyphs[i].geometry.width;
       each(*run, first, last, x);
       x += width;
@@ -328,7 +408,7 @@ struct BrokenLines {
 
 // Pango's union of the extents of a line's runs, in which an empty one
 // counts for nothing.
-void unite(PangoRectangle& into, const PangoRectangle& more) {
+void unite(BrokenLines::Extents& into, const BrokenLines::Extents& more) {
   if (into.width == 0 || into.height == 0) {
     into = more;
   } else if (more.width != 0 && more.height != 0) {
@@ -378,7 +458,7 @@ std::shared_ptr<const BrokenLines> brokenLines(PangoLayout* natural, int width,
       pango_context_get_round_glyph_positions(pango_layout_get_context(natural)) != FALSE;
   auto broken = std::make_shared<BrokenLines>();
   int index = 0;
-  int top = 0;
+  std::int64_t top = 0;
   std::size_t span = 0;
   for (GSList* item = pango_layout_get_lines_readonly(natural); item; item = item->next, ++index) {
     auto* line = static_cast<PangoLayoutLine*>(item->data);
@@ -405,22 +485,22 @@ std::shared_ptr<const BrokenLines> brokenLines(PangoLayout* natural, int width,
   if (broken->lines.size() != breaks.lineWidths.size()) return nullptr;
   for (const BrokenLines::Line& line : broken->lines) {
     broken->widest = std::max(broken->widest, line.width);
-    PangoRectangle lineInk{};
-    BrokenLines::forEachRun(line, [&](const PangoGlyphItem& run, int first, int last, int x) {
-      PangoRectangle runInk;
-      pango_glyph_string_extents_range(run.glyphs, first, last, run.item->analysis.font, &runInk,
-                                       nullptr);
-      runInk.x += x;
-      unite(lineInk, runInk);
-    });
+    BrokenLines::Extents lineInk{};
+    BrokenLines::forEachRun(
+        line, [&](const PangoGlyphItem& run, int first, int last, std::int64_t x) {
+          PangoRectangle runInk;
+          pango_glyph_string_extents_range(run.glyphs, first, last, run.item->analysis.font,
+                                           &runInk, nullptr);
+          unite(lineInk, {runInk.x + x, runInk.y, runInk.width, runInk.height});
+        });
     lineInk.y += line.baseline;
     // A layout's lines are united whole, an empty one's point too.
     if (&line == &broken->lines.front()) {
       broken->ink = lineInk;
     } else {
-      const PangoRectangle so = broken->ink;
-      const int x = std::min(so.x, lineInk.x);
-      const int y = std::min(so.y, lineInk.y);
+      const BrokenLines::Extents so = broken->ink;
+      const std::int64_t x = std::min(so.x, lineInk.x);
+      const std::int64_t y = std::min(so.y, lineInk.y);
       broken->ink = {x, y, std::max(so.x + so.width, lineInk.x + lineInk.width) - x,
                      std::max(so.y + so.height, lineInk.y + lineInk.height) - y};
     }
@@ -461,13 +541,14 @@ void setRunColor(cairo_t* cr, const PangoItem& item) {
 // of its own from there (with a glyph for every character).
 void drawBrokenLine(cairo_t* cr, const BrokenLines::Line& line, double x, double y) {
   std::vector<cairo_glyph_t> shown;
-  BrokenLines::forEachRun(line, [&](const PangoGlyphItem& run, int first, int last, int offset) {
+  BrokenLines::forEachRun(line, [&](const PangoGlyphItem& run, int first, int last,
+                                    std::int64_t offset) {
     cairo_scaled_font_t* font =
         pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.item->analysis.font));
     if (!font || cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) return;
     const double baseX = x + double(offset) / PANGO_SCALE;
     shown.clear();
-    int position = 0;
+    std::int64_t position = 0;
     for (int i = first; i < last; ++i) {
       const PangoGlyphInfo& glyph = run.glyphs->glyphs[i];
       if (glyph.glyph != PANGO_GLYPH_EMPTY) {
@@ -502,7 +583,7 @@ void drawBroken(cairo_t* cr, const BrokenLines& broken, int shown, double x, dou
       continue;
     }
     double lineX = 0, lineY = 0;
-    cairo_move_to(cr, x, top + line.baseline / double(PANGO_SCALE));
+    cairo_move_to(cr, x, top + double(line.baseline) / PANGO_SCALE);
     cairo_get_current_point(cr, &lineX, &lineY);
     drawBrokenLine(cr, line, lineX, lineY);
   }
@@ -1111,12 +1192,12 @@ struct TextLayout::Impl {
     return (width - piece.width) * factor;
   }
 
-  void push(UniqueGObject<PangoLayout> owned, CGFloat spacing, int width, int height, int shown,
-            std::shared_ptr<const BrokenLines> broken = {}) {
+  void push(UniqueGObject<PangoLayout> owned, CGFloat spacing, std::int64_t width,
+            std::int64_t height, int shown, std::shared_ptr<const BrokenLines> broken = {}) {
     const bool aligns = broken || pango_layout_get_width(owned.get()) > 0;
     const CGFloat y = pieces.empty() ? 0 : size.height + spacing;
-    pieces.push_back({std::move(owned), y, width / double(PANGO_SCALE),
-                      height / double(PANGO_SCALE), aligns, shown, std::move(broken)});
+    pieces.push_back({std::move(owned), y, double(width) / PANGO_SCALE,
+                      double(height) / PANGO_SCALE, aligns, shown, std::move(broken)});
     size.width = std::max(size.width, pieces.back().width);
     size.height = y + pieces.back().height;
   }
@@ -1163,7 +1244,7 @@ CGFloat TextLayout::heightWithNumberOfLines(int numberOfLines) const {
   if (const auto& broken = impl.wholeBroken) {
     const BrokenLines::Line& last = broken->lines[static_cast<std::size_t>(limit - 1)];
     if (limit == 1) return last.height / double(PANGO_SCALE);
-    return last.top / double(PANGO_SCALE) + impl.paragraph.lineSpacing +
+    return double(last.top) / PANGO_SCALE + impl.paragraph.lineSpacing +
            last.height / double(PANGO_SCALE);
   }
   const UniquePangoLayoutIter iter(pango_layout_get_iter(impl.whole.get()));
@@ -1214,7 +1295,7 @@ std::optional<TextLayout> TextLayout::reusedFor(const Style& style) const {
     if (style.width <= 0 || (impl.style.width > 0 && style.width > impl.style.width)) {
       return std::nullopt;
     }
-    const int widest = piece.broken ? piece.broken->widest : logicalExtents(layout).width;
+    const std::int64_t widest = piece.broken ? piece.broken->widest : logicalExtents(layout).width;
     if (widest > style.width * PANGO_SCALE) return std::nullopt;
     // Centred, right-aligned, justified or right-to-left lines lie where
     // the layout's own width puts them.
@@ -1264,7 +1345,9 @@ std::optional<std::int64_t> TextLayout::characterIndex(CGPoint point, CGFloat wi
 std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) const {
   if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
   const Impl::Piece& piece = impl_->pieces.front();
-  PangoLayout* layout = piece.linesLayout();
+  // Lines broken ahead of Pango are told from their glyphs: a layout of
+  // them would lay the whole text out again for a caret drawn once.
+  PangoLayout* layout = piece.broken ? piece.broken->natural.get() : piece.linesLayout();
   const CGFloat x = impl_->originX(piece, width);
   // The byte index of the UTF-16 offset in the text laid out.
   const std::string text = pango_layout_get_text(layout);
@@ -1287,6 +1370,11 @@ std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) 
   const std::size_t before =
       utf8FromUTF16(units.substr(0, static_cast<std::size_t>(std::max<std::int64_t>(0, offset))))
           .size();
+  if (const auto& broken = piece.broken) {
+    const BrokenLines::Line& line = broken->lineAt(static_cast<int>(before));
+    return CGRect{x + double(broken->caretX(line, static_cast<int>(before))) / PANGO_SCALE,
+                  piece.y + double(line.top) / PANGO_SCALE, 0, line.height / double(PANGO_SCALE)};
+  }
   PangoRectangle strong;
   pango_layout_get_cursor_pos(layout, static_cast<int>(before), &strong, nullptr);
   return CGRect{x + strong.x / double(PANGO_SCALE), piece.y + strong.y / double(PANGO_SCALE), 0,
@@ -1402,7 +1490,7 @@ bool TextLayout::isTruncated() const {
 CGFloat TextLayout::firstBaseline() const {
   if (impl_->pieces.empty()) return 0;
   const Impl::Piece& piece = impl_->pieces.front();
-  if (piece.broken) return piece.broken->lines.front().baseline / double(PANGO_SCALE);
+  if (piece.broken) return double(piece.broken->lines.front().baseline) / PANGO_SCALE;
   return pango_layout_get_baseline(piece.layout.get()) / double(PANGO_SCALE);
 }
 
@@ -1412,7 +1500,7 @@ CGFloat TextLayout::lastBaseline() const {
   if (piece.broken) {
     const std::size_t last = piece.shownLines > 0 ? static_cast<std::size_t>(piece.shownLines) - 1
                                                   : piece.broken->lines.size() - 1;
-    return piece.y + piece.broken->lines[last].baseline / double(PANGO_SCALE);
+    return piece.y + double(piece.broken->lines[last].baseline) / PANGO_SCALE;
   }
   const UniquePangoLayoutIter iter(pango_layout_get_iter(piece.layout.get()));
   for (int line = 1; piece.shownLines == 0 || line < piece.shownLines; ++line) {
@@ -1426,17 +1514,19 @@ CGRect TextLayout::inkRect(const CGRect& rect) const {
   std::optional<CGRect> ink;
   for (const Impl::Piece& piece : impl_->pieces) {
     // The whole piece's ink: of its shown lines or more.
-    PangoRectangle drawn;
+    BrokenLines::Extents drawn;
     if (piece.broken) {
       drawn = piece.broken->ink;
     } else {
-      pango_layout_get_extents(piece.layout.get(), &drawn, nullptr);
+      PangoRectangle extents;
+      pango_layout_get_extents(piece.layout.get(), &extents, nullptr);
+      drawn = {extents.x, extents.y, extents.width, extents.height};
     }
     if (drawn.width <= 0 || drawn.height <= 0) continue;
     const CGRect r{
-        rect.origin.x + impl_->originX(piece, rect.size.width) + drawn.x / double(PANGO_SCALE),
-        rect.origin.y + piece.y + drawn.y / double(PANGO_SCALE), drawn.width / double(PANGO_SCALE),
-        drawn.height / double(PANGO_SCALE)};
+        rect.origin.x + impl_->originX(piece, rect.size.width) + double(drawn.x) / PANGO_SCALE,
+        rect.origin.y + piece.y + double(drawn.y) / PANGO_SCALE, double(drawn.width) / PANGO_SCALE,
+        double(drawn.height) / PANGO_SCALE};
     ink = ink ? ink->unionWith(r) : r;
   }
   return ink.value_or(CGRect{rect.origin.x, rect.origin.y, 0, 0});
