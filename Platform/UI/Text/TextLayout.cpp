@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -318,14 +319,75 @@ struct BrokenLines {
   std::int64_t widest = 0;
   // Of every line, as Pango gives a layout's.
   Extents ink{};
-  // Pango's layout of the lines, for what only that answers (where a
-  // point falls, where a caret stands, truncated lines); made when first
-  // asked for.
-  mutable UniqueGObject<PangoLayout> fed;
 
-  PangoLayout* layout() const {
-    if (!fed) fed = linesFed(natural.get(), breaks, wrapWidth);
-    return fed.get();
+  // Pango's layout of lines [first, last) alone, for what only that
+  // answers (where a point falls, where a caret moves, truncated lines):
+  // their text with its attributes and the line feeds found for them, as
+  // a layout of every line would lay them out, and where they lie in the
+  // text (UTF-16 units before and up to their end) and from its top. Pango
+  // goes over all the text after a paragraph for each paragraph it lays
+  // out: a layout of every line of a long text took the square of its
+  // length, the few lines a question is about take as long as they are.
+  struct Window {
+    UniqueGObject<PangoLayout> layout;
+    std::int64_t units = 0;
+    std::int64_t unitsEnd = 0;
+    std::int64_t top = 0;
+  };
+  // The last lines asked about are kept: a caret stepped along a line, a
+  // finger dragged over it, ask about the same lines again and again.
+  Window window(std::size_t first, std::size_t last) const {
+    if (!recent.window.layout || recent.first != first || recent.last != last) {
+      recent = {first, last, windowLaidOut(first, last)};
+    }
+    const Window& kept = recent.window;
+    return {sharedLayout(kept.layout.get()), kept.units, kept.unitsEnd, kept.top};
+  }
+  struct Recent {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    Window window;
+  };
+  mutable Recent recent;
+
+  Window windowLaidOut(std::size_t first, std::size_t last) const {
+    const char* text = pango_layout_get_text(natural.get());
+    const int from = lines[first].start, to = lines[last - 1].end;
+    PresetBreaks part;
+    const auto within = [&](const std::vector<int>& bytes, std::vector<int>& into) {
+      for (auto byte = std::upper_bound(bytes.begin(), bytes.end(), from);
+           byte != bytes.end() && *byte < to; ++byte) {
+        into.push_back(*byte - from);
+      }
+    };
+    within(breaks.bytes, part.bytes);
+    within(breaks.inserted, part.inserted);
+    part.lineWidths.assign(breaks.lineWidths.begin() + static_cast<std::ptrdiff_t>(first),
+                           breaks.lineWidths.begin() + static_cast<std::ptrdiff_t>(last));
+    UniqueGObject<PangoLayout> piece(pango_layout_copy(natural.get()));
+    if (PangoAttrList* given = pango_layout_get_attributes(piece.get())) {
+      const UniquePangoAttrList shifted(pango_attr_list_copy(given));
+      pango_attr_list_update(shifted.get(), to, static_cast<int>(std::strlen(text)) - to, 0);
+      pango_attr_list_update(shifted.get(), 0, from, 0);
+      pango_layout_set_attributes(piece.get(), shifted.get());
+    }
+    pango_layout_set_text(piece.get(), text + from, to - from);
+    const auto units = [&](int byte) {
+      return static_cast<std::int64_t>(g_utf8_strlen(text, byte)) +
+             static_cast<std::int64_t>(std::count_if(text, text + byte, [](char c) {
+               return (static_cast<unsigned char>(c) & 0xF8) == 0xF0;
+             }));
+    };
+    return {linesFed(piece.get(), part, wrapWidth), units(from), units(to), lines[first].top};
+  }
+
+  // The index of the line at `y` (Pango units from the top), the nearest
+  // where it lies above or below them.
+  std::size_t lineIndexAt(std::int64_t y) const {
+    const auto after =
+        std::upper_bound(lines.begin(), lines.end(), y,
+                         [](std::int64_t at, const Line& line) { return at < line.top; });
+    return after == lines.begin() ? 0 : static_cast<std::size_t>(after - lines.begin()) - 1;
   }
   // The width and bottom of the first `shown` lines (0: all).
   std::pair<std::int64_t, std::int64_t> extent(int shown) const {
@@ -973,6 +1035,72 @@ int caretIndexMovedVisually(PangoLayout* layout, int index, bool right) {
   return line->start_index + line->length;
 }
 
+// Pango's layout of some of a text's lines, with where they lie in the text
+// (UTF-16 units before them and up to their end) and from its top (Pango
+// units).
+struct Lines {
+  PangoLayout* layout;
+  UniqueGObject<PangoLayout> owned{};
+  std::int64_t units = 0;
+  std::int64_t unitsEnd = G_MAXINT64;
+  std::int64_t top = 0;
+};
+
+// What a selection of `range` highlights on `lines` (at `x` across a
+// rectangle `width` wide, from `pieceY` down), added to `rects`: an end of
+// the selection outside them lies before or after their every line.
+void addSelectionRects(const Lines& lines, NSRange range, CGFloat x, CGFloat width, CGFloat pieceY,
+                       std::vector<CGRect>& rects) {
+  PangoLayout* layout = lines.layout;
+  const int start =
+      range.location < lines.units ? -1 : layoutByteIndex(layout, range.location - lines.units);
+  const int end = range.upperBound() > lines.unitsEnd
+                      ? G_MAXINT
+                      : layoutByteIndex(layout, range.upperBound() - lines.units);
+  const int textLength = static_cast<int>(std::strlen(pango_layout_get_text(layout)));
+  const UniquePangoLayoutIter iter(pango_layout_get_iter(layout));
+  do {
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter.get());
+    // A line's own characters, or the line break after them, selected.
+    const bool reached =
+        end > line->start_index || (end == line->start_index && line->length == 0 && start < end);
+    if (start > line->start_index + line->length || !reached) continue;
+    int top = 0, bottom = 0;
+    pango_layout_iter_get_line_yrange(iter.get(), &top, &bottom);
+    int* ranges = nullptr;
+    int count = 0;
+    // From the layout's left edge, left to right.
+    pango_layout_line_get_x_ranges(line, std::max(start, 0), std::min(end, textLength), &ranges,
+                                   &count);
+    std::vector<std::pair<CGFloat, CGFloat>> spans;
+    for (int i = 0; i < count; ++i) {
+      spans.emplace_back(ranges[2 * i] / double(PANGO_SCALE),
+                         ranges[2 * i + 1] / double(PANGO_SCALE));
+    }
+    g_free(ranges);
+    // A selection that comes from the line before, or goes on to the line
+    // after, reaches to the edge on that side (the line's start or end).
+    const bool rightToLeft = line->resolved_dir == PANGO_DIRECTION_RTL;
+    const bool fromBefore = start < line->start_index;
+    const bool onAfter = end > line->start_index + line->length;
+    const CGFloat leftEdge = -x, rightEdge = width - x;
+    if (spans.empty() && (fromBefore || onAfter))
+      spans.emplace_back(rightToLeft ? rightEdge : leftEdge, rightToLeft ? rightEdge : leftEdge);
+    if (!spans.empty()) {
+      if (rightToLeft ? onAfter : fromBefore)
+        spans.front().first = std::min(spans.front().first, leftEdge);
+      if (rightToLeft ? fromBefore : onAfter)
+        spans.back().second = std::max(spans.back().second, rightEdge);
+    }
+    for (const auto& [from, to] : spans) {
+      if (to > from) {
+        rects.push_back({x + from, pieceY + double(lines.top + top) / PANGO_SCALE, to - from,
+                         (bottom - top) / double(PANGO_SCALE)});
+      }
+    }
+  } while (pango_layout_iter_next_line(iter.get()));
+}
+
 // Drops one line break at the end, which would otherwise add an empty line.
 NSAttributedString withoutFinalBreak(NSAttributedString text) {
   const std::u16string& units = text.utf16();
@@ -997,8 +1125,30 @@ struct TextLayout::Impl {
     // Pango and drawn from its glyphs.
     std::shared_ptr<const BrokenLines> broken;
 
-    // The Pango layout of the piece's lines.
-    PangoLayout* linesLayout() const { return broken ? broken->layout() : layout.get(); }
+    // Pango's layout of the piece's lines [first, last) (0: to the end):
+    // the whole piece's layout, or where its lines were broken ahead of
+    // Pango those lines' own.
+    Lines linesLayout(std::size_t first = 0, std::size_t last = 0) const {
+      if (!broken) return {layout.get()};
+      last = std::min(last == 0 ? broken->lines.size() : last, broken->lines.size());
+      BrokenLines::Window window = broken->window(first, last);
+      PangoLayout* laidOut = window.layout.get();
+      return {laidOut, std::move(window.layout), window.units, window.unitsEnd, window.top};
+    }
+    // The lines about the line at `y` (Pango units from the piece's top),
+    // or about the caret at `offset`: it, and the ones before and after.
+    Lines linesAround(std::int64_t y) const {
+      if (!broken) return linesLayout();
+      const std::size_t at = broken->lineIndexAt(y);
+      return linesLayout(at > 0 ? at - 1 : 0, at + 2);
+    }
+    Lines linesAroundOffset(std::int64_t offset) const {
+      if (!broken) return linesLayout();
+      const BrokenLines::Line& line =
+          broken->lineAt(layoutByteIndex(broken->natural.get(), offset));
+      const auto at = static_cast<std::size_t>(&line - broken->lines.data());
+      return linesLayout(at > 0 ? at - 1 : 0, at + 2);
+    }
   };
   std::vector<Piece> pieces;
   NSTextAlignment alignment = NSTextAlignment::natural;
@@ -1074,7 +1224,8 @@ struct TextLayout::Impl {
     const int limit = maxLines();
     const int count = static_cast<int>(broken->lines.size());
     if (limit > 0 && count > limit && truncating()) {
-      layOut(sharedLayout(broken->layout()));
+      // The lines up to the one after the last shown tell where it starts.
+      layOut(std::move(broken->windowLaidOut(0, static_cast<std::size_t>(limit) + 1).layout));
       return;
     }
     const int shown = limit > 0 && count > limit ? limit : 0;
@@ -1328,10 +1479,13 @@ std::optional<std::int64_t> TextLayout::characterIndex(CGPoint point, CGFloat wi
   const Impl::Piece& piece = impl_->pieces.front();
   const CGFloat x = point.x - impl_->originX(piece, width);
   int index = 0, trailing = 0;
-  PangoLayout* layout = piece.linesLayout();
+  const auto y = static_cast<std::int64_t>(std::llround((point.y - piece.y) * PANGO_SCALE));
+  const Lines lines = piece.linesAround(y);
+  PangoLayout* layout = lines.layout;
   const bool inside = pango_layout_xy_to_index(
       layout, static_cast<int>(std::lround(x * PANGO_SCALE)),
-      static_cast<int>(std::lround((point.y - piece.y) * PANGO_SCALE)), &index, &trailing);
+      static_cast<int>(std::clamp<std::int64_t>(y - lines.top, G_MININT + 1, G_MAXINT - 1)), &index,
+      &trailing);
   if (!inside) return std::nullopt;
   // A line feed inserted after a hyphen stands for the hyphen's line end.
   if (const std::vector<int>* inserted = insertedBreaks(layout);
@@ -1339,7 +1493,7 @@ std::optional<std::int64_t> TextLayout::characterIndex(CGPoint point, CGFloat wi
     const char* text = pango_layout_get_text(layout);
     index = static_cast<int>(g_utf8_prev_char(text + index) - text);
   }
-  return utf16Offset(layout, index);
+  return lines.units + utf16Offset(layout, index);
 }
 
 std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) const {
@@ -1347,7 +1501,7 @@ std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) 
   const Impl::Piece& piece = impl_->pieces.front();
   // Lines broken ahead of Pango are told from their glyphs: a layout of
   // them would lay the whole text out again for a caret drawn once.
-  PangoLayout* layout = piece.broken ? piece.broken->natural.get() : piece.linesLayout();
+  PangoLayout* layout = piece.broken ? piece.broken->natural.get() : piece.layout.get();
   const CGFloat x = impl_->originX(piece, width);
   // The byte index of the UTF-16 offset in the text laid out.
   const std::string text = pango_layout_get_text(layout);
@@ -1384,75 +1538,59 @@ std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) 
 std::optional<std::int64_t> TextLayout::caretOffset(CGPoint point, CGFloat width) const {
   if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
   const Impl::Piece& piece = impl_->pieces.front();
-  PangoLayout* layout = piece.linesLayout();
+  const auto y = static_cast<std::int64_t>(std::llround((point.y - piece.y) * PANGO_SCALE));
+  const Lines lines = piece.linesAround(y);
+  PangoLayout* layout = lines.layout;
   const CGFloat x = point.x - impl_->originX(piece, width);
   int index = 0, trailing = 0;
-  pango_layout_xy_to_index(layout, static_cast<int>(std::lround(x * PANGO_SCALE)),
-                           static_cast<int>(std::lround((point.y - piece.y) * PANGO_SCALE)), &index,
-                           &trailing);
+  // A point above or below the lines asked about is above or below the
+  // text's.
+  pango_layout_xy_to_index(
+      layout, static_cast<int>(std::lround(x * PANGO_SCALE)),
+      static_cast<int>(std::clamp<std::int64_t>(y - lines.top, G_MININT + 1, G_MAXINT - 1)), &index,
+      &trailing);
   // The far edge of the grapheme: `trailing` counts its characters.
   const char* text = pango_layout_get_text(layout);
   const char* edge = g_utf8_offset_to_pointer(text + index, trailing);
-  return utf16Offset(layout, static_cast<int>(edge - text));
+  return lines.units + utf16Offset(layout, static_cast<int>(edge - text));
 }
 
 std::optional<std::int64_t> TextLayout::caretOffsetMovedVisually(std::int64_t offset,
                                                                  bool right) const {
   if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
-  PangoLayout* layout = impl_->pieces.front().linesLayout();
-  const int index = caretIndexMovedVisually(layout, layoutByteIndex(layout, offset), right);
+  const Lines lines = impl_->pieces.front().linesAroundOffset(offset);
+  PangoLayout* layout = lines.layout;
+  int index = caretIndexMovedVisually(
+      layout, layoutByteIndex(layout, std::max<std::int64_t>(offset - lines.units, 0)), right);
+  // The end of a line broken after a hyphen and the start of the next are
+  // one offset: a step between them is taken on to the next character.
+  if (index >= 0 && index != G_MAXINT && lines.units + utf16Offset(layout, index) == offset) {
+    index = caretIndexMovedVisually(layout, index, right);
+  }
   if (index < 0 || index == G_MAXINT) return std::nullopt;
-  return utf16Offset(layout, index);
+  return lines.units + utf16Offset(layout, index);
 }
 
 std::vector<CGRect> TextLayout::selectionRects(NSRange range, CGFloat width) const {
   std::vector<CGRect> rects;
   if (range.length <= 0 || impl_->pieces.size() != 1 || impl_->truncated) return rects;
   const Impl::Piece& piece = impl_->pieces.front();
-  PangoLayout* layout = piece.linesLayout();
   const CGFloat x = impl_->originX(piece, width);
-  const int start = layoutByteIndex(layout, range.location);
-  const int end = layoutByteIndex(layout, range.upperBound());
-  const UniquePangoLayoutIter iter(pango_layout_get_iter(layout));
-  do {
-    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter.get());
-    // A line's own characters, or the line break after them, selected.
-    const bool reached =
-        end > line->start_index || (end == line->start_index && line->length == 0 && start < end);
-    if (start > line->start_index + line->length || !reached) continue;
-    int top = 0, bottom = 0;
-    pango_layout_iter_get_line_yrange(iter.get(), &top, &bottom);
-    int* ranges = nullptr;
-    int count = 0;
-    // From the layout's left edge, left to right.
-    pango_layout_line_get_x_ranges(line, start, end, &ranges, &count);
-    std::vector<std::pair<CGFloat, CGFloat>> spans;
-    for (int i = 0; i < count; ++i) {
-      spans.emplace_back(ranges[2 * i] / double(PANGO_SCALE),
-                         ranges[2 * i + 1] / double(PANGO_SCALE));
-    }
-    g_free(ranges);
-    // A selection that comes from the line before, or goes on to the line
-    // after, reaches to the edge on that side (the line's start or end).
-    const bool rightToLeft = line->resolved_dir == PANGO_DIRECTION_RTL;
-    const bool fromBefore = start < line->start_index;
-    const bool onAfter = end > line->start_index + line->length;
-    const CGFloat leftEdge = -x, rightEdge = width - x;
-    if (spans.empty() && (fromBefore || onAfter))
-      spans.emplace_back(rightToLeft ? rightEdge : leftEdge, rightToLeft ? rightEdge : leftEdge);
-    if (!spans.empty()) {
-      if (rightToLeft ? onAfter : fromBefore)
-        spans.front().first = std::min(spans.front().first, leftEdge);
-      if (rightToLeft ? fromBefore : onAfter)
-        spans.back().second = std::max(spans.back().second, rightEdge);
-    }
-    for (const auto& [from, to] : spans) {
-      if (to > from) {
-        rects.push_back({x + from, piece.y + top / double(PANGO_SCALE), to - from,
-                         (bottom - top) / double(PANGO_SCALE)});
-      }
-    }
-  } while (pango_layout_iter_next_line(iter.get()));
+  // Lines broken ahead of Pango are asked about a few at a time, from the
+  // line where the selection starts to the one where it ends.
+  std::size_t first = 0, last = 1;
+  if (const auto& broken = piece.broken) {
+    PangoLayout* natural = broken->natural.get();
+    const BrokenLines::Line& from = broken->lineAt(layoutByteIndex(natural, range.location));
+    const BrokenLines::Line& to = broken->lineAt(layoutByteIndex(natural, range.upperBound()));
+    first = static_cast<std::size_t>(&from - broken->lines.data());
+    last = static_cast<std::size_t>(&to - broken->lines.data()) + 1;
+  }
+  constexpr std::size_t kLinesAtATime = 16;
+  for (std::size_t at = first; at < last; at += kLinesAtATime) {
+    const Lines lines = piece.linesLayout(at, at + kLinesAtATime);
+    addSelectionRects(lines, range, x, width, piece.y, rects);
+  }
   return rects;
 }
 
@@ -1462,7 +1600,11 @@ bool TextLayout::isRightToLeft() const {
 
 bool TextLayout::isRightToLeftAt(std::int64_t offset) const {
   if (impl_->pieces.size() != 1 || impl_->truncated) return isRightToLeft();
-  PangoLayout* layout = impl_->pieces.front().linesLayout();
+  if (const auto& broken = impl_->pieces.front().broken) {
+    return broken->lineAt(layoutByteIndex(broken->natural.get(), offset)).natural->resolved_dir ==
+           PANGO_DIRECTION_RTL;
+  }
+  PangoLayout* layout = impl_->pieces.front().layout.get();
   int line = 0;
   pango_layout_index_to_line_x(layout, layoutByteIndex(layout, offset), FALSE, &line, nullptr);
   const PangoLayoutLine* shown = pango_layout_get_line_readonly(layout, line);

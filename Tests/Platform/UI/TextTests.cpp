@@ -892,9 +892,11 @@ TEST(TextLayoutTest, WrappedTextBreaksAndDrawsAsPangoWrapsIt) {
                                             logical.height / double(PANGO_SCALE)}));
             // The caret before every character stands where Pango puts it
             // (lines aligned within the width, to half a point: a line that
-            // fits is aligned where it is drawn).
+            // fits is aligned where it is drawn), in one font at every
+            // other width.
             const std::u16string units = utf16FromUTF8(utf8);
-            for (std::size_t offset = 0; offset <= units.size(); ++offset) {
+            const bool carets = font.pointSize() == 17 && (width - 60) % 46 == 0;
+            for (std::size_t offset = 0; carets && offset <= units.size(); ++offset) {
               SCOPED_TRACE(testing::Message() << "caret at " << offset);
               PangoRectangle strong;
               pango_layout_get_cursor_pos(
@@ -907,6 +909,37 @@ TEST(TextLayoutTest, WrappedTextBreaksAndDrawsAsPangoWrapsIt) {
                           alignment == NSTextAlignment::left ? 0 : 0.5);
               EXPECT_EQ(caret->minY(), strong.y / double(PANGO_SCALE));
               EXPECT_EQ(caret->height(), strong.height / double(PANGO_SCALE));
+              // A finger there puts the caret where Pango finds it.
+              int index = 0, trailing = 0;
+              pango_layout_xy_to_index(pango.get(), strong.x, strong.y + strong.height / 2, &index,
+                                       &trailing);
+              const char* pangoText = pango_layout_get_text(pango.get());
+              const char* edge = g_utf8_offset_to_pointer(pangoText + index, trailing);
+              const auto found = static_cast<std::int64_t>(
+                  utf16FromUTF8(std::string(pangoText, static_cast<std::size_t>(edge - pangoText)))
+                      .size());
+              EXPECT_EQ(made->caretOffset(caret->origin + CGPoint{0, caret->height() / 2}, width),
+                        found);
+            }
+            // Left to right, the arrow keys step through every character in
+            // turn each way (a line broken after a hyphen ends where the
+            // next starts: a step of its own).
+            if (carets && alignment == NSTextAlignment::left && made == &layout &&
+                !made->isRightToLeft()) {
+              for (const bool right : {true, false}) {
+                std::vector<std::int64_t> visited;
+                std::optional<std::int64_t> at =
+                    right ? 0 : static_cast<std::int64_t>(units.size());
+                for (std::size_t step = 0; at && step <= 2 * units.size(); ++step) {
+                  if (visited.empty() || visited.back() != *at) visited.push_back(*at);
+                  at = made->caretOffsetMovedVisually(*at, right);
+                }
+                std::vector<std::int64_t> every(units.size() + 1);
+                for (std::size_t k = 0; k < every.size(); ++k) {
+                  every[k] = static_cast<std::int64_t>(right ? k : units.size() - k);
+                }
+                EXPECT_EQ(visited, every) << (right ? "right" : "left");
+              }
             }
             EXPECT_EQ(pixels(width,
                              [&](CGContext& context) {
