@@ -62,8 +62,10 @@ BENCHMARK(BM_FirstDrawOfFocusedTextView)
 // What the text view asks its layout first when a finger or a key moves
 // the caret in such a text, on a layout made (untimed) for each: where a
 // tap on its first line puts the caret (/0), that and an arrow key's step
-// from there (/1), or that and a selection of the first words drawn (/2).
-// Each holds the main thread, and must leave it within 100 ms.
+// from there (/1), or that and the whole text selected (a triple tap) drawn
+// (/2). Each holds the main thread, and must leave it within 100 ms. (Pango
+// laid every line out for the first of them: at 16,000 and 64,000 spaces
+// 0.42-0.68 s and 6.3-7.8 s, words 26-36 and 262-348 ms.)
 //   BM_FirstCaretMoveInFocusedTextView/<characters>/<shape>/<move>
 void BM_FirstCaretMoveInFocusedTextView(benchmark::State& state) {
   TextLayout::Style style;
@@ -75,15 +77,15 @@ void BM_FirstCaretMoveInFocusedTextView(benchmark::State& state) {
   std::int64_t mark = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const TextLayout layout(NSAttributedString(description(state.range(0), state.range(1), mark++)),
-                            style);
+    const NSAttributedString text(description(state.range(0), state.range(1), mark++));
+    const TextLayout layout(text, style);
     state.ResumeTiming();
     const std::optional<std::int64_t> offset = layout.caretOffset({100, 10}, style.width);
     if (state.range(2) == 1) {
       benchmark::DoNotOptimize(layout.caretOffsetMovedVisually(offset.value_or(0), true));
     }
     if (state.range(2) == 2) {
-      benchmark::DoNotOptimize(layout.selectionRects({0, offset.value_or(0)}, style.width));
+      benchmark::DoNotOptimize(layout.selectionRects({0, text.length()}, style.width));
     }
     benchmark::DoNotOptimize(offset);
   }

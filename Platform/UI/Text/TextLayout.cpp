@@ -1,6 +1,7 @@
 #include "Platform/UI/Text/TextLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -334,21 +335,28 @@ struct BrokenLines {
     std::int64_t unitsEnd = 0;
     std::int64_t top = 0;
   };
-  // The last lines asked about are kept: a caret stepped along a line, a
-  // finger dragged over it, ask about the same lines again and again.
+  // The last two lines asked about are kept: a caret stepped along a line,
+  // a finger dragged over it, a selection's two ends drawn frame after
+  // frame ask about the same lines again and again.
   Window window(std::size_t first, std::size_t last) const {
-    if (!recent.window.layout || recent.first != first || recent.last != last) {
-      recent = {first, last, windowLaidOut(first, last)};
+    auto kept = std::find_if(recent.begin(), recent.end(), [&](const Recent& r) {
+      return r.window.layout && r.first == first && r.last == last;
+    });
+    if (kept == recent.end()) {
+      kept = recent.begin();
+      *kept = {first, last, windowLaidOut(first, last)};
     }
-    const Window& kept = recent.window;
-    return {sharedLayout(kept.layout.get()), kept.units, kept.unitsEnd, kept.top};
+    // The one kept longer goes first.
+    if (kept == recent.begin()) std::swap(recent.front(), recent.back());
+    const Window& window = recent.back().window;
+    return {sharedLayout(window.layout.get()), window.units, window.unitsEnd, window.top};
   }
   struct Recent {
     std::size_t first = 0;
     std::size_t last = 0;
     Window window;
   };
-  mutable Recent recent;
+  mutable std::array<Recent, 2> recent;
 
   Window windowLaidOut(std::size_t first, std::size_t last) const {
     const char* text = pango_layout_get_text(natural.get());
@@ -1576,20 +1584,31 @@ std::vector<CGRect> TextLayout::selectionRects(NSRange range, CGFloat width) con
   if (range.length <= 0 || impl_->pieces.size() != 1 || impl_->truncated) return rects;
   const Impl::Piece& piece = impl_->pieces.front();
   const CGFloat x = impl_->originX(piece, width);
-  // Lines broken ahead of Pango are asked about a few at a time, from the
-  // line where the selection starts to the one where it ends.
-  std::size_t first = 0, last = 1;
-  if (const auto& broken = piece.broken) {
-    PangoLayout* natural = broken->natural.get();
-    const BrokenLines::Line& from = broken->lineAt(layoutByteIndex(natural, range.location));
-    const BrokenLines::Line& to = broken->lineAt(layoutByteIndex(natural, range.upperBound()));
-    first = static_cast<std::size_t>(&from - broken->lines.data());
-    last = static_cast<std::size_t>(&to - broken->lines.data()) + 1;
+  const auto& broken = piece.broken;
+  if (!broken) {
+    addSelectionRects({piece.layout.get()}, range, x, width, piece.y, rects);
+    return rects;
   }
-  constexpr std::size_t kLinesAtATime = 16;
-  for (std::size_t at = first; at < last; at += kLinesAtATime) {
-    const Lines lines = piece.linesLayout(at, at + kLinesAtATime);
-    addSelectionRects(lines, range, x, width, piece.y, rects);
+  // Lines broken ahead of Pango: the lines where the selection starts and
+  // ends are asked about on their own; every line between, left to right
+  // and left-aligned, is selected from edge to edge, as Pango's layout of
+  // them would show it.
+  PangoLayout* natural = broken->natural.get();
+  const BrokenLines::Line& from = broken->lineAt(layoutByteIndex(natural, range.location));
+  const BrokenLines::Line& to = broken->lineAt(layoutByteIndex(natural, range.upperBound()));
+  const auto first = static_cast<std::size_t>(&from - broken->lines.data());
+  const auto last = static_cast<std::size_t>(&to - broken->lines.data());
+  addSelectionRects(piece.linesLayout(first, first + 1), range, x, width, piece.y, rects);
+  const CGFloat leftEdge = std::min<CGFloat>(0, -x);
+  for (std::size_t at = first + 1; at < last; ++at) {
+    const BrokenLines::Line& line = broken->lines[at];
+    const CGFloat rightEdge = std::max(
+        {double(line.width) / PANGO_SCALE, broken->wrapWidth / double(PANGO_SCALE), width - x});
+    rects.push_back({x + leftEdge, piece.y + double(line.top) / PANGO_SCALE, rightEdge - leftEdge,
+                     line.height / double(PANGO_SCALE)});
+  }
+  if (last > first) {
+    addSelectionRects(piece.linesLayout(last, last + 1), range, x, width, piece.y, rects);
   }
   return rects;
 }

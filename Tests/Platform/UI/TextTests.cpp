@@ -940,6 +940,30 @@ TEST(TextLayoutTest, WrappedTextBreaksAndDrawsAsPangoWrapsIt) {
                 }
                 EXPECT_EQ(visited, every) << (right ? "right" : "left");
               }
+              // Selected whole, every line but the last is highlighted from
+              // edge to edge, where Pango has it.
+              const std::vector<CGRect> selected =
+                  made->selectionRects({0, static_cast<std::int64_t>(units.size())}, width);
+              const UniquePangoLayoutIter iter(pango_layout_get_iter(pango.get()));
+              for (int line = 0; line + 1 < pango_layout_get_line_count(pango.get()); ++line) {
+                int top = 0, bottom = 0;
+                pango_layout_iter_get_line_yrange(iter.get(), &top, &bottom);
+                std::vector<std::pair<CGFloat, CGFloat>> across;
+                for (const CGRect& r : selected) {
+                  if (r.minY() == top / double(PANGO_SCALE) &&
+                      r.height() == (bottom - top) / double(PANGO_SCALE)) {
+                    across.emplace_back(r.minX(), r.maxX());
+                  }
+                }
+                std::sort(across.begin(), across.end());
+                CGFloat reached = 0;
+                for (const auto& [left, right] : across) {
+                  if (left <= reached) reached = std::max(reached, right);
+                }
+                EXPECT_TRUE(!across.empty() && across.front().first <= 0 && reached >= width)
+                    << "line " << line;
+                pango_layout_iter_next_line(iter.get());
+              }
             }
             EXPECT_EQ(pixels(width,
                              [&](CGContext& context) {
