@@ -7,9 +7,10 @@
 // its recent texts' layouts). A first draw is a part of the first frame,
 // which has 100 ms, whatever the text. (Pango wrapped the spaces a
 // character at a time, shaping the rest of them again for each line, as
-// the caret was drawn: 21 ms, 0.20 s and 6.3 s; the words' 9, 28 and 173
-// ms, the lines' layout Pango made for the caret going over the rest of
-// the text for each line.)
+// the caret was drawn: 63 ms, 0.86 s and 12 s beside 2.3, 7.1 and 31 ms
+// now, run in turn on a busy machine; the words' 15, 76 and 574 ms beside
+// 3.9, 11 and 50, the lines' layout Pango made for the caret going over
+// the rest of the text for each line, and the text laid out twice.)
 //   BM_FirstDrawOfFocusedTextView/<characters>/<shape>
 #include <benchmark/benchmark.h>
 
