@@ -257,11 +257,11 @@ TextLayout::Style UITextView::textStyle(CGFloat width) const {
 
 CGSize UITextView::textSize(CGFloat width) const {
   const TextLayout::Style style = textStyle(width);
-  // An empty text still takes one line.
-  const NSAttributedString shown =
-      text_.length() > 0 ? NSAttributedString(text_)
-                         : NSAttributedString(" ", {{NSAttributedString::Key::font, font_}});
-  return TextLayout(shown, style).size();
+  // An empty text still takes one line. Measured from the layouts it keeps:
+  // the size fitted at the text's width is drawn from the same layout.
+  if (text_.length() > 0) return layouts_.layout(text_, style)->size();
+  return layouts_.layout(NSAttributedString(" ", {{NSAttributedString::Key::font, font_}}), style)
+      ->size();
 }
 
 void UITextView::setScrollEnabled(bool enabled) {

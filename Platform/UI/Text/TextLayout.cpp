@@ -1,8 +1,10 @@
 #include "Platform/UI/Text/TextLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,9 +54,11 @@ PangoUnderline underlineFor(int rawValue) {
 // that stays on the line (a hyphen: "Alexandra-|Josephine") gets a line
 // feed inserted there. Each line is then shaped once.
 struct PresetBreaks {
-  std::vector<int> bytes;       // the spaces that end lines, as byte offsets
-  std::vector<int> inserted;    // where line feeds go in, as byte offsets
-  std::vector<int> lineWidths;  // each line's width in Pango units
+  std::vector<int> bytes;     // the spaces that end lines, as byte offsets
+  std::vector<int> inserted;  // where line feeds go in, as byte offsets
+  // Each line's width in Pango units, the white space at its end counted:
+  // a paragraph's last line may end in more than an int of them holds.
+  std::vector<std::int64_t> lineWidths;
   // Each line's characters (the space that ends it left out), as byte
   // offsets, and the line of the unbounded layout that holds them.
   struct Span {
@@ -119,9 +123,8 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
     };
     for (int start = begin;;) {
       if (lineWidth(start, end) <= width) {
-        found.lineWidths.push_back(
-            static_cast<int>(before[static_cast<std::size_t>(end - begin)] -
-                             before[static_cast<std::size_t>(start - begin)]));
+        found.lineWidths.push_back(before[static_cast<std::size_t>(end - begin)] -
+                                   before[static_cast<std::size_t>(start - begin)]);
         found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
                                byteOf[static_cast<std::size_t>(end)], naturalLine});
         break;
@@ -147,7 +150,7 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       }
       found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
                              byteOf[static_cast<std::size_t>(stop)], naturalLine});
-      found.lineWidths.push_back(static_cast<int>(lineWidth(start, fits)));
+      found.lineWidths.push_back(lineWidth(start, fits));
       start = fits;
     }
   }
@@ -157,6 +160,9 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
 // True when the layout's lines are as many and as wide as the breaks
 // foretold. A glyph kerned against the space that followed it is narrower
 // where Pango wraps than before a line feed: such a text is left to Pango.
+// A line wider than an int of Pango units is one of white space hanging
+// past its end (every other line fits the width), whose width Pango cannot
+// hold: its count alone is compared.
 bool linesAsForetold(PangoLayout* layout, const PresetBreaks& breaks) {
   if (pango_layout_get_line_count(layout) != static_cast<int>(breaks.lineWidths.size())) {
     return false;
@@ -165,7 +171,8 @@ bool linesAsForetold(PangoLayout* layout, const PresetBreaks& breaks) {
   for (const GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
     PangoRectangle logical;
     pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(item->data), nullptr, &logical);
-    if (logical.width != breaks.lineWidths[index++]) return false;
+    const std::int64_t foretold = breaks.lineWidths[index++];
+    if (foretold <= G_MAXINT && logical.width != foretold) return false;
   }
   return true;
 }
@@ -220,7 +227,15 @@ bool breaksAheadAllowed(const NSAttributedString& text, const NSParagraphStyle& 
 
 // The text of `natural` given the line feeds `breaks` found ahead of Pango
 // and wrapped to `width`; Pango's own wrap where the lines do not come out
-// as foretold.
+// as foretold. Every line then ends in a line feed of its own, so Pango
+// has nothing left to wrap: where its widest line is wider (white space
+// at a paragraph's end, which hangs past the width), the layout is made
+// wider by whole points on either side to hold it, which aligns each line
+// where `width` would (centred lines are put on whole points as at
+// `width`), its lines lying as much further in as the layout lies further
+// out. At `width` Pango would wrap that white space, a character at a
+// time, shaping the rest of it again for every line: the square of its
+// length.
 UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& breaks, int width) {
   const std::string utf8 = pango_layout_get_text(natural);
   std::string broken = utf8;
@@ -243,13 +258,18 @@ UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& br
     pango_layout_set_attributes(copy.get(), shifted.get());
   }
   pango_layout_set_text(copy.get(), broken.c_str(), static_cast<int>(broken.size()));
-  pango_layout_set_width(copy.get(), width);
+  const std::int64_t over =
+      *std::max_element(breaks.lineWidths.begin(), breaks.lineWidths.end()) - width;
+  const std::int64_t margin = over > 0 ? (over + 2 * PANGO_SCALE - 1) / (2 * PANGO_SCALE) : 0;
+  pango_layout_set_width(copy.get(), static_cast<int>(std::min<std::int64_t>(
+                                         width + 2 * margin * PANGO_SCALE, G_MAXINT)));
   if (linesAsForetold(copy.get(), breaks)) {
     if (!inserted.empty()) setInsertedBreaks(copy.get(), std::move(inserted));
     return copy;
   }
   pango_layout_set_attributes(copy.get(), original.get());
   pango_layout_set_text(copy.get(), utf8.c_str(), static_cast<int>(utf8.size()));
+  pango_layout_set_width(copy.get(), width);
   return copy;
 }
 
@@ -273,52 +293,182 @@ int firstGlyphFrom(const PangoGlyphItem& run, int byte) {
 // font, at its baseline and with a glyph for every character, and where no
 // line ends in a glyph kerned against what followed it (that glyph is
 // narrower at the end of a line).
+// Their widths and places are summed in 64 bits: a line of white space
+// hanging past the width, and the tops of the lines of a tall text view,
+// come to more than an int of Pango units holds (some 2.1 million points).
 struct BrokenLines {
   struct Line {
     PangoLayoutLine* natural;
     int start;  // the line's characters, as byte offsets
     int end;
-    int width;  // in Pango units, as the rest
-    int top;
+    std::int64_t width;  // in Pango units, as the rest
+    std::int64_t top;
     int height;
-    int baseline;
+    std::int64_t baseline;
+  };
+  // A rectangle in Pango units, as PangoRectangle.
+  struct Extents {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
   };
   UniqueGObject<PangoLayout> natural;
   int wrapWidth = 0;
   PresetBreaks breaks;
   std::vector<Line> lines;
-  int widest = 0;
+  std::int64_t widest = 0;
   // Of every line, as Pango gives a layout's.
-  PangoRectangle ink{};
-  // Pango's layout of the lines, for what only that answers (where a
-  // point falls, where a caret stands, truncated lines); made when first
-  // asked for.
-  mutable UniqueGObject<PangoLayout> fed;
+  Extents ink{};
 
-  PangoLayout* layout() const {
-    if (!fed) fed = linesFed(natural.get(), breaks, wrapWidth);
-    return fed.get();
+  // Pango's layout of lines [first, last) alone, for what only that
+  // answers (where a point falls, where a caret moves, truncated lines):
+  // their text with its attributes and the line feeds found for them, as
+  // a layout of every line would lay them out, and where they lie in the
+  // text (UTF-16 units before and up to their end) and from its top. Pango
+  // goes over all the text after a paragraph for each paragraph it lays
+  // out: a layout of every line of a long text took the square of its
+  // length, the few lines a question is about take as long as they are.
+  struct Window {
+    UniqueGObject<PangoLayout> layout;
+    std::int64_t units = 0;
+    std::int64_t unitsEnd = 0;
+    std::int64_t top = 0;
+  };
+  // The last two lines asked about are kept: a caret stepped along a line,
+  // a finger dragged over it, a selection's two ends drawn frame after
+  // frame ask about the same lines again and again.
+  Window window(std::size_t first, std::size_t last) const {
+    auto kept = std::find_if(recent.begin(), recent.end(), [&](const Recent& r) {
+      return r.window.layout && r.first == first && r.last == last;
+    });
+    if (kept == recent.end()) {
+      kept = recent.begin();
+      *kept = {first, last, windowLaidOut(first, last)};
+    }
+    // The one kept longer goes first.
+    if (kept == recent.begin()) std::swap(recent.front(), recent.back());
+    const Window& window = recent.back().window;
+    return {sharedLayout(window.layout.get()), window.units, window.unitsEnd, window.top};
+  }
+  struct Recent {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    Window window;
+  };
+  mutable std::array<Recent, 2> recent;
+
+  Window windowLaidOut(std::size_t first, std::size_t last) const {
+    const char* text = pango_layout_get_text(natural.get());
+    const int from = lines[first].start, to = lines[last - 1].end;
+    PresetBreaks part;
+    const auto within = [&](const std::vector<int>& bytes, std::vector<int>& into) {
+      for (auto byte = std::upper_bound(bytes.begin(), bytes.end(), from);
+           byte != bytes.end() && *byte < to; ++byte) {
+        into.push_back(*byte - from);
+      }
+    };
+    within(breaks.bytes, part.bytes);
+    within(breaks.inserted, part.inserted);
+    part.lineWidths.assign(breaks.lineWidths.begin() + static_cast<std::ptrdiff_t>(first),
+                           breaks.lineWidths.begin() + static_cast<std::ptrdiff_t>(last));
+    UniqueGObject<PangoLayout> piece(pango_layout_copy(natural.get()));
+    if (PangoAttrList* given = pango_layout_get_attributes(piece.get())) {
+      const UniquePangoAttrList shifted(pango_attr_list_copy(given));
+      pango_attr_list_update(shifted.get(), to, static_cast<int>(std::strlen(text)) - to, 0);
+      pango_attr_list_update(shifted.get(), 0, from, 0);
+      pango_layout_set_attributes(piece.get(), shifted.get());
+    }
+    pango_layout_set_text(piece.get(), text + from, to - from);
+    const auto units = [&](int byte) {
+      return static_cast<std::int64_t>(g_utf8_strlen(text, byte)) +
+             static_cast<std::int64_t>(std::count_if(text, text + byte, [](char c) {
+               return (static_cast<unsigned char>(c) & 0xF8) == 0xF0;
+             }));
+    };
+    return {linesFed(piece.get(), part, wrapWidth), units(from), units(to), lines[first].top};
+  }
+
+  // The index of the line at `y` (Pango units from the top), the nearest
+  // where it lies above or below them.
+  std::size_t lineIndexAt(std::int64_t y) const {
+    const auto after =
+        std::upper_bound(lines.begin(), lines.end(), y,
+                         [](std::int64_t at, const Line& line) { return at < line.top; });
+    return after == lines.begin() ? 0 : static_cast<std::size_t>(after - lines.begin()) - 1;
   }
   // The width and bottom of the first `shown` lines (0: all).
-  std::pair<int, int> extent(int shown) const {
+  std::pair<std::int64_t, std::int64_t> extent(int shown) const {
     const std::size_t count = shown > 0 ? static_cast<std::size_t>(shown) : lines.size();
-    int width = 0;
+    std::int64_t width = 0;
     for (std::size_t i = 0; i < count; ++i) width = std::max(width, lines[i].width);
     return {width, lines[count - 1].top + lines[count - 1].height};
+  }
+
+  // The line a caret before byte `byte` of the text stands on: the last
+  // that starts at or before it (one between lines broken after a hyphen
+  // starts the line after).
+  const Line& lineAt(int byte) const {
+    const auto after = std::upper_bound(lines.begin(), lines.end(), byte,
+                                        [](int at, const Line& line) { return at < line.start; });
+    return after == lines.begin() ? lines.front() : *std::prev(after);
+  }
+
+  // Where on `line` (Pango units from its start) Pango's layout of the
+  // lines puts the caret before byte `byte`: after the advances of the
+  // glyphs before it, a part of a cluster's where it falls inside one (a
+  // ligature), as Pango splits it. The line's glyphs once, whatever the
+  // text's length.
+  std::int64_t caretX(const Line& line, int byte) const {
+    const char* text = pango_layout_get_text(natural.get());
+    byte = std::clamp(byte, line.start, line.end);
+    std::int64_t x = 0;
+    bool reached = false;
+    forEachRun(line, [&](const PangoGlyphItem& run, int first, int last, std::int64_t at) {
+      if (reached) return;
+      const PangoGlyphString* glyphs = run.glyphs;
+      const int offset = run.item->offset;
+      reached = byte < offset + run.item->length;
+      const auto advance = [&](int to) {
+        std::int64_t width = 0;
+        for (int i = first; i < to; ++i) width += glyphs->glyphs[i].geometry.width;
+        return width;
+      };
+      if (!reached) {
+        x = at + advance(last);
+        return;
+      }
+      const int next = firstGlyphFrom(run, byte);
+      if (next == first ||
+          (next < glyphs->num_glyphs && glyphs->log_clusters[next] == byte - offset)) {
+        x = at + advance(next);
+        return;
+      }
+      const int clusterStart = glyphs->log_clusters[next - 1];
+      int inside = 0, start = 0;
+      pango_glyph_string_index_to_x(run.glyphs, text + offset, run.item->length,
+                                    const_cast<PangoAnalysis*>(&run.item->analysis), byte - offset,
+                                    FALSE, &inside);
+      pango_glyph_string_index_to_x(run.glyphs, text + offset, run.item->length,
+                                    const_cast<PangoAnalysis*>(&run.item->analysis), clusterStart,
+                                    FALSE, &start);
+      x = at + advance(firstGlyphFrom(run, offset + clusterStart)) + (inside - start);
+    });
+    return x;
   }
 
   // Calls `each` with every run of the line's glyphs: the run, the range of
   // its glyphs on the line and where they start on it.
   template <typename Each>
   static void forEachRun(const Line& line, Each&& each) {
-    int x = 0;
+    std::int64_t x = 0;
     for (const GSList* item = line.natural->runs; item; item = item->next) {
       auto* run = static_cast<PangoGlyphItem*>(item->data);
       const PangoGlyphString* glyphs = run->glyphs;
       const int first = firstGlyphFrom(*run, line.start);
       const int last = firstGlyphFrom(*run, line.end);
       if (last == first) continue;
-      int width = 0;
+      std::int64_t width = 0;
       for (int i = first; i < last; ++i) width += glyphs->glyphs[i].geometry.width;
       each(*run, first, last, x);
       x += width;
@@ -328,7 +478,7 @@ struct BrokenLines {
 
 // Pango's union of the extents of a line's runs, in which an empty one
 // counts for nothing.
-void unite(PangoRectangle& into, const PangoRectangle& more) {
+void unite(BrokenLines::Extents& into, const BrokenLines::Extents& more) {
   if (into.width == 0 || into.height == 0) {
     into = more;
   } else if (more.width != 0 && more.height != 0) {
@@ -378,7 +528,7 @@ std::shared_ptr<const BrokenLines> brokenLines(PangoLayout* natural, int width,
       pango_context_get_round_glyph_positions(pango_layout_get_context(natural)) != FALSE;
   auto broken = std::make_shared<BrokenLines>();
   int index = 0;
-  int top = 0;
+  std::int64_t top = 0;
   std::size_t span = 0;
   for (GSList* item = pango_layout_get_lines_readonly(natural); item; item = item->next, ++index) {
     auto* line = static_cast<PangoLayoutLine*>(item->data);
@@ -405,22 +555,22 @@ std::shared_ptr<const BrokenLines> brokenLines(PangoLayout* natural, int width,
   if (broken->lines.size() != breaks.lineWidths.size()) return nullptr;
   for (const BrokenLines::Line& line : broken->lines) {
     broken->widest = std::max(broken->widest, line.width);
-    PangoRectangle lineInk{};
-    BrokenLines::forEachRun(line, [&](const PangoGlyphItem& run, int first, int last, int x) {
-      PangoRectangle runInk;
-      pango_glyph_string_extents_range(run.glyphs, first, last, run.item->analysis.font, &runInk,
-                                       nullptr);
-      runInk.x += x;
-      unite(lineInk, runInk);
-    });
+    BrokenLines::Extents lineInk{};
+    BrokenLines::forEachRun(
+        line, [&](const PangoGlyphItem& run, int first, int last, std::int64_t x) {
+          PangoRectangle runInk;
+          pango_glyph_string_extents_range(run.glyphs, first, last, run.item->analysis.font,
+                                           &runInk, nullptr);
+          unite(lineInk, {runInk.x + x, runInk.y, runInk.width, runInk.height});
+        });
     lineInk.y += line.baseline;
     // A layout's lines are united whole, an empty one's point too.
     if (&line == &broken->lines.front()) {
       broken->ink = lineInk;
     } else {
-      const PangoRectangle so = broken->ink;
-      const int x = std::min(so.x, lineInk.x);
-      const int y = std::min(so.y, lineInk.y);
+      const BrokenLines::Extents so = broken->ink;
+      const std::int64_t x = std::min(so.x, lineInk.x);
+      const std::int64_t y = std::min(so.y, lineInk.y);
       broken->ink = {x, y, std::max(so.x + so.width, lineInk.x + lineInk.width) - x,
                      std::max(so.y + so.height, lineInk.y + lineInk.height) - y};
     }
@@ -461,13 +611,14 @@ void setRunColor(cairo_t* cr, const PangoItem& item) {
 // of its own from there (with a glyph for every character).
 void drawBrokenLine(cairo_t* cr, const BrokenLines::Line& line, double x, double y) {
   std::vector<cairo_glyph_t> shown;
-  BrokenLines::forEachRun(line, [&](const PangoGlyphItem& run, int first, int last, int offset) {
+  BrokenLines::forEachRun(line, [&](const PangoGlyphItem& run, int first, int last,
+                                    std::int64_t offset) {
     cairo_scaled_font_t* font =
         pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.item->analysis.font));
     if (!font || cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) return;
     const double baseX = x + double(offset) / PANGO_SCALE;
     shown.clear();
-    int position = 0;
+    std::int64_t position = 0;
     for (int i = first; i < last; ++i) {
       const PangoGlyphInfo& glyph = run.glyphs->glyphs[i];
       if (glyph.glyph != PANGO_GLYPH_EMPTY) {
@@ -502,7 +653,7 @@ void drawBroken(cairo_t* cr, const BrokenLines& broken, int shown, double x, dou
       continue;
     }
     double lineX = 0, lineY = 0;
-    cairo_move_to(cr, x, top + line.baseline / double(PANGO_SCALE));
+    cairo_move_to(cr, x, top + double(line.baseline) / PANGO_SCALE);
     cairo_get_current_point(cr, &lineX, &lineY);
     drawBrokenLine(cr, line, lineX, lineY);
   }
@@ -892,6 +1043,72 @@ int caretIndexMovedVisually(PangoLayout* layout, int index, bool right) {
   return line->start_index + line->length;
 }
 
+// Pango's layout of some of a text's lines, with where they lie in the text
+// (UTF-16 units before them and up to their end) and from its top (Pango
+// units).
+struct Lines {
+  PangoLayout* layout;
+  UniqueGObject<PangoLayout> owned{};
+  std::int64_t units = 0;
+  std::int64_t unitsEnd = G_MAXINT64;
+  std::int64_t top = 0;
+};
+
+// What a selection of `range` highlights on `lines` (at `x` across a
+// rectangle `width` wide, from `pieceY` down), added to `rects`: an end of
+// the selection outside them lies before or after their every line.
+void addSelectionRects(const Lines& lines, NSRange range, CGFloat x, CGFloat width, CGFloat pieceY,
+                       std::vector<CGRect>& rects) {
+  PangoLayout* layout = lines.layout;
+  const int start =
+      range.location < lines.units ? -1 : layoutByteIndex(layout, range.location - lines.units);
+  const int end = range.upperBound() > lines.unitsEnd
+                      ? G_MAXINT
+                      : layoutByteIndex(layout, range.upperBound() - lines.units);
+  const int textLength = static_cast<int>(std::strlen(pango_layout_get_text(layout)));
+  const UniquePangoLayoutIter iter(pango_layout_get_iter(layout));
+  do {
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter.get());
+    // A line's own characters, or the line break after them, selected.
+    const bool reached =
+        end > line->start_index || (end == line->start_index && line->length == 0 && start < end);
+    if (start > line->start_index + line->length || !reached) continue;
+    int top = 0, bottom = 0;
+    pango_layout_iter_get_line_yrange(iter.get(), &top, &bottom);
+    int* ranges = nullptr;
+    int count = 0;
+    // From the layout's left edge, left to right.
+    pango_layout_line_get_x_ranges(line, std::max(start, 0), std::min(end, textLength), &ranges,
+                                   &count);
+    std::vector<std::pair<CGFloat, CGFloat>> spans;
+    for (int i = 0; i < count; ++i) {
+      spans.emplace_back(ranges[2 * i] / double(PANGO_SCALE),
+                         ranges[2 * i + 1] / double(PANGO_SCALE));
+    }
+    g_free(ranges);
+    // A selection that comes from the line before, or goes on to the line
+    // after, reaches to the edge on that side (the line's start or end).
+    const bool rightToLeft = line->resolved_dir == PANGO_DIRECTION_RTL;
+    const bool fromBefore = start < line->start_index;
+    const bool onAfter = end > line->start_index + line->length;
+    const CGFloat leftEdge = -x, rightEdge = width - x;
+    if (spans.empty() && (fromBefore || onAfter))
+      spans.emplace_back(rightToLeft ? rightEdge : leftEdge, rightToLeft ? rightEdge : leftEdge);
+    if (!spans.empty()) {
+      if (rightToLeft ? onAfter : fromBefore)
+        spans.front().first = std::min(spans.front().first, leftEdge);
+      if (rightToLeft ? fromBefore : onAfter)
+        spans.back().second = std::max(spans.back().second, rightEdge);
+    }
+    for (const auto& [from, to] : spans) {
+      if (to > from) {
+        rects.push_back({x + from, pieceY + double(lines.top + top) / PANGO_SCALE, to - from,
+                         (bottom - top) / double(PANGO_SCALE)});
+      }
+    }
+  } while (pango_layout_iter_next_line(iter.get()));
+}
+
 // Drops one line break at the end, which would otherwise add an empty line.
 NSAttributedString withoutFinalBreak(NSAttributedString text) {
   const std::u16string& units = text.utf16();
@@ -916,8 +1133,30 @@ struct TextLayout::Impl {
     // Pango and drawn from its glyphs.
     std::shared_ptr<const BrokenLines> broken;
 
-    // The Pango layout of the piece's lines.
-    PangoLayout* linesLayout() const { return broken ? broken->layout() : layout.get(); }
+    // Pango's layout of the piece's lines [first, last) (0: to the end):
+    // the whole piece's layout, or where its lines were broken ahead of
+    // Pango those lines' own.
+    Lines linesLayout(std::size_t first = 0, std::size_t last = 0) const {
+      if (!broken) return {layout.get()};
+      last = std::min(last == 0 ? broken->lines.size() : last, broken->lines.size());
+      BrokenLines::Window window = broken->window(first, last);
+      PangoLayout* laidOut = window.layout.get();
+      return {laidOut, std::move(window.layout), window.units, window.unitsEnd, window.top};
+    }
+    // The lines about the line at `y` (Pango units from the piece's top),
+    // or about the caret at `offset`: it, and the ones before and after.
+    Lines linesAround(std::int64_t y) const {
+      if (!broken) return linesLayout();
+      const std::size_t at = broken->lineIndexAt(y);
+      return linesLayout(at > 0 ? at - 1 : 0, at + 2);
+    }
+    Lines linesAroundOffset(std::int64_t offset) const {
+      if (!broken) return linesLayout();
+      const BrokenLines::Line& line =
+          broken->lineAt(layoutByteIndex(broken->natural.get(), offset));
+      const auto at = static_cast<std::size_t>(&line - broken->lines.data());
+      return linesLayout(at > 0 ? at - 1 : 0, at + 2);
+    }
   };
   std::vector<Piece> pieces;
   NSTextAlignment alignment = NSTextAlignment::natural;
@@ -993,7 +1232,8 @@ struct TextLayout::Impl {
     const int limit = maxLines();
     const int count = static_cast<int>(broken->lines.size());
     if (limit > 0 && count > limit && truncating()) {
-      layOut(sharedLayout(broken->layout()));
+      // The lines up to the one after the last shown tell where it starts.
+      layOut(std::move(broken->windowLaidOut(0, static_cast<std::size_t>(limit) + 1).layout));
       return;
     }
     const int shown = limit > 0 && count > limit ? limit : 0;
@@ -1111,12 +1351,12 @@ struct TextLayout::Impl {
     return (width - piece.width) * factor;
   }
 
-  void push(UniqueGObject<PangoLayout> owned, CGFloat spacing, int width, int height, int shown,
-            std::shared_ptr<const BrokenLines> broken = {}) {
+  void push(UniqueGObject<PangoLayout> owned, CGFloat spacing, std::int64_t width,
+            std::int64_t height, int shown, std::shared_ptr<const BrokenLines> broken = {}) {
     const bool aligns = broken || pango_layout_get_width(owned.get()) > 0;
     const CGFloat y = pieces.empty() ? 0 : size.height + spacing;
-    pieces.push_back({std::move(owned), y, width / double(PANGO_SCALE),
-                      height / double(PANGO_SCALE), aligns, shown, std::move(broken)});
+    pieces.push_back({std::move(owned), y, double(width) / PANGO_SCALE,
+                      double(height) / PANGO_SCALE, aligns, shown, std::move(broken)});
     size.width = std::max(size.width, pieces.back().width);
     size.height = y + pieces.back().height;
   }
@@ -1163,7 +1403,7 @@ CGFloat TextLayout::heightWithNumberOfLines(int numberOfLines) const {
   if (const auto& broken = impl.wholeBroken) {
     const BrokenLines::Line& last = broken->lines[static_cast<std::size_t>(limit - 1)];
     if (limit == 1) return last.height / double(PANGO_SCALE);
-    return last.top / double(PANGO_SCALE) + impl.paragraph.lineSpacing +
+    return double(last.top) / PANGO_SCALE + impl.paragraph.lineSpacing +
            last.height / double(PANGO_SCALE);
   }
   const UniquePangoLayoutIter iter(pango_layout_get_iter(impl.whole.get()));
@@ -1214,7 +1454,7 @@ std::optional<TextLayout> TextLayout::reusedFor(const Style& style) const {
     if (style.width <= 0 || (impl.style.width > 0 && style.width > impl.style.width)) {
       return std::nullopt;
     }
-    const int widest = piece.broken ? piece.broken->widest : logicalExtents(layout).width;
+    const std::int64_t widest = piece.broken ? piece.broken->widest : logicalExtents(layout).width;
     if (widest > style.width * PANGO_SCALE) return std::nullopt;
     // Centred, right-aligned, justified or right-to-left lines lie where
     // the layout's own width puts them.
@@ -1247,10 +1487,13 @@ std::optional<std::int64_t> TextLayout::characterIndex(CGPoint point, CGFloat wi
   const Impl::Piece& piece = impl_->pieces.front();
   const CGFloat x = point.x - impl_->originX(piece, width);
   int index = 0, trailing = 0;
-  PangoLayout* layout = piece.linesLayout();
+  const auto y = static_cast<std::int64_t>(std::llround((point.y - piece.y) * PANGO_SCALE));
+  const Lines lines = piece.linesAround(y);
+  PangoLayout* layout = lines.layout;
   const bool inside = pango_layout_xy_to_index(
       layout, static_cast<int>(std::lround(x * PANGO_SCALE)),
-      static_cast<int>(std::lround((point.y - piece.y) * PANGO_SCALE)), &index, &trailing);
+      static_cast<int>(std::clamp<std::int64_t>(y - lines.top, G_MININT + 1, G_MAXINT - 1)), &index,
+      &trailing);
   if (!inside) return std::nullopt;
   // A line feed inserted after a hyphen stands for the hyphen's line end.
   if (const std::vector<int>* inserted = insertedBreaks(layout);
@@ -1258,13 +1501,15 @@ std::optional<std::int64_t> TextLayout::characterIndex(CGPoint point, CGFloat wi
     const char* text = pango_layout_get_text(layout);
     index = static_cast<int>(g_utf8_prev_char(text + index) - text);
   }
-  return utf16Offset(layout, index);
+  return lines.units + utf16Offset(layout, index);
 }
 
 std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) const {
   if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
   const Impl::Piece& piece = impl_->pieces.front();
-  PangoLayout* layout = piece.linesLayout();
+  // Lines broken ahead of Pango are told from their glyphs: a layout of
+  // them would lay the whole text out again for a caret drawn once.
+  PangoLayout* layout = piece.broken ? piece.broken->natural.get() : piece.layout.get();
   const CGFloat x = impl_->originX(piece, width);
   // The byte index of the UTF-16 offset in the text laid out.
   const std::string text = pango_layout_get_text(layout);
@@ -1287,6 +1532,11 @@ std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) 
   const std::size_t before =
       utf8FromUTF16(units.substr(0, static_cast<std::size_t>(std::max<std::int64_t>(0, offset))))
           .size();
+  if (const auto& broken = piece.broken) {
+    const BrokenLines::Line& line = broken->lineAt(static_cast<int>(before));
+    return CGRect{x + double(broken->caretX(line, static_cast<int>(before))) / PANGO_SCALE,
+                  piece.y + double(line.top) / PANGO_SCALE, 0, line.height / double(PANGO_SCALE)};
+  }
   PangoRectangle strong;
   pango_layout_get_cursor_pos(layout, static_cast<int>(before), &strong, nullptr);
   return CGRect{x + strong.x / double(PANGO_SCALE), piece.y + strong.y / double(PANGO_SCALE), 0,
@@ -1296,75 +1546,70 @@ std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) 
 std::optional<std::int64_t> TextLayout::caretOffset(CGPoint point, CGFloat width) const {
   if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
   const Impl::Piece& piece = impl_->pieces.front();
-  PangoLayout* layout = piece.linesLayout();
+  const auto y = static_cast<std::int64_t>(std::llround((point.y - piece.y) * PANGO_SCALE));
+  const Lines lines = piece.linesAround(y);
+  PangoLayout* layout = lines.layout;
   const CGFloat x = point.x - impl_->originX(piece, width);
   int index = 0, trailing = 0;
-  pango_layout_xy_to_index(layout, static_cast<int>(std::lround(x * PANGO_SCALE)),
-                           static_cast<int>(std::lround((point.y - piece.y) * PANGO_SCALE)), &index,
-                           &trailing);
+  // A point above or below the lines asked about is above or below the
+  // text's.
+  pango_layout_xy_to_index(
+      layout, static_cast<int>(std::lround(x * PANGO_SCALE)),
+      static_cast<int>(std::clamp<std::int64_t>(y - lines.top, G_MININT + 1, G_MAXINT - 1)), &index,
+      &trailing);
   // The far edge of the grapheme: `trailing` counts its characters.
   const char* text = pango_layout_get_text(layout);
   const char* edge = g_utf8_offset_to_pointer(text + index, trailing);
-  return utf16Offset(layout, static_cast<int>(edge - text));
+  return lines.units + utf16Offset(layout, static_cast<int>(edge - text));
 }
 
 std::optional<std::int64_t> TextLayout::caretOffsetMovedVisually(std::int64_t offset,
                                                                  bool right) const {
   if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
-  PangoLayout* layout = impl_->pieces.front().linesLayout();
-  const int index = caretIndexMovedVisually(layout, layoutByteIndex(layout, offset), right);
+  const Lines lines = impl_->pieces.front().linesAroundOffset(offset);
+  PangoLayout* layout = lines.layout;
+  int index = caretIndexMovedVisually(
+      layout, layoutByteIndex(layout, std::max<std::int64_t>(offset - lines.units, 0)), right);
+  // The end of a line broken after a hyphen and the start of the next are
+  // one offset: a step between them is taken on to the next character.
+  if (index >= 0 && index != G_MAXINT && lines.units + utf16Offset(layout, index) == offset) {
+    index = caretIndexMovedVisually(layout, index, right);
+  }
   if (index < 0 || index == G_MAXINT) return std::nullopt;
-  return utf16Offset(layout, index);
+  return lines.units + utf16Offset(layout, index);
 }
 
 std::vector<CGRect> TextLayout::selectionRects(NSRange range, CGFloat width) const {
   std::vector<CGRect> rects;
   if (range.length <= 0 || impl_->pieces.size() != 1 || impl_->truncated) return rects;
   const Impl::Piece& piece = impl_->pieces.front();
-  PangoLayout* layout = piece.linesLayout();
   const CGFloat x = impl_->originX(piece, width);
-  const int start = layoutByteIndex(layout, range.location);
-  const int end = layoutByteIndex(layout, range.upperBound());
-  const UniquePangoLayoutIter iter(pango_layout_get_iter(layout));
-  do {
-    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter.get());
-    // A line's own characters, or the line break after them, selected.
-    const bool reached =
-        end > line->start_index || (end == line->start_index && line->length == 0 && start < end);
-    if (start > line->start_index + line->length || !reached) continue;
-    int top = 0, bottom = 0;
-    pango_layout_iter_get_line_yrange(iter.get(), &top, &bottom);
-    int* ranges = nullptr;
-    int count = 0;
-    // From the layout's left edge, left to right.
-    pango_layout_line_get_x_ranges(line, start, end, &ranges, &count);
-    std::vector<std::pair<CGFloat, CGFloat>> spans;
-    for (int i = 0; i < count; ++i) {
-      spans.emplace_back(ranges[2 * i] / double(PANGO_SCALE),
-                         ranges[2 * i + 1] / double(PANGO_SCALE));
-    }
-    g_free(ranges);
-    // A selection that comes from the line before, or goes on to the line
-    // after, reaches to the edge on that side (the line's start or end).
-    const bool rightToLeft = line->resolved_dir == PANGO_DIRECTION_RTL;
-    const bool fromBefore = start < line->start_index;
-    const bool onAfter = end > line->start_index + line->length;
-    const CGFloat leftEdge = -x, rightEdge = width - x;
-    if (spans.empty() && (fromBefore || onAfter))
-      spans.emplace_back(rightToLeft ? rightEdge : leftEdge, rightToLeft ? rightEdge : leftEdge);
-    if (!spans.empty()) {
-      if (rightToLeft ? onAfter : fromBefore)
-        spans.front().first = std::min(spans.front().first, leftEdge);
-      if (rightToLeft ? fromBefore : onAfter)
-        spans.back().second = std::max(spans.back().second, rightEdge);
-    }
-    for (const auto& [from, to] : spans) {
-      if (to > from) {
-        rects.push_back({x + from, piece.y + top / double(PANGO_SCALE), to - from,
-                         (bottom - top) / double(PANGO_SCALE)});
-      }
-    }
-  } while (pango_layout_iter_next_line(iter.get()));
+  const auto& broken = piece.broken;
+  if (!broken) {
+    addSelectionRects({piece.layout.get()}, range, x, width, piece.y, rects);
+    return rects;
+  }
+  // Lines broken ahead of Pango: the lines where the selection starts and
+  // ends are asked about on their own; every line between, left to right
+  // and left-aligned, is selected from edge to edge, as Pango's layout of
+  // them would show it.
+  PangoLayout* natural = broken->natural.get();
+  const BrokenLines::Line& from = broken->lineAt(layoutByteIndex(natural, range.location));
+  const BrokenLines::Line& to = broken->lineAt(layoutByteIndex(natural, range.upperBound()));
+  const auto first = static_cast<std::size_t>(&from - broken->lines.data());
+  const auto last = static_cast<std::size_t>(&to - broken->lines.data());
+  addSelectionRects(piece.linesLayout(first, first + 1), range, x, width, piece.y, rects);
+  const CGFloat leftEdge = std::min<CGFloat>(0, -x);
+  for (std::size_t at = first + 1; at < last; ++at) {
+    const BrokenLines::Line& line = broken->lines[at];
+    const CGFloat rightEdge = std::max(
+        {double(line.width) / PANGO_SCALE, broken->wrapWidth / double(PANGO_SCALE), width - x});
+    rects.push_back({x + leftEdge, piece.y + double(line.top) / PANGO_SCALE, rightEdge - leftEdge,
+                     line.height / double(PANGO_SCALE)});
+  }
+  if (last > first) {
+    addSelectionRects(piece.linesLayout(last, last + 1), range, x, width, piece.y, rects);
+  }
   return rects;
 }
 
@@ -1374,7 +1619,11 @@ bool TextLayout::isRightToLeft() const {
 
 bool TextLayout::isRightToLeftAt(std::int64_t offset) const {
   if (impl_->pieces.size() != 1 || impl_->truncated) return isRightToLeft();
-  PangoLayout* layout = impl_->pieces.front().linesLayout();
+  if (const auto& broken = impl_->pieces.front().broken) {
+    return broken->lineAt(layoutByteIndex(broken->natural.get(), offset)).natural->resolved_dir ==
+           PANGO_DIRECTION_RTL;
+  }
+  PangoLayout* layout = impl_->pieces.front().layout.get();
   int line = 0;
   pango_layout_index_to_line_x(layout, layoutByteIndex(layout, offset), FALSE, &line, nullptr);
   const PangoLayoutLine* shown = pango_layout_get_line_readonly(layout, line);
@@ -1402,7 +1651,7 @@ bool TextLayout::isTruncated() const {
 CGFloat TextLayout::firstBaseline() const {
   if (impl_->pieces.empty()) return 0;
   const Impl::Piece& piece = impl_->pieces.front();
-  if (piece.broken) return piece.broken->lines.front().baseline / double(PANGO_SCALE);
+  if (piece.broken) return double(piece.broken->lines.front().baseline) / PANGO_SCALE;
   return pango_layout_get_baseline(piece.layout.get()) / double(PANGO_SCALE);
 }
 
@@ -1412,7 +1661,7 @@ CGFloat TextLayout::lastBaseline() const {
   if (piece.broken) {
     const std::size_t last = piece.shownLines > 0 ? static_cast<std::size_t>(piece.shownLines) - 1
                                                   : piece.broken->lines.size() - 1;
-    return piece.y + piece.broken->lines[last].baseline / double(PANGO_SCALE);
+    return piece.y + double(piece.broken->lines[last].baseline) / PANGO_SCALE;
   }
   const UniquePangoLayoutIter iter(pango_layout_get_iter(piece.layout.get()));
   for (int line = 1; piece.shownLines == 0 || line < piece.shownLines; ++line) {
@@ -1426,17 +1675,19 @@ CGRect TextLayout::inkRect(const CGRect& rect) const {
   std::optional<CGRect> ink;
   for (const Impl::Piece& piece : impl_->pieces) {
     // The whole piece's ink: of its shown lines or more.
-    PangoRectangle drawn;
+    BrokenLines::Extents drawn;
     if (piece.broken) {
       drawn = piece.broken->ink;
     } else {
-      pango_layout_get_extents(piece.layout.get(), &drawn, nullptr);
+      PangoRectangle extents;
+      pango_layout_get_extents(piece.layout.get(), &extents, nullptr);
+      drawn = {extents.x, extents.y, extents.width, extents.height};
     }
     if (drawn.width <= 0 || drawn.height <= 0) continue;
     const CGRect r{
-        rect.origin.x + impl_->originX(piece, rect.size.width) + drawn.x / double(PANGO_SCALE),
-        rect.origin.y + piece.y + drawn.y / double(PANGO_SCALE), drawn.width / double(PANGO_SCALE),
-        drawn.height / double(PANGO_SCALE)};
+        rect.origin.x + impl_->originX(piece, rect.size.width) + double(drawn.x) / PANGO_SCALE,
+        rect.origin.y + piece.y + double(drawn.y) / PANGO_SCALE, double(drawn.width) / PANGO_SCALE,
+        double(drawn.height) / PANGO_SCALE};
     ink = ink ? ink->unionWith(r) : r;
   }
   return ink.value_or(CGRect{rect.origin.x, rect.origin.y, 0, 0});

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -889,6 +890,81 @@ TEST(TextLayoutTest, WrappedTextBreaksAndDrawsAsPangoWrapsIt) {
             EXPECT_EQ(made->lineCount(), pango_layout_get_line_count(pango.get()));
             EXPECT_EQ(made->size(), (CGSize{logical.width / double(PANGO_SCALE),
                                             logical.height / double(PANGO_SCALE)}));
+            // The caret before every character stands where Pango puts it
+            // (lines aligned within the width, to half a point: a line that
+            // fits is aligned where it is drawn), in one font at every
+            // other width.
+            const std::u16string units = utf16FromUTF8(utf8);
+            const bool carets = font.pointSize() == 17 && (width - 60) % 46 == 0;
+            for (std::size_t offset = 0; carets && offset <= units.size(); ++offset) {
+              SCOPED_TRACE(testing::Message() << "caret at " << offset);
+              PangoRectangle strong;
+              pango_layout_get_cursor_pos(
+                  pango.get(), static_cast<int>(utf8FromUTF16(units.substr(0, offset)).size()),
+                  &strong, nullptr);
+              const std::optional<CGRect> caret =
+                  made->caretRect(static_cast<std::int64_t>(offset), width);
+              ASSERT_TRUE(caret);
+              EXPECT_NEAR(caret->minX(), strong.x / double(PANGO_SCALE),
+                          alignment == NSTextAlignment::left ? 0 : 0.5);
+              EXPECT_EQ(caret->minY(), strong.y / double(PANGO_SCALE));
+              EXPECT_EQ(caret->height(), strong.height / double(PANGO_SCALE));
+              // A finger there puts the caret where Pango finds it.
+              int index = 0, trailing = 0;
+              pango_layout_xy_to_index(pango.get(), strong.x, strong.y + strong.height / 2, &index,
+                                       &trailing);
+              const char* pangoText = pango_layout_get_text(pango.get());
+              const char* edge = g_utf8_offset_to_pointer(pangoText + index, trailing);
+              const auto found = static_cast<std::int64_t>(
+                  utf16FromUTF8(std::string(pangoText, static_cast<std::size_t>(edge - pangoText)))
+                      .size());
+              EXPECT_EQ(made->caretOffset(caret->origin + CGPoint{0, caret->height() / 2}, width),
+                        found);
+            }
+            // Left to right, the arrow keys step through every character in
+            // turn each way (a line broken after a hyphen ends where the
+            // next starts: a step of its own).
+            if (carets && alignment == NSTextAlignment::left && made == &layout &&
+                !made->isRightToLeft()) {
+              for (const bool right : {true, false}) {
+                std::vector<std::int64_t> visited;
+                std::optional<std::int64_t> at =
+                    right ? 0 : static_cast<std::int64_t>(units.size());
+                for (std::size_t step = 0; at && step <= 2 * units.size(); ++step) {
+                  if (visited.empty() || visited.back() != *at) visited.push_back(*at);
+                  at = made->caretOffsetMovedVisually(*at, right);
+                }
+                std::vector<std::int64_t> every(units.size() + 1);
+                for (std::size_t k = 0; k < every.size(); ++k) {
+                  every[k] = static_cast<std::int64_t>(right ? k : units.size() - k);
+                }
+                EXPECT_EQ(visited, every) << (right ? "right" : "left");
+              }
+              // Selected whole, every line but the last is highlighted from
+              // edge to edge, where Pango has it.
+              const std::vector<CGRect> selected =
+                  made->selectionRects({0, static_cast<std::int64_t>(units.size())}, width);
+              const UniquePangoLayoutIter iter(pango_layout_get_iter(pango.get()));
+              for (int line = 0; line + 1 < pango_layout_get_line_count(pango.get()); ++line) {
+                int top = 0, bottom = 0;
+                pango_layout_iter_get_line_yrange(iter.get(), &top, &bottom);
+                std::vector<std::pair<CGFloat, CGFloat>> across;
+                for (const CGRect& r : selected) {
+                  if (r.minY() == top / double(PANGO_SCALE) &&
+                      r.height() == (bottom - top) / double(PANGO_SCALE)) {
+                    across.emplace_back(r.minX(), r.maxX());
+                  }
+                }
+                std::sort(across.begin(), across.end());
+                CGFloat reached = 0;
+                for (const auto& [left, right] : across) {
+                  if (left <= reached) reached = std::max(reached, right);
+                }
+                EXPECT_TRUE(!across.empty() && across.front().first <= 0 && reached >= width)
+                    << "line " << line;
+                pango_layout_iter_next_line(iter.get());
+              }
+            }
             EXPECT_EQ(pixels(width,
                              [&](CGContext& context) {
                                made->draw(context, {0, 0, CGFloat(width), kHeight});
@@ -1468,3 +1544,76 @@ TEST(TextLayoutTest, AParagraphWiderThanAnIntOfPangoUnitsWrapsIntoAllItsLines) {
     }
   }
 }
+
+namespace {
+
+TEST(TextLayoutTest, WhiteSpaceAtAParagraphsEndHangsPastTheWidthOnItsLine) {
+  // Spaces after a paragraph's last word, however many, stay on its line
+  // past the width, as the width leaves white space at a line's end out:
+  // the words wrap into the lines they fill without the spaces, in any
+  // alignment, and the caret after the spaces stands on the words' last
+  // line, as a finger beyond that line's end puts it.
+  const std::string words = "Call the client back about the invoices and agree dates";
+  const std::string spaces(2000, ' ');
+  TextLayout::Style style;
+  style.font = UIFont::systemFont(17);
+  style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+  style.numberOfLines = 0;
+  style.width = 200;
+  const int wordLines = TextLayout(NSAttributedString(words), style).lineCount();
+  ASSERT_GT(wordLines, 1);
+  for (const NSTextAlignment alignment :
+       {NSTextAlignment::left, NSTextAlignment::center, NSTextAlignment::right}) {
+    for (const std::string& after : {std::string(), std::string("\nThe end")}) {
+      SCOPED_TRACE(testing::Message() << "alignment " << static_cast<int>(alignment)
+                                      << (after.empty() ? "" : ", a paragraph after"));
+      style.alignment = alignment;
+      const TextLayout layout(NSAttributedString(words + spaces + after), style);
+      EXPECT_EQ(layout.lineCount(), wordLines + (after.empty() ? 0 : 1));
+      const auto end = static_cast<std::int64_t>(words.size() + spaces.size());
+      const std::optional<CGRect> wordsEnd = layout.caretRect(end - 2000, 200);
+      const std::optional<CGRect> spacesEnd = layout.caretRect(end, 200);
+      ASSERT_TRUE(wordsEnd && spacesEnd);
+      EXPECT_EQ(spacesEnd->minY(), wordsEnd->minY());
+      EXPECT_GT(spacesEnd->minX(), wordsEnd->minX() + 1000);
+      EXPECT_EQ(layout.caretOffset({100'000, wordsEnd->midY()}, 200), end);
+    }
+  }
+}
+
+TEST(TextLayoutTest, LinesPastAnIntOfPangoUnitsMeasureWhatTheyHold) {
+  // More than an int of Pango units (some 2.1 million points) as lines'
+  // tops, a word a line in a large font, and as spaces at the end of a
+  // paragraph's last line: each measures as its lines add up.
+  TextLayout::Style style;
+  style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+  style.numberOfLines = 0;
+  const auto laidOut = [&](const std::string& text, CGFloat points, CGFloat width) {
+    TextLayout::Style at = style;
+    at.font = UIFont::systemFont(points);
+    at.width = width;
+    return TextLayout(NSAttributedString(text), at);
+  };
+  const CGFloat lineHeight = laidOut("W", 1000, 0).size().height;
+  std::string tall;
+  for (int i = 0; i < 2200; ++i) tall += "W ";
+  ASSERT_GT(2200 * lineHeight, 2.2e6);
+  const TextLayout high = laidOut(tall, 1000, 1500);
+  EXPECT_EQ(high.lineCount(), 2200);
+  EXPECT_NEAR(high.size().height, 2200 * lineHeight, 0.01);
+  EXPECT_NEAR(high.lastBaseline(), 2199 * lineHeight + high.firstBaseline(), 0.01);
+
+  const std::string words = "Call the client back about the invoices and agree dates";
+  const auto wide = [&](int spaces) {
+    return laidOut(words + std::string(static_cast<std::size_t>(spaces), ' '), 400, 5000);
+  };
+  const TextLayout few = wide(1000);
+  const CGFloat space = (wide(2000).size().width - few.size().width) / 1000;
+  ASSERT_GT(20'000 * space, 2.2e6);
+  const TextLayout many = wide(20'000);
+  EXPECT_EQ(many.lineCount(), few.lineCount());
+  EXPECT_GT(few.lineCount(), 1);
+  EXPECT_EQ(many.size().width, few.size().width + 19'000 * space);
+}
+
+}  // namespace
