@@ -1,7 +1,7 @@
 // The first draw of a focused text view (a task's description being
 // edited, on a phone's width), its caret at the end of the text: ten
-// words and then 4,000, 16,000 or 64,000 spaces (/0), or ten words and
-// then that many characters of words of one length (/1). The view is made
+// words and then 4,000, 16,000, 64,000 or 80,000 spaces (/0), or ten
+// words and then that many characters of words of one length (/1). The view is made
 // untimed; each iteration gives it its text, focuses it and draws it once
 // (laid out first, as a frame is), on a text of its own (the thread keeps
 // its recent texts' layouts). A first draw is a part of the first frame,
@@ -57,7 +57,7 @@ void BM_FirstDrawOfFocusedTextView(benchmark::State& state) {
   state.counters["budget_ms"] = 100;
 }
 BENCHMARK(BM_FirstDrawOfFocusedTextView)
-    ->ArgsProduct({{4000, 16000, 64000}, {0, 1}})
+    ->ArgsProduct({{4000, 16000, 64000, 80000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // What the text view asks its layout first when a finger or a key moves
