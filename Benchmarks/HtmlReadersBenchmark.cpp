@@ -37,11 +37,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Benchmarks/InTurnWithPeer.h"
 #include "Platform/UI/Text/ParagraphsLayout.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "Platform/WebKit/WKWebView.h"
@@ -259,18 +261,43 @@ NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
   return text;
 }
 
-// Laid out as the web view's work queue does: in step with the marks, each
-// size with the same budget for a mark, twice the most seen beside other
-// sessions' builds (12 µs, eight marks to a letter). Laid out as one line, as
-// before, a letter's 16,000 marks took 5.0 s, 16,000 emoji 11.9 s and
-// 2,000 letters of eight marks 0.9 s. Letters of many marks wrap where one
-// layout of the whole wraps them, from stretches grown past a line; cut
-// into lines of 128 runs instead, mid-word, they took a half to three
+// Laid out as the web view's work queue does, in turn with its peer: as
+// many bold and italic letters, each a run of its own (the letter runs'
+// one paragraph), laid out the same way, three rounds to an iteration. In
+// step with the marks, as the peer is with its letters, so each size has
+// the same budget for the ratio (`ratio`, Benchmarks/InTurnWithPeer.h),
+// set from the most seen, eight marks to a letter in words (/3): 1.7 to
+// 1.9 in fast spells of the host and up to 2.2 in a slow one, which slows
+// the marks' shaping a little more than the letters'. Alone, a mark's time
+// (`element_us`, printed beside it) read 9 to 17 µs in fast spells and 26
+// to 39 µs in slow ones, over its former budget of 24 µs. Laid out as one
+// line, as before, a letter's 16,000 marks took 5.0 s, 16,000 emoji 11.9 s
+// and 2,000 letters of eight marks 0.9 s. Letters of many marks wrap where
+// one layout of the whole wraps them, from stretches grown past a line;
+// cut into lines of 128 runs instead, mid-word, they took a half to three
 // quarters of the time.
+constexpr double kLongCharactersRatioBudget = 3;
+constexpr int kLongCharactersRounds = 3;
 void BM_LayoutOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
-  layOutEachTime(state, text);
-  setElementBudget(state, 24);
+  const NSAttributedString peer = letterRuns(state.range(0), 0);
+  std::size_t pieces = 0;
+  timedInTurnWithPeer(
+      state, "layout",
+      [&] {
+        const ParagraphsLayout layout(text, phoneWidth());
+        pieces = layout.pieceCount();
+        benchmark::DoNotOptimize(layout.size());
+      },
+      "letterRuns",
+      [&] {
+        const ParagraphsLayout layout(peer, phoneWidth());
+        benchmark::DoNotOptimize(layout.size());
+      },
+      kLongCharactersRatioBudget, kLongCharactersRounds);
+  state.counters["pieces"] = static_cast<double>(pieces);
+  state.counters["element_us"] =
+      state.counters["layout_ms"] * 1000 / static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_LayoutOfLongCharacters)
     ->ArgsProduct({{4000, 16000, 64000}, {0, 1, 2, 3, 4, 5, 6, 7}})
@@ -283,9 +310,30 @@ BENCHMARK(BM_LayoutOfLongCharacters)
 // some 10,000 runs, each shaped where it is drawn: the closest to the
 // budget (cut mid-word into lines of 128 runs, a screen held a third of
 // them and took a third of the time).
+//
+// Each draw in turn with its peer's, the first draw of a screen of the
+// letter runs' paragraph of 4,000 (the same time at every length, 12 to
+// 22 ms), each on a layout made untimed for it: the budget is on the ratio
+// (`ratio`, Benchmarks/InTurnWithPeer.h), a half above the most seen (3.6
+// to 4.0, eight marks to a letter past 16,000). Alone, those draws read 44
+// to 62 ms in fast spells of the host and 74 to 103 ms in slow ones.
+constexpr double kFirstDrawRatioBudget = 6;
 void BM_FirstDrawOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
-  drawFirstScreenEachTime(state, text);
+  const NSAttributedString peer = letterRuns(4000, 0);
+  const UIGraphicsImageRenderer renderer(CGSize{374, 600});
+  const auto firstScreenDrawn = [&](const NSAttributedString& drawn) {
+    const ParagraphsLayout layout(drawn, phoneWidth());
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(renderer.image([&](UIGraphicsImageRendererContext& context) {
+      layout.draw(context.cgContext(), {0, 0}, {0, 0, 374, 600});
+    }));
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+  };
+  timedInTurnWithPeer(
+      state, "draw", [&] { return firstScreenDrawn(text); }, "letterRunsDraw",
+      [&] { return firstScreenDrawn(peer); }, kFirstDrawRatioBudget);
 }
 // Sixteen draws each: a draw of a millisecond would otherwise be repeated
 // hundreds of times, each on a layout made for it.
