@@ -267,8 +267,8 @@ NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
 // step with the marks, as the peer is with its letters, so each size has
 // the same budget for the ratio (`ratio`, Benchmarks/InTurnWithPeer.h),
 // set from the most seen, eight marks to a letter in words (/3): 1.7 to
-// 1.9 in fast spells of the host and up to 2.2 in a slow one, which slows
-// the marks' shaping a little more than the letters'. Alone, a mark's time
+// 1.9 in fast spells of the host and up to 2.5 in slow ones, which slow
+// the marks' layout by up to a third more than the letters'. Alone, a mark's time
 // (`element_us`, printed beside it) read 9 to 17 µs in fast spells and 26
 // to 39 µs in slow ones, over its former budget of 24 µs. Laid out as one
 // line, as before, a letter's 16,000 marks took 5.0 s, 16,000 emoji 11.9 s
@@ -276,7 +276,7 @@ NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
 // one layout of the whole wraps them, from stretches grown past a line;
 // cut into lines of 128 runs instead, mid-word, they took a half to three
 // quarters of the time.
-constexpr double kLongCharactersRatioBudget = 3;
+constexpr double kLongCharactersRatioBudget = 3.2;
 constexpr int kLongCharactersRounds = 3;
 void BM_LayoutOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));

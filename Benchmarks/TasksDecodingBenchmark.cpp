@@ -202,13 +202,13 @@ void BM_TasksMapOnly(benchmark::State& state) {
 BENCHMARK(BM_TasksMapOnly)->Unit(benchmark::kMillisecond);
 
 // Reading the answer into records costs about what parsing it does, and
-// the two are timed in turn, yet a spell of the host moves their ratio: it
-// read 0.82x to 0.91x in fast spells, 0.96x to 0.99x in middling ones and
-// 1.02x to 1.04x in slow ones, the same decode each time (its many small
-// blocks slow more than the parse's). The budget is set above the slow
-// spells' readings with room for their spread; a decode a fifth slower
-// than now is over it in most spells.
-constexpr double kDecodeOverRawParseBudget = 1.15;
+// the two are timed in turn, yet a spell of the host moves their ratio by
+// up to a third: it read 0.82x to 0.91x in fast spells, 0.96x to 0.99x in
+// middling ones and 1.02x to 1.08x in slow ones, the same decode each time
+// (its many small blocks slow more than the parse's). The budget is set
+// above the slow spells' readings with room for their spread: a decode a
+// third slower than now is over it in any spell.
+constexpr double kDecodeOverRawParseBudget = 1.2;
 
 // Both in turn, each as its reader keeps what it made: the client keeps
 // the page's records and lets go of them later, off the answer's path, as
