@@ -51,6 +51,7 @@
 //                           cell's height changes with its content, and
 //                           every value read back
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -343,6 +344,15 @@ class SolverBenchmarkPeer {
     if (pid_ > 0) waitpid(pid_, nullptr, 0);
   }
 
+  // Runs the peer on `processor` alone, as the rounds' own side runs there.
+  void runOn(int processor) {
+    if (pid_ <= 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    sched_setaffinity(pid_, sizeof one, &one);
+  }
+
   // Kiwisolver's mean time of one repeat of `figure` in microseconds; NaN when the peer is
   // not running (python3-kiwisolver missing, say).
   double timed(const std::string& figure, int argument, int repeats) {
@@ -391,6 +401,33 @@ class SolverBenchmarkPeer {
   FILE* answers_ = nullptr;
 };
 
+// While alive, the calling thread and the peer run on the processor the
+// thread ran on as it was made: the host's processors each switch between a
+// fast and a slow spell of their own, so a round whose two sides ran on two
+// processors read the spells' difference (a list's first solve 1.29x, this
+// solver's time up by two thirds and kiwisolver's the same).
+class SolverBenchmarkSameProcessor {
+ public:
+  explicit SolverBenchmarkSameProcessor(SolverBenchmarkPeer& peer) {
+    const int processor = sched_getcpu();
+    if (processor < 0 || sched_getaffinity(0, sizeof before_, &before_) != 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    pinned_ = sched_setaffinity(0, sizeof one, &one) == 0;
+    if (pinned_) peer.runOn(processor);
+  }
+  ~SolverBenchmarkSameProcessor() {
+    if (pinned_) sched_setaffinity(0, sizeof before_, &before_);
+  }
+  SolverBenchmarkSameProcessor(const SolverBenchmarkSameProcessor&) = delete;
+  SolverBenchmarkSameProcessor& operator=(const SolverBenchmarkSameProcessor&) = delete;
+
+ private:
+  cpu_set_t before_{};
+  bool pinned_ = false;
+};
+
 double solverBenchmarkMedian(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t middle = values.size() / 2;
@@ -404,6 +441,7 @@ void solverVersusKiwisolver(benchmark::State& state, const std::string& figure, 
                             int repeats, Step step) {
   using Clock = std::chrono::steady_clock;
   SolverBenchmarkPeer& peer = SolverBenchmarkPeer::shared();
+  const SolverBenchmarkSameProcessor sameProcessor(peer);
   std::vector<double> ours, theirs, ratios;
   for (auto _ : state) {
     auto timeOurs = [&] {
