@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Benchmarks/Median.h"
+#include "Benchmarks/SameProcessor.h"
 
 // A figure read against a peer doing comparable work, timed in turn with it
 // on the same processor in the same run: each iteration runs `rounds`
@@ -35,6 +36,7 @@ void timedInTurnWithPeer(benchmark::State& state, const std::string& name, Own o
       return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
   };
+  const SameProcessor sameProcessor;
   std::vector<double> ours, theirs, ratios;
   for (auto _ : state) {
     for (int round = 0; round < rounds; ++round) {

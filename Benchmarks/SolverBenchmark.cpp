@@ -65,6 +65,7 @@
 #include <utility>
 #include <vector>
 
+#include "Benchmarks/SameProcessor.h"
 #include "Platform/Layout/Solver.h"
 
 namespace {
@@ -346,7 +347,7 @@ class SolverBenchmarkPeer {
 
   // Runs the peer on `processor` alone, as the rounds' own side runs there.
   void runOn(int processor) {
-    if (pid_ <= 0) return;
+    if (pid_ <= 0 || processor < 0) return;
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(processor, &one);
@@ -401,33 +402,6 @@ class SolverBenchmarkPeer {
   FILE* answers_ = nullptr;
 };
 
-// While alive, the calling thread and the peer run on the processor the
-// thread ran on as it was made: the host's processors each switch between a
-// fast and a slow spell of their own, so a round whose two sides ran on two
-// processors read the spells' difference (a list's first solve 1.29x, this
-// solver's time up by two thirds and kiwisolver's the same).
-class SolverBenchmarkSameProcessor {
- public:
-  explicit SolverBenchmarkSameProcessor(SolverBenchmarkPeer& peer) {
-    const int processor = sched_getcpu();
-    if (processor < 0 || sched_getaffinity(0, sizeof before_, &before_) != 0) return;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(processor, &one);
-    pinned_ = sched_setaffinity(0, sizeof one, &one) == 0;
-    if (pinned_) peer.runOn(processor);
-  }
-  ~SolverBenchmarkSameProcessor() {
-    if (pinned_) sched_setaffinity(0, sizeof before_, &before_);
-  }
-  SolverBenchmarkSameProcessor(const SolverBenchmarkSameProcessor&) = delete;
-  SolverBenchmarkSameProcessor& operator=(const SolverBenchmarkSameProcessor&) = delete;
-
- private:
-  cpu_set_t before_{};
-  bool pinned_ = false;
-};
-
 double solverBenchmarkMedian(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t middle = values.size() / 2;
@@ -441,7 +415,11 @@ void solverVersusKiwisolver(benchmark::State& state, const std::string& figure, 
                             int repeats, Step step) {
   using Clock = std::chrono::steady_clock;
   SolverBenchmarkPeer& peer = SolverBenchmarkPeer::shared();
-  const SolverBenchmarkSameProcessor sameProcessor(peer);
+  // This thread and the peer on one processor: a round whose two sides ran
+  // on two processors read their spells' difference (a list's first solve
+  // read 1.29x, this solver's time up by two thirds and kiwisolver's not).
+  const SameProcessor sameProcessor;
+  peer.runOn(sched_getcpu());
   std::vector<double> ours, theirs, ratios;
   for (auto _ : state) {
     auto timeOurs = [&] {

@@ -36,6 +36,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Benchmarks/SameProcessor.h"
 #include "Platform/GraphQL/GraphQLExecutor.h"
 #include "Platform/GraphQL/Interceptors.h"
 #include "VellomarAPI/Sources/Operations/Queries/UserTasksByDateRangeQuery.graphql.h"
@@ -219,6 +220,7 @@ constexpr double kDecodeOverRawParseBudget = 1.2;
 void BM_TasksDecodeVsRawParse(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const std::string& bytes = tasksAnswer();
+  const SameProcessor sameProcessor;
   Clock::duration raw{}, decoded{};
   for (auto _ : state) {
     const auto start = Clock::now();
