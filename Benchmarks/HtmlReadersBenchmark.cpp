@@ -45,11 +45,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Benchmarks/InTurnWithPeer.h"
 #include "Platform/UI/Text/ParagraphsLayout.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "Platform/WebKit/WKWebView.h"
@@ -193,29 +195,25 @@ void drawFirstScreenEachTime(benchmark::State& state, const NSAttributedString& 
 }
 
 // The first screen of `text` drawn as the web view draws its page on a
-// phone's 400 by 700 point screen, on a layout made (and let go of)
-// untimed for each iteration: laid out 8 points in from either side (the
-// body's margin), drawn from 8 points below the screen's top, the clip's
-// rows shifted by the margin, so the band drawn begins 8 points above the
-// text.
-void drawFirstScreenAsTheWebViewEachTime(benchmark::State& state, const NSAttributedString& text) {
+// phone's 400 by 700 point screen, on a layout made for it untimed: laid
+// out 8 points in from either side (the body's margin), drawn from 8
+// points below the screen's top, the clip's rows shifted by the margin, so
+// the band drawn begins 8 points above the text. The time of the draw
+// alone, in milliseconds.
+double firstScreenDrawnAsTheWebView(const NSAttributedString& text) {
   constexpr CGFloat kMargin = 8;
   const CGSize screen{400, 700};
   TextLayout::Style style = phoneWidth();
   style.width = screen.width - 2 * kMargin;
   const UIGraphicsImageRenderer renderer(screen);
-  std::optional<ParagraphsLayout> layout;
-  for (auto _ : state) {
-    state.PauseTiming();
-    layout.reset();
-    layout.emplace(text, style);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(renderer.image([&](UIGraphicsImageRendererContext& context) {
-      layout->draw(context.cgContext(), {kMargin, kMargin},
-                   CGRect{0, 0, screen.width, screen.height}.offsetBy(-kMargin, -kMargin));
-    }));
-  }
-  state.counters["budget_ms"] = kFirstDrawBudgetMs;
+  const ParagraphsLayout layout(text, style);
+  const auto start = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(renderer.image([&](UIGraphicsImageRendererContext& context) {
+    layout.draw(context.cgContext(), {kMargin, kMargin},
+                CGRect{0, 0, screen.width, screen.height}.offsetBy(-kMargin, -kMargin));
+  }));
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 // The time grows in step with the letters, whatever stands between them:
@@ -309,21 +307,46 @@ NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
   return text;
 }
 
-// Laid out as the web view's work queue does: in step with the marks, each
-// size with the same budget for a mark, twice the most seen beside other
-// sessions' builds (12 µs, eight marks to a letter). Laid out as one line, as
-// before, a letter's 16,000 marks took 5.0 s, 16,000 emoji 11.9 s and
-// 2,000 letters of eight marks 0.9 s. Letters of many marks wrap where one
-// layout of the whole wraps them, from stretches grown past a line; cut
-// into lines of 128 runs instead, mid-word, they took a half to three
+// Laid out as the web view's work queue does, in turn with its peer: as
+// many bold and italic letters, each a run of its own (the letter runs'
+// one paragraph), laid out the same way, three rounds to an iteration. In
+// step with the marks, as the peer is with its letters, so each size has
+// the same budget for the ratio (`ratio`, Benchmarks/InTurnWithPeer.h),
+// set from the most seen, eight marks to a letter in words (/3): 1.7 to
+// 1.9 in fast spells of the host and up to 2.5 in slow ones, which slow
+// the marks' layout by up to a third more than the letters'. Alone, a mark's time
+// (`element_us`, printed beside it) read 9 to 17 µs in fast spells and 26
+// to 39 µs in slow ones, over its former budget of 24 µs. Laid out as one
+// line, as before, a letter's 16,000 marks took 5.0 s, 16,000 emoji 11.9 s
+// and 2,000 letters of eight marks 0.9 s. Letters of many marks wrap where
+// one layout of the whole wraps them, from stretches grown past a line;
+// cut into lines of 128 runs instead, mid-word, they took a half to three
 // quarters of the time. A letter before marks of direction by turns (/8,
 // /9, /13), grown into one piece of 16 stretches, took 25-30 µs a mark at
 // 4,000 and more the longer it was (its stretches after the letter grown
 // as far, each a line of thousands of Pango's runs in mixed directions).
+constexpr double kLongCharactersRatioBudget = 3.2;
+constexpr int kLongCharactersRounds = 3;
 void BM_LayoutOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
-  layOutEachTime(state, text);
-  setElementBudget(state, 24);
+  const NSAttributedString peer = letterRuns(state.range(0), 0);
+  std::size_t pieces = 0;
+  timedInTurnWithPeer(
+      state, "layout",
+      [&] {
+        const ParagraphsLayout layout(text, phoneWidth());
+        pieces = layout.pieceCount();
+        benchmark::DoNotOptimize(layout.size());
+      },
+      "letterRuns",
+      [&] {
+        const ParagraphsLayout layout(peer, phoneWidth());
+        benchmark::DoNotOptimize(layout.size());
+      },
+      kLongCharactersRatioBudget, kLongCharactersRounds);
+  state.counters["pieces"] = static_cast<double>(pieces);
+  state.counters["element_us"] =
+      state.counters["layout_ms"] * 1000 / static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_LayoutOfLongCharacters)
     ->ArgsProduct({{4000, 16000, 64000}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}})
@@ -344,9 +367,22 @@ BENCHMARK(BM_LayoutOfLongCharacters)
 // (/11), in lines of 2,000 runs, 502 ms at 64,000. No piece holds more
 // than a grown stretch now (320 runs), so a screen's 37 lines hold some
 // 12,000 runs at most, the accented pages' (/2, /3, /11) 45-55 ms.
+//
+// Each draw in turn with its peer's, the first draw of a screen of the
+// letter runs' paragraph of 4,000 (the same time at every length, 12 to
+// 22 ms), both drawn as the web view draws them, each on a layout made
+// untimed for it: the budget is on the ratio (`ratio`,
+// Benchmarks/InTurnWithPeer.h), a half above the most seen (3.6 to 4.0,
+// eight marks to a letter past 16,000, before the pieces were bounded).
+// Alone (`draw_ms`), those draws read 44 to 62 ms in fast spells of the
+// host and 74 to 103 ms in slow ones, before the pieces were bounded.
+constexpr double kFirstDrawRatioBudget = 6;
 void BM_FirstDrawOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
-  drawFirstScreenAsTheWebViewEachTime(state, text);
+  const NSAttributedString peer = letterRuns(4000, 0);
+  timedInTurnWithPeer(
+      state, "draw", [&] { return firstScreenDrawnAsTheWebView(text); }, "letterRunsDraw",
+      [&] { return firstScreenDrawnAsTheWebView(peer); }, kFirstDrawRatioBudget);
 }
 // Sixteen draws each: a draw of a millisecond would otherwise be repeated
 // hundreds of times, each on a layout made for it.

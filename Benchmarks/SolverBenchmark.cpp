@@ -51,6 +51,7 @@
 //                           cell's height changes with its content, and
 //                           every value read back
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,6 +65,7 @@
 #include <utility>
 #include <vector>
 
+#include "Benchmarks/SameProcessor.h"
 #include "Platform/Layout/Solver.h"
 
 namespace {
@@ -343,6 +345,15 @@ class SolverBenchmarkPeer {
     if (pid_ > 0) waitpid(pid_, nullptr, 0);
   }
 
+  // Runs the peer on `processor` alone, as the rounds' own side runs there.
+  void runOn(int processor) {
+    if (pid_ <= 0 || processor < 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    sched_setaffinity(pid_, sizeof one, &one);
+  }
+
   // Kiwisolver's mean time of one repeat of `figure` in microseconds; NaN when the peer is
   // not running (python3-kiwisolver missing, say).
   double timed(const std::string& figure, int argument, int repeats) {
@@ -404,6 +415,11 @@ void solverVersusKiwisolver(benchmark::State& state, const std::string& figure, 
                             int repeats, Step step) {
   using Clock = std::chrono::steady_clock;
   SolverBenchmarkPeer& peer = SolverBenchmarkPeer::shared();
+  // This thread and the peer on one processor: a round whose two sides ran
+  // on two processors read their spells' difference (a list's first solve
+  // read 1.29x, this solver's time up by two thirds and kiwisolver's not).
+  const SameProcessor sameProcessor;
+  peer.runOn(sched_getcpu());
   std::vector<double> ours, theirs, ratios;
   for (auto _ : state) {
     auto timeOurs = [&] {
