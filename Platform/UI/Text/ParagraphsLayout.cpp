@@ -257,20 +257,30 @@ class OpenControls {
         lastLevel_(level_),
         strong_(directionOf(level_)) {}
 
-  // What a stretch from `location` opens with: the controls open there,
-  // the earliest first (a first-strong isolate as the direction it took),
-  // then, where its first characters take their direction from those
-  // before them (digits, signs), a mark of that direction. `location`
-  // never goes back.
-  std::u16string at(std::int64_t location) {
+  // What a stretch from `location` to `to` opens with: the controls open
+  // there, the earliest first (a first-strong isolate as the direction it
+  // took), then, where its first characters take their direction from
+  // those before them (digits, signs), a mark of that direction.
+  // `location` never goes back.
+  std::u16string at(std::int64_t location, std::int64_t to) {
     while (at_ < location) step();
     std::u16string opening;
     for (const Open& open : open_) opening += open.control;
     // Those past the deepest, counted so that the closing ones after them
     // close them first: an embedding or an isolate opened at the deepest
-    // levels opens nothing again.
-    opening.append(static_cast<std::size_t>(overflowEmbeddings_), u'\u202A');
-    opening.append(static_cast<std::size_t>(overflowIsolates_), u'\u2066');
+    // levels opens nothing again. One more than the stretch closes is as
+    // many as it tells apart, so that thousands of them open no stretch.
+    std::int64_t closingEmbeddings = 0, closingIsolates = 0;
+    for (std::int64_t at = location; at < to; ++at) {
+      closingEmbeddings += units_[static_cast<std::size_t>(at)] == u'\u202C';
+      closingIsolates += units_[static_cast<std::size_t>(at)] == u'\u2069';
+    }
+    opening.append(static_cast<std::size_t>(
+                       std::min<std::int64_t>(overflowEmbeddings_, closingEmbeddings + 1)),
+                   u'\u202A');
+    opening.append(
+        static_cast<std::size_t>(std::min<std::int64_t>(overflowIsolates_, closingIsolates + 1)),
+        u'\u2066');
     // The last strong direction before it in its level's run, or where
     // none, the run's start's: that of the higher level on either side.
     const FriBidiCharType before =
@@ -560,7 +570,7 @@ ParagraphsLayout::ParagraphsLayout(NSAttributedString text, const TextLayout::St
     // offsets leave them out.
     OpenControls controls(units, start, end, rightToLeft);
     const auto inContext = [&](std::int64_t from, std::int64_t to) {
-      std::u16string before = controls.at(from);
+      std::u16string before = controls.at(from, to);
       if (from > start && joinsAcross(units, from, start, end, true)) before += u'\u200D';
       NSMutableAttributedString text;
       if (!before.empty()) {

@@ -671,7 +671,12 @@ TEST(ParagraphsLayout, NoPieceHoldsMoreThanAFewStretches) {
       {"a letter before every 1,024 marks of direction", letterBeforeDirectionMarks(6000, 1024),
        128 + 1},
       {"a letter before 6,000 styled zero-width characters",
-       followedBy(NSAttributedString("x"), zeroWidth(6000)), 128 + 1}};
+       followedBy(NSAttributedString("x"), zeroWidth(6000)), 128 + 1},
+      // Each stretch opens with the embeddings open at its start, those
+      // past the deepest only as many as it closes.
+      {"overrides past the deepest by thousands",
+       followedBy(deepOverrides(6000, 3), repeated("Senior engineer offers at Vellomar. ", 200)),
+       128 + 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ParagraphsLayout paragraphs(c.text, wrappedAt(280));
