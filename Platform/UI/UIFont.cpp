@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "Platform/UI/Text/PangoSupport.h"
+#include "Platform/UI/Text/TextLock.h"
 
 namespace {
 
@@ -27,6 +28,13 @@ Metrics metricsAt100(const UIFont& font) {
   static std::mutex mutex;
   static std::map<FaceKey, Metrics> cache;
   const FaceKey key = faceKey(font);
+  {
+    std::lock_guard lock(mutex);
+    if (const auto it = cache.find(key); it != cache.end()) return it->second;
+  }
+  // Measured in Pango's fonts under the text lock, which is taken before this
+  // cache's lock (a layout holding it asks for metrics).
+  const TextLock textLock;
   std::lock_guard lock(mutex);
   if (const auto it = cache.find(key); it != cache.end()) return it->second;
   const UniquePangoFontDescription description =
@@ -65,6 +73,11 @@ double capHeightAt100(const UIFont& font) {
   static std::mutex mutex;
   static std::map<FaceKey, double> cache;
   const FaceKey key = faceKey(font);
+  {
+    std::lock_guard lock(mutex);
+    if (const auto it = cache.find(key); it != cache.end()) return it->second;
+  }
+  const TextLock textLock;
   std::lock_guard lock(mutex);
   if (const auto it = cache.find(key); it != cache.end()) return it->second;
   const UniquePangoFontDescription description = PangoSupport::fontDescription(font.withSize(100));

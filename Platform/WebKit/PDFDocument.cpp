@@ -13,6 +13,7 @@
 #include "Platform/Foundation/SharedLibrary.h"
 #include "Platform/Foundation/UniqueHandle.h"
 #include "Platform/UI/Render/CairoHandles.h"
+#include "Platform/UI/Text/TextLock.h"
 
 namespace {
 
@@ -83,7 +84,11 @@ PDFDocument::PDFDocument(std::unique_ptr<Handle> handle) : handle_(std::move(han
   }
 }
 
-PDFDocument::~PDFDocument() = default;
+PDFDocument::~PDFDocument() {
+  // poppler's fonts for the document end with it.
+  const TextLock textLock;
+  handle_.reset();
+}
 
 bool PDFDocument::looksLikePDF(const Data& data) {
   constexpr char magic[] = "%PDF-";
@@ -147,11 +152,14 @@ int pixels(double points, double scale) {
 
 // The document's page drawn at `scale` on white into a new image of
 // `width` by `height` pixels; null when Cairo or poppler cannot make it.
+// poppler draws the page's text through Cairo's scaled fonts and glyph
+// cache: under the text lock, the page whole.
 UniqueCairoSurface drawPage(PopplerDocument* document, int index, double scale, int width,
                             int height) {
   UniqueCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
   const Poppler& functions = *poppler();
+  const TextLock textLock;
   const UniquePopplerPage page(functions.documentPage(document, index));
   if (!page) return nullptr;
   {

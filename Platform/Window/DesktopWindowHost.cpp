@@ -65,7 +65,10 @@ std::string recordFrame(FrameRasterizer& rasterizer, cairo_surface_t* target, CG
     CGContext context(cr.get());
     shown = changes.draw(context, window);
   }
-  if (changes.lastFrameWasPartial() && changes.lastRegion().empty()) return shown;
+  if (changes.lastFrameWasPartial() && changes.lastRegion().empty()) {
+    FrameRasterizer::letGo(std::move(recording));
+    return shown;
+  }
   // Whole pixels, rounded out.
   std::vector<cairo_rectangle_int_t> region;
   for (const CGRect& rect : changes.lastRegion()) {

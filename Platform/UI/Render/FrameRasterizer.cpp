@@ -3,10 +3,13 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <utility>
+
+#include "Platform/UI/Text/TextLock.h"
 
 double FrameRasterizer::threadProcessorMilliseconds() {
   timespec now{};
@@ -21,6 +24,14 @@ FrameRasterizer::~FrameRasterizer() {
   }
   handedOver_.notify_all();
   if (thread_.joinable()) thread_.join();
+  letGo(std::move(pending_));
+  letGo(std::move(paintedRecording_));
+}
+
+void FrameRasterizer::letGo(UniqueCairoSurface recording) {
+  if (!recording) return;
+  const TextLock textLock;
+  recording.reset();
 }
 
 UniqueCairoSurface FrameRasterizer::recordingFor(cairo_surface_t* target) {
@@ -59,6 +70,9 @@ void FrameRasterizer::hold(cairo_t* cr, cairo_surface_t* picture) {
 void FrameRasterizer::submit(UniqueCairoSurface recording, cairo_surface_t* target,
                              std::vector<cairo_rectangle_int_t> region,
                              std::optional<MovedPixels> moved) {
+  // Waiting for the rasterizer while holding the text lock would wait for
+  // ever: its painting takes the lock.
+  assert(!TextLock::heldHere());
   UniqueCairoSurface done;
   {
     std::unique_lock lock(mutex_);
@@ -75,13 +89,18 @@ void FrameRasterizer::submit(UniqueCairoSurface recording, cairo_surface_t* targ
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
   }
   handedOver_.notify_one();
+  letGo(std::move(done));
 }
 
 void FrameRasterizer::finish() {
+  assert(!TextLock::heldHere());
   UniqueCairoSurface done;
-  std::unique_lock lock(mutex_);
-  painted_.wait(lock, [this] { return !pending_; });
-  done = std::move(paintedRecording_);
+  {
+    std::unique_lock lock(mutex_);
+    painted_.wait(lock, [this] { return !pending_; });
+    done = std::move(paintedRecording_);
+  }
+  letGo(std::move(done));
 }
 
 FrameRasterizer::Painted FrameRasterizer::painted() const {
@@ -149,14 +168,18 @@ void FrameRasterizer::run() {
     const auto start = std::chrono::steady_clock::now();
     const double processorStart = threadProcessorMilliseconds();
     if (moved) move(target, *moved);
-    cairo_t* cr = cairo_create(target);
-    for (const cairo_rectangle_int_t& part : region) {
-      cairo_rectangle(cr, part.x, part.y, part.width, part.height);
+    {
+      // The recording's glyphs are drawn from Cairo's glyph cache.
+      const TextLock textLock;
+      cairo_t* cr = cairo_create(target);
+      for (const cairo_rectangle_int_t& part : region) {
+        cairo_rectangle(cr, part.x, part.y, part.width, part.height);
+      }
+      if (!region.empty()) cairo_clip(cr);
+      cairo_set_source_surface(cr, recording, 0, 0);
+      cairo_paint(cr);
+      cairo_destroy(cr);
     }
-    if (!region.empty()) cairo_clip(cr);
-    cairo_set_source_surface(cr, recording, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
     cairo_surface_flush(target);
     const double milliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -29,6 +29,12 @@
 // is: the view renderer's pictures, masks and offscreen drawings are drawn
 // once, when made. Recordings are made and let go of on the thread that
 // hands them over; the rasterizer's thread only paints them.
+//
+// A recording with text holds Cairo's scaled fonts, and painting it draws
+// from Cairo's glyph cache: both happen under the text lock (TextLock), so
+// the painting of a frame waits for a label being laid out on another
+// thread, and that for the painting. Handing a frame over and waiting for
+// it never hold the lock.
 class FrameRasterizer {
  public:
   FrameRasterizer() = default;
@@ -47,6 +53,10 @@ class FrameRasterizer {
   // pixels: one over memory that ends sooner is not held, but ends before
   // the hand-over (Cairo copies it for the recording then).
   static void hold(cairo_t* cr, cairo_surface_t* picture);
+  // Lets go of a recording not handed over (a frame with nothing to paint):
+  // under the text lock, as its glyphs may hold the last references to
+  // their fonts.
+  static void letGo(UniqueCairoSurface recording);
 
   // Pixels of the frame before moved within the target, as a scroll moves
   // them: those that land in `into` come from `by` (device pixels) back.

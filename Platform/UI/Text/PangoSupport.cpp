@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "Platform/Dispatch/DispatchOnce.h"
+#include "Platform/UI/Text/TextLock.h"
 
 namespace PangoSupport {
 
@@ -189,10 +190,25 @@ PreparedFontMap& preparedFontMap() {
   return *prepared;
 }
 
+// The calling thread's default font map (Pango keeps one a thread), let go
+// of as the thread ends under the text lock: its fonts end with it (Pango
+// would let go of it after the thread's own ends, with no lock held). It
+// ends after the thread's measuring contexts, made after it, and before
+// the layouts its text caches keep, made before it; those hold it, so its
+// fonts end with the last of them.
+struct DefaultFontMap {
+  PangoFontMap* map;
+  ~DefaultFontMap() {
+    const TextLock textLock;
+    pango_cairo_font_map_set_default(nullptr);
+  }
+};
+
 // The calling thread's default font map, the one prepared for it if there is
-// one (waiting for it as need be).
+// one (waiting for it as need be). Made without the text lock: a new font
+// map holds no fonts, and making one may wait for fontconfig's start.
 PangoFontMap* fontMap() {
-  thread_local PangoFontMap* map = [] {
+  thread_local const DefaultFontMap map{[] {
     PangoFontMap* made = nullptr;
     std::shared_ptr<DispatchOnce> making;
     PreparedFontMap& prepared = preparedFontMap();
@@ -211,8 +227,8 @@ PangoFontMap* fontMap() {
     pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(made));
     g_object_unref(made);
     return pango_cairo_font_map_get_default();
-  }();
-  return map;
+  }()};
+  return map.map;
 }
 
 }  // namespace
@@ -262,19 +278,27 @@ PangoContext* newMeasuringContext(PangoDirection baseDirection) {
   return created;
 }
 
+// A thread's measuring context, let go of as the thread ends: under the
+// text lock, as it may hold the last reference to the font map.
+void releaseUnderTextLock(PangoContext* context) {
+  const TextLock textLock;
+  g_object_unref(context);
+}
+using MeasuringContext = UniqueHandle<PangoContext, releaseUnderTextLock>;
+
 }  // namespace
 
 PangoContext* measuringContext() {
-  thread_local UniqueGObject<PangoContext> context(newMeasuringContext(PANGO_DIRECTION_WEAK_LTR));
+  thread_local MeasuringContext context(newMeasuringContext(PANGO_DIRECTION_WEAK_LTR));
   return context.get();
 }
 
 PangoContext* measuringContext(PangoDirection baseDirection) {
   if (baseDirection == PANGO_DIRECTION_RTL) {
-    thread_local UniqueGObject<PangoContext> rightToLeft(newMeasuringContext(PANGO_DIRECTION_RTL));
+    thread_local MeasuringContext rightToLeft(newMeasuringContext(PANGO_DIRECTION_RTL));
     return rightToLeft.get();
   }
-  thread_local UniqueGObject<PangoContext> leftToRight(newMeasuringContext(PANGO_DIRECTION_LTR));
+  thread_local MeasuringContext leftToRight(newMeasuringContext(PANGO_DIRECTION_LTR));
   return leftToRight.get();
 }
 

@@ -11,6 +11,7 @@
 
 #include "Platform/UI/CGContext.h"
 #include "Platform/UI/Text/PangoSupport.h"
+#include "Platform/UI/Text/TextLock.h"
 
 namespace {
 
@@ -1364,12 +1365,14 @@ struct TextLayout::Impl {
 
 TextLayout::TextLayout(const NSAttributedString& text, const Style& style)
     : impl_(std::make_unique<Impl>(text, style)) {
+  const TextLock textLock;
   impl_->layOut(impl_->wholeLayout());
 }
 
 TextLayout::TextLayout(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 TextLayout TextLayout::withNumberOfLines(int numberOfLines) const {
+  const TextLock textLock;
   Style style = impl_->style;
   style.numberOfLines = numberOfLines;
   auto impl = std::make_unique<Impl>(impl_->text, style);
@@ -1391,6 +1394,7 @@ TextLayout TextLayout::withNumberOfLines(int numberOfLines) const {
 }
 
 CGFloat TextLayout::heightWithNumberOfLines(int numberOfLines) const {
+  const TextLock textLock;
   const Impl& impl = *impl_;
   const int limit = std::max(numberOfLines, 0);
   // Cut lines are laid out anew (the last holding the rest, truncated): in
@@ -1421,6 +1425,7 @@ CGFloat TextLayout::heightWithNumberOfLines(int numberOfLines) const {
 }
 
 TextLayout TextLayout::wrappedTo(CGFloat width) const {
+  const TextLock textLock;
   Style style = impl_->style;
   style.width = width;
   auto impl = std::make_unique<Impl>(impl_->text, style);
@@ -1434,6 +1439,7 @@ TextLayout TextLayout::wrappedTo(CGFloat width) const {
 }
 
 std::optional<TextLayout> TextLayout::reusedFor(const Style& style) const {
+  const TextLock textLock;
   const Impl& impl = *impl_;
   Style same = impl.style;
   same.width = style.width;
@@ -1478,11 +1484,21 @@ std::optional<TextLayout> TextLayout::reusedFor(const Style& style) const {
   return TextLayout(std::move(reused));
 }
 
-TextLayout::~TextLayout() = default;
+TextLayout::~TextLayout() {
+  if (impl_) {
+    const TextLock textLock;
+    impl_.reset();
+  }
+}
 TextLayout::TextLayout(TextLayout&&) noexcept = default;
-TextLayout& TextLayout::operator=(TextLayout&&) noexcept = default;
+TextLayout& TextLayout::operator=(TextLayout&& other) noexcept {
+  const TextLock textLock;
+  impl_ = std::move(other.impl_);
+  return *this;
+}
 
 std::optional<std::int64_t> TextLayout::characterIndex(CGPoint point, CGFloat width) const {
+  const TextLock textLock;
   if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
   const Impl::Piece& piece = impl_->pieces.front();
   const CGFloat x = point.x - impl_->originX(piece, width);
@@ -1505,6 +1521,7 @@ std::optional<std::int64_t> TextLayout::characterIndex(CGPoint point, CGFloat wi
 }
 
 std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) const {
+  const TextLock textLock;
   if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
   const Impl::Piece& piece = impl_->pieces.front();
   // Lines broken ahead of Pango are told from their glyphs: a layout of
@@ -1544,6 +1561,7 @@ std::optional<CGRect> TextLayout::caretRect(std::int64_t offset, CGFloat width) 
 }
 
 std::optional<std::int64_t> TextLayout::caretOffset(CGPoint point, CGFloat width) const {
+  const TextLock textLock;
   if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
   const Impl::Piece& piece = impl_->pieces.front();
   const auto y = static_cast<std::int64_t>(std::llround((point.y - piece.y) * PANGO_SCALE));
@@ -1565,6 +1583,7 @@ std::optional<std::int64_t> TextLayout::caretOffset(CGPoint point, CGFloat width
 
 std::optional<std::int64_t> TextLayout::caretOffsetMovedVisually(std::int64_t offset,
                                                                  bool right) const {
+  const TextLock textLock;
   if (impl_->pieces.size() != 1 || impl_->truncated) return std::nullopt;
   const Lines lines = impl_->pieces.front().linesAroundOffset(offset);
   PangoLayout* layout = lines.layout;
@@ -1580,6 +1599,7 @@ std::optional<std::int64_t> TextLayout::caretOffsetMovedVisually(std::int64_t of
 }
 
 std::vector<CGRect> TextLayout::selectionRects(NSRange range, CGFloat width) const {
+  const TextLock textLock;
   std::vector<CGRect> rects;
   if (range.length <= 0 || impl_->pieces.size() != 1 || impl_->truncated) return rects;
   const Impl::Piece& piece = impl_->pieces.front();
@@ -1614,10 +1634,12 @@ std::vector<CGRect> TextLayout::selectionRects(NSRange range, CGFloat width) con
 }
 
 bool TextLayout::isRightToLeft() const {
+  const TextLock textLock;
   return !impl_->pieces.empty() && runsRightToLeft(impl_->pieces.front().layout.get());
 }
 
 bool TextLayout::isRightToLeftAt(std::int64_t offset) const {
+  const TextLock textLock;
   if (impl_->pieces.size() != 1 || impl_->truncated) return isRightToLeft();
   if (const auto& broken = impl_->pieces.front().broken) {
     return broken->lineAt(layoutByteIndex(broken->natural.get(), offset)).natural->resolved_dir ==
@@ -1631,6 +1653,7 @@ bool TextLayout::isRightToLeftAt(std::int64_t offset) const {
 }
 
 int TextLayout::unknownGlyphCount() const {
+  const TextLock textLock;
   int count = 0;
   for (const Impl::Piece& piece : impl_->pieces) {
     count += pango_layout_get_unknown_glyphs_count(piece.layout.get());
@@ -1649,6 +1672,7 @@ bool TextLayout::isTruncated() const {
 }
 
 CGFloat TextLayout::firstBaseline() const {
+  const TextLock textLock;
   if (impl_->pieces.empty()) return 0;
   const Impl::Piece& piece = impl_->pieces.front();
   if (piece.broken) return double(piece.broken->lines.front().baseline) / PANGO_SCALE;
@@ -1656,6 +1680,7 @@ CGFloat TextLayout::firstBaseline() const {
 }
 
 CGFloat TextLayout::lastBaseline() const {
+  const TextLock textLock;
   if (impl_->pieces.empty()) return 0;
   const Impl::Piece& piece = impl_->pieces.back();
   if (piece.broken) {
@@ -1672,6 +1697,7 @@ CGFloat TextLayout::lastBaseline() const {
 }
 
 CGRect TextLayout::inkRect(const CGRect& rect) const {
+  const TextLock textLock;
   std::optional<CGRect> ink;
   for (const Impl::Piece& piece : impl_->pieces) {
     // The whole piece's ink: of its shown lines or more.
@@ -1694,6 +1720,7 @@ CGRect TextLayout::inkRect(const CGRect& rect) const {
 }
 
 void TextLayout::draw(CGContext& context, const CGRect& rect) const {
+  const TextLock textLock;
   cairo_t* cr = context.cairo();
   for (const Impl::Piece& piece : impl_->pieces) {
     const CGFloat x = rect.origin.x + impl_->originX(piece, rect.size.width);
