@@ -150,24 +150,37 @@ int pixels(double points, double scale) {
   return static_cast<int>(std::clamp(std::ceil(points * scale - 1e-6), 1.0, kMaxSide));
 }
 
+// The rows of a page drawn at a time: poppler draws the page's text
+// through Cairo's scaled fonts and glyph cache, under the text lock, which
+// the main thread's labels wait for; a band of a page of text at 3x takes
+// 2-4 ms, the whole page 10-30 (each band reads the page's content again:
+// five bands cost the page about what one does).
+constexpr int kBandRows = 512;
+
 // The document's page drawn at `scale` on white into a new image of
 // `width` by `height` pixels; null when Cairo or poppler cannot make it.
-// poppler draws the page's text through Cairo's scaled fonts and glyph
-// cache: under the text lock, the page whole.
 UniqueCairoSurface drawPage(PopplerDocument* document, int index, double scale, int width,
                             int height) {
   UniqueCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
   const Poppler& functions = *poppler();
-  const TextLock textLock;
   const UniquePopplerPage page(functions.documentPage(document, index));
   if (!page) return nullptr;
-  {
-    const UniqueCairo cairo(cairo_create(surface.get()));
-    cairo_set_source_rgb(cairo.get(), 1, 1, 1);
-    cairo_paint(cairo.get());
+  UniqueCairo cairo(cairo_create(surface.get()));
+  cairo_set_source_rgb(cairo.get(), 1, 1, 1);
+  cairo_paint(cairo.get());
+  for (int top = 0; top < height; top += kBandRows) {
+    const TextLock textLock;
+    cairo_save(cairo.get());
+    cairo_rectangle(cairo.get(), 0, top, width, std::min(kBandRows, height - top));
+    cairo_clip(cairo.get());
     cairo_scale(cairo.get(), scale, scale);
     functions.pageRender(page.get(), cairo.get());
+    cairo_restore(cairo.get());
+  }
+  {
+    const TextLock textLock;
+    cairo.reset();
   }
   cairo_surface_flush(surface.get());
   return surface;
