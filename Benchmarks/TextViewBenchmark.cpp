@@ -14,11 +14,14 @@
 //   BM_FirstDrawOfFocusedTextView/<characters>/<shape>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "Benchmarks/InTurnWithPeer.h"
+#include "Benchmarks/RawPangoText.h"
 #include "Platform/UI/Render/ViewRenderer.h"
 #include "Platform/UI/Text/TextLayout.h"
 #include "Platform/UI/UITextView.h"
@@ -67,30 +70,93 @@ BENCHMARK(BM_FirstDrawOfFocusedTextView)
 // (/2). Each holds the main thread, and must leave it within 100 ms. (Pango
 // laid every line out for the first of them: at 16,000 and 64,000 spaces
 // 0.42-0.68 s and 6.3-7.8 s, words 26-36 and 262-348 ms.)
+//
+// Each in turn with its peer (Benchmarks/InTurnWithPeer.h): Pango asked
+// the same on three lines of ordinary text it laid out itself, made for
+// the question (Benchmarks/RawPangoText.h), some 0.15-0.35 ms. The budget is on
+// the ratio (`ratio`), `move_ms` the move's own time. The layout each move
+// is asked of is made in the iteration, untimed, not paused around: the
+// benchmark runs as many iterations as its layouts and moves take half a
+// second for, where timing the moves alone made 8,000 layouts of 4,000
+// characters and 6,000 of 64,000 (7 minutes of a run of scripts/bench.sh).
+//
+// Each row's budget is about 1.6 times the most its ratio read, the range
+// given beside it (4,000 / 16,000 / 64,000 characters), in two runs on
+// processors 10 and 11 of the tree of 9d972b3b, in a fast spell of the host:
+// the first move in spaces grows with them (at 64,000 a tap took 19-31 ms
+// alone, `move_ms`), in words it stays near the peer's (0.07-0.17 ms, the
+// whole text selected 0.8 ms at 64,000). The text layout's line breaking
+// made faster lowers the spaces' ratios, and their budgets are to come
+// down with it.
+constexpr double kCaretMoveRatioBudgets[2][3][3] = {
+    {
+        {13, 37, 150},   // spaces, a tap: 7.4-8.1 / 22-23 / 84-92
+        {9.9, 36, 120},  // an arrow key: 6.1-6.2 / 19-22 / 67-70
+        {24, 81, 290},   // the whole text selected: 14-15 / 43-50 / 131-179
+    },
+    {
+        {0.91, 0.87, 1.2},  // words, a tap: 0.45-0.57 / 0.52-0.54 / 0.66-0.75
+        {0.57, 0.71, 1.2},  // an arrow key: 0.35 / 0.37-0.44 / 0.55-0.71
+        {1.8, 3, 7.3},      // the whole text selected: 1.1 / 1.7-1.8 / 3.8-4.5
+    },
+};
+// The row of a budget's length: 4,000, 16,000 or 64,000.
+std::size_t lengthIndex(std::int64_t characters) {
+  return characters <= 4000 ? 0 : characters <= 16000 ? 1 : 2;
+}
+
 //   BM_FirstCaretMoveInFocusedTextView/<characters>/<shape>/<move>
 void BM_FirstCaretMoveInFocusedTextView(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   TextLayout::Style style;
   style.font = UIFont::systemFont(17);
   style.lineBreakMode = NSLineBreakMode::byWordWrapping;
   style.numberOfLines = 0;
   // The view's width less its text's padding.
   style.width = 348;
+  const std::int64_t move = state.range(2);
   std::int64_t mark = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const NSAttributedString text(description(state.range(0), state.range(1), mark++));
-    const TextLayout layout(text, style);
-    state.ResumeTiming();
-    const std::optional<std::int64_t> offset = layout.caretOffset({100, 10}, style.width);
-    if (state.range(2) == 1) {
-      benchmark::DoNotOptimize(layout.caretOffsetMovedVisually(offset.value_or(0), true));
-    }
-    if (state.range(2) == 2) {
-      benchmark::DoNotOptimize(layout.selectionRects({0, text.length()}, style.width));
-    }
-    benchmark::DoNotOptimize(offset);
-  }
-  state.counters["budget_ms"] = 100;
+  timedInTurnWithPeer(
+      state, "move",
+      [&] {
+        const NSAttributedString text(description(state.range(0), state.range(1), mark++));
+        const TextLayout layout(text, style);
+        const auto start = Clock::now();
+        const std::optional<std::int64_t> offset = layout.caretOffset({100, 10}, style.width);
+        if (move == 1) {
+          benchmark::DoNotOptimize(layout.caretOffsetMovedVisually(offset.value_or(0), true));
+        }
+        if (move == 2) {
+          benchmark::DoNotOptimize(layout.selectionRects({0, text.length()}, style.width));
+        }
+        benchmark::DoNotOptimize(offset);
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      },
+      "rawPango",
+      [&] {
+        const RawPangoText raw(150, style.width, 17);
+        PangoLayout* layout = raw.firstParagraph();
+        int index = 0, trailing = 0;
+        pango_layout_xy_to_index(layout, 100 * PANGO_SCALE, 10 * PANGO_SCALE, &index, &trailing);
+        if (move == 1) {
+          int moved = 0, movedTrailing = 0;
+          pango_layout_move_cursor_visually(layout, TRUE, index, trailing, 1, &moved,
+                                            &movedTrailing);
+          benchmark::DoNotOptimize(moved);
+        }
+        if (move == 2) {
+          for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+            int* ranges = nullptr;
+            int count = 0;
+            pango_layout_line_get_x_ranges(static_cast<PangoLayoutLine*>(line->data), 0, G_MAXINT,
+                                           &ranges, &count);
+            benchmark::DoNotOptimize(count);
+            g_free(ranges);
+          }
+        }
+        benchmark::DoNotOptimize(index);
+      },
+      kCaretMoveRatioBudgets[state.range(1)][move][lengthIndex(state.range(0))]);
 }
 BENCHMARK(BM_FirstCaretMoveInFocusedTextView)
     ->ArgsProduct({{4000, 16000, 64000}, {0, 1}, {0, 1, 2}})
