@@ -861,13 +861,16 @@ void BM_SearchResultsFlick(benchmark::State& state) {
     state.ResumeTiming();
   }
   destroyWindowFrameSurface(target);
-  // The frames' budget is held to the median frame and to the 99th
-  // percentile, over the pass's 4,000 or so frames: a neighbour's moment on
-  // the processors lengthens a few frames, which the worst one alone read
-  // (12.2 ms at 3x against its 12 in a slow spell of an unchanged tree,
-  // 1.9-2.7 ms in others), where a frame that misses its budget in every
-  // flick (a page's arrival redrawing every row, say) is more than one in
-  // a hundred. The worst is printed beside them.
+  // The frames' budget (8 ms at 2x, 12 at 3x, the app's) is held to the
+  // median frame and to the 99th percentile of the pass's 12,690 frames: a
+  // neighbour's moment on the processors lengthens a few frames, which the
+  // worst one alone read (12.2 ms at 3x against its 12 in a slow spell of
+  // an unchanged tree, 1.9-2.7 ms in others, 6.9 in one of three passes on
+  // a busy pair of processors), where a frame that misses its budget in
+  // every flick (a page's arrival redrawing every row, say) is more than
+  // one in a hundred. Read on the tree of 9d972b3b: median 0.46 / 0.60 ms,
+  // 99th percentile 1.3-1.4 / 2.4-2.6 ms at 2x / 3x; the worst is printed
+  // beside them.
   std::sort(frameTimes.begin(), frameTimes.end());
   const auto quantile = [&](double q) {
     if (frameTimes.empty()) return 0.0;
