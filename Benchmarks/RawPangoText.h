@@ -77,13 +77,16 @@ class RawPangoText {
   double height() const { return height_; }
   PangoLayout* firstParagraph() const { return paragraphs_.front().layout; }
 
-  // The paragraphs within `screen` points of the top drawn into an image of
-  // that height and `screenWidth`, `margin` in from its left and top, as a
-  // first screen is drawn.
-  void drawFirstScreen(double screenWidth, double screenHeight, double margin) const {
-    cairo_surface_t* image = cairo_image_surface_create(
-        CAIRO_FORMAT_ARGB32, static_cast<int>(screenWidth), static_cast<int>(screenHeight));
+  // The paragraphs within `screenHeight` points of the top drawn into an
+  // image of that height and `screenWidth` at `scale` pixels a point,
+  // `margin` in from its left and top, as a first screen is drawn.
+  void drawFirstScreen(double screenWidth, double screenHeight, double margin,
+                       double scale = 1) const {
+    cairo_surface_t* image =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(screenWidth * scale),
+                                   static_cast<int>(screenHeight * scale));
     cairo_t* cr = cairo_create(image);
+    cairo_scale(cr, scale, scale);
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (const Paragraph& paragraph : paragraphs_) {
       if (margin + paragraph.top >= screenHeight) break;

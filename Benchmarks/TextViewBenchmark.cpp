@@ -1,11 +1,12 @@
 // The first draw of a focused text view (a task's description being
 // edited, on a phone's width), its caret at the end of the text: ten
 // words and then 4,000, 16,000, 64,000 or 80,000 spaces (/0), or ten
-// words and then that many characters of words of one length (/1). The view is made
-// untimed; each iteration gives it its text, focuses it and draws it once
-// (laid out first, as a frame is), on a text of its own (the thread keeps
-// its recent texts' layouts). A first draw is a part of the first frame,
-// which has 100 ms, whatever the text. (Pango wrapped the spaces a
+// words and then that many characters of words of one length (/1). The
+// view is made untimed; each round gives it its text, focuses it and draws
+// it once (laid out first, as a frame is), on a text of its own (the thread
+// keeps its recent texts' layouts). A first draw is a part of the first frame,
+// which has 100 ms, whatever the text (1.2-34 ms alone, `draw_ms`, at
+// 4,000 to 80,000 on the tree of 9d972b3b). (Pango wrapped the spaces a
 // character at a time, shaping the rest of them again for each line, as
 // the caret was drawn: 63 ms, 0.86 s and 12 s beside 2.3, 7.1 and 31 ms
 // now, run in turn on a busy machine; the words' 15, 76 and 574 ms beside
@@ -39,25 +40,53 @@ std::string description(std::int64_t count, std::int64_t shape, std::int64_t mar
   return text;
 }
 
+// Each draw in turn with its peer (Benchmarks/InTurnWithPeer.h): as many
+// characters of ordinary text laid out by Pango itself, 348 points wide at
+// 17 points (Benchmarks/RawPangoText.h), and the view's first screen of
+// them drawn by Pango and cairo at 2x, none of it through the app's
+// layouts. The budget is on the ratio (`ratio`), `draw_ms` the draw's own
+// time; each row's budget is about 1.6 times the most its ratio read, the
+// range given beside it (4,000 / 16,000 / 64,000 / 80,000), in two runs on
+// processors 10 and 11 of the tree of 9d972b3b, in a fast spell. The text
+// layout's line breaking made faster lowers them, and the budgets are to
+// come down with it.
+constexpr double kFocusedDrawRatioBudgets[2][4] = {
+    {0.49, 0.43, 0.45, 0.47},  // spaces: 0.30 / 0.26 / 0.28 / 0.28-0.29
+    {0.77, 0.69, 0.67, 0.67},  // words: 0.48 / 0.42-0.43 / 0.40-0.41 / 0.41
+};
+
 void BM_FirstDrawOfFocusedTextView(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   const auto window = std::make_shared<UIWindow>(CGRect{0, 0, 390, 844});
-  std::int64_t mark = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const auto view = std::make_shared<UITextView>(CGRect{16, 120, 358, 240});
-    view->setFont(UIFont::systemFont(17));
-    const std::string text = description(state.range(0), state.range(1), mark++);
-    state.ResumeTiming();
-    view->setText(text);
-    window->addSubview(view);
-    view->becomeFirstResponder();
-    benchmark::DoNotOptimize(ViewRenderer::image(*view, 2));
-    state.PauseTiming();
-    view->resignFirstResponder();
-    view->removeFromSuperview();
-    state.ResumeTiming();
-  }
-  state.counters["budget_ms"] = 100;
+  // Counted across the runs the benchmark makes of each row, so that no
+  // text comes twice.
+  static std::int64_t mark = 0;
+  const std::int64_t length = state.range(0);
+  timedInTurnWithPeer(
+      state, "draw",
+      [&] {
+        const auto view = std::make_shared<UITextView>(CGRect{16, 120, 358, 240});
+        view->setFont(UIFont::systemFont(17));
+        const std::string text = description(length, state.range(1), mark++);
+        const auto start = Clock::now();
+        view->setText(text);
+        window->addSubview(view);
+        view->becomeFirstResponder();
+        benchmark::DoNotOptimize(ViewRenderer::image(*view, 2));
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        view->resignFirstResponder();
+        view->removeFromSuperview();
+        return ms;
+      },
+      "rawPango",
+      [&] {
+        const RawPangoText raw(length, 348, 17);
+        raw.drawFirstScreen(358, 240, 5, 2);
+      },
+      kFocusedDrawRatioBudgets[state.range(1)][length <= 4000    ? 0
+                                               : length <= 16000 ? 1
+                                               : length <= 64000 ? 2
+                                                                 : 3]);
 }
 BENCHMARK(BM_FirstDrawOfFocusedTextView)
     ->ArgsProduct({{4000, 16000, 64000, 80000}, {0, 1}})
@@ -81,23 +110,23 @@ BENCHMARK(BM_FirstDrawOfFocusedTextView)
 // characters and 6,000 of 64,000 (7 minutes of a run of scripts/bench.sh).
 //
 // Each row's budget is about 1.6 times the most its ratio read, the range
-// given beside it (4,000 / 16,000 / 64,000 characters), in two runs on
-// processors 10 and 11 of the tree of 9d972b3b, in a fast spell of the host:
-// the first move in spaces grows with them (at 64,000 a tap took 19-31 ms
-// alone, `move_ms`), in words it stays near the peer's (0.07-0.17 ms, the
-// whole text selected 0.8 ms at 64,000). The text layout's line breaking
-// made faster lowers the spaces' ratios, and their budgets are to come
-// down with it.
+// given beside it (4,000 / 16,000 / 64,000 characters), in five runs on
+// processors 10 and 11 of the tree of 9d972b3b (one of them in a whole run
+// of scripts/bench.sh), in a fast spell of the host: the first move in
+// spaces grows with them (at 64,000 a tap took 19-31 ms alone, `move_ms`),
+// in words it stays near the peer's (0.07-0.17 ms, the whole text selected
+// 0.8 ms at 64,000). The text layout's line breaking made faster lowers
+// the spaces' ratios, and their budgets are to come down with it.
 constexpr double kCaretMoveRatioBudgets[2][3][3] = {
     {
-        {13, 37, 150},   // spaces, a tap: 7.4-8.1 / 22-23 / 84-92
-        {9.9, 36, 120},  // an arrow key: 6.1-6.2 / 19-22 / 67-70
-        {24, 81, 290},   // the whole text selected: 14-15 / 43-50 / 131-179
+        {13, 38, 160},   // spaces, a tap: 6.8-8.1 / 22-23 / 73-99
+        {9.9, 36, 130},  // an arrow key: 5.5-6.2 / 17-22 / 61-75
+        {24, 86, 290},   // the whole text selected: 13-15 / 41-53 / 126-179
     },
     {
-        {0.91, 0.87, 1.2},  // words, a tap: 0.45-0.57 / 0.52-0.54 / 0.66-0.75
-        {0.57, 0.71, 1.2},  // an arrow key: 0.35 / 0.37-0.44 / 0.55-0.71
-        {1.8, 3, 7.3},      // the whole text selected: 1.1 / 1.7-1.8 / 3.8-4.5
+        {0.91, 1.1, 1.6},   // words, a tap: 0.45-0.57 / 0.52-0.63 / 0.66-0.95
+        {0.58, 0.91, 1.3},  // an arrow key: 0.35-0.36 / 0.37-0.57 / 0.55-0.78
+        {1.8, 3.1, 7.3},    // the whole text selected: 1.1 / 1.7-1.9 / 3.8-4.5
     },
 };
 // The row of a budget's length: 4,000, 16,000 or 64,000.
@@ -115,7 +144,9 @@ void BM_FirstCaretMoveInFocusedTextView(benchmark::State& state) {
   // The view's width less its text's padding.
   style.width = 348;
   const std::int64_t move = state.range(2);
-  std::int64_t mark = 0;
+  // Counted across the runs the benchmark makes of each row, so that no
+  // text comes twice.
+  static std::int64_t mark = 0;
   timedInTurnWithPeer(
       state, "move",
       [&] {
