@@ -406,27 +406,29 @@ BENCHMARK(BM_LayoutOfLongCharacters)
 // most it read, the range given beside it (4,000 / 16,000 / 64,000, two
 // runs on processors 10 and 11 of the tree of 9d972b3b, a fast spell), and
 // twice it for the pages that draw next to nothing (/6, /7: a few hundredths
-// of a millisecond, where a page fault is a part of the figure). A plant
+// of a millisecond, where the image's page faults are a part of the figure,
+// and a slow spell of the host's memory doubles it), read once more in a
+// whole run of scripts/bench.sh for /7. A plant
 // that laid out every piece twice read 1.4 to 2.1 times these but on those
 // two pages, which lay no piece out where they draw. The text layout's work
 // made faster lowers them, and the budgets are to come down with it. Alone
 // (`draw_ms`), those draws read 44 to 62 ms in fast spells of the host and
 // 74 to 103 ms in slow ones, before the pieces were bounded.
 constexpr double kFirstDrawRatioBudgets[][3] = {
-    {2.2, 2.2, 2.6},      // /0: 1.2-1.3 / 1.3-1.4 / 1.5-1.6
-    {6.2, 6.4, 6.3},      // /1: 3.8 / 3.9-4.0 / 3.8-3.9
-    {70, 170, 160},       // /2: 41-43 / 99-101 / 92-100
-    {74, 180, 170},       // /3: 45-46 / 109-110 / 94-106
-    {6.2, 27, 91},        // /4: 3.8 / 16-17 / 51-56
-    {5.9, 24, 85},        // /5: 3.5-3.6 / 13-15 / 50-53
-    {0.27, 0.44, 0.4},    // /6: 0.11-0.13 / 0.18-0.22 / 0.18-0.20
-    {0.092, 0.15, 0.22},  // /7: 0.045 / 0.069-0.070 / 0.087-0.11
-    {3.2, 3.4, 3.5},      // /8: 1.9-2.0 / 2.0-2.1 / 2.1-2.2
-    {12, 47, 97},         // /9: 6.6-7.2 / 25-29 / 59-60
-    {1.7, 1.8, 2},        // /10: 0.98-1.06 / 1.1 / 1.06-1.22
-    {60, 160, 170},       // /11: 34-37 / 87-97 / 101-103
-    {0.65, 0.74, 0.83},   // /12: 0.32-0.40 / 0.45-0.46 / 0.48-0.52
-    {3.5, 3.6, 3.7},      // /13: 2.0-2.2 / 2.1-2.3 / 2.0-2.3
+    {2.2, 2.2, 2.6},     // /0: 1.2-1.3 / 1.3-1.4 / 1.5-1.6
+    {6.2, 6.4, 6.3},     // /1: 3.8 / 3.9-4.0 / 3.8-3.9
+    {70, 170, 160},      // /2: 41-43 / 99-101 / 92-100
+    {74, 180, 170},      // /3: 45-46 / 109-110 / 94-106
+    {6.2, 27, 91},       // /4: 3.8 / 16-17 / 51-56
+    {5.9, 24, 85},       // /5: 3.5-3.6 / 13-15 / 50-53
+    {0.27, 0.44, 0.4},   // /6: 0.11-0.13 / 0.18-0.22 / 0.18-0.20
+    {0.14, 0.18, 0.22},  // /7: 0.045-0.085 / 0.069-0.11 / 0.087-0.12
+    {3.2, 3.4, 3.5},     // /8: 1.9-2.0 / 2.0-2.1 / 2.1-2.2
+    {12, 47, 97},        // /9: 6.6-7.2 / 25-29 / 59-60
+    {1.7, 1.8, 2},       // /10: 0.98-1.06 / 1.1 / 1.06-1.22
+    {60, 160, 170},      // /11: 34-37 / 87-97 / 101-103
+    {0.65, 0.74, 0.83},  // /12: 0.32-0.40 / 0.45-0.46 / 0.48-0.52
+    {3.5, 3.6, 3.7},     // /13: 2.0-2.2 / 2.1-2.3 / 2.0-2.3
 };
 void BM_FirstDrawOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
