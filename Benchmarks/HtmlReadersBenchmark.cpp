@@ -318,8 +318,9 @@ NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
 // runs, before) moved with it. In step with the characters, as the peer
 // is, so each shape has about the same ratio at every length; each row's
 // budget is about one and a half times the most it read, the range given
-// beside it (4,000 / 16,000 / 64,000), in two runs on processors 10 and 11
-// of the tree of 9d972b3b, in a fast spell of the host. A plant that laid
+// beside it (4,000 / 16,000 / 64,000), in four runs on processors 10 and 11
+// of the tree of 9d972b3b (one of them in a whole run of scripts/bench.sh),
+// in fast spells of the host's processors. A plant that laid
 // out every piece twice read 1.3 to 2.0 times these (the zero-width
 // characters' and marks' of direction most, /6 to /13, the accented words'
 // 1.3 to 1.4). The text layout's work made faster lowers them, and the
@@ -335,20 +336,20 @@ NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
 // after the letter grown as far, each a line of thousands of Pango's runs
 // in mixed directions).
 constexpr double kLongCharactersRatioBudgets[][3] = {
-    {0.49, 0.38, 0.36},  // /0: 0.32 / 0.24-0.25 / 0.23-0.24
-    {1.3, 0.83, 0.7},    // /1: 0.75-0.82 / 0.52-0.55 / 0.45-0.47
-    {12, 12, 12},        // /2: 7.6 / 7.4-7.5 / 7.5-7.7
-    {12, 12, 12},        // /3: 7.4-7.6 / 7.5 / 7.7-7.8
-    {1.2, 1.4, 1.4},     // /4: 0.78 / 0.93 / 0.91-0.93
-    {1.1, 1.1, 1.1},     // /5: 0.71-0.72 / 0.69-0.71 / 0.72-0.73
-    {4.7, 4.7, 4.7},     // /6: 3.0-3.1 / 3.1 / 3.1
+    {0.51, 0.39, 0.36},  // /0: 0.32-0.34 / 0.24-0.26 / 0.23-0.24
+    {1.3, 0.83, 0.7},    // /1: 0.75-0.82 / 0.52-0.55 / 0.45-0.46
+    {12, 12, 13},        // /2: 7.6-7.7 / 7.4-7.7 / 7.5-8.1
+    {13, 12, 13},        // /3: 7.4-8.6 / 7.5-7.9 / 7.6-8.2
+    {1.2, 1.4, 1.4},     // /4: 0.78 / 0.92-0.93 / 0.91-0.93
+    {1.1, 1.1, 1.1},     // /5: 0.69-0.72 / 0.69-0.71 / 0.71-0.73
+    {4.8, 4.7, 4.7},     // /6: 3.0-3.2 / 3.1 / 3.1
     {0.47, 0.47, 0.51},  // /7: 0.31 / 0.31 / 0.31-0.34
-    {8.2, 7.4, 7.6},     // /8: 5.2-5.4 / 4.8-4.9 / 4.7-5.1
-    {11, 11, 11},        // /9: 7.2-7.3 / 7.0-7.2 / 7.0
-    {5.3, 4.8, 4.7},     // /10: 3.4-3.5 / 3.2 / 3.0-3.1
-    {11, 11, 11},        // /11: 6.7-6.8 / 6.8 / 6.6-6.7
-    {4.8, 4.8, 4.7},     // /12: 3.1-3.2 / 3.1 / 3.0-3.1
-    {8.2, 7.5, 7.2},     // /13: 5.4 / 4.8-4.9 / 4.7-4.8
+    {8.2, 7.4, 7.6},     // /8: 5.2-5.4 / 4.8-4.9 / 4.6-5.1
+    {11, 11, 11},        // /9: 7.1-7.3 / 7.0-7.2 / 6.9-7.0
+    {5.4, 5, 4.7},       // /10: 3.4-3.6 / 3.2-3.3 / 3.0-3.1
+    {11, 11, 11},        // /11: 6.7-6.9 / 6.8-7.0 / 6.6-6.7
+    {4.8, 4.8, 4.8},     // /12: 3.1-3.2 / 3.1-3.2 / 3.0-3.2
+    {8.4, 7.6, 7.2},     // /13: 5.3-5.6 / 4.7-5.0 / 4.7-4.8
 };
 // The row of a budget's length: 4,000, 16,000 or 64,000.
 std::size_t lengthRow(std::int64_t characters) {
@@ -403,32 +404,32 @@ BENCHMARK(BM_LayoutOfLongCharacters)
 // through ParagraphsLayout or TextLayout. Both drawn as the web view draws
 // them, each on a layout made untimed for it: the budget is on the ratio
 // (`ratio`, Benchmarks/InTurnWithPeer.h), each row's about 1.6 times the
-// most it read, the range given beside it (4,000 / 16,000 / 64,000, two
-// runs on processors 10 and 11 of the tree of 9d972b3b, a fast spell), and
-// twice it for the pages that draw next to nothing (/6, /7: a few hundredths
-// of a millisecond, where the image's page faults are a part of the figure,
-// and a slow spell of the host's memory doubles it), read once more in a
-// whole run of scripts/bench.sh for /7. A plant
+// most it read, the range given beside it (4,000 / 16,000 / 64,000, four
+// runs on processors 10 and 11 of the tree of 9d972b3b, one of them in a
+// whole run of scripts/bench.sh), and twice it for the pages that draw next
+// to nothing (/6, /7: a few hundredths of a millisecond, where the image's
+// page faults are a part of the figure, and a slow spell of the host's
+// memory doubles it). A plant
 // that laid out every piece twice read 1.4 to 2.1 times these but on those
 // two pages, which lay no piece out where they draw. The text layout's work
 // made faster lowers them, and the budgets are to come down with it. Alone
 // (`draw_ms`), those draws read 44 to 62 ms in fast spells of the host and
 // 74 to 103 ms in slow ones, before the pieces were bounded.
 constexpr double kFirstDrawRatioBudgets[][3] = {
-    {2.2, 2.2, 2.6},     // /0: 1.2-1.3 / 1.3-1.4 / 1.5-1.6
-    {6.2, 6.4, 6.3},     // /1: 3.8 / 3.9-4.0 / 3.8-3.9
-    {70, 170, 160},      // /2: 41-43 / 99-101 / 92-100
-    {74, 180, 170},      // /3: 45-46 / 109-110 / 94-106
-    {6.2, 27, 91},       // /4: 3.8 / 16-17 / 51-56
-    {5.9, 24, 85},       // /5: 3.5-3.6 / 13-15 / 50-53
-    {0.27, 0.44, 0.4},   // /6: 0.11-0.13 / 0.18-0.22 / 0.18-0.20
-    {0.14, 0.18, 0.22},  // /7: 0.045-0.085 / 0.069-0.11 / 0.087-0.12
-    {3.2, 3.4, 3.5},     // /8: 1.9-2.0 / 2.0-2.1 / 2.1-2.2
-    {12, 47, 97},        // /9: 6.6-7.2 / 25-29 / 59-60
-    {1.7, 1.8, 2},       // /10: 0.98-1.06 / 1.1 / 1.06-1.22
-    {60, 160, 170},      // /11: 34-37 / 87-97 / 101-103
-    {0.65, 0.74, 0.83},  // /12: 0.32-0.40 / 0.45-0.46 / 0.48-0.52
-    {3.5, 3.6, 3.7},     // /13: 2.0-2.2 / 2.1-2.3 / 2.0-2.3
+    {2.2, 2.4, 2.7},     // /0: 1.1-1.3 / 1.2-1.5 / 1.5-1.6
+    {6.4, 6.5, 6.3},     // /1: 3.5-4.0 / 3.2-4.0 / 3.7-3.9
+    {70, 170, 170},      // /2: 38-43 / 86-101 / 92-101
+    {74, 180, 180},      // /3: 42-46 / 109-111 / 94-109
+    {6.2, 27, 91},       // /4: 2.6-3.8 / 12-17 / 43-56
+    {5.9, 24, 85},       // /5: 2.8-3.6 / 10-15 / 39-53
+    {0.27, 0.44, 0.45},  // /6: 0.11-0.13 / 0.18-0.22 / 0.18-0.22
+    {0.18, 0.22, 0.34},  // /7: 0.045-0.085 / 0.065-0.11 / 0.087-0.17
+    {3.4, 3.6, 3.8},     // /8: 1.7-2.1 / 1.6-2.2 / 1.6-2.3
+    {12, 49, 110},       // /9: 6.4-7.2 / 22-30 / 50-64
+    {2, 2.2, 2.1},       // /10: 0.98-1.2 / 0.98-1.3 / 0.96-1.3
+    {62, 170, 170},      // /11: 31-38 / 78-103 / 89-103
+    {0.68, 0.93, 0.87},  // /12: 0.32-0.42 / 0.40-0.58 / 0.42-0.54
+    {3.9, 3.9, 3.9},     // /13: 1.8-2.4 / 1.8-2.4 / 1.8-2.4
 };
 void BM_FirstDrawOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
