@@ -52,6 +52,7 @@
 #include <string_view>
 
 #include "Benchmarks/InTurnWithPeer.h"
+#include "Benchmarks/RawPangoText.h"
 #include "Platform/UI/Text/ParagraphsLayout.h"
 #include "Platform/UI/UIGraphicsImageRenderer.h"
 #include "Platform/WebKit/WKWebView.h"
@@ -307,29 +308,56 @@ NSAttributedString longCharacters(std::int64_t count, std::int64_t shape) {
   return text;
 }
 
-// Laid out as the web view's work queue does, in turn with its peer: as
-// many bold and italic letters, each a run of its own (the letter runs'
-// one paragraph), laid out the same way, three rounds to an iteration. In
-// step with the marks, as the peer is with its letters, so each size has
-// the same budget for the ratio (`ratio`, Benchmarks/InTurnWithPeer.h),
-// set from the most seen, eight marks to a letter in words (/3): 1.7 to
-// 1.9 in fast spells of the host and up to 2.5 in slow ones, which slow
-// the marks' layout by up to a third more than the letters'. Alone, a mark's time
-// (`element_us`, printed beside it) read 9 to 17 µs in fast spells and 26
-// to 39 µs in slow ones, over its former budget of 24 µs. Laid out as one
-// line, as before, a letter's 16,000 marks took 5.0 s, 16,000 emoji 11.9 s
-// and 2,000 letters of eight marks 0.9 s. Letters of many marks wrap where
-// one layout of the whole wraps them, from stretches grown past a line;
-// cut into lines of 128 runs instead, mid-word, they took a half to three
-// quarters of the time. A letter before marks of direction by turns (/8,
-// /9, /13), grown into one piece of 16 stretches, took 25-30 µs a mark at
-// 4,000 and more the longer it was (its stretches after the letter grown
-// as far, each a line of thousands of Pango's runs in mixed directions).
-constexpr double kLongCharactersRatioBudget = 3.2;
+// Laid out as the web view's work queue does, in turn with its peer,
+// three rounds to an iteration: as many characters of ordinary text
+// (sentences of short words, a bold and an italic word in each) in
+// paragraphs of some 600, each laid out by Pango itself as a layout of its
+// own (Benchmarks/RawPangoText.h), none of it through ParagraphsLayout or
+// TextLayout: a slowdown of those moves the ratio (`ratio`,
+// Benchmarks/InTurnWithPeer.h), where a peer laid out by them (the letter
+// runs, before) moved with it. In step with the characters, as the peer
+// is, so each shape has about the same ratio at every length; each row's
+// budget is about one and a half times the most it read, the range given
+// beside it (4,000 / 16,000 / 64,000), in four runs on processors 10 and 11
+// of the tree of 9d972b3b (one of them in a whole run of scripts/bench.sh),
+// in fast spells of the host's processors. A plant that laid
+// out every piece twice read 1.3 to 2.0 times these (the zero-width
+// characters' and marks' of direction most, /6 to /13, the accented words'
+// 1.3 to 1.4). The text layout's work made faster lowers them, and the
+// budgets are to come down with it. Alone, a mark's time (`element_us`)
+// read 9 to 17 µs in fast spells and 26 to 39 µs in slow ones before. Laid
+// out as one line, as before, a letter's 16,000 marks took 5.0 s, 16,000
+// emoji 11.9 s and 2,000 letters of eight marks 0.9 s. Letters of many
+// marks wrap where one layout of the whole wraps them, from stretches
+// grown past a line; cut into lines of 128 runs instead, mid-word, they
+// took a half to three quarters of the time. A letter before marks of
+// direction by turns (/8, /9, /13), grown into one piece of 16 stretches,
+// took 25-30 µs a mark at 4,000 and more the longer it was (its stretches
+// after the letter grown as far, each a line of thousands of Pango's runs
+// in mixed directions).
+constexpr double kLongCharactersRatioBudgets[][3] = {
+    {0.51, 0.39, 0.36},  // /0: 0.32-0.34 / 0.24-0.26 / 0.23-0.24
+    {1.3, 0.83, 0.7},    // /1: 0.75-0.82 / 0.52-0.55 / 0.45-0.46
+    {12, 12, 13},        // /2: 7.6-7.7 / 7.4-7.7 / 7.5-8.1
+    {13, 12, 13},        // /3: 7.4-8.6 / 7.5-7.9 / 7.6-8.2
+    {1.2, 1.4, 1.4},     // /4: 0.78 / 0.92-0.93 / 0.91-0.93
+    {1.1, 1.1, 1.1},     // /5: 0.69-0.72 / 0.69-0.71 / 0.71-0.73
+    {4.8, 4.7, 4.7},     // /6: 3.0-3.2 / 3.1 / 3.1
+    {0.47, 0.47, 0.51},  // /7: 0.31 / 0.31 / 0.31-0.34
+    {8.2, 7.4, 7.6},     // /8: 5.2-5.4 / 4.8-4.9 / 4.6-5.1
+    {11, 11, 11},        // /9: 7.1-7.3 / 7.0-7.2 / 6.9-7.0
+    {5.4, 5, 4.7},       // /10: 3.4-3.6 / 3.2-3.3 / 3.0-3.1
+    {11, 11, 11},        // /11: 6.7-6.9 / 6.8-7.0 / 6.6-6.7
+    {4.8, 4.8, 4.8},     // /12: 3.1-3.2 / 3.1-3.2 / 3.0-3.2
+    {8.4, 7.6, 7.2},     // /13: 5.3-5.6 / 4.7-5.0 / 4.7-4.8
+};
+// The row of a budget's length: 4,000, 16,000 or 64,000.
+std::size_t lengthRow(std::int64_t characters) {
+  return characters <= 4000 ? 0 : characters <= 16000 ? 1 : 2;
+}
 constexpr int kLongCharactersRounds = 3;
 void BM_LayoutOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
-  const NSAttributedString peer = letterRuns(state.range(0), 0);
   std::size_t pieces = 0;
   timedInTurnWithPeer(
       state, "layout",
@@ -338,12 +366,13 @@ void BM_LayoutOfLongCharacters(benchmark::State& state) {
         pieces = layout.pieceCount();
         benchmark::DoNotOptimize(layout.size());
       },
-      "letterRuns",
+      "rawPango",
       [&] {
-        const ParagraphsLayout layout(peer, phoneWidth());
-        benchmark::DoNotOptimize(layout.size());
+        const RawPangoText raw(state.range(0), phoneWidth().width);
+        benchmark::DoNotOptimize(raw.height());
       },
-      kLongCharactersRatioBudget, kLongCharactersRounds);
+      kLongCharactersRatioBudgets[state.range(1)][lengthRow(state.range(0))],
+      kLongCharactersRounds);
   state.counters["pieces"] = static_cast<double>(pieces);
   state.counters["element_us"] =
       state.counters["layout_ms"] * 1000 / static_cast<double>(state.range(0));
@@ -368,21 +397,52 @@ BENCHMARK(BM_LayoutOfLongCharacters)
 // than a grown stretch now (320 runs), so a screen's 37 lines hold some
 // 12,000 runs at most, the accented pages' (/2, /3, /11) 45-55 ms.
 //
-// Each draw in turn with its peer's, the first draw of a screen of the
-// letter runs' paragraph of 4,000 (the same time at every length, 12 to
-// 22 ms), both drawn as the web view draws them, each on a layout made
-// untimed for it: the budget is on the ratio (`ratio`,
-// Benchmarks/InTurnWithPeer.h), a half above the most seen (3.6 to 4.0,
-// eight marks to a letter past 16,000, before the pieces were bounded).
-// Alone (`draw_ms`), those draws read 44 to 62 ms in fast spells of the
-// host and 74 to 103 ms in slow ones, before the pieces were bounded.
-constexpr double kFirstDrawRatioBudget = 6;
+// Each draw in turn with its peer's, the first screen of 4,000 characters
+// of ordinary text laid out by Pango itself (Benchmarks/RawPangoText.h,
+// the layout made untimed) drawn by Pango and cairo into an image of the
+// web view's screen, 8 points in from its edges: some 0.4 ms, none of it
+// through ParagraphsLayout or TextLayout. Both drawn as the web view draws
+// them, each on a layout made untimed for it: the budget is on the ratio
+// (`ratio`, Benchmarks/InTurnWithPeer.h), each row's about 1.6 times the
+// most it read, the range given beside it (4,000 / 16,000 / 64,000, four
+// runs on processors 10 and 11 of the tree of 9d972b3b, one of them in a
+// whole run of scripts/bench.sh), and twice it for the pages that draw next
+// to nothing (/6, /7: a few hundredths of a millisecond, where the image's
+// page faults are a part of the figure, and a slow spell of the host's
+// memory doubles it). A plant
+// that laid out every piece twice read 1.4 to 2.1 times these but on those
+// two pages, which lay no piece out where they draw. The text layout's work
+// made faster lowers them, and the budgets are to come down with it. Alone
+// (`draw_ms`), those draws read 44 to 62 ms in fast spells of the host and
+// 74 to 103 ms in slow ones, before the pieces were bounded.
+constexpr double kFirstDrawRatioBudgets[][3] = {
+    {2.2, 2.4, 2.7},     // /0: 1.1-1.3 / 1.2-1.5 / 1.5-1.6
+    {6.4, 6.5, 6.3},     // /1: 3.5-4.0 / 3.2-4.0 / 3.7-3.9
+    {70, 170, 170},      // /2: 38-43 / 86-101 / 92-101
+    {74, 180, 180},      // /3: 42-46 / 109-111 / 94-109
+    {6.2, 27, 91},       // /4: 2.6-3.8 / 12-17 / 43-56
+    {5.9, 24, 85},       // /5: 2.8-3.6 / 10-15 / 39-53
+    {0.27, 0.44, 0.45},  // /6: 0.11-0.13 / 0.18-0.22 / 0.18-0.22
+    {0.18, 0.22, 0.34},  // /7: 0.045-0.085 / 0.065-0.11 / 0.087-0.17
+    {3.4, 3.6, 3.8},     // /8: 1.7-2.1 / 1.6-2.2 / 1.6-2.3
+    {12, 49, 110},       // /9: 6.4-7.2 / 22-30 / 50-64
+    {2, 2.2, 2.1},       // /10: 0.98-1.2 / 0.98-1.3 / 0.96-1.3
+    {62, 170, 170},      // /11: 31-38 / 78-103 / 89-103
+    {0.68, 0.93, 0.87},  // /12: 0.32-0.42 / 0.40-0.58 / 0.42-0.54
+    {3.9, 3.9, 3.9},     // /13: 1.8-2.4 / 1.8-2.4 / 1.8-2.4
+};
 void BM_FirstDrawOfLongCharacters(benchmark::State& state) {
   const NSAttributedString text = longCharacters(state.range(0), state.range(1));
-  const NSAttributedString peer = letterRuns(4000, 0);
   timedInTurnWithPeer(
-      state, "draw", [&] { return firstScreenDrawnAsTheWebView(text); }, "letterRunsDraw",
-      [&] { return firstScreenDrawnAsTheWebView(peer); }, kFirstDrawRatioBudget);
+      state, "draw", [&] { return firstScreenDrawnAsTheWebView(text); }, "rawPangoDraw",
+      [&] {
+        const RawPangoText raw(4000, 400 - 2 * 8);
+        const auto start = std::chrono::steady_clock::now();
+        raw.drawFirstScreen(400, 700, 8);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+      },
+      kFirstDrawRatioBudgets[state.range(1)][lengthRow(state.range(0))]);
 }
 // Sixteen draws each: a draw of a millisecond would otherwise be repeated
 // hundreds of times, each on a layout made for it.

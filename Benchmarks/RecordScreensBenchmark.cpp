@@ -28,10 +28,13 @@
 //                               each step a frame the window host makes,
 //                               the pages after the first answered 80 ms
 //                               after they are asked for, as a service's;
-//                               prints the worst frame (`worst_ms`), the
-//                               frames over their budget (`over`), those a
-//                               page arrived in (`over_paged`) and whether
-//                               the worst was one (`worst_paged`)
+//                               prints the median frame (`median_ms`) and
+//                               the 99th percentile (`p99_ms`) beside the
+//                               frame's budget, the worst frame
+//                               (`worst_ms`), the frames over their budget
+//                               (`over`), those a page arrived in
+//                               (`over_paged`) and whether the worst was
+//                               one (`worst_paged`)
 //   BM_MatchesHeapOverPages, BM_SearchResultsHeapOverPages
 //                               1,000 matches / search results paged in and
 //                               scrolled through one screen a frame, out of
@@ -795,6 +798,7 @@ void BM_SearchResultsFlick(benchmark::State& state) {
   const SchedulerStride refresh(1.0 / UIScreen::main().maximumFramesPerSecond());
   cairo_surface_t* target = makeWindowFrameSurface(scale);
   double worst = 0;
+  std::vector<double> frameTimes;
   std::int64_t frames = 0, over = 0, overPaged = 0, flicks = 0, moved = 0;
   double paintedShare = 0;
   bool worstPaged = false;
@@ -839,6 +843,7 @@ void BM_SearchResultsFlick(benchmark::State& state) {
           worstPaged = paged;
         }
         ++frames;
+        frameTimes.push_back(ms);
         if (changes.lastMovedPixels()) ++moved;
         paintedShare += paintedShareOf(changes, scale);
         if (ms > budget) {
@@ -856,8 +861,26 @@ void BM_SearchResultsFlick(benchmark::State& state) {
     state.ResumeTiming();
   }
   destroyWindowFrameSurface(target);
+  // The frames' budget (8 ms at 2x, 12 at 3x, the app's) is held to the
+  // median frame and to the 99th percentile of the pass's 12,690 frames: a
+  // neighbour's moment on the processors lengthens a few frames, which the
+  // worst one alone read (12.2 ms at 3x against its 12 in a slow spell of
+  // an unchanged tree, 1.9-2.7 ms in others, 6.9 in one of three passes on
+  // a busy pair of processors), where a frame that misses its budget in
+  // every flick (a page's arrival redrawing every row, say) is more than
+  // one in a hundred. Read on the tree of 9d972b3b: median 0.46 / 0.60 ms,
+  // 99th percentile 1.3-1.4 / 2.4-2.6 ms at 2x / 3x; the worst is printed
+  // beside them.
+  std::sort(frameTimes.begin(), frameTimes.end());
+  const auto quantile = [&](double q) {
+    if (frameTimes.empty()) return 0.0;
+    return frameTimes[static_cast<std::size_t>(q * static_cast<double>(frameTimes.size() - 1))];
+  };
+  state.counters["median_ms"] = quantile(0.5);
+  state.counters["median_ms_budget"] = budget;
+  state.counters["p99_ms"] = quantile(0.99);
+  state.counters["p99_ms_budget"] = budget;
   state.counters["worst_ms"] = worst;
-  state.counters["worst_ms_budget"] = budget;
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["flicks"] = static_cast<double>(flicks);
   state.counters["over"] = static_cast<double>(over);
@@ -869,8 +892,7 @@ void BM_SearchResultsFlick(benchmark::State& state) {
   state.counters["frames_moved"] = static_cast<double>(moved);
   if (frames > 0) state.counters["painted_share"] = paintedShare / static_cast<double>(frames);
 }
-// The worst frame is one reading, which a neighbour's moment crosses: three
-// flicks through, judged by their median.
+// Three flicks through, judged by their median.
 BENCHMARK(BM_SearchResultsFlick)
     ->Arg(2)
     ->Arg(3)

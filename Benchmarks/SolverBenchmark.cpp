@@ -60,6 +60,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -356,17 +357,26 @@ class SolverBenchmarkPeer {
 
   // Kiwisolver's mean time of one repeat of `figure` in microseconds; NaN when the peer is
   // not running (python3-kiwisolver missing, say).
+  // A peer that ended (its import failed, say) closes its end of the pipe:
+  // the request then fails (the program ignores SIGPIPE, which would end
+  // it) or the answer never comes, and the peer counts as not running from
+  // then on.
   double timed(const std::string& figure, int argument, int repeats) {
     if (!requests_ || !answers_) return NAN;
-    std::fprintf(requests_, "%s %d %d\n", figure.c_str(), argument, repeats);
-    std::fflush(requests_);
     double us = NAN;
-    if (std::fscanf(answers_, "%lf", &us) != 1) return NAN;
+    if (std::fprintf(requests_, "%s %d %d\n", figure.c_str(), argument, repeats) < 0 ||
+        std::fflush(requests_) != 0 || std::fscanf(answers_, "%lf", &us) != 1) {
+      std::fclose(requests_);
+      std::fclose(answers_);
+      requests_ = answers_ = nullptr;
+      return NAN;
+    }
     return us;
   }
 
  private:
   SolverBenchmarkPeer() {
+    std::signal(SIGPIPE, SIG_IGN);
     int toPeer[2], fromPeer[2];
     if (pipe(toPeer) != 0) return;
     if (pipe(fromPeer) != 0) {

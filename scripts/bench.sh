@@ -74,15 +74,25 @@ results=build-bench/results
 rm -rf "$results" && mkdir -p "$results"
 own_output=
 for argument in "$@"; do [[ $argument == --benchmark_out=* ]] && own_output=1; done
+# A program that ends before its last benchmark (a signal, an assertion)
+# does not stop the run: the others still run, and the run fails at its end.
+ended=()
 for program in build-bench/Benchmarks/*Benchmark; do
   name=$(basename "$program")
   echo "== $name"
   output=()
   [[ -z "$own_output" ]] && output=(--benchmark_out="$results/$name.json" --benchmark_out_format=json)
+  program_status=0
   if [[ $name == ColdStartBenchmark && -n "$display" ]]; then
-    DISPLAY=$display "${run[@]}" "$program" "${output[@]}" "$@"
+    DISPLAY=$display "${run[@]}" "$program" "${output[@]}" "$@" || program_status=$?
   else
-    "${run[@]}" "$program" "${output[@]}" "$@"
+    "${run[@]}" "$program" "${output[@]}" "$@" || program_status=$?
+  fi
+  if ((program_status != 0)); then
+    echo "$name: ended with status $program_status"
+    ended+=("$name ($program_status)")
+    # What it wrote of its results is no JSON the summary can read.
+    [[ -z "$own_output" ]] && rm -f "$results/$name.json"
   fi
 done
 
@@ -113,5 +123,9 @@ fi
 if [[ -n "${crm_status:-}" ]]; then
   echo "CrmMemory: a figure over its budget, or its flow failed (above)"
   status=$crm_status
+fi
+if ((${#ended[@]} > 0)); then
+  echo "ended before their last benchmark: ${ended[*]}"
+  status=1
 fi
 exit "${status:-0}"

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <latch>
 #include <memory>
 #include <thread>
@@ -100,10 +101,7 @@ TEST(FrameRasterizerTest, APaintedFrameHasThePixelsOfTheFrameDrawnStraight) {
   EXPECT_TRUE(samePixels(straight.get(), painted.get()));
   const FrameRasterizer::Painted counted = rasterizer.painted();
   EXPECT_EQ(counted.frames, 1);
-  // The painting thread's time on a processor, within the time the
-  // painting took.
   EXPECT_GT(counted.processorMilliseconds, 0);
-  EXPECT_LE(counted.processorMilliseconds, counted.milliseconds + 0.05);
   EXPECT_EQ(counted.lastProcessorMilliseconds, counted.processorMilliseconds);
 }
 
@@ -236,6 +234,65 @@ TEST(FrameRasterizerTest, AFrameShowsThePicturesItRecordedAfterTheyAreLetGoOf) {
   EXPECT_EQ(pixel(target.get(), 60, 60), 0xFFFF00u);
   EXPECT_TRUE(ending.ended);
   EXPECT_EQ(ending.on, std::this_thread::get_id());
+}
+
+// Keeps the calling thread on a processor until its own processor time has
+// grown by `milliseconds`.
+void spinOnAProcessor(double milliseconds) {
+  const double until = FrameRasterizer::threadProcessorMilliseconds() + milliseconds;
+  while (FrameRasterizer::threadProcessorMilliseconds() < until) {
+  }
+}
+
+// Runs `during` where the frame paints its one pixel, on the painting thread.
+struct During {
+  std::function<void()> during;
+  static cairo_surface_t* acquire(cairo_pattern_t*, void* self, cairo_surface_t*,
+                                  const cairo_rectangle_int_t*) {
+    static_cast<During*>(self)->during();
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  }
+  static void release(cairo_pattern_t*, void*, cairo_surface_t* surface) {
+    cairo_surface_destroy(surface);
+  }
+};
+
+// The processor time counted for a frame is the painting thread's while it
+// paints, not the process's nor the time the painting took: the frame keeps
+// the painting thread on a processor for 10 ms of its own time, then holds
+// it off any processor while the main thread spins for 30 ms of its own.
+// Each thread's time is read off its own clock, so however busy the machine
+// is, the frame counts 10 ms and a little, where the process's time would
+// count 40 and the painting's length at least as much.
+TEST(FrameRasterizerTest, AFrameCountsThePaintingThreadsProcessorTimeAlone) {
+  constexpr double kPainting = 10, kMainThread = 30;
+  const UniqueCairoSurface target = image();
+  std::latch spun{1}, letGo{1};
+  During during{[&] {
+    spinOnAProcessor(kPainting);
+    spun.count_down();
+    letGo.wait();
+  }};
+  FrameRasterizer rasterizer;
+  rasterizer.submit(recorded(target.get(),
+                             [&](cairo_t* cr) {
+                               const UniqueCairoPattern source(cairo_pattern_create_raster_source(
+                                   &during, CAIRO_CONTENT_COLOR_ALPHA, 1, 1));
+                               cairo_raster_source_pattern_set_acquire(
+                                   source.get(), During::acquire, During::release);
+                               cairo_set_source(cr, source.get());
+                               cairo_paint(cr);
+                             }),
+                    target.get());
+  spun.wait();
+  spinOnAProcessor(kMainThread);
+  letGo.count_down();
+  rasterizer.finish();
+  const FrameRasterizer::Painted counted = rasterizer.painted();
+  ASSERT_EQ(counted.frames, 1);
+  EXPECT_GE(counted.processorMilliseconds, kPainting);
+  EXPECT_LT(counted.processorMilliseconds, kPainting + kMainThread / 2);
+  EXPECT_EQ(counted.lastProcessorMilliseconds, counted.processorMilliseconds);
 }
 
 }  // namespace

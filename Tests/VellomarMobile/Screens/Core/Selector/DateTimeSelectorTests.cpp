@@ -19,10 +19,11 @@ using selectortesting::HostedSheet;
 namespace {
 
 // The design-time root with its clock at 10:00 on 5 April 2022, in a
-// Monday-first locale.
+// Monday-first locale; the sheets slide on the virtual clock, frame by frame.
 class DateTimeSelectorTest : public testing::Test {
  protected:
   DateTimeSelectorTest() {
+    RunLoop::main().useVirtualClock();
     dates()->calendar.setLocale(Locale("en_GB"));
     dates()->offsetTo(at(2022, 4, 5, 10));
   }

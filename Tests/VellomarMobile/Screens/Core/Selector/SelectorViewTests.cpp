@@ -282,6 +282,7 @@ TEST(SelectorTitleView, KeepsTheTitleCentredWhicheverButtonsShow) {
 namespace {
 
 TEST(SelectorViewPreviews, TenSampleSheetsOnFixedDates) {
+  RunLoop::main().useVirtualClock();
   using Previews = SelectorView_Previews;
   const Calendar& calendar = Previews::calendar();
   auto wallClock = [&](Date date) {
