@@ -45,14 +45,22 @@ PangoUnderline underlineFor(int rawValue) {
 
 // Where a paragraph wrapped to a width breaks, found from one shaping of
 // it at its natural width. Pango finds a wrapped paragraph's breaks by
-// shaping it again at every break it tries, a dozen times for a few lines;
-// the same breaks follow from the natural line's advances, which are whole
-// points: a line ends at the last break opportunity where its characters,
-// trailing white space left out, fit the width. A line that breaks at one
-// plain space is then given that break as a line feed (the same byte, so
-// attributes and offsets stay); one that breaks after a visible character
-// that stays on the line (a hyphen: "Alexandra-|Josephine") gets a line
-// feed inserted there. Each line is then shaped once.
+// shaping it again at every break it tries, a dozen times for a few lines,
+// and a word longer than a line or a run of white space wider than one
+// again for every character of it: the square of its length. The same
+// breaks follow from the natural line's advances, which are whole points:
+// a line ends at the last break opportunity where its characters, white
+// space at its end left out, fit the width; where none fits (a word longer
+// than the line) at the last grapheme boundary that does, as the phone
+// breaks such a word. White space at a line's end stays on it and hangs
+// past the width where it is wider than what is left. A line that breaks
+// after a plain space is then given that space as a line feed (the same
+// byte, so attributes and offsets stay: Pango leaves the last space of a
+// wrapped line out of its width too); one that breaks after a visible
+// character that stays on the line (a hyphen: "Alexandra-|Josephine", a
+// word broken between its letters) gets a line feed inserted there. Each
+// line is then shaped once, by logical order: Pango orders each line's
+// runs as their levels say.
 struct PresetBreaks {
   std::vector<int> bytes;     // the spaces that end lines, as byte offsets
   std::vector<int> inserted;  // where line feeds go in, as byte offsets
@@ -67,12 +75,22 @@ struct PresetBreaks {
     int natural;
   };
   std::vector<Span> spans;
+  // The longest word broken between its letters, or run of white space
+  // left hanging past a line's end, in characters: Pango's own wrap takes
+  // the square of its length for either, and wraps white space that does
+  // not fit into lines of its own.
+  int beyondPango = 0;
 };
 
-// The breaks of `natural` (one line per paragraph) at `width`; none when a
-// line would break elsewhere than at a single space or after a visible
-// character (inside a word, where Pango adds a hyphen, or after several
-// spaces) or the text runs right to left.
+// Words broken between their letters and white space hanging past a line
+// no longer than this are left to Pango's wrap, as cheap as the rest of the
+// text's there: ordinary text breaks as it always has.
+constexpr int kPangoWrapsUpTo = 64;
+
+// The breaks of `natural` (one line per paragraph) at `width`; none where a
+// line would break before a hyphen Pango adds or after a character that
+// the break removes, or where a tab lies on a line after its paragraph's
+// first (its advance depends on where the line starts).
 std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
   const char* utf8 = pango_layout_get_text(natural);
   int attributeCount = 0;
@@ -115,55 +133,142 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       before[static_cast<std::size_t>(i - begin + 1)] =
           before[static_cast<std::size_t>(i - begin)] + advance[static_cast<std::size_t>(i)];
     }
-    // The width of the characters from `start` up to a break at `stop`.
-    const auto lineWidth = [&](int start, int stop) {
-      while (stop > start && attrs[stop - 1].is_white) --stop;
+    const auto widthTo = [&](int start, int stop) {
       return before[static_cast<std::size_t>(stop - begin)] -
              before[static_cast<std::size_t>(start - begin)];
     };
+    // The width of the characters from `start` up to a break at `stop`,
+    // the white space before it left out. A break is looked for from the
+    // line's start on, and white space is passed over once: the white
+    // space before each break opportunity is the run since the last
+    // character that is not white.
+    int lastVisible = begin;
+    const auto lineWidth = [&](int start, int stop) {
+      return widthTo(start, std::max(start, std::min(stop, lastVisible)));
+    };
+    const auto noteVisible = [&](int stop) {
+      if (stop > begin && !attrs[stop - 1].is_white) lastVisible = stop;
+    };
+    int lastTab = -1;
+    for (int i = begin; i < end; ++i) {
+      if (utf8[byteOf[static_cast<std::size_t>(i)]] == '\t') lastTab = i;
+    }
     for (int start = begin;;) {
-      if (lineWidth(start, end) <= width) {
-        found.lineWidths.push_back(before[static_cast<std::size_t>(end - begin)] -
-                                   before[static_cast<std::size_t>(start - begin)]);
+      if (start > begin && lastTab >= start) return std::nullopt;
+      int fits = -1;
+      lastVisible = start;
+      int stop = start + 1;
+      for (; stop <= end; ++stop) {
+        noteVisible(stop);
+        if (stop < end && !attrs[stop].is_line_break) continue;
+        if (lineWidth(start, stop) > width) break;
+        fits = stop;
+      }
+      if (fits < 0) {
+        // No word fits: the last grapheme boundary that does, or after the
+        // first grapheme where not even that fits; the rest where it is one.
+        for (int at = start + 1; at < end; ++at) {
+          if (!attrs[at].is_cursor_position) continue;
+          if (fits >= 0 && widthTo(start, at) > width) break;
+          fits = at;
+        }
+        if (fits < 0) fits = end;
+        if (fits < end) {
+          found.inserted.push_back(byteOf[static_cast<std::size_t>(fits)]);
+          found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
+                                 byteOf[static_cast<std::size_t>(fits)], naturalLine});
+          found.lineWidths.push_back(widthTo(start, fits));
+          int word = fits;
+          while (word < end && !attrs[word].is_line_break) ++word;
+          found.beyondPango = std::max(found.beyondPango, word - start);
+          start = fits;
+          continue;
+        }
+      }
+      if (start == end || fits == end) {
+        found.lineWidths.push_back(widthTo(start, end));
         found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
                                byteOf[static_cast<std::size_t>(end)], naturalLine});
         break;
       }
-      int fits = -1;
-      for (int stop = start + 1; stop < end; ++stop) {
-        if (!attrs[stop].is_line_break) continue;
-        if (lineWidth(start, stop) > width) break;
-        fits = stop;
-      }
-      if (fits < 0 || attrs[fits].break_inserts_hyphen || attrs[fits].break_removes_preceding) {
+      if (attrs[fits].break_inserts_hyphen || attrs[fits].break_removes_preceding) {
         return std::nullopt;
       }
-      int stop = fits;
+      int lineEnd = fits;
+      std::int64_t measured = widthTo(start, fits);
       if (!attrs[fits - 1].is_white) {
         found.inserted.push_back(byteOf[static_cast<std::size_t>(fits)]);
-      } else if (utf8[byteOf[static_cast<std::size_t>(fits - 1)]] == ' ' &&
-                 !(fits - 2 >= start && attrs[fits - 2].is_white)) {
+      } else if (utf8[byteOf[static_cast<std::size_t>(fits - 1)]] == ' ') {
         found.bytes.push_back(byteOf[static_cast<std::size_t>(fits - 1)]);
-        stop = fits - 1;
+        lineEnd = fits - 1;
+        measured = widthTo(start, fits - 1);
       } else {
-        return std::nullopt;
+        found.inserted.push_back(byteOf[static_cast<std::size_t>(fits)]);
+      }
+      // White space wider than what the line has left hangs past its end,
+      // where Pango would wrap it a character at a time.
+      if (measured > width) {
+        int white = fits;
+        while (white > start && attrs[white - 1].is_white) --white;
+        found.beyondPango = std::max(found.beyondPango, fits - white);
       }
       found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
-                             byteOf[static_cast<std::size_t>(stop)], naturalLine});
-      found.lineWidths.push_back(lineWidth(start, fits));
+                             byteOf[static_cast<std::size_t>(lineEnd)], naturalLine});
+      found.lineWidths.push_back(measured);
       start = fits;
     }
   }
   return found;
 }
 
-// True when the layout's lines are as many and as wide as the breaks
-// foretold. A glyph kerned against the space that followed it is narrower
-// where Pango wraps than before a line feed: such a text is left to Pango.
-// A line wider than an int of Pango units is one of white space hanging
-// past its end (every other line fits the width), whose width Pango cannot
-// hold: its count alone is compared.
-bool linesAsForetold(PangoLayout* layout, const PresetBreaks& breaks) {
+// Where each run of `layout`'s lines starts in the text (the line feeds
+// inserted ahead of Pango, `inserted`, left out) and its level, in the
+// order of the text.
+std::vector<std::pair<int, int>> runLevels(PangoLayout* layout, const std::vector<int>& inserted) {
+  std::vector<std::pair<int, int>> levels;
+  for (const GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+    for (const GSList* run = static_cast<const PangoLayoutLine*>(item->data)->runs; run;
+         run = run->next) {
+      const PangoItem* runItem = static_cast<const PangoGlyphItem*>(run->data)->item;
+      const auto shift = std::lower_bound(inserted.begin(), inserted.end(), runItem->offset) -
+                         inserted.begin();
+      levels.emplace_back(runItem->offset - static_cast<int>(shift), runItem->analysis.level);
+    }
+  }
+  std::sort(levels.begin(), levels.end());
+  return levels;
+}
+
+// The level of the run that holds byte `at`, of runs as `runLevels` gives.
+int levelAt(const std::vector<std::pair<int, int>>& levels, int at) {
+  const auto after = std::upper_bound(levels.begin(), levels.end(), std::pair{at, G_MAXINT});
+  return after == levels.begin() ? -1 : std::prev(after)->second;
+}
+
+// Whether the text of each of the layout's lines runs left to right only.
+bool leftToRightOnly(PangoLayout* layout) {
+  for (const GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+    const auto* line = static_cast<const PangoLayoutLine*>(item->data);
+    if (line->resolved_dir != PANGO_DIRECTION_LTR) return false;
+    for (const GSList* run = line->runs; run; run = run->next) {
+      if (static_cast<const PangoGlyphItem*>(run->data)->item->analysis.level != 0) return false;
+    }
+  }
+  return true;
+}
+
+// True when the layout's lines are as many and as wide (where `widths`)
+// as the breaks foretold, and each runs in the direction of its paragraph
+// in `natural`, its characters at the levels they take there: a line
+// broken off its paragraph finds its direction, and that of the characters
+// between its runs, afresh, and opens none of the embeddings and overrides
+// open before it. A glyph kerned against the space that followed it is
+// narrower where Pango wraps than before a line feed: such a text is left
+// to Pango. A line wider than an int of Pango units is one of white space
+// hanging past its end (every other line fits the width), whose width
+// Pango cannot hold: its count alone is compared.
+bool linesAsForetold(PangoLayout* layout, PangoLayout* natural, const PresetBreaks& breaks,
+                     const std::vector<int>& inserted, bool widths) {
   if (pango_layout_get_line_count(layout) != static_cast<int>(breaks.lineWidths.size())) {
     return false;
   }
@@ -172,7 +277,31 @@ bool linesAsForetold(PangoLayout* layout, const PresetBreaks& breaks) {
     PangoRectangle logical;
     pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(item->data), nullptr, &logical);
     const std::int64_t foretold = breaks.lineWidths[index++];
-    if (foretold <= G_MAXINT && logical.width != foretold) return false;
+    if (widths && foretold <= G_MAXINT && logical.width != foretold) return false;
+  }
+  if (leftToRightOnly(natural)) return leftToRightOnly(layout);
+  const GSList* naturalLine = pango_layout_get_lines_readonly(natural);
+  int naturalIndex = 0;
+  index = 0;
+  for (const GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+    const int of = breaks.spans[index++].natural;
+    for (; naturalIndex < of && naturalLine; ++naturalIndex) naturalLine = naturalLine->next;
+    if (!naturalLine || static_cast<const PangoLayoutLine*>(item->data)->resolved_dir !=
+                            static_cast<const PangoLayoutLine*>(naturalLine->data)->resolved_dir) {
+      return false;
+    }
+  }
+  // The runs of either tile the text's lines: the levels at every start of
+  // a run of either agree, but where a space that became a line feed
+  // starts one.
+  const std::vector<std::pair<int, int>> fed = runLevels(layout, inserted);
+  const std::vector<std::pair<int, int>> own = runLevels(natural, {});
+  for (const auto& [at, level] : fed) {
+    if (levelAt(own, at) != level) return false;
+  }
+  for (const auto& [at, level] : own) {
+    if (std::binary_search(breaks.bytes.begin(), breaks.bytes.end(), at)) continue;
+    if (levelAt(fed, at) != level) return false;
   }
   return true;
 }
@@ -204,13 +333,24 @@ UniqueGObject<PangoLayout> sharedLayout(PangoLayout* layout) {
   return UniqueGObject<PangoLayout>(PANGO_LAYOUT(g_object_ref(layout)));
 }
 
-// True when lines of the text may be broken ahead of Pango: no decoration
-// or letter spacing that Pango draws differently at a wrap than at a line
-// feed, no justified lines, tabs or other line and paragraph separators.
+// True when lines of the text may be broken ahead of Pango: no justified
+// lines (Pango justifies none of a paragraph's last line), no carriage
+// return or paragraph or line separator.
 bool breaksAheadAllowed(const NSAttributedString& text, const NSParagraphStyle& paragraph) {
   if (paragraph.alignment == NSTextAlignment::justified) return false;
   for (const char16_t unit : text.utf16()) {
-    if (unit == u'\t' || unit == u'\r' || unit == u'\u2028' || unit == u'\u2029') return false;
+    if (unit == u'\r' || unit == u'\u2028' || unit == u'\u2029') return false;
+  }
+  return true;
+}
+
+// True when lines broken ahead of Pango may be drawn from the glyphs of
+// the text's unbounded layout: no tab (whose advance depends on where its
+// line starts), and no decoration or letter spacing, which those glyphs
+// leave out.
+bool drawnFromGlyphs(const NSAttributedString& text) {
+  for (const char16_t unit : text.utf16()) {
+    if (unit == u'\t') return false;
   }
   bool plain = true;
   text.enumerateAttributes(
@@ -238,22 +378,34 @@ bool breaksAheadAllowed(const NSAttributedString& text, const NSParagraphStyle& 
 // length.
 UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& breaks, int width) {
   const std::string utf8 = pango_layout_get_text(natural);
-  std::string broken = utf8;
-  for (const int byte : breaks.bytes) broken[static_cast<std::size_t>(byte)] = '\n';
   UniqueGObject<PangoLayout> copy(pango_layout_copy(natural));
   PangoAttrList* given = pango_layout_get_attributes(copy.get());
   const UniquePangoAttrList original(given ? pango_attr_list_ref(given) : nullptr);
+  // The text with its line feeds, made in one pass: inserted one by one, a
+  // word broken into thousands of lines moved the rest of it for each.
+  std::string broken;
+  broken.reserve(utf8.size() + breaks.inserted.size());
   std::vector<int> inserted;
-  if (!breaks.inserted.empty()) {
+  std::size_t copied = 0;
+  for (const int byte : breaks.inserted) {
+    broken.append(utf8, copied, static_cast<std::size_t>(byte) - copied);
+    inserted.push_back(static_cast<int>(broken.size()));
+    broken += '\n';
+    copied = static_cast<std::size_t>(byte);
+  }
+  broken.append(utf8, copied, std::string::npos);
+  for (const int byte : breaks.bytes) {
+    const auto shift =
+        std::upper_bound(breaks.inserted.begin(), breaks.inserted.end(), byte) -
+        breaks.inserted.begin();
+    broken[static_cast<std::size_t>(byte + shift)] = '\n';
+  }
+  if (!breaks.inserted.empty() && given) {
     // From the last, so that the offsets before each stay; an inserted
     // line feed takes the attributes of the character before it.
-    const UniquePangoAttrList shifted(given ? pango_attr_list_copy(given) : nullptr);
+    const UniquePangoAttrList shifted(pango_attr_list_copy(given));
     for (auto byte = breaks.inserted.rbegin(); byte != breaks.inserted.rend(); ++byte) {
-      broken.insert(static_cast<std::size_t>(*byte), 1, '\n');
-      if (shifted) pango_attr_list_update(shifted.get(), *byte, 0, 1);
-    }
-    for (std::size_t k = 0; k < breaks.inserted.size(); ++k) {
-      inserted.push_back(breaks.inserted[k] + static_cast<int>(k));
+      pango_attr_list_update(shifted.get(), *byte, 0, 1);
     }
     pango_layout_set_attributes(copy.get(), shifted.get());
   }
@@ -263,7 +415,16 @@ UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& br
   const std::int64_t margin = over > 0 ? (over + 2 * PANGO_SCALE - 1) / (2 * PANGO_SCALE) : 0;
   pango_layout_set_width(copy.get(), static_cast<int>(std::min<std::int64_t>(
                                          width + 2 * margin * PANGO_SCALE, G_MAXINT)));
-  if (linesAsForetold(copy.get(), breaks)) {
+  bool asForetold = linesAsForetold(copy.get(), natural, breaks, inserted, true);
+  if (!asForetold && breaks.beyondPango) {
+    // Lines Pango would take the square of their length to wrap are kept
+    // where a kerning pair broken at a line's end makes it a little wider
+    // or narrower than foretold: laid out without a width, Pango aligns
+    // them across the widest, which is then aligned where it is drawn.
+    pango_layout_set_width(copy.get(), -1);
+    asForetold = linesAsForetold(copy.get(), natural, breaks, inserted, false);
+  }
+  if (asForetold) {
     if (!inserted.empty()) setInsertedBreaks(copy.get(), std::move(inserted));
     return copy;
   }
@@ -370,6 +531,7 @@ struct BrokenLines {
     };
     within(breaks.bytes, part.bytes);
     within(breaks.inserted, part.inserted);
+    part.beyondPango = breaks.beyondPango;
     part.lineWidths.assign(breaks.lineWidths.begin() + static_cast<std::ptrdiff_t>(first),
                            breaks.lineWidths.begin() + static_cast<std::ptrdiff_t>(last));
     UniqueGObject<PangoLayout> piece(pango_layout_copy(natural.get()));
@@ -521,7 +683,7 @@ std::shared_ptr<const BrokenLines> brokenLines(PangoLayout* natural, int width,
   if (pango_layout_get_alignment(natural) != PANGO_ALIGN_LEFT ||
       pango_layout_get_justify(natural) || pango_layout_get_spacing(natural) != 0 ||
       pango_layout_get_line_spacing(natural) != 0 ||
-      pango_layout_get_unknown_glyphs_count(natural) != 0) {
+      pango_layout_get_unknown_glyphs_count(natural) != 0 || !leftToRightOnly(natural)) {
     return nullptr;
   }
   const bool rounds =
@@ -669,7 +831,10 @@ struct Wrapped {
 };
 Wrapped wrapped(PangoLayout* natural, int width, bool breaksAhead, bool inNatural) {
   if (breaksAhead) {
-    if (const auto breaks = presetBreaks(natural, width)) {
+    if (const auto breaks = presetBreaks(natural, width);
+        breaks && breaks->beyondPango <= kPangoWrapsUpTo && breaks->beyondPango > 0) {
+      // Pango's own wrap, as cheap.
+    } else if (breaks) {
       // Lines that fit need no wrap width: laying them out again at one
       // would shape them again. They are aligned where they are drawn.
       if (breaks->bytes.empty() && breaks->inserted.empty()) return {sharedLayout(natural), {}};
@@ -1212,7 +1377,7 @@ struct TextLayout::Impl {
       const UniqueGObject<PangoLayout> natural =
           makeLayout(text, style, paragraph, 0, false, PANGO_ELLIPSIZE_NONE);
       return wrapped(natural.get(), static_cast<int>(std::lround(style.width * PANGO_SCALE)), true,
-                     true);
+                     drawnFromGlyphs(text));
     }
     return {makeLayout(text, style, paragraph, style.width, wraps(), PANGO_ELLIPSIZE_NONE), {}};
   }
@@ -1426,7 +1591,8 @@ TextLayout TextLayout::wrappedTo(CGFloat width) const {
   auto impl = std::make_unique<Impl>(impl_->text, style);
   if (impl_->style.width <= 0 && impl_->whole && impl->wraps()) {
     impl->layOut(wrapped(impl_->whole.get(), static_cast<int>(std::lround(width * PANGO_SCALE)),
-                         breaksAheadAllowed(impl->text, impl->paragraph), true));
+                         breaksAheadAllowed(impl->text, impl->paragraph),
+                         drawnFromGlyphs(impl->text)));
   } else {
     impl->layOut(impl->wholeLayout());
   }
