@@ -153,6 +153,7 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
     for (int i = begin; i < end; ++i) {
       if (utf8[byteOf[static_cast<std::size_t>(i)]] == '\t') lastTab = i;
     }
+    int wordStart = begin, wordEnd = begin;
     for (int start = begin;;) {
       if (start > begin && lastTab >= start) return std::nullopt;
       int fits = -1;
@@ -160,8 +161,10 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       int stop = start + 1;
       for (; stop <= end; ++stop) {
         noteVisible(stop);
-        if (stop < end && !attrs[stop].is_line_break) continue;
+        // Past the width no later break fits either: a word longer than
+        // the line is not looked over to its end for every line of it.
         if (lineWidth(start, stop) > width) break;
+        if (stop < end && !attrs[stop].is_line_break) continue;
         fits = stop;
       }
       if (fits < 0) {
@@ -178,9 +181,13 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
           found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
                                  byteOf[static_cast<std::size_t>(fits)], naturalLine});
           found.lineWidths.push_back(widthTo(start, fits));
-          int word = fits;
-          while (word < end && !attrs[word].is_line_break) ++word;
-          found.beyondPango = std::max(found.beyondPango, word - start);
+          // The word's length, looked over once for all its lines.
+          if (wordEnd < fits) {
+            wordStart = start;
+            wordEnd = fits;
+            while (wordEnd < end && !attrs[wordEnd].is_line_break) ++wordEnd;
+          }
+          found.beyondPango = std::max(found.beyondPango, wordEnd - wordStart);
           start = fits;
           continue;
         }
@@ -230,8 +237,8 @@ std::vector<std::pair<int, int>> runLevels(PangoLayout* layout, const std::vecto
     for (const GSList* run = static_cast<const PangoLayoutLine*>(item->data)->runs; run;
          run = run->next) {
       const PangoItem* runItem = static_cast<const PangoGlyphItem*>(run->data)->item;
-      const auto shift = std::lower_bound(inserted.begin(), inserted.end(), runItem->offset) -
-                         inserted.begin();
+      const auto shift =
+          std::lower_bound(inserted.begin(), inserted.end(), runItem->offset) - inserted.begin();
       levels.emplace_back(runItem->offset - static_cast<int>(shift), runItem->analysis.level);
     }
   }
@@ -395,9 +402,8 @@ UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& br
   }
   broken.append(utf8, copied, std::string::npos);
   for (const int byte : breaks.bytes) {
-    const auto shift =
-        std::upper_bound(breaks.inserted.begin(), breaks.inserted.end(), byte) -
-        breaks.inserted.begin();
+    const auto shift = std::upper_bound(breaks.inserted.begin(), breaks.inserted.end(), byte) -
+                       breaks.inserted.begin();
     broken[static_cast<std::size_t>(byte + shift)] = '\n';
   }
   if (!breaks.inserted.empty() && given) {
