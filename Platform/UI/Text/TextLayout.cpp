@@ -54,7 +54,7 @@ PangoUnderline underlineFor(int rawValue) {
 // than the line) at the last grapheme boundary that does, as the phone
 // breaks such a word. White space at a line's end stays on it and hangs
 // past the width where it is wider than what is left. A line that breaks
-// after a plain space is then given that space as a line feed (the same
+// after a plain space or a tab is then given it as a line feed (the same
 // byte, so attributes and offsets stay: Pango leaves the last space of a
 // wrapped line out of its width too); one that breaks after a visible
 // character that stays on the line (a hyphen: "Alexandra-|Josephine", a
@@ -89,8 +89,7 @@ constexpr int kPangoWrapsUpTo = 64;
 
 // The breaks of `natural` (one line per paragraph) at `width`; none where a
 // line would break before a hyphen Pango adds or after a character that
-// the break removes, or where a tab lies on a line after its paragraph's
-// first (its advance depends on where the line starts).
+// the break removes.
 std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
   const char* utf8 = pango_layout_get_text(natural);
   int attributeCount = 0;
@@ -110,6 +109,8 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
   };
   std::vector<int> advance(static_cast<std::size_t>(characters), 0);
   std::vector<int> runWidths;
+  std::vector<int> tabs;
+  const auto textLength = static_cast<int>(std::strlen(utf8));
   PresetBreaks found;
   int naturalLine = 0;
   for (const GSList* item = pango_layout_get_lines_readonly(natural); item;
@@ -133,9 +134,51 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       before[static_cast<std::size_t>(i - begin + 1)] =
           before[static_cast<std::size_t>(i - begin)] + advance[static_cast<std::size_t>(i)];
     }
-    const auto widthTo = [&](int start, int stop) {
+    const auto naturalWidth = [&](int start, int stop) {
       return before[static_cast<std::size_t>(stop - begin)] -
              before[static_cast<std::size_t>(start - begin)];
+    };
+    // A tab advances to the next tab stop from its line's start: on a line
+    // after its paragraph's first it is as wide as Pango's layout of the
+    // line up to it makes it, found once for each tab of the line.
+    tabs.clear();
+    for (int i = begin; i < end; ++i) {
+      if (utf8[byteOf[static_cast<std::size_t>(i)]] == '\t') tabs.push_back(i);
+    }
+    int tabsLine = -1;
+    std::vector<std::int64_t> tabFixes;
+    const auto tabFix = [&](int start, int tab, std::int64_t fixed) -> std::int64_t {
+      const int from = byteOf[static_cast<std::size_t>(start)];
+      const int to = byteOf[static_cast<std::size_t>(tab) + 1];
+      UniqueGObject<PangoLayout> piece(pango_layout_new(pango_layout_get_context(natural)));
+      pango_layout_set_auto_dir(piece.get(), pango_layout_get_auto_dir(natural));
+      pango_layout_set_font_description(piece.get(), pango_layout_get_font_description(natural));
+      if (PangoAttrList* given = pango_layout_get_attributes(natural)) {
+        const UniquePangoAttrList shifted(pango_attr_list_copy(given));
+        pango_attr_list_update(shifted.get(), to, textLength - to, 0);
+        pango_attr_list_update(shifted.get(), 0, from, 0);
+        pango_layout_set_attributes(piece.get(), shifted.get());
+      }
+      pango_layout_set_text(piece.get(), utf8 + from, to - from);
+      PangoRectangle logical;
+      pango_layout_get_extents(piece.get(), nullptr, &logical);
+      return logical.width - naturalWidth(start, tab + 1) - fixed;
+    };
+    const auto widthTo = [&](int start, int stop) {
+      std::int64_t width = naturalWidth(start, stop);
+      if (start == begin || tabs.empty()) return width;
+      if (tabsLine != start) {
+        tabsLine = start;
+        tabFixes.clear();
+      }
+      const auto first = std::lower_bound(tabs.begin(), tabs.end(), start);
+      std::int64_t fixed = 0;
+      for (auto tab = first; tab != tabs.end() && *tab < stop; ++tab) {
+        const auto k = static_cast<std::size_t>(tab - first);
+        if (k == tabFixes.size()) tabFixes.push_back(tabFix(start, *tab, fixed));
+        fixed += tabFixes[k];
+      }
+      return width + fixed;
     };
     // The width of the characters from `start` up to a break at `stop`,
     // the white space before it left out. A break is looked for from the
@@ -149,13 +192,8 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
     const auto noteVisible = [&](int stop) {
       if (stop > begin && !attrs[stop - 1].is_white) lastVisible = stop;
     };
-    int lastTab = -1;
-    for (int i = begin; i < end; ++i) {
-      if (utf8[byteOf[static_cast<std::size_t>(i)]] == '\t') lastTab = i;
-    }
     int wordStart = begin, wordEnd = begin;
     for (int start = begin;;) {
-      if (start > begin && lastTab >= start) return std::nullopt;
       int fits = -1;
       lastVisible = start;
       int stop = start + 1;
@@ -205,7 +243,8 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       std::int64_t measured = widthTo(start, fits);
       if (!attrs[fits - 1].is_white) {
         found.inserted.push_back(byteOf[static_cast<std::size_t>(fits)]);
-      } else if (utf8[byteOf[static_cast<std::size_t>(fits - 1)]] == ' ') {
+      } else if (utf8[byteOf[static_cast<std::size_t>(fits - 1)]] == ' ' ||
+                 utf8[byteOf[static_cast<std::size_t>(fits - 1)]] == '\t') {
         found.bytes.push_back(byteOf[static_cast<std::size_t>(fits - 1)]);
         lineEnd = fits - 1;
         measured = widthTo(start, fits - 1);

@@ -825,12 +825,14 @@ TEST(TextLayoutTest, WrappedTextBreaksAndDrawsAsPangoWrapsIt) {
   // and then wrapped from those lines. The texts: plain words, a full stop
   // kerned against the space after it, paragraphs, hyphens, a word wider
   // than the line, an e-mail address wider than the line (broken without a
-  // hyphen, as UIKit breaks it), two spaces, a trailing space and text
-  // right to left.
+  // hyphen, as UIKit breaks it), tabs (each advancing
+  // to a stop from its own line's start), two spaces, a trailing space and
+  // text right to left.
   const std::string texts[] = {
       "Task 17: call the client back about the outstanding invoices and agree on a date",
       "We sent you an email with a link to sign in. Open it on this device to continue.",
       "First paragraph of two\nand a second paragraph that is long enough to wrap",
+      "Notes:\tcall the client\tback about\tthe invoices and\tagree on a date",
       "Co-ordinate the e-mail follow-ups with the hiring manager's well-known team",
       "Supercalifragilisticexpialidocious words",
       "dev.ward@windmillfintech.example",
@@ -1802,15 +1804,21 @@ TEST(TextLayoutTest, WhiteSpaceWiderThanWhatALineHasLeftHangsPastItsEnd) {
   // thousands of spaces is one line.
   const UIFont font = UIFont::systemFont(16);
   const std::string spaces(3000, ' ');
-  for (const std::string& before :
-       {std::string("Stand-up"), std::string("Stand-up\t"), std::string("Call  the  client")}) {
-    SCOPED_TRACE(before);
-    const TextLayout title(NSAttributedString(before + spaces), wrappedStyle(font, 350));
-    EXPECT_EQ(title.lineCount(), 1);
-    const TextLayout both(NSAttributedString(before + spaces + "next"), wrappedStyle(font, 350));
-    EXPECT_EQ(both.lineCount(), 2);
+  // A tab on a line after the first advances from that line's start.
+  const std::string afterLines = "Call the client back about the invoices\t";
+  for (const auto& [before, width] :
+       {std::pair{std::string("Stand-up"), 350}, std::pair{std::string("Stand-up\t"), 350},
+        std::pair{std::string("Call  the  client"), 350}, std::pair{afterLines, 200},
+        std::pair{afterLines, 120}}) {
+    SCOPED_TRACE(testing::Message() << before << ", width " << width);
+    const TextLayout words(NSAttributedString(before), wrappedStyle(font, width));
+    const TextLayout title(NSAttributedString(before + spaces), wrappedStyle(font, width));
+    EXPECT_EQ(title.lineCount(), words.lineCount());
+    EXPECT_EQ(title.size().height, words.size().height);
+    const TextLayout both(NSAttributedString(before + spaces + "next"), wrappedStyle(font, width));
+    EXPECT_EQ(both.lineCount(), words.lineCount() + 1);
     const std::optional<CGRect> next =
-        both.caretRect(static_cast<std::int64_t>(before.size() + spaces.size()), 350);
+        both.caretRect(static_cast<std::int64_t>(before.size() + spaces.size()), width);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->minX(), 0);
     EXPECT_EQ(next->minY(), title.size().height);
