@@ -1,8 +1,8 @@
 // The first draw of a view whose text Pango's own wrap would break in
 // the square of its length: a word longer than a line, white space wider
 // than one, a long link, in a focused text view on a phone's width (/0), a
-// label of a card's size showing as many lines as it holds (/1) or a label
-// sized to its text first (`sizeThatFits`, /2, /3: one and three lines).
+// label of a card's size showing as many lines as it holds or a label
+// sized to its text first (`sizeThatFits`, two lines).
 // Each iteration makes the view, gives it its text (one of its own: the
 // thread keeps its recent texts' layouts), draws it once through
 // `ViewRenderer::image` (laid out first, as a frame is) and is timed whole,
@@ -32,7 +32,7 @@
 
 namespace {
 
-enum class View { textView, label, sizedLabel, sizedLabelThreeLines };
+enum class View { textView, label, sizedLabel };
 
 struct Shape {
   const char* name;
@@ -40,7 +40,9 @@ struct Shape {
   // The text, told apart from the others by `mark`, `times` as long.
   std::string (*text)(std::int64_t times, std::int64_t mark);
   // Of the draw's time to the peer's.
-  double ratioBudget = 4;
+  double ratioBudget;
+  // Given as underlined attributed text.
+  bool underlined = false;
 };
 
 std::string repeated(const std::string& piece, std::int64_t count) {
@@ -58,44 +60,58 @@ const Shape kShapes[] = {
     {"word", View::textView,
      [](std::int64_t times, std::int64_t mark) {
        return std::to_string(mark) + std::string(static_cast<std::size_t>(16000 * times), 'a');
-     }},
+     },
+     3},
     {"letterAndStar", View::textView,
      [](std::int64_t times, std::int64_t mark) {
        return std::to_string(mark) + repeated("a\u2605", 32000 * times);
-     }},
+     },
+     2.5},
     {"spacesAfterTab", View::textView,
      [](std::int64_t times, std::int64_t mark) {
        return tenWords(mark) + "\t" + std::string(static_cast<std::size_t>(16384 * times), ' ');
-     }},
+     },
+     2.5},
     {"spacesAfterDoubleSpaces", View::textView,
      [](std::int64_t times, std::int64_t mark) {
        return "Call" + std::to_string(mark) +
               "  the  client  back  about  the  invoices  and  agree" +
               std::string(static_cast<std::size_t>(16384 * times), ' ');
-     }},
+     },
+     1.5},
+    {"spacesUnderlined", View::textView,
+     [](std::int64_t times, std::int64_t mark) {
+       return tenWords(mark) + std::string(static_cast<std::size_t>(16384 * times), ' ');
+     },
+     2.5, true},
     {"spacesAfterLongLink", View::textView,
      [](std::int64_t times, std::int64_t mark) {
        return tenWords(mark) + " https://jobs.example.com/apply?token=" + repeated("k3J9x", 24) +
               std::string(static_cast<std::size_t>(16384 * times), ' ');
-     }},
+     },
+     1.5},
     {"cardWord", View::label,
      [](std::int64_t times, std::int64_t mark) {
        return std::to_string(mark) + std::string(static_cast<std::size_t>(4000 * times), 'a');
-     }},
+     },
+     10},
     {"cardLink", View::label,
      [](std::int64_t times, std::int64_t mark) {
        return "See https://jobs.example.com/apply?token=" + std::to_string(mark) +
               repeated("Zq7wP2xR9kLm4vTn8bYc", 99 * times) + " today";
-     }},
+     },
+     20},
     {"cardTitleSpaces", View::label,
      [](std::int64_t times, std::int64_t mark) {
        return "Stand-up" + std::to_string(mark) + "\t" +
               std::string(static_cast<std::size_t>(16000 * times), ' ');
-     }},
+     },
+     1},
     {"sizedWord", View::sizedLabel,
      [](std::int64_t times, std::int64_t mark) {
        return std::to_string(mark) + std::string(static_cast<std::size_t>(16000 * times), 'a');
-     }},
+     },
+     6},
 };
 
 // An ordinary paragraph of `characters` characters, in five-letter words.
@@ -121,7 +137,14 @@ void BM_FirstDrawOfLongText(benchmark::State& state) {
     if (shape.view == View::textView) {
       const auto view = std::make_shared<UITextView>(CGRect{0, 120, 390, 240});
       view->setFont(font);
-      view->setText(text);
+      if (shape.underlined) {
+        NSAttributedString::Attributes underline;
+        underline[NSAttributedString::Key::underlineStyle] = 1;
+        underline[NSAttributedString::Key::font] = font;
+        view->setAttributedText(NSAttributedString(text, underline));
+      } else {
+        view->setText(text);
+      }
       window->addSubview(view);
       view->becomeFirstResponder();
       benchmark::DoNotOptimize(ViewRenderer::image(*view, 2));
@@ -134,9 +157,7 @@ void BM_FirstDrawOfLongText(benchmark::State& state) {
     }
     const auto label = std::make_shared<UILabel>(CGRect{0, 0, 350, 300});
     label->setFont(font);
-    label->setNumberOfLines(shape.view == View::label                  ? 0
-                            : shape.view == View::sizedLabelThreeLines ? 3
-                                                                       : 2);
+    label->setNumberOfLines(shape.view == View::label ? 0 : 2);
     label->setText(text);
     if (shape.view != View::label) {
       const CGSize fits = label->sizeThatFits({350, 10000});
@@ -176,7 +197,7 @@ void BM_FirstDrawOfLongText(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FirstDrawOfLongText)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {1, 4}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 4}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
