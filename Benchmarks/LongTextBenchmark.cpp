@@ -90,6 +90,17 @@ const Shape kShapes[] = {
               std::string(static_cast<std::size_t>(16384 * times), ' ');
      },
      1.5},
+    {"letterAndHebrew", View::textView,
+     [](std::int64_t times, std::int64_t mark) {
+       return std::to_string(mark) + repeated("a\u05e9", 32000 * times);
+     },
+     2.5},
+    {"spacesAfterHebrew", View::textView,
+     [](std::int64_t times, std::int64_t mark) {
+       return std::to_string(mark) + repeated(" \u05e9\u05dc\u05d5\u05dd", 12) +
+              std::string(static_cast<std::size_t>(16384 * times), ' ');
+     },
+     2.5},
     {"cardWord", View::label,
      [](std::int64_t times, std::int64_t mark) {
        return std::to_string(mark) + std::string(static_cast<std::size_t>(4000 * times), 'a');
@@ -197,7 +208,7 @@ void BM_FirstDrawOfLongText(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FirstDrawOfLongText)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 4}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {1, 4}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

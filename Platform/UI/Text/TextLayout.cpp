@@ -80,6 +80,8 @@ struct PresetBreaks {
   // the square of its length for either, and wraps white space that does
   // not fit into lines of its own.
   int beyondPango = 0;
+  // Whether any of the text runs right to left.
+  bool rightToLeft = false;
 };
 
 // Words broken between their letters and white space hanging past a line
@@ -111,6 +113,24 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
   std::vector<int> runWidths;
   std::vector<int> tabs;
   const auto textLength = static_cast<int>(std::strlen(utf8));
+  const auto joins = [&](int character) {
+    switch (
+        g_unichar_get_script(g_utf8_get_char(utf8 + byteOf[static_cast<std::size_t>(character)]))) {
+      case G_UNICODE_SCRIPT_ARABIC:
+      case G_UNICODE_SCRIPT_SYRIAC:
+      case G_UNICODE_SCRIPT_NKO:
+      case G_UNICODE_SCRIPT_MONGOLIAN:
+      case G_UNICODE_SCRIPT_MANDAIC:
+      case G_UNICODE_SCRIPT_ADLAM:
+      case G_UNICODE_SCRIPT_HANIFI_ROHINGYA:
+      case G_UNICODE_SCRIPT_MANICHAEAN:
+      case G_UNICODE_SCRIPT_PSALTER_PAHLAVI:
+      case G_UNICODE_SCRIPT_SOGDIAN:
+        return true;
+      default:
+        return false;
+    }
+  };
   PresetBreaks found;
   int naturalLine = 0;
   for (const GSList* item = pango_layout_get_lines_readonly(natural); item;
@@ -118,7 +138,7 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
     const auto* line = static_cast<const PangoLayoutLine*>(item->data);
     for (const GSList* run = line->runs; run; run = run->next) {
       auto* glyphs = static_cast<PangoGlyphItem*>(run->data);
-      if (glyphs->item->analysis.level % 2) return std::nullopt;
+      if (glyphs->item->analysis.level % 2) found.rightToLeft = true;
       runWidths.assign(static_cast<std::size_t>(glyphs->item->num_chars), 0);
       pango_glyph_item_get_logical_widths(glyphs, utf8, runWidths.data());
       std::copy(runWidths.begin(), runWidths.end(),
@@ -214,6 +234,9 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
           fits = at;
         }
         if (fits < 0) fits = end;
+        // Letters that join their neighbours take other forms at a line's
+        // end than inside a word: such a word is left to Pango's wrap.
+        if (fits < end && (joins(fits - 1) || joins(fits))) return std::nullopt;
         if (fits < end) {
           found.inserted.push_back(byteOf[static_cast<std::size_t>(fits)]);
           found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
@@ -422,11 +445,54 @@ bool drawnFromGlyphs(const NSAttributedString& text) {
 // out. At `width` Pango would wrap that white space, a character at a
 // time, shaping the rest of it again for every line: the square of its
 // length.
+// A copy of `layout` in which every paragraph runs in `direction`, as
+// `layout`'s (which finds each one's direction from its text) do: a line
+// broken off a paragraph would find its own from its first letter of a
+// strong direction. Pango swaps left and right alignment in a paragraph
+// that finds itself right to left, which those of the copy no longer do.
+UniqueGObject<PangoLayout> runningAs(PangoLayout* layout, PangoDirection direction) {
+  UniqueGObject<PangoLayout> copy(pango_layout_new(PangoSupport::measuringContext(direction)));
+  PangoLayout* made = copy.get();
+  pango_layout_set_auto_dir(made, FALSE);
+  pango_layout_set_text(made, pango_layout_get_text(layout), -1);
+  pango_layout_set_attributes(made, pango_layout_get_attributes(layout));
+  pango_layout_set_font_description(made, pango_layout_get_font_description(layout));
+  PangoAlignment alignment = pango_layout_get_alignment(layout);
+  if (direction == PANGO_DIRECTION_RTL && alignment != PANGO_ALIGN_CENTER) {
+    alignment = alignment == PANGO_ALIGN_LEFT ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+  }
+  pango_layout_set_alignment(made, alignment);
+  pango_layout_set_justify(made, pango_layout_get_justify(layout));
+  pango_layout_set_spacing(made, pango_layout_get_spacing(layout));
+  pango_layout_set_line_spacing(made, pango_layout_get_line_spacing(layout));
+  pango_layout_set_wrap(made, pango_layout_get_wrap(layout));
+  pango_layout_set_ellipsize(made, pango_layout_get_ellipsize(layout));
+  pango_layout_set_width(made, pango_layout_get_width(layout));
+  return copy;
+}
+
+// The copy of `natural` its lines are fed to: in the direction all its
+// paragraphs run where it finds them from their text and lines run right
+// to left.
+UniqueGObject<PangoLayout> feedable(PangoLayout* natural) {
+  if (!pango_layout_get_auto_dir(natural) || leftToRightOnly(natural)) {
+    return UniqueGObject<PangoLayout>(pango_layout_copy(natural));
+  }
+  std::optional<PangoDirection> direction;
+  for (const GSList* item = pango_layout_get_lines_readonly(natural); item; item = item->next) {
+    const auto dir =
+        static_cast<PangoDirection>(static_cast<const PangoLayoutLine*>(item->data)->resolved_dir);
+    if (direction && *direction != dir)
+      return UniqueGObject<PangoLayout>(pango_layout_copy(natural));
+    direction = dir;
+  }
+  return runningAs(natural, direction.value_or(PANGO_DIRECTION_LTR));
+}
+
 UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& breaks, int width) {
   const std::string utf8 = pango_layout_get_text(natural);
-  UniqueGObject<PangoLayout> copy(pango_layout_copy(natural));
+  UniqueGObject<PangoLayout> copy = feedable(natural);
   PangoAttrList* given = pango_layout_get_attributes(copy.get());
-  const UniquePangoAttrList original(given ? pango_attr_list_ref(given) : nullptr);
   // The text with its line feeds, made in one pass: inserted one by one, a
   // word broken into thousands of lines moved the rest of it for each.
   std::string broken;
@@ -473,10 +539,9 @@ UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& br
     if (!inserted.empty()) setInsertedBreaks(copy.get(), std::move(inserted));
     return copy;
   }
-  pango_layout_set_attributes(copy.get(), original.get());
-  pango_layout_set_text(copy.get(), utf8.c_str(), static_cast<int>(utf8.size()));
-  pango_layout_set_width(copy.get(), width);
-  return copy;
+  UniqueGObject<PangoLayout> own(pango_layout_copy(natural));
+  pango_layout_set_width(own.get(), width);
+  return own;
 }
 
 // The first of a run's glyphs that stands for a character at or after byte
@@ -877,7 +942,8 @@ struct Wrapped {
 Wrapped wrapped(PangoLayout* natural, int width, bool breaksAhead, bool inNatural) {
   if (breaksAhead) {
     if (const auto breaks = presetBreaks(natural, width);
-        breaks && breaks->beyondPango <= kPangoWrapsUpTo && breaks->beyondPango > 0) {
+        breaks && breaks->beyondPango <= kPangoWrapsUpTo &&
+        (breaks->beyondPango > 0 || breaks->rightToLeft)) {
       // Pango's own wrap, as cheap.
     } else if (breaks) {
       // Lines that fit need no wrap width: laying them out again at one

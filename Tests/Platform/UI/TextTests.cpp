@@ -1823,6 +1823,22 @@ TEST(TextLayoutTest, WhiteSpaceWiderThanWhatALineHasLeftHangsPastItsEnd) {
     EXPECT_EQ(next->minX(), 0);
     EXPECT_EQ(next->minY(), title.size().height);
   }
+  // Right to left too, and in a word of letters of either direction.
+  const std::string hebrew =
+      "\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd \u05d5\u05e2\u05d5\u05d3 "
+      "\u05de\u05d9\u05dc\u05d9\u05dd \u05e8\u05d1\u05d5\u05ea";
+  std::string mixed;
+  for (int i = 0; i < 100; ++i) mixed += "a\u05e9";
+  for (const std::string& words : {hebrew, mixed}) {
+    SCOPED_TRACE(words.substr(0, 12));
+    const int lines = TextLayout(NSAttributedString(words), wrappedStyle(font, 120)).lineCount();
+    ASSERT_GT(lines, 1);
+    EXPECT_EQ(TextLayout(NSAttributedString(words + spaces), wrappedStyle(font, 120)).lineCount(),
+              lines);
+    EXPECT_EQ(
+        TextLayout(NSAttributedString(words + spaces + words), wrappedStyle(font, 120)).lineCount(),
+        2 * lines);
+  }
   UILabel label;
   label.setFont(font);
   label.setNumberOfLines(0);
