@@ -80,6 +80,9 @@ struct PresetBreaks {
   // the square of its length for either, and wraps white space that does
   // not fit into lines of its own.
   int beyondPango = 0;
+  // The longest run of white space at a paragraph's end hanging past its
+  // line, in characters, which Pango would wrap as well.
+  int hangsAtEnd = 0;
   // Whether any of the text runs right to left.
   bool rightToLeft = false;
 };
@@ -254,6 +257,11 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
         }
       }
       if (start == end || fits == end) {
+        if (widthTo(start, end) > width) {
+          int white = end;
+          while (white > start && attrs[white - 1].is_white) --white;
+          found.hangsAtEnd = std::max(found.hangsAtEnd, end - white);
+        }
         found.lineWidths.push_back(widthTo(start, end));
         found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
                                byteOf[static_cast<std::size_t>(end)], naturalLine});
@@ -527,7 +535,7 @@ UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& br
   pango_layout_set_width(copy.get(), static_cast<int>(std::min<std::int64_t>(
                                          width + 2 * margin * PANGO_SCALE, G_MAXINT)));
   bool asForetold = linesAsForetold(copy.get(), natural, breaks, inserted, true);
-  if (!asForetold && breaks.beyondPango) {
+  if (!asForetold && std::max(breaks.beyondPango, breaks.hangsAtEnd) > kPangoWrapsUpTo) {
     // Lines Pango would take the square of their length to wrap are kept
     // where a kerning pair broken at a line's end makes it a little wider
     // or narrower than foretold: laid out without a width, Pango aligns
@@ -642,6 +650,7 @@ struct BrokenLines {
     within(breaks.bytes, part.bytes);
     within(breaks.inserted, part.inserted);
     part.beyondPango = breaks.beyondPango;
+    part.hangsAtEnd = breaks.hangsAtEnd;
     part.lineWidths.assign(breaks.lineWidths.begin() + static_cast<std::ptrdiff_t>(first),
                            breaks.lineWidths.begin() + static_cast<std::ptrdiff_t>(last));
     UniqueGObject<PangoLayout> piece(pango_layout_copy(natural.get()));
@@ -942,8 +951,9 @@ struct Wrapped {
 Wrapped wrapped(PangoLayout* natural, int width, bool breaksAhead, bool inNatural) {
   if (breaksAhead) {
     if (const auto breaks = presetBreaks(natural, width);
-        breaks && breaks->beyondPango <= kPangoWrapsUpTo &&
-        (breaks->beyondPango > 0 || breaks->rightToLeft)) {
+        breaks && ((breaks->beyondPango > 0 && breaks->beyondPango <= kPangoWrapsUpTo) ||
+                   (breaks->rightToLeft &&
+                    std::max(breaks->beyondPango, breaks->hangsAtEnd) <= kPangoWrapsUpTo))) {
       // Pango's own wrap, as cheap.
     } else if (breaks) {
       // Lines that fit need no wrap width: laying them out again at one
