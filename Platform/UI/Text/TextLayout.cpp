@@ -94,7 +94,8 @@ constexpr int kPangoWrapsUpTo = 64;
 
 // The breaks of `natural` (one line per paragraph) at `width`; none where a
 // line would break before a hyphen Pango adds or after a character that
-// the break removes.
+// the break removes, or between letters that join (Arabic and its like),
+// whose forms change where a line ends.
 std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
   const char* utf8 = pango_layout_get_text(natural);
   int attributeCount = 0;
@@ -554,9 +555,10 @@ UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& br
 
 // The first of a run's glyphs that stands for a character at or after byte
 // `byte` of the text (the run's glyph count where none does). Lines are
-// broken ahead of Pango only in text left to right, whose glyphs keep the
-// order of their characters: so it is searched for, not counted up to,
-// which for each of a long paragraph's lines took the square of its length.
+// drawn from the unbounded layout's glyphs only in text left to right,
+// whose glyphs keep the order of their characters: so it is searched for,
+// not counted up to, which for each of a long paragraph's lines took the
+// square of its length.
 int firstGlyphFrom(const PangoGlyphItem& run, int byte) {
   const PangoGlyphString* glyphs = run.glyphs;
   return static_cast<int>(std::lower_bound(glyphs->log_clusters,
@@ -943,19 +945,23 @@ void drawBroken(cairo_t* cr, const BrokenLines& broken, int shown, double x, dou
 // The text of `natural`, laid out without a width, wrapped to `width`:
 // `natural` itself when every line fits, else lines broken in it (where
 // `inNatural` allows and they come out the same), else a copy given the
-// width (and, where they were found ahead, its line feeds).
+// width (and, where they were found ahead, its line feeds): Pango's own
+// wrap only where no line was found ahead, or where it is as cheap.
 struct Wrapped {
   UniqueGObject<PangoLayout> layout;
   std::shared_ptr<const BrokenLines> broken;
 };
 Wrapped wrapped(PangoLayout* natural, int width, bool breaksAhead, bool inNatural) {
   if (breaksAhead) {
-    if (const auto breaks = presetBreaks(natural, width);
+    const auto breaks = presetBreaks(natural, width);
+    // Short words broken between their letters and short white space
+    // left hanging, and text right to left but where such breaks are long,
+    // are left to Pango's own wrap, as cheap there.
+    const bool pangosAsCheap =
         breaks && ((breaks->beyondPango > 0 && breaks->beyondPango <= kPangoWrapsUpTo) ||
                    (breaks->rightToLeft &&
-                    std::max(breaks->beyondPango, breaks->hangsAtEnd) <= kPangoWrapsUpTo))) {
-      // Pango's own wrap, as cheap.
-    } else if (breaks) {
+                    std::max(breaks->beyondPango, breaks->hangsAtEnd) <= kPangoWrapsUpTo));
+    if (breaks && !pangosAsCheap) {
       // Lines that fit need no wrap width: laying them out again at one
       // would shape them again. They are aligned where they are drawn.
       if (breaks->bytes.empty() && breaks->inserted.empty()) return {sharedLayout(natural), {}};
