@@ -309,7 +309,22 @@ void UILabel::drawText(CGContext& context, const CGRect& rect) const {
   };
   if (!shrinksToFit(rect.size.width)) {
     const TextLayout* layout = &cachedLayout(rect.size.width, numberOfLines_);
-    while (!fits(*layout)) layout = &cachedLayout(rect.size.width, layout->lineCount() - 1);
+    if (!fits(*layout)) {
+      // The most lines the height holds, halved towards from the heights
+      // the layout tells for each limit: a limit a line lower at a time
+      // laid the text out again for every line it did not show.
+      int low = 1, high = layout->lineCount() - 1;
+      while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (layout->heightWithNumberOfLines(middle) <= rect.size.height + 0.5) {
+          low = middle;
+        } else {
+          high = middle - 1;
+        }
+      }
+      layout = &cachedLayout(rect.size.width, low);
+      while (!fits(*layout)) layout = &cachedLayout(rect.size.width, layout->lineCount() - 1);
+    }
     show(*layout);
     return;
   }

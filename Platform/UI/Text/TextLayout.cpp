@@ -46,14 +46,22 @@ PangoUnderline underlineFor(int rawValue) {
 
 // Where a paragraph wrapped to a width breaks, found from one shaping of
 // it at its natural width. Pango finds a wrapped paragraph's breaks by
-// shaping it again at every break it tries, a dozen times for a few lines;
-// the same breaks follow from the natural line's advances, which are whole
-// points: a line ends at the last break opportunity where its characters,
-// trailing white space left out, fit the width. A line that breaks at one
-// plain space is then given that break as a line feed (the same byte, so
-// attributes and offsets stay); one that breaks after a visible character
-// that stays on the line (a hyphen: "Alexandra-|Josephine") gets a line
-// feed inserted there. Each line is then shaped once.
+// shaping it again at every break it tries, a dozen times for a few lines,
+// and a word longer than a line or a run of white space wider than one
+// again for every character of it: the square of its length. The same
+// breaks follow from the natural line's advances, which are whole points:
+// a line ends at the last break opportunity where its characters, white
+// space at its end left out, fit the width; where none fits (a word longer
+// than the line) at the last grapheme boundary that does, as the phone
+// breaks such a word. White space at a line's end stays on it and hangs
+// past the width where it is wider than what is left. A line that breaks
+// after a plain space or a tab is then given it as a line feed (the same
+// byte, so attributes and offsets stay: Pango leaves the last space of a
+// wrapped line out of its width too); one that breaks after a visible
+// character that stays on the line (a hyphen: "Alexandra-|Josephine", a
+// word broken between its letters) gets a line feed inserted there. Each
+// line is then shaped once, by logical order: Pango orders each line's
+// runs as their levels say.
 struct PresetBreaks {
   std::vector<int> bytes;     // the spaces that end lines, as byte offsets
   std::vector<int> inserted;  // where line feeds go in, as byte offsets
@@ -68,12 +76,27 @@ struct PresetBreaks {
     int natural;
   };
   std::vector<Span> spans;
+  // The longest word broken between its letters, or run of white space
+  // left hanging past a line's end, in characters: Pango's own wrap takes
+  // the square of its length for either, and wraps white space that does
+  // not fit into lines of its own.
+  int beyondPango = 0;
+  // The longest run of white space at a paragraph's end hanging past its
+  // line, in characters, which Pango would wrap as well.
+  int hangsAtEnd = 0;
+  // Whether any of the text runs right to left.
+  bool rightToLeft = false;
 };
 
-// The breaks of `natural` (one line per paragraph) at `width`; none when a
-// line would break elsewhere than at a single space or after a visible
-// character (inside a word, where Pango adds a hyphen, or after several
-// spaces) or the text runs right to left.
+// Words broken between their letters and white space hanging past a line
+// no longer than this are left to Pango's wrap, as cheap as the rest of the
+// text's there: ordinary text breaks as it always has.
+constexpr int kPangoWrapsUpTo = 64;
+
+// The breaks of `natural` (one line per paragraph) at `width`; none where a
+// line would break before a hyphen Pango adds or after a character that
+// the break removes, or between letters that join (Arabic and its like),
+// whose forms change where a line ends.
 std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
   const char* utf8 = pango_layout_get_text(natural);
   int attributeCount = 0;
@@ -93,6 +116,26 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
   };
   std::vector<int> advance(static_cast<std::size_t>(characters), 0);
   std::vector<int> runWidths;
+  std::vector<int> tabs;
+  const auto textLength = static_cast<int>(std::strlen(utf8));
+  const auto joins = [&](int character) {
+    switch (
+        g_unichar_get_script(g_utf8_get_char(utf8 + byteOf[static_cast<std::size_t>(character)]))) {
+      case G_UNICODE_SCRIPT_ARABIC:
+      case G_UNICODE_SCRIPT_SYRIAC:
+      case G_UNICODE_SCRIPT_NKO:
+      case G_UNICODE_SCRIPT_MONGOLIAN:
+      case G_UNICODE_SCRIPT_MANDAIC:
+      case G_UNICODE_SCRIPT_ADLAM:
+      case G_UNICODE_SCRIPT_HANIFI_ROHINGYA:
+      case G_UNICODE_SCRIPT_MANICHAEAN:
+      case G_UNICODE_SCRIPT_PSALTER_PAHLAVI:
+      case G_UNICODE_SCRIPT_SOGDIAN:
+        return true;
+      default:
+        return false;
+    }
+  };
   PresetBreaks found;
   int naturalLine = 0;
   for (const GSList* item = pango_layout_get_lines_readonly(natural); item;
@@ -100,7 +143,7 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
     const auto* line = static_cast<const PangoLayoutLine*>(item->data);
     for (const GSList* run = line->runs; run; run = run->next) {
       auto* glyphs = static_cast<PangoGlyphItem*>(run->data);
-      if (glyphs->item->analysis.level % 2) return std::nullopt;
+      if (glyphs->item->analysis.level % 2) found.rightToLeft = true;
       runWidths.assign(static_cast<std::size_t>(glyphs->item->num_chars), 0);
       pango_glyph_item_get_logical_widths(glyphs, utf8, runWidths.data());
       std::copy(runWidths.begin(), runWidths.end(),
@@ -116,55 +159,195 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
       before[static_cast<std::size_t>(i - begin + 1)] =
           before[static_cast<std::size_t>(i - begin)] + advance[static_cast<std::size_t>(i)];
     }
-    // The width of the characters from `start` up to a break at `stop`.
-    const auto lineWidth = [&](int start, int stop) {
-      while (stop > start && attrs[stop - 1].is_white) --stop;
+    const auto naturalWidth = [&](int start, int stop) {
       return before[static_cast<std::size_t>(stop - begin)] -
              before[static_cast<std::size_t>(start - begin)];
     };
+    // A tab advances to the next tab stop from its line's start: on a line
+    // after its paragraph's first it is as wide as Pango's layout of the
+    // line up to it makes it, found once for each tab of the line.
+    tabs.clear();
+    for (int i = begin; i < end; ++i) {
+      if (utf8[byteOf[static_cast<std::size_t>(i)]] == '\t') tabs.push_back(i);
+    }
+    int tabsLine = -1;
+    std::vector<std::int64_t> tabFixes;
+    const auto tabFix = [&](int start, int tab, std::int64_t fixed) -> std::int64_t {
+      const int from = byteOf[static_cast<std::size_t>(start)];
+      const int to = byteOf[static_cast<std::size_t>(tab) + 1];
+      UniqueGObject<PangoLayout> piece(pango_layout_new(pango_layout_get_context(natural)));
+      pango_layout_set_auto_dir(piece.get(), pango_layout_get_auto_dir(natural));
+      pango_layout_set_font_description(piece.get(), pango_layout_get_font_description(natural));
+      if (PangoAttrList* given = pango_layout_get_attributes(natural)) {
+        const UniquePangoAttrList shifted(pango_attr_list_copy(given));
+        pango_attr_list_update(shifted.get(), to, textLength - to, 0);
+        pango_attr_list_update(shifted.get(), 0, from, 0);
+        pango_layout_set_attributes(piece.get(), shifted.get());
+      }
+      pango_layout_set_text(piece.get(), utf8 + from, to - from);
+      PangoRectangle logical;
+      pango_layout_get_extents(piece.get(), nullptr, &logical);
+      return logical.width - naturalWidth(start, tab + 1) - fixed;
+    };
+    const auto widthTo = [&](int start, int stop) {
+      std::int64_t width = naturalWidth(start, stop);
+      if (start == begin || tabs.empty()) return width;
+      if (tabsLine != start) {
+        tabsLine = start;
+        tabFixes.clear();
+      }
+      const auto first = std::lower_bound(tabs.begin(), tabs.end(), start);
+      std::int64_t fixed = 0;
+      for (auto tab = first; tab != tabs.end() && *tab < stop; ++tab) {
+        const auto k = static_cast<std::size_t>(tab - first);
+        if (k == tabFixes.size()) tabFixes.push_back(tabFix(start, *tab, fixed));
+        fixed += tabFixes[k];
+      }
+      return width + fixed;
+    };
+    // The width of the characters from `start` up to a break at `stop`,
+    // the white space before it left out. A break is looked for from the
+    // line's start on, and white space is passed over once: the white
+    // space before each break opportunity is the run since the last
+    // character that is not white.
+    int lastVisible = begin;
+    const auto lineWidth = [&](int start, int stop) {
+      return widthTo(start, std::max(start, std::min(stop, lastVisible)));
+    };
+    const auto noteVisible = [&](int stop) {
+      if (stop > begin && !attrs[stop - 1].is_white) lastVisible = stop;
+    };
+    int wordStart = begin, wordEnd = begin;
     for (int start = begin;;) {
-      if (lineWidth(start, end) <= width) {
-        found.lineWidths.push_back(before[static_cast<std::size_t>(end - begin)] -
-                                   before[static_cast<std::size_t>(start - begin)]);
+      int fits = -1;
+      lastVisible = start;
+      int stop = start + 1;
+      for (; stop <= end; ++stop) {
+        noteVisible(stop);
+        // Past the width no later break fits either: a word longer than
+        // the line is not looked over to its end for every line of it.
+        if (lineWidth(start, stop) > width) break;
+        if (stop < end && !attrs[stop].is_line_break) continue;
+        fits = stop;
+      }
+      if (fits < 0) {
+        // No word fits: the last grapheme boundary that does, or after the
+        // first grapheme where not even that fits; the rest where it is one.
+        for (int at = start + 1; at < end; ++at) {
+          if (!attrs[at].is_cursor_position) continue;
+          if (fits >= 0 && widthTo(start, at) > width) break;
+          fits = at;
+        }
+        if (fits < 0) fits = end;
+        // Letters that join their neighbours take other forms at a line's
+        // end than inside a word: such a word is left to Pango's wrap.
+        if (fits < end && (joins(fits - 1) || joins(fits))) return std::nullopt;
+        if (fits < end) {
+          found.inserted.push_back(byteOf[static_cast<std::size_t>(fits)]);
+          found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
+                                 byteOf[static_cast<std::size_t>(fits)], naturalLine});
+          found.lineWidths.push_back(widthTo(start, fits));
+          // The word's length, looked over once for all its lines.
+          if (wordEnd < fits) {
+            wordStart = start;
+            wordEnd = fits;
+            while (wordEnd < end && !attrs[wordEnd].is_line_break) ++wordEnd;
+          }
+          found.beyondPango = std::max(found.beyondPango, wordEnd - wordStart);
+          start = fits;
+          continue;
+        }
+      }
+      if (start == end || fits == end) {
+        if (widthTo(start, end) > width) {
+          int white = end;
+          while (white > start && attrs[white - 1].is_white) --white;
+          found.hangsAtEnd = std::max(found.hangsAtEnd, end - white);
+        }
+        found.lineWidths.push_back(widthTo(start, end));
         found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
                                byteOf[static_cast<std::size_t>(end)], naturalLine});
         break;
       }
-      int fits = -1;
-      for (int stop = start + 1; stop < end; ++stop) {
-        if (!attrs[stop].is_line_break) continue;
-        if (lineWidth(start, stop) > width) break;
-        fits = stop;
-      }
-      if (fits < 0 || attrs[fits].break_inserts_hyphen || attrs[fits].break_removes_preceding) {
+      if (attrs[fits].break_inserts_hyphen || attrs[fits].break_removes_preceding) {
         return std::nullopt;
       }
-      int stop = fits;
+      int lineEnd = fits;
+      std::int64_t measured = widthTo(start, fits);
       if (!attrs[fits - 1].is_white) {
         found.inserted.push_back(byteOf[static_cast<std::size_t>(fits)]);
-      } else if (utf8[byteOf[static_cast<std::size_t>(fits - 1)]] == ' ' &&
-                 !(fits - 2 >= start && attrs[fits - 2].is_white)) {
+      } else if (utf8[byteOf[static_cast<std::size_t>(fits - 1)]] == ' ' ||
+                 utf8[byteOf[static_cast<std::size_t>(fits - 1)]] == '\t') {
         found.bytes.push_back(byteOf[static_cast<std::size_t>(fits - 1)]);
-        stop = fits - 1;
+        lineEnd = fits - 1;
+        measured = widthTo(start, fits - 1);
       } else {
-        return std::nullopt;
+        found.inserted.push_back(byteOf[static_cast<std::size_t>(fits)]);
+      }
+      // White space wider than what the line has left hangs past its end,
+      // where Pango would wrap it a character at a time.
+      if (measured > width) {
+        int white = fits;
+        while (white > start && attrs[white - 1].is_white) --white;
+        found.beyondPango = std::max(found.beyondPango, fits - white);
       }
       found.spans.push_back({byteOf[static_cast<std::size_t>(start)],
-                             byteOf[static_cast<std::size_t>(stop)], naturalLine});
-      found.lineWidths.push_back(lineWidth(start, fits));
+                             byteOf[static_cast<std::size_t>(lineEnd)], naturalLine});
+      found.lineWidths.push_back(measured);
       start = fits;
     }
   }
   return found;
 }
 
-// True when the layout's lines are as many and as wide as the breaks
-// foretold. A glyph kerned against the space that followed it is narrower
-// where Pango wraps than before a line feed: such a text is left to Pango.
-// A line wider than an int of Pango units is one of white space hanging
-// past its end (every other line fits the width), whose width Pango cannot
-// hold: its count alone is compared.
-bool linesAsForetold(PangoLayout* layout, const PresetBreaks& breaks) {
+// Where each run of `layout`'s lines starts in the text (the line feeds
+// inserted ahead of Pango, `inserted`, left out) and its level, in the
+// order of the text.
+std::vector<std::pair<int, int>> runLevels(PangoLayout* layout, const std::vector<int>& inserted) {
+  std::vector<std::pair<int, int>> levels;
+  for (const GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+    for (const GSList* run = static_cast<const PangoLayoutLine*>(item->data)->runs; run;
+         run = run->next) {
+      const PangoItem* runItem = static_cast<const PangoGlyphItem*>(run->data)->item;
+      const auto shift =
+          std::lower_bound(inserted.begin(), inserted.end(), runItem->offset) - inserted.begin();
+      levels.emplace_back(runItem->offset - static_cast<int>(shift), runItem->analysis.level);
+    }
+  }
+  std::sort(levels.begin(), levels.end());
+  return levels;
+}
+
+// The level of the run that holds byte `at`, of runs as `runLevels` gives.
+int levelAt(const std::vector<std::pair<int, int>>& levels, int at) {
+  const auto after = std::upper_bound(levels.begin(), levels.end(), std::pair{at, G_MAXINT});
+  return after == levels.begin() ? -1 : std::prev(after)->second;
+}
+
+// Whether the text of each of the layout's lines runs left to right only.
+bool leftToRightOnly(PangoLayout* layout) {
+  for (const GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+    const auto* line = static_cast<const PangoLayoutLine*>(item->data);
+    if (line->resolved_dir != PANGO_DIRECTION_LTR) return false;
+    for (const GSList* run = line->runs; run; run = run->next) {
+      if (static_cast<const PangoGlyphItem*>(run->data)->item->analysis.level != 0) return false;
+    }
+  }
+  return true;
+}
+
+// True when the layout's lines are as many and as wide (where `widths`)
+// as the breaks foretold, and each runs in the direction of its paragraph
+// in `natural`, its characters at the levels they take there: a line
+// broken off its paragraph finds its direction, and that of the characters
+// between its runs, afresh, and opens none of the embeddings and overrides
+// open before it. A glyph kerned against the space that followed it is
+// narrower where Pango wraps than before a line feed: such a text is left
+// to Pango. A line wider than an int of Pango units is one of white space
+// hanging past its end (every other line fits the width), whose width
+// Pango cannot hold: its count alone is compared.
+bool linesAsForetold(PangoLayout* layout, PangoLayout* natural, const PresetBreaks& breaks,
+                     const std::vector<int>& inserted, bool widths) {
   if (pango_layout_get_line_count(layout) != static_cast<int>(breaks.lineWidths.size())) {
     return false;
   }
@@ -173,7 +356,31 @@ bool linesAsForetold(PangoLayout* layout, const PresetBreaks& breaks) {
     PangoRectangle logical;
     pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(item->data), nullptr, &logical);
     const std::int64_t foretold = breaks.lineWidths[index++];
-    if (foretold <= G_MAXINT && logical.width != foretold) return false;
+    if (widths && foretold <= G_MAXINT && logical.width != foretold) return false;
+  }
+  if (leftToRightOnly(natural)) return leftToRightOnly(layout);
+  const GSList* naturalLine = pango_layout_get_lines_readonly(natural);
+  int naturalIndex = 0;
+  index = 0;
+  for (const GSList* item = pango_layout_get_lines_readonly(layout); item; item = item->next) {
+    const int of = breaks.spans[index++].natural;
+    for (; naturalIndex < of && naturalLine; ++naturalIndex) naturalLine = naturalLine->next;
+    if (!naturalLine || static_cast<const PangoLayoutLine*>(item->data)->resolved_dir !=
+                            static_cast<const PangoLayoutLine*>(naturalLine->data)->resolved_dir) {
+      return false;
+    }
+  }
+  // The runs of either tile the text's lines: the levels at every start of
+  // a run of either agree, but where a space that became a line feed
+  // starts one.
+  const std::vector<std::pair<int, int>> fed = runLevels(layout, inserted);
+  const std::vector<std::pair<int, int>> own = runLevels(natural, {});
+  for (const auto& [at, level] : fed) {
+    if (levelAt(own, at) != level) return false;
+  }
+  for (const auto& [at, level] : own) {
+    if (std::binary_search(breaks.bytes.begin(), breaks.bytes.end(), at)) continue;
+    if (levelAt(fed, at) != level) return false;
   }
   return true;
 }
@@ -205,13 +412,24 @@ UniqueGObject<PangoLayout> sharedLayout(PangoLayout* layout) {
   return UniqueGObject<PangoLayout>(PANGO_LAYOUT(g_object_ref(layout)));
 }
 
-// True when lines of the text may be broken ahead of Pango: no decoration
-// or letter spacing that Pango draws differently at a wrap than at a line
-// feed, no justified lines, tabs or other line and paragraph separators.
+// True when lines of the text may be broken ahead of Pango: no justified
+// lines (Pango justifies none of a paragraph's last line), no carriage
+// return or paragraph or line separator.
 bool breaksAheadAllowed(const NSAttributedString& text, const NSParagraphStyle& paragraph) {
   if (paragraph.alignment == NSTextAlignment::justified) return false;
   for (const char16_t unit : text.utf16()) {
-    if (unit == u'\t' || unit == u'\r' || unit == u'\u2028' || unit == u'\u2029') return false;
+    if (unit == u'\r' || unit == u'\u2028' || unit == u'\u2029') return false;
+  }
+  return true;
+}
+
+// True when lines broken ahead of Pango may be drawn from the glyphs of
+// the text's unbounded layout: no tab (whose advance depends on where its
+// line starts), and no decoration or letter spacing, which those glyphs
+// leave out.
+bool drawnFromGlyphs(const NSAttributedString& text) {
+  for (const char16_t unit : text.utf16()) {
+    if (unit == u'\t') return false;
   }
   bool plain = true;
   text.enumerateAttributes(
@@ -237,24 +455,78 @@ bool breaksAheadAllowed(const NSAttributedString& text, const NSParagraphStyle& 
 // out. At `width` Pango would wrap that white space, a character at a
 // time, shaping the rest of it again for every line: the square of its
 // length.
+// A copy of `layout` in which every paragraph runs in `direction`, as
+// `layout`'s (which finds each one's direction from its text) do: a line
+// broken off a paragraph would find its own from its first letter of a
+// strong direction. Pango swaps left and right alignment in a paragraph
+// that finds itself right to left, which those of the copy no longer do.
+UniqueGObject<PangoLayout> runningAs(PangoLayout* layout, PangoDirection direction) {
+  UniqueGObject<PangoLayout> copy(pango_layout_new(PangoSupport::measuringContext(direction)));
+  PangoLayout* made = copy.get();
+  pango_layout_set_auto_dir(made, FALSE);
+  pango_layout_set_text(made, pango_layout_get_text(layout), -1);
+  pango_layout_set_attributes(made, pango_layout_get_attributes(layout));
+  pango_layout_set_font_description(made, pango_layout_get_font_description(layout));
+  PangoAlignment alignment = pango_layout_get_alignment(layout);
+  if (direction == PANGO_DIRECTION_RTL && alignment != PANGO_ALIGN_CENTER) {
+    alignment = alignment == PANGO_ALIGN_LEFT ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+  }
+  pango_layout_set_alignment(made, alignment);
+  pango_layout_set_justify(made, pango_layout_get_justify(layout));
+  pango_layout_set_spacing(made, pango_layout_get_spacing(layout));
+  pango_layout_set_line_spacing(made, pango_layout_get_line_spacing(layout));
+  pango_layout_set_wrap(made, pango_layout_get_wrap(layout));
+  pango_layout_set_ellipsize(made, pango_layout_get_ellipsize(layout));
+  pango_layout_set_width(made, pango_layout_get_width(layout));
+  return copy;
+}
+
+// The copy of `natural` its lines are fed to: in the direction all its
+// paragraphs run where it finds them from their text and lines run right
+// to left.
+UniqueGObject<PangoLayout> feedable(PangoLayout* natural) {
+  if (!pango_layout_get_auto_dir(natural) || leftToRightOnly(natural)) {
+    return UniqueGObject<PangoLayout>(pango_layout_copy(natural));
+  }
+  std::optional<PangoDirection> direction;
+  for (const GSList* item = pango_layout_get_lines_readonly(natural); item; item = item->next) {
+    const auto dir =
+        static_cast<PangoDirection>(static_cast<const PangoLayoutLine*>(item->data)->resolved_dir);
+    if (direction && *direction != dir)
+      return UniqueGObject<PangoLayout>(pango_layout_copy(natural));
+    direction = dir;
+  }
+  return runningAs(natural, direction.value_or(PANGO_DIRECTION_LTR));
+}
+
 UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& breaks, int width) {
   const std::string utf8 = pango_layout_get_text(natural);
-  std::string broken = utf8;
-  for (const int byte : breaks.bytes) broken[static_cast<std::size_t>(byte)] = '\n';
-  UniqueGObject<PangoLayout> copy(pango_layout_copy(natural));
+  UniqueGObject<PangoLayout> copy = feedable(natural);
   PangoAttrList* given = pango_layout_get_attributes(copy.get());
-  const UniquePangoAttrList original(given ? pango_attr_list_ref(given) : nullptr);
+  // The text with its line feeds, made in one pass: inserted one by one, a
+  // word broken into thousands of lines moved the rest of it for each.
+  std::string broken;
+  broken.reserve(utf8.size() + breaks.inserted.size());
   std::vector<int> inserted;
-  if (!breaks.inserted.empty()) {
+  std::size_t copied = 0;
+  for (const int byte : breaks.inserted) {
+    broken.append(utf8, copied, static_cast<std::size_t>(byte) - copied);
+    inserted.push_back(static_cast<int>(broken.size()));
+    broken += '\n';
+    copied = static_cast<std::size_t>(byte);
+  }
+  broken.append(utf8, copied, std::string::npos);
+  for (const int byte : breaks.bytes) {
+    const auto shift = std::upper_bound(breaks.inserted.begin(), breaks.inserted.end(), byte) -
+                       breaks.inserted.begin();
+    broken[static_cast<std::size_t>(byte + shift)] = '\n';
+  }
+  if (!breaks.inserted.empty() && given) {
     // From the last, so that the offsets before each stay; an inserted
     // line feed takes the attributes of the character before it.
-    const UniquePangoAttrList shifted(given ? pango_attr_list_copy(given) : nullptr);
+    const UniquePangoAttrList shifted(pango_attr_list_copy(given));
     for (auto byte = breaks.inserted.rbegin(); byte != breaks.inserted.rend(); ++byte) {
-      broken.insert(static_cast<std::size_t>(*byte), 1, '\n');
-      if (shifted) pango_attr_list_update(shifted.get(), *byte, 0, 1);
-    }
-    for (std::size_t k = 0; k < breaks.inserted.size(); ++k) {
-      inserted.push_back(breaks.inserted[k] + static_cast<int>(k));
+      pango_attr_list_update(shifted.get(), *byte, 0, 1);
     }
     pango_layout_set_attributes(copy.get(), shifted.get());
   }
@@ -264,21 +536,30 @@ UniqueGObject<PangoLayout> linesFed(PangoLayout* natural, const PresetBreaks& br
   const std::int64_t margin = over > 0 ? (over + 2 * PANGO_SCALE - 1) / (2 * PANGO_SCALE) : 0;
   pango_layout_set_width(copy.get(), static_cast<int>(std::min<std::int64_t>(
                                          width + 2 * margin * PANGO_SCALE, G_MAXINT)));
-  if (linesAsForetold(copy.get(), breaks)) {
+  bool asForetold = linesAsForetold(copy.get(), natural, breaks, inserted, true);
+  if (!asForetold && std::max(breaks.beyondPango, breaks.hangsAtEnd) > kPangoWrapsUpTo) {
+    // Lines Pango would take the square of their length to wrap are kept
+    // where a kerning pair broken at a line's end makes it a little wider
+    // or narrower than foretold: laid out without a width, Pango aligns
+    // them across the widest, which is then aligned where it is drawn.
+    pango_layout_set_width(copy.get(), -1);
+    asForetold = linesAsForetold(copy.get(), natural, breaks, inserted, false);
+  }
+  if (asForetold) {
     if (!inserted.empty()) setInsertedBreaks(copy.get(), std::move(inserted));
     return copy;
   }
-  pango_layout_set_attributes(copy.get(), original.get());
-  pango_layout_set_text(copy.get(), utf8.c_str(), static_cast<int>(utf8.size()));
-  pango_layout_set_width(copy.get(), width);
-  return copy;
+  UniqueGObject<PangoLayout> own(pango_layout_copy(natural));
+  pango_layout_set_width(own.get(), width);
+  return own;
 }
 
 // The first of a run's glyphs that stands for a character at or after byte
 // `byte` of the text (the run's glyph count where none does). Lines are
-// broken ahead of Pango only in text left to right, whose glyphs keep the
-// order of their characters: so it is searched for, not counted up to,
-// which for each of a long paragraph's lines took the square of its length.
+// drawn from the unbounded layout's glyphs only in text left to right,
+// whose glyphs keep the order of their characters: so it is searched for,
+// not counted up to, which for each of a long paragraph's lines took the
+// square of its length.
 int firstGlyphFrom(const PangoGlyphItem& run, int byte) {
   const PangoGlyphString* glyphs = run.glyphs;
   return static_cast<int>(std::lower_bound(glyphs->log_clusters,
@@ -371,6 +652,8 @@ struct BrokenLines {
     };
     within(breaks.bytes, part.bytes);
     within(breaks.inserted, part.inserted);
+    part.beyondPango = breaks.beyondPango;
+    part.hangsAtEnd = breaks.hangsAtEnd;
     part.lineWidths.assign(breaks.lineWidths.begin() + static_cast<std::ptrdiff_t>(first),
                            breaks.lineWidths.begin() + static_cast<std::ptrdiff_t>(last));
     UniqueGObject<PangoLayout> piece(pango_layout_copy(natural.get()));
@@ -522,7 +805,7 @@ std::shared_ptr<const BrokenLines> brokenLines(PangoLayout* natural, int width,
   if (pango_layout_get_alignment(natural) != PANGO_ALIGN_LEFT ||
       pango_layout_get_justify(natural) || pango_layout_get_spacing(natural) != 0 ||
       pango_layout_get_line_spacing(natural) != 0 ||
-      pango_layout_get_unknown_glyphs_count(natural) != 0) {
+      pango_layout_get_unknown_glyphs_count(natural) != 0 || !leftToRightOnly(natural)) {
     return nullptr;
   }
   const bool rounds =
@@ -663,14 +946,23 @@ void drawBroken(cairo_t* cr, const BrokenLines& broken, int shown, double x, dou
 // The text of `natural`, laid out without a width, wrapped to `width`:
 // `natural` itself when every line fits, else lines broken in it (where
 // `inNatural` allows and they come out the same), else a copy given the
-// width (and, where they were found ahead, its line feeds).
+// width (and, where they were found ahead, its line feeds): Pango's own
+// wrap only where no line was found ahead, or where it is as cheap.
 struct Wrapped {
   UniqueGObject<PangoLayout> layout;
   std::shared_ptr<const BrokenLines> broken;
 };
 Wrapped wrapped(PangoLayout* natural, int width, bool breaksAhead, bool inNatural) {
   if (breaksAhead) {
-    if (const auto breaks = presetBreaks(natural, width)) {
+    const auto breaks = presetBreaks(natural, width);
+    // Short words broken between their letters and short white space
+    // left hanging, and text right to left but where such breaks are long,
+    // are left to Pango's own wrap, as cheap there.
+    const bool pangosAsCheap =
+        breaks && ((breaks->beyondPango > 0 && breaks->beyondPango <= kPangoWrapsUpTo) ||
+                   (breaks->rightToLeft &&
+                    std::max(breaks->beyondPango, breaks->hangsAtEnd) <= kPangoWrapsUpTo));
+    if (breaks && !pangosAsCheap) {
       // Lines that fit need no wrap width: laying them out again at one
       // would shape them again. They are aligned where they are drawn.
       if (breaks->bytes.empty() && breaks->inserted.empty()) return {sharedLayout(natural), {}};
@@ -1213,7 +1505,7 @@ struct TextLayout::Impl {
       const UniqueGObject<PangoLayout> natural =
           makeLayout(text, style, paragraph, 0, false, PANGO_ELLIPSIZE_NONE);
       return wrapped(natural.get(), static_cast<int>(std::lround(style.width * PANGO_SCALE)), true,
-                     true);
+                     drawnFromGlyphs(text));
     }
     return {makeLayout(text, style, paragraph, style.width, wraps(), PANGO_ELLIPSIZE_NONE), {}};
   }
@@ -1431,7 +1723,8 @@ TextLayout TextLayout::wrappedTo(CGFloat width) const {
   auto impl = std::make_unique<Impl>(impl_->text, style);
   if (impl_->style.width <= 0 && impl_->whole && impl->wraps()) {
     impl->layOut(wrapped(impl_->whole.get(), static_cast<int>(std::lround(width * PANGO_SCALE)),
-                         breaksAheadAllowed(impl->text, impl->paragraph), true));
+                         breaksAheadAllowed(impl->text, impl->paragraph),
+                         drawnFromGlyphs(impl->text)));
   } else {
     impl->layOut(impl->wholeLayout());
   }

@@ -825,12 +825,14 @@ TEST(TextLayoutTest, WrappedTextBreaksAndDrawsAsPangoWrapsIt) {
   // and then wrapped from those lines. The texts: plain words, a full stop
   // kerned against the space after it, paragraphs, hyphens, a word wider
   // than the line, an e-mail address wider than the line (broken without a
-  // hyphen, as UIKit breaks it), two spaces, a trailing space and text
-  // right to left.
+  // hyphen, as UIKit breaks it), tabs (each advancing
+  // to a stop from its own line's start), two spaces, a trailing space and
+  // text right to left.
   const std::string texts[] = {
       "Task 17: call the client back about the outstanding invoices and agree on a date",
       "We sent you an email with a link to sign in. Open it on this device to continue.",
       "First paragraph of two\nand a second paragraph that is long enough to wrap",
+      "Notes:\tcall the client\tback about\tthe invoices and\tagree on a date",
       "Co-ordinate the e-mail follow-ups with the hiring manager's well-known team",
       "Supercalifragilisticexpialidocious words",
       "dev.ward@windmillfintech.example",
@@ -1614,6 +1616,236 @@ TEST(TextLayoutTest, LinesPastAnIntOfPangoUnitsMeasureWhatTheyHold) {
   EXPECT_EQ(many.lineCount(), few.lineCount());
   EXPECT_GT(few.lineCount(), 1);
   EXPECT_EQ(many.size().width, few.size().width + 19'000 * space);
+}
+
+// Pango's own wrap of `utf8` at `width` in `font`, as TextLayout gives
+// Pango its text: no hyphen added where a word breaks.
+UniqueGObject<PangoLayout> pangosWrap(const std::string& utf8, const UIFont& font, int width) {
+  UniqueGObject<PangoLayout> pango(pango_layout_new(PangoSupport::measuringContext()));
+  pango_layout_set_font_description(pango.get(), PangoSupport::fontDescription(font).get());
+  pango_layout_set_text(pango.get(), utf8.c_str(), static_cast<int>(utf8.size()));
+  const UniquePangoAttrList noHyphens(pango_attr_list_new());
+  pango_attr_list_insert(noHyphens.get(), pango_attr_insert_hyphens_new(FALSE));
+  pango_layout_set_attributes(pango.get(), noHyphens.get());
+  pango_layout_set_wrap(pango.get(), PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_width(pango.get(), width * PANGO_SCALE);
+  return pango;
+}
+
+TextLayout::Style wrappedStyle(const UIFont& font, CGFloat width) {
+  TextLayout::Style style;
+  style.font = font;
+  style.lineBreakMode = NSLineBreakMode::byWordWrapping;
+  style.numberOfLines = 0;
+  style.width = width;
+  return style;
+}
+
+std::vector<std::uint32_t> drawnPixels(int width, int height,
+                                       const std::function<void(CGContext&)>& draw) {
+  return UIGraphicsImageRenderer({CGFloat(width), CGFloat(height)})
+      .image([&](UIGraphicsImageRendererContext& context) { draw(context.cgContext()); })
+      ->bitmap()
+      ->pixels;
+}
+
+TEST(TextLayoutTest, EmbeddingsAndOverridesHoldOnEveryLineTheyWrapInto) {
+  // A paragraph that opens an override or an embedding runs so on every
+  // line it wraps into, as one Pango layout of it wraps it: the lines
+  // broken off it draw as that layout does, none of them mirrored.
+  const std::string hebrew =
+      "\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd \u05d5\u05e2\u05d5\u05d3 "
+      "\u05de\u05d9\u05dc\u05d9\u05dd \u05e8\u05d1\u05d5\u05ea \u05dc\u05e1\u05d9\u05d5\u05dd";
+  const std::string texts[] = {
+      "\u202d" + hebrew,
+      "\u202a" + hebrew + "\u202c and after",
+      "\u202e" + std::string("Call the client back about the invoices"),
+      "Notes \u2067" + hebrew + "\u2069 done",
+  };
+  const UIFont font = UIFont::systemFont(15);
+  for (const std::string& utf8 : texts) {
+    for (const int width : {60, 90, 140}) {
+      SCOPED_TRACE(testing::Message() << utf8 << ", width " << width);
+      const TextLayout layout(NSAttributedString(utf8), wrappedStyle(font, width));
+      const UniqueGObject<PangoLayout> pango = pangosWrap(utf8, font, width);
+      ASSERT_GT(pango_layout_get_line_count(pango.get()), 1);
+      EXPECT_EQ(layout.lineCount(), pango_layout_get_line_count(pango.get()));
+      EXPECT_EQ(drawnPixels(width, 200,
+                            [&](CGContext& context) {
+                              layout.draw(context, {0, 0, CGFloat(width), 200});
+                            }),
+                drawnPixels(width, 200, [&](CGContext& context) {
+                  pango_cairo_show_layout(context.cairo(), pango.get());
+                }));
+    }
+  }
+}
+
+TEST(TextLayoutTest, CaretsOverWrappedTextOfManyBytesACharacterLandOnTheirLines) {
+  // Lines broken ahead of Pango are found by where their characters lie in
+  // the UTF-8 text, carets by their UTF-16 offsets: over wrapped Cyrillic
+  // and accented text, whose characters are two bytes, each caret stands
+  // where Pango's own wrap puts it, the arrow keys step through every
+  // offset in turn either way, and a selection from a line's middle to
+  // another's reaches across the lines between.
+  const std::string texts[] = {
+      "\u041f\u043e\u0437\u0432\u043e\u043d\u0438\u0442\u044c \u043a\u043b\u0438\u0435\u043d\u0442"
+      "\u0443 \u043f\u043e \u043f\u043e\u0432\u043e\u0434\u0443 "
+      "\u0441\u0447\u0435\u0442\u043e\u0432 "
+      "\u0438 \u0434\u043e\u0433\u043e\u0432\u043e\u0440\u0438\u0442\u044c\u0441\u044f \u043e "
+      "\u0434\u0430\u0442\u0435",
+      "R\u00e9sum\u00e9 envoy\u00e9 \u00e0 l'\u00e9quipe, entretien pr\u00e9vu apr\u00e8s "
+      "d\u00e9j\u00e9uner \u00e0 Gen\u00e8ve",
+  };
+  const UIFont font = UIFont::systemFont(17);
+  for (const std::string& utf8 : texts) {
+    for (const int width : {90, 150}) {
+      SCOPED_TRACE(testing::Message() << utf8 << ", width " << width);
+      const TextLayout layout(NSAttributedString(utf8), wrappedStyle(font, width));
+      const UniqueGObject<PangoLayout> pango = pangosWrap(utf8, font, width);
+      ASSERT_GT(pango_layout_get_line_count(pango.get()), 2);
+      ASSERT_EQ(layout.lineCount(), pango_layout_get_line_count(pango.get()));
+      const std::u16string units = utf16FromUTF8(utf8);
+      for (std::size_t offset = 0; offset <= units.size(); ++offset) {
+        SCOPED_TRACE(testing::Message() << "caret at " << offset);
+        PangoRectangle strong;
+        pango_layout_get_cursor_pos(pango.get(),
+                                    static_cast<int>(utf8FromUTF16(units.substr(0, offset)).size()),
+                                    &strong, nullptr);
+        const std::optional<CGRect> caret =
+            layout.caretRect(static_cast<std::int64_t>(offset), width);
+        ASSERT_TRUE(caret);
+        EXPECT_EQ(caret->minX(), strong.x / double(PANGO_SCALE));
+        EXPECT_EQ(caret->minY(), strong.y / double(PANGO_SCALE));
+        EXPECT_TRUE(layout.isRightToLeftAt(static_cast<std::int64_t>(offset)) == false);
+      }
+      for (const bool right : {true, false}) {
+        std::vector<std::int64_t> visited;
+        std::optional<std::int64_t> at = right ? 0 : static_cast<std::int64_t>(units.size());
+        for (std::size_t step = 0; at && step <= 2 * units.size(); ++step) {
+          if (visited.empty() || visited.back() != *at) visited.push_back(*at);
+          at = layout.caretOffsetMovedVisually(*at, right);
+        }
+        std::vector<std::int64_t> every(units.size() + 1);
+        for (std::size_t k = 0; k < every.size(); ++k) {
+          every[k] = static_cast<std::int64_t>(right ? k : units.size() - k);
+        }
+        EXPECT_EQ(visited, every) << (right ? "right" : "left");
+      }
+      // From the middle of a line to the end: that line is highlighted from
+      // that character on, every line after it wholly.
+      auto middle = static_cast<std::int64_t>(units.size() / 2);
+      std::optional<CGRect> from = layout.caretRect(middle, width);
+      for (; from && from->minX() == 0; from = layout.caretRect(++middle, width)) {
+      }
+      ASSERT_TRUE(from);
+      const std::vector<CGRect> selected =
+          layout.selectionRects({middle, static_cast<std::int64_t>(units.size()) - middle}, width);
+      ASSERT_FALSE(selected.empty());
+      EXPECT_EQ(selected.front().minY(), from->minY());
+      EXPECT_NEAR(selected.front().minX(), from->minX(), 0.01);
+      EXPECT_EQ(selected.back().maxY(), layout.size().height);
+    }
+  }
+}
+
+TEST(TextLayoutTest, AWordLongerThanALineBreaksBetweenItsGraphemesAsPangosCharacterWrap) {
+  // A word longer than a line, however long, is broken ahead of Pango
+  // where no break between words fits: each line holds the graphemes that
+  // fit, as Pango's own wrap breaks it (the same lines and pixels), and a
+  // letter's marks stay with it: every line starts on a caret position.
+  const UIFont font = UIFont::systemFont(16);
+  const std::string word(300, 'a');
+  const std::string link =
+      "See https://jobs.example.com/apply?token=" + std::string(200, 'Z') + "q7wP2xR9 today";
+  for (const std::string& utf8 : {word, link, "Ask " + word + " now"}) {
+    for (const int width : {80, 230}) {
+      SCOPED_TRACE(testing::Message() << utf8.substr(0, 12) << ", width " << width);
+      const TextLayout layout(NSAttributedString(utf8), wrappedStyle(font, width));
+      const UniqueGObject<PangoLayout> pango = pangosWrap(utf8, font, width);
+      EXPECT_EQ(layout.lineCount(), pango_layout_get_line_count(pango.get()));
+      const int height = static_cast<int>(std::ceil(layout.size().height));
+      EXPECT_EQ(drawnPixels(width, height,
+                            [&](CGContext& context) {
+                              layout.draw(context, {0, 0, CGFloat(width), CGFloat(height)});
+                            }),
+                drawnPixels(width, height, [&](CGContext& context) {
+                  pango_cairo_show_layout(context.cairo(), pango.get());
+                }));
+    }
+  }
+  // Letters with marks, in one word: no break between words inside it.
+  std::string clusters;
+  for (int i = 0; i < 240; ++i) clusters += i % 2 ? "e\u0301\u0323" : "n\u0303";
+  const TextLayout layout(NSAttributedString(clusters), wrappedStyle(font, 100));
+  ASSERT_GT(layout.lineCount(), 5);
+  const CGFloat lineHeight = layout.size().height / layout.lineCount();
+  std::int64_t previous = 0;
+  for (int line = 1; line < layout.lineCount(); ++line) {
+    SCOPED_TRACE(testing::Message() << "line " << line);
+    const std::optional<std::int64_t> start =
+        layout.caretOffset({0, lineHeight * (line + 0.5)}, 100);
+    ASSERT_TRUE(start);
+    EXPECT_GT(*start, previous);
+    // Each letter above is two or three units long: a line starts after
+    // whole ones.
+    std::int64_t boundary = 0;
+    for (int i = 0; boundary < *start; ++i) boundary += i % 2 ? 3 : 2;
+    EXPECT_EQ(boundary, *start);
+    previous = *start;
+  }
+}
+
+TEST(TextLayoutTest, WhiteSpaceWiderThanWhatALineHasLeftHangsPastItsEnd) {
+  // Spaces after a line's words, more than the line has room for, stay on
+  // that line past its edge, as the phone leaves them, rather than wrap into
+  // lines of their own: the word after them starts the next line, after a
+  // tab or double spaces too, and a card's title of a word and a tab and
+  // thousands of spaces is one line.
+  const UIFont font = UIFont::systemFont(16);
+  const std::string spaces(3000, ' ');
+  // A tab on a line after the first advances from that line's start.
+  const std::string afterLines = "Call the client back about the invoices\t";
+  for (const auto& [before, width] :
+       {std::pair{std::string("Stand-up"), 350}, std::pair{std::string("Stand-up\t"), 350},
+        std::pair{std::string("Call  the  client"), 350}, std::pair{afterLines, 200},
+        std::pair{afterLines, 120}}) {
+    SCOPED_TRACE(testing::Message() << before << ", width " << width);
+    const TextLayout words(NSAttributedString(before), wrappedStyle(font, width));
+    const TextLayout title(NSAttributedString(before + spaces), wrappedStyle(font, width));
+    EXPECT_EQ(title.lineCount(), words.lineCount());
+    EXPECT_EQ(title.size().height, words.size().height);
+    const TextLayout both(NSAttributedString(before + spaces + "next"), wrappedStyle(font, width));
+    EXPECT_EQ(both.lineCount(), words.lineCount() + 1);
+    const std::optional<CGRect> next =
+        both.caretRect(static_cast<std::int64_t>(before.size() + spaces.size()), width);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->minX(), 0);
+    EXPECT_EQ(next->minY(), title.size().height);
+  }
+  // Right to left too, and in a word of letters of either direction.
+  const std::string hebrew =
+      "\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd \u05d5\u05e2\u05d5\u05d3 "
+      "\u05de\u05d9\u05dc\u05d9\u05dd \u05e8\u05d1\u05d5\u05ea";
+  std::string mixed;
+  for (int i = 0; i < 100; ++i) mixed += "a\u05e9";
+  for (const std::string& words : {hebrew, mixed}) {
+    SCOPED_TRACE(words.substr(0, 12));
+    const int lines = TextLayout(NSAttributedString(words), wrappedStyle(font, 120)).lineCount();
+    ASSERT_GT(lines, 1);
+    EXPECT_EQ(TextLayout(NSAttributedString(words + spaces), wrappedStyle(font, 120)).lineCount(),
+              lines);
+    EXPECT_EQ(
+        TextLayout(NSAttributedString(words + spaces + words), wrappedStyle(font, 120)).lineCount(),
+        2 * lines);
+  }
+  UILabel label;
+  label.setFont(font);
+  label.setNumberOfLines(0);
+  label.setText("Stand-up\t" + std::string(16000, ' '));
+  EXPECT_EQ(
+      label.sizeThatFits({350, 10000}).height,
+      std::ceil(TextLayout(NSAttributedString("Stand-up"), wrappedStyle(font, 350)).size().height));
 }
 
 }  // namespace
