@@ -72,7 +72,10 @@ struct PresetBreaks {
 // The breaks of `natural` (one line per paragraph) at `width`; none when a
 // line would break elsewhere than at a single space or after a visible
 // character (inside a word, where Pango adds a hyphen, or after several
-// spaces) or the text runs right to left.
+// spaces) or any of the text runs other than left to right at the first
+// level (a line feed put in would end a paragraph there, and the letters
+// before and after it would take their levels apart: the end of a run
+// embedded left to right in right-to-left text runs right to left).
 std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
   const char* utf8 = pango_layout_get_text(natural);
   int attributeCount = 0;
@@ -99,7 +102,7 @@ std::optional<PresetBreaks> presetBreaks(PangoLayout* natural, int width) {
     const auto* line = static_cast<const PangoLayoutLine*>(item->data);
     for (const GSList* run = line->runs; run; run = run->next) {
       auto* glyphs = static_cast<PangoGlyphItem*>(run->data);
-      if (glyphs->item->analysis.level % 2) return std::nullopt;
+      if (glyphs->item->analysis.level != 0) return std::nullopt;
       runWidths.assign(static_cast<std::size_t>(glyphs->item->num_chars), 0);
       pango_glyph_item_get_logical_widths(glyphs, utf8, runWidths.data());
       std::copy(runWidths.begin(), runWidths.end(),
