@@ -536,7 +536,7 @@ class OpenControls {
 };
 
 // The size of the font a stretch's opening controls and joiner are in.
-constexpr CGFloat kOpeningSize = 1.0 / 512;
+constexpr CGFloat kOpeningSize = 1.0 / 1024;
 // The alpha of the colour the closing brackets after a stretch are drawn
 // in: the least Pango draws in (none stands for opaque).
 constexpr CGFloat kUnseenAlpha = 1.0 / 65535;

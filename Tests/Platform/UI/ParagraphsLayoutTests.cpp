@@ -264,6 +264,21 @@ NSAttributedString markedRightToLeftWords(int count, bool hebrew) {
   return text;
 }
 
+// `mark` (of the paragraph's direction), then `sequence` (code points, as
+// Unicode's test of the bidirectional algorithm gives them) repeated to
+// some 1,400 units: a paragraph of a few stretches, its seams among the
+// sequence's brackets, digits and controls.
+NSAttributedString repeatedSequence(const std::string& mark, const std::u32string& sequence) {
+  std::string once;
+  for (const char32_t point : sequence) {
+    char bytes[6];
+    once.append(bytes, static_cast<std::size_t>(g_unichar_to_utf8(point, bytes)));
+  }
+  std::string text = mark;
+  for (std::size_t length = 1; length < 1400; length += sequence.size()) text += once;
+  return NSAttributedString(text);
+}
+
 // Styled sentences in one long paragraph, spaced a few points apart.
 NSAttributedString spacedStyledParagraph() {
   NSMutableAttributedString text;
@@ -471,7 +486,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Right-to-left words whose marks are runs of their own, whose
         // stretches grow past a line.
         Page{"ArabicWordsWithStyledHarakat", markedRightToLeftWords(600, false), true},
-        Page{"HebrewWordsWithStyledPoints", markedRightToLeftWords(600, true), true}),
+        Page{"HebrewWordsWithStyledPoints", markedRightToLeftWords(600, true), true},
+        // Brackets paired as one layout pairs them where a stretch begins or
+        // ends among them: a pair that takes its direction from the letters
+        // before it, not from those it holds (so the letters before a
+        // stretch do not say how its first characters run); a pair cut by a
+        // stretch's end; pairs in isolates nested past the deepest.
+        Page{"BracketsThatTakeTheDirectionBeforeThem",
+             repeatedSequence("\u200E", U"()\u2680(\u05D0)"), true},
+        Page{"BracketPairsCutByAStretchsEnd",
+             repeatedSequence("\u200E", U"(\u05D0a\u05D1)\u05D2()"), true},
+        Page{"BracketsInIsolatesPastTheDeepest",
+             repeatedSequence("\u200F", U"\u2066))\u0661(\u0627)"), true},
+        // A digit after an embedding closes, where a stretch begins: it
+        // takes the direction of the higher of the levels on either side.
+        Page{"DigitsAfterClosedEmbeddings", repeatedSequence("\u200E", U"\u202Bx\u202C1 "), true}),
     [](const ::testing::TestParamInfo<Page>& info) { return std::string(info.param.name); });
 
 TEST(ParagraphsLayout, FindsAParagraphAmongThousands) {
