@@ -579,14 +579,20 @@ std::vector<FriBidiLevel> resolvedLevels(const std::u16string& units, bool right
   std::vector<FriBidiBracketType> brackets;
   types.reserve(units.size());
   brackets.reserve(units.size());
+  // Text left to right without a letter or digit of the other direction,
+  // or a control, is all at the first level: the algorithm is not run.
+  bool mixed = rightToLeft;
   for (std::int64_t at = 0; at < length;) {
     const FriBidiChar character = codePointAt(units, at);
     at += unitsOf(character);
     const FriBidiCharType type = fribidi_get_bidi_type(character);
+    mixed = mixed || FRIBIDI_IS_RTL(type) || FRIBIDI_IS_ARABIC(type) || FRIBIDI_IS_EXPLICIT(type) ||
+            FRIBIDI_IS_ISOLATE(type) || type == FRIBIDI_TYPE_AN;
     types.push_back(type);
     brackets.push_back(type == FRIBIDI_TYPE_ON ? fribidi_get_bracket(character)
                                                : FRIBIDI_NO_BRACKET);
   }
+  if (!mixed) return std::vector<FriBidiLevel>(units.size(), 0);
   std::vector<FriBidiLevel> levels(types.size());
   FriBidiParType direction = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
   if (!types.empty()) {

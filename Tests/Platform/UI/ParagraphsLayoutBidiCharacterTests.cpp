@@ -127,6 +127,26 @@ std::string rowsDrawn(int rows, Draw draw) {
   return bytes;
 }
 
+// The pieces of the paragraph `utf8` come out as high as one layout of
+// the whole, and draw the same pixels.
+void expectOneLayout(const std::string& utf8) {
+  const UniqueGObject<PangoLayout> whole = pangoLayoutOf(utf8);
+  PangoRectangle logical;
+  pango_layout_get_extents(whole.get(), nullptr, &logical);
+  const ParagraphsLayout pieces(NSAttributedString(utf8), wrappedAtTheWidth());
+  ASSERT_GT(pieces.pieceCount(), 1u);
+  EXPECT_NEAR(pieces.size().height, logical.height / CGFloat(PANGO_SCALE), 0.01);
+  const int rows = static_cast<int>(std::ceil(logical.height / CGFloat(PANGO_SCALE)));
+  const std::string drawnInPieces = rowsDrawn(rows, [&](CGContext& context) {
+    pieces.draw(context, {0, 0}, {0, 0, kWidth, static_cast<CGFloat>(rows)});
+  });
+  const std::string drawnWhole = rowsDrawn(rows, [&](CGContext& context) {
+    context.setFillColor(UIColor::black());
+    pango_cairo_show_layout(context.cairo(), whole.get());
+  });
+  EXPECT_TRUE(drawnInPieces == drawnWhole);
+}
+
 class ParagraphsLayoutBidiCharacterTest : public ::testing::TestWithParam<int> {};
 
 // Each sequence, after a mark of either direction (the paragraph's), and
@@ -144,22 +164,24 @@ TEST_P(ParagraphsLayoutBidiCharacterTest, EachSequenceComesOutAsOneLayout) {
       }
       SCOPED_TRACE(testing::Message() << "line " << sequence.line << " of the file, "
                                       << (rightToLeft ? "right to left" : "left to right"));
-      const UniqueGObject<PangoLayout> whole = pangoLayoutOf(utf8);
-      PangoRectangle logical;
-      pango_layout_get_extents(whole.get(), nullptr, &logical);
-      const ParagraphsLayout pieces(NSAttributedString(utf8), wrappedAtTheWidth());
-      ASSERT_GT(pieces.pieceCount(), 1u);
-      EXPECT_NEAR(pieces.size().height, logical.height / CGFloat(PANGO_SCALE), 0.01);
-      const int rows = static_cast<int>(std::ceil(logical.height / CGFloat(PANGO_SCALE)));
-      const std::string drawnInPieces = rowsDrawn(rows, [&](CGContext& context) {
-        pieces.draw(context, {0, 0}, {0, 0, kWidth, static_cast<CGFloat>(rows)});
-      });
-      const std::string drawnWhole = rowsDrawn(rows, [&](CGContext& context) {
-        context.setFillColor(UIColor::black());
-        pango_cairo_show_layout(context.cairo(), whole.get());
-      });
-      EXPECT_TRUE(drawnInPieces == drawnWhole);
+      expectOneLayout(utf8);
     }
+  }
+}
+
+// The file's sequences that showed each way a seam among brackets went
+// wrong, at the width where they did: brackets that take the direction of
+// the letters before them, not of those they hold (the letters before a
+// seam do not say how the characters after it run); a pair cut by a
+// stretch's end; brackets in isolates nested past the deepest.
+TEST(ParagraphsLayoutBidiCharacterTest, BracketsAtSeamsComeOutAsOneLayout) {
+  for (const char* paragraph : {"\u200E()\u2680(\u05D0)", "\u200E(\u05D0a\u05D1)\u05D2()",
+                                "\u200F\u2066))\u0661(\u0627)"}) {
+    const std::string once = paragraph + 3;
+    std::string utf8 = std::string(paragraph, 3);
+    while (utf16FromUTF8(utf8).size() < static_cast<std::size_t>(kParagraphUnits)) utf8 += once;
+    SCOPED_TRACE(utf8.substr(0, 40));
+    expectOneLayout(utf8);
   }
 }
 

@@ -500,7 +500,7 @@ INSTANTIATE_TEST_SUITE_P(
              repeatedSequence("\u200F", U"\u2066))\u0661(\u0627)"), true},
         // A digit after an embedding closes, where a stretch begins: it
         // takes the direction of the higher of the levels on either side.
-        Page{"DigitsAfterClosedEmbeddings", repeatedSequence("\u200E", U"\u202Bx\u202C1 "), true}),
+        Page{"DigitsAfterClosedEmbeddings", repeatedSequence("\u200E", U"\u202Bx\u202C 1 "), true}),
     [](const ::testing::TestParamInfo<Page>& info) { return std::string(info.param.name); });
 
 TEST(ParagraphsLayout, FindsAParagraphAmongThousands) {
@@ -659,24 +659,55 @@ TEST(ParagraphsLayout, EveryLineBeginsAtACharacter) {
 }
 
 // What Pango shapes on its own in the text of `range`: its runs of
-// attributes, cut where a letter's direction differs from the last one's
-// (the texts below hold letters, marks of direction and marks alone).
+// attributes, cut where a letter's direction or script differs from the
+// last one's (the texts below hold letters, marks of direction and marks
+// alone).
 std::int64_t runsShapedApart(const NSAttributedString& text, NSRange range) {
   std::int64_t runs = 0;
   text.enumerateAttributes(range,
                            [&](const NSAttributedString::Attributes&, NSRange, bool&) { ++runs; });
   const std::u16string& units = text.utf16();
   int direction = -1;
+  GUnicodeScript script = G_UNICODE_SCRIPT_COMMON;
   for (std::int64_t at = range.location; at < range.upperBound(); ++at) {
     const char16_t unit = units[static_cast<std::size_t>(at)];
     const int own = unit == u'\u200F'                                     ? 1
                     : unit == u'\u200E' || (unit >= u'a' && unit <= u'z') ? 0
                                                                           : -1;
-    if (own < 0) continue;
-    if (direction >= 0 && own != direction) ++runs;
-    direction = own;
+    const GUnicodeScript ownScript = g_unichar_get_script(unit);
+    bool cut = false;
+    if (ownScript != G_UNICODE_SCRIPT_COMMON && ownScript != G_UNICODE_SCRIPT_INHERITED) {
+      cut = script != G_UNICODE_SCRIPT_COMMON && ownScript != script;
+      script = ownScript;
+    }
+    if (own >= 0) {
+      cut |= direction >= 0 && own != direction;
+      direction = own;
+    }
+    runs += cut;
   }
   return runs;
+}
+
+// `count` Latin and Greek letters by turns, in one run of attributes: a
+// word longer than a line, each of its letters of another script than the
+// one before it, which Pango shapes apart.
+NSAttributedString latinAndGreek(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += i % 2 ? "\u03B1" : "x";
+  return NSAttributedString(text);
+}
+
+// `count` letters of `marks` accents each, acute and circumflex by turns,
+// all in one run of attributes, without spaces: lines thousands of
+// characters long of one run, which no break ends before the view's width.
+NSAttributedString markedLettersInOneRun(int count, int marks) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    text += "i";
+    for (int m = 0; m < marks; ++m) text += m % 2 ? "\u0302" : "\u0301";
+  }
+  return NSAttributedString(text);
 }
 
 // Whatever a line's breaks, a draw shapes no more for each line it shows
@@ -696,6 +727,12 @@ TEST(ParagraphsLayout, NoPieceHoldsMoreThanAFewStretches) {
     std::int64_t runs;  // the most one piece holds
   } cases[] = {
       {"letters of 44 styled marks each", accentedLetters(150, 0, 44), 3 * 128},
+      // Runs cut where the script changes count as runs: a stretch holds no
+      // more of them than of any other.
+      {"Latin and Greek letters by turns", latinAndGreek(6000), 128 + 1},
+      // A line of one run longer than a grown stretch ends where the grown
+      // stretch does.
+      {"letters of a hundred marks each in one run", markedLettersInOneRun(200, 100), 1},
       {"a letter before 6,000 marks of direction", letterBeforeDirectionMarks(6000), 128 + 1},
       {"a letter before every 1,024 marks of direction", letterBeforeDirectionMarks(6000, 1024),
        128 + 1},
