@@ -823,3 +823,14 @@ TEST(ParagraphsLayout, WhiteSpaceAtALinesEndHangsPastThePage) {
     }
   }
 }
+
+TEST(ParagraphsLayout, EmojiWrappedAtSpacesAreAsHighAsInOneLayout) {
+  // Emoji between spaces, narrow enough that each line ends at a space
+  // drawn in another font than the emoji before it, which makes the line
+  // as high as both fonts together; then a paragraph right to left.
+  const NSAttributedString text(
+      "\U0001F469\U0001F3FD\u200D\U0001F4BB \U0001F1EC\U0001F1E7 "
+      "\u2764\uFE0F\n\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");
+  EXPECT_NEAR(ParagraphsLayout(text, wrappedAt(40)).size().height,
+              TextLayout(text, wrappedAt(40)).size().height, 0.01);
+}
